@@ -1,0 +1,23 @@
+# Third-party libraries. The packages that hold them are listed in tools/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+
+# Declares `ThirdParty::<name>` from pkg-config modules.
+function(vorlan_import name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(ThirdParty::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+vorlan_import(Core fmt spdlog openssl icu-i18n)
+vorlan_import(Engine sdl2 SDL2_image SDL2_mixer pangocairo librsvg-2.0 pugixml gumbo libcurl
+              libavcodec libavformat libavutil libswresample libswscale)
+vorlan_import(Server cpp-httplib sqlite3)
+
+find_package(Boost 1.81 CONFIG REQUIRED COMPONENTS json)
+find_library(LITEHTML litehtml REQUIRED)
+
+if(VORLAN_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+  find_package(benchmark CONFIG REQUIRED)
+  include(GoogleTest)
+endif()
