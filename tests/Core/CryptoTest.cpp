@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "Core/Crypto.h"
+
+namespace Vorlan::Crypto {
+namespace {
+
+constexpr std::string_view Key = "k3Yq8ZtW1nB5vC7xR2mL9pD4sF6hJ0aE";
+constexpr std::string_view Iv = "Qw7eR1tY5uI9oP3aS8dF2gH6jK0lZ4xC";
+
+TEST(Crypto, DigestsMatchThePublishedValues) {
+  EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(ToHex(Sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
+TEST(Crypto, Base64IsStrict) {
+  for (const std::string bytes : {"", "f", "fo", "foo", "\xff\xfe\x01\x02"}) EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes);
+  for (const char* text : {"Zg", "Z===", "Zg=a", "Zg==Zg==", "Z!==", "    "}) EXPECT_EQ(FromBase64(text), std::nullopt) << text;
+}
+
+TEST(Crypto, RijndaelMatchesKnownAnswersAtEachBlockSize) {
+  const struct {
+    std::size_t size;
+    std::string plain;
+    std::string base64;
+  } cases[] = {
+      {32, "", "s4Oi6xexmh4yVVS3EWyqDKewRDVS+RUeoOnxvneavao="},
+      {32, "True", "trzFxI2efvQahJiXZi2nzylSgrYw+QR5+DxnX0uF1Wc="},
+      {32, std::string(32, 'x'), "x4Phd0xeRFmFkjPXbbjc40TQn4DgqkrQbtC7IIBWIYpzmyjNTTztwHDyItX6LzDrMiC2EtlYpP0YJVgJqjhlyQ=="},
+      {24, "twenty-four byte blocks here", "4Edkg4YSUIr4sHAPa8Shj8QcbzbxS7IPlQXpIvGqZYfYef1CIeFm0YIPBPq9huIw"},
+      {16, "sixteen", "vpQo9drFICrTfO95Myi5AQ=="},
+  };
+  for (const auto& [size, plain, base64] : cases) {
+    const RijndaelCbc cipher(Key.substr(0, size), Iv.substr(0, size));
+    EXPECT_EQ(ToBase64(cipher.Encrypt(plain)), base64);
+    EXPECT_EQ(cipher.Decrypt(*FromBase64(base64)), plain);
+  }
+}
+
+TEST(Crypto, RijndaelRefusesWhatItDidNotWrite) {
+  const RijndaelCbc cipher(Key, Iv);
+  EXPECT_EQ(cipher.Decrypt(""), std::nullopt);
+  EXPECT_EQ(cipher.Decrypt(cipher.Encrypt("True").substr(1)), std::nullopt);
+  EXPECT_EQ(cipher.Decrypt(RijndaelCbc(Iv, Iv).Encrypt("True")), std::nullopt);
+  EXPECT_THROW(RijndaelCbc("short", Iv), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Vorlan::Crypto
