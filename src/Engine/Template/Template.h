@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Template/Assets.h"
+
+namespace Vorlan::Engine {
+
+using TemplatePtr = std::shared_ptr<const Template>;
+using TemplateParameters = std::map<std::string, std::string, std::less<>>;
+
+/// A checked, dormant tree of scene objects made from markup, ready to be copied. See docs/templates.md.
+class Template {
+ public:
+  /// The built-in template "assets/<address>.xml", read once. Any fault is an error that names the file and line.
+  static TemplatePtr Load(std::string_view address);
+  [[nodiscard]] static bool Exists(std::string_view address);
+  /// A template from a text. The last part of `address` is the root's default name. An `Assets::Overlay` supplies the
+  /// files that it names and that are not built in.
+  static TemplatePtr Parse(std::string_view xml, std::string_view address, const TemplateParameters& parameters = {});
+
+  explicit Template(std::unique_ptr<SceneObject> root) : root_(std::move(root)) {}
+
+  [[nodiscard]] const SceneObject& Root() const { return *root_; }
+  [[nodiscard]] const std::string& Name() const { return root_->Name(); }
+
+  /// The copy is named "<name>(Clone)".
+  SceneObject& Instantiate(const Placement& placement = {}) const { return Engine::Instantiate(*root_, placement); }
+  SceneObject& Instantiate(SceneObject& parent) const { return Engine::Instantiate(*root_, parent); }
+  /// Answers the component `T` of the copy's root.
+  template <class T>
+  T& Instantiate(const Placement& placement = {}) const {
+    return Instantiate(placement).Require<T>();
+  }
+  template <class T>
+  T& Instantiate(SceneObject& parent) const {
+    return Instantiate(parent).Require<T>();
+  }
+
+ private:
+  std::unique_ptr<SceneObject> root_;
+};
+
+/// Any number of templates: the inline `<Template>`s with the field's name as their id, or the built-in ones whose
+/// addresses the attribute of that name lists.
+class TemplateList : public FieldBase {
+ public:
+  TemplateList(Component* owner, std::string_view name) : FieldBase(owner, name) {}
+
+  [[nodiscard]] std::size_t size() const { return templates_.size(); }
+  [[nodiscard]] const TemplatePtr& operator[](std::size_t index) const { return templates_.at(index); }
+
+  void Load(const FieldSource& source) override { templates_ = source.Templates(); }
+  void CopyFrom(const FieldBase& source, const CloneMap&) final {
+    templates_ = static_cast<const TemplateList&>(source).templates_;
+  }
+
+ private:
+  std::vector<TemplatePtr> templates_;
+};
+
+/// Exactly one: `TemplateRef cell_{this, "cell"};`, then `cell_->Instantiate<QuestCell>(*list_)`.
+class TemplateRef final : private TemplateList {
+ public:
+  using TemplateList::TemplateList;
+
+  [[nodiscard]] const TemplatePtr& Get() const { return (*this)[0]; }
+  const Template* operator->() const { return Get().get(); }
+  const Template& operator*() const { return *Get(); }
+
+ private:
+  void Load(const FieldSource& source) override;
+};
+
+}  // namespace Vorlan::Engine
