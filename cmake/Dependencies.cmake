@@ -5,6 +5,10 @@ find_package(PkgConfig REQUIRED)
 # Declares `ThirdParty::<name>` from pkg-config modules.
 function(vorlan_import name)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  # Some modules define feature macros that contradict the precompiled header.
+  set(options ${${name}_CFLAGS_OTHER})
+  list(FILTER options EXCLUDE REGEX "^-D_(XOPEN|DEFAULT)_SOURCE")
+  set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
   add_library(ThirdParty::${name} ALIAS PkgConfig::${name})
 endfunction()
 
