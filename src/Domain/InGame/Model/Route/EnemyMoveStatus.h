@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Core/Lifetime.h"
+#include "Core/ReactiveProperty.h"
+#include "Core/Stream.h"
+#include "Domain/InGame/Model/Fwd.h"
+#include "Domain/InGame/Model/Route/EnemyMoveRoute.h"
+#include "Domain/InGame/Model/Value/Stats.h"
+
+namespace Vorlan::Domain::InGame::Model {
+
+/// Something that can keep an enemy from walking.
+class IMoveCondition {
+ public:
+  virtual ~IMoveCondition() = default;
+  [[nodiscard]] virtual bool IsSatisfied() const { return true; }
+};
+using MoveConditions = std::vector<std::unique_ptr<IMoveCondition>>;
+
+/// Keeps an enemy standing from the start of its attack until that completes or a knock-back breaks it off.
+class MoveConditionCombat final : public IMoveCondition {
+ public:
+  explicit MoveConditionCombat(const IEnemyUnit& enemy);
+
+  [[nodiscard]] bool IsSatisfied() const override { return isSatisfied_; }
+
+ private:
+  bool isSatisfied_ = true;
+  Lifetime lifetime_;
+};
+
+/// Moves one enemy along its route, a step for each call, and publishes what happened. Owned by that enemy.
+class EnemyMoveStatus {
+ public:
+  /// World units a battle second.
+  static constexpr float KnockBackSpeed = 10;
+
+  /// Fails for a route that cannot be walked.
+  EnemyMoveStatus(const IInGameTime& time, const ReactiveProperty<Speed>& speed, EnemyPlacement& placement,
+                  const UnitDirections& route, MoveConditions conditions = {});
+
+  [[nodiscard]] Stream<PositionDiff> OnMove() const { return onMove_; }
+  [[nodiscard]] Stream<PositionDiff> OnIdle() const { return onIdle_; }
+  [[nodiscard]] Stream<PositionDiff> OnMoveKnockBack() const { return onMoveKnockBack_; }
+  /// The end of a normal or stay route. The other kinds have none.
+  [[nodiscard]] Stream<> OnComplete() const { return onComplete_; }
+  [[nodiscard]] Stream<> OnCompleteKnockBack() const { return onCompleteKnockBack_; }
+  [[nodiscard]] const UnitDirections& Directions() const { return route_; }
+  /// The ally that holds this enemy, or null.
+  [[nodiscard]] IAllyUnit* BlockedUnit() const { return blockedUnit_; }
+  [[nodiscard]] bool IsMovable() const;
+
+  /// Walks for one tick, or idles while blocked.
+  void Update();
+  /// Is pushed back for one tick, blocked or not.
+  void UpdateKnockBack();
+  /// The block ends by itself when that ally leaves the field or its point.
+  void SetBlockedUnit(IAllyUnit& ally);
+  void RemoveBlockedUnit();
+
+ private:
+  const IInGameTime& time_;
+  const ReactiveProperty<Speed>& speed_;
+  EnemyPlacement& placement_;
+  const UnitDirections& route_;
+  MoveConditions conditions_;
+  IAllyUnit* blockedUnit_ = nullptr;
+  Subject<PositionDiff> onMove_;
+  Subject<PositionDiff> onIdle_;
+  Subject<PositionDiff> onMoveKnockBack_;
+  Subject<> onComplete_;
+  Subject<> onCompleteKnockBack_;
+  Lifetime block_;
+};
+
+// The kind of the route is all that tells these apart.
+using UnitEnemyMoveNormalStatus = EnemyMoveStatus;
+using UnitEnemyMoveLoopStatus = EnemyMoveStatus;
+using UnitEnemyMovePingPongStatus = EnemyMoveStatus;
+
+}  // namespace Vorlan::Domain::InGame::Model
