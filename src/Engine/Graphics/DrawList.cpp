@@ -1,0 +1,342 @@
+#include "Engine/Graphics/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Graphics/Glyph.h"
+#include "Engine/Graphics/TextureCache.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr int ClipCornerSteps = 6;
+constexpr int HoleCornerSteps = 12;
+constexpr float MinScale = 1e-3f;
+
+/// With premultiplied blending, a colour without alpha hides nothing and only adds light.
+Color Premultiplied(const Color& color, Blend blend) {
+  const float alpha = Clamp01(color.a);
+  return {color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Additive ? 0 : alpha};
+}
+
+Color Tinted(const Color& color, const Paint& paint) { return Premultiplied(color * paint.color, paint.blend); }
+
+float LargerScale(const Affine& transform) {
+  const Vector2 scale = transform.Scale();
+  return std::max(scale.x, scale.y);
+}
+
+bool IsInvisible(const Paint& paint) {
+  const float area = std::abs(paint.transform.Determinant());
+  return paint.color.a <= 0 || !std::isfinite(area) || area < MinScale * MinScale;
+}
+
+bool SitsOnPixels(const Paint& paint) { return !paint.moving && paint.transform.IsAxisAligned(); }
+
+Vector2 Rounded(Vector2 point) { return {std::round(point.x), std::round(point.y)}; }
+
+/// Moves the rectangle's sides onto the nearest pixel boundaries, leaving it at least a pixel wide and high.
+Rect Snapped(const Rect& rect, const Affine& transform) {
+  const Rect pixels = transform.Bounds(rect);
+  const Vector2 low = Rounded(pixels.Min());
+  const Vector2 size = Rounded(pixels.Max()) - low;
+  return transform.Inverse().Bounds({low.x, low.y, std::max(size.x, 1.0f), std::max(size.y, 1.0f)});
+}
+
+Rect Grown(const Rect& rect, float margin) {
+  return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+Rect FilledPart(Rect rect, const Fill& fill) {
+  const float missing = 1 - fill.amount;
+  if (fill.method == FillMethod::Right) rect.x += rect.width * missing;
+  if (fill.method == FillMethod::Top) rect.y += rect.height * missing;
+  (fill.method == FillMethod::Left || fill.method == FillMethod::Right ? rect.width : rect.height) *= fill.amount;
+  return rect;
+}
+
+/// The four lines that divide a span into two borders and a middle; borders that do not fit are squeezed.
+std::array<float, 4> Divide(float start, float length, float first, float last) {
+  const float squeeze = first + last > length ? length / (first + last) : 1;
+  return {start, start + first * squeeze, start + length - last * squeeze, start + length};
+}
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+/// A premultiplied colour that changes evenly across a rectangle.
+struct DrawList::Gradient {
+  Color top;
+  Color bottom = top;
+  Rect across{0, 0, 1, 1};
+  bool horizontal = false;
+
+  [[nodiscard]] Color At(Vector2 point) const {
+    return Lerp(top, bottom, horizontal ? (point.x - across.x) / across.width : 1 - (point.y - across.y) / across.height);
+  }
+};
+
+DrawList::DrawList(TextureCache& textures, Vector2 screenSize) : textures_(textures), screenSize_(screenSize) {}
+
+/// A wedge of more than half a turn is not convex, so a radial fill is drawn a quarter at a time.
+template <class Draw>
+void DrawList::Filled(const Rect& rect, const Paint& paint, const Draw& draw) {
+  const Fill& fill = paint.fill;
+  if (rect.IsEmpty() || IsInvisible(paint) || !(fill.amount > 0)) return;
+  if (fill.amount >= 1) return draw();
+  const auto drawInside = [&](std::span<const Vector2> outline) {
+    PushPolygonClip(outline, paint.transform);
+    draw();
+    PopClip();
+  };
+  if (fill.method != FillMethod::Clockwise && fill.method != FillMethod::CounterClockwise) {
+    return drawInside(Affine().Corners(FilledPart(rect, fill)));
+  }
+  const float turn = fill.method == FillMethod::Clockwise ? -360 : 360;
+  const auto rim = [&](float share) { return rect.Center() + Vector2{0, 2}.Rotated(share * turn) * rect.Size(); };
+  for (float start = 0; start < fill.amount; start += 0.25f) {
+    drawInside(std::array{rect.Center(), rim(start), rim(std::min(start + 0.25f, fill.amount))});
+  }
+}
+
+void DrawList::DrawBox(const Rect& rect, const Paint& paint) {
+  Filled(rect, paint, [&] {
+    AddQuad(White(), SitsOnPixels(paint) ? Snapped(rect, paint.transform) : rect, paint.transform, Tinted(Color::White(), paint));
+  });
+}
+
+void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {
+  if (IsClippedAway(rect, paint.transform)) return;
+  Filled(rect, paint, [&] {
+    const Vector2 stretch = paint.transform.Scale() * rect.Size() / sprite.Size();
+    const float scale = std::max({stretch.x, stretch.y, MinScale});
+    const TextureRegion region = textures_.Get(sprite, scale, !paint.moving);
+    const bool snaps = SitsOnPixels(paint) && (region.HasScale(scale) || !sprite.IsScalable());
+    AddQuad(region, snaps ? Snapped(rect, paint.transform) : rect, paint.transform, Tinted(Color::White(), paint));
+  });
+}
+
+void DrawList::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {
+  if (IsClippedAway(rect, paint.transform)) return;
+  Filled(rect, paint, [&] {
+    const TextureRegion region = textures_.Get(sprite, LargerScale(paint.transform), !paint.moving);
+    AddSlices(region, sprite.Border(), SitsOnPixels(paint) ? Snapped(rect, paint.transform) : rect, paint.transform,
+              {Tinted(Color::White(), paint)});
+  });
+}
+
+void DrawList::DrawPanel(const PanelStyle& style, const Rect& rect, const Paint& paint) {
+  Paint leaning = paint;
+  leaning.transform = paint.transform * Affine{.yAxis = {style.skew, 1}, .origin = {-style.skew * rect.Center().y, 0}};
+  Filled(rect, leaning, [&] {
+    const Rect box = SitsOnPixels(leaning) ? Snapped(rect, leaning.transform) : rect;
+    const float radius = Clamp(style.radius, 0, std::floor(std::min(rect.width, rect.height)) / 2);
+    if (style.shadow.a > 0) {
+      const Rect cast{box.x + style.shadowOffset.x, box.y + style.shadowOffset.y, box.width, box.height};
+      AddMask({.radius = radius, .blur = std::max(style.shadowBlur, 0.0f)}, cast, leaning, {Tinted(style.shadow, paint)});
+    }
+    if (style.top.a > 0 || style.bottom.a > 0) {
+      AddMask({.radius = radius}, box, leaning, {Tinted(style.top, paint), Tinted(style.bottom, paint), box, style.horizontal});
+    }
+    if (style.edge.a > 0 && style.edgeWidth > 0) {
+      AddMask({.radius = radius, .ringWidth = style.edgeWidth}, box, leaning, {Tinted(style.edge, paint)});
+    }
+  });
+}
+
+void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient) {
+  const auto mask = PanelMask::Of(shape);
+  const TextureRegion region = textures_.Get(*mask, LargerScale(paint.transform), !paint.moving);
+  const float margin = -region.area.x;
+  const float border = mask->Corner() + margin;
+  AddSlices(region, {border, border, border, border}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0);
+}
+
+void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
+                         const Gradient& gradient, bool hollow) {
+  const auto xs = Divide(rect.x, rect.width, border.left, border.right);
+  const auto ys = Divide(rect.y, rect.height, border.bottom, border.top);
+  const auto us = Divide(region.area.x, region.area.width, border.left, border.right);
+  const auto vs = Divide(region.area.y, region.area.height, border.bottom, border.top);
+  const auto corner = [&](int column, int row) {
+    const Vector2 point{xs[column], ys[row]};
+    return PolygonCorner{transform * point, region.UvAt({us[column], vs[row]}), gradient.At(point)};
+  };
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && row == 1 && column == 1)) continue;
+      AddPolygon(region.texture,
+                 std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)});
+    }
+  }
+}
+
+void DrawList::DrawText(const TextLayout& text, const TextInk& ink, const Rect& rect, const Paint& paint) {
+  const Vector2 origin = text.Origin(rect);
+  const Rect block{origin.x, origin.y - text.Size().y, text.Size().x, text.Size().y};
+  if (IsInvisible(paint) || IsClippedAway(Grown(block, ink.outlineWidth + ink.shadowOffset.Magnitude()), paint.transform)) return;
+
+  const float outline = ink.outline.a > 0 ? ink.outlineWidth : 0;
+  const auto faded = [&](const Color& color) { return color.WithAlpha(color.a * ink.color.a); };
+  if (ink.shadow.a > 0)
+    AddGlyphs(text, ink.visibleCharacters, origin + ink.shadowOffset, outline, paint, faded(ink.shadow), false);
+  if (outline > 0) AddGlyphs(text, ink.visibleCharacters, origin, outline, paint, faded(ink.outline), false);
+  AddGlyphs(text, ink.visibleCharacters, origin, 0, paint, ink.color, true);
+}
+
+void DrawList::AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint,
+                         const Color& color, bool face) {
+  const float scale = LargerScale(paint.transform);
+  const bool onPixels = SitsOnPixels(paint);
+  for (const TextLayout::Piece& piece : text.Pieces()) {
+    if (piece.character >= visible) continue;
+    Paint pen = {paint.transform * Affine::Translation(origin + piece.position), paint.color, paint.blend, {}, paint.moving};
+    if (piece.glyph) {
+      const TextureRegion region = textures_.Get(piece.glyph->Outlined(outline), scale, !paint.moving);
+      if (onPixels && region.HasScale(scale)) pen.transform.origin.y = std::round(pen.transform.origin.y);
+      const bool tagged = face && piece.color;
+      AddQuad(region, region.area, pen.transform,
+              Tinted(tagged ? piece.color->WithAlpha(piece.color->a * color.a) : color, paint));
+    } else if (face) {
+      pen.color.a *= color.a;
+      DrawSprite(*piece.sprite, {0, 0, piece.spriteSize.x, piece.spriteSize.y}, pen);
+    }
+  }
+}
+
+void DrawList::DrawLine(std::span<const LinePoint> points, const Paint& paint, const Sprite* sprite) {
+  if (points.size() < 2 || IsInvisible(paint)) return;
+  const float scale = LargerScale(paint.transform);
+  const float widest = std::ranges::max(points, {}, &LinePoint::width).width * scale;
+  const TextureRegion region = sprite ? textures_.Get(*sprite, std::max(widest / sprite->Size().y, MinScale), false) : White();
+  const auto at = [&](std::size_t index) { return paint.transform * points[std::min(index, points.size() - 1)].position; };
+
+  // A cut across the ribbon: a one-pixel fringe that fades out, the body, and the other fringe.
+  const auto section = [&](std::size_t index) {
+    const Vector2 before = (at(index) - at(index == 0 ? 0 : index - 1)).Normalized();
+    const Vector2 after = (at(index + 1) - at(index)).Normalized();
+    const Vector2 along = (before + after).Normalized();
+    const Vector2 side = Vector2{-along.y, along.x} / std::max({Dot(along, before), Dot(along, after), 0.5f});
+    const float width = points[index].width * scale;
+    const float half = std::max(width - 1, 0.0f) / 2;
+    const Color color = Tinted(points[index].color, paint) * Clamp01(width);
+    const float u = region.uv.x + region.uv.width * static_cast<float>(index) / static_cast<float>(points.size() - 1);
+    const Vector2 top{u, region.uv.y};
+    const Vector2 bottom{u, region.uv.y + region.uv.height};
+    return std::array<PolygonCorner, 4>{{{at(index) + side * (half + 1), top, Color::Clear()},
+                                         {at(index) + side * half, top, color},
+                                         {at(index) - side * half, bottom, color},
+                                         {at(index) - side * (half + 1), bottom, Color::Clear()}}};
+  };
+  auto from = section(0);
+  for (std::size_t index = 1; index < points.size(); ++index) {
+    const auto to = section(index);
+    for (int band = 0; band < 3; ++band)
+      AddPolygon(region.texture, std::array{from[band], from[band + 1], to[band + 1], to[band]});
+    from = to;
+  }
+}
+
+void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const Paint& paint) {
+  if (IsInvisible(paint)) return;
+  const TextureRegion white = White();
+  const Color color = Tinted(Color::White(), paint);
+  const auto corner = [&](Vector2 point, const Color& shade) { return PolygonCorner{point, white.uv.Min(), shade}; };
+  const auto outlineOf = [&](const Hole& hole, float margin) {
+    auto outline = RoundedOutline(Grown(hole.rect, margin), hole.radius + margin, HoleCornerSteps);
+    for (Vector2& point : outline) point = paint.transform * point;
+    return outline;
+  };
+
+  std::vector<Polygon> cover(1);
+  for (const Vector2 point : paint.transform.Corners(rect)) cover[0].push_back(corner(point, color));
+  const float fringe = 1.5f / LargerScale(paint.transform);
+  std::vector<std::vector<HalfPlane>> opened;
+  for (const Hole& hole : holes) {
+    if (hole.rect.IsEmpty()) continue;
+    const auto inner = outlineOf(hole, 0);
+    const auto outer = outlineOf(hole, fringe);
+    std::vector<Polygon> rim;
+    for (std::size_t from = 0; from < inner.size(); ++from) {
+      const std::size_t to = (from + 1) % inner.size();
+      rim.push_back({corner(inner[from], Color::Clear()), corner(outer[from], color), corner(outer[to], color),
+                     corner(inner[to], Color::Clear())});
+    }
+    for (const auto& sides : opened) rim = Subtract(std::move(rim), sides);
+
+    // The bounding box goes first, which keeps the slanted cuts short and their seams tight.
+    auto& sides = opened.emplace_back();
+    AppendSides(paint.transform.Corners(Grown(hole.rect, fringe)), sides);
+    AppendSides(outer, sides);
+    cover = Subtract(std::move(cover), sides);
+    cover.insert(cover.end(), rim.begin(), rim.end());
+  }
+  PushClip(rect, paint.transform);
+  for (const Polygon& piece : cover) AddPolygon(white.texture, piece);
+  PopClip();
+}
+
+void DrawList::PushClip(const Rect& rect, const Affine& transform, float radius) {
+  const Rect area{rect.x, rect.y, std::max(rect.width, 0.0f), std::max(rect.height, 0.0f)};
+  PushPolygonClip(RoundedOutline(area, radius, radius > 0 ? ClipCornerSteps : 0), transform);
+}
+
+void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& transform) {
+  std::vector<Vector2> outline;
+  for (const Vector2 point : points) outline.push_back(transform * point);
+  clipStarts_.push_back(clipPlanes_.size());
+  AppendSides(outline, clipPlanes_);
+}
+
+void DrawList::PopClip() {
+  clipPlanes_.resize(clipStarts_.back());
+  clipStarts_.pop_back();
+}
+
+void DrawList::DropClips() {
+  clipPlanes_.clear();
+  clipStarts_.clear();
+}
+
+bool DrawList::IsClippedAway(const Rect& rect, const Affine& transform) const {
+  if (!transform.Bounds(rect).Overlaps({0, 0, screenSize_.x, screenSize_.y})) return true;
+  const auto corners = transform.Corners(rect);
+  return std::ranges::any_of(clipPlanes_, [&](const HalfPlane& plane) {
+    return std::ranges::all_of(corners, [&](Vector2 corner) { return plane.Depth(corner) <= 0; });
+  });
+}
+
+TextureRegion DrawList::White() const { return textures_.White(batches_.empty() ? nullptr : batches_.back().texture); }
+
+void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color) {
+  const auto at = transform.Corners(rect);
+  const Vector2 low = region.uv.Min();
+  const Vector2 high = region.uv.Max();
+  const PolygonCorner corners[] = {
+      {at[0], {low.x, high.y}, color}, {at[1], high, color}, {at[2], {high.x, low.y}, color}, {at[3], low, color}};
+  AddPolygon(region.texture, corners);
+}
+
+void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners) {
+  for (const HalfPlane& plane : clipPlanes_) {
+    if (std::ranges::all_of(corners, [&](const PolygonCorner& corner) { return plane.Depth(corner.position) >= 0; })) continue;
+    scratch_[0].swap(scratch_[1]);
+    plane.Cut(corners, scratch_[0]);
+    corners = scratch_[0];
+  }
+  if (corners.size() < 3) return;
+
+  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture});
+  Batch& batch = batches_.back();
+  const int first = static_cast<int>(batch.vertices.size());
+  for (const auto& [position, uv, color] : corners) {
+    batch.vertices.push_back(
+        {{position.x, screenSize_.y - position.y}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, uv});
+  }
+  for (int index = first + 2; index < static_cast<int>(batch.vertices.size()); ++index) {
+    batch.indices.insert(batch.indices.end(), {first, index - 1, index});
+  }
+}
+
+}  // namespace Vorlan::Engine

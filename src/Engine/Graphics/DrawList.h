@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "Core/Enum.h"
+#include "Engine/Graphics/Affine.h"
+#include "Engine/Graphics/Panel.h"
+#include "Engine/Graphics/Polygon.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/TextLayout.h"
+
+namespace Vorlan::Engine {
+
+class Texture;
+class TextureCache;
+struct TextureRegion;
+
+VORLAN_ENUM(Blend, Normal, Additive);
+
+/// The side that a partly filled picture grows from. The radial ones start at the top.
+VORLAN_ENUM(FillMethod, Left, Right, Bottom, Top, Clockwise, CounterClockwise);
+
+struct Fill {
+  FillMethod method = FillMethod::Left;
+  float amount = 1;
+};
+
+/// Where and how something is drawn.
+struct Paint {
+  Affine transform;         ///< From the caller's units to screen pixels; y is up in both.
+  Color color{1, 1, 1, 1};  ///< Multiplies what is drawn.
+  Blend blend = Blend::Normal;
+  Fill fill;            ///< For boxes, sprites and panels.
+  bool moving = false;  ///< Glides between pixels and shares textures between sizes, instead of being pixel-exact.
+};
+
+/// An opening in a cut-out. A radius of half the side makes a circle.
+struct Hole {
+  Rect rect;
+  float radius = 0;
+};
+
+struct LinePoint {
+  Vector2 position;
+  float width = 1;
+  Color color{1, 1, 1, 1};
+};
+
+/// One frame's triangles, in drawing order. Clipping and blending are worked into the vertices, so only a change of texture
+/// starts a new batch, and the small pictures share their textures.
+class DrawList {
+ public:
+  /// Screen pixels from the top left, a premultiplied colour and texture coordinates, as the graphics device takes them.
+  struct Vertex {
+    Vector2 position;
+    std::array<std::uint8_t, 4> color;
+    Vector2 uv;
+  };
+
+  struct Batch {
+    const Texture* texture;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+
+  DrawList(TextureCache& textures, Vector2 screenSize);
+
+  void DrawBox(const Rect& rect, const Paint& paint);
+  void DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);
+  /// Stretches the middle of the sprite and keeps its border at one unit to the sprite pixel.
+  void DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);
+  void DrawPanel(const PanelStyle& style, const Rect& rect, const Paint& paint);
+  void DrawText(const TextLayout& text, const TextInk& ink, const Rect& rect, const Paint& paint);
+  /// A smooth-edged ribbon through the points. A sprite, if any, is stretched along it.
+  void DrawLine(std::span<const LinePoint> points, const Paint& paint, const Sprite* sprite = nullptr);
+  /// Covers `rect` with the paint's colour, except for the holes, which may overlap.
+  void DrawCutOut(const Rect& rect, std::span<const Hole> holes, const Paint& paint);
+
+  /// Until the matching `PopClip`, nothing is drawn outside `rect`, whose corners may be rounded. Clips nest.
+  void PushClip(const Rect& rect, const Affine& transform, float radius = 0);
+  void PopClip();
+  /// Closes the clips that an interrupted caller left open.
+  void DropClips();
+  /// Whether nothing inside `rect` could show, so that the caller may skip it.
+  [[nodiscard]] bool IsClippedAway(const Rect& rect, const Affine& transform) const;
+
+  [[nodiscard]] const std::vector<Batch>& Batches() const { return batches_; }
+
+ private:
+  struct Gradient;
+
+  template <class Draw>
+  void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
+  void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
+  void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
+                 const Gradient& gradient, bool hollow = false);
+  void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient);
+  void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
+                 bool face);
+  void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
+  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners);
+  [[nodiscard]] TextureRegion White() const;
+
+  TextureCache& textures_;
+  Vector2 screenSize_;
+  std::vector<Batch> batches_;
+  std::vector<HalfPlane> clipPlanes_;
+  std::vector<std::size_t> clipStarts_;
+  std::array<Polygon, 2> scratch_;
+};
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Graphics/Affine.h"
+#include "Engine/Scene/Component.h"
+
+namespace Vorlan::Engine {
+
+class Camera;
+class DrawList;
+
+/// A component that takes a turn when the frame is drawn: a renderer or a canvas. Each camera draws those on its layers by
+/// sorting order, then from far to near, then from old to new; the overlays follow. A subclass that overrides `OnEnable` or
+/// `OnDisable` calls these.
+class Drawable : public Component {
+ public:
+  ~Drawable() override;
+
+  [[nodiscard]] int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  /// An overlay is drawn after all cameras, and its world is the screen.
+  [[nodiscard]] virtual bool IsOverlay() const { return false; }
+  /// False for one that something else draws, such as a figure on a canvas.
+  [[nodiscard]] virtual bool TakesOwnTurn() const { return true; }
+  [[nodiscard]] virtual bool IsSeenBy(const Camera& camera) const;
+
+  virtual void Draw(DrawList& list, const Affine& worldToScreen) = 0;
+
+  /// What `camera` draws, back to front; the overlays, for none.
+  static std::vector<Drawable*> InOrder(const Camera* camera);
+
+ protected:
+  Drawable();
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Field<int> sortingOrder_{this, "order"};
+  std::uint64_t age_;
+};
+
+/// Draws every camera's view and then the overlays. An error in one drawable is logged and leaves the others in place.
+void DrawStage(DrawList& list);
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Core/Math.h"
+
+namespace Vorlan::Engine {
+
+/// A corner with what is interpolated between corners. The colour is premultiplied.
+struct PolygonCorner {
+  Vector2 position;
+  Vector2 uv;
+  Color color;
+};
+
+/// Always convex.
+using Polygon = std::vector<PolygonCorner>;
+
+/// The points on one side of a line.
+struct HalfPlane {
+  Vector2 normal;
+  float offset = 0;
+
+  static HalfPlane LeftOf(Vector2 from, Vector2 to);
+
+  /// Negative outside.
+  [[nodiscard]] float Depth(Vector2 point) const { return normal.x * point.x + normal.y * point.y - offset; }
+  [[nodiscard]] HalfPlane Opposite() const { return {-normal, -offset}; }
+  /// Replaces `kept` with the part of `polygon` that lies inside.
+  void Cut(std::span<const PolygonCorner> polygon, Polygon& kept) const;
+};
+
+/// The outline of a rectangle with round corners, counter-clockwise, with `steps` + 1 points for each corner.
+std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, int steps);
+
+/// Appends the half planes whose common part is the convex `outline`, whichever way round it runs.
+void AppendSides(std::span<const Vector2> outline, std::vector<HalfPlane>& sides);
+
+/// What is left of the polygons outside the convex area that `sides` enclose.
+std::vector<Polygon> Subtract(std::vector<Polygon> polygons, std::span<const HalfPlane> sides);
+
+}  // namespace Vorlan::Engine

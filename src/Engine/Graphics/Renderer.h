@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Drawable.h"
+
+namespace Vorlan::Engine {
+
+/// Something that shows in the world. Its art is measured in pixels, `PixelsPerUnit` of them to the world unit.
+class Renderer : public Drawable {
+ public:
+  [[nodiscard]] const Color& GetColor() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+  [[nodiscard]] float Alpha() const { return color_->a; }
+  void SetAlpha(float alpha) { color_->a = alpha; }
+
+  void Draw(DrawList& list, const Affine& worldToScreen) final;
+  /// Draws with the object's origin and the size of an art pixel as `pixelsToScreen` says.
+  void DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color& tint = Color::White());
+
+ protected:
+  /// From art pixels around the object to the world.
+  [[nodiscard]] Affine PixelsToWorld() const;
+
+ private:
+  virtual void Render(DrawList& list, const Paint& paint) = 0;
+
+  Field<Color> color_{this, "color", Color::White()};
+  Field<Blend> blend_{this, "blend"};
+};
+
+}  // namespace Vorlan::Engine

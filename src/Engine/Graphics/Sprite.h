@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Graphics/Picture.h"
+
+namespace Vorlan::Engine {
+
+inline constexpr float PixelsPerUnit = 100;
+
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// Values for the `var(--name, default)` placeholders of a drawing, by name without the dashes.
+using SpriteParameters = std::map<std::string, std::string, std::less<>>;
+
+/// The margins that keep their size when a sprite is nine-sliced, in sprite pixels.
+struct SpriteBorder {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+
+  bool operator==(const SpriteBorder&) const = default;
+};
+
+/// An image with a native size, a pivot and a nine-slice border. Its own space runs from (0, 0), bottom left, to `Size()`.
+/// Making one needs no window, and nothing is rasterised until it is drawn. The factories throw on bad data.
+class Sprite : public Picture {
+ public:
+  /// The size is the root's `width` and `height`, or else its `viewBox`. The root may carry `data-pivot="x y"` (0 to 1, from
+  /// the bottom left) and `data-slice="left bottom right top"` (or one number for all).
+  static SpritePtr FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters = {});
+  static SpritePtr FromPng(std::string name, std::string_view bytes);
+  /// Takes SVG or PNG, whichever the bytes are.
+  static SpritePtr Decode(std::string name, std::string_view bytes, const SpriteParameters& parameters = {});
+  /// `density` is the number of bitmap pixels to a sprite pixel.
+  static SpritePtr FromPixels(std::string name, Bitmap bitmap, float density = 1);
+
+  [[nodiscard]] const std::string& Name() const { return name_; }
+  [[nodiscard]] Vector2 Size() const { return size_; }
+  [[nodiscard]] Vector2 Pivot() const { return pivot_; }
+  [[nodiscard]] const SpriteBorder& Border() const { return border_; }
+
+  /// The sprite's rectangle around its pivot, in sprite pixels.
+  [[nodiscard]] Rect Frame() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+
+  /// The opacity at a point from (0, 0), bottom left, to (1, 1); for hit tests.
+  [[nodiscard]] float AlphaAt(Vector2 point) const;
+
+  /// The element of a drawing that has this `id`, cut to its outline, with the pivot at the drawing's (0, 0). Null when there is
+  /// no such element or it shows nothing.
+  [[nodiscard]] virtual SpritePtr Part(std::string_view id) const;
+
+ protected:
+  Sprite(std::string name, Vector2 size, Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});
+
+ private:
+  std::string name_;
+  Vector2 size_;
+  Vector2 pivot_;
+  SpriteBorder border_;
+  mutable Bitmap hitMask_;
+};
+
+}  // namespace Vorlan::Engine

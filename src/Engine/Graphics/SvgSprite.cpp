@@ -1,0 +1,197 @@
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/Sprite.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+/// Transparent room around a part, so that its edges stay smooth when it turns.
+constexpr float PartMargin = 2;
+
+std::string EscapeXml(std::string_view text) {
+  return Owned<char, g_free>(g_markup_escape_text(text.data(), static_cast<gssize>(text.size()))).get();
+}
+
+std::size_t ClosingBracket(std::string_view text, std::size_t from) {
+  for (int depth = 1; from < text.size(); ++from) {
+    if (text[from] == '(') ++depth;
+    if (text[from] == ')' && --depth == 0) return from;
+  }
+  return std::string_view::npos;
+}
+
+std::string Substitute(std::string_view name, std::string_view svg, const SpriteParameters& parameters, int depth = 0) {
+  constexpr std::string_view Opening = "var(--";
+  constexpr int MaxDepth = 8;
+  if (depth > MaxDepth) Fail("{}: defaults are nested too deeply", name);
+  std::string result;
+  for (std::size_t at; (at = svg.find(Opening)) != std::string_view::npos;) {
+    result += svg.substr(0, at);
+    at += Opening.size();
+    const std::size_t end = ClosingBracket(svg, at);
+    if (end == std::string_view::npos) Fail("{}: a var( is never closed", name);
+    const std::string_view inside = svg.substr(at, end - at);
+    const std::size_t comma = inside.find(',');
+    const std::string_view key = Text::Trim(inside.substr(0, comma));
+    if (const auto given = parameters.find(key); given != parameters.end()) {
+      result += EscapeXml(given->second);
+    } else if (comma != std::string_view::npos) {
+      result += Substitute(name, Text::Trim(inside.substr(comma + 1)), parameters, depth + 1);
+    } else {
+      Fail("{}: the parameter \"{}\" has no value", name, key);
+    }
+    svg.remove_prefix(end + 1);
+  }
+  return result += svg;
+}
+
+std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
+  std::string text = attribute.value();
+  std::ranges::replace(text, ',', ' ');
+  std::istringstream stream(text);
+  std::vector<float> numbers;
+  for (float number = 0; stream >> number;) numbers.push_back(number);
+  return numbers;
+}
+
+/// A drawing that is handed to the SVG library only when its pixels are first needed. Sprite pixels from the top left, y down.
+class SvgDocument {
+ public:
+  SvgDocument(std::string name, std::string source, Vector2 size, Vector2 zero)
+      : name_(std::move(name)), source_(std::move(source)), viewport_{0, 0, size.x, size.y}, zero_(zero) {}
+
+  /// Where the drawing's own (0, 0) lies.
+  [[nodiscard]] Vector2 Zero() const { return zero_; }
+
+  [[nodiscard]] std::optional<Rect> InkOf(const std::string& element) {
+    RsvgRectangle ink{};
+    RsvgRectangle logical{};
+    if (!Handle() || !rsvg_handle_has_sub(Handle(), element.c_str())) return std::nullopt;
+    if (!rsvg_handle_get_geometry_for_layer(Handle(), element.c_str(), &viewport_, &ink, &logical, nullptr)) return std::nullopt;
+    if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
+    return Rect{static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
+                static_cast<float>(ink.height)};
+  }
+
+  /// Fills the bitmap with `window` of one element, or of the whole drawing when `element` is empty.
+  void Render(const std::string& element, const Rect& window, Bitmap& bitmap) {
+    if (!Handle()) return;
+    const auto cairo = DrawOn(bitmap);
+    cairo_scale(cairo.get(), bitmap.width / double{window.width}, bitmap.height / double{window.height});
+    cairo_translate(cairo.get(), -window.x, -window.y);
+    GError* error = nullptr;
+    rsvg_handle_render_layer(Handle(), cairo.get(), element.empty() ? nullptr : element.c_str(), &viewport_, &error);
+    Report(error);
+  }
+
+ private:
+  /// Without a base address the library refuses every reference to another file.
+  RsvgHandle* Handle() {
+    if (!source_.empty()) {
+      const std::string source = std::exchange(source_, {});
+      GError* error = nullptr;
+      handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error));
+      Report(error);
+    }
+    return handle_.get();
+  }
+
+  void Report(GError* failure) const {
+    if (const Owned<GError, g_error_free> error{failure}) Log::Error("{}: {}", name_, error->message);
+  }
+
+  std::string name_;
+  std::string source_;
+  RsvgRectangle viewport_;
+  Vector2 zero_;
+  GObjectPtr<RsvgHandle> handle_;
+};
+
+class SvgSprite final : public Sprite {
+ public:
+  SvgSprite(std::string name, std::shared_ptr<SvgDocument> document, std::string element, const Rect& window, Vector2 pivot,
+            SpriteBorder border)
+      : Sprite(std::move(name), {window.width, window.height}, pivot, border),
+        document_(std::move(document)),
+        element_(std::move(element)),
+        window_(window) {}
+
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    const auto side = [scale](float length) {
+      return static_cast<int>(std::clamp<float>(std::round(length * scale), 1, Bitmap::MaxSide));
+    };
+    Raster raster{Bitmap(side(Size().x), side(Size().y)), {0, 0, Size().x, Size().y}};
+    document_->Render(element_, window_, raster.bitmap);
+    return raster;
+  }
+
+  [[nodiscard]] SpritePtr Part(std::string_view id) const override {
+    auto part = parts_.find(id);
+    if (part == parts_.end()) part = parts_.emplace(id, CutOut("#" + std::string(id))).first;
+    return part->second;
+  }
+
+ private:
+  [[nodiscard]] SpritePtr CutOut(const std::string& element) const {
+    const auto ink = document_->InkOf(element);
+    if (!ink) return nullptr;
+    const Rect window{ink->x - PartMargin, ink->y - PartMargin, ink->width + 2 * PartMargin, ink->height + 2 * PartMargin};
+    const Vector2 zero = document_->Zero();
+    const Vector2 pivot{(zero.x - window.x) / window.width, 1 - (zero.y - window.y) / window.height};
+    return std::make_shared<SvgSprite>(Name() + element, document_, element, window, pivot, SpriteBorder{});
+  }
+
+  std::shared_ptr<SvgDocument> document_;
+  std::string element_;
+  Rect window_;
+  mutable std::map<std::string, SpritePtr, std::less<>> parts_;
+};
+
+Vector2 ReadPivot(std::string_view name, const pugi::xml_attribute& attribute) {
+  if (!attribute) return {0.5f, 0.5f};
+  const auto numbers = Numbers(attribute);
+  if (numbers.size() != 2) Fail("{}: data-pivot takes two numbers", name);
+  return {numbers[0], numbers[1]};
+}
+
+SpriteBorder ReadBorder(std::string_view name, const pugi::xml_attribute& attribute) {
+  if (!attribute) return {};
+  auto numbers = Numbers(attribute);
+  if (numbers.size() == 1) numbers.resize(4, numbers[0]);
+  if (numbers.size() != 4) Fail("{}: data-slice takes one number or four", name);
+  return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+}  // namespace
+
+SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters) {
+  std::string source = Substitute(name, svg, parameters);
+  pugi::xml_document xml;
+  if (const auto parsed = xml.load_buffer(source.data(), source.size()); !parsed) {
+    const auto before = std::string_view(source).substr(0, static_cast<std::size_t>(parsed.offset));
+    Fail("{}:{}: {}", name, std::ranges::count(before, '\n') + 1, parsed.description());
+  }
+  const pugi::xml_node root = xml.child("svg");
+  auto view = Numbers(root.attribute("viewBox"));
+  if (view.size() != 4) view = {0, 0, root.attribute("width").as_float(), root.attribute("height").as_float()};
+  const Vector2 size{root.attribute("width").as_float(view[2]), root.attribute("height").as_float(view[3])};
+  for (const float length : {size.x, size.y, view[2], view[3]}) {
+    if (!std::isfinite(length) || length <= 0) Fail("{} is not an SVG drawing with a size", name);
+  }
+
+  const Vector2 pivot = ReadPivot(name, root.attribute("data-pivot"));
+  const SpriteBorder border = ReadBorder(name, root.attribute("data-slice"));
+  const Vector2 zero{-view[0] * size.x / view[2], -view[1] * size.y / view[3]};
+  auto document = std::make_shared<SvgDocument>(name, std::move(source), size, zero);
+  return std::make_shared<SvgSprite>(std::move(name), std::move(document), "", Rect{0, 0, size.x, size.y}, pivot, border);
+}
+
+}  // namespace Vorlan::Engine

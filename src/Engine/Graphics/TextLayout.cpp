@@ -1,0 +1,269 @@
+#include "Engine/Graphics/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/Glyph.h"
+#include "Engine/Graphics/RichText.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr const char* FontFamily = "M PLUS 2";
+/// How far the middle of a full-width character lies above the baseline, in font sizes.
+constexpr float CentreAboveBaseline = 0.38f;
+/// A box that was sized to its text must still hold it after rounding.
+constexpr float Tolerance = 0.5f;
+constexpr float MaxWrapWidth = 100'000;
+constexpr std::size_t LayoutsPerGeneration = 1024;
+
+int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
+float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
+
+/// Unhinted, so that one layout is right at every scale.
+PangoContext* SharedContext() {
+  static const GObjectPtr<PangoContext> context = [] {
+    GObjectPtr<PangoContext> created(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(created.get(), options.get());
+    pango_context_set_round_glyph_positions(created.get(), false);
+    pango_context_set_language(created.get(), pango_language_from_string("ja"));
+    return created;
+  }();
+  return context.get();
+}
+
+/// Keeps the layouts asked for lately: those that a whole generation did not ask for are dropped.
+class LayoutCache {
+ public:
+  std::shared_ptr<const TextLayout>& Slot(std::string_view text, const TextStyle& style, TextBox box) {
+    Key key{std::string(text), style, box};
+    if (const auto found = young_.find(key); found != young_.end()) return found->second;
+    if (auto kept = old_.extract(key)) return young_.insert(std::move(kept)).position->second;
+    if (young_.size() >= LayoutsPerGeneration) old_ = std::exchange(young_, {});
+    return young_[std::move(key)];
+  }
+
+ private:
+  struct Key {
+    std::string text;
+    TextStyle style;
+    TextBox box;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  struct Hash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<std::string>{}(key.text) ^ std::hash<float>{}(key.box.width);
+    }
+  };
+
+  std::unordered_map<Key, std::shared_ptr<const TextLayout>, Hash> young_;
+  std::unordered_map<Key, std::shared_ptr<const TextLayout>, Hash> old_;
+};
+
+LayoutCache& Cache() {
+  static LayoutCache cache;
+  return cache;
+}
+
+std::function<SpritePtr(std::string_view)> spriteSource;
+
+float Share(TextAlign align) { return static_cast<float>(align) / 2; }
+float Share(TextVerticalAlign align) { return static_cast<float>(align) / 2; }
+
+}  // namespace
+
+/// Lets Pango shape and break a text, then stacks the lines by the style's own line height.
+class Typesetter {
+ public:
+  Typesetter(std::string_view text, const TextStyle& style, TextBox box)
+      : style_(style), box_(box), layout_(pango_layout_new(SharedContext())) {
+    const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size())));
+    text_ = style.rich ? RichText::Parse(valid.get(), style.size) : RichText::Plain(valid.get(), style.size);
+    for (const auto& run : text_.runs)
+      sprites_.push_back(spriteSource && !run.sprite.empty() ? spriteSource(run.sprite) : nullptr);
+
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), FontFamily);
+    pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(style.weight));
+    pango_font_description_set_absolute_size(font.get(), ToPango(style.size));
+    pango_layout_set_font_description(layout_.get(), font.get());
+    pango_layout_set_auto_dir(layout_.get(), false);
+    pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
+    pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+    if (style.wrap && box.width < MaxWrapWidth)
+      pango_layout_set_width(layout_.get(), ToPango(std::max(box.width, 1.0f) + Tolerance));
+  }
+
+  TextLayout Set() {
+    result_.style_ = style_;
+    Measure(style_.size);
+    for (float size = style_.size; result_.overflows_ && style_.minSize > 0 && size > style_.minSize;) {
+      size = std::max(size - 1, style_.minSize);
+      Measure(size);
+    }
+    result_.carets_.resize(static_cast<std::size_t>(g_utf8_strlen(text_.plain.c_str(), -1)) + 1);
+    float top = 0;
+    for (const Line& line : lines_) {
+      Place(line, top);
+      top -= line.size * style_.lineHeight;
+    }
+    return std::move(result_);
+  }
+
+ private:
+  struct Line {
+    PangoLayoutLine* shaped;
+    float width;
+    float size;
+  };
+
+  void Measure(float size) {
+    shrink_ = size / style_.size;
+    ApplyAttributes();
+    lines_.clear();
+    result_.size_ = {0, 0};
+    for (GSList* node = pango_layout_get_lines_readonly(layout_.get()); node; node = node->next) {
+      auto* shaped = static_cast<PangoLayoutLine*>(node->data);
+      PangoRectangle extent{};
+      pango_layout_line_get_extents(shaped, nullptr, &extent);
+      const Line& line = lines_.emplace_back(Line{shaped, FromPango(extent.width), LargestSize(*shaped)});
+      result_.size_ = {std::max(result_.size_.x, line.width), result_.size_.y + line.size * style_.lineHeight};
+    }
+    result_.lineCount_ = static_cast<int>(lines_.size());
+    const float outerLeading = (style_.lineHeight - 1) * (lines_.front().size + lines_.back().size) / 2;
+    result_.overflows_ = !text_.plain.empty() && (result_.size_.x > box_.width + 2 * Tolerance ||
+                                                  result_.size_.y - outerLeading > box_.height + Tolerance);
+  }
+
+  void ApplyAttributes() {
+    const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
+    pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
+    pango_attr_list_insert(list.get(), pango_attr_font_features_new("liga=0"));
+    if (style_.letterSpacing != 0)
+      pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(style_.letterSpacing)));
+    for (std::size_t index = 0; index < text_.runs.size(); ++index) {
+      const RichText::Run& run = text_.runs[index];
+      const auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = static_cast<guint>(run.begin);
+        attribute->end_index = static_cast<guint>(run.end);
+        pango_attr_list_insert(list.get(), attribute);
+      };
+      add(pango_attr_size_new_absolute(ToPango(run.size * shrink_)));
+      if (run.bold) add(pango_attr_weight_new(PANGO_WEIGHT_ULTRABOLD));
+      if (run.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+      if (!run.sprite.empty()) {
+        const PangoRectangle room{0, 0, ToPango(SpriteSize(index).x), 0};
+        add(pango_attr_shape_new(&room, &room));
+      }
+    }
+    pango_layout_set_attributes(layout_.get(), list.get());
+  }
+
+  [[nodiscard]] Vector2 SpriteSize(std::size_t run) const {
+    if (!sprites_[run]) return {0, 0};
+    const float height = text_.runs[run].size * shrink_ * 1.1f;
+    return {height * sprites_[run]->Size().x / sprites_[run]->Size().y, height};
+  }
+
+  [[nodiscard]] std::size_t RunAt(int byte) const {
+    const auto after = std::ranges::upper_bound(text_.runs, static_cast<std::size_t>(byte), {}, &RichText::Run::begin);
+    return static_cast<std::size_t>(after - text_.runs.begin()) - 1;
+  }
+
+  [[nodiscard]] float LargestSize(const PangoLayoutLine& line) const {
+    if (text_.runs.empty()) return style_.size * shrink_;
+    float size = 0;
+    const std::size_t last = RunAt(line.start_index + std::max(line.length - 1, 0));
+    for (std::size_t run = RunAt(line.start_index); run <= last; ++run) size = std::max(size, text_.runs[run].size);
+    return size * shrink_;
+  }
+
+  [[nodiscard]] int CharactersBetween(int fromByte, int toByte) const {
+    return static_cast<int>(g_utf8_pointer_to_offset(text_.plain.c_str() + fromByte, text_.plain.c_str() + toByte));
+  }
+
+  void Place(const Line& line, float top) {
+    const float height = line.size * style_.lineHeight;
+    const float baseline = top - height / 2 - line.size * CentreAboveBaseline;
+    const int start = line.shaped->start_index;
+    const int first = CharactersBetween(0, start);
+    float pen = (result_.size_.x - line.width) * Share(style_.align);
+    std::fill(result_.carets_.begin() + first, result_.carets_.end(), Rect{pen + line.width, top - height, 0, height});
+
+    for (GSList* node = line.shaped->runs; node; node = node->next) {
+      const auto& shaped = *static_cast<PangoGlyphItem*>(node->data);
+      for (int index = 0; index < shaped.glyphs->num_glyphs; ++index) {
+        const PangoGlyphInfo& info = shaped.glyphs->glyphs[index];
+        const int byte = shaped.item->offset + shaped.glyphs->log_clusters[index];
+        const int character = first + CharactersBetween(start, byte);
+        if (info.attr.is_cluster_start) result_.carets_[character].x = pen;
+        const Vector2 position{pen + FromPango(info.geometry.x_offset), baseline - FromPango(info.geometry.y_offset)};
+        AddPiece(RunAt(byte), Glyph::Of(shaped.item->analysis.font, info.glyph), position, character);
+        pen += FromPango(info.geometry.width);
+      }
+    }
+  }
+
+  void AddPiece(std::size_t run, std::shared_ptr<const Glyph> glyph, Vector2 position, int character) {
+    if (sprites_[run]) {
+      const Vector2 size = SpriteSize(run);
+      position.y += text_.runs[run].size * shrink_ * CentreAboveBaseline - size.y / 2;
+      result_.pieces_.push_back({nullptr, sprites_[run], position, size, std::nullopt, character});
+    } else if (glyph) {
+      result_.pieces_.push_back({std::move(glyph), nullptr, position, {}, text_.runs[run].color, character});
+    }
+  }
+
+  TextStyle style_;
+  TextBox box_;
+  RichText text_;
+  std::vector<SpritePtr> sprites_;  ///< One for each run.
+  GObjectPtr<PangoLayout> layout_;
+  float shrink_ = 1;
+  std::vector<Line> lines_;
+  TextLayout result_;
+};
+
+std::shared_ptr<const TextLayout> TextLayout::Create(std::string_view text, const TextStyle& style, TextBox box) {
+  TextStyle usable = style;
+  usable.size = std::clamp(style.size, RichText::MinSize, RichText::MaxSize);
+  auto& layout = Cache().Slot(text, usable, box);
+  if (!layout) layout = std::make_shared<TextLayout>(Typesetter(text, usable, box).Set());
+  return layout;
+}
+
+void TextLayout::SetSpriteSource(std::function<SpritePtr(std::string_view)> source) {
+  spriteSource = std::move(source);
+  Cache() = {};
+}
+
+Vector2 TextLayout::Origin(const Rect& rect) const {
+  return {rect.x + (rect.width - size_.x) * Share(style_.align),
+          rect.y + rect.height - (rect.height - size_.y) * Share(style_.verticalAlign)};
+}
+
+Rect TextLayout::Caret(int character, const Rect& rect) const {
+  const Rect& caret = carets_[std::clamp(character, 0, Length())];
+  const Vector2 origin = Origin(rect);
+  return {origin.x + caret.x, origin.y + caret.y, 0, caret.height};
+}
+
+int TextLayout::CharacterAt(Vector2 point, const Rect& rect) const {
+  point = point - Origin(rect);
+  const auto nearest = std::ranges::min_element(carets_, {}, [point](const Rect& caret) {
+    return std::pair(std::max({caret.y - point.y, point.y - caret.y - caret.height, 0.0f}), std::abs(caret.x - point.x));
+  });
+  return static_cast<int>(nearest - carets_.begin());
+}
+
+}  // namespace Vorlan::Engine

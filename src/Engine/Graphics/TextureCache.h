@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Graphics/Picture.h"
+#include "Engine/Graphics/ShelfPacker.h"
+
+namespace Vorlan::Engine {
+
+/// Pixels in the graphics device's memory.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual void Upload(int x, int y, const Bitmap& bitmap) = 0;
+};
+
+class ITextureFactory {
+ public:
+  virtual ~ITextureFactory() = default;
+  virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
+};
+
+/// Where a picture lies in a texture.
+struct TextureRegion {
+  const Texture* texture = nullptr;
+  Rect uv;    ///< From the texture's top left.
+  Rect area;  ///< What it shows, in the picture's own space.
+  float scale = 0;
+
+  [[nodiscard]] bool HasScale(float wanted) const;
+  /// The texture coordinates of a point of the picture.
+  [[nodiscard]] Vector2 UvAt(Vector2 point) const;
+};
+
+/// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
+/// the picture is gone or has not been drawn for a while. A region stays valid until `EndFrame`.
+class TextureCache {
+ public:
+  static constexpr int PageSide = 2048;
+  static constexpr std::uint64_t IdleFrames = 600;
+
+  explicit TextureCache(ITextureFactory& factory) : factory_(factory) {}
+
+  /// With `exact`, a scale that was asked for in two frames running gets a raster of its own. Until then, and always without
+  /// `exact`, one of about that scale serves, so that zooming does not rasterise in every frame.
+  TextureRegion Get(const Picture& picture, float scale, bool exact);
+
+  /// A plain white spot: in `preferred` if that is an atlas page, so that the batch goes on.
+  TextureRegion White(const Texture* preferred);
+
+  void EndFrame();
+
+  /// Forgets every texture, for when the device has lost them.
+  void Clear();
+
+ private:
+  struct Page {
+    std::unique_ptr<Texture> texture;
+    ShelfPacker packer{PageSide};
+    int users = 0;
+  };
+
+  struct Stored {
+    TextureRegion region;
+    std::unique_ptr<Texture> ownTexture;
+    Page* page = nullptr;
+    ShelfPacker::Cell cell;
+    std::uint64_t lastDrawn = 0;
+  };
+
+  struct Entry {
+    std::shared_ptr<const Picture> picture;
+    std::vector<Stored> rasters;
+    std::vector<float> askedNow;
+    std::vector<float> askedBefore;
+  };
+
+  Stored& Choose(Entry& entry, float scale, bool exact);
+  Stored& Store(Entry& entry, float scale);
+  void Reserve(Stored& stored, int width, int height);
+  Page& AddPage();
+
+  ITextureFactory& factory_;
+  std::list<Page> pages_;
+  std::unordered_map<const Picture*, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace Vorlan::Engine
