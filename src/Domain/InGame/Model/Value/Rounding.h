@@ -5,8 +5,8 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
-/// The nearest integer, ties to the even one. Saturates outside the 32-bit
-/// range; what is not a number gives 0.
+/// `RoundToInt` for constant expressions: ties go to the even integer, and the
+/// result saturates. range; what is not a number gives 0.
 constexpr int NearestInt(double value) {
   if (value != value)
     return 0;

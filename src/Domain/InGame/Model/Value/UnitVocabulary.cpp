@@ -15,7 +15,7 @@ std::string_view NameOf(Enum value, Enum first,
   return index < names.size() ? names.begin()[index] : std::string_view();
 }
 
-constexpr AttributeColor Opaque(float red, float green, float blue) {
+constexpr Color Opaque(float red, float green, float blue) {
   return {red / 255, green / 255, blue / 255, 1};
 }
 
@@ -37,7 +37,7 @@ std::string_view GetName(ClassType type) {
                  "エンチャンター", "オラクル", "ヒーラー", "バーサーカー"});
 }
 
-AttributeColor GetColor(UnitAttribute attribute) {
+Color GetColor(UnitAttribute attribute) {
   switch (attribute) {
   case UnitAttribute::Power:
     return Opaque(64, 10, 10);

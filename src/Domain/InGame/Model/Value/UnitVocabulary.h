@@ -2,49 +2,31 @@
 
 #include <string_view>
 
+#include "Core/Enum.h"
+#include "Core/Math.h"
+
 // The enumerations that classify units. Their numbers are shared with master
 // data.
 namespace Vorlan::Domain::InGame::Model {
 
-enum class UnitType { Melee = 1, Shooter, Charger, Healer, Tank };
+VORLAN_ENUM(UnitType, Melee = 1, Shooter, Charger, Healer, Tank);
 
-enum class AttackActionType { Melee = 1, Shoot };
+VORLAN_ENUM(AttackActionType, Melee = 1, Shoot);
 
-enum class AttackPowerType { Physical = 1, Energy };
+VORLAN_ENUM(AttackPowerType, Physical = 1, Energy);
 
-enum class GroundOrAir { Ground = 1, Air };
+VORLAN_ENUM(GroundOrAir, Ground = 1, Air);
 
-enum class AdditionalAttackType {
-  AttackTargetCount = 1,
-  AttackContinuousCount,
-  AttackUp,
-  CriticalRateUp,
-  IgnoreDefense
-};
+VORLAN_ENUM(AdditionalAttackType, AttackTargetCount = 1, AttackContinuousCount,
+            AttackUp, CriticalRateUp, IgnoreDefense);
 
-enum class EnemySpawnCondition {
-  ElapsedSeconds = 1,
-  SpecifiedEnemyWeakened,
-  SpecifiedEnemyAlive,
-  Already
-};
+VORLAN_ENUM(EnemySpawnCondition, ElapsedSeconds = 1, SpecifiedEnemyWeakened,
+            SpecifiedEnemyAlive, Already);
 
-enum class UnitAttribute { None, Power, Technique, Speed, Intellect, Body };
+VORLAN_ENUM(UnitAttribute, None, Power, Technique, Speed, Intellect, Body);
 
-enum class ClassType {
-  Soldier = 1,
-  Striker,
-  Breaker,
-  Fighter,
-  Sentinel,
-  Smasher,
-  Shooter,
-  Gunner,
-  Enchanter,
-  Oracle,
-  Healer,
-  Berserker
-};
+VORLAN_ENUM(ClassType, Soldier = 1, Striker, Breaker, Fighter, Sentinel,
+            Smasher, Shooter, Gunner, Enchanter, Oracle, Healer, Berserker);
 
 constexpr bool IsGround(GroundOrAir value) {
   return value == GroundOrAir::Ground;
@@ -72,14 +54,8 @@ std::string_view GetName(AttackPowerType type);
 std::string_view GetName(UnitAttribute attribute);
 std::string_view GetName(ClassType type);
 
-/// A colour with channels from 0 to 1.
-struct AttributeColor {
-  float r, g, b, a;
-  bool operator==(const AttributeColor &) const = default;
-};
-
 /// The tint of a unit icon's frame; transparent white for a unit without an
 /// attribute.
-AttributeColor GetColor(UnitAttribute attribute);
+Color GetColor(UnitAttribute attribute);
 
 } // namespace Vorlan::Domain::InGame::Model
