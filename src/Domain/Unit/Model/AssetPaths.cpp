@@ -1,8 +1,6 @@
 #include "Domain/Unit/Model/AssetPaths.h"
 
-#include <fmt/format.h>
-
-#include "Core/Enum.h"
+#include "Core/Log.h"
 
 namespace Vorlan::Domain::Unit::Model::AssetPaths {
 namespace {
