@@ -15,6 +15,9 @@ class IDisposable {
   virtual void Dispose() = 0;
 };
 
+/// Disposes each of the given subjects, properties or collections, in order.
+void DisposeAll(auto&... disposables) { (disposables.Dispose(), ...); }
+
 namespace Detail {
 
 /// One thing that a `Lifetime` ends: a subscription, a routine or a clean-up action.

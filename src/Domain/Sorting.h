@@ -13,6 +13,34 @@ namespace Vorlan::Domain {
 /// The direction of a list that the player sorts.
 enum class OrderType { Ascending, Descending };
 
+/// The name that the player reads.
+constexpr std::string_view GetName(OrderType type) { return type == OrderType::Descending ? "降順" : "昇順"; }
+
+/// The key and the direction that the player chose for a list. The setters return the `Sorter`, so that calls chain.
+template <class Sorter, class Key>
+class SortChoice {
+ public:
+  [[nodiscard]] Key SortType() const { return sortType_; }
+  [[nodiscard]] Domain::OrderType OrderType() const { return orderType_; }
+
+  Sorter& SetSortType(Key type) {
+    sortType_ = type;
+    return static_cast<Sorter&>(*this);
+  }
+
+  Sorter& SetOrderType(Domain::OrderType type) {
+    orderType_ = type;
+    return static_cast<Sorter&>(*this);
+  }
+
+ protected:
+  SortChoice(Key sortType, Domain::OrderType orderType) : sortType_(sortType), orderType_(orderType) {}
+
+ private:
+  Key sortType_;
+  Domain::OrderType orderType_;
+};
+
 /// A text as a sort key, in the order of a Japanese dictionary.
 struct Collated {
   std::string_view text;

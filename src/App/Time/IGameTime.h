@@ -7,9 +7,9 @@ namespace Vorlan::App::Time {
 /// The game's one notion of the date and time. It follows the server, not the
 /// device.
 class IGameTime {
-public:
+ public:
   virtual ~IGameTime() = default;
   [[nodiscard]] virtual DateTime Now() const = 0;
 };
 
-} // namespace Vorlan::App::Time
+}  // namespace Vorlan::App::Time

@@ -11,15 +11,11 @@ struct SpriteAddress {
   std::string SpriteName;
 
   /// A picture that has an atlas of its own name in `folder`.
-  static SpriteAddress In(const std::string &folder, const std::string &name) {
-    return {folder + "/" + name, name};
-  }
+  static SpriteAddress In(const std::string& folder, const std::string& name) { return {folder + "/" + name, name}; }
   /// The icon of an item or a gadget.
-  static SpriteAddress ItemIcon(const std::string &imageName) {
-    return In("Sprites/06_item/02_Item", imageName);
-  }
+  static SpriteAddress ItemIcon(const std::string& imageName) { return In("Sprites/06_item/02_Item", imageName); }
 
-  bool operator==(const SpriteAddress &) const = default;
+  bool operator==(const SpriteAddress&) const = default;
 };
 
-} // namespace Vorlan::Domain::Item::Model
+}  // namespace Vorlan::Domain::Item::Model

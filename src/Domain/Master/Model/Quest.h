@@ -9,16 +9,16 @@ namespace Vorlan::Domain::Master::Model {
 
 /// The master data of one quest, of whatever kind.
 class IQuest {
-public:
+ public:
   virtual ~IQuest() = default;
   [[nodiscard]] virtual QuestType QuestTypeProperty() const = 0;
   /// For a quest of a cycle event, the event id.
   [[nodiscard]] virtual int ChapterIdProperty() const = 0;
   [[nodiscard]] virtual int QuestIdProperty() const = 0;
-  [[nodiscard]] virtual const std::string &NameProperty() const = 0;
+  [[nodiscard]] virtual const std::string& NameProperty() const = 0;
   /// Empty for the default battle music.
-  [[nodiscard]] virtual const std::string &BgmProperty() const = 0;
-  [[nodiscard]] virtual const std::string &MapResourceProperty() const = 0;
+  [[nodiscard]] virtual const std::string& BgmProperty() const = 0;
+  [[nodiscard]] virtual const std::string& MapResourceProperty() const = 0;
   [[nodiscard]] virtual int QuestStageGroupIdProperty() const = 0;
   /// Stamina; a clear gives as much player and unit experience.
   [[nodiscard]] virtual int CostProperty() const = 0;
@@ -52,7 +52,7 @@ public:
 /// One enemy spawn row of a stage group. Ranges are pixels, times milliseconds,
 /// rates and speeds per ten thousand.
 class IQuestStageGroup {
-public:
+ public:
   virtual ~IQuestStageGroup() = default;
   [[nodiscard]] virtual int QuestStageGroupIdProperty() const = 0;
   [[nodiscard]] virtual int OrderIdProperty() const = 0;
@@ -91,7 +91,7 @@ public:
   /// This id and the next are 0 or less for no skill.
   [[nodiscard]] virtual int EnemySkillId1Property() const = 0;
   [[nodiscard]] virtual int EnemySkillId2Property() const = 0;
-  [[nodiscard]] virtual const std::string &DescriptionProperty() const = 0;
+  [[nodiscard]] virtual const std::string& DescriptionProperty() const = 0;
   [[nodiscard]] virtual std::int64_t BehaviorIdProperty() const = 0;
   [[nodiscard]] virtual int QuestEnemyDescriptionIdProperty() const = 0;
 };
@@ -99,7 +99,7 @@ public:
 /// A skill that an enemy fires by itself. The range is in pixels, the times in
 /// milliseconds.
 class IQuestEnemySkill {
-public:
+ public:
   virtual ~IQuestEnemySkill() = default;
   [[nodiscard]] virtual int EnemySkillIdProperty() const = 0;
   [[nodiscard]] virtual int EnemySkillEffectGroupIdProperty() const = 0;
@@ -112,13 +112,13 @@ public:
   [[nodiscard]] virtual int ConditionTypeProperty() const = 0;
   [[nodiscard]] virtual int ConditionValueProperty() const = 0;
   [[nodiscard]] virtual int SkillCountLimitProperty() const = 0;
-  [[nodiscard]] virtual const std::string &NameProperty() const = 0;
-  [[nodiscard]] virtual const std::string &ImageNameProperty() const = 0;
+  [[nodiscard]] virtual const std::string& NameProperty() const = 0;
+  [[nodiscard]] virtual const std::string& ImageNameProperty() const = 0;
 };
 
 /// One effect of an enemy skill.
 class IQuestEnemySkillEffectGroup {
-public:
+ public:
   virtual ~IQuestEnemySkillEffectGroup() = default;
   [[nodiscard]] virtual int EnemySkillEffectGroupIdProperty() const = 0;
   /// An `EffectType`.
@@ -133,7 +133,7 @@ public:
 
 /// One lap rank of an auto quest, in seconds.
 class IAutoQuestLapRankGroups {
-public:
+ public:
   virtual ~IAutoQuestLapRankGroups() = default;
   [[nodiscard]] virtual int AutoQuestLapRankGroupIdProperty() const = 0;
   [[nodiscard]] virtual int RankProperty() const = 0;
@@ -143,4 +143,4 @@ public:
   [[nodiscard]] virtual int AutoTimeProperty() const = 0;
 };
 
-} // namespace Vorlan::Domain::Master::Model
+}  // namespace Vorlan::Domain::Master::Model

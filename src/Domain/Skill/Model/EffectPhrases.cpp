@@ -13,7 +13,10 @@ namespace {
 using enum EffectType;
 
 /// The code of a status effect ends in the number of its stat, counted from 1.
-constexpr std::array StatNames = {"攻撃力", "防御力", "スピード", "会心率", "会心倍率", "攻撃範囲", "攻撃速度", "最大HP", "必殺技攻撃力", "必殺技攻撃範囲", "ブロック数", "通常攻撃の同時攻撃数", "物理防御力", "特殊防御力"};
+constexpr std::array StatNames = {"攻撃力",       "防御力",         "スピード",   "会心率",
+                                  "会心倍率",     "攻撃範囲",       "攻撃速度",   "最大HP",
+                                  "必殺技攻撃力", "必殺技攻撃範囲", "ブロック数", "通常攻撃の同時攻撃数",
+                                  "物理防御力",   "特殊防御力"};
 
 /// Lasting effects that have a strength.
 const std::map<EffectType, const char*> RatedBuffNames = {
@@ -72,7 +75,8 @@ const std::map<EffectType, const char*> CoolTimeNames = {
 };
 
 const std::map<EffectType, const char*> AilmentNames = {
-    {Stun, "スタン"}, {Freeze, "凍結"}, {Poison, "毒"}, {DeadlyPoison, "猛毒"}, {Curse, "呪い"}, {Burn, "火傷"}, {Debility, "衰弱"}, {Laceration, "裂傷"},
+    {Stun, "スタン"}, {Freeze, "凍結"}, {Poison, "毒"},     {DeadlyPoison, "猛毒"},
+    {Curse, "呪い"},  {Burn, "火傷"},   {Debility, "衰弱"}, {Laceration, "裂傷"},
 };
 
 /// What an on-attack or on-critical effect does to whoever is hit.
@@ -123,24 +127,37 @@ std::string NamedEffectText(EffectType type, PartRate value, const std::string& 
 
 std::string GetTargetType(TargetType type) {
   switch (type) {
-    case TargetType::Self: return "自身";
-    case TargetType::Block: return "ブロック中の敵";
-    case TargetType::BlockRandom: return "ブロック中のランダムな敵";
-    case TargetType::InRangeWithoutSelf: return "自身を除く範囲内の";
-    case TargetType::InRange: return "範囲内の";
-    case TargetType::InRangeRandomWithoutSelf: return "自身を除く範囲内のランダムな";
-    case TargetType::InRangeRandom: return "範囲内のランダムな";
-    case TargetType::InRangeWithoutSelfAndAttackRange0: return "攻撃範囲0のユニットと自身を除く範囲内の";
-    case TargetType::InRangeWithoutAttackRange0: return "攻撃範囲0のユニットを除く範囲内の";
-    default: return "";
+    case TargetType::Self:
+      return "自身";
+    case TargetType::Block:
+      return "ブロック中の敵";
+    case TargetType::BlockRandom:
+      return "ブロック中のランダムな敵";
+    case TargetType::InRangeWithoutSelf:
+      return "自身を除く範囲内の";
+    case TargetType::InRange:
+      return "範囲内の";
+    case TargetType::InRangeRandomWithoutSelf:
+      return "自身を除く範囲内のランダムな";
+    case TargetType::InRangeRandom:
+      return "範囲内のランダムな";
+    case TargetType::InRangeWithoutSelfAndAttackRange0:
+      return "攻撃範囲0のユニットと自身を除く範囲内の";
+    case TargetType::InRangeWithoutAttackRange0:
+      return "攻撃範囲0のユニットを除く範囲内の";
+    default:
+      return "";
   }
 }
 
 std::string GetTargetSide(TargetSide side) {
   switch (side) {
-    case TargetSide::All: return "敵・味方";
-    case TargetSide::Companion: return "味方";
-    case TargetSide::Opponent: return "敵";
+    case TargetSide::All:
+      return "敵・味方";
+    case TargetSide::Companion:
+      return "味方";
+    case TargetSide::Opponent:
+      return "敵";
   }
   return "";
 }
@@ -169,53 +186,82 @@ std::string GetCoolTime(TimeUnit firstCoolTime, TimeUnit coolTime) {
 
 std::string GetConditionType(ConditionType type, int value) {
   switch (type) {
-    case ConditionType::CoolTime: return "クールタイム毎に";
-    case ConditionType::UnderHp: return Format("HPが{0}%以下になった時に", PercentOf(value));
-    case ConditionType::KillCount: return Format("{0}体倒す毎に", value);
-    case ConditionType::SpecialSkillCount: return Format("必殺技を{0}回発動する毎に", value);
-    case ConditionType::CriticalCount: return Format("会心が{0}回発生する毎に", value);
-    case ConditionType::BlockCount: return Format("ブロックを{0}回する毎に", value);
-    case ConditionType::Exists: return value == 0 ? "【持続効果】" : Format("【持続効果】{0}秒間", SecondsOf(value));
-    case ConditionType::WhileOverHp: return Format("【持続効果】HPが{0}%以上の間", PercentOf(value));
-    case ConditionType::WhileUnderHp: return Format("【持続効果】HPが{0}%以下の間", PercentOf(value));
-    case ConditionType::WhileBlocking: return "【持続効果】ブロック中の間";
-    case ConditionType::OnAttack: return "攻撃時に";
-    case ConditionType::NotDamageTime: return Format("ノーダメージ状態{0}秒間毎に", SecondsOf(value));
-    case ConditionType::AllyWithinRange: return Format("範囲内に味方が{0}体いる時に", value);
-    case ConditionType::EnemyWithinRange: return Format("範囲内に敵が{0}体いる時に", value);
-    default: return "";
+    case ConditionType::CoolTime:
+      return "クールタイム毎に";
+    case ConditionType::UnderHp:
+      return Format("HPが{0}%以下になった時に", PercentOf(value));
+    case ConditionType::KillCount:
+      return Format("{0}体倒す毎に", value);
+    case ConditionType::SpecialSkillCount:
+      return Format("必殺技を{0}回発動する毎に", value);
+    case ConditionType::CriticalCount:
+      return Format("会心が{0}回発生する毎に", value);
+    case ConditionType::BlockCount:
+      return Format("ブロックを{0}回する毎に", value);
+    case ConditionType::Exists:
+      return value == 0 ? "【持続効果】" : Format("【持続効果】{0}秒間", SecondsOf(value));
+    case ConditionType::WhileOverHp:
+      return Format("【持続効果】HPが{0}%以上の間", PercentOf(value));
+    case ConditionType::WhileUnderHp:
+      return Format("【持続効果】HPが{0}%以下の間", PercentOf(value));
+    case ConditionType::WhileBlocking:
+      return "【持続効果】ブロック中の間";
+    case ConditionType::OnAttack:
+      return "攻撃時に";
+    case ConditionType::NotDamageTime:
+      return Format("ノーダメージ状態{0}秒間毎に", SecondsOf(value));
+    case ConditionType::AllyWithinRange:
+      return Format("範囲内に味方が{0}体いる時に", value);
+    case ConditionType::EnemyWithinRange:
+      return Format("範囲内に敵が{0}体いる時に", value);
+    default:
+      return "";
   }
 }
 
 std::string GetEndConditionType(EndConditionType endType, int endValue, ConditionType condition) {
   if (IsDuringState(condition)) return "";
   switch (endType) {
-    case EndConditionType::Time: return Format("({0}秒)", SecondsOf(endValue));
-    case EndConditionType::NormalAttackCount: return Format("(通常攻撃{0}回)", endValue);
-    default: return "";
+    case EndConditionType::Time:
+      return Format("({0}秒)", SecondsOf(endValue));
+    case EndConditionType::NormalAttackCount:
+      return Format("(通常攻撃{0}回)", endValue);
+    default:
+      return "";
   }
 }
 
 std::string GetPreStringForEffectType(EffectType type) {
   if (type == Fatal) return "に";
   if (type == KnockBack) return "を";
-  const bool changesWhatTargetHas = IsStatusUpDown(type) || IsAdditionStatusUpDown(type) || IsDirectlyBuffDebuff(type) || IsDamageSkillEffect(type);
+  const bool changesWhatTargetHas =
+      IsStatusUpDown(type) || IsAdditionStatusUpDown(type) || IsDirectlyBuffDebuff(type) || IsDamageSkillEffect(type);
   return changesWhatTargetHas ? "の" : "に";
 }
 
 std::string GetEffectType(EffectType type, PartRate value, const std::string& endText) {
   switch (type) {
-    case RelocateCostCut: return Format("移動コストを-{0}{1}", value.Normalized(), endText);
-    case RelocateCostIncrease: return Format("移動コストを+{0}{1}", value.Normalized(), endText);
-    case Recover: return "状態異常を解除";
-    case Unbind: return "デバフを解除";
-    case PercentageHeal: return Format("HPを{0}%回復", value.Hundred());
-    case Fatal: return Format("{0}%の確率で致命傷を与える", value.Hundred());
-    case KnockBack: return Format("{0}%の確率でノックバックさせる", value.Hundred());
-    case GimmickPercentDamageNoVfx: return Format("最大HPの{0}%のダメージ", value.Hundred());
+    case RelocateCostCut:
+      return Format("移動コストを-{0}{1}", value.Normalized(), endText);
+    case RelocateCostIncrease:
+      return Format("移動コストを+{0}{1}", value.Normalized(), endText);
+    case Recover:
+      return "状態異常を解除";
+    case Unbind:
+      return "デバフを解除";
+    case PercentageHeal:
+      return Format("HPを{0}%回復", value.Hundred());
+    case Fatal:
+      return Format("{0}%の確率で致命傷を与える", value.Hundred());
+    case KnockBack:
+      return Format("{0}%の確率でノックバックさせる", value.Hundred());
+    case GimmickPercentDamageNoVfx:
+      return Format("最大HPの{0}%のダメージ", value.Hundred());
     case PlaceAttributeAttackUp:
-    case PlaceAttributeHpUp: return "";
-    default: return IsStatusUpDown(type) ? StatusText(type, value, endText) : NamedEffectText(type, value, endText);
+    case PlaceAttributeHpUp:
+      return "";
+    default:
+      return IsStatusUpDown(type) ? StatusText(type, value, endText) : NamedEffectText(type, value, endText);
   }
 }
 
@@ -223,7 +269,8 @@ std::string GetEffectType(std::span<const SkillEffect> effects, ConditionType co
   if (effects.empty()) return "";
   std::vector<std::string> texts;
   for (const SkillEffect& effect : effects) {
-    texts.push_back(GetEffectType(effect.EffectType, effect.Value, GetEndConditionType(effect.EndType, effect.EndValue, condition)));
+    texts.push_back(
+        GetEffectType(effect.EffectType, effect.Value, GetEndConditionType(effect.EndType, effect.EndValue, condition)));
   }
   return GetPreStringForEffectType(effects.front().EffectType) + Text::Join(texts, "、");
 }

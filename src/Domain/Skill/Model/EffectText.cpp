@@ -26,8 +26,9 @@ std::string AttackText(const ActiveSkillEffectText& skill) {
 }
 
 std::string AutoSkillText(const AutoSkillValues& skill) {
-  return GetConditionType(skill.ConditionType, skill.ConditionValue) + GetTarget(skill.TargetType, skill.TargetSide, skill.TargetValue) +
-         GetEffectType(skill.Effects, skill.ConditionType) + Line(GetRange(skill.TargetType, skill.Range));
+  return GetConditionType(skill.ConditionType, skill.ConditionValue) +
+         GetTarget(skill.TargetType, skill.TargetSide, skill.TargetValue) + GetEffectType(skill.Effects, skill.ConditionType) +
+         Line(GetRange(skill.TargetType, skill.Range));
 }
 
 std::string CoolTimeLines(const auto& skill) { return Line(GetCoolTime(skill.FirstCoolTime, skill.CoolTime)); }
@@ -45,7 +46,8 @@ std::string GimmickCoolTimeText(const GimmickEffectText& gimmick) {
 }  // namespace
 
 std::string ActiveSkillEffectText::GetText() const {
-  return GetTarget(TargetType, TargetSide, TargetValue) + AttackText(*this) + GetEffectType(Effects, ConditionType::None) + Line(GetRange(TargetType, Range));
+  return GetTarget(TargetType, TargetSide, TargetValue) + AttackText(*this) + GetEffectType(Effects, ConditionType::None) +
+         Line(GetRange(TargetType, Range));
 }
 
 std::string ActiveSkillEffectText::GetTextWithCoolTime() const { return GetText() + CoolTimeLines(*this); }
@@ -54,10 +56,13 @@ std::string PassiveSkillEffectText::GetText() const { return AutoSkillText(Value
 
 std::string PassiveSkillEffectText::GetTextWithCoolTime() const { return GetText() + CoolTimeLines(Values); }
 
-std::string ClassSkillEffectText::GetText() const { return AutoSkillText(Values) + CoolTimeLines(Values) + CountLimitLine(Values); }
+std::string ClassSkillEffectText::GetText() const {
+  return AutoSkillText(Values) + CoolTimeLines(Values) + CountLimitLine(Values);
+}
 
 std::string GimmickEffectText::GetText() const {
-  return GimmickCoolTimeText(*this) + GetConditionType(ConditionType, ConditionValue) + GetTarget(TargetType, ToTargetSide(TargetSide), TargetValue) + GetEffectType(Effects, ConditionType);
+  return GimmickCoolTimeText(*this) + GetConditionType(ConditionType, ConditionValue) +
+         GetTarget(TargetType, ToTargetSide(TargetSide), TargetValue) + GetEffectType(Effects, ConditionType);
 }
 
 std::string SpecialSkillEffectText::GetText() const {
@@ -76,9 +81,12 @@ std::string SpecialSkillEffectText::GetText() const {
 }
 
 std::string UnisonEffectText::GetText() const {
-  return GetTargetType(TargetType::Self) + SingleEffectText(SkillEffect::Create(EffectType, EffectValue, EndConditionType::None, 0));
+  return GetTargetType(TargetType::Self) +
+         SingleEffectText(SkillEffect::Create(EffectType, EffectValue, EndConditionType::None, 0));
 }
 
-std::string UnisonEffectText::GetConditionText() const { return Format("同じユニゾンを持つユニットを{0}体以上編成", ConditionValue); }
+std::string UnisonEffectText::GetConditionText() const {
+  return Format("同じユニゾンを持つユニットを{0}体以上編成", ConditionValue);
+}
 
 }  // namespace Vorlan::Domain::Skill::Model

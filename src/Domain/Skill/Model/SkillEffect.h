@@ -18,20 +18,15 @@ struct SkillEffect {
 
   /// Reads a value of master data: a plain amount for the effects that add one,
   /// else parts per ten thousand.
-  static SkillEffect Create(Model::EffectType type, int value,
-                            EndConditionType endType, int endValue) {
-    const auto part = IsAdditionStatusUpDown(type)
-                          ? PartRate::Part::Normalize
-                          : PartRate::Part::TenThousand;
-    return Create(type, PartRate(part, static_cast<float>(value)), endType,
-                  endValue);
+  static SkillEffect Create(Model::EffectType type, int value, EndConditionType endType, int endValue) {
+    const auto part = IsAdditionStatusUpDown(type) ? PartRate::Part::Normalize : PartRate::Part::TenThousand;
+    return Create(type, PartRate(part, static_cast<float>(value)), endType, endValue);
   }
-  static SkillEffect Create(Model::EffectType type, PartRate value,
-                            EndConditionType endType, int endValue) {
+  static SkillEffect Create(Model::EffectType type, PartRate value, EndConditionType endType, int endValue) {
     return {type, value, endType, endValue};
   }
 
-  bool operator==(const SkillEffect &) const = default;
+  bool operator==(const SkillEffect&) const = default;
 };
 
 using ISkillEffectModel = SkillEffect;
@@ -43,13 +38,12 @@ struct SpecialSkillAdditionalEffect : SkillEffect {
   Model::TargetType TargetType{};
 
   /// `value` is a number of master data or a ready `PartRate`.
-  static SpecialSkillAdditionalEffect
-  Create(Model::EffectType type, auto value, EndConditionType endType,
-         int endValue, Model::TargetSide side, Model::TargetType target) {
+  static SpecialSkillAdditionalEffect Create(Model::EffectType type, auto value, EndConditionType endType, int endValue,
+                                             Model::TargetSide side, Model::TargetType target) {
     return {SkillEffect::Create(type, value, endType, endValue), side, target};
   }
 
-  bool operator==(const SpecialSkillAdditionalEffect &) const = default;
+  bool operator==(const SpecialSkillAdditionalEffect&) const = default;
 };
 
-} // namespace Vorlan::Domain::Skill::Model
+}  // namespace Vorlan::Domain::Skill::Model

@@ -13,14 +13,14 @@ struct AdditionalAttack {
   int Interval = 0;
   PartRate Value;
 
-  bool operator==(const AdditionalAttack &) const = default;
+  bool operator==(const AdditionalAttack&) const = default;
 };
 
 /// The additional attacks of a class, at most one of each type.
 struct AdditionalAttacks {
   std::map<AdditionalAttackType, AdditionalAttack> AdditionalAttackDict;
 
-  bool operator==(const AdditionalAttacks &) const = default;
+  bool operator==(const AdditionalAttacks&) const = default;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

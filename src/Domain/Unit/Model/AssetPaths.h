@@ -17,24 +17,24 @@ using Item::Model::SpriteAddress;
 /// A figure comes in two forms: for the battle field and for the screens.
 enum class FigureUse { InGame, UI };
 
-SpriteAddress UnitIcon(const ResourceId &id);
-SpriteAddress UnitMainView(const ResourceId &id);
-SpriteAddress UnitGachaResult(const ResourceId &id);
-SpriteAddress UnitFullView(const ResourceId &id);
-SpriteAddress AwakeningStone(const ResourceId &id);
-SpriteAddress EnemySummaryIcon(const ResourceId &id);
-SpriteAddress EnemyIcon(const ResourceId &id);
+SpriteAddress UnitIcon(const ResourceId& id);
+SpriteAddress UnitMainView(const ResourceId& id);
+SpriteAddress UnitGachaResult(const ResourceId& id);
+SpriteAddress UnitFullView(const ResourceId& id);
+SpriteAddress AwakeningStone(const ResourceId& id);
+SpriteAddress EnemySummaryIcon(const ResourceId& id);
+SpriteAddress EnemyIcon(const ResourceId& id);
 
-std::string AllyFigure(FigureUse use, const UiUnitModel &unit);
-std::string EnemyFigure(FigureUse use, const UiEnemyModel &enemy);
-std::string BossFigure(FigureUse use, const ResourceId &id);
-std::string FortFigure(FigureUse use, const ResourceId &id);
+std::string AllyFigure(FigureUse use, const UiUnitModel& unit);
+std::string EnemyFigure(FigureUse use, const UiEnemyModel& enemy);
+std::string BossFigure(FigureUse use, const ResourceId& id);
+std::string FortFigure(FigureUse use, const ResourceId& id);
 
-std::string AllyProjectile(const ResourceId &id);
-std::string EnemyProjectile(const ResourceId &id);
-std::string SpecialSkillCinematic(const ResourceId &id);
-std::string SpecialSkillCutIn(const ResourceId &id);
+std::string AllyProjectile(const ResourceId& id);
+std::string EnemyProjectile(const ResourceId& id);
+std::string SpecialSkillCinematic(const ResourceId& id);
+std::string SpecialSkillCutIn(const ResourceId& id);
 
-} // namespace AssetPaths
+}  // namespace AssetPaths
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

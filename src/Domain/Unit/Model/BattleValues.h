@@ -18,13 +18,9 @@ using InGame::Model::UnitAttribute;
 using InGame::Model::UnitType;
 
 /// A duration of master data.
-constexpr TimeUnit MasterTime(int milliseconds) {
-  return TimeUnit::CreateMilliseconds(static_cast<float>(milliseconds));
-}
+constexpr TimeUnit MasterTime(int milliseconds) { return TimeUnit::CreateMilliseconds(static_cast<float>(milliseconds)); }
 
 /// A rate of master data.
-constexpr PartRate MasterRate(int perTenThousand) {
-  return PartRate::CreateTenThousand(static_cast<float>(perTenThousand));
-}
+constexpr PartRate MasterRate(int perTenThousand) { return PartRate::CreateTenThousand(static_cast<float>(perTenThousand)); }
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

@@ -11,10 +11,9 @@ struct BehaviorId {
 
   [[nodiscard]] bool Exists() const { return Value > 0; }
   [[nodiscard]] std::string ToString() const {
-    return "BehaviorId { Value = " + std::to_string(Value) +
-           ", Exists = " + (Exists() ? "True" : "False") + " }";
+    return "BehaviorId { Value = " + std::to_string(Value) + ", Exists = " + (Exists() ? "True" : "False") + " }";
   }
-  auto operator<=>(const BehaviorId &) const = default;
+  auto operator<=>(const BehaviorId&) const = default;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

@@ -5,7 +5,8 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-ClassLevelCost::ClassLevelCost(int classID, int classLevel, std::vector<CostItem> items) : ClassID(classID), ClassLevel(classLevel), CostItems(std::move(items)) {
+ClassLevelCost::ClassLevelCost(int classID, int classLevel, std::vector<CostItem> items)
+    : ClassID(classID), ClassLevel(classLevel), CostItems(std::move(items)) {
   std::erase_if(CostItems, [](const CostItem& item) { return item.ItemID == 0 || item.Amount == 0; });
 }
 

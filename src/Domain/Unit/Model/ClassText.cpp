@@ -11,15 +11,22 @@
 namespace Vorlan::Domain::Unit::Model {
 namespace {
 
-int DisplayPriority(const AdditionalAttack& attack) { return IsDefined(attack.Type) ? ToNumber(attack.Type) : std::numeric_limits<int>::max(); }
+int DisplayPriority(const AdditionalAttack& attack) {
+  return IsDefined(attack.Type) ? ToNumber(attack.Type) : std::numeric_limits<int>::max();
+}
 
 std::string Describe(const AdditionalAttack& attack) {
   switch (attack.Type) {
-    case AdditionalAttackType::AttackTargetCount: return Format("攻撃対象数{0}体アップ", attack.Value.Normalized());
-    case AdditionalAttackType::AttackContinuousCount: return Format("連続攻撃数{0}回アップ", attack.Value.Normalized());
-    case AdditionalAttackType::AttackUp: return Format("攻撃力{0}%アップ", attack.Value.Hundred());
-    case AdditionalAttackType::CriticalRateUp: return Format("会心率{0}%アップ", attack.Value.Hundred());
-    case AdditionalAttackType::IgnoreDefense: return Format("防御力{0}%無視", attack.Value.Hundred());
+    case AdditionalAttackType::AttackTargetCount:
+      return Format("攻撃対象数{0}体アップ", attack.Value.Normalized());
+    case AdditionalAttackType::AttackContinuousCount:
+      return Format("連続攻撃数{0}回アップ", attack.Value.Normalized());
+    case AdditionalAttackType::AttackUp:
+      return Format("攻撃力{0}%アップ", attack.Value.Hundred());
+    case AdditionalAttackType::CriticalRateUp:
+      return Format("会心率{0}%アップ", attack.Value.Hundred());
+    case AdditionalAttackType::IgnoreDefense:
+      return Format("防御力{0}%無視", attack.Value.Hundred());
   }
   return "";
 }
@@ -28,12 +35,16 @@ std::string Describe(const AdditionalAttack& attack) {
 
 std::optional<std::string> ClassUniqueEffectText::TryGetText() const {
   switch (ClassType) {
-    case ClassType::Soldier: return "ブロック中の敵全員に同時攻撃可能。";
+    case ClassType::Soldier:
+      return "ブロック中の敵全員に同時攻撃可能。";
     case ClassType::Fighter:
-    case ClassType::Berserker: return "進撃。";
+    case ClassType::Berserker:
+      return "進撃。";
     case ClassType::Shooter:
-    case ClassType::Gunner: return "空中の敵を優先して攻撃。";
-    default: return std::nullopt;
+    case ClassType::Gunner:
+      return "空中の敵を優先して攻撃。";
+    default:
+      return std::nullopt;
   }
 }
 

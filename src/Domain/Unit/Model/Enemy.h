@@ -13,17 +13,16 @@ namespace Vorlan::Domain::Unit::Model {
 
 /// An extra text about an enemy of one quest.
 class EnemyDescription {
-public:
+ public:
   EnemyDescription() = default;
-  EnemyDescription(int id, std::string description)
-      : id_(id), description_(std::move(description)) {}
+  EnemyDescription(int id, std::string description) : id_(id), description_(std::move(description)) {}
   static EnemyDescription Empty() { return {}; }
 
-  [[nodiscard]] const std::string &Description() const { return description_; }
+  [[nodiscard]] const std::string& Description() const { return description_; }
   [[nodiscard]] bool IsShow() const { return id_ != 0; }
-  bool operator==(const EnemyDescription &) const = default;
+  bool operator==(const EnemyDescription&) const = default;
 
-private:
+ private:
   int id_ = 0;
   std::string description_;
 };
@@ -65,14 +64,10 @@ struct Enemy {
     std::string EnemyDescription;
   };
 
-  explicit Enemy(const Row &row);
+  explicit Enemy(const Row& row);
 
-  [[nodiscard]] const std::string &MainImageName() const {
-    return ResourceId.Value;
-  }
-  [[nodiscard]] bool IsAir() const {
-    return GroundOrAir == Model::GroundOrAir::Air;
-  }
+  [[nodiscard]] const std::string& MainImageName() const { return ResourceId.Value; }
+  [[nodiscard]] bool IsAir() const { return GroundOrAir == Model::GroundOrAir::Air; }
 
   std::string EnemyId;
   Model::ResourceId ResourceId;
@@ -113,7 +108,7 @@ struct UiEnemyModel {
   Model::GroundOrAir GroundOrAir = Model::GroundOrAir::Ground;
   Model::AttackActionType AttackActionType = Model::AttackActionType::Melee;
 
-  bool operator==(const UiEnemyModel &) const = default;
+  bool operator==(const UiEnemyModel&) const = default;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

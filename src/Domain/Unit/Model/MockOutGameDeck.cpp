@@ -92,8 +92,12 @@ Profile ProfileOf(const std::string& unitId, DateTime now) {
 }
 
 Skills MockSkills() {
-  const auto skill = [](const char* name, int level, SkillType type) { return Skill{.Name = name, .Detail = name, .Level = level, .SkillType = type}; };
-  return {skill("specialSkill", 1, SkillType::Special), skill("activeSkill", 1, SkillType::Active), {skill("passiveSkill", 1, SkillType::Passive1), skill("passiveSkill", 2, SkillType::Passive2)}};
+  const auto skill = [](const char* name, int level, SkillType type) {
+    return Skill{.Name = name, .Detail = name, .Level = level, .SkillType = type};
+  };
+  return {skill("specialSkill", 1, SkillType::Special),
+          skill("activeSkill", 1, SkillType::Active),
+          {skill("passiveSkill", 1, SkillType::Passive1), skill("passiveSkill", 2, SkillType::Passive2)}};
 }
 
 }  // namespace
@@ -101,15 +105,27 @@ Skills MockSkills() {
 Values Melee() { return {.UnitId = "1", .Cost = 5, .BaseHP = 2000, .BaseAttack = 200, .BlockLevel = 2, .BlockRange = 200}; }
 
 Values Shooter() {
-  return {.UnitId = "2", .UnitType = UnitType::Shooter, .Cost = 3, .BaseHP = 1200, .BaseAttack = 250, .AttackActionType = AttackActionType::Shoot, .AttackRange = 800};
+  return {.UnitId = "2",
+          .UnitType = UnitType::Shooter,
+          .Cost = 3,
+          .BaseHP = 1200,
+          .BaseAttack = 250,
+          .AttackActionType = AttackActionType::Shoot,
+          .AttackRange = 800};
 }
 
-Values Charger() { return {.UnitId = "3", .UnitType = UnitType::Charger, .Cost = 3, .BaseHP = 1600, .BaseAttack = 300, .HitRange = 100, .Speed = 5}; }
+Values Charger() {
+  return {
+      .UnitId = "3", .UnitType = UnitType::Charger, .Cost = 3, .BaseHP = 1600, .BaseAttack = 300, .HitRange = 100, .Speed = 5};
+}
 
-Values Healer() { return {.UnitId = "4", .UnitType = UnitType::Healer, .Cost = 3, .BaseHP = 100, .BaseAttack = 100, .AttackRange = 600}; }
+Values Healer() {
+  return {.UnitId = "4", .UnitType = UnitType::Healer, .Cost = 3, .BaseHP = 100, .BaseAttack = 100, .AttackRange = 600};
+}
 
 std::shared_ptr<MockOutGameDeck::MockOutGameDeckUnit> Create(const Values& values, DateTime now) {
-  return std::make_shared<MockOutGameDeck::MockOutGameDeckUnit>(TotalOf(values), ProfileOf(values.UnitId, now), MockSkills(), ClassOf(values), values.Unisons);
+  return std::make_shared<MockOutGameDeck::MockOutGameDeckUnit>(TotalOf(values), ProfileOf(values.UnitId, now), MockSkills(),
+                                                                ClassOf(values), values.Unisons);
 }
 
 }  // namespace MockOutGameDeckUnitCreator

@@ -29,8 +29,13 @@ class MockOutGameDeck final : public IOutGameDeck {
 /// A deck unit made of given parts.
 class MockOutGameDeck::MockOutGameDeckUnit final : public IOutGameDeckUnit {
  public:
-  MockOutGameDeckUnit(IStatus status, Model::Profile profile, Model::Skills skills, Model::ClassStatus classStatus, Model::Unisons unisons)
-      : status_(std::move(status)), profile_(std::move(profile)), skills_(std::move(skills)), classStatus_(std::move(classStatus)), unisons_(std::move(unisons)) {}
+  MockOutGameDeckUnit(IStatus status, Model::Profile profile, Model::Skills skills, Model::ClassStatus classStatus,
+                      Model::Unisons unisons)
+      : status_(std::move(status)),
+        profile_(std::move(profile)),
+        skills_(std::move(skills)),
+        classStatus_(std::move(classStatus)),
+        unisons_(std::move(unisons)) {}
 
   [[nodiscard]] const IStatus& Status() const { return status_; }
   [[nodiscard]] const IStatus& TotalStatus() const override { return status_; }

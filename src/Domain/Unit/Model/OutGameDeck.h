@@ -18,13 +18,13 @@ struct Unisons {
 
 /// A unit as a battle's deck reads it.
 class IOutGameDeckUnit {
-public:
+ public:
   virtual ~IOutGameDeckUnit() = default;
-  [[nodiscard]] virtual const Model::Profile &Profile() const = 0;
-  [[nodiscard]] virtual const IStatus &TotalStatus() const = 0;
-  [[nodiscard]] virtual const Model::Skills &Skills() const = 0;
-  [[nodiscard]] virtual const Model::ClassStatus &ClassStatus() const = 0;
-  [[nodiscard]] virtual const Model::Unisons &Unisons() const = 0;
+  [[nodiscard]] virtual const Model::Profile& Profile() const = 0;
+  [[nodiscard]] virtual const IStatus& TotalStatus() const = 0;
+  [[nodiscard]] virtual const Model::Skills& Skills() const = 0;
+  [[nodiscard]] virtual const Model::ClassStatus& ClassStatus() const = 0;
+  [[nodiscard]] virtual const Model::Unisons& Unisons() const = 0;
   /// In percent.
   [[nodiscard]] virtual int EventBonus() const = 0;
 };
@@ -34,7 +34,7 @@ struct OutGameDeckGadget {
   int MainGadgetId = 0;
   std::vector<int> SubGadgetSkillIdList;
 
-  bool operator==(const OutGameDeckGadget &) const = default;
+  bool operator==(const OutGameDeckGadget&) const = default;
 };
 
 /// A filled position of a deck.
@@ -48,7 +48,7 @@ using IOutGameDeckSlot = OutGameDeckSlot;
 
 /// A team as the battle setup reads it.
 class IOutGameDeck {
-public:
+ public:
   virtual ~IOutGameDeck() = default;
   [[nodiscard]] virtual int ID() const = 0;
   /// The filled positions only, so an index here need not be the position in
@@ -56,4 +56,4 @@ public:
   [[nodiscard]] virtual std::vector<OutGameDeckSlot> DeckSlots() const = 0;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

@@ -33,19 +33,11 @@ struct Profile {
   std::vector<std::string> MoviesTitle;
   std::vector<std::string> MoviesUrl;
 
-  [[nodiscard]] std::string MainImageName() const {
-    return "Unit_" + ResourceId.Value;
-  }
-  [[nodiscard]] std::string FullImageName() const {
-    return "Unit_FullView_" + ResourceId.Value;
-  }
-  [[nodiscard]] std::string FullName() const {
-    return Nickname + " " + Name + " " + FormName;
-  }
+  [[nodiscard]] std::string MainImageName() const { return "Unit_" + ResourceId.Value; }
+  [[nodiscard]] std::string FullImageName() const { return "Unit_FullView_" + ResourceId.Value; }
+  [[nodiscard]] std::string FullName() const { return Nickname + " " + Name + " " + FormName; }
   /// The short name on deck icons, items and details.
-  [[nodiscard]] std::string SummaryDetailName() const {
-    return FormName.empty() ? Nickname + " " + Name : Name + " " + FormName;
-  }
+  [[nodiscard]] std::string SummaryDetailName() const { return FormName.empty() ? Nickname + " " + Name : Name + " " + FormName; }
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

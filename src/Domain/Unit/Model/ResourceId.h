@@ -10,13 +10,9 @@ namespace Vorlan::Domain::Unit::Model {
 struct ResourceId {
   std::string Value;
 
-  static ResourceId FromNumber(std::int64_t number) {
-    return {std::to_string(number)};
-  }
-  [[nodiscard]] std::string ToString() const {
-    return "ResourceId { Value = " + Value + " }";
-  }
-  auto operator<=>(const ResourceId &) const = default;
+  static ResourceId FromNumber(std::int64_t number) { return {std::to_string(number)}; }
+  [[nodiscard]] std::string ToString() const { return "ResourceId { Value = " + Value + " }"; }
+  auto operator<=>(const ResourceId&) const = default;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

@@ -10,16 +10,14 @@ std::vector<Skill> Skills::SkillList() const {
 
 std::vector<int> Skills::PassiveSkillLevels() const {
   std::vector<int> levels;
-  for (const Skill &skill : PassiveSkillList)
-    levels.push_back(skill.Level);
+  for (const Skill& skill : PassiveSkillList) levels.push_back(skill.Level);
   return levels;
 }
 
 int Skills::TotalSkillLevel() const {
   int total = SpecialSkill.Level + ActiveSkill.Level;
-  for (const Skill &skill : PassiveSkillList)
-    total += skill.Level;
+  for (const Skill& skill : PassiveSkillList) total += skill.Level;
   return total;
 }
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

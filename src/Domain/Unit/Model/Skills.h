@@ -18,7 +18,7 @@ struct Skill {
   TimeUnit CoolTime;
   Model::SkillType SkillType = Model::SkillType::Passive1;
 
-  bool operator==(const Skill &) const = default;
+  bool operator==(const Skill&) const = default;
 };
 
 /// All skills of a unit. A skill that the unit lacks has level 0.
@@ -31,7 +31,7 @@ struct Skills {
   [[nodiscard]] std::vector<Skill> SkillList() const;
   [[nodiscard]] std::vector<int> PassiveSkillLevels() const;
   [[nodiscard]] int TotalSkillLevel() const;
-  bool operator==(const Skills &) const = default;
+  bool operator==(const Skills&) const = default;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

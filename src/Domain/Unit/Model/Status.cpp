@@ -11,12 +11,10 @@ constexpr int PowerPerRarity = 300;
 constexpr int PowerPerClassLevel = 200;
 constexpr int PowerPerSkillLevel = 150;
 
-} // namespace
+}  // namespace
 
-MultipleStatus::MultipleStatus(const Status &status, const RarityStatus &rarity,
-                               const ClassStatus &classStatus,
-                               int activeSkillLevel,
-                               std::vector<int> passiveSkillLevels)
+MultipleStatus::MultipleStatus(const Status& status, const RarityStatus& rarity, const ClassStatus& classStatus,
+                               int activeSkillLevel, std::vector<int> passiveSkillLevels)
     : identity_{
           .UnitId = status.UnitId(),
           .Level = rarity.Level(),
@@ -39,18 +37,15 @@ MultipleStatus::MultipleStatus(const Status &status, const RarityStatus &rarity,
 }
 
 int MultipleStatus::TotalPower() const {
-  const int skillLevels =
-      std::accumulate(PassiveSkillLevels().begin(), PassiveSkillLevels().end(),
-                      ActiveSkillLevel());
-  return Level() * PowerPerLevel + Rarity() * PowerPerRarity +
-         ClassLevel() * PowerPerClassLevel + skillLevels * PowerPerSkillLevel;
+  const int skillLevels = std::accumulate(PassiveSkillLevels().begin(), PassiveSkillLevels().end(), ActiveSkillLevel());
+  return Level() * PowerPerLevel + Rarity() * PowerPerRarity + ClassLevel() * PowerPerClassLevel +
+         skillLevels * PowerPerSkillLevel;
 }
 
 void MultipleStatus::Calculate() {
   std::ranges::stable_sort(layers_, {}, &IStatusCalculator::Order);
   values_ = {};
-  for (const auto &layer : layers_)
-    values_ = layer->Calculate(values_);
+  for (const auto& layer : layers_) values_ = layer->Calculate(values_);
 }
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

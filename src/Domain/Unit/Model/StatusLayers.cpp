@@ -2,7 +2,7 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-StatusValues StatusValues::Plus(const StatusValues &other) const {
+StatusValues StatusValues::Plus(const StatusValues& other) const {
   return {
       .Cost = Cost + other.Cost,
       .HP = HP + other.HP,
@@ -20,18 +20,16 @@ StatusValues StatusValues::Plus(const StatusValues &other) const {
       .EnergyDefense = EnergyDefense + other.EnergyDefense,
       .CriticalRate = CriticalRate.Sum(other.CriticalRate),
       .CriticalDamageRate = CriticalDamageRate.Sum(other.CriticalDamageRate),
-      .RelocatePreparingTime =
-          RelocatePreparingTime.Sum(other.RelocatePreparingTime),
+      .RelocatePreparingTime = RelocatePreparingTime.Sum(other.RelocatePreparingTime),
       .RelocateCoolTime = RelocateCoolTime.Sum(other.RelocateCoolTime),
   };
 }
 
-StatusValues Status::Calculate(const StatusValues &running) const {
-  return running.Plus(
-      {.ReSortieCoolTime = reSortieCoolTime_, .HitAreaSize = hitAreaSize_});
+StatusValues Status::Calculate(const StatusValues& running) const {
+  return running.Plus({.ReSortieCoolTime = reSortieCoolTime_, .HitAreaSize = hitAreaSize_});
 }
 
-StatusValues RarityStatus::Calculate(const StatusValues &running) const {
+StatusValues RarityStatus::Calculate(const StatusValues& running) const {
   return running.Plus({
       .Cost = Cost(),
       .HP = HP(),
@@ -51,11 +49,9 @@ StatusValues RarityStatus::Calculate(const StatusValues &running) const {
   });
 }
 
-StatusValues ClassStatus::Calculate(const StatusValues &running) const {
-  return running.Plus({.BlockLevel = BlockLevel()});
-}
+StatusValues ClassStatus::Calculate(const StatusValues& running) const { return running.Plus({.BlockLevel = BlockLevel()}); }
 
-StatusValues EquipmentStatus::Calculate(const StatusValues &running) const {
+StatusValues EquipmentStatus::Calculate(const StatusValues& running) const {
   return running.Plus({
       .Attack = values_.Attack,
       .AttackRange = values_.AttackRange,
@@ -69,8 +65,6 @@ StatusValues EquipmentStatus::Calculate(const StatusValues &running) const {
   });
 }
 
-StatusValues MemoryStatus::Calculate(const StatusValues &running) const {
-  return running.Plus({.HP = hp_, .Attack = attack_});
-}
+StatusValues MemoryStatus::Calculate(const StatusValues& running) const { return running.Plus({.HP = hp_, .Attack = attack_}); }
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

@@ -30,43 +30,41 @@ struct StatusValues {
   TimeUnit RelocatePreparingTime;
   TimeUnit RelocateCoolTime;
 
-  [[nodiscard]] StatusValues Plus(const StatusValues &other) const;
-  bool operator==(const StatusValues &) const = default;
+  [[nodiscard]] StatusValues Plus(const StatusValues& other) const;
+  bool operator==(const StatusValues&) const = default;
 };
 
 /// One source of a unit's numbers. Layers are immutable.
 class IStatusCalculator {
-public:
+ public:
   virtual ~IStatusCalculator() = default;
   /// The place in the fold, smaller first.
   [[nodiscard]] virtual int Order() const = 0;
   /// Takes the running values of the fold and returns the new ones.
-  [[nodiscard]] virtual StatusValues
-  Calculate(const StatusValues &running) const = 0;
+  [[nodiscard]] virtual StatusValues Calculate(const StatusValues& running) const = 0;
 };
 
 /// The base record of a unit: what no reinforcement changes.
 class Status final : public IStatusCalculator {
-public:
-  Status(std::string unitId, UnitAttribute attribute, int reSortieMilliseconds,
-         Model::AttackPowerType attackPowerType, int hitRange)
-      : unitId_(std::move(unitId)), attribute_(attribute),
+ public:
+  Status(std::string unitId, UnitAttribute attribute, int reSortieMilliseconds, Model::AttackPowerType attackPowerType,
+         int hitRange)
+      : unitId_(std::move(unitId)),
+        attribute_(attribute),
         reSortieCoolTime_(MasterTime(reSortieMilliseconds)),
-        attackPowerType_(attackPowerType), hitAreaSize_(hitRange) {}
+        attackPowerType_(attackPowerType),
+        hitAreaSize_(hitRange) {}
 
-  [[nodiscard]] const std::string &UnitId() const { return unitId_; }
+  [[nodiscard]] const std::string& UnitId() const { return unitId_; }
   [[nodiscard]] UnitAttribute Attribute() const { return attribute_; }
   [[nodiscard]] TimeUnit ReSortieCoolTime() const { return reSortieCoolTime_; }
-  [[nodiscard]] Model::AttackPowerType AttackPowerType() const {
-    return attackPowerType_;
-  }
+  [[nodiscard]] Model::AttackPowerType AttackPowerType() const { return attackPowerType_; }
   [[nodiscard]] int HitAreaSize() const { return hitAreaSize_; }
 
   [[nodiscard]] int Order() const override { return 0; }
-  [[nodiscard]] StatusValues
-  Calculate(const StatusValues &running) const override;
+  [[nodiscard]] StatusValues Calculate(const StatusValues& running) const override;
 
-private:
+ private:
   std::string unitId_;
   UnitAttribute attribute_;
   TimeUnit reSortieCoolTime_;
@@ -76,7 +74,7 @@ private:
 
 /// The values of a unit at its rarity, grown to its level.
 class RarityStatus final : public IStatusCalculator {
-public:
+ public:
   /// As master data gives them: times in milliseconds, rates per ten thousand.
   /// "Additional" is the gain of each level above 1.
   struct Values {
@@ -104,56 +102,33 @@ public:
     int RelocateCoolTime = 0;
   };
 
-  explicit RarityStatus(const Values &values) : values_(values) {}
+  explicit RarityStatus(const Values& values) : values_(values) {}
 
   [[nodiscard]] int Level() const { return std::max(1, values_.Level); }
   [[nodiscard]] int MaxLevel() const { return std::max(1, values_.MaxLevel); }
   [[nodiscard]] int Rarity() const { return std::max(1, values_.Rarity); }
-  [[nodiscard]] bool IsMaxLevel() const {
-    return values_.Level == values_.MaxLevel;
-  }
+  [[nodiscard]] bool IsMaxLevel() const { return values_.Level == values_.MaxLevel; }
   [[nodiscard]] int Cost() const { return values_.Cost; }
-  [[nodiscard]] int HP() const {
-    return Grown(values_.BaseHP, values_.AdditionalHP);
-  }
-  [[nodiscard]] int Attack() const {
-    return Grown(values_.BaseAttack, values_.AdditionalAttack);
-  }
-  [[nodiscard]] int PhysicsDefense() const {
-    return Grown(values_.BasePhysicsDefense, values_.AdditionalPhysicsDefense);
-  }
-  [[nodiscard]] int EnergyDefense() const {
-    return Grown(values_.BaseEnergyDefense, values_.AdditionalEnergyDefense);
-  }
-  [[nodiscard]] TimeUnit AttackCoolTime() const {
-    return MasterTime(values_.AttackCoolTime);
-  }
+  [[nodiscard]] int HP() const { return Grown(values_.BaseHP, values_.AdditionalHP); }
+  [[nodiscard]] int Attack() const { return Grown(values_.BaseAttack, values_.AdditionalAttack); }
+  [[nodiscard]] int PhysicsDefense() const { return Grown(values_.BasePhysicsDefense, values_.AdditionalPhysicsDefense); }
+  [[nodiscard]] int EnergyDefense() const { return Grown(values_.BaseEnergyDefense, values_.AdditionalEnergyDefense); }
+  [[nodiscard]] TimeUnit AttackCoolTime() const { return MasterTime(values_.AttackCoolTime); }
   [[nodiscard]] int AttackRange() const { return values_.AttackRange; }
   [[nodiscard]] int BlockRange() const { return values_.BlockRange; }
   [[nodiscard]] int SearchRange() const { return values_.SearchRange; }
   [[nodiscard]] int Speed() const { return values_.Speed; }
   [[nodiscard]] int SpecialAttack() const { return values_.SpecialAttack; }
-  [[nodiscard]] PartRate CriticalRate() const {
-    return MasterRate(values_.CriticalRate);
-  }
-  [[nodiscard]] PartRate CriticalDamageRate() const {
-    return MasterRate(values_.CriticalDamageRate);
-  }
-  [[nodiscard]] TimeUnit RelocatePreparingTime() const {
-    return MasterTime(values_.RelocatePreparingTime);
-  }
-  [[nodiscard]] TimeUnit RelocateCoolTime() const {
-    return MasterTime(values_.RelocateCoolTime);
-  }
+  [[nodiscard]] PartRate CriticalRate() const { return MasterRate(values_.CriticalRate); }
+  [[nodiscard]] PartRate CriticalDamageRate() const { return MasterRate(values_.CriticalDamageRate); }
+  [[nodiscard]] TimeUnit RelocatePreparingTime() const { return MasterTime(values_.RelocatePreparingTime); }
+  [[nodiscard]] TimeUnit RelocateCoolTime() const { return MasterTime(values_.RelocateCoolTime); }
 
   [[nodiscard]] int Order() const override { return 10; }
-  [[nodiscard]] StatusValues
-  Calculate(const StatusValues &running) const override;
+  [[nodiscard]] StatusValues Calculate(const StatusValues& running) const override;
 
-private:
-  [[nodiscard]] int Grown(int base, int perLevel) const {
-    return base + (Level() - 1) * perLevel;
-  }
+ private:
+  [[nodiscard]] int Grown(int base, int perLevel) const { return base + (Level() - 1) * perLevel; }
 
   Values values_;
 };
@@ -166,12 +141,12 @@ struct ClassFeatures {
   PartRate Speed;
 
   static ClassFeatures CreateDummy() { return {}; }
-  bool operator==(const ClassFeatures &) const = default;
+  bool operator==(const ClassFeatures&) const = default;
 };
 
 /// The class of a unit at its class level.
 class ClassStatus final : public IStatusCalculator {
-public:
+ public:
   struct Values {
     int Id = 0;
     int Level = 1;
@@ -191,50 +166,31 @@ public:
   explicit ClassStatus(Values values) : values_(std::move(values)) {}
 
   [[nodiscard]] int Id() const { return values_.Id; }
-  [[nodiscard]] Model::ClassType ClassType() const {
-    return static_cast<Model::ClassType>(values_.Id);
-  }
+  [[nodiscard]] Model::ClassType ClassType() const { return static_cast<Model::ClassType>(values_.Id); }
   [[nodiscard]] int Level() const { return std::max(1, values_.Level); }
-  [[nodiscard]] const std::string &Name() const { return values_.Name; }
-  [[nodiscard]] const std::string &ImageName() const {
-    return values_.ImageName;
-  }
+  [[nodiscard]] const std::string& Name() const { return values_.Name; }
+  [[nodiscard]] const std::string& ImageName() const { return values_.ImageName; }
   [[nodiscard]] Model::UnitType UnitType() const { return values_.UnitType; }
-  [[nodiscard]] int AttackTargetCount() const {
-    return values_.AttackTargetCount;
-  }
-  [[nodiscard]] int AttackContinuousCount() const {
-    return values_.AttackContinuousCount;
-  }
-  [[nodiscard]] const Model::AdditionalAttacks &AdditionalAttacks() const {
-    return values_.AdditionalAttacks;
-  }
-  [[nodiscard]] Model::AttackActionType AttackActionType() const {
-    return values_.AttackActionType;
-  }
+  [[nodiscard]] int AttackTargetCount() const { return values_.AttackTargetCount; }
+  [[nodiscard]] int AttackContinuousCount() const { return values_.AttackContinuousCount; }
+  [[nodiscard]] const Model::AdditionalAttacks& AdditionalAttacks() const { return values_.AdditionalAttacks; }
+  [[nodiscard]] Model::AttackActionType AttackActionType() const { return values_.AttackActionType; }
   [[nodiscard]] int ProjectileSpeed() const { return values_.ProjectileSpeed; }
   [[nodiscard]] int BlockLevel() const { return values_.BlockLevel; }
-  [[nodiscard]] int ClassSkillGroupId() const {
-    return values_.ClassSkillGroupId;
-  }
-  [[nodiscard]] const Model::ClassFeatures &ClassFeatures() const {
-    return values_.ClassFeatures;
-  }
+  [[nodiscard]] int ClassSkillGroupId() const { return values_.ClassSkillGroupId; }
+  [[nodiscard]] const Model::ClassFeatures& ClassFeatures() const { return values_.ClassFeatures; }
 
   [[nodiscard]] int Order() const override { return 20; }
-  [[nodiscard]] StatusValues
-  Calculate(const StatusValues &running) const override;
-  [[nodiscard]] int CalculateProjectileSpeed(int running) const {
-    return running + ProjectileSpeed();
-  }
+  [[nodiscard]] StatusValues Calculate(const StatusValues& running) const override;
+  [[nodiscard]] int CalculateProjectileSpeed(int running) const { return running + ProjectileSpeed(); }
 
-private:
+ private:
   Values values_;
 };
 
 /// What a piece of equipment adds.
 class EquipmentStatus final : public IStatusCalculator {
-public:
+ public:
   /// The two rates are per ten thousand.
   struct Values {
     int Attack = 0;
@@ -248,28 +204,26 @@ public:
     int CriticalDamageRate = 0;
   };
 
-  explicit EquipmentStatus(const Values &values) : values_(values) {}
+  explicit EquipmentStatus(const Values& values) : values_(values) {}
 
   [[nodiscard]] int Order() const override { return 30; }
-  [[nodiscard]] StatusValues
-  Calculate(const StatusValues &running) const override;
+  [[nodiscard]] StatusValues Calculate(const StatusValues& running) const override;
 
-private:
+ private:
   Values values_;
 };
 
 /// What a memory adds.
 class MemoryStatus final : public IStatusCalculator {
-public:
+ public:
   MemoryStatus(int hp, int attack) : hp_(hp), attack_(attack) {}
 
   [[nodiscard]] int Order() const override { return 40; }
-  [[nodiscard]] StatusValues
-  Calculate(const StatusValues &running) const override;
+  [[nodiscard]] StatusValues Calculate(const StatusValues& running) const override;
 
-private:
+ private:
   int hp_;
   int attack_;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

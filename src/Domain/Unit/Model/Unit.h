@@ -14,43 +14,29 @@ using UnitList = std::vector<UnitPtr>;
 
 /// A hero that the player owns or is shown. Always held by a `UnitPtr`; a
 /// reinforced hero is a new `Unit`.
-class Unit final : public IOutGameDeckUnit,
-                   public std::enable_shared_from_this<Unit> {
-public:
+class Unit final : public IOutGameDeckUnit, public std::enable_shared_from_this<Unit> {
+ public:
   static constexpr int NoEventBonus = -1;
 
-  Unit(Model::Profile profile, Model::Status status,
-       Model::RarityStatus rarityStatus, Model::ClassStatus classStatus,
+  Unit(Model::Profile profile, Model::Status status, Model::RarityStatus rarityStatus, Model::ClassStatus classStatus,
        Model::Skills skills, Model::Unisons unisons = {});
 
-  [[nodiscard]] const Model::Profile &Profile() const override {
-    return profile_;
-  }
-  [[nodiscard]] const Model::Status &Status() const { return status_; }
-  [[nodiscard]] const Model::RarityStatus &RarityStatus() const {
-    return rarityStatus_;
-  }
-  [[nodiscard]] const Model::ClassStatus &ClassStatus() const override {
-    return classStatus_;
-  }
-  [[nodiscard]] const IStatus &TotalStatus() const override {
-    return totalStatus_;
-  }
-  [[nodiscard]] const Model::Skills &Skills() const override { return skills_; }
-  [[nodiscard]] const Model::Unisons &Unisons() const override {
-    return unisons_;
-  }
+  [[nodiscard]] const Model::Profile& Profile() const override { return profile_; }
+  [[nodiscard]] const Model::Status& Status() const { return status_; }
+  [[nodiscard]] const Model::RarityStatus& RarityStatus() const { return rarityStatus_; }
+  [[nodiscard]] const Model::ClassStatus& ClassStatus() const override { return classStatus_; }
+  [[nodiscard]] const IStatus& TotalStatus() const override { return totalStatus_; }
+  [[nodiscard]] const Model::Skills& Skills() const override { return skills_; }
+  [[nodiscard]] const Model::Unisons& Unisons() const override { return unisons_; }
 
   [[nodiscard]] int EventBonus() const override { return eventBonus_; }
   void SetEventBonus(int percent) { eventBonus_ = percent; }
 
-  void SetOpenAction(std::function<void(const UnitPtr &)> action) {
-    openAction_ = std::move(action);
-  }
+  void SetOpenAction(std::function<void(const UnitPtr&)> action) { openAction_ = std::move(action); }
   /// Asks for the unit's detail; does nothing without an open action.
   void Open();
 
-private:
+ private:
   Model::Profile profile_;
   Model::Status status_;
   Model::RarityStatus rarityStatus_;
@@ -59,7 +45,7 @@ private:
   Model::Unisons unisons_;
   MultipleStatus totalStatus_;
   int eventBonus_ = NoEventBonus;
-  std::function<void(const UnitPtr &)> openAction_;
+  std::function<void(const UnitPtr&)> openAction_;
 };
 
 /// Enough of a unit to show its icon or its figure.
@@ -67,7 +53,7 @@ struct UiUnitModel {
   Model::ResourceId ResourceId;
   UnitType UniType = UnitType::Melee;
 
-  bool operator==(const UiUnitModel &) const = default;
+  bool operator==(const UiUnitModel&) const = default;
 };
 
-} // namespace Vorlan::Domain::Unit::Model
+}  // namespace Vorlan::Domain::Unit::Model

@@ -16,21 +16,16 @@ enum class SortType { Obtained, TotalPower, Class, Attribute, Name, EventBonus, 
 std::string_view GetName(SortType type);
 
 /// Orders the unit lists of one menu, and remembers the key and the direction that the player chose there.
-class UnitSort {
+class UnitSort : public SortChoice<UnitSort, SortType> {
  public:
-  [[nodiscard]] Model::SortType SortType() const { return sortType_; }
-  [[nodiscard]] Model::OrderType OrderType() const { return orderType_; }
+  UnitSort() : SortChoice(Model::SortType::Obtained, Domain::OrderType::Ascending) {}
 
   void SetUnitList(UnitList units) { units_ = std::move(units); }
-  UnitSort& SetSortType(Model::SortType type);
-  UnitSort& SetOrderType(Model::OrderType type);
 
   /// Ties go by level and then by unit id, in the same direction as the key.
   [[nodiscard]] UnitList GetUnits() const;
 
  private:
-  Model::SortType sortType_ = Model::SortType::Obtained;
-  Model::OrderType orderType_ = Model::OrderType::Ascending;
   UnitList units_;
 };
 

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Domain/Tutorial/System/Model/TutorialGroup.h"
+
+namespace Vorlan::Domain::Tutorial::System::UseCase {
+
+// A tutorial is played by a chain of four: the system starts the checker, which walks the groups; the group runner walks one
+// group's steps; the step runner plays one step. Each reports back through its observable.
+
+/// The entry point that the title, the home screen and the battle call.
+class ITutorialSystem {
+ public:
+  virtual ~ITutorialSystem() = default;
+  /// Once for each installation, marks as done the additional tutorials that a veteran has no need of.
+  virtual void CheckTutorialFlags() = 0;
+  /// Starts the first-run tutorial unless it is finished. True when it is running now.
+  virtual bool TryStartTutorial() = 0;
+  /// Acts once in a run of the app.
+  virtual void StartAdditionalTutorial() = 0;
+  [[nodiscard]] virtual bool IsSummaryTutorialFinish() const = 0;
+  [[nodiscard]] virtual bool IsRunningTutorial() const = 0;
+  [[nodiscard]] virtual bool IsRunningAdditionalTutorial() const = 0;
+};
+
+/// Walks the first-run tutorial group by group.
+class ITutorialChecker {
+ public:
+  virtual ~ITutorialChecker() = default;
+  virtual void StartTutorial(Model::TutorialProgress progress) = 0;
+  [[nodiscard]] virtual bool IsPlaying() const = 0;
+};
+
+/// Tells when the walk through the groups begins and ends.
+class ITutorialCheckerObservable {
+ public:
+  virtual ~ITutorialCheckerObservable() = default;
+  [[nodiscard]] virtual Stream<> OnStartTutorialCheck() const = 0;
+  [[nodiscard]] virtual Stream<> OnEndTutorialCheck() const = 0;
+};
+
+/// Walks one group step by step.
+class ITutorialGroup {
+ public:
+  virtual ~ITutorialGroup() = default;
+  /// With `isTransitionScene`, the group's start scene is loaded first unless it is the present one.
+  virtual void StartTutorial(Model::TutorialGroupPtr group, bool isTransitionScene) = 0;
+  [[nodiscard]] virtual bool IsPlaying() const = 0;
+};
+
+/// Tells of each group, skipped ones included. The group is null when the runner was started without one.
+class ITutorialGroupObservable {
+ public:
+  virtual ~ITutorialGroupObservable() = default;
+  [[nodiscard]] virtual Stream<Model::TutorialGroupPtr> OnStart() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialGroupPtr> OnEnd() const = 0;
+};
+
+/// Plays one step.
+class ITutorial {
+ public:
+  virtual ~ITutorial() = default;
+  virtual void StartTutorial(Model::TutorialPtr step) = 0;
+  /// True from the step's start until its end begins.
+  [[nodiscard]] virtual bool IsPlaying() const = 0;
+  /// For diagnostics; "Unknown" when there is no step.
+  [[nodiscard]] virtual std::string CurrentTutorialName() const = 0;
+};
+
+/// Tells of each step, in this order. A skipped step gives only `OnEnd`.
+class ITutorialObservable {
+ public:
+  virtual ~ITutorialObservable() = default;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnPreStart() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnStart() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnPreEnd() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnEnd() const = 0;
+};
+
+/// Highlights the object that a step points at, for the life of the step.
+class ITutorialRenderable {
+ public:
+  virtual ~ITutorialRenderable() = default;
+  virtual void Play(const Model::TutorialPtr& step) = 0;
+};
+
+using IPictureTutorialRenderable = App::Modal::IRenderable<Model::PictureTutorialParameters>;
+
+}  // namespace Vorlan::Domain::Tutorial::System::UseCase
