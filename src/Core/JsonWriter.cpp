@@ -6,6 +6,7 @@
 
 #include "Core/DateTime.h"
 #include "Core/JsonValue.h"
+#include "Core/Text.h"
 
 namespace Vorlan::inline Core::Json::Detail {
 namespace {
@@ -85,7 +86,7 @@ class Writer {
 
   void PutText(std::string_view text) {
     text_ += '"';
-    for (const char c : text) {
+    for (const char c : Text::Repair(text)) {  // One malformed character would make the whole document unreadable.
       if (c == '"' || c == '\\')
         text_ += {'\\', c};
       else if (c == '\n')

@@ -22,9 +22,8 @@ struct Character {
 };
 
 Character FirstCharacter(std::string_view text) {
-  const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
-  const auto available = static_cast<std::int32_t>(
-      std::min<std::size_t>(text.size(), U8_MAX_LENGTH));
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto available = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), U8_MAX_LENGTH));
   std::int32_t size = 0;
   UChar32 code = 0;
   U8_NEXT_OR_FFFD(bytes, size, available, code);
@@ -33,33 +32,24 @@ Character FirstCharacter(std::string_view text) {
 
 std::size_t ByteOffset(std::string_view text, std::size_t characters) {
   std::size_t offset = 0;
-  for (; characters > 0 && offset < text.size(); --characters)
-    offset += FirstCharacter(text.substr(offset)).size;
+  for (; characters > 0 && offset < text.size(); --characters) offset += FirstCharacter(text.substr(offset)).size;
   return offset;
 }
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::optional<unsigned> LeadingHex(std::string_view text, std::size_t digits) {
   unsigned value = 0;
-  if (text.size() < digits ||
-      std::from_chars(text.data(), text.data() + digits, value, 16).ptr !=
-          text.data() + digits) {
+  if (text.size() < digits || std::from_chars(text.data(), text.data() + digits, value, 16).ptr != text.data() + digits) {
     return std::nullopt;
   }
   return value;
 }
 
-icu::UnicodeString ToIcu(std::string_view text) {
-  return icu::UnicodeString::fromUTF8(text);
-}
+icu::UnicodeString ToIcu(std::string_view text) { return icu::UnicodeString::fromUTF8(text); }
 
-std::string FromIcu(const icu::UnicodeString &text) {
+std::string FromIcu(const icu::UnicodeString& text) {
   std::string result;
   return text.toUTF8String(result);
 }
@@ -71,27 +61,22 @@ std::string QuoteReplacement(std::string_view replacement, int groups) {
   for (std::size_t i = 0; i < replacement.size(); ++i) {
     const char c = replacement[i];
     const char next = i + 1 < replacement.size() ? replacement[i + 1] : '\0';
-    if (c == '\\' ||
-        (c == '$' && (next < '0' || next > '0' + std::min(groups, 9))))
-      quoted += '\\';
-    if (c == '$' && next == '$')
-      ++i;
+    if (c == '\\' || (c == '$' && (next < '0' || next > '0' + std::min(groups, 9)))) quoted += '\\';
+    if (c == '$' && next == '$') ++i;
     quoted += c;
   }
   return quoted;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t Length(std::string_view text) {
   std::size_t length = 0;
-  for (; !text.empty(); ++length)
-    text.remove_prefix(FirstCharacter(text).size);
+  for (; !text.empty(); ++length) text.remove_prefix(FirstCharacter(text).size);
   return length;
 }
 
-std::string_view Substring(std::string_view text, std::size_t start,
-                           std::size_t count) {
+std::string_view Substring(std::string_view text, std::size_t start, std::size_t count) {
   text.remove_prefix(ByteOffset(text, start));
   return text.substr(0, ByteOffset(text, count));
 }
@@ -104,9 +89,10 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 bool HasControlCharacters(std::string_view text) {
-  return std::ranges::any_of(
-      text, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+  return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
+
+std::string Repair(std::string_view text) { return FromIcu(ToIcu(text)); }
 
 std::string_view Trim(std::string_view text) {
   std::size_t begin = text.size();
@@ -122,16 +108,13 @@ std::string_view Trim(std::string_view text) {
   return text.substr(begin, end - std::min(begin, end));
 }
 
-std::pair<std::string_view, std::string_view> Cut(std::string_view text,
-                                                  std::string_view separator) {
+std::pair<std::string_view, std::string_view> Cut(std::string_view text, std::string_view separator) {
   const std::size_t at = text.find(separator);
-  if (at == std::string_view::npos)
-    return {text, {}};
+  if (at == std::string_view::npos) return {text, {}};
   return {text.substr(0, at), text.substr(at + separator.size())};
 }
 
-std::vector<std::string> Split(std::string_view text,
-                               std::string_view separator) {
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
   while (!separator.empty() && Contains(text, separator)) {
     const auto [piece, rest] = Cut(text, separator);
@@ -142,15 +125,11 @@ std::vector<std::string> Split(std::string_view text,
   return pieces;
 }
 
-std::string Join(std::span<const std::string> pieces,
-                 std::string_view separator) {
+std::string Join(std::span<const std::string> pieces, std::string_view separator) {
   return fmt::to_string(fmt::join(pieces, separator));
 }
 
-std::string Replace(std::string_view text, std::string_view from,
-                    std::string_view to) {
-  return Join(Split(text, from), to);
-}
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) { return Join(Split(text, from), to); }
 
 std::string ToLower(std::string_view text) {
   std::string result(text);
@@ -164,26 +143,20 @@ std::string ToUpper(std::string_view text) {
   return result;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, {}, Upper, Upper);
-}
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Upper, Upper); }
 
-int CompareIgnoreCase(std::string_view a, std::string_view b) {
-  return ToUpper(a).compare(ToUpper(b));
-}
+int CompareIgnoreCase(std::string_view a, std::string_view b) { return ToUpper(a).compare(ToUpper(b)); }
 
 int Collate(std::string_view a, std::string_view b) {
   UErrorCode status = U_ZERO_ERROR;
-  static const std::unique_ptr<icu::Collator> collator(
-      icu::Collator::createInstance(icu::Locale::getJapanese(), status));
+  static const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getJapanese(), status));
   return collator ? collator->compareUTF8(a, b, status) : a.compare(b);
 }
 
 std::string UrlEncode(std::string_view text) {
   std::string encoded;
   for (const char c : text) {
-    if (Lower(c) != Upper(c) || (c >= '0' && c <= '9') ||
-        Contains("-._~", {&c, 1}))
+    if (Lower(c) != Upper(c) || (c >= '0' && c <= '9') || Contains("-._~", {&c, 1}))
       encoded += c;
     else
       encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
@@ -194,8 +167,7 @@ std::string UrlEncode(std::string_view text) {
 std::string UrlDecode(std::string_view text) {
   std::string decoded;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (const auto byte =
-            text[i] == '%' ? LeadingHex(text.substr(i + 1), 2) : std::nullopt) {
+    if (const auto byte = text[i] == '%' ? LeadingHex(text.substr(i + 1), 2) : std::nullopt) {
       decoded += static_cast<char>(*byte);
       i += 2;
     } else {
@@ -210,18 +182,13 @@ std::string Unescape(std::string_view text) {
   icu::UnicodeString result;
   while (!text.empty()) {
     const bool escaped = text.size() > 1 && text.front() == '\\';
-    if (escaped)
-      text.remove_prefix(1);
+    if (escaped) text.remove_prefix(1);
     auto [code, size] = FirstCharacter(text);
-    if (const auto unit = escaped && code == 'u' ? LeadingHex(text.substr(1), 4)
-                                                 : std::nullopt) {
+    if (const auto unit = escaped && code == 'u' ? LeadingHex(text.substr(1), 4) : std::nullopt) {
       code = static_cast<UChar32>(*unit);
       size += 4;
     } else if (escaped) {
-      code = code == 'n'   ? '\n'
-             : code == 'r' ? '\r'
-             : code == 't' ? '\t'
-                           : code;
+      code = code == 'n' ? '\n' : code == 'r' ? '\r' : code == 't' ? '\t' : code;
     }
     result.append(code);
     text.remove_prefix(size);
@@ -229,37 +196,28 @@ std::string Unescape(std::string_view text) {
   return FromIcu(result);
 }
 
-std::optional<std::string> RegexReplace(std::string_view text,
-                                        std::string_view pattern,
-                                        std::string_view replacement) {
+std::optional<std::string> RegexReplace(std::string_view text, std::string_view pattern, std::string_view replacement) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString input = ToIcu(text);
   icu::RegexMatcher matcher(ToIcu(pattern), input, 0, status);
-  if (U_FAILURE(status))
-    return std::nullopt;
+  if (U_FAILURE(status)) return std::nullopt;
   matcher.setTimeLimit(RegexTimeLimit, status);
-  const icu::UnicodeString quoted =
-      ToIcu(QuoteReplacement(replacement, matcher.groupCount()));
+  const icu::UnicodeString quoted = ToIcu(QuoteReplacement(replacement, matcher.groupCount()));
   icu::UnicodeString result;
-  while (matcher.find(status))
-    matcher.appendReplacement(result, quoted, status);
-  if (U_FAILURE(status))
-    return std::nullopt;
+  while (matcher.find(status)) matcher.appendReplacement(result, quoted, status);
+  if (U_FAILURE(status)) return std::nullopt;
   return FromIcu(matcher.appendTail(result));
 }
 
-std::vector<std::string> RegexMatch(std::string_view text,
-                                    std::string_view pattern) {
+std::vector<std::string> RegexMatch(std::string_view text, std::string_view pattern) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::UnicodeString input = ToIcu(text);
   icu::RegexMatcher matcher(ToIcu(pattern), input, 0, status);
   matcher.setTimeLimit(RegexTimeLimit, status);
-  if (!matcher.find(status))
-    return {};
+  if (!matcher.find(status)) return {};
   std::vector<std::string> groups;
-  for (int group = 0; group <= matcher.groupCount(); ++group)
-    groups.push_back(FromIcu(matcher.group(group, status)));
+  for (int group = 0; group <= matcher.groupCount(); ++group) groups.push_back(FromIcu(matcher.group(group, status)));
   return groups;
 }
 
-} // namespace Vorlan::inline Core::Text
+}  // namespace Vorlan::inline Core::Text

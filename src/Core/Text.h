@@ -18,29 +18,24 @@ namespace Vorlan::inline Core::Text {
 std::size_t Length(std::string_view text);
 /// Up to `count` characters from the character `start`; empty when the text is
 /// shorter than that.
-std::string_view Substring(std::string_view text, std::size_t start,
-                           std::size_t count = std::string_view::npos);
+std::string_view Substring(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
 /// Each character as a text of its own.
 std::vector<std::string_view> Characters(std::string_view text);
 bool HasControlCharacters(std::string_view text);
+/// With each malformed sequence replaced by U+FFFD.
+std::string Repair(std::string_view text);
 
 /// Without white space at either end, the ideographic space included.
 std::string_view Trim(std::string_view text);
 /// What lies before and after the first `separator`; the whole text and nothing
 /// when there is none.
-std::pair<std::string_view, std::string_view> Cut(std::string_view text,
-                                                  std::string_view separator);
+std::pair<std::string_view, std::string_view> Cut(std::string_view text, std::string_view separator);
 /// Keeps empty pieces, so an empty text gives one.
-std::vector<std::string> Split(std::string_view text,
-                               std::string_view separator);
-std::string Join(std::span<const std::string> pieces,
-                 std::string_view separator);
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::string Join(std::span<const std::string> pieces, std::string_view separator);
 /// Replaces every occurrence of `from`.
-std::string Replace(std::string_view text, std::string_view from,
-                    std::string_view to);
-inline bool Contains(std::string_view text, std::string_view piece) {
-  return text.find(piece) != std::string_view::npos;
-}
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
 /// These four know the case of ASCII letters only.
 std::string ToLower(std::string_view text);
@@ -57,16 +52,12 @@ int Collate(std::string_view a, std::string_view b);
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
   text = Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-"))
-    text.remove_prefix(1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number value{};
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if constexpr (std::is_floating_point_v<Number>) {
-    if (!std::isfinite(value))
-      return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
   }
   return value;
 }
@@ -83,12 +74,9 @@ std::string Unescape(std::string_view text);
 /// Replaces every match of a Unicode regular expression; "$1" in the
 /// replacement is the first group. None when the pattern is malformed or
 /// backtracks without end.
-std::optional<std::string> RegexReplace(std::string_view text,
-                                        std::string_view pattern,
-                                        std::string_view replacement);
+std::optional<std::string> RegexReplace(std::string_view text, std::string_view pattern, std::string_view replacement);
 /// The first match and then its groups; empty when nothing matches or the
 /// pattern is malformed.
-std::vector<std::string> RegexMatch(std::string_view text,
-                                    std::string_view pattern);
+std::vector<std::string> RegexMatch(std::string_view text, std::string_view pattern);
 
-} // namespace Vorlan::inline Core::Text
+}  // namespace Vorlan::inline Core::Text

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Config/Settings.h"
+#include "Core/Ambient.h"
+
+namespace Vorlan::Config {
+
+/// The settings in force, and the addresses that follow from them. The program makes one at start, and keeps it to its end.
+class Global : public Ambient<Global> {
+ public:
+  explicit Global(Config::Settings settings) : settings_(std::move(settings)) {}
+
+  static const Config::Settings& Settings() { return Current().settings_; }
+
+  static const std::string& GetApiBaseUrl() { return Settings().ApiBaseUrl; }
+  static const std::string& GetCheckSalt() { return Settings().CheckSalt; }
+  static const std::string& GetDebugKey() { return Settings().DebugKey; }
+  static constexpr int GetDeviceType() { return 2; }
+
+  static const std::string& AssetBaseUrl() { return Settings().AssetBaseUrl; }
+  /// The content folder of a content version, with "{0}" in its place.
+  static std::string AssetVersionUrlFormat() { return AssetBaseUrl() + "/{0}"; }
+  /// The content folder of this app version.
+  static std::string AssetDefaultUrl();
+  /// The content folder of a content version, written with six digits.
+  static std::string GetAssetBundleUrl(int version);
+
+  /// The support page for a user.
+  static std::string InquiryURL(std::string_view userId);
+  /// The same with the query's key in plain characters.
+  static std::string InquiryiOSURL(std::string_view userId);
+
+ private:
+  Config::Settings settings_;
+};
+
+}  // namespace Vorlan::Config

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Core/Lifetime.h"
+#include "Core/OrderedMap.h"
+
+namespace Vorlan::Engine {
+
+using HttpFields = OrderedMap<std::string, std::string>;
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+  std::string url;
+  HttpMethod method = HttpMethod::Get;
+  /// Sent in order, empty values too, and never across a redirect to another origin.
+  HttpFields headers;
+  /// The form of a POST.
+  HttpFields form;
+  /// Where the body goes instead of the response. The file is only replaced by the whole body of a successful request.
+  std::filesystem::path saveTo;
+  /// A body of any other length is a failure.
+  std::optional<std::int64_t> expectedSize;
+  /// Told the number of bytes received so far.
+  std::function<void(std::int64_t)> onProgress;
+};
+
+struct HttpResponse {
+  /// 0 when no answer came.
+  int status = 0;
+  /// Also that of an error status.
+  std::string body;
+  /// Empty unless the transport failed or the status is no success. It holds neither header values nor the address.
+  std::string error;
+  /// The address that answered, after redirects.
+  std::string url;
+
+  [[nodiscard]] bool IsSuccess() const { return error.empty(); }
+};
+
+/// Sends HTTP requests without blocking.
+class IHttpClient {
+ public:
+  using OnDone = std::function<void(const HttpResponse&)>;
+
+  virtual ~IHttpClient() = default;
+
+  /// Calls `onDone` once, in a later frame. Ending `lifetime` first aborts the request, and nothing is called.
+  virtual void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) = 0;
+};
+
+}  // namespace Vorlan::Engine

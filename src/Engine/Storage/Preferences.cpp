@@ -1,0 +1,75 @@
+#include "Engine/Storage/Preferences.h"
+
+#include "Core/Json.h"
+#include "Core/Log.h"
+#include "Engine/Storage/Files.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+struct StoredPreferences {
+  std::map<std::string, int> ints;
+  std::map<std::string, float> floats;
+  std::map<std::string, std::string> texts;
+  VORLAN_FIELDS(ints, floats, texts)
+
+  void Add(const std::string& key, int value) { ints[key] = value; }
+  void Add(const std::string& key, float value) { floats[key] = value; }
+  void Add(const std::string& key, const std::string& value) { texts[key] = value; }
+};
+
+/// An earlier damaged file may be the only copy of an account, so none is ever replaced.
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+  std::filesystem::rename(file, aside);
+  return aside;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  try {
+    const auto stored = Json::Parse<StoredPreferences>(Files::Read(file_).value_or("{}"));
+    entries_.insert(stored.ints.begin(), stored.ints.end());
+    entries_.insert(stored.floats.begin(), stored.floats.end());
+    entries_.insert(stored.texts.begin(), stored.texts.end());
+  } catch (const Json::Error& error) {
+    Log::Error("The preferences are damaged ({}) and were kept as {}", error.what(), KeepAside(file_).string());
+  }
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+  const auto entry = entries_.find(key);
+  const T* value = entry != entries_.end() ? std::get_if<T>(&entry->second) : nullptr;
+  return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  const auto [entry, isNew] = entries_.try_emplace(std::string(key));
+  isChanged_ |= isNew || entry->second != value;
+  entry->second = std::move(value);
+}
+
+void Preferences::DeleteKey(std::string_view key) { isChanged_ |= entries_.erase(std::string(key)) > 0; }
+
+void Preferences::DeleteAll() {
+  entries_.clear();
+  isChanged_ = true;
+}
+
+void Preferences::Save() {
+  if (!isChanged_ || file_.empty()) return;
+  StoredPreferences stored;
+  for (const auto& [key, value] : entries_) std::visit([&](const auto& typed) { stored.Add(key, typed); }, value);
+  isChanged_ = !Contain([&] { Files::Write(file_, Json::Write(stored)); });
+}
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Core/Ambient.h"
+
+namespace Vorlan::Engine {
+
+/// The device's key-value store. A key holds one int, float or text; read as another type it gives the default.
+/// Changes reach the disk on `Save`, on destruction, and through `Platform` whenever the app is paused.
+class Preferences : public Ambient<Preferences> {
+ public:
+  /// A store that lives in memory only.
+  Preferences() = default;
+  /// A file that cannot be understood is reported and kept beside the new one, as "<file>.damaged".
+  explicit Preferences(std::filesystem::path file);
+  ~Preferences() { Save(); }
+
+  [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
+  [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0) const;
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  [[nodiscard]] bool HasKey(std::string_view key) const { return entries_.contains(key); }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// A failure is logged, and the changes wait for the next attempt.
+  void Save();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
+  void Set(std::string_view key, Value value);
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> entries_;
+  bool isChanged_ = false;
+};
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Core/FrameLoop.h"
+#include "Engine/Device/Platform.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/Logs.h"
+#include "Support/TempFolder.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+class PreferencesTest : public testing::Test {
+ protected:
+  Testing::TempFolder folder_;
+  std::filesystem::path file_ = folder_ / "data/preferences.json";
+};
+
+TEST_F(PreferencesTest, KeepsTypedValuesForTheOwnerAlone) {
+  {
+    Preferences preferences(file_);
+    preferences.SetInt("int", -3);
+    preferences.SetFloat("float", 0.1f);
+    preferences.SetString("text", "勇者\n\xff");
+    preferences.SetInt("gone", 1);
+    preferences.DeleteKey("gone");
+  }
+  const Preferences preferences(file_);
+  EXPECT_EQ(preferences.GetInt("int"), -3);
+  EXPECT_EQ(preferences.GetFloat("float"), 0.1f);
+  EXPECT_EQ(preferences.GetString("text"), "勇者\n\uFFFD");
+  EXPECT_EQ(preferences.GetInt("text", 7), 7);
+  EXPECT_FALSE(preferences.HasKey("gone"));
+  using std::filesystem::perms;
+  EXPECT_EQ(status(file_).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(status(file_.parent_path()).permissions(), perms::owner_all);
+}
+
+TEST_F(PreferencesTest, AKillDuringAWriteLosesNothingSaved) {
+  Preferences(file_).SetInt("saved", 1);
+  const auto dieWhileWriting = [&] {
+    Preferences preferences(file_);
+    preferences.SetString("large", std::string(100'000, 'x'));
+    // The system kills a process that writes past this size.
+    const rlimit small{4096, 4096};
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &small);
+    setrlimit(RLIMIT_CORE, &none);
+    preferences.Save();
+  };
+  EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(Preferences(file_).GetInt("saved"), 1);
+}
+
+TEST_F(PreferencesTest, DamagedFilesAreKeptAside) {
+  Testing::ExpectErrorLog("preferences are damaged");
+  for (const char* damaged : {"{\"ints\":{\"a", ""}) {
+    Files::Write(file_, damaged);
+    Preferences(file_).SetInt("new", 1);
+  }
+  EXPECT_EQ(Files::Read(file_.string() + ".damaged"), "{\"ints\":{\"a");
+  EXPECT_EQ(Preferences(file_).GetInt("new"), 1);
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsTriedAgain) {
+  Testing::ExpectErrorLog("Cannot create");
+  Preferences preferences(file_);
+  preferences.SetInt("key", 1);
+  Files::Write(file_.parent_path(), "a file in the folder's place");
+  preferences.Save();
+  Files::Delete(file_.parent_path());
+  preferences.Save();
+  EXPECT_EQ(Preferences(file_).GetInt("key"), 1);
+}
+
+TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
+  const FrameLoop loop;
+  const Platform platform(file_.parent_path());
+  Lifetime lifetime;
+  Application::Current().OnPause().Subscribe(lifetime, [] { Preferences::Current().SetInt("late", 1); });
+  Application::Current().SetPaused(true);
+  EXPECT_EQ(Preferences(file_).GetInt("late"), 1);
+}
+
+TEST(Files, PlainPathsStayInTheirFolder) {
+  EXPECT_TRUE(Files::IsPlainPath("Sprites/a b/c.v2"));
+  for (const char* path : {"", "/etc", "a/../b", "a//b", "a/", ".", "a\\b", "a\nb"})
+    EXPECT_FALSE(Files::IsPlainPath(path)) << path;
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine
