@@ -30,21 +30,29 @@ class TeamAutoEdit {
   [[nodiscard]] Stream<AutoEditType> OnAutoEdit() const { return edited_; }
 
  private:
+  friend class AutoEditParameters;
+
   TeamPtr team_;
   UnitList units_;
   Subject<AutoEditType> edited_;
+  Lifetime lifetime_;
 };
 
 using ITeamAutoEdit = TeamAutoEdit;
 using ITeamAutoEditObserbable = const TeamAutoEdit;
 
-/// Opens the choice of an automatic edit. The editor belongs to the scene, which the modal must not outlive.
-struct AutoEditParameters final : App::Modal::Parameters {
-  explicit AutoEditParameters(ITeamAutoEdit& teamAutoEdit) : TeamAutoEdit(teamAutoEdit) {}
+/// Opens the choice of an automatic edit.
+class AutoEditParameters final : public App::Modal::Parameters {
+ public:
+  explicit AutoEditParameters(ITeamAutoEdit& editor) : editor_(editor), editorAlive_(editor.lifetime_.Watch()) {}
 
   [[nodiscard]] std::string PrefabName() const override { return "Prefabs/App/Modal/Team/ModalAutoEdit"; }
+  /// Null once the editor's scene has gone, which a modal can outlive.
+  [[nodiscard]] ITeamAutoEdit* TeamAutoEdit() const { return editorAlive_.IsAlive() ? &editor_ : nullptr; }
 
-  ITeamAutoEdit& TeamAutoEdit;
+ private:
+  ITeamAutoEdit& editor_;
+  Lifetime::Token editorAlive_;
 };
 
 }  // namespace Vorlan::Domain::Team::Model
