@@ -7,7 +7,8 @@ namespace Vorlan::Domain::InGame::Model {
 /// A countdown in battle seconds: until the next sortie, relocation, attack or skill. Immutable; created ready.
 class CoolTime {
  public:
-  explicit CoolTime(float totalSeconds = 0) : total_(totalSeconds) {}
+  CoolTime() = default;
+  explicit CoolTime(float totalSeconds) : total_(totalSeconds) {}
 
   [[nodiscard]] float TotalSeconds() const { return total_; }
   [[nodiscard]] float RemainingSeconds() const { return remaining_; }
@@ -29,7 +30,7 @@ class CoolTime {
  private:
   CoolTime(float total, float remaining, float speedRate) : total_(total), remaining_(remaining), speedRate_(speedRate) {}
 
-  float total_;
+  float total_ = 0;
   float remaining_ = 0;
   float speedRate_ = 1;
 };
