@@ -9,8 +9,6 @@
 namespace Vorlan::Engine {
 namespace {
 
-Stage* current = nullptr;
-
 bool PathEndsIn(const SceneObject& object, std::string_view path) {
   const std::string& name = object.Name();
   if (!path.ends_with(name)) return false;
@@ -24,8 +22,6 @@ bool PathEndsIn(const SceneObject& object, std::string_view path) {
 Scene::Scene(std::string name) : name_(std::move(name)), holder_(SceneObject::CreateDormant({})) { holder_->scene_ = this; }
 
 Stage::Stage() {
-  if (current) Fail("There is a stage already.");
-  current = this;
   CreateScene("Persistent");
   active_ = &CreateScene("Untitled");
   FrameLoop& loop = FrameLoop::Current();
@@ -40,12 +36,6 @@ Stage::~Stage() {
   for (std::size_t i = scenes_.size(); i-- > 0;) scenes_[i]->holder_->DestroyNow();
   scenes_.clear();
   graveyard_.clear();
-  current = nullptr;
-}
-
-Stage& Stage::Current() {
-  if (!current) Fail("There is no stage: scene objects need the engine's host or a test's stage.");
-  return *current;
 }
 
 Scene& Stage::Load(std::string_view name, LoadMode mode, const Prepare& prepare) {
@@ -110,6 +100,7 @@ void Stage::Schedule(Component& component) {
 
 void Stage::RunStarts() {
   while (!unstarted_.empty()) {
+    settle_.OnNext();
     for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
       if (component && component->running_ && !std::exchange(component->started_, true)) component->Call(&Component::Start);
     }

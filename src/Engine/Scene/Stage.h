@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Ambient.h"
 #include "Core/Lifetime.h"
 #include "Core/Routine.h"
 #include "Core/Stream.h"
@@ -49,17 +50,13 @@ enum class LoadMode {
 
 /// Owns all scenes, and runs their components' hooks and deferred destruction from the frame loop. There is one at a
 /// time: the engine's host, or a test, owns it and makes it after the `FrameLoop`.
-class Stage {
+class Stage : public Ambient<Stage> {
  public:
   /// Sees a loaded scene while its components are still asleep: the place to bind and inject them.
   using Prepare = std::function<void(Scene&)>;
 
   Stage();
   ~Stage();
-  Stage(const Stage&) = delete;
-  Stage& operator=(const Stage&) = delete;
-
-  static Stage& Current();
 
   /// Loads the built-in template "Scenes/<name>", whose root's children become the scene's roots. A scene that cannot
   /// be read is an error that leaves the loaded ones as they are.
@@ -102,7 +99,7 @@ class Stage {
     return all;
   }
 
-  /// At the end of each frame, after the destruction that was deferred: the layout's turn.
+  /// The layout's turn: before new components start, and at the end of each frame after the deferred destruction.
   [[nodiscard]] Stream<> OnSettle() const { return settle_; }
 
  private:

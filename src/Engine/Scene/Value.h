@@ -20,6 +20,8 @@ struct Insets {
   float bottom = 0;
   float left = 0;
 
+  [[nodiscard]] float Horizontal() const { return left + right; }
+  [[nodiscard]] float Vertical() const { return top + bottom; }
   bool operator==(const Insets&) const = default;
 };
 

@@ -68,7 +68,15 @@ std::optional<std::string> AttributeOf(const Element& element, std::string_view 
   return text ? std::optional(Substitute(*text, context, element.where)) : std::nullopt;
 }
 
+bool IsForSlot(const Blueprint& child, std::string_view name) {
+  const Entry* slot = child.Find("slot");
+  return (slot ? slot->value : "") == name;
+}
+
 bool IsWanted(const Element& element, const Context& context) {
+  if (const std::string* slot = element.Find("ifSlot")) {
+    return std::ranges::any_of(*context.slotted, [&](const Blueprint& child) { return IsForSlot(child, *slot); });
+  }
   const auto isSet = [](const std::string& value) { return !value.empty() && value != "false"; };
   return isSet(AttributeOf(element, "if", context).value_or("true")) &&
          !isSet(AttributeOf(element, "unless", context).value_or(""));
@@ -154,16 +162,13 @@ class Expander {
   void Apply(const Element& source, std::string_view kind, const Context& context, Blueprint& object) {
     const std::string styles = AttributeOf(source, "style", context).value_or("");
     for (const std::string_view name : SplitList(styles)) {
-      const Element* style = Theme::Find("Style", fmt::format("{}.{}", kind, name));
-      if (!style || style == &source) style = Theme::Find("Style", name);
-      if (!style) source.where.Fail(fmt::format("the theme has no style \"{0}\" or \"{1}.{0}\"", name, kind));
-      if (++depth_ > MaxDepth) style->where.Fail("the style builds on itself");
-      Apply(*style, kind, context, object);
+      if (++depth_ > MaxDepth) source.where.Fail("the style builds on itself");
+      source.where.Blame("style", [&] { Apply(Theme::GetStyle(kind, name, &source), kind, context, object); });
       --depth_;
     }
     for (const auto& [name, text] : source.attributes) {
       const bool isOwn = (source.tag == "Style" && name == "name") || (source.tag == "Include" && name == "src");
-      if (isOwn || name == "style" || name == "if" || name == "unless") continue;
+      if (isOwn || name == "style" || name == "if" || name == "unless" || name == "ifSlot") continue;
       Entry attribute{name, Substitute(text, context, source.where), source.where, context.scope};
       if (name != "component" && name != "id") {
         object.Set(std::move(attribute));
@@ -197,13 +202,12 @@ class Expander {
   void FillSlot(const Element& slot, const Context& context, Blueprint& parent) {
     const std::string name = slot.Get<std::string>("name", {});
     auto& offered = *context.slotted;
-    const auto taken = std::stable_partition(offered.begin(), offered.end(), [&](const Blueprint& child) {
-      const Entry* wanted = child.Find("slot");
-      return (wanted ? wanted->value : "") != name;
-    });
+    const auto taken =
+        std::stable_partition(offered.begin(), offered.end(), [&](const Blueprint& child) { return !IsForSlot(child, name); });
     if (taken == offered.end()) return ExpandChildren(slot, context, parent);
     for (auto child = taken; child != offered.end(); ++child) {
       std::erase_if(child->attributes, [](const Entry& attribute) { return attribute.name == "slot"; });
+      if (const std::string* onward = slot.Find("slot")) child->Set({"slot", *onward, slot.where});
       parent.children.push_back(std::move(*child));
     }
     offered.erase(taken, offered.end());

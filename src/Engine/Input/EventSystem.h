@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "Core/Ambient.h"
+#include "Core/Lifetime.h"
+#include "Core/Log.h"
+#include "Engine/Input/Clipboard.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PointerEvent.h"
+
+namespace Vorlan::Engine {
+
+/// A component that takes the keyboard while it has the focus.
+class IFocusable {
+ public:
+  virtual void OnKeyboard(const KeyboardEvent& event) = 0;
+  virtual void OnFocusLost() = 0;
+  /// In screen pixels; the input method shows its candidates beside it.
+  [[nodiscard]] virtual Rect CaretOnScreen() = 0;
+
+ protected:
+  ~IFocusable() = default;
+};
+
+/// Turns the input into events on scene objects, at the start of each frame. There is one at a time: the engine's host,
+/// or a test, owns it and makes it after the `Stage`.
+class EventSystem : public Ambient<EventSystem> {
+ public:
+  /// How far a finger moves before its press becomes a drag, in screen pixels.
+  static constexpr float DragThreshold = 10;
+  static constexpr float DoubleClickSeconds = 0.3F;
+
+  EventSystem();
+  ~EventSystem();
+
+  [[nodiscard]] Input& GetInput() { return input_; }
+
+  /// While it is off no events are sent, and the presses under way end without a click. `Input` still follows the fingers.
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  /// For as long as `lifetime` lasts, only objects that `accepts` can be pressed, clicked or scrolled. It is asked about
+  /// the object whose handler would take the press, or else the one that was hit.
+  void AddFilter(Lifetime& lifetime, std::function<bool(SceneObject&)> accepts);
+
+  /// Everything under a point of the screen, topmost first.
+  [[nodiscard]] std::vector<RaycastHit> RaycastAll(Vector2 screenPoint) const;
+  [[nodiscard]] RaycastHit Raycast(Vector2 screenPoint) const;
+  [[nodiscard]] bool IsOverUi(Vector2 screenPoint) const { return Raycast(screenPoint).isUi; }
+
+  /// Null when nothing takes the keyboard; the host switches the platform's text input on and off by it.
+  [[nodiscard]] IFocusable* Focus() const { return focus_.Get(); }
+  void SetFocus(IFocusable* focus);
+
+  /// The nearest of `object` and its ancestors with an enabled `Handler` that satisfies `test`.
+  template <class Handler>
+  static SceneObject* FindHandler(SceneObject* object, const std::function<bool(Handler&)>& test = {}) {
+    for (; object; object = object->Parent()) {
+      for (const Handle<Handler>& handler : HandlersOf<Handler>(*object)) {
+        if (!test || test(*handler)) return object;
+      }
+    }
+    return nullptr;
+  }
+
+  /// Sends an event of the caller's own making to the nearest handlers: `Bubble(object, &IPressHandler::OnPointerClick, event)`.
+  template <class Handler>
+  static void Bubble(SceneObject* object, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event) {
+    Send(FindHandler<Handler>(object), callback, event);
+  }
+
+ private:
+  struct Press {
+    PointerEvent event;
+    Handle<SceneObject> hit;
+    Handle<SceneObject> pressed;
+    Handle<SceneObject> dragged;
+    bool moved = false;
+  };
+
+  struct Filter {
+    Lifetime::Token token;
+    std::function<bool(SceneObject&)> accepts;
+  };
+
+  template <class Handler>
+  static std::vector<Handle<Handler>> HandlersOf(SceneObject& object) {
+    std::vector<Handle<Handler>> handlers;
+    for (const auto& component : object.Components()) {
+      auto* handler = dynamic_cast<Handler*>(component.get());
+      if (handler && component->IsActiveAndEnabled() && handler->TakesPointer()) handlers.emplace_back(handler);
+    }
+    return handlers;
+  }
+
+  template <class Handler>
+  static void Send(SceneObject* object, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event) {
+    if (!object) return;
+    for (const Handle<Handler>& handler : HandlersOf<Handler>(*object)) {
+      if (handler) Contain([&] { (*handler.*callback)(event); });
+    }
+  }
+
+  void Process();
+  void Begin(const Touch& touch);
+  void Move(Press& press, const Touch& touch);
+  void End(int finger, bool released);
+  void TurnWheel();
+  void DeliverKeyboard();
+  [[nodiscard]] bool Accepts(SceneObject* hit) const;
+
+  Input input_;
+  Clipboard clipboard_;
+  bool enabled_ = true;
+  std::map<int, Press> presses_;
+  std::vector<Filter> filters_;
+  Handle<IFocusable> focus_;
+  Handle<SceneObject> lastPressed_;
+  double lastPressTime_ = 0;
+  int clickCount_ = 0;
+  Lifetime lifetime_;
+};
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,30 @@
+#include "Engine/Input/Raycaster.h"
+
+#include <algorithm>
+
+namespace Vorlan::Engine {
+namespace {
+
+std::vector<Raycaster*> raycasters;
+
+}  // namespace
+
+Raycaster::Raycaster() { raycasters.push_back(this); }
+
+Raycaster::~Raycaster() { std::erase(raycasters, this); }
+
+std::vector<RaycastHit> Raycaster::CastAll(Vector2 screenPoint) {
+  std::vector<std::pair<Rank, std::vector<RaycastHit>>> groups;
+  for (std::size_t i = raycasters.size(); i-- > 0;) {
+    std::vector<RaycastHit> hits;
+    raycasters[i]->Cast(screenPoint, hits);
+    if (!hits.empty()) groups.emplace_back(raycasters[i]->GetRank(), std::move(hits));
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+
+  std::vector<RaycastHit> all;
+  for (const auto& group : groups) all.insert(all.end(), group.second.begin(), group.second.end());
+  return all;
+}
+
+}  // namespace Vorlan::Engine

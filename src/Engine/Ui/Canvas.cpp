@@ -1,0 +1,154 @@
+#include "Engine/Ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Layout.h"
+
+namespace Vorlan::Engine {
+
+VORLAN_COMPONENT(Canvas);
+VORLAN_COMPONENT(CanvasGroup);
+VORLAN_COMPONENT(Mask);
+
+namespace {
+
+template <class T, class Visit>
+void ForEachEnabled(const SceneObject& object, const Visit& visit) {
+  for (const auto& component : object.Components()) {
+    if (auto* match = dynamic_cast<T*>(component.get()); match && component->Enabled()) visit(*match);
+  }
+}
+
+/// What the effects on one object come to.
+struct Effects {
+  std::optional<float> clipRadius;
+  bool letsPointerHit = true;
+
+  explicit Effects(const SceneObject& object) {
+    ForEachEnabled<ISubtreeEffect>(object, [this](const ISubtreeEffect& effect) {
+      if (!clipRadius) clipRadius = effect.ClipRadius();
+      letsPointerHit &= effect.LetsPointerHit();
+    });
+  }
+};
+
+bool BelongsToParentCanvas(const SceneObject& child) { return child.ActiveSelf() && !child.GetComponent<Canvas>(); }
+
+/// `paint` is already in the object's space.
+void DrawSubtree(SceneObject& object, DrawList& list, Paint paint) {
+  const Rect rect = object.LocalRect();
+  ForEachEnabled<ISubtreeEffect>(object, [&](const ISubtreeEffect& effect) { effect.Modify(paint, rect); });
+  if (paint.color.a <= 0 || paint.transform.Determinant() == 0) return;
+  ForEachEnabled<Graphic>(object, [&](Graphic& graphic) { graphic.Render(list, rect, paint); });
+
+  const std::optional<float> clipRadius = Effects(object).clipRadius;
+  if (clipRadius && list.IsClippedAway(rect, paint.transform)) return;
+  if (clipRadius) list.PushClip(rect, paint.transform, *clipRadius);
+  for (SceneObject* child : object.Children()) {
+    if (!BelongsToParentCanvas(*child)) continue;
+    Paint inner = paint;
+    inner.transform = paint.transform * child->LocalToParent();
+    DrawSubtree(*child, list, inner);
+  }
+  if (clipRadius) list.PopClip();
+  ForEachEnabled<ISubtreeEffect>(object, [&](ISubtreeEffect& effect) { effect.DrawOver(list, rect, paint); });
+}
+
+/// A raycast target decides by its shape; failing one, a handler takes the whole rectangle.
+bool IsHitAt(const SceneObject& object, Vector2 point) {
+  std::optional<bool> hit;
+  ForEachEnabled<Graphic>(object, [&](const Graphic& graphic) {
+    if (graphic.IsRaycastTarget()) hit = hit.value_or(false) || graphic.IsSolidAt(point);
+  });
+  ForEachEnabled<IPointerHandler>(object, [&](const IPointerHandler& handler) {
+    if (!hit && handler.TakesPointer()) hit = true;
+  });
+  return hit.value_or(false);
+}
+
+/// `point` is already in the object's space.
+void CastSubtree(SceneObject& object, Vector2 point, int order, std::vector<RaycastHit>& hits) {
+  const Effects effects(object);
+  const bool isInside = object.LocalRect().Contains(point);
+  if (!effects.letsPointerHit || (effects.clipRadius && !isInside)) return;
+  for (int i = object.ChildCount(); i-- > 0;) {
+    SceneObject& child = object.Child(i);
+    if (!BelongsToParentCanvas(child)) continue;
+    if (const Affine toParent = child.LocalToParent(); toParent.Determinant() != 0)
+      CastSubtree(child, toParent.Inverse() * point, order, hits);
+  }
+  if (isInside && IsHitAt(object, point)) hits.push_back({object, order, true});
+}
+
+}  // namespace
+
+Canvas* Canvas::Outer() const { return Object().Parent() ? Object().Parent()->GetComponentInParent<Canvas>() : nullptr; }
+
+Canvas& Canvas::Root() {
+  Canvas* outer = Outer();
+  return outer ? outer->Root() : *this;
+}
+
+bool Canvas::IsOverlay() const {
+  const Canvas* outer = Outer();
+  return outer ? outer->IsOverlay() : !world_;
+}
+
+float Canvas::ScaleFactor() const {
+  const Vector2 ratio = Screen::Size() / Screen::ReferenceSize;
+  return *match_ ? std::pow(ratio.x, 1 - **match_) * std::pow(ratio.y, **match_) : std::min(ratio.x, ratio.y);
+}
+
+void Canvas::FitToScreen() {
+  if (world_ || Outer()) return;
+  SceneObject& object = Object();
+  const float scale = ScaleFactor();
+  const Vector2 middle{0.5F, 0.5F};
+  const Vector2 size = Screen::Size() / scale;
+  if (object.AnchorMin() != middle || object.AnchorMax() != middle) object.SetAnchors(middle, middle);
+  if (object.SizeDelta() != size) object.SetSize(size);
+  object.SetPivot(middle);
+  object.SetLocalScale(scale);
+  object.SetPosition(Vector3::From(Screen::Size() / 2, object.Position().z));
+}
+
+void Canvas::OnEnable() {
+  Drawable::OnEnable();
+  FitToScreen();
+  Stage::Current().OnSettle().Subscribe(enabled_, [this] { Layout::Rebuild(Object()); });
+}
+
+void Canvas::OnDisable() {
+  Drawable::OnDisable();
+  enabled_.Clear();
+}
+
+void Canvas::Draw(DrawList& list, const Affine& worldToScreen) {
+  Paint paint{.transform = worldToScreen * Object().LocalToWorld(), .moving = !IsOverlay()};
+  for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+    ForEachEnabled<CanvasGroup>(*above, [&](const CanvasGroup& group) { paint.color.a *= group.Alpha(); });
+  }
+  DrawSubtree(Object(), list, paint);
+}
+
+void Canvas::Cast(Vector2 screenPoint, std::vector<RaycastHit>& hits) {
+  if (!IsActiveAndEnabled() || !receivesPointer_) return;
+  for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+    if (!Effects(*above).letsPointerHit) return;
+  }
+  CastSubtree(Object(), ScreenToLocal(Object(), screenPoint), SortingOrder(), hits);
+}
+
+Raycaster::Rank Canvas::GetRank() const { return {IsOverlay(), SortingOrder(), -Object().Position().z}; }
+
+Affine LocalToScreen(const SceneObject& object) {
+  const auto* canvas = object.GetComponentInParent<Canvas>();
+  const Camera* camera = canvas && canvas->IsOverlay() ? nullptr : Camera::Main();
+  return camera ? camera->WorldToScreen() * object.LocalToWorld() : object.LocalToWorld();
+}
+
+}  // namespace Vorlan::Engine

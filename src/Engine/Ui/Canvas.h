@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/Input/Raycaster.h"
+#include "Engine/Ui/Graphic.h"
+
+namespace Vorlan::Engine {
+
+/// The root of a piece of interface: it lays out, draws and ray-casts the objects below it.
+///
+/// A canvas covers the screen, scaled so that all of 1334 x 750 units fit, and its objects' world is the screen's pixels.
+/// With `world="true"` it is a rectangle in the world instead, which cameras show. A canvas within another takes its
+/// subtree out of the outer one's order and clipping.
+class Canvas final : public Drawable, private Raycaster {
+ public:
+  /// The outermost canvas around this one, or itself.
+  [[nodiscard]] Canvas& Root();
+  [[nodiscard]] bool IsOverlay() const override;
+
+  /// Screen pixels to a unit of an overlay.
+  [[nodiscard]] float ScaleFactor() const;
+  /// 0 scales the reference width to the screen's, 1 the height. Absent: whichever keeps the whole reference in view.
+  [[nodiscard]] std::optional<float> Match() const { return match_; }
+  void SetMatch(std::optional<float> match) { match_ = match; }
+  /// Follows the screen's size. The layout calls it.
+  void FitToScreen();
+
+  /// Whether the pointer hits anything on it.
+  [[nodiscard]] bool ReceivesPointer() const { return receivesPointer_; }
+  void SetReceivesPointer(bool receives) { receivesPointer_ = receives; }
+
+  void Draw(DrawList& list, const Affine& worldToScreen) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Cast(Vector2 screenPoint, std::vector<RaycastHit>& hits) override;
+  [[nodiscard]] Rank GetRank() const override;
+  [[nodiscard]] Canvas* Outer() const;
+
+  Field<bool> world_{this, "world"};
+  Field<std::optional<float>> match_{this, "match"};
+  Field<bool> receivesPointer_{this, "receivesPointer", true};
+  Lifetime enabled_;
+};
+
+/// Fades everything below its object, and can make it dead to the pointer.
+class CanvasGroup final : public Component, public ISubtreeEffect {
+ public:
+  [[nodiscard]] float Alpha() const { return alpha_; }
+  void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+  /// While false, the controls below are hit but do nothing.
+  [[nodiscard]] bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  /// While false, the pointer passes through.
+  [[nodiscard]] bool BlocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+
+ private:
+  void Modify(Paint& paint, const Rect&) const override { paint.color.a *= alpha_; }
+  [[nodiscard]] bool LetsPointerHit() const override { return blocksRaycasts_; }
+
+  Field<float> alpha_{this, "alpha", 1};
+  Field<bool> interactable_{this, "interactable", true};
+  Field<bool> blocksRaycasts_{this, "blocksRaycasts", true};
+};
+
+/// Cuts its object's children to its rectangle, for the eye and for the pointer.
+class Mask final : public Component, public ISubtreeEffect {
+ private:
+  [[nodiscard]] std::optional<float> ClipRadius() const override { return *radius_; }
+
+  Field<float> radius_{this, "radius"};
+};
+
+/// From the space of any object, on a canvas or in the main camera's world, to screen pixels.
+[[nodiscard]] Affine LocalToScreen(const SceneObject& object);
+[[nodiscard]] inline Vector2 ScreenToLocal(const SceneObject& object, Vector2 screenPoint) {
+  return LocalToScreen(object).Inverse() * screenPoint;
+}
+/// The object's rectangle in screen pixels.
+[[nodiscard]] inline Rect ScreenRect(const SceneObject& object) { return LocalToScreen(object).Bounds(object.LocalRect()); }
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,102 @@
+#include "Engine/Ui/Image.h"
+
+#include <algorithm>
+
+namespace Vorlan::Engine {
+
+VORLAN_COMPONENT(Image);
+VORLAN_COMPONENT(Panel);
+VORLAN_COMPONENT(CutOutHole);
+VORLAN_COMPONENT(CutOut);
+
+void Image::SetSprite(SpritePtr sprite) {
+  if (*sprite_ == sprite) return;
+  sprite_ = std::move(sprite);
+  Object().MarkLayoutDirty();
+}
+
+void Image::SetNativeSize() {
+  if (!GetSprite()) return;
+  const Vector2 anchor = Object().AnchorMin() + (Object().AnchorMax() - Object().AnchorMin()) * Object().Pivot();
+  Object().SetAnchors(anchor, anchor);
+  Object().SetSize(GetSprite()->Size());
+}
+
+bool Image::IsSliced() const { return GetSprite()->Border() != SpriteBorder{}; }
+
+// Given one side, a picture asks for the other in proportion.
+float Image::PreferredWidth() const {
+  if (!GetSprite()) return 0;
+  const Vector2 native = GetSprite()->Size();
+  const std::optional<float> height = Object().Hints().height;
+  return height && !IsSliced() ? *height * native.x / native.y : native.x;
+}
+
+float Image::PreferredHeight(float width) const {
+  if (!GetSprite()) return 0;
+  const Vector2 native = GetSprite()->Size();
+  if (IsSliced()) return native.y;
+  return (Object().Hints().width ? width : std::min(width, native.x)) * native.y / native.x;
+}
+
+Rect Image::PictureRect(const Rect& rect) const {
+  if (fit_ == ImageFit::Stretch || IsSliced()) return rect;
+  const Vector2 native = GetSprite()->Size();
+  const Vector2 ratio = rect.Size() / native;
+  return Rect::FromCenter(rect.Center(),
+                          native * (fit_ == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)));
+}
+
+bool Image::IsSolidAt(Vector2 point) const {
+  if (alphaHitThreshold_ <= 0 || !GetSprite()) return true;
+  const Rect picture = PictureRect(Object().LocalRect());
+  return picture.Contains(point) && GetSprite()->AlphaAt((point - picture.Min()) / picture.Size()) >= alphaHitThreshold_;
+}
+
+void Image::Draw(DrawList& list, const Rect& rect, const Paint& paint) {
+  if (!GetSprite() || rect.IsEmpty() || list.IsClippedAway(rect, paint.transform)) return;
+  if (IsSliced()) return list.DrawSlicedSprite(*GetSprite(), rect, paint);
+  if (fit_ == ImageFit::Cover) list.PushClip(rect, paint.transform);
+  list.DrawSprite(*GetSprite(), PictureRect(rect), paint);
+  if (fit_ == ImageFit::Cover) list.PopClip();
+}
+
+void Panel::Draw(DrawList& list, const Rect& rect, const Paint& paint) {
+  if (rect.IsEmpty() || list.IsClippedAway(rect, paint.transform)) return;
+  const PanelStyle style{.top = fill_->empty() ? Color::Clear() : fill_->front(),
+                         .bottom = fill_->empty() ? Color::Clear() : fill_->back(),
+                         .horizontal = sideways_,
+                         .radius = radius_,
+                         .edge = edge_,
+                         .edgeWidth = edge_->a > 0 ? *edgeWidth_ : 0,
+                         .shadow = shadow_,
+                         .shadowBlur = shadowBlur_,
+                         .shadowOffset = shadowOffset_,
+                         .skew = skew_};
+  list.DrawPanel(style, rect, paint);
+}
+
+Hole CutOutHole::Within(const SceneObject& cover) const {
+  const Rect rect = (cover.LocalToWorld().Inverse() * Object().LocalToWorld()).Bounds(Object().LocalRect());
+  return {rect, std::min({*radius_, rect.width / 2, rect.height / 2})};
+}
+
+std::vector<Hole> CutOut::OpenHoles() const {
+  std::vector<Hole> open;
+  for (const CutOutHole& hole : holes_) {
+    if (hole.IsActiveAndEnabled()) open.push_back(hole.Within(Object()));
+  }
+  return open;
+}
+
+bool CutOut::IsSolidAt(Vector2 point) const {
+  const std::vector<Hole> holes = OpenHoles();
+  return std::none_of(holes.begin(), holes.end(), [point](const Hole& hole) {
+    const Vector2 corner{hole.radius, hole.radius};
+    const Vector2 min = hole.rect.Min() + corner;
+    const Vector2 max = hole.rect.Max() - corner;
+    return Distance(point, Vector2{Clamp(point.x, min.x, max.x), Clamp(point.y, min.y, max.y)}) <= hole.radius;
+  });
+}
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Template/Assets.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Layout.h"
+
+namespace Vorlan::Engine {
+
+/// How a picture meets a rectangle of other proportions. A sprite with a nine-slice border is always sliced.
+VORLAN_ENUM(ImageFit, Contain, Cover, Stretch);
+
+/// Shows a sprite. Without a size of its own it asks the layout for the sprite's.
+class Image final : public Graphic, public ILayoutContent {
+ public:
+  [[nodiscard]] const SpritePtr& GetSprite() const { return sprite_; }
+  void SetSprite(SpritePtr sprite);
+  /// Gives the object the sprite's own size.
+  void SetNativeSize();
+  /// Above 0, the pointer passes through pixels that are less opaque than this.
+  void SetAlphaHitThreshold(float threshold) { alphaHitThreshold_ = threshold; }
+
+  [[nodiscard]] float PreferredWidth() const override;
+  [[nodiscard]] float PreferredHeight(float width) const override;
+  [[nodiscard]] bool IsSolidAt(Vector2 point) const override;
+
+ private:
+  void Draw(DrawList& list, const Rect& rect, const Paint& paint) override;
+  [[nodiscard]] bool IsSliced() const;
+  [[nodiscard]] Rect PictureRect(const Rect& rect) const;
+
+  Field<SpritePtr> sprite_{this, "sprite"};
+  Field<ImageFit> fit_{this, "fit"};
+  Field<float> alphaHitThreshold_{this, "alphaHitThreshold"};
+};
+
+/// A rounded box with a fill of one colour or two (`fill="top bottom"`), an edge and a shadow. It stops the pointer.
+class Panel final : public Graphic {
+ public:
+  Panel() : Graphic(true) {}
+
+  void SetFill(Color top, Color bottom) { fill_ = {top, bottom}; }
+  void SetFill(Color color) { fill_ = std::vector{color}; }
+  void SetEdge(Color color) { edge_ = color; }
+
+ private:
+  void Draw(DrawList& list, const Rect& rect, const Paint& paint) override;
+
+  Field<std::vector<Color>> fill_{this, "fill"};
+  Field<bool> sideways_{this, "sideways"};
+  Field<float> radius_{this, "radius"};
+  Field<Color> edge_{this, "edge", Color::Clear()};
+  Field<float> edgeWidth_{this, "edgeWidth", 2};
+  Field<Color> shadow_{this, "shadow", Color::Clear()};
+  Field<float> shadowBlur_{this, "shadowBlur"};
+  Field<Vector2> shadowOffset_{this, "shadowOffset"};
+  Field<float> skew_{this, "skew"};
+};
+
+/// An opening in a `CutOut`, shaped by its object's rectangle. A large radius makes it a circle.
+class CutOutHole final : public Component {
+ public:
+  /// In the space of `cover`.
+  [[nodiscard]] Hole Within(const SceneObject& cover) const;
+
+ private:
+  Field<float> radius_{this, "radius"};
+};
+
+/// Covers its rectangle with its colour, except for the active `holes`. It stops the pointer everywhere else.
+class CutOut final : public Graphic {
+ public:
+  CutOut() : Graphic(true) {}
+
+  [[nodiscard]] bool IsSolidAt(Vector2 point) const override;
+
+ private:
+  void Draw(DrawList& list, const Rect& rect, const Paint& paint) override { list.DrawCutOut(rect, OpenHoles(), paint); }
+  [[nodiscard]] std::vector<Hole> OpenHoles() const;
+
+  RefList<CutOutHole> holes_{this, "holes"};
+};
+
+}  // namespace Vorlan::Engine

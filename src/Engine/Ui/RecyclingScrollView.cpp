@@ -1,0 +1,128 @@
+#include "Engine/Ui/RecyclingScrollView.h"
+
+#include <algorithm>
+
+#include "Core/Log.h"
+#include "Engine/Ui/LayoutGroups.h"
+
+namespace Vorlan::Engine {
+
+VORLAN_COMPONENT(RecyclingScrollView);
+
+namespace {
+
+int LineOf(int index, int perLine) { return FloorToInt(static_cast<double>(index) / perLine); }
+
+}  // namespace
+
+Vector2 RecyclingScrollView::Turned(Vector2 value) const {
+  return Axis() == ScrollAxis::Horizontal ? Vector2{value.y, value.x} : value;
+}
+
+void RecyclingScrollView::RefillCells(int firstIndex) {
+  ReturnCellsOutside(0, 0);
+  metrics_.reset();
+  RefreshCells();
+  const float lines = metrics_ ? static_cast<float>(LineOf(firstIndex, metrics_->perLine)) : 0;
+  SetOffset(metrics_ ? Turned({0, lines * (metrics_->cell.y + metrics_->gap.y)}) : Vector2{});
+}
+
+void RecyclingScrollView::RefreshCells() {
+  if (!source_) Fail("{} has no source of cells.", Object().Path());
+  totalCount_ = nextTotalCount_;
+  if (!IsEndless()) ReturnCellsOutside(0, totalCount_);
+  for (const auto& [index, cell] : std::map(cells_)) {
+    if (cell) source_->ProvideData(*cell, index);
+  }
+  Remeasure();
+}
+
+SceneObject* RecyclingScrollView::CellAt(int index) const {
+  const auto cell = cells_.find(index);
+  return cell == cells_.end() ? nullptr : cell->second.Get();
+}
+
+void RecyclingScrollView::OnRectResized() {
+  if (source_) Remeasure();
+}
+
+void RecyclingScrollView::Remeasure() {
+  if (cells_.empty() && totalCount_ != 0) AddCell(0);
+  Layout::Rebuild(Object());
+  if (SceneObject* sample = cells_.empty() ? nullptr : cells_.begin()->second.Get()) metrics_ = Measure(*sample);
+  for (const auto& [index, cell] : cells_) {
+    if (cell) PlaceCell(*cell, index);
+  }
+  Object().MarkLayoutDirty();
+  Layout::Rebuild(Object());
+  ShowCellsInSight();
+}
+
+RecyclingScrollView::Metrics RecyclingScrollView::Measure(SceneObject& sample) const {
+  const bool isHorizontal = Axis() == ScrollAxis::Horizontal;
+  const Vector2 before = Turned({padding_->left, padding_->top});
+  const Vector2 after = Turned({padding_->right, padding_->bottom});
+  const float room = Turned(Object().Size()).x - before.x - after.x;
+  const float width = Layout::PreferredWidth(sample);
+
+  Metrics metrics{.cell = Turned({width, Layout::PreferredHeight(sample, width)}), .gap = Turned(gap_), .endPadding = after.y};
+  metrics.perLine = perLine_ > 0 ? *perLine_ : CellsThatFit(room, metrics.cell.x, metrics.gap.x);
+  if (perLine_ > 0 && !(isHorizontal ? sample.Hints().height : sample.Hints().width)) {
+    metrics.cell.x = (room + metrics.gap.x) / static_cast<float>(perLine_) - metrics.gap.x;
+    if (!isHorizontal) metrics.cell.y = Layout::PreferredHeight(sample, metrics.cell.x);
+  }
+  if (metrics.cell.y + metrics.gap.y < 1) Fail("The cell {} needs a size.", sample.Path());
+  metrics.origin = before + Vector2{(room - LengthOfCells(metrics.perLine, metrics.cell.x, metrics.gap.x)) / 2, 0};
+  return metrics;
+}
+
+Vector2 RecyclingScrollView::MeasureContent(Vector2 view) const {
+  if (!metrics_ || IsEndless()) return view;
+  const int lines = LineOf(totalCount_ - 1, metrics_->perLine) + 1;
+  const float length = metrics_->origin.y + LengthOfCells(lines, metrics_->cell.y, metrics_->gap.y) + metrics_->endPadding;
+  return Turned({Turned(view).x, std::max(length, Turned(view).y)});
+}
+
+void RecyclingScrollView::ShowCellsInSight() {
+  if (!metrics_) return;
+  const float step = metrics_->cell.y + metrics_->gap.y;
+  const float start = Turned(Offset()).y - metrics_->origin.y;
+  int begin = FloorToInt(start / step) * metrics_->perLine;
+  int end = CeilToInt((start + std::max(Turned(Object().Size()).y, 1.0F)) / step) * metrics_->perLine;
+  if (!IsEndless()) {
+    begin = std::max(begin, 0);
+    end = std::min(end, totalCount_);
+  }
+  ReturnCellsOutside(begin, end);
+  for (int index = begin; index < end; ++index) {
+    if (!cells_.contains(index)) AddCell(index);
+  }
+}
+
+void RecyclingScrollView::AddCell(int index) {
+  SceneObject& cell = source_->GetObject(index);
+  cell.SetParent(&Content());
+  const auto entry = cells_.emplace(index, cell).first;
+  cell.SetSiblingIndex(static_cast<int>(std::distance(cells_.begin(), entry)));
+  if (metrics_) PlaceCell(cell, index);
+  source_->ProvideData(cell, index);
+}
+
+void RecyclingScrollView::PlaceCell(SceneObject& cell, int index) const {
+  const int line = LineOf(index, metrics_->perLine);
+  const Vector2 place{static_cast<float>(index - line * metrics_->perLine), static_cast<float>(line)};
+  const Vector2 corner = Turned(metrics_->origin + (metrics_->cell + metrics_->gap) * place);
+  const Vector2 size = Turned(metrics_->cell);
+  Layout::Place(cell, {corner.x, corner.y, size.x, size.y});
+  cell.MarkLayoutDirty();
+}
+
+void RecyclingScrollView::ReturnCellsOutside(int begin, int end) {
+  for (const auto& [index, cell] : std::map(cells_)) {
+    if (index >= begin && index < end) continue;
+    cells_.erase(index);
+    if (cell) source_->ReturnObject(*cell);
+  }
+}
+
+}  // namespace Vorlan::Engine
