@@ -4,8 +4,7 @@
 
 namespace Vorlan::App::Time {
 
-/// The game's one notion of the date and time. It follows the server, not the
-/// device.
+/// The game's one notion of the date and time. It follows the server, not the device.
 class IGameTime {
  public:
   virtual ~IGameTime() = default;

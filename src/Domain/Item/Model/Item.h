@@ -27,8 +27,7 @@ class IItem {
 
 using ItemPtr = std::shared_ptr<IItem>;
 
-/// The base of every kind of item. Always held by a shared pointer, and
-/// immutable apart from its open action.
+/// The base of every kind of item. Always held by a shared pointer, and immutable apart from its open action.
 class AbstractItem : public IItem, public std::enable_shared_from_this<AbstractItem> {
  public:
   [[nodiscard]] Model::ItemType ItemType() const override { return type_; }

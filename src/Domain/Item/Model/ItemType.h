@@ -4,8 +4,7 @@
 
 namespace Vorlan::Domain::Item::Model {
 
-/// The kinds of item. The numbers are shared with the server and with master
-/// data.
+/// The kinds of item. The numbers are shared with the server and with master data.
 VORLAN_ENUM(ItemType, Diamond = 1, Coin = 2, StaminaRecoveryItem = 3, UnitAwakeStone = 4, GeneralAwakeStone = 5,
             UnitClassLevelItem = 6, UnitLevelItem = 7, UnitSkillLevelItem = 8, GachaTicket = 9, GachaPoint = 10, SkipTicket = 11,
             PrizeItem = 12, Gadget = 13, GadgetGear = 14, UnitCoin = 15, GadgetSubSkill = 16, Emblem = 17, SubSkillBox = 18,

@@ -4,8 +4,7 @@
 
 namespace Vorlan::Domain::Item::Model {
 
-/// Where a picture lies in the downloadable content: its atlas, and its name
-/// inside the atlas.
+/// Where a picture lies in the downloadable content: its atlas, and its name inside the atlas.
 struct SpriteAddress {
   std::string AtlasName;
   std::string SpriteName;

@@ -49,8 +49,7 @@ class IQuest {
   [[nodiscard]] virtual int AutoQuestLapRankGroupIdProperty() const = 0;
 };
 
-/// One enemy spawn row of a stage group. Ranges are pixels, times milliseconds,
-/// rates and speeds per ten thousand.
+/// One enemy spawn row of a stage group. Ranges are pixels, times milliseconds, rates and speeds per ten thousand.
 class IQuestStageGroup {
  public:
   virtual ~IQuestStageGroup() = default;
@@ -60,8 +59,7 @@ class IQuestStageGroup {
   [[nodiscard]] virtual int WaveProperty() const = 0;
   /// The route that the enemy follows.
   [[nodiscard]] virtual int DirectionIdProperty() const = 0;
-  /// 0 spawns enemies and 1 places a fort; a row with any other number is not
-  /// used.
+  /// 0 spawns enemies and 1 places a fort; a row with any other number is not used.
   [[nodiscard]] virtual int IsFortProperty() const = 0;
   [[nodiscard]] virtual int IsBossProperty() const = 0;
   /// An `EnemySpawnCondition`.
@@ -96,8 +94,7 @@ class IQuestStageGroup {
   [[nodiscard]] virtual int QuestEnemyDescriptionIdProperty() const = 0;
 };
 
-/// A skill that an enemy fires by itself. The range is in pixels, the times in
-/// milliseconds.
+/// A skill that an enemy fires by itself. The range is in pixels, the times in milliseconds.
 class IQuestEnemySkill {
  public:
   virtual ~IQuestEnemySkill() = default;

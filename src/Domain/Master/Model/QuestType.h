@@ -4,8 +4,7 @@
 
 namespace Vorlan::Domain::Master::Model {
 
-/// The kinds of quest. The numbers are shared with the server, master data and
-/// the stores.
+/// The kinds of quest. The numbers are shared with the server, master data and the stores.
 VORLAN_ENUM(QuestType, Main = 1, MainHard, Boss, ClassLevelItem, SkillLevelItem, SubSkill, UnitLevelItem, Limited, CycleEvent,
             IntroTutorial = 999);
 

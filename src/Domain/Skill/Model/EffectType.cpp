@@ -10,8 +10,7 @@ namespace {
 
 using enum EffectType;
 
-/// Whether `type` is an effect of the block from `first` to `last`. Blocks have
-/// gaps.
+/// Whether `type` is an effect of the block from `first` to `last`. Blocks have gaps.
 bool IsMemberOf(EffectType type, EffectType first, EffectType last) { return first <= type && type <= last && IsDefined(type); }
 
 bool AnyOf(EffectType type, std::initializer_list<EffectType> types) { return std::ranges::find(types, type) != types.end(); }

@@ -7,8 +7,7 @@
 
 namespace Vorlan::Domain::Skill::Model {
 
-/// Every effect that a skill, a gadget or a gimmick can have. The numbers are
-/// those of master data and never change meaning.
+/// Every effect that a skill, a gadget or a gimmick can have. The numbers are those of master data and never change meaning.
 VORLAN_ENUM(
     EffectType,
     // Status ups
@@ -65,8 +64,7 @@ VORLAN_ENUM(
     PlaceAttributeAttackUp = 1010001, PlaceAttributeHpUp = 1010008);
 
 [[nodiscard]] bool IsStatusUpDown(EffectType type);
-/// Whether the effect's value is a plain amount (blocks, targets, cost) instead
-/// of a rate.
+/// Whether the effect's value is a plain amount (blocks, targets, cost) instead of a rate.
 [[nodiscard]] bool IsAdditionStatusUpDown(EffectType type);
 [[nodiscard]] bool IsBuffDebuff(EffectType type);
 /// Whether the buff or debuff acts once instead of lasting.

@@ -16,8 +16,7 @@ struct SkillEffect {
   /// Milliseconds or a number of normal attacks, by `EndType`.
   int EndValue = 0;
 
-  /// Reads a value of master data: a plain amount for the effects that add one,
-  /// else parts per ten thousand.
+  /// Reads a value of master data: a plain amount for the effects that add one, else parts per ten thousand.
   static SkillEffect Create(Model::EffectType type, int value, EndConditionType endType, int endValue) {
     const auto part = IsAdditionStatusUpDown(type) ? PartRate::Part::Normalize : PartRate::Part::TenThousand;
     return Create(type, PartRate(part, static_cast<float>(value)), endType, endValue);
@@ -31,8 +30,7 @@ struct SkillEffect {
 
 using ISkillEffectModel = SkillEffect;
 
-/// An effect that a special skill has on targets of its own, besides those it
-/// hits.
+/// An effect that a special skill has on targets of its own, besides those it hits.
 struct SpecialSkillAdditionalEffect : SkillEffect {
   Model::TargetSide TargetSide{};
   Model::TargetType TargetType{};

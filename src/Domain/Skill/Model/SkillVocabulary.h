@@ -2,8 +2,7 @@
 
 #include "Core/Enum.h"
 
-// When a skill fires, whom it reaches and how its effects end. The numbers are
-// those of master data.
+// When a skill fires, whom it reaches and how its effects end. The numbers are those of master data.
 namespace Vorlan::Domain::Skill::Model {
 
 VORLAN_ENUM(ConditionType, None = 0, OnSpawn = 1, CoolTime = 2, UnderHp = 3, KillCount = 4, SpecialSkillCount = 5,
@@ -22,8 +21,7 @@ VORLAN_ENUM(GimmickTargetSide, All, Ally, Enemy);
 
 VORLAN_ENUM(EndConditionType, None, Time, NormalAttackCount);
 
-/// Whether the condition holds for as long as a state lasts, instead of firing
-/// at a moment.
+/// Whether the condition holds for as long as a state lasts, instead of firing at a moment.
 constexpr bool IsDuringState(ConditionType type) { return ConditionType::Exists <= type && type <= ConditionType::WhileBlocking; }
 
 constexpr bool IsBlock(TargetType type) { return type == TargetType::Block || type == TargetType::BlockRandom; }

@@ -6,8 +6,7 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-/// A bonus that every `Interval`-th normal attack carries. For the two counts,
-/// a normalised `Value` of 1 means one more.
+/// A bonus that every `Interval`-th normal attack carries. For the two counts, a normalised `Value` of 1 means one more.
 struct AdditionalAttack {
   AdditionalAttackType Type{};
   int Interval = 0;

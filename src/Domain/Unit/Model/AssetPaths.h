@@ -8,8 +8,7 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-/// Where the art of a unit, an enemy or a fort lies in the downloadable
-/// content.
+/// Where the art of a unit, an enemy or a fort lies in the downloadable content.
 namespace AssetPaths {
 
 using Item::Model::SpriteAddress;

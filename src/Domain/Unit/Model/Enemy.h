@@ -27,11 +27,9 @@ class EnemyDescription {
   std::string description_;
 };
 
-/// One enemy of a quest with the values of its stage, as the screens and the
-/// battle setup see it.
+/// One enemy of a quest with the values of its stage, as the screens and the battle setup see it.
 struct Enemy {
-  /// An enemy as master data gives it: the date as text, the time in
-  /// milliseconds, the rates per ten thousand.
+  /// An enemy as master data gives it: the date as text, the time in milliseconds, the rates per ten thousand.
   struct Row {
     std::string EnemyId;
     std::int64_t ResourceId = 0;
@@ -75,8 +73,7 @@ struct Enemy {
   std::string NickName;
   std::string FormName;
   std::string Description;
-  /// From when the enemy may be shown; the earliest date when the row names
-  /// none.
+  /// From when the enemy may be shown; the earliest date when the row names none.
   DateTime ShowDate;
   bool IsShow;
   bool IsBoss;

@@ -51,8 +51,7 @@ class IOutGameDeck {
  public:
   virtual ~IOutGameDeck() = default;
   [[nodiscard]] virtual int ID() const = 0;
-  /// The filled positions only, so an index here need not be the position in
-  /// the team.
+  /// The filled positions only, so an index here need not be the position in the team.
   [[nodiscard]] virtual std::vector<OutGameDeckSlot> DeckSlots() const = 0;
 };
 

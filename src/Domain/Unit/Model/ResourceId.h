@@ -5,8 +5,7 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-/// The asset id of a unit, an enemy or a fort, from which all its asset paths
-/// are formed.
+/// The asset id of a unit, an enemy or a fort, from which all its asset paths are formed.
 struct ResourceId {
   std::string Value;
 

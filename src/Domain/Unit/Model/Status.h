@@ -10,8 +10,7 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-/// The total status of a unit: its layers folded in ascending order. Lengths
-/// are pixels; the speed is per ten thousand.
+/// The total status of a unit: its layers folded in ascending order. Lengths are pixels; the speed is per ten thousand.
 class MultipleStatus {
  public:
   /// What the total takes as given instead of adding it up.
@@ -79,8 +78,7 @@ class MultipleStatus {
   [[nodiscard]] TimeUnit RelocateCoolTime() const { return values_.RelocateCoolTime; }
   [[nodiscard]] const StatusValues& Values() const { return values_; }
 
-  /// The one figure by which units are compared. It counts levels only; the
-  /// special skill's level is left out.
+  /// The one figure by which units are compared. It counts levels only; the special skill's level is left out.
   [[nodiscard]] int TotalPower() const;
 
  private:
@@ -91,8 +89,7 @@ class MultipleStatus {
   StatusValues values_;
 };
 
-/// A total as the rest of the game reads it, always through a reference to
-/// const.
+/// A total as the rest of the game reads it, always through a reference to const.
 using IStatus = MultipleStatus;
 
 }  // namespace Vorlan::Domain::Unit::Model

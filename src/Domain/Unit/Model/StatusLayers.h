@@ -8,8 +8,7 @@
 
 namespace Vorlan::Domain::Unit::Model {
 
-/// The numbers of a unit that its layers add up. Lengths are pixels; the speed
-/// is in parts per ten thousand.
+/// The numbers of a unit that its layers add up. Lengths are pixels; the speed is in parts per ten thousand.
 struct StatusValues {
   int Cost = 0;
   int HP = 0;
@@ -75,8 +74,7 @@ class Status final : public IStatusCalculator {
 /// The values of a unit at its rarity, grown to its level.
 class RarityStatus final : public IStatusCalculator {
  public:
-  /// As master data gives them: times in milliseconds, rates per ten thousand.
-  /// "Additional" is the gain of each level above 1.
+  /// As master data gives them: times in milliseconds, rates per ten thousand. "Additional" is the gain of each level above 1.
   struct Values {
     int Level = 1;
     int MaxLevel = 1;

@@ -12,8 +12,7 @@ class Unit;
 using UnitPtr = std::shared_ptr<Unit>;
 using UnitList = std::vector<UnitPtr>;
 
-/// A hero that the player owns or is shown. Always held by a `UnitPtr`; a
-/// reinforced hero is a new `Unit`.
+/// A hero that the player owns or is shown. Always held by a `UnitPtr`; a reinforced hero is a new `Unit`.
 class Unit final : public IOutGameDeckUnit, public std::enable_shared_from_this<Unit> {
  public:
   static constexpr int NoEventBonus = -1;

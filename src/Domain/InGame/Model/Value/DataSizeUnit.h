@@ -6,7 +6,7 @@ namespace Vorlan::Domain::InGame::Model {
 
 /// A size of data, with a factor of 1000 between its units.
 class DataSizeUnit {
-public:
+ public:
   enum class Unit { Bytes, KiloBytes, MegaBytes };
 
   static const DataSizeUnit Zero;
@@ -19,30 +19,23 @@ public:
                      : unit == Unit::KiloBytes ? CreateKiloBytes(value)
                                                : CreateMegaBytes(value)) {}
 
-  static constexpr DataSizeUnit CreateBytes(float v) {
-    return {v, v / 1000, v / 1000 / 1000};
-  }
-  static constexpr DataSizeUnit CreateKiloBytes(float v) {
-    return {v * 1000, v, v / 1000};
-  }
-  static constexpr DataSizeUnit CreateMegaBytes(float v) {
-    return {v * 1000 * 1000, v * 1000, v};
-  }
+  static constexpr DataSizeUnit CreateBytes(float v) { return {v, v / 1000, v / 1000 / 1000}; }
+  static constexpr DataSizeUnit CreateKiloBytes(float v) { return {v * 1000, v, v / 1000}; }
+  static constexpr DataSizeUnit CreateMegaBytes(float v) { return {v * 1000 * 1000, v * 1000, v}; }
 
   [[nodiscard]] constexpr int Bytes() const { return bytes_; }
   [[nodiscard]] constexpr float KiloBytes() const { return kiloBytes_; }
   [[nodiscard]] constexpr float MegaBytes() const { return megaBytes_; }
 
-  [[nodiscard]] constexpr DataSizeUnit Sum(const DataSizeUnit &other) const {
+  [[nodiscard]] constexpr DataSizeUnit Sum(const DataSizeUnit& other) const {
     return CreateBytes(SumAsFloat(bytes_, other.bytes_));
   }
 
-  constexpr bool operator==(const DataSizeUnit &) const = default;
+  constexpr bool operator==(const DataSizeUnit&) const = default;
 
-private:
+ private:
   constexpr DataSizeUnit(float bytes, float kiloBytes, float megaBytes)
-      : bytes_(NearestInt(bytes)), kiloBytes_(kiloBytes),
-        megaBytes_(megaBytes) {}
+      : bytes_(NearestInt(bytes)), kiloBytes_(kiloBytes), megaBytes_(megaBytes) {}
 
   int bytes_ = 0;
   float kiloBytes_ = 0;
@@ -52,4 +45,4 @@ private:
 inline constexpr DataSizeUnit DataSizeUnit::Zero = CreateBytes(0);
 inline constexpr DataSizeUnit DataSizeUnit::One = CreateBytes(1000);
 
-} // namespace Vorlan::Domain::InGame::Model
+}  // namespace Vorlan::Domain::InGame::Model

@@ -4,7 +4,7 @@ namespace Vorlan::Domain::InGame::Model {
 
 /// A length on the battle map, in pixels.
 class Pixel {
-public:
+ public:
   static constexpr int PixelPerUnit = 100;
 
   constexpr Pixel() = default;
@@ -12,14 +12,12 @@ public:
 
   [[nodiscard]] constexpr float Value() const { return value_; }
   /// The same length in world units.
-  [[nodiscard]] constexpr float UnitNum() const {
-    return value_ / PixelPerUnit;
-  }
+  [[nodiscard]] constexpr float UnitNum() const { return value_ / PixelPerUnit; }
 
-  constexpr bool operator==(const Pixel &) const = default;
+  constexpr bool operator==(const Pixel&) const = default;
 
-private:
+ private:
   float value_ = 0;
 };
 
-} // namespace Vorlan::Domain::InGame::Model
+}  // namespace Vorlan::Domain::InGame::Model

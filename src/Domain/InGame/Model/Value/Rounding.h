@@ -5,8 +5,8 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
-/// `RoundToInt` for constant expressions: ties go to the even integer, and the
-/// result saturates. range; what is not a number gives 0.
+/// `RoundToInt` for constant expressions: ties go to the even integer, and the result saturates. range; what is not a number
+/// gives 0.
 constexpr int NearestInt(double value) {
   if (value != value) return 0;
   if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -17,8 +17,7 @@ constexpr int NearestInt(double value) {
   return value < 0 ? whole - 1 : whole + 1;
 }
 
-/// Adds two integer forms without overflow, as the float that the constructors
-/// of the value types take.
+/// Adds two integer forms without overflow, as the float that the constructors of the value types take.
 constexpr float SumAsFloat(int a, int b) { return static_cast<float>(std::int64_t{a} + b); }
 
 }  // namespace Vorlan::Domain::InGame::Model

@@ -9,18 +9,18 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
-/// One immutable stat of a unit. `Tag` keeps stats of the same representation
-/// from being mixed up.
-template <typename Tag, typename T> class Stat {
-public:
+/// One immutable stat of a unit. `Tag` keeps stats of the same representation from being mixed up.
+template <typename Tag, typename T>
+class Stat {
+ public:
   constexpr Stat() = default;
   constexpr explicit Stat(T value) : value_(value) {}
 
   [[nodiscard]] constexpr T Value() const { return value_; }
 
-  constexpr bool operator==(const Stat &) const = default;
+  constexpr bool operator==(const Stat&) const = default;
 
-private:
+ private:
   T value_{};
 };
 
@@ -28,12 +28,11 @@ private:
 std::string StatText(double value);
 
 /// A numeric stat that the screens show.
-template <typename Tag, typename T> class ShownStat : public Stat<Tag, T> {
-public:
+template <typename Tag, typename T>
+class ShownStat : public Stat<Tag, T> {
+ public:
   using Stat<Tag, T>::Stat;
-  [[nodiscard]] std::string DisplayValue() const {
-    return StatText(this->Value());
-  }
+  [[nodiscard]] std::string DisplayValue() const { return StatText(this->Value()); }
 };
 
 using Attack = ShownStat<struct AttackTag, float>;
@@ -46,20 +45,17 @@ using AttackCoolTime = Stat<struct AttackCoolTimeTag, int>;
 /// The size of a unit's body.
 using HitArea = Stat<struct HitAreaTag, Pixel>;
 
-/// Hit points. Any fraction of a point shows as 1, so that a living unit never
-/// shows 0.
+/// Hit points. Any fraction of a point shows as 1, so that a living unit never shows 0.
 class HP : public Stat<HP, float> {
-public:
+ public:
   using Stat::Stat;
-  [[nodiscard]] constexpr std::int64_t LongValue() const {
-    return static_cast<std::int64_t>(Value());
-  }
+  [[nodiscard]] constexpr std::int64_t LongValue() const { return static_cast<std::int64_t>(Value()); }
   [[nodiscard]] std::string DisplayValue() const;
 };
 
 /// Distance covered in one battle second.
 class Speed : public Stat<Speed, float> {
-public:
+ public:
   using Stat::Stat;
   static const Speed Zero;
   [[nodiscard]] std::string DisplayValue() const;
@@ -69,40 +65,31 @@ inline constexpr Speed Speed::Zero{0};
 
 /// The attack range around a unit.
 class AttackArea : public Stat<AttackArea, Pixel> {
-public:
+ public:
   using Stat::Stat;
-  [[nodiscard]] constexpr AttackArea Expand(float rate) const {
-    return AttackArea(Pixel(Value().Value() * rate));
-  }
-  [[nodiscard]] std::string DisplayValue() const {
-    return StatText(Value().Value());
-  }
+  [[nodiscard]] constexpr AttackArea Expand(float rate) const { return AttackArea(Pixel(Value().Value() * rate)); }
+  [[nodiscard]] std::string DisplayValue() const { return StatText(Value().Value()); }
 };
 
 /// An ally blocks an enemy when its level reaches the enemy's.
 class BlockLevel : public ShownStat<BlockLevel, int> {
-public:
+ public:
   using ShownStat::ShownStat;
-  [[nodiscard]] constexpr bool GreaterOrEqual(const BlockLevel &other) const {
-    return Value() >= other.Value();
-  }
+  [[nodiscard]] constexpr bool GreaterOrEqual(const BlockLevel& other) const { return Value() >= other.Value(); }
 };
 
-/// How fast a unit attacks, as the screens rate it: 1000 is one attack a
-/// second.
+/// How fast a unit attacks, as the screens rate it: 1000 is one attack a second.
 class AttackSpeed {
-public:
+ public:
   constexpr AttackSpeed() = default;
-  constexpr explicit AttackSpeed(TimeUnit coolTime,
-                                 PartRate rate = PartRate::One)
-      : coolTime_(coolTime), rate_(rate) {}
+  constexpr explicit AttackSpeed(TimeUnit coolTime, PartRate rate = PartRate::One) : coolTime_(coolTime), rate_(rate) {}
 
   [[nodiscard]] float Value() const;
   [[nodiscard]] std::string DisplayValue() const;
 
-private:
+ private:
   TimeUnit coolTime_;
   PartRate rate_ = PartRate::One;
 };
 
-} // namespace Vorlan::Domain::InGame::Model
+}  // namespace Vorlan::Domain::InGame::Model

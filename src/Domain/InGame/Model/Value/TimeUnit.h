@@ -4,10 +4,9 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
-/// A duration, as whole milliseconds (the form of master data) and as unrounded
-/// seconds.
+/// A duration, as whole milliseconds (the form of master data) and as unrounded seconds.
 class TimeUnit {
-public:
+ public:
   enum class Unit { Milliseconds, Seconds };
 
   static const TimeUnit Zero;
@@ -18,23 +17,19 @@ public:
       : milliseconds_(NearestInt(unit == Unit::Seconds ? value * 1000 : value)),
         seconds_(unit == Unit::Seconds ? value : value / 1000) {}
 
-  static constexpr TimeUnit CreateMilliseconds(float value) {
-    return {Unit::Milliseconds, value};
-  }
-  static constexpr TimeUnit CreateSeconds(float value) {
-    return {Unit::Seconds, value};
-  }
+  static constexpr TimeUnit CreateMilliseconds(float value) { return {Unit::Milliseconds, value}; }
+  static constexpr TimeUnit CreateSeconds(float value) { return {Unit::Seconds, value}; }
 
   [[nodiscard]] constexpr int Milliseconds() const { return milliseconds_; }
   [[nodiscard]] constexpr float Seconds() const { return seconds_; }
 
-  [[nodiscard]] constexpr TimeUnit Sum(const TimeUnit &other) const {
+  [[nodiscard]] constexpr TimeUnit Sum(const TimeUnit& other) const {
     return CreateMilliseconds(SumAsFloat(milliseconds_, other.milliseconds_));
   }
 
-  constexpr bool operator==(const TimeUnit &) const = default;
+  constexpr bool operator==(const TimeUnit&) const = default;
 
-private:
+ private:
   int milliseconds_ = 0;
   float seconds_ = 0;
 };
@@ -42,4 +37,4 @@ private:
 inline constexpr TimeUnit TimeUnit::Zero = CreateMilliseconds(0);
 inline constexpr TimeUnit TimeUnit::One = CreateMilliseconds(1000);
 
-} // namespace Vorlan::Domain::InGame::Model
+}  // namespace Vorlan::Domain::InGame::Model

@@ -5,8 +5,7 @@
 namespace Vorlan::Domain::InGame::Model {
 namespace {
 
-/// Picks from names that are listed in the order of their enumerators,
-/// beginning with `first`.
+/// Picks from names that are listed in the order of their enumerators, beginning with `first`.
 template <typename Enum>
 std::string_view NameOf(Enum value, Enum first, std::initializer_list<std::string_view> names) {
   const auto index = static_cast<std::size_t>(value) - static_cast<std::size_t>(first);

@@ -5,8 +5,7 @@
 #include "Core/Enum.h"
 #include "Core/Math.h"
 
-// The enumerations that classify units. Their numbers are shared with master
-// data.
+// The enumerations that classify units. Their numbers are shared with master data.
 namespace Vorlan::Domain::InGame::Model {
 
 VORLAN_ENUM(UnitType, Melee = 1, Shooter, Charger, Healer, Tank);
@@ -40,8 +39,7 @@ std::string_view GetName(AttackPowerType type);
 std::string_view GetName(UnitAttribute attribute);
 std::string_view GetName(ClassType type);
 
-/// The tint of a unit icon's frame; transparent white for a unit without an
-/// attribute.
+/// The tint of a unit icon's frame; transparent white for a unit without an attribute.
 Color GetColor(UnitAttribute attribute);
 
 }  // namespace Vorlan::Domain::InGame::Model
