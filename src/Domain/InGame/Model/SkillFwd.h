@@ -25,7 +25,8 @@ using IOriginalBuffDebuff = BuffDebuffBase;
 class Barrier;
 class DebuffDisabler;
 
-template <class Kind> class OnHitEffect;
+template <class Kind>
+class OnHitEffect;
 using IEnchantAttackEffect = OnHitEffect<EnchantAttackType>;
 using IOriginalEnchantAttackEffect = IEnchantAttackEffect;
 using ICriticalTargetingEffect = OnHitEffect<CriticalTargetingType>;
@@ -51,7 +52,8 @@ class ISkillStatus;
 class IUpDownStatus;
 class SkillStatus;
 
-template <class Kind> class OnHitEffectStatus;
+template <class Kind>
+class OnHitEffectStatus;
 using EnchantAttackEffectStatus = OnHitEffectStatus<EnchantAttackType>;
 using IEnchantAttackEffectStatus = EnchantAttackEffectStatus;
 using CriticalTargetingEffectStatus = OnHitEffectStatus<CriticalTargetingType>;
@@ -79,7 +81,7 @@ class SkillFactory;
 
 class ISkillEffectable;
 /// The units that a skill has chosen, in order. The battle owns them.
-using SkillTargets = std::vector<ISkillEffectable *>;
-using SkillTargetSpan = std::span<ISkillEffectable *const>;
+using SkillTargets = std::vector<ISkillEffectable*>;
+using SkillTargetSpan = std::span<ISkillEffectable* const>;
 
-} // namespace Vorlan::Domain::InGame::Model
+}  // namespace Vorlan::Domain::InGame::Model

@@ -1,5 +1,6 @@
 #include "Domain/InGame/Model/Condition/EndCondition.h"
 #include "Domain/InGame/Model/Status/StatusFixture.h"
+#include "Support/Failures.h"
 
 namespace Vorlan::Domain::InGame::Model {
 
@@ -37,8 +38,7 @@ TEST_F(EndConditionTest, HpWaitsForAChangeEvenIfItHoldsAtTheStart) {
 }
 
 TEST_F(EndConditionTest, RefusesBadMasterData) {
-  EXPECT_THAT([&] { (void)endConditions_.Get(EndConditionType{3}, 0); },
-              testing::ThrowsMessage<Failure>(testing::EndsWith("- 3")));
+  EXPECT_THAT([&] { (void)endConditions_.Get(EndConditionType{3}, 0); }, Testing::FailsWith("- 3"));
   EXPECT_THROW(endConditions_.Get(EndConditionType::NormalAttackCount, -1)->Copy(*this)->Start(), Failure);
 }
 

@@ -2,6 +2,7 @@
 #include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
 #include "Domain/InGame/Model/Status/StatusFixture.h"
+#include "Support/Failures.h"
 
 namespace Vorlan::Domain::InGame::Model {
 
@@ -39,7 +40,7 @@ TEST_F(BuffDebuffStatusTest, EveryKindIsBuiltByTheRuleOfItsGroup) {
     EXPECT_EQ(copy->EndConditionSeconds() == nullptr, IsDirectly(type));
     EXPECT_EQ(dynamic_cast<DebuffDisabler*>(copy.get()) != nullptr, isDisabler);
   }
-  EXPECT_THAT([&] { Define(Type::None); }, testing::ThrowsMessage<Failure>(testing::EndsWith("- None")));
+  EXPECT_THAT([&] { Define(Type::None); }, Testing::FailsWith("- None"));
 }
 
 TEST_F(BuffDebuffStatusTest, ImmediateEffectsAreNotHeldAndADisablerRefusesEveryBuff) {
