@@ -149,8 +149,9 @@ void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& pa
   const auto mask = PanelMask::Of(shape);
   const TextureRegion region = textures_.Get(*mask, LargerScale(paint.transform), !paint.moving);
   const float margin = -region.area.x;
-  const float border = mask->Corner() + margin;
-  AddSlices(region, {border, border, border, border}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0);
+  const float side = std::min(mask->Corner(), rect.width / 2) + margin;
+  const float end = std::min(mask->Corner(), rect.height / 2) + margin;
+  AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0);
 }
 
 void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
@@ -318,12 +319,18 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affi
   AddPolygon(region.texture, corners);
 }
 
-void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners) {
-  for (const HalfPlane& plane : clipPlanes_) {
-    if (std::ranges::all_of(corners, [&](const PolygonCorner& corner) { return plane.Depth(corner.position) >= 0; })) continue;
-    scratch_[0].swap(scratch_[1]);
-    plane.Cut(corners, scratch_[0]);
-    corners = scratch_[0];
+/// A slanted clip line is smoothed: the pixel-wide strip along it becomes a polygon of its own, which fades out.
+void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane) {
+  for (std::size_t index = firstPlane; index < clipPlanes_.size(); ++index) {
+    const HalfPlane& plane = clipPlanes_[index];
+    const float fringe = std::abs(plane.normal.x * plane.normal.y) > 1e-3f ? 0.5f : 0;
+    const HalfPlane body = plane.Inset(fringe);
+    if (std::ranges::all_of(corners, [&](const PolygonCorner& corner) { return body.Depth(corner.position) >= 0; })) continue;
+    AddPolygon(texture, body.Cut(corners), index + 1);
+    if (fringe == 0) return;
+    Polygon strip = plane.Inset(-fringe).Cut(body.Opposite().Cut(corners));
+    for (PolygonCorner& corner : strip) corner.color = corner.color * (plane.Depth(corner.position) + fringe);
+    return AddPolygon(texture, strip, index + 1);
   }
   if (corners.size() < 3) return;
 

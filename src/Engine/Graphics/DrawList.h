@@ -101,7 +101,7 @@ class DrawList {
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
-  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners);
+  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane = 0);
   [[nodiscard]] TextureRegion White() const;
 
   TextureCache& textures_;
@@ -109,7 +109,6 @@ class DrawList {
   std::vector<Batch> batches_;
   std::vector<HalfPlane> clipPlanes_;
   std::vector<std::size_t> clipStarts_;
-  std::array<Polygon, 2> scratch_;
 };
 
 }  // namespace Vorlan::Engine

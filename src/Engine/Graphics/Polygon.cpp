@@ -10,8 +10,8 @@ HalfPlane HalfPlane::LeftOf(Vector2 from, Vector2 to) {
   return {normal, Dot(normal, from)};
 }
 
-void HalfPlane::Cut(std::span<const PolygonCorner> polygon, Polygon& kept) const {
-  kept.clear();
+Polygon HalfPlane::Cut(std::span<const PolygonCorner> polygon) const {
+  Polygon kept;
   for (std::size_t index = 0; index < polygon.size(); ++index) {
     const PolygonCorner& from = polygon[index];
     const PolygonCorner& to = polygon[(index + 1) % polygon.size()];
@@ -22,6 +22,7 @@ void HalfPlane::Cut(std::span<const PolygonCorner> polygon, Polygon& kept) const
     const float t = fromDepth / (fromDepth - toDepth);
     kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
   }
+  return kept;
 }
 
 std::vector<Vector2> RoundedOutline(const Rect& rect, float radius, int steps) {
@@ -58,13 +59,10 @@ void AppendSides(std::span<const Vector2> outline, std::vector<HalfPlane>& sides
 
 std::vector<Polygon> Subtract(std::vector<Polygon> polygons, std::span<const HalfPlane> sides) {
   std::vector<Polygon> outside;
-  Polygon part;
   for (Polygon& rest : polygons) {
     for (const HalfPlane& side : sides) {
-      side.Opposite().Cut(rest, part);
-      if (part.size() >= 3) outside.push_back(part);
-      side.Cut(rest, part);
-      rest.swap(part);
+      if (Polygon part = side.Opposite().Cut(rest); part.size() >= 3) outside.push_back(std::move(part));
+      rest = side.Cut(rest);
       if (rest.size() < 3) break;
     }
   }

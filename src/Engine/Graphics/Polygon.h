@@ -27,8 +27,9 @@ struct HalfPlane {
   /// Negative outside.
   [[nodiscard]] float Depth(Vector2 point) const { return normal.x * point.x + normal.y * point.y - offset; }
   [[nodiscard]] HalfPlane Opposite() const { return {-normal, -offset}; }
-  /// Replaces `kept` with the part of `polygon` that lies inside.
-  void Cut(std::span<const PolygonCorner> polygon, Polygon& kept) const;
+  [[nodiscard]] HalfPlane Inset(float distance) const { return {normal, offset + distance}; }
+  /// The part of `polygon` that lies inside.
+  [[nodiscard]] Polygon Cut(std::span<const PolygonCorner> polygon) const;
 };
 
 /// The outline of a rectangle with round corners, counter-clockwise, with `steps` + 1 points for each corner.

@@ -1,10 +1,16 @@
 #include "Engine/Graphics/Renderer.h"
 
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
 
-void Renderer::Draw(DrawList& list, const Affine& worldToScreen) { DrawAt(list, worldToScreen * PixelsToWorld()); }
+void Renderer::Draw(DrawList& list, const Affine& worldToScreen) {
+  float opacity = 1;
+  for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+    if (const auto* group = object->GetComponent<CanvasGroup>()) opacity *= group->Alpha();
+  }
+  DrawAt(list, worldToScreen * PixelsToWorld(), Color::White().WithAlpha(opacity));
+}
 
 void Renderer::DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color& tint) {
   Render(list, {.transform = pixelsToScreen, .color = *color_ * tint, .blend = blend_, .moving = true});

@@ -5,7 +5,8 @@
 
 namespace Vorlan::Engine {
 
-/// Something that shows in the world. Its art is measured in pixels, `PixelsPerUnit` of them to the world unit.
+/// Something that shows in the world. Its art is measured in pixels, `PixelsPerUnit` of them to the world unit. A `CanvasGroup`
+/// on or above it fades it.
 class Renderer : public Drawable {
  public:
   [[nodiscard]] const Color& GetColor() const { return color_; }
@@ -15,7 +16,7 @@ class Renderer : public Drawable {
 
   void Draw(DrawList& list, const Affine& worldToScreen) final;
   /// Draws with the object's origin and the size of an art pixel as `pixelsToScreen` says.
-  void DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color& tint = Color::White());
+  void DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color& tint);
 
  protected:
   /// From art pixels around the object to the world.

@@ -10,6 +10,7 @@
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/Glyph.h"
 #include "Engine/Graphics/RichText.h"
+#include "Engine/Template/Assets.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -70,13 +71,6 @@ class LayoutCache {
   std::unordered_map<Key, std::shared_ptr<const TextLayout>, Hash> old_;
 };
 
-LayoutCache& Cache() {
-  static LayoutCache cache;
-  return cache;
-}
-
-std::function<SpritePtr(std::string_view)> spriteSource;
-
 float Share(TextAlign align) { return static_cast<float>(align) / 2; }
 float Share(TextVerticalAlign align) { return static_cast<float>(align) / 2; }
 
@@ -90,7 +84,7 @@ class Typesetter {
     const Owned<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size())));
     text_ = style.rich ? RichText::Parse(valid.get(), style.size) : RichText::Plain(valid.get(), style.size);
     for (const auto& run : text_.runs)
-      sprites_.push_back(spriteSource && !run.sprite.empty() ? spriteSource(run.sprite) : nullptr);
+      sprites_.push_back(run.sprite.empty() ? nullptr : Assets::FindSprite("Sprites/Text/" + run.sprite));
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), FontFamily);
@@ -235,16 +229,12 @@ class Typesetter {
 };
 
 std::shared_ptr<const TextLayout> TextLayout::Create(std::string_view text, const TextStyle& style, TextBox box) {
+  static LayoutCache cache;
   TextStyle usable = style;
   usable.size = std::clamp(style.size, RichText::MinSize, RichText::MaxSize);
-  auto& layout = Cache().Slot(text, usable, box);
+  auto& layout = cache.Slot(text, usable, box);
   if (!layout) layout = std::make_shared<TextLayout>(Typesetter(text, usable, box).Set());
   return layout;
-}
-
-void TextLayout::SetSpriteSource(std::function<SpritePtr(std::string_view)> source) {
-  spriteSource = std::move(source);
-  Cache() = {};
 }
 
 Vector2 TextLayout::Origin(const Rect& rect) const {

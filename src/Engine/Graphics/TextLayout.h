@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -68,11 +67,9 @@ class TextLayout {
     int character = 0;
   };
 
-  /// Recent layouts are remembered, so measuring the same text again is cheap.
+  /// Recent layouts are remembered, so measuring the same text again is cheap. `<sprite name="x">` shows the asset
+  /// "Sprites/Text/x", and nothing if there is none.
   static std::shared_ptr<const TextLayout> Create(std::string_view text, const TextStyle& style, TextBox box = {});
-
-  /// Sets where `<sprite name="...">` finds its picture. A null answer leaves the tag out.
-  static void SetSpriteSource(std::function<SpritePtr(std::string_view name)> source);
 
   /// The size of the block: the longest line by all lines' heights.
   [[nodiscard]] Vector2 Size() const { return size_; }

@@ -1,0 +1,23 @@
+#include "Engine/Animation/CanvasHosts.h"
+
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Animation/Skeleton.h"
+
+namespace Vorlan::Engine {
+
+VORLAN_COMPONENT(SkeletonGraphic);
+VORLAN_COMPONENT(UiParticle);
+
+void SkeletonGraphic::Draw(DrawList& list, const Rect&, const Paint& paint) {
+  Object().Require<Skeleton>().DrawParts(list, paint);
+}
+
+void UiParticle::Draw(DrawList& list, const Rect&, const Paint& paint) {
+  const Affine worldToScreen = paint.transform * Object().LocalToWorld().Inverse();
+  for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>()) {
+    if (system->Object().GetComponentInParent<UiParticle>() != this) continue;
+    system->DrawAt(list, worldToScreen * system->Object().LocalToWorld(), paint.color);
+  }
+}
+
+}  // namespace Vorlan::Engine

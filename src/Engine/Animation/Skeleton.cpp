@@ -1,0 +1,110 @@
+#include "Engine/Animation/Skeleton.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr float BlendSeconds = 0.08f;
+
+BonePose Mixed(const BonePose& from, const BonePose& to, float t) {
+  const float turn = std::remainder(from.rotation - to.rotation, 360.0f);
+  return {Lerp(from.offset, to.offset, t), to.rotation + turn * (1 - t), Lerp(from.scale, to.scale, t),
+          Lerp(from.color, to.color, t), to.active};
+}
+
+}  // namespace
+
+VORLAN_COMPONENT(Skeleton);
+VORLAN_COMPONENT(SkeletonRenderer);
+
+const Rig& Skeleton::GetRig() const {
+  if (!*rig_) Fail("The skeleton of {} has no rig.", Object().Path());
+  return **rig_;
+}
+
+void Skeleton::Awake() {
+  if (!animation_ && !initial_->empty()) SetAnimation(*initial_, true);
+}
+
+void Skeleton::Update() { Advance(FrameLoop::Current().DeltaTime() * timeScale_); }
+
+void Skeleton::SetAnimation(std::string_view name, bool loop) {
+  const Rig::Animation* animation = GetRig().FindAnimation(name);
+  if (!animation) return Log::Error("The skeleton of {} has no animation \"{}\".", Object().Path(), name);
+  previousPose_ = animation_ ? CurrentPose() : Pose();
+  animation_ = animation;
+  playhead_ = Playhead(animation->motion->clip, loop);
+  cleared_ = false;
+  ++plays_;
+}
+
+void Skeleton::ClearAnimation() {
+  cleared_ = true;
+  ++plays_;
+}
+
+std::string_view Skeleton::CurrentAnimation() const { return cleared_ ? "" : std::string_view(animation_->name); }
+
+void Skeleton::Advance(float seconds) {
+  if (cleared_ || seconds <= 0) return;
+  for (const std::uint64_t play = plays_; play == plays_;) {
+    const auto stop = playhead_.Advance(seconds);
+    if (!stop) return;
+    if (stop->mark) {
+      events_.OnNext(stop->mark->event.name);
+    } else {
+      completed_.OnNext(animation_->name);
+    }
+  }
+}
+
+Pose Skeleton::CurrentPose() const {
+  Pose pose = GetRig().PoseAt(animation_, playhead_.Time());
+  const float blend = playhead_.Elapsed() / BlendSeconds;
+  for (std::size_t bone = 0; blend < 1 && bone < previousPose_.size(); ++bone)
+    pose[bone] = Mixed(previousPose_[bone], pose[bone], blend);
+  return pose;
+}
+
+std::vector<BonePlacement> Skeleton::Placements() const {
+  return GetRig().Place(CurrentPose(), animation_ && animation_->mirrored);
+}
+
+// Cutting parts out of the drawings is put off until they are needed: a battle without drawing never does it.
+const std::vector<Skeleton::Attachment>& Skeleton::Attachments() const {
+  if (attachments_) return *attachments_;
+  attachments_.emplace();
+  for (const Rig::Part& part : GetRig().Parts()) {
+    for (const SpritePtr& drawing : *skin_) {
+      if (auto sprite = drawing->Part(part.id)) attachments_->push_back({std::move(sprite), part.bone});
+    }
+  }
+  return *attachments_;
+}
+
+Rect Skeleton::BoundsOf(const std::vector<BonePlacement>& placements) const {
+  std::optional<Rect> bounds;
+  for (const auto& [sprite, bone] : Attachments()) {
+    if (placements[bone].color.a <= 0) continue;
+    const Rect covered = placements[bone].transform.Bounds(sprite->Frame());
+    bounds = bounds ? bounds->Union(covered) : covered;
+  }
+  return bounds.value_or(Rect{});
+}
+
+Rect Skeleton::BoundsAt(const Rig::Animation& animation, float time) const {
+  return BoundsOf(GetRig().Place(GetRig().PoseAt(&animation, time), animation.mirrored));
+}
+
+void Skeleton::DrawParts(DrawList& list, const Paint& paint) const {
+  const auto placements = Placements();
+  for (const auto& [sprite, bone] : Attachments()) {
+    const auto& [transform, color] = placements[bone];
+    list.DrawSprite(*sprite, sprite->Frame(), {paint.transform * transform, paint.color * color, paint.blend, {}, true});
+  }
+}
+
+void SkeletonRenderer::Render(DrawList& list, const Paint& paint) { Object().Require<Skeleton>().DrawParts(list, paint); }
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Core/Stream.h"
+#include "Engine/Animation/Poser.h"
+#include "Engine/Animation/Rig.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Template/Assets.h"
+
+namespace Vorlan::Engine {
+
+/// A figure: the parts of some drawings, moved by a rig, with its feet on the object. It plays one animation at a time, and its
+/// events and completions do not depend on its being drawn. A `SkeletonRenderer` on the same object shows it in the world, a
+/// `SkeletonGraphic` on a canvas.
+class Skeleton final : public Component, public ICueTarget {
+ public:
+  /// Replaces the present animation, which then reports nothing more. An unknown name is logged as an error and changes nothing.
+  void SetAnimation(std::string_view name, bool loop);
+  /// Stops, and holds the pose.
+  void ClearAnimation();
+  /// Empty for none. A finished animation stays the current one.
+  [[nodiscard]] std::string_view CurrentAnimation() const;
+  [[nodiscard]] const std::vector<Rig::Animation>& Animations() const { return GetRig().Animations(); }
+  [[nodiscard]] bool HasAnimation(std::string_view name) const { return GetRig().FindAnimation(name) != nullptr; }
+
+  [[nodiscard]] float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale; }
+  /// Moves time on by hand, the time scale aside.
+  void Advance(float seconds);
+
+  /// The name of each event that the animation passes.
+  [[nodiscard]] Stream<std::string> OnEvent() const { return events_; }
+  /// The animation's name, at its end and at the end of every loop.
+  [[nodiscard]] Stream<std::string> OnComplete() const { return completed_; }
+
+  /// The rectangle around the visible parts in the present pose, in art pixels from the feet.
+  [[nodiscard]] Rect Bounds() const { return BoundsOf(Placements()); }
+  /// The same for a moment of any animation.
+  [[nodiscard]] Rect BoundsAt(const Rig::Animation& animation, float time) const;
+
+  /// `paint` places the feet and gives the size of an art pixel.
+  void DrawParts(DrawList& list, const Paint& paint) const;
+
+ private:
+  struct Attachment {
+    SpritePtr sprite;
+    int bone;
+  };
+
+  void Awake() override;
+  void Update() override;
+  void PlayCue(std::string_view name, bool loop) override { SetAnimation(name, loop); }
+  void SetCueSpeed(float speed) override { SetTimeScale(speed); }
+
+  [[nodiscard]] const Rig& GetRig() const;
+  [[nodiscard]] const std::vector<Attachment>& Attachments() const;
+  [[nodiscard]] Pose CurrentPose() const;
+  [[nodiscard]] std::vector<BonePlacement> Placements() const;
+  [[nodiscard]] Rect BoundsOf(const std::vector<BonePlacement>& placements) const;
+
+  Field<RigPtr> rig_{this, "rig"};
+  Field<std::vector<SpritePtr>> skin_{this, "skin"};
+  Field<std::string> initial_{this, "animation"};
+  Field<float> timeScale_{this, "timeScale", 1};
+
+  const Rig::Animation* animation_ = nullptr;
+  Playhead playhead_;
+  bool cleared_ = true;
+  Pose previousPose_;  ///< Fades out during the first moments of an animation.
+  std::uint64_t plays_ = 0;
+  mutable std::optional<std::vector<Attachment>> attachments_;
+  Subject<std::string> events_;
+  Subject<std::string> completed_;
+};
+
+/// Shows the `Skeleton` of its object in the world. Disabling it hides the figure and leaves the animation running.
+class SkeletonRenderer final : public Renderer {
+ private:
+  void Render(DrawList& list, const Paint& paint) override;
+};
+
+}  // namespace Vorlan::Engine

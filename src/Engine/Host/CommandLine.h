@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "Engine/Host/Host.h"
+
+namespace Vorlan::Engine {
+
+/// What the game's program was started with.
+struct CommandLine {
+  HostOptions host;
+  std::filesystem::path settings;  ///< Empty when none was given.
+  /// Set when the program has nothing more to do: the help, the version or a mistake has been printed.
+  std::optional<int> exitCode;
+
+  static CommandLine Read(int argc, const char* const* argv);
+};
+
+}  // namespace Vorlan::Engine

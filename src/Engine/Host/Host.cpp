@@ -1,0 +1,68 @@
+#include "Engine/Host/Host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Core/Text.h"
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/Host/SystemEvents.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// After a stall the game skips no more than this, in seconds.
+constexpr float LongestFrame = 0.1f;
+constexpr std::chrono::milliseconds PausedPollInterval(50);
+constexpr int MinSide = 200;
+constexpr int MaxSide = 8192;
+
+}  // namespace
+
+std::optional<Vector2> ParseScreenSize(std::string_view text) {
+  const auto [first, second] = Text::Cut(text, "x");
+  const int width = Text::ParseNumber<int>(first).value_or(0);
+  const int height = Text::ParseNumber<int>(second).value_or(0);
+  if (std::min(width, height) < MinSide || std::max(width, height) > MaxSide) return std::nullopt;
+  return Vector2{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::string CheckScreenSize(const std::string& text) {
+  return ParseScreenSize(text) ? "" : fmt::format("expected a size such as 1334x750, with sides from {} to {}", MinSide, MaxSide);
+}
+
+Host::Host(const HostOptions& options)
+    : window_(options.display == Display::Window ? std::make_unique<Window>(options.display, options.size) : nullptr),
+      platform_(options.dataFolder) {
+  Screen::Set(window_ ? window_->Size() : options.size);
+}
+
+void Host::Run() {
+  if (!window_) Fail("An offscreen host is stepped by hand.");
+  SystemClipboard clipboard;
+  const Application& application = Application::Current();
+  for (auto previous = Clock::now(); !application.IsQuitting();) {
+    const auto start = Clock::now();
+    const Seconds elapsed = start - std::exchange(previous, start);
+    PumpSystemEvents(*window_);
+    if (application.IsPaused() || application.IsQuitting()) {
+      std::this_thread::sleep_for(PausedPollInterval);
+      continue;
+    }
+    if (window_->Size() != Screen::Size()) Screen::Set(window_->Size());
+    Step(std::min(elapsed.count(), LongestFrame));
+    window_->Show(DrawStage);
+    // A little short, so that it never fights a display that runs at the same rate.
+    if (targetFrameRate_ > 0)
+      std::this_thread::sleep_for(Seconds(0.97f / static_cast<float>(targetFrameRate_)) - (Clock::now() - start));
+  }
+}
+
+Bitmap Host::Screenshot() {
+  if (!window_) window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
+  return window_->Capture(Screen::Size(), DrawStage);
+}
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,146 @@
+#include "Engine/Host/Window.h"
+
+#include <SDL.h>
+
+#include "Core/Log.h"
+#include "Engine/Device/Application.h"
+#include "Engine/Graphics/DrawList.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr int MinWidth = 480;
+constexpr int MinHeight = 270;
+constexpr int BytesPerPixel = 4;
+
+using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+template <class T>
+T* Checked(T* made, std::string_view what) {
+  if (!made) Fail("Cannot create {}: {}", what, SDL_GetError());
+  return made;
+}
+
+class DeviceTexture final : public Texture {
+ public:
+  DeviceTexture(SDL_Renderer* renderer, int width, int height)
+      : texture_(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+                         "a texture")) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(Get(), premultiplied);
+    SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
+  }
+
+  void Upload(int x, int y, const Bitmap& bitmap) override {
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(Get(), &area, bitmap.pixels.data(), bitmap.width * BytesPerPixel);
+  }
+
+  [[nodiscard]] SDL_Texture* Get() const { return texture_.get(); }
+
+ private:
+  TexturePtr texture_;
+};
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(Display display) {
+  const bool offscreen = display == Display::Offscreen;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start the video system: {}", SDL_GetError());
+  // Without a desktop the library falls back on an invisible one, where a player would wait for a window in vain.
+  if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("There is no display to open a window on.");
+  }
+}
+
+Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(Display display, Vector2 size) : video_(display) {
+  window_.reset(Checked(
+      SDL_CreateWindow(Application::ProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                       RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      "a window"));
+  SDL_SetWindowMinimumSize(window_.get(), MinWidth, MinHeight);
+  // The library's own software renderer cannot blend premultiplied pixels; Mesa's stands in where there is no graphics card.
+  const Uint32 sync = display == Display::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
+  renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | sync), "an OpenGL renderer"));
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::Close(SDL_Window* window) { SDL_DestroyWindow(window); }
+
+void Window::Release(SDL_Renderer* renderer) { SDL_DestroyRenderer(renderer); }
+
+Vector2 Window::Size() const {
+  int width = 1;
+  int height = 1;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+float Window::Density() const {
+  int points = 1;
+  SDL_GetWindowSize(window_.get(), &points, nullptr);
+  return Size().x / static_cast<float>(points);
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+  const Vector2 pixel = Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} * Density();
+  return {pixel.x, Size().y - pixel.y};
+}
+
+std::unique_ptr<Texture> Window::CreateTexture(int width, int height) {
+  return std::make_unique<DeviceTexture>(renderer_.get(), width, height);
+}
+
+void Window::Draw(Vector2 size, const Painter& paint) {
+  DrawList list(textures_, size);
+  paint(list);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  constexpr int Stride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const DrawList::Vertex& first = batch.vertices.front();
+    SDL_RenderGeometryRaw(renderer_.get(), static_cast<const DeviceTexture*>(batch.texture)->Get(), &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), Stride, &first.uv.x, Stride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()),
+                          sizeof(int));
+  }
+  textures_.EndFrame();
+}
+
+void Window::Show(const Painter& paint) {
+  Draw(Size(), paint);
+  SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap Window::Capture(Vector2 size, const Painter& paint) {
+  // A rehearsal, after which the cache gives every picture its exact scale, as it does on a screen at rest.
+  DrawList rehearsal(textures_, size);
+  paint(rehearsal);
+  textures_.EndFrame();
+
+  Bitmap bitmap(RoundToInt(size.x), RoundToInt(size.y));
+  const TexturePtr target(
+      Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height),
+              "a render target"));
+  SDL_SetRenderTarget(renderer_.get(), target.get());
+  Draw(size, paint);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                           bitmap.width * BytesPerPixel) != 0) {
+    Fail("Cannot read the screen: {}", SDL_GetError());
+  }
+  return bitmap;
+}
+
+}  // namespace Vorlan::Engine

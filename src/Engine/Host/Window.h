@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Graphics/Owned.h"
+#include "Engine/Graphics/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace Vorlan::Engine {
+
+class DrawList;
+
+enum class Display {
+  Window,     ///< On the desktop.
+  Offscreen,  ///< Needs no display; frames are drawn only to be captured.
+};
+
+/// The platform's window and graphics device, with the textures in it. Failing to get either is an error.
+class Window final : private ITextureFactory {
+ public:
+  using Painter = std::function<void(DrawList&)>;
+
+  Window(Display display, Vector2 size);
+  ~Window() override;
+
+  /// In pixels.
+  [[nodiscard]] Vector2 Size() const;
+  /// The pixels to each of the points in which the system measures the window.
+  [[nodiscard]] float Density() const;
+  /// From the system's pointer coordinates to screen pixels, y up.
+  [[nodiscard]] Vector2 ToScreen(int x, int y) const;
+
+  void Show(const Painter& paint);
+  [[nodiscard]] Bitmap Capture(Vector2 size, const Painter& paint);
+  void ForgetTextures() { textures_.Clear(); }
+
+ private:
+  /// Keeps the platform's video system running.
+  struct VideoSystem {
+    explicit VideoSystem(Display display);
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem();
+  };
+
+  static void Close(SDL_Window* window);
+  static void Release(SDL_Renderer* renderer);
+
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override;
+  void Draw(Vector2 size, const Painter& paint);
+
+  VideoSystem video_;
+  Owned<SDL_Window, Close> window_;
+  Owned<SDL_Renderer, Release> renderer_;
+  TextureCache textures_{*this};
+};
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,65 @@
+// What a flow waits for and checks.
+
+#include "Core/Text.h"
+#include "Driver/Command.h"
+#include "Driver/Session.h"
+
+namespace Vorlan::Driver {
+namespace {
+
+using Testing::Robot;
+
+/// What is expected should be there already, or after no more than a transition.
+constexpr float ExpectPatience = 3;
+
+void Wait(Session& session, const Arguments& arguments) {
+  Robot& player = session.Player();
+  if (const auto seconds = AsSeconds(arguments[0]); seconds && arguments.size() == 1) return player.StepSeconds(*seconds);
+  const bool gone = arguments[0] == "gone" && arguments.size() > 1;
+  const std::size_t target = gone ? 1 : 0;
+  const float limit = arguments.size() > target + 1 ? ToSeconds(arguments[target + 1]) : Robot::Patience;
+  if (gone) {
+    player.WaitGone(arguments[target], limit);
+  } else {
+    player.Wait(arguments[target], limit);
+  }
+}
+
+void Expect(Session& session, const Arguments& arguments) {
+  if (arguments.size() == 1) {
+    session.Player().Wait(arguments[0], ExpectPatience);
+  } else {
+    session.Player().WaitText(arguments[0], arguments[1], ExpectPatience);
+  }
+}
+
+void ExpectBlocked(Session& session, const Arguments& arguments) {
+  session.Player().Wait(arguments[0], ExpectPatience);
+  if (Robot::PointOf(arguments[0])) Fail("\"{}\" can be tapped", arguments[0]);
+}
+
+void ExpectLog(Session& session, const Arguments& arguments) {
+  if (!session.Player().StepUntil([&] { return session.WasLogged(arguments[0]); })) Fail("\"{}\" was not logged", arguments[0]);
+}
+
+void Shot(Session& session, const Arguments& arguments) {
+  fmt::print("{}\n", session.SaveShot(arguments[0]).string());
+  const auto labels = Testing::Sight::OverflowingLabels();
+  if (!labels.empty()) Fail("text overflows its box:\n    {}", Text::Join(labels, "\n    "));
+}
+
+void PrintTree(Session&, const Arguments&) { fmt::print("{}", Testing::Sight::Tree()); }
+
+const Command Commands[] = {
+    {"wait", "[gone] TARGET|TIME [LIMIT]", "until it is there or gone, within 20s by default; or for a time such as 2s", Wait},
+    {"expect", "TARGET [TEXT]", "it is visible, and it or a label below it reads the text", Expect},
+    {"expect-blocked", "TARGET", "it is visible, but disabled or covered", ExpectBlocked},
+    {"expect-log", "TEXT", "waits until some line of the log contains the text", ExpectLog},
+    {"allow-error", "TEXT", "from here on, errors that contain the text do not fail the flow",
+     [](Session& session, const Arguments& arguments) { session.AllowError(arguments[0]); }},
+    {"shot", "NAME", "saves a screenshot, and fails if a label overflows its box", Shot},
+    {"tree", "", "prints the visible objects", PrintTree},
+};
+
+}  // namespace
+}  // namespace Vorlan::Driver

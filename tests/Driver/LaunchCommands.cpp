@@ -1,0 +1,36 @@
+// Starting, pausing and restarting what a flow plays.
+
+#include "Driver/Command.h"
+#include "Driver/Session.h"
+#include "Installation/Game.h"
+
+namespace Vorlan::Driver {
+namespace {
+
+void StartGame(Session& session, const Arguments&) {
+  session.Launch([] { return std::make_shared<Installation::Game>(); });
+}
+
+void Open(Session& session, const Arguments& arguments) {
+  session.Launch([scene = arguments[0]] {
+    Engine::Stage::Current().Load(scene);
+    return nullptr;
+  });
+}
+
+void Background(Session& session, const Arguments&) {
+  Testing::Robot& player = session.Player();
+  Engine::Application::Current().SetPaused(true);
+  Engine::Application::Current().SetPaused(false);
+  player.Step();
+}
+
+const Command Commands[] = {
+    {"start", "", "starts the game", StartGame},
+    {"open", "SCENE", "opens one built-in scene on the bare engine", Open},
+    {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
+    {"background", "", "sends the game to the background and brings it back", Background},
+};
+
+}  // namespace
+}  // namespace Vorlan::Driver

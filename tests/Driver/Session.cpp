@@ -1,0 +1,93 @@
+#include "Driver/Session.h"
+
+#include "Core/Text.h"
+#include "Driver/Command.h"
+#include "Engine/Graphics/Png.h"
+#include "Engine/Storage/Files.h"
+
+namespace Vorlan::Driver {
+
+Session::Session(Options options) : options_(std::move(options)), random_(options_.seed) {
+  previousSink_ = Log::SetSink([this](Log::Level level, std::string_view line) { Record(level, line); });
+}
+
+Session::~Session() {
+  Stop();
+  shared_.clear();
+  Log::SetSink(std::move(previousSink_));
+}
+
+bool Session::Play(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    try {
+      Command::Named(step.command).Run(*this, step.arguments);
+      CheckLog();
+      if (&step != &steps.back()) continue;
+      // Shutting down is part of the test.
+      Stop();
+      CheckLog();
+    } catch (const std::exception& error) {
+      Report(step, error.what());
+      return false;
+    }
+  }
+  return true;
+}
+
+void Session::Launch(Launcher launcher) {
+  launcher_ = std::move(launcher);
+  Restart();
+}
+
+void Session::Restart() {
+  if (!launcher_) Fail("nothing has been started");
+  Stop();
+  run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = dataFolder_.Path()});
+  run_->launched = launcher_();
+  run_->robot.Step();
+}
+
+void Session::Stop() {
+  if (run_) Engine::Application::Current().Quit();
+  run_.reset();
+}
+
+Testing::Robot& Session::Player() {
+  if (!run_) Fail("nothing is running: a flow begins with start or open");
+  return run_->robot;
+}
+
+std::filesystem::path Session::SaveShot(std::string_view name) {
+  if (!run_) Fail("nothing is running");
+  if (!Engine::Files::IsPlainName(name)) Fail("\"{}\" is no name for a file", name);
+  const auto file = options_.shots / fmt::format("{}.png", name);
+  Engine::Files::Write(file, Engine::Png::Encode(run_->host.Screenshot()));
+  return file;
+}
+
+void Session::Record(Log::Level level, std::string_view line) {
+  const std::lock_guard lock(logMutex_);
+  lines_.emplace_back(line);
+  if (level == Log::Level::Error) newErrors_.emplace_back(line);
+  if (level != Log::Level::Info) fmt::print(stderr, "[{}] {}\n", level == Log::Level::Error ? "error" : "warning", line);
+}
+
+bool Session::WasLogged(std::string_view text) {
+  const std::lock_guard lock(logMutex_);
+  return std::ranges::any_of(lines_, [text](const std::string& line) { return Text::Contains(line, text); });
+}
+
+void Session::CheckLog() {
+  const std::lock_guard lock(logMutex_);
+  for (const std::string& error : std::exchange(newErrors_, {})) {
+    const auto allows = [&](const std::string& text) { return Text::Contains(error, text); };
+    if (std::ranges::none_of(allowedErrors_, allows)) Fail("an error was logged: {}", error);
+  }
+}
+
+void Session::Report(const Step& step, std::string_view problem) {
+  if (run_) Contain([this] { fmt::print(stderr, "{}screenshot: {}\n", Testing::Sight::Tree(), SaveShot("failure").string()); });
+  fmt::print(stderr, "{}: {}\n  FAILED: {}\n", step.where, step.text, problem);
+}
+
+}  // namespace Vorlan::Driver

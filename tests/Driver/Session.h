@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+
+#include "Core/Log.h"
+#include "Core/Random.h"
+#include "Driver/Flow.h"
+#include "Support/Robot.h"
+#include "Support/TempFolder.h"
+
+namespace Vorlan::Driver {
+
+struct Options {
+  std::uint64_t seed = 1;
+  std::filesystem::path shots;
+  Vector2 size = Engine::Screen::ReferenceSize;
+};
+
+/// One run of a flow: the engine under test, a data folder that outlasts restarts, and the log.
+class Session {
+ public:
+  /// Starts something on a fresh host, and answers what must live until that host goes.
+  using Launcher = std::function<std::shared_ptr<void>()>;
+
+  explicit Session(Options options);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  /// Stops at the first step that fails or logs an error that was not allowed, reports it, and answers false.
+  [[nodiscard]] bool Play(const std::vector<Step>& steps);
+
+  /// Quits what is running and starts anew with the same data folder.
+  void Launch(Launcher launcher);
+  void Restart();
+  /// Fails while nothing is launched.
+  [[nodiscard]] Testing::Robot& Player();
+
+  /// State that a feature's commands share, such as a server: made on first use, and destroyed after the game.
+  template <class T>
+  T& Shared() {
+    auto& shared = shared_[typeid(T)];
+    if (!shared) shared = std::make_shared<T>();
+    return *static_cast<T*>(shared.get());
+  }
+
+  [[nodiscard]] std::uint64_t Seed() const { return options_.seed; }
+  [[nodiscard]] IRandom& Random() { return random_; }
+  /// Writes "<name>.png" into the folder of shots.
+  std::filesystem::path SaveShot(std::string_view name);
+
+  void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
+  [[nodiscard]] bool WasLogged(std::string_view text);
+
+ private:
+  struct Run {
+    explicit Run(const Engine::HostOptions& options) : host(options) {}
+
+    Engine::Host host;
+    Testing::Robot robot{host};
+    std::shared_ptr<void> launched;
+  };
+
+  void Stop();
+  void Record(Log::Level level, std::string_view line);
+  void CheckLog();
+  void Report(const Step& step, std::string_view problem);
+
+  Options options_;
+  SeededRandom random_;
+  std::mutex logMutex_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> newErrors_;
+  std::vector<std::string> allowedErrors_;
+  Log::Sink previousSink_;
+  Testing::TempFolder dataFolder_;
+  std::map<std::type_index, std::shared_ptr<void>> shared_;
+  Launcher launcher_;
+  std::unique_ptr<Run> run_;
+};
+
+}  // namespace Vorlan::Driver

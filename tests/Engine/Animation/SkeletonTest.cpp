@@ -1,0 +1,97 @@
+#include "Engine/Animation/Skeleton.h"
+#include "Support/EngineTest.h"
+#include "Support/Logs.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+const std::map<std::string, std::string, std::less<>> Files = {
+    {"Stick.xml", R"(
+      <rig>
+        <bone name="body"><bone name="arm" at="0 -50"/></bone>
+        <animation name="idle" duration="0.5"><event at="0" name="step"/></animation>
+        <animation name="attack" duration="0.6">
+          <track target="arm" rotation="0; 90"/>
+          <event at="0" name="begin"/><event at="0.3" name="impact"/><event at="0.6" name="last"/>
+        </animation>
+      </rig>)"},
+    {"Brute.xml", R"(<rig base="Stick"><animation name="attack" duration="2"/><animation name="open" mirror="false"/></rig>)"},
+    {"Lame.xml", "<rig base=\"Stick\">\n<animation name=\"kick\" target=\"leg\" x=\"1\"/></rig>"},
+    {"Stick.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -200 200 200">
+                       <rect id="body" x="-5" y="-50" width="10" height="50"/><rect id="arm" y="-51" width="80" height="2"/></svg>)"},
+};
+
+class SkeletonTest : public Testing::EngineTest {
+ protected:
+  Skeleton& Figure(std::string_view rig = "Stick") {
+    const Assets::Overlay files([](std::string_view path) {
+      const auto file = Files.find(path);
+      return file == Files.end() ? std::nullopt : std::optional(file->second);
+    });
+    auto& skeleton = Build<Skeleton>(fmt::format(R"(<Skeleton rig="{}" skin="Stick"/>)", rig));
+    Merge(skeleton.OnEvent(), skeleton.OnComplete()).Subscribe(lifetime_, [this](const std::string& name) {
+      heard_.push_back(name);
+    });
+    return skeleton;
+  }
+
+  std::vector<std::string> heard_;
+};
+
+TEST_F(SkeletonTest, EachEventFiresExactlyOnceAtAnyFrameLength) {
+  Skeleton& skeleton = Figure();
+  for (const float frame : {0.001f, 1.0f / 60, 0.1f, 0.3f, 0.59f, 0.6f, 7.0f}) {
+    heard_.clear();
+    skeleton.SetAnimation("attack_R", false);
+    for (float time = 0; time < 1.5f; time += frame) host_.Step(frame);
+    EXPECT_THAT(heard_, ElementsAre("begin", "impact", "last", "attack_R")) << frame;
+  }
+}
+
+TEST_F(SkeletonTest, EveryLoopCompletesAtThePaceOfTheTimeScale) {
+  Skeleton& skeleton = Figure();
+  skeleton.SetAnimation("idle_L", true);
+  skeleton.SetTimeScale(0);
+  host_.Step(1);
+  EXPECT_THAT(heard_, testing::IsEmpty());
+  skeleton.SetTimeScale(2);
+  host_.Step(0.6f);
+  EXPECT_THAT(heard_, ElementsAre("step", "idle_L", "step", "idle_L", "step"));
+}
+
+TEST_F(SkeletonTest, AReplacedOrClearedAnimationReportsNothingMore) {
+  Skeleton& skeleton = Figure();
+  skeleton.OnEvent().Subscribe(lifetime_, [&](const std::string& name) {
+    if (name == "impact") skeleton.SetAnimation("idle_R", true);
+    if (name == "step") skeleton.ClearAnimation();
+  });
+  skeleton.SetAnimation("attack_R", false);
+  for (int frame = 0; frame < 3; ++frame) host_.Step(1);
+  EXPECT_THAT(heard_, ElementsAre("begin", "impact", "step"));
+  EXPECT_EQ(skeleton.CurrentAnimation(), "");
+
+  Testing::ExpectErrorLog("no animation \"attack\"");
+  skeleton.SetAnimation("attack", false);
+}
+
+TEST_F(SkeletonTest, BoundsFollowThePoseAndTheFacing) {
+  Skeleton& skeleton = Figure();
+  skeleton.SetAnimation("attack_L", false);
+  EXPECT_NEAR(skeleton.Bounds().x, -80, 2.5);
+  EXPECT_NEAR(skeleton.Bounds().Max().x, 5, 2.5);
+  EXPECT_NEAR(skeleton.BoundsAt(skeleton.Animations().back(), 0.6f).Max().y, 130, 2.5);
+}
+
+TEST_F(SkeletonTest, ARigInheritsAndReplacesAnimations) {
+  std::vector<std::string> listed;
+  for (const auto& animation : Figure("Brute").Animations())
+    listed.push_back(fmt::format("{} {}", animation.name, animation.Duration()));
+  EXPECT_THAT(listed, ElementsAre("idle_L 0.5", "idle_R 0.5", "attack_L 2", "attack_R 2", "open 0"));
+  EXPECT_THAT([this] { Figure("Lame"); },
+              testing::ThrowsMessage<std::exception>(testing::HasSubstr("Lame.xml:2: there is no bone \"leg\"")));
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,91 @@
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/WorldRenderers.h"
+#include "Support/EngineTest.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+
+/// A picture of the screen, read from the bottom left. Channels are rounded to eighths, since graphics devices differ slightly.
+struct Shot {
+  Bitmap bitmap;
+
+  std::string operator()(int x, int y) const {
+    const Color color = bitmap.At(x, bitmap.height - 1 - y) * 8;
+    return (Color{std::round(color.r), std::round(color.g), std::round(color.b), 8} * 0.125f).ToHtml();
+  }
+};
+
+Shot Draw(const Window::Painter& paint) { return {Window(Display::Offscreen, {100, 100}).Capture({100, 100}, paint)}; }
+
+TEST(Drawing, APanelsEdgeIsPixelExactAtAnyScale) {
+  for (const float scale : {1.0f, 1.37f, 2.0f}) {
+    const Shot shot = Draw([&](DrawList& list) {
+      const PanelStyle style{.top = Red, .bottom = Red, .radius = 8, .edge = Color::White(), .edgeWidth = 2};
+      list.DrawPanel(style, {0, 0, 40, 40}, {Affine::From({10.3f, 10.3f}, 0, {scale, scale})});
+    });
+    const int inside = 10 + RoundToInt(2 * scale);
+    EXPECT_THAT((std::array{shot(9, 30), shot(10, 30), shot(inside - 1, 30), shot(inside, 30), shot(10, 10)}),
+                testing::ElementsAre("#000000", "#FFFFFF", "#FFFFFF", "#FF0000", "#000000"))
+        << scale;
+  }
+}
+
+TEST(Drawing, ClipsNestAndFillsGrowFromTheirSide) {
+  const Shot shot = Draw([](DrawList& list) {
+    list.PushClip({0, 0, 50, 100}, {});
+    list.PushClip({-100, 0, 100, 50}, Affine::Scaling({-1, 1}));
+    list.DrawBox({0, 0, 100, 100}, {.color = Red});
+    list.PopClip();
+    list.PopClip();
+    list.DrawBox({0, 90, 100, 10}, {.fill = {FillMethod::Right, 0.25f}});
+    list.DrawBox({60, 0, 40, 40}, {.fill = {FillMethod::Clockwise, 0.75f}});
+  });
+  EXPECT_THAT((std::array{shot(49, 49), shot(50, 49), shot(49, 50)}), testing::ElementsAre("#FF0000", "#000000", "#000000"));
+  EXPECT_THAT((std::array{shot(74, 95), shot(75, 95)}), testing::ElementsAre("#000000", "#FFFFFF"));
+  EXPECT_THAT((std::array{shot(90, 30), shot(90, 10), shot(70, 10), shot(70, 30)}),
+              testing::ElementsAre("#FFFFFF", "#FFFFFF", "#FFFFFF", "#000000"));
+}
+
+TEST(Drawing, ACutOutDimsAllButItsHolesExactlyOnce) {
+  const Hole holes[] = {{{10, 10, 40, 40}}, {{35, 35, 40, 40}, 20}};
+  const Shot shot = Draw([&](DrawList& list) { list.DrawCutOut({0, 0, 100, 100}, holes, {.color = Red.WithAlpha(0.5f)}); });
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Vector2 pixel{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const float outside = std::min(std::max(std::abs(pixel.x - 30), std::abs(pixel.y - 30)), Distance(pixel, {55, 55})) - 20;
+      if (outside < -0.5f || outside > 2) ASSERT_EQ(shot(x, y), outside < 0 ? "#000000" : "#800000") << x << "," << y;
+    }
+  }
+}
+
+using WorldDrawing = Testing::EngineTest;
+
+TEST_F(WorldDrawing, OrderComesBeforeDepthAndCamerasKeepToTheirLayers) {
+  SceneObject& world = Build(R"(
+    <Object>
+      <Camera orthographicSize="3.75" x="1" background="#000080" ignoredLayers="11"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#ff0000" order="1" z="5"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#00ff00" z="-5"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#ff0000" x="2" z="1"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#00ff00" x="2" z="2"/>
+      <SpriteRenderer name="Effect" sprite="Particles/Dot" color="#00ff00" x="1" y="1" layer="11"/>
+      <LineRenderer points="0 -2, 2 -2" lineWidth="6"/>
+      <TextRenderer text="■" fontSize="40" color="#ffff00" x="1" y="-1"/>
+    </Object>)");
+  Step();
+  Shot shot{host_.Screenshot()};
+  EXPECT_THAT((std::array{shot(567, 375), shot(767, 375), shot(667, 475), shot(667, 175), shot(667, 275)}),
+              testing::ElementsAre("#FF0000", "#FF0000", "#000080", "#FFFFFF", "#FFFF00"));
+  EXPECT_LT(Distance(Camera::Main()->ScreenToWorldPoint({767, 475}), {2, 1}), 1e-4);
+  EXPECT_NEAR(world.Find("Effect")->Require<SpriteRenderer>().Bounds().Max().x, 1.32, 1e-4);
+
+  Build(R"(<Camera orthographicSize="3.75" x="1" depth="1" main="false" layers="11"/>)");
+  shot = {host_.Screenshot()};
+  EXPECT_THAT((std::array{shot(567, 375), shot(667, 475)}), testing::ElementsAre("#FF0000", "#00FF00"));
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "Engine/Graphics/RichText.h"
+#include "Engine/Graphics/TextLayout.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Each run as "text:size:colour".
+std::vector<std::string> Runs(std::string_view text) {
+  const RichText rich = RichText::Parse(text, 20);
+  std::vector<std::string> runs;
+  for (const auto& run : rich.runs) {
+    runs.push_back(fmt::format("{}:{}:{}", rich.plain.substr(run.begin, run.end - run.begin), run.size,
+                               run.color ? run.color->ToHtml() : ""));
+  }
+  return runs;
+}
+
+TEST(RichText, TagsOfEachKindNestOnTheirOwn) {
+  EXPECT_THAT(Runs("<color=#FF0000>a<size=30>b</color>c</size>d"), ElementsAre("a:20:#FF0000", "b:30:#FF0000", "c:30:", "d:20:"));
+  EXPECT_THAT(Runs("</size>a</color><size=50%>b<size=+4>c</size>d"), ElementsAre("a:20:", "b:10:", "c:24:", "d:10:"));
+  EXPECT_THAT(Runs("<size=99999>a"), ElementsAre("a:512:"));
+}
+
+TEST(RichText, WhatIsNoTagStaysText) {
+  for (const std::string_view text : {"a < b > c", "<hero>", "<color=nothing>x", "<size=big>", "<<", "tail<"}) {
+    EXPECT_EQ(RichText::Strip(text), text);
+  }
+  EXPECT_EQ(RichText::Strip(R"(<<b>1</b><sprite name="d">2)"), "<12");
+}
+
+TEST(TextLayout, WrapsJapaneseWithoutStartingALineWithAFullStop) {
+  const auto layout = TextLayout::Create("あいうえお。かきく", {.size = 20, .wrap = true}, {.width = 100});
+  const Rect box{0, 0, 100, 100};
+  EXPECT_EQ(layout->LineCount(), 2);
+  EXPECT_EQ(layout->Size(), (Vector2{100, 52}));
+  EXPECT_EQ(layout->Caret(4, box).x, 0);
+  EXPECT_LT(layout->Caret(4, box).y, layout->Caret(3, box).y);
+  EXPECT_EQ(layout->CharacterAt(layout->Caret(6, box).Center() + Vector2{4, 0}, box), 6);
+}
+
+TEST(TextLayout, FitsTheBoxItWasMeasuredFor) {
+  const TextStyle style{.size = 23, .wrap = true};
+  const Vector2 size = TextLayout::Create("Lv.20 推奨戦力 1,650", style)->Size();
+  const auto boxed = TextLayout::Create("Lv.20 推奨戦力 1,650", style, {size.x, size.y});
+  EXPECT_EQ(boxed->LineCount(), 1);
+  EXPECT_FALSE(boxed->Overflows());
+}
+
+TEST(TextLayout, ShrinksNoFurtherThanItsLeastSizeAndThenReportsOverflow) {
+  const TextStyle style{.size = 30, .minSize = 18};
+  const auto fitted = TextLayout::Create("あいうえお", style, {.width = 100});
+  EXPECT_FLOAT_EQ(fitted->Size().x, 100);
+  EXPECT_FALSE(fitted->Overflows());
+
+  const auto tooLong = TextLayout::Create("あいうえお", style, {.width = 50});
+  EXPECT_FLOAT_EQ(tooLong->Size().x, 90);
+  EXPECT_TRUE(tooLong->Overflows());
+}
+
+TEST(TextLayout, TakesEmptyAndMalformedText) {
+  EXPECT_EQ(TextLayout::Create("", {})->Length(), 0);
+  EXPECT_EQ(TextLayout::Create("a\n", {})->LineCount(), 2);
+  EXPECT_EQ(TextLayout::Create(std::string_view("a\xff\0b", 4), {})->Length(), 4);
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

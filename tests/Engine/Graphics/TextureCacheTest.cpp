@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "Core/Random.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/TextureCache.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+struct Square final : Picture {
+  explicit Square(float side) : side(side) {}
+
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    scales.push_back(scale);
+    return {Bitmap(CeilToInt(side * scale), CeilToInt(side * scale)), {0, 0, side, side}};
+  }
+
+  float side;
+  mutable std::vector<float> scales;
+};
+
+class TextureCacheTest : public testing::Test, private ITextureFactory {
+ protected:
+  struct CountedTexture final : Texture {
+    explicit CountedTexture(std::shared_ptr<int> counter) : counter(std::move(counter)) {}
+    void Upload(int, int, const Bitmap&) override {}
+    std::shared_ptr<int> counter;
+  };
+
+  std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<CountedTexture>(counter_); }
+  [[nodiscard]] long Textures() const { return counter_.use_count() - 1; }
+
+  TextureRegion DrawFrame(const Picture& picture, float scale) {
+    const TextureRegion region = cache_.Get(picture, scale, true);
+    cache_.EndFrame();
+    return region;
+  }
+
+  std::shared_ptr<int> counter_ = std::make_shared<int>();
+  TextureCache cache_{*this};
+};
+
+TEST_F(TextureCacheTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
+  const auto square = std::make_shared<Square>(20);
+  for (int frame = 0; frame < 100; ++frame) DrawFrame(*square, 1 + static_cast<float>(frame) / 100);
+  EXPECT_LE(square->scales.size(), 3);
+
+  DrawFrame(*square, 1.7f);
+  EXPECT_TRUE(DrawFrame(*square, 1.7f).HasScale(1.7f));
+  const std::size_t rasters = square->scales.size();
+  DrawFrame(*square, 1.7f);
+  EXPECT_EQ(square->scales.size(), rasters);
+}
+
+TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
+  auto gone = std::make_shared<Square>(600);
+  const auto idle = std::make_shared<Square>(600);
+  DrawFrame(*gone, 1);
+  DrawFrame(*idle, 1);
+  EXPECT_EQ(Textures(), 2);
+  gone.reset();
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 1);
+  for (std::uint64_t frame = 0; frame < TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  EXPECT_EQ(Textures(), 0);
+}
+
+TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
+  SeededRandom random(1);
+  std::vector<std::pair<std::shared_ptr<Square>, TextureRegion>> live(40);
+  for (int turn = 0; turn < 600; ++turn) {
+    auto& [square, region] = live[random.Range(0, 40)];
+    square = std::make_shared<Square>(random.Range(4.0f, 200.0f));
+    region = DrawFrame(*square, 1);
+    for (const auto& [other, taken] : live) {
+      if (other && other != square && cache_.Get(*other, 1, true).texture == region.texture)
+        ASSERT_FALSE(taken.uv.Overlaps(region.uv));
+    }
+  }
+  EXPECT_EQ(Textures(), 1);
+}
+
+TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {
+  const auto sprite = Sprite::FromPixels("dot", Bitmap(8, 8));
+  DrawList list(cache_, {200, 200});
+  list.DrawPanel({.top = Color::White(), .radius = 8, .edge = Color::Black(), .edgeWidth = 2}, {0, 0, 90, 90}, {});
+  list.PushClip({0, 0, 50, 50}, {});
+  list.DrawText(*TextLayout::Create("出撃 5/8", {}), {.outline = Color::Black(), .outlineWidth = 2}, {0, 0, 90, 40}, {});
+  list.PopClip();
+  list.DrawSprite(*sprite, {0, 0, 8, 8}, {.blend = Blend::Additive});
+  list.DrawBox({0, 0, 8, 8}, {});
+  EXPECT_EQ(list.Batches().size(), 1);
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+#include "Engine/Host/Host.h"
+#include "Engine/Template/Template.h"
+#include "Support/Robot.h"
+#include "Support/TempFolder.h"
+
+namespace Vorlan::Testing {
+
+/// A test with the whole engine, in simulated time and with an empty data folder. Nothing is drawn unless it takes a screenshot.
+class EngineTest : public testing::Test {
+ protected:
+  /// Puts a copy of the markup's root into the scene, under its own name.
+  static Engine::SceneObject& Build(std::string_view xml) {
+    const auto source = Engine::Template::Parse(xml, "Test");
+    Engine::SceneObject& object = source->Instantiate();
+    object.SetName(source->Name());
+    return object;
+  }
+
+  /// The same, answering the first component `T` at or below the root.
+  template <class T>
+  static T& Build(std::string_view xml) {
+    return *Engine::Handle(Build(xml).GetComponentInChildren<T>(Engine::Inactive::Include));
+  }
+
+  void Step(int frames = 1) { robot_.Step(frames); }
+  void StepSeconds(float seconds) { robot_.StepSeconds(seconds); }
+
+  TempFolder dataFolder_;
+  Engine::Host host_{{.dataFolder = dataFolder_.Path()}};
+  Robot robot_{host_};
+  Lifetime lifetime_;
+};
+
+}  // namespace Vorlan::Testing

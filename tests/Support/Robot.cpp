@@ -1,0 +1,160 @@
+#include "Support/Robot.h"
+
+#include "Core/Text.h"
+#include "Engine/Ui/Canvas.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using Engine::Input;
+using Engine::SceneObject;
+using Engine::Screen;
+
+constexpr int SlideFrames = 8;
+/// Long enough for a list to see that the finger has stopped, so that it does not fling.
+constexpr int RestFrames = 12;
+/// In pixels a frame: a bobbing button is at rest, a sliding window is not.
+constexpr float RestingSpeed = 1;
+constexpr Vector2 DragStart{0, 40};
+
+int FramesIn(float seconds) { return RoundToInt(seconds / FrameLoop::StandardDelta); }
+
+std::optional<Vector2> AsScreenPoint(std::string_view target) {
+  if (!target.ends_with('%')) return std::nullopt;
+  const auto [first, second] = Text::Cut(target.substr(0, target.size() - 1), "%,");
+  const auto x = Text::ParseNumber<float>(first);
+  const auto y = Text::ParseNumber<float>(second);
+  return x && y ? std::optional(Vector2{*x, 100 - *y} / 100 * Screen::Size()) : std::nullopt;
+}
+
+std::string WhyUnreachable(std::string_view target) {
+  const auto found = Sight::FindAll(target);
+  if (found.empty()) return "it is not visible";
+  if (!Engine::EventSystem::Current().Enabled()) return "the input is switched off";
+  const auto hit = Engine::EventSystem::Current().Raycast(ScreenRect(*found.front()).Center()).object;
+  if (!hit) return "nothing there takes the pointer";
+  return fmt::format("it is disabled, moving or covered; the pointer hits {}", hit->Path());
+}
+
+}  // namespace
+
+void Robot::Step(int frames) {
+  for (; frames > 0; --frames) {
+    Engine::HttpClient::Current().WaitForAnswers();
+    FrameLoop::Current().WaitForBackground();
+    host_.Step();
+  }
+}
+
+void Robot::StepSeconds(float seconds) { Step(FramesIn(seconds)); }
+
+bool Robot::StepUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = FramesIn(seconds); !condition(); Step()) {
+    if (frames-- <= 0) return false;
+  }
+  return true;
+}
+
+SceneObject& Robot::Wait(std::string_view target, float seconds) {
+  if (!StepUntil([&] { return !Sight::FindAll(target).empty(); }, seconds)) Fail("\"{}\" did not appear", target);
+  return *Sight::FindAll(target).front();
+}
+
+void Robot::WaitGone(std::string_view target, float seconds) {
+  if (!StepUntil([&] { return Sight::FindAll(target).empty(); }, seconds)) Fail("\"{}\" did not go", target);
+}
+
+void Robot::WaitText(std::string_view target, std::string_view text, float seconds) {
+  std::vector<std::string> read;
+  const auto reads = [&] {
+    read.clear();
+    for (SceneObject* object : Sight::FindAll(target)) std::ranges::move(Sight::TextsOf(*object), std::back_inserter(read));
+    return std::ranges::count(read, text) > 0;
+  };
+  if (StepUntil(reads, seconds)) return;
+  if (read.empty()) Fail("\"{}\" shows no text", target);
+  Fail("\"{}\" reads \"{}\", not \"{}\"", target, Text::Join(read, "\", \""), text);
+}
+
+std::optional<Vector2> Robot::PointOf(std::string_view target) {
+  if (const auto point = AsScreenPoint(target)) return point;
+  for (SceneObject* object : Sight::FindAll(target)) {
+    if (const auto point = Sight::ReachablePoint(*object)) return point;
+  }
+  return std::nullopt;
+}
+
+Vector2 Robot::Aim(std::string_view target) {
+  std::optional<Vector2> point;
+  const auto rests = [&] {
+    const auto before = std::exchange(point, PointOf(target));
+    return before && point && Distance(*before, *point) <= RestingSpeed;
+  };
+  if (!StepUntil(rests)) Fail("\"{}\" cannot be reached: {}", target, WhyUnreachable(target));
+  return *point;
+}
+
+void Robot::TapAt(Vector2 point, float seconds) {
+  Input::Current().PointerDown(point);
+  Step(std::max(FramesIn(seconds), 2));
+  Release(point);
+}
+
+void Robot::Drag(std::string_view from, std::string_view to) {
+  const Vector2 start = Aim(from);
+  const auto destination = [&] {
+    const auto point = AsScreenPoint(to);
+    return point ? *point : ScreenRect(Wait(to)).Center();
+  };
+  const bool isShown = AsScreenPoint(to) || !Sight::FindAll(to).empty();
+  const Vector2 underWay = isShown ? Lerp(start, destination(), 0.5f) : start + DragStart;
+  Input::Current().PointerDown(start);
+  Step();
+  Slide(start, underWay);
+  const Vector2 end = destination();
+  Slide(underWay, end);
+  Step(RestFrames);
+  Release(end);
+}
+
+void Robot::DragBetween(Vector2 from, Vector2 to) {
+  Input::Current().PointerDown(from);
+  Step();
+  Slide(from, to);
+  Step(RestFrames);
+  Release(to);
+}
+
+void Robot::Scroll(std::string_view target, Vector2 direction) {
+  Aim(target);
+  const Rect rect = ScreenRect(Wait(target)).Intersection(Rect::FromMinMax({}, Screen::Size()));
+  const Vector2 stroke = direction * rect.Size() * 0.3f;
+  DragBetween(rect.Center() + stroke, rect.Center() - stroke);
+}
+
+void Robot::Type(std::string_view text) {
+  if (!StepUntil([] { return Engine::EventSystem::Current().Focus() != nullptr; })) Fail("no text field has the focus");
+  Press(Engine::Key::SelectAll);
+  Press(Engine::Key::Backspace);
+  Input::Current().Text(std::string(text));
+  Press(Engine::Key::Enter);
+}
+
+void Robot::Press(Engine::Key key) {
+  Input::Current().KeyDown(key);
+  Step(2);
+}
+
+void Robot::Slide(Vector2 from, Vector2 to) {
+  for (int frame = 1; frame <= SlideFrames; ++frame) {
+    Input::Current().PointerMove(Lerp(from, to, static_cast<float>(frame) / SlideFrames));
+    Step();
+  }
+}
+
+void Robot::Release(Vector2 point) {
+  Input::Current().PointerUp(point);
+  Step(2);
+}
+
+}  // namespace Vorlan::Testing
