@@ -27,9 +27,9 @@ int LoadAllUnder(const std::filesystem::path& folder) {
   return loaded;
 }
 
-TEST(Templates, EveryBuiltInOneLoads) { EXPECT_GT(LoadAllUnder(Assets::Folder()), 0); }
+TEST(Templates, EveryOneLoads) {
+  EXPECT_GT(LoadAllUnder(Assets::Folder()), 0);
 
-TEST(Templates, EveryDownloadableOneLoads) {
   const auto content = std::filesystem::canonical(Assets::Folder()).parent_path() / "content";
   const Assets::Overlay files(Assets::FolderReader(content));
   if (std::filesystem::exists(content)) LoadAllUnder(content);

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "Core/FrameLoop.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Label.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+/// The sample menu on a bare stage.
+struct Menu {
+  Menu() {
+    stage.Load("GalleryMenu");
+    loop.Step();
+  }
+
+  FrameLoop loop;
+  EventSystem events;
+  Stage stage;
+};
+
+void UiOpenMenu(benchmark::State& state) {
+  Menu menu;
+  for (auto _ : state) {
+    menu.stage.Load("GalleryMenu");
+    menu.loop.Step();
+  }
+}
+BENCHMARK(UiOpenMenu)->Unit(benchmark::kMicrosecond);
+
+void UiFrameWithChangingLabel(benchmark::State& state) {
+  Menu menu;
+  Label& label = *menu.stage.FindComponent<Label>();
+  int count = 0;
+  for (auto _ : state) {
+    label.SetText(std::to_string(++count % 100));
+    menu.loop.Step();
+  }
+}
+BENCHMARK(UiFrameWithChangingLabel)->Unit(benchmark::kMicrosecond);
+
+void UiRaycast(benchmark::State& state) {
+  Menu menu;
+  for (auto _ : state) benchmark::DoNotOptimize(menu.events.Raycast(Screen::Size() / 3));
+}
+BENCHMARK(UiRaycast)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Vorlan::Engine

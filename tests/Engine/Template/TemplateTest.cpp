@@ -1,0 +1,136 @@
+#include "Engine/Template/Element.h"
+#include "Engine/Template/Theme.h"
+#include "Engine/Ui/Button.h"
+#include "Support/EngineTest.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+VORLAN_ENUM(Side, TopLeft, BottomRight);
+
+struct Point {
+  int number;
+  static Point Read(const Element& element) { return {element.Get<int>("number")}; }
+};
+
+struct Card final : Component {
+  Ref<Label> title{this, "title"};
+  OptionalRef<Button> close{this, "close"};
+  RefList<SceneObject> marks{this, "marks"};
+  TemplateList cells{this, "cells"};
+  Field<std::vector<Side>> sides{this, "sides"};
+  Records<Point> points{this, "point"};
+};
+VORLAN_COMPONENT_AS(Card, "TestCard");
+
+class TemplateTest : public Testing::EngineTest {
+ protected:
+  static std::vector<std::string> ChildNames(const SceneObject& object) {
+    std::vector<std::string> names;
+    for (const SceneObject* child : object.Children()) names.push_back(child->Name());
+    return names;
+  }
+
+  std::map<std::string, std::string, std::less<>> files_{{"Frame.xml", R"(<Template title="none" closable="">
+          <Object width="100">
+            <Label id="title" text="[${title}] $$5"/>
+            <Clickable id="close" if="$closable"/>
+            <Slot><Object name="Empty"/></Slot>
+            <Object name="Footer" ifSlot="footer"><Slot name="footer"/></Object>
+          </Object>
+        </Template>)"},
+                                                         {"Loop.xml", R"(<Object><Include src="Loop"/></Object>)"},
+                                                         {"Ring.xml", R"(<TestCard cells="Ring"><Label id="title"/></TestCard>)"},
+                                                         {"Bad.xml", "<Object>\n\n<Label fontSize='big'/></Object>"}};
+  Assets::Overlay overlay_{[this](std::string_view path) {
+    const auto file = files_.find(path);
+    return file == files_.end() ? std::nullopt : std::optional(file->second);
+  }};
+};
+
+TEST_F(TemplateTest, AnIncludeTakesParametersOverridesAndSlots) {
+  const SceneObject& bare = Build(R"(<Include src="Frame"/>)");
+  EXPECT_THAT(ChildNames(bare), ElementsAre("Title", "Empty"));
+  EXPECT_EQ(bare.Child(0).Require<Label>().Text(), "[none] $5");
+
+  const auto& card = Build<Card>(R"(<Include src="Frame" component="TestCard" title="A" closable="true" size="50">
+      <Object name="OK" slot="footer"/>
+      <Repeat each="x, y"><Object id="marks" name="$item$index"/></Repeat>
+    </Include>)");
+  EXPECT_THAT(ChildNames(card.Object()), ElementsAre("Title", "Close", "x0", "y1", "Footer"));
+  EXPECT_NE(card.Object().Find("Footer/OK"), nullptr);
+  EXPECT_EQ(card.Object().Size().x, 50);
+  EXPECT_EQ(card.title->Text(), "[A] $5");
+  EXPECT_TRUE(card.close);
+  EXPECT_EQ(card.marks[1].Name(), "y1");
+}
+
+TEST_F(TemplateTest, IdsArePrivateToTheirFileAndSubtree) {
+  const auto cards = Build(R"(<Object>
+      <TestCard><Include src="Frame" closable="true"/><Label id="title" text="own"/></TestCard>
+      <TestCard title="@frame.title" marks="@b @a"/>
+      <Include id="frame" src="Frame" title="far"/>
+      <Object id="a"/><Object id="b"/><Clickable id="close"/>
+    </Object>)")
+                         .GetComponentsInChildren<Card>();
+  EXPECT_EQ(cards[0]->title->Text(), "own");
+  EXPECT_FALSE(cards[0]->close);
+  EXPECT_EQ(cards[1]->title->Text(), "[far] $5");
+  EXPECT_EQ(cards[1]->marks[0].Name(), "B");
+}
+
+TEST_F(TemplateTest, FieldsRecordsAndInlineTemplatesReachTheCopy) {
+  const auto& card = Build<Card>(R"(<TestCard sides="bottom-right topLeft">
+      <Label id="title"/>
+      <Repeat count="2"><point number="$number"/></Repeat>
+      <Template id="cells"><Label name="Cell" text="a\nb"/></Template>
+    </TestCard>)");
+  EXPECT_THAT(*card.sides, ElementsAre(Side::BottomRight, Side::TopLeft));
+  EXPECT_EQ(card.points->back().number, 2);
+  EXPECT_EQ(card.Object().ChildCount(), 1);
+  const auto& cell = card.cells[0]->Instantiate<Label>(card.Object());
+  EXPECT_EQ(cell.Object().Name(), "Cell(Clone)");
+  EXPECT_EQ(cell.Text(), "a\nb");
+}
+
+TEST_F(TemplateTest, AttributesWinOverStylesAndStylesOverTheDefault) {
+  auto& label = Build<Label>(R"(<Label style="heading note" color="accent/0.5"/>)");
+  EXPECT_EQ(label.FontSize(), Theme::GetStyle("Label", "note").Get<float>("fontSize"));
+  EXPECT_EQ(label.GetColor(), Theme::GetColor("accent").WithAlpha(0.5F));
+  label.SetStyle("note");
+  EXPECT_EQ(label.GetColor(), Theme::GetColor("muted"));
+}
+
+TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Label>", "Test.xml:3: Start-end tags mismatch"},
+      {"<Lable/>", "Test.xml:2: Lable: no widget and no VORLAN_COMPONENT"},
+      {"<Label txet=''/>", "Test.xml:2: Label has no attribute txet"},
+      {"<Label text='' text=''/>", "Test.xml:2: text is given twice"},
+      {"<Label style='loud'/>", "Test.xml:2: style: the theme has no style \"loud\""},
+      {"<Label color='mauve'/>", "Test.xml:2: Label.color: the theme has no colour"},
+      {"<Label text='$who'/>", "Test.xml:2: there is no parameter $who"},
+      {"<Label anchor='up'/>", "Test.xml:2: anchor: \"up\" is none of top-left"},
+      {"<Label width='nan'/>", "Test.xml:2: width: \"nan\" is no number"},
+      {"<Label><point/></Label>", "Test.xml:2: Label takes no <point>"},
+      {"<Image sprite='../assets/Sprites/Icons/Star'/>", "Test.xml:2: Image.sprite: there is no sprite"},
+      {"<TestCard/>", "Test.xml:2: TestCard.title: no Label with id=\"title\""},
+      {"<TestCard title='@gone'/>", "Test.xml:2: TestCard.title: nothing has id=\"gone\""},
+      {"<TestCard><Image id='title'/></TestCard>", "Test.xml:2: TestCard.title: Title is no Label"},
+      {"<TestCard><Label id='title'/><Label id='title'/></TestCard>", "Test.xml:2: TestCard.title: 2 objects"},
+      {"<Include src='Frame'><Object slot='side'/></Include>", "Test.xml:2: there is no slot \"side\""},
+      {"<Include src='Nowhere'/>", "Test.xml:2: there is no template Nowhere"},
+      {"<Include src='Bad'/>", "Bad.xml:3: Label.fontSize: \"big\" is no number"},
+      {"<Include src='Loop'/>", "Loop.xml:1: it includes itself"},
+      {"<Include src='Ring'/>", "Ring.xml:1: TestCard.cells: the template Ring refers to itself"},
+  };
+  for (const auto& [markup, message] : cases) {
+    EXPECT_THAT([&] { Template::Parse(fmt::format("<Object>\n{}\n</Object>", markup), "Test"); },
+                testing::ThrowsMessage<MarkupError>(testing::StartsWith(message)));
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,125 @@
+#include "Engine/Ui/Dropdown.h"
+#include "Engine/Ui/InputField.h"
+#include "Engine/Ui/Slider.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ControlsTest : public Testing::UiTest {
+ protected:
+  void Type(std::string text) {
+    input_.Text(std::move(text));
+    Step();
+  }
+  void Press(std::initializer_list<Key> keys, bool shift = false) {
+    for (const Key key : keys) input_.KeyDown(key, shift);
+    Step();
+  }
+};
+
+TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
+  Show("<Row component='ToggleGroup'><Choice name='A' isOn='true'/><Choice name='B'/></Row>");
+  const auto& a = Record(Find<Toggle>("A").OnValueChanged());
+  const auto& b = Record(Find<Toggle>("B").OnValueChanged());
+  robot_.Tap("B");
+  robot_.Tap("B");
+  EXPECT_TRUE(Find("B").Find("On")->ActiveSelf());
+  EXPECT_FALSE(Find("A").Find("On")->ActiveSelf());
+
+  Find<Toggle>("A").SetIsOnWithoutNotify(true);
+  EXPECT_FALSE(Find<Toggle>("B").IsOn());
+  EXPECT_THAT(a, ElementsAre(false));
+  EXPECT_THAT(b, ElementsAre(true));
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerInWholeStepsAndClampsWhatItIsGiven) {
+  Show("<Slider name='S' width='436' max='10' wholeNumbers='true'/>");
+  auto& slider = Find<Slider>("S");
+  const auto& values = Record(slider.OnValueChanged());
+  const auto& releases = Record(slider.OnReleased());
+  robot_.TapAt(CenterOf("S") + Vector2{90, 0});
+  EXPECT_THAT(values, ElementsAre(7));
+  EXPECT_FLOAT_EQ(Find("Bar").Size().x, 280);
+  robot_.DragBetween(CenterOf("Handle"), {1300, 100});
+  EXPECT_EQ(slider.Value(), 10);
+  EXPECT_THAT(releases, SizeIs(2));
+
+  slider.SetValueWithoutNotify(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(slider.Value(), 0);
+  EXPECT_EQ(values.back(), 10);
+}
+
+TEST_F(ControlsTest, AGaugeLeavesThePressToTheButtonAroundIt) {
+  Show("<Clickable name='Cell' size='200'><Gauge value='0.25'/></Clickable>");
+  const auto& clicks = Record(Find<Button>("Cell").OnClick());
+  robot_.TapAt(CenterOf("Gauge"));
+  EXPECT_THAT(clicks, SizeIs(1));
+  EXPECT_EQ(Find<Slider>("Gauge").Value(), 0.25);
+}
+
+TEST_F(ControlsTest, ADropdownOpensOnScreenOverEverythingAndClosesOnAnyChoice) {
+  Show("<Mask anchor='bottom' size='240 56'><Dropdown name='D' options='one, two, three'/></Mask><Panel height='600'/>");
+  const auto& choices = Record(Find<Dropdown>("D").OnValueChanged());
+  robot_.Tap("D");
+  robot_.Tap("two");
+  EXPECT_EQ(Find<Label>("D/Label").Text(), "two");
+
+  robot_.Tap("D");
+  robot_.TapAt({10, 700});
+  EXPECT_EQ(Stage::Current().Find("Popup"), nullptr);
+  EXPECT_THAT(choices, ElementsAre(1));
+}
+
+TEST_F(ControlsTest, AnInputFieldEditsByCharactersWithinItsLimit) {
+  Show("<InputField name='F' width='300' characterLimit='6' text='夕暮れ'/>");
+  auto& field = Find<InputField>("F");
+  robot_.Tap("F");
+  Press({Key::Left, Key::Backspace});
+  Type("焼\nけ");
+  EXPECT_EQ(field.Text(), "夕焼けれ");
+
+  Press({Key::Home}, true);
+  Press({Key::Cut, Key::End, Key::Paste, Key::Paste});
+  EXPECT_EQ(Clipboard::Current().Text(), "夕焼け");
+  EXPECT_EQ(field.Text(), "れ夕焼け夕焼");
+}
+
+TEST_F(ControlsTest, ACompositionShowsButCountsOnlyOnceCommitted) {
+  Show("<InputField name='F' width='120' minWidth='0'/>");
+  auto& field = Find<InputField>("F");
+  const auto& changes = Record(field.OnValueChanged());
+  field.Focus();
+  input_.Composition("ゆうぐれのまち");
+  Press({Key::Enter});
+  EXPECT_EQ(Find<Label>("Label").Text(), "ゆうぐれのまち");
+  EXPECT_TRUE(ScreenRect(Find("Viewport")).Contains(events_.Focus()->CaretOnScreen().Center()));
+  EXPECT_THAT(changes, IsEmpty());
+  Type("夕暮れの街");
+  EXPECT_THAT(changes, ElementsAre("夕暮れの街"));
+}
+
+TEST_F(ControlsTest, AnEditEndsByEnterByATapElsewhereOrByTheBackKeyWhichUndoesIt) {
+  Show("<InputField name='F' width='300'/>");
+  auto& field = Find<InputField>("F");
+  const auto& submits = Record(field.OnSubmit());
+  const auto& ends = Record(field.OnEndEdit());
+  const std::function<void()> endings[] = {[&] { Press({Key::Enter}); }, [&] { robot_.TapAt({5, 5}); },
+                                           [&] { Press({Key::Back}); }};
+  for (const auto& end : endings) {
+    field.Focus();
+    Type("a");
+    end();
+    EXPECT_EQ(events_.Focus(), nullptr);
+  }
+  EXPECT_FALSE(input_.WasPressed(Key::Back));
+  EXPECT_THAT(submits, ElementsAre("a"));
+  EXPECT_THAT(ends, ElementsAre("a", "aa", "aa"));
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,153 @@
+#include "Engine/Scene/ObjectPool.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/RecyclingScrollView.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vector2 Middle{667, 375};
+
+class ScrollViewTest : public Testing::UiTest {
+ protected:
+  ScrollView& ShowList() {
+    Show(
+        "<ScrollView name='View' size='400'><Column><Repeat count='20'><Button name='B$index' "
+        "height='100'/></Repeat></Column></ScrollView>");
+    return Find<ScrollView>("View");
+  }
+
+  /// Leaves the finger down.
+  void Swipe(Vector2 perFrame, int frames) {
+    input_.PointerDown(Middle);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+      input_.PointerMove(Middle + perFrame * static_cast<float>(frame));
+      Step();
+    }
+  }
+  void Lift() {
+    input_.PointerUp(input_.PointerPosition());
+    StepSeconds(3);
+  }
+};
+
+TEST_F(ScrollViewTest, ADragFromAButtonScrollsAndFlingsWithoutClicking) {
+  ScrollView& view = ShowList();
+  const auto& clicks = Record(Find<Button>("B2").OnClick());
+  Swipe({3, 15}, 10);
+  EXPECT_EQ(view.Offset(), (Vector2{0, 150}));
+  Lift();
+  EXPECT_GT(view.Offset().y, 350);
+  EXPECT_EQ(view.Velocity(), Vector2{});
+  EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(ScrollViewTest, APullBeyondTheEndResistsAndSpringsBack) {
+  ScrollView& view = ShowList();
+  Swipe({0, -20}, 10);
+  EXPECT_THAT(view.Offset().y, testing::AllOf(testing::Lt(-20), testing::Gt(-110)));
+  Lift();
+  EXPECT_EQ(view.NormalizedPosition(), (Vector2{0, 1}));
+}
+
+TEST_F(ScrollViewTest, TheWheelAndCodeMoveItWithinTheContent) {
+  ScrollView& view = ShowList();
+  input_.PointerMove(Middle);
+  input_.Wheel({0, -99});
+  StepSeconds(2);
+  EXPECT_NEAR(view.Offset().y, 1600, 0.1);
+
+  view.Reveal(Find("B3"));
+  EXPECT_NEAR(view.Offset().y, 300, 0.1);
+  view.Reveal(Find("B8"));
+  EXPECT_NEAR(view.Offset().y, 500, 0.1);
+
+  Instantiate(Find("B0"), view.Content());
+  view.SetNormalizedPosition({0, 0});
+  EXPECT_EQ(view.Offset().y, 1700);
+  view.Content().DestroyChildren();
+  Step();
+  EXPECT_EQ(view.Offset().y, 0);
+}
+
+TEST_F(ScrollViewTest, NestedViewsEachTakeTheDragsAlongTheirAxis) {
+  Show(R"(<ScrollView name="Outer" size="400" inertia="false"><Column>
+      <ScrollView name="Inner" axis="horizontal" inertia="false"><Object size="2000"/></ScrollView>
+    </Column></ScrollView>)");
+  Swipe({-10, 2}, 5);
+  Lift();
+  Swipe({-2, 10}, 8);
+  Lift();
+  EXPECT_EQ(Find<ScrollView>("Inner").Offset(), (Vector2{50, 0}));
+  EXPECT_EQ(Find<ScrollView>("Outer").Offset(), (Vector2{0, 80}));
+}
+
+/// Cells are named by their index.
+class RecyclingTest : public ScrollViewTest, public ICellSource {
+ protected:
+  RecyclingScrollView& Fill(std::string_view attributes, std::string_view cell, int count) {
+    Show(fmt::format("<RecyclingScrollView name='View' size='400 250' {}><Object/></RecyclingScrollView>", attributes));
+    pool_.emplace(Find("View"),
+                  [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& { return ++made_, source->Instantiate(); });
+    auto& view = Find<RecyclingScrollView>("View");
+    view.SetSource(*this);
+    view.SetTotalCount(count);
+    view.RefillCells();
+    return view;
+  }
+
+  static std::vector<int> Shown() {
+    std::vector<int> indexes;
+    for (const SceneObject* cell : Find<ScrollView>("View").Content().Children()) indexes.push_back(std::stoi(cell->Name()));
+    return indexes;
+  }
+
+  SceneObject& GetObject(int) override { return pool_->Take(); }
+  void ProvideData(SceneObject& cell, int index) override { cell.SetName(std::to_string(index)); }
+  void ReturnObject(SceneObject& cell) override { pool_->Return(cell); }
+
+  std::optional<ObjectPool> pool_;
+  int made_ = 0;
+};
+
+TEST_F(RecyclingTest, OnlyTheCellsInSightExistAndARefreshKeepsThePosition) {
+  RecyclingScrollView& view = Fill("gap='10'", "<Object height='90'/>", 10000);
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+  EXPECT_EQ(view.CellAt(1)->Size(), (Vector2{400, 90}));
+  view.SetNormalizedPosition({0, 0});
+  EXPECT_THAT(Shown(), ElementsAre(9997, 9998, 9999));
+
+  view.RefillCells(50);
+  view.SetTotalCount(60);
+  view.RefreshCells();
+  EXPECT_THAT(Shown(), ElementsAre(50, 51, 52));
+  view.SetTotalCount(4);
+  view.RefreshCells();
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3));
+  view.SetTotalCount(0);
+  view.RefreshCells();
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_EQ(made_, 3);
+}
+
+TEST_F(RecyclingTest, AnEndlessListRunsBackPastZero) {
+  Fill("axis='horizontal'", "<Object width='200'/>", RecyclingScrollView::Endless);
+  Swipe({30, 0}, 10);
+  EXPECT_THAT(Shown(), ElementsAre(-2, -1, 0));
+}
+
+TEST_F(RecyclingTest, AGridTakesAsManyColumnsAsFitAlsoAfterAResize) {
+  RecyclingScrollView& view = Fill("perLine='0' gap='10'", "<Object size='120'/>", 100);
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4, 5));
+  view.Object().SetWidth(260);
+  Step();
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+  EXPECT_EQ(ScreenRect(*view.CellAt(2)).Min() - ScreenRect(view.Object()).Min(), (Vector2{5, 0}));
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine
