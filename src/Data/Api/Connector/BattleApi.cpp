@@ -1,0 +1,56 @@
+#include "Data/Api/Connector/BattleApi.h"
+
+#include "Data/Api/Connector/Request.h"
+
+namespace Vorlan::Data::Api::Connector {
+namespace {
+
+using Domain::Master::Model::QuestType;
+using Operation = UrlDefine::BattleOperation;
+
+Kind KindOf(QuestType questType, Operation operation) { return UrlDefine::BattleKind(questType, operation).value(); }
+
+}  // namespace
+
+void ServerBattleApi::StartBattle(Lifetime& lifetime, const PostParameter::BattleStart& start, Done succeeded, Failed failed) {
+  const auto fields = questType_ == QuestType::CycleEvent
+                          ? GetParameter(PostParameter::CycleEventQuestBattleStart{start.ChapterId, start.QuestId, start.TeamId})
+                          : GetParameter(start);
+  client_.WWW(lifetime, Post(KindOf(questType_, Operation::BattleStart), fields, succeeded, failed));
+}
+
+void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBattleResult& result, OnResult succeeded,
+                                Failed failed) {
+  client_.WWW(lifetime, Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed));
+}
+
+void ServerBattleApi::LoseBattle(Lifetime& lifetime, Done succeeded, Failed failed) {
+  client_.WWW(lifetime, Post(KindOf(questType_, Operation::LoseBattleResult), succeeded, failed));
+}
+
+void ServerBattleApi::RetryBattle(Lifetime& lifetime, Done succeeded, Failed failed) {
+  client_.WWW(lifetime, Post(KindOf(questType_, Operation::RetryBattle), succeeded, failed));
+}
+
+void ServerBattleApi::SkipBattle(Lifetime& lifetime, const PostParameter::BattleSkip& skip, OnResult succeeded, Failed failed) {
+  const auto fields =
+      questType_ == QuestType::CycleEvent
+          ? GetParameter(PostParameter::CycleEventQuestBattleSkip{skip.ChapterId, skip.QuestId, skip.TeamId, skip.Laps})
+          : GetParameter(skip);
+  client_.WWW(lifetime, Post(KindOf(questType_, Operation::BattleSkip), fields, succeeded, failed));
+}
+
+void ServerBattleApi::UseStaminaItem(Lifetime& lifetime, const PostParameter::UseStaminaItem& use, OnStaminaUsed succeeded,
+                                     Failed failed) {
+  client_.WWW(lifetime, Post(Kind::UseStaminaItem, GetParameter(use), succeeded, failed));
+}
+
+void ServerBattleApi::AutoBattle(Lifetime& lifetime, const PostParameter::AutoBattle& run, Done succeeded, Failed failed) {
+  client_.WWW(lifetime, Post(Kind::AutoQuestStart, GetParameter(run), succeeded, failed));
+}
+
+void ServerBattleApi::AutoBattleResult(Lifetime& lifetime, OnResult succeeded, Failed failed) {
+  client_.WWW(lifetime, Post(Kind::AutoQuestResult, succeeded, failed));
+}
+
+}  // namespace Vorlan::Data::Api::Connector

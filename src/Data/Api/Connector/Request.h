@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Data/Api/Connector/Connector.h"
+#include "Data/Api/IAPIConnector.h"
+#include "Data/Api/PostParameter.h"
+#include "Data/Api/Response/SafeParse.h"
+#include "Data/Api/UrlDefine.h"
+
+/// How the connectors put their requests together.
+namespace Vorlan::Data::Api::Connector {
+
+using Kind = UrlDefine::Kind;
+
+/// A POST without fields, whose answer is read as an `Answer`.
+template <class Answer>
+ConnectOne Post(Kind kind, Succeeded<Answer> succeeded, Failed failed) {
+  ConnectOne request{.Url = UrlDefine::GetUrl(kind)};
+  request.Parser = [](std::string_view text) { return std::make_unique<Answer>(Response::SafeParse<Answer>(text)); };
+  if (succeeded) {
+    request.Succeeded = [succeeded = std::move(succeeded)](const Response::JsonResponseBase& answer) {
+      succeeded(static_cast<const Answer&>(answer));
+    };
+  }
+  if (failed) request.Failed = [failed = std::move(failed)](int, const std::string&) { failed(); };
+  return request;
+}
+
+/// The same for a caller that wants nothing of the answer.
+inline ConnectOne Post(Kind kind, Done done, Failed failed) {
+  const auto dropAnswer = [done = std::move(done)](const Response::JsonResponseBase&) {
+    if (done) done();
+  };
+  return Post<Response::JsonResponseBase>(kind, dropAnswer, std::move(failed));
+}
+
+template <class Callback>
+ConnectOne Post(Kind kind, PostParameter::Fields fields, Callback succeeded, Failed failed) {
+  ConnectOne request = Post(kind, std::move(succeeded), std::move(failed));
+  request.Parameters = std::move(fields);
+  return request;
+}
+
+/// Like `Post`, with any fields in the query.
+template <class... Arguments>
+ConnectOne Get(Kind kind, Arguments... arguments) {
+  ConnectOne request = Post(kind, std::move(arguments)...);
+  request.ConnectType = ConnectType::Get;
+  return request;
+}
+
+/// Leaves the request's failures to its caller: no common error modal opens.
+inline ConnectOne HandledByCaller(ConnectOne request) {
+  request.IsFailureHandled = true;
+  return request;
+}
+
+}  // namespace Vorlan::Data::Api::Connector

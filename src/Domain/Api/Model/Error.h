@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "Core/Stream.h"
+
+namespace Vorlan::Domain::Api::Model {
+
+/// A failed request as the player is told of it, and what happens once the modal closes. With no flag set, only the request queue
+/// is emptied.
+struct Error {
+  std::string ServerMessage;
+  std::string Title;
+  std::string Message;
+  int Code = 0;
+  bool IsRetry = false;
+  bool IsServerMaintenance = false;
+  bool IsBackToTitle = false;
+  bool IsBackToHome = false;
+  bool IsShutDown = false;
+};
+using IError = Error;
+
+/// Drives the connecting indicator.
+class IAPIConnectorObservable {
+ public:
+  virtual ~IAPIConnectorObservable() = default;
+  [[nodiscard]] virtual Stream<> OnStarted() const = 0;
+  /// Carries the number of requests still queued.
+  [[nodiscard]] virtual Stream<int> OnCompleted() const = 0;
+};
+
+class IAPIErrorObservable {
+ public:
+  virtual ~IAPIErrorObservable() = default;
+  /// The queue is held until one of the `IAPIErrorAction` answers.
+  [[nodiscard]] virtual Stream<Error> OnFailed() const = 0;
+  [[nodiscard]] virtual Stream<> OnCleared() const = 0;
+  [[nodiscard]] virtual Stream<> OnPauseCanceled() const = 0;
+};
+
+/// The answers to a failure.
+class IAPIErrorAction {
+ public:
+  virtual ~IAPIErrorAction() = default;
+  /// Goes on waiting for the held request.
+  virtual void CancelPause() = 0;
+  /// Sends the held request again.
+  virtual void ReConnect() = 0;
+  /// Drops every request; none of their callbacks runs.
+  virtual void ClearConnectAll() = 0;
+};
+
+}  // namespace Vorlan::Domain::Api::Model

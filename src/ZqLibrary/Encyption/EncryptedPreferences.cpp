@@ -1,0 +1,46 @@
+#include "ZqLibrary/Encyption/EncryptedPreferences.h"
+
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Engine/Storage/Preferences.h"
+
+namespace Vorlan::ZqLibrary::Encyption {
+
+void EncryptedPreferences::SetString(std::string_view name, std::string_view value) {
+  preferences_.SetString(cipher_.EncryptData(name), cipher_.EncryptData(value));
+}
+
+void EncryptedPreferences::SetInt(std::string_view name, int value) { SetString(name, fmt::to_string(value)); }
+
+void EncryptedPreferences::SetFloat(std::string_view name, float value) { SetString(name, fmt::to_string(value)); }
+
+void EncryptedPreferences::SetBool(std::string_view name, bool value) { SetString(name, value ? "True" : "False"); }
+
+std::optional<std::string> EncryptedPreferences::GetString(std::string_view name, std::string_view fallback) const {
+  const std::string stored = preferences_.GetString(cipher_.EncryptData(name));
+  if (stored.empty()) return std::string(fallback);
+  auto value = cipher_.DecryptData(stored);
+  if (!value) Log::Error("The preference {} cannot be deciphered.", name);
+  return value;
+}
+
+int EncryptedPreferences::GetInt(std::string_view name, int fallback) const {
+  return Text::ParseNumber<int>(TextOf(name)).value_or(fallback);
+}
+
+float EncryptedPreferences::GetFloat(std::string_view name, float fallback) const {
+  return Text::ParseNumber<float>(TextOf(name)).value_or(fallback);
+}
+
+bool EncryptedPreferences::GetBool(std::string_view name, bool fallback) const {
+  const std::string text = TextOf(name);
+  return Text::EqualsIgnoreCase(text, "True") || (fallback && !Text::EqualsIgnoreCase(text, "False"));
+}
+
+void EncryptedPreferences::DeleteKey(std::string_view name) { preferences_.DeleteKey(cipher_.EncryptData(name)); }
+
+void EncryptedPreferences::DeleteAll() { preferences_.DeleteAll(); }
+
+void EncryptedPreferences::Save() { preferences_.Save(); }
+
+}  // namespace Vorlan::ZqLibrary::Encyption
