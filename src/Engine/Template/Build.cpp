@@ -36,16 +36,16 @@ struct Node {
 
   /// The nearest nodes with this id; "window.title" goes on into the file that "window" includes.
   [[nodiscard]] std::vector<const Node*> Nearest(std::string_view path, Blueprint::Scope scope) const {
-    const std::size_t dot = path.find('.');
-    std::vector<const Node*> found = Within(path.substr(0, dot), scope);
+    const auto steps = SplitList(path, ".");
+    std::vector<const Node*> found;
+    if (steps.empty()) return found;
+    found = Within(steps.front(), scope);
     for (const Node* around = parent; around && found.empty(); around = around->parent)
-      around->Collect(path.substr(0, dot), scope, found);
-    if (dot == std::string_view::npos) return found;
-    std::vector<const Node*> inner;
-    for (const Node* outer : found) {
-      for (const Node* node : outer->Within(path.substr(dot + 1), scope)) inner.push_back(node);
+      around->Collect(steps.front(), scope, found);
+    for (const std::string_view step : std::span(steps).subspan(1)) {
+      for (const Node* outer : std::exchange(found, {})) std::ranges::copy(outer->Within(step, scope), std::back_inserter(found));
     }
-    return inner;
+    return found;
   }
 };
 

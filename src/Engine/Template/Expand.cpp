@@ -73,6 +73,8 @@ bool IsForSlot(const Blueprint& child, std::string_view name) {
   return (slot ? slot->value : "") == name;
 }
 
+bool IsCondition(std::string_view attribute) { return attribute == "if" || attribute == "unless" || attribute == "ifSlot"; }
+
 bool IsWanted(const Element& element, const Context& context) {
   if (const std::string* slot = element.Find("ifSlot")) {
     return std::ranges::any_of(*context.slotted, [&](const Blueprint& child) { return IsForSlot(child, *slot); });
@@ -168,7 +170,7 @@ class Expander {
     }
     for (const auto& [name, text] : source.attributes) {
       const bool isOwn = (source.tag == "Style" && name == "name") || (source.tag == "Include" && name == "src");
-      if (isOwn || name == "style" || name == "if" || name == "unless" || name == "ifSlot") continue;
+      if (isOwn || name == "style" || IsCondition(name)) continue;
       Entry attribute{name, Substitute(text, context, source.where), source.where, context.scope};
       if (name != "component" && name != "id") {
         object.Set(std::move(attribute));
@@ -213,16 +215,23 @@ class Expander {
     offered.erase(taken, offered.end());
   }
 
+  /// Each attribute but `count` is a list that gives a parameter its value for each turn; that of `each` is `$item`.
   void Repeat(const Element& repeat, const Context& context, Blueprint& parent) {
     const Element settings = ExpandRecord({repeat.tag, repeat.attributes, {}, repeat.where}, context);
-    const auto items = settings.Get<std::vector<std::string>>("each", {});
-    const int count = settings.Find("each") ? static_cast<int>(items.size()) : settings.Get<int>("count");
+    const int count =
+        settings.Find("each") ? static_cast<int>(SplitList(*settings.Find("each"), ",").size()) : settings.Get<int>("count");
     if (count > MaxRepeats) repeat.where.Fail(fmt::format("it repeats more than {} times", MaxRepeats));
     Context turn = context;
     for (int i = 0; i < count; ++i) {
       turn.parameters["index"] = std::to_string(i);
       turn.parameters["number"] = std::to_string(i + 1);
-      if (!items.empty()) turn.parameters["item"] = items[static_cast<std::size_t>(i)];
+      for (const auto& [name, list] : settings.attributes) {
+        if (name == "count" || IsCondition(name)) continue;
+        const auto values = SplitList(list, ",");
+        if (std::ssize(values) != count)
+          repeat.where.Fail(fmt::format("{} has {} values for {} turns", name, values.size(), count));
+        turn.parameters[name == "each" ? "item" : name] = values[static_cast<std::size_t>(i)];
+      }
       ExpandChildren(repeat, turn, parent);
     }
   }

@@ -58,16 +58,16 @@ void DrawSubtree(SceneObject& object, DrawList& list, Paint paint) {
   ForEachEnabled<ISubtreeEffect>(object, [&](ISubtreeEffect& effect) { effect.DrawOver(list, rect, paint); });
 }
 
-/// A raycast target decides by its shape; failing one, a handler takes the whole rectangle.
+/// A raycast target or a handler makes the object take the pointer, wherever its graphics are solid.
 bool IsHitAt(const SceneObject& object, Vector2 point) {
-  std::optional<bool> hit;
+  bool isTarget = false;
+  bool isSolid = true;
   ForEachEnabled<Graphic>(object, [&](const Graphic& graphic) {
-    if (graphic.IsRaycastTarget()) hit = hit.value_or(false) || graphic.IsSolidAt(point);
+    isTarget |= graphic.IsRaycastTarget();
+    isSolid &= graphic.IsSolidAt(point);
   });
-  ForEachEnabled<IPointerHandler>(object, [&](const IPointerHandler& handler) {
-    if (!hit && handler.TakesPointer()) hit = true;
-  });
-  return hit.value_or(false);
+  ForEachEnabled<IPointerHandler>(object, [&](const IPointerHandler& handler) { isTarget |= handler.TakesPointer(); });
+  return isTarget && isSolid;
 }
 
 /// `point` is already in the object's space.

@@ -22,6 +22,7 @@ constexpr float Brake = 30;
 constexpr float VelocitySmoothing = 20;
 
 constexpr float BarWidth = 4;
+constexpr float BarMargin = 8;
 constexpr float MinBarLength = 32;
 
 float ShareAfter(float seconds, float rate) { return 1 - std::exp(-rate * seconds); }
@@ -36,6 +37,10 @@ float Stretched(float pull, float view) {
 Vector2 PartOf(Vector2 way, float share) { return way.SqrMagnitude() < 0.25F ? way : way * share; }
 
 }  // namespace
+
+SceneObject& ScrollView::Content() const {
+  return Object().ChildCount() > 0 ? Object().Child(0) : SceneObject::Create("Content", &Object());
+}
 
 Vector2 ScrollView::MeasureContent(Vector2 view) const {
   const float width = axis_ == ScrollAxis::Vertical ? view.x : std::max(view.x, Layout::PreferredWidth(Content()));
@@ -163,14 +168,19 @@ void ScrollView::DrawOver(DrawList& list, const Rect& rect, const Paint& paint) 
   const PanelStyle style{.top = barColor_, .bottom = barColor_, .radius = BarWidth};
   const Vector2 max = MaxOffset();
   const Vector2 position = NormalizedPosition();
-  const auto length = [](float view, float excess) { return std::max(view * view / (view + excess), MinBarLength); };
+  // The bar's start and length along one side.
+  const auto bar = [](float view, float excess, float share) {
+    const float track = view - 2 * BarMargin;
+    const float length = std::max(track * view / (view + excess), MinBarLength);
+    return std::pair(BarMargin + (track - length) * Clamp01(share), length);
+  };
   if (max.x >= 1) {
-    const float bar = length(rect.width, max.x);
-    list.DrawPanel(style, {rect.x + (rect.width - bar) * Clamp01(position.x), rect.y, bar, BarWidth}, paint);
+    const auto [start, length] = bar(rect.width, max.x, position.x);
+    list.DrawPanel(style, {rect.x + start, rect.y, length, BarWidth}, paint);
   }
   if (max.y >= 1) {
-    const float bar = length(rect.height, max.y);
-    list.DrawPanel(style, {rect.Max().x - BarWidth, rect.y + (rect.height - bar) * Clamp01(position.y), BarWidth, bar}, paint);
+    const auto [start, length] = bar(rect.height, max.y, position.y);
+    list.DrawPanel(style, {rect.Max().x - BarWidth, rect.y + start, BarWidth, length}, paint);
   }
 }
 

@@ -13,7 +13,8 @@ VORLAN_ENUM(ScrollAxis, Vertical, Horizontal, Both);
 /// long as its content needs; across it, as large as the view.
 class ScrollView : public Component, public ILayoutGroup, public ISubtreeEffect, public IDragHandler, public IWheelHandler {
  public:
-  [[nodiscard]] SceneObject& Content() const { return Object().Child(0); }
+  /// The first child; a view without any makes itself an empty one.
+  [[nodiscard]] SceneObject& Content() const;
 
   /// Whether the player can move it along that axis.
   [[nodiscard]] bool Horizontal() const { return axis_ != ScrollAxis::Vertical && !horizontalLocked_; }

@@ -18,6 +18,9 @@ class Slider final : public Control, public IDragHandler {
   /// From 0 at the lower bound to 1 at the upper.
   [[nodiscard]] float NormalizedValue() const { return InverseLerp(min_, max_, value_); }
 
+  /// The object that shows the value, for a caller that recolours it.
+  [[nodiscard]] SceneObject& Bar() const { return *bar_; }
+
   /// Each change, by the player or by `SetValue`.
   [[nodiscard]] Stream<float> OnValueChanged() const { return changed_; }
   /// The player has let go.

@@ -50,10 +50,8 @@ TEST_F(EventSystemTest, WhatLiesOverAButtonDecidesWhetherItIsClicked) {
       {"<Mask size='10' x='50'><Button name='B' width='400'/></Mask>", false},
       {"<Button name='B'/><CutOut><CutOutHole id='holes' size='100' x='40' y='40'/></CutOut>", true},
       {"<Button name='B'/><CutOut><CutOutHole id='holes' size='100' x='40' y='40' radius='999'/></CutOut>", false},
-      {"<Image name='B' component='Button' sprite='Sprites/Icons/Plus' size='100' raycast='true' alphaHitThreshold='0.1'/>",
-       true},
-      {"<Image name='B' component='Button' sprite='Sprites/Icons/Pause' size='100' raycast='true' alphaHitThreshold='0.1'/>",
-       false},
+      {"<Image name='B' component='Button' sprite='Sprites/Icons/Plus' size='100' alphaHitThreshold='0.1'/>", true},
+      {"<Image name='B' component='Button' sprite='Sprites/Icons/Pause' size='100' alphaHitThreshold='0.1'/>", false},
   };
   for (const auto& [markup, isClicked] : cases) {
     Show(markup);

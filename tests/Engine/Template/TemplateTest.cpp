@@ -71,6 +71,7 @@ TEST_F(TemplateTest, IdsArePrivateToTheirFileAndSubtree) {
   const auto cards = Build(R"(<Object>
       <TestCard><Include src="Frame" closable="true"/><Label id="title" text="own"/></TestCard>
       <TestCard title="@frame.title" marks="@b @a"/>
+      <TestCard title="@window.heading.label"><Window id="window" title="deep"/></TestCard>
       <Include id="frame" src="Frame" title="far"/>
       <Object id="a"/><Object id="b"/><Clickable id="close"/>
     </Object>)")
@@ -78,6 +79,7 @@ TEST_F(TemplateTest, IdsArePrivateToTheirFileAndSubtree) {
   EXPECT_EQ(cards[0]->title->Text(), "own");
   EXPECT_FALSE(cards[0]->close);
   EXPECT_EQ(cards[1]->title->Text(), "[far] $5");
+  EXPECT_EQ(cards[2]->title->Text(), "deep");
   EXPECT_EQ(cards[1]->marks[0].Name(), "B");
 }
 
@@ -121,6 +123,7 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
       {"<TestCard><Image id='title'/></TestCard>", "Test.xml:2: TestCard.title: Title is no Label"},
       {"<TestCard><Label id='title'/><Label id='title'/></TestCard>", "Test.xml:2: TestCard.title: 2 objects"},
       {"<Include src='Frame'><Object slot='side'/></Include>", "Test.xml:2: there is no slot \"side\""},
+      {"<Repeat each='a, b' icon='c'/>", "Test.xml:2: icon has 1 values for 2 turns"},
       {"<Include src='Nowhere'/>", "Test.xml:2: there is no template Nowhere"},
       {"<Include src='Bad'/>", "Bad.xml:3: Label.fontSize: \"big\" is no number"},
       {"<Include src='Loop'/>", "Loop.xml:1: it includes itself"},

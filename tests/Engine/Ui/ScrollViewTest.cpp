@@ -90,7 +90,7 @@ TEST_F(ScrollViewTest, NestedViewsEachTakeTheDragsAlongTheirAxis) {
 class RecyclingTest : public ScrollViewTest, public ICellSource {
  protected:
   RecyclingScrollView& Fill(std::string_view attributes, std::string_view cell, int count) {
-    Show(fmt::format("<RecyclingScrollView name='View' size='400 250' {}><Object/></RecyclingScrollView>", attributes));
+    Show(fmt::format("<RecyclingScrollView name='View' size='400 250' {}/>", attributes));
     pool_.emplace(Find("View"),
                   [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& { return ++made_, source->Instantiate(); });
     auto& view = Find<RecyclingScrollView>("View");
