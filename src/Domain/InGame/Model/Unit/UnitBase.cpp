@@ -1,5 +1,6 @@
 #include "Domain/InGame/Model/Unit/UnitBase.h"
 
+#include "Domain/InGame/Model/Skill/AutoSkill.h"
 #include "Domain/InGame/Model/Unit/UnitStatuses.h"
 
 namespace Vorlan::Domain::InGame::Model {
@@ -28,6 +29,9 @@ void UnitBase::ChangeTimeScale(float timeScale) {
 }
 
 void UnitBase::Dispose() {
+  for (const auto* skills : {&PassiveSkills(), &ClassSkills(), &GadgetSkills(), &UnisonSkills()}) {
+    for (const auto& skill : *skills) skill->Dispose();
+  }
   UnitBody::Dispose();
   routine_.Dispose();
   onAttackComplete_.Dispose();
