@@ -82,5 +82,14 @@ TEST_F(EffectsTest, TheCameraRigKeepsTheViewInBoundsButMayShakePastThem) {
   EXPECT_NEAR(camera.Position().x, -2, 0.01);
 }
 
+TEST_F(EffectsTest, PanningKeepsTheGroundUnderTheFingerUntilItIsSwitchedOff) {
+  SceneObject& camera = Build(R"(<Camera component="CameraRig CameraPanAndZoom" orthographicSize="3.75"/>)");
+  robot_.DragBetween({600, 300}, {700, 300});
+  EXPECT_NEAR(camera.Position().x, -1, 1e-3);
+  camera.Require<CameraPanAndZoom>().SetEnabled(false);
+  robot_.DragBetween({600, 300}, {700, 300});
+  EXPECT_NEAR(camera.Position().x, -1, 1e-3);
+}
+
 }  // namespace
 }  // namespace Vorlan::Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/RichText.h"
 #include "Engine/Graphics/TextLayout.h"
+#include "Engine/Template/Assets.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -59,6 +60,17 @@ TEST(TextLayout, ShrinksNoFurtherThanItsLeastSizeAndThenReportsOverflow) {
   const auto tooLong = TextLayout::Create("あいうえお", style, {.width = 50});
   EXPECT_FLOAT_EQ(tooLong->Size().x, 90);
   EXPECT_TRUE(tooLong->Overflows());
+}
+
+TEST(TextLayout, AnInlineSpriteTakesRoomAndAMissingOneNone) {
+  const Assets::Overlay files([](std::string_view path) -> std::optional<std::string> {
+    if (path != "Sprites/Text/wide.svg") return std::nullopt;
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"/>)";
+  });
+  const auto layout = TextLayout::Create(R"(あ<sprite name="wide"><sprite name="none">い)", {.size = 20});
+  ASSERT_EQ(layout->Pieces().size(), 3);
+  EXPECT_EQ(layout->Pieces()[1].sprite->Name(), "wide");
+  EXPECT_NEAR(layout->Pieces()[2].position.x, 20 + 44, 0.01);
 }
 
 TEST(TextLayout, TakesEmptyAndMalformedText) {

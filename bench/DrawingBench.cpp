@@ -1,0 +1,80 @@
+#include <benchmark/benchmark.h>
+
+#include "Engine/Animation/Rig.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Template/Assets.h"
+#include "Engine/Template/Template.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+/// Takes the pixels nowhere, so that only our own share of a frame is timed.
+struct NoDevice final : ITextureFactory {
+  struct NoTexture final : Texture {
+    void Upload(int, int, const Bitmap&) override {}
+  };
+
+  std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
+};
+
+/// Times a frame of logic and the building of its draw list.
+void TimeFrames(benchmark::State& state) {
+  NoDevice device;
+  TextureCache textures(device);
+  for ([[maybe_unused]] auto iteration : state) {
+    FrameLoop::Current().Step();
+    DrawList list(textures, Screen::Size());
+    DrawStage(list);
+    textures.EndFrame();
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+  }
+}
+
+void FrameOfAHundredFigures(benchmark::State& state) {
+  const FrameLoop loop;
+  const Stage stage;
+  SceneObject::Create("Camera").AddComponent<Camera>().SetOrthographicSize(3.75f);
+  const auto figure = Template::Parse(
+      R"(<Skeleton component="SkeletonRenderer" rig="Gallery/Rig" skin="Gallery/Hero" animation="move_R"/>)", "Figure");
+  for (float column = 0; column < 20; ++column) {
+    for (float row = 0; row < 5; ++row) figure->Instantiate({.position = Vector3{column * 0.6f - 6, row - 3, row}});
+  }
+  TimeFrames(state);
+}
+BENCHMARK(FrameOfAHundredFigures)->Unit(benchmark::kMicrosecond);
+
+void FrameOfAMenu(benchmark::State& state) {
+  const FrameLoop loop;
+  Stage stage;
+  stage.Load("GalleryMenu");
+  TimeFrames(state);
+}
+BENCHMARK(FrameOfAMenu)->Unit(benchmark::kMicrosecond);
+
+void TypesetANewNumber(benchmark::State& state) {
+  int number = 0;
+  for ([[maybe_unused]] auto iteration : state)
+    benchmark::DoNotOptimize(TextLayout::Create(std::to_string(++number), {.size = 32}));
+}
+BENCHMARK(TypesetANewNumber)->Unit(benchmark::kMicrosecond);
+
+/// What the first appearance of a figure costs.
+void CutOutAndRasteriseAFigure(benchmark::State& state) {
+  const std::string svg = *Assets::Read("Gallery/Hero.svg");
+  const auto rig = Parsed<RigPtr>("Gallery/Rig");
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto drawing = Sprite::FromSvg("Hero", svg);
+    for (const Rig::Part& part : rig->Parts()) {
+      if (const auto sprite = drawing->Part(part.id)) benchmark::DoNotOptimize(sprite->Rasterise(1));
+    }
+  }
+}
+BENCHMARK(CutOutAndRasteriseAFigure)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,63 @@
+#include "Engine/Input/Collider.h"
+#include "Engine/Input/EventTrigger.h"
+#include "Engine/Ui/Button.h"
+#include "Support/EngineTest.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using RobotTest = Testing::EngineTest;
+
+TEST_F(RobotTest, TapsOnlyWhatAPlayerCould) {
+  SceneObject& screen = Build(R"(
+    <Canvas>
+      <Row>
+        <Button name="Free" text="&lt;b&gt;はい"/>
+        <Button name="Locked" interactable="false"/>
+        <Object name="Faded" component="CanvasGroup" alpha="0"><Button name="Ghost"/></Object>
+        <Object><Button name="Covered"/><Panel name="Cover" anchor="fill"/></Object>
+      </Row>
+    </Canvas>)");
+  std::vector<std::string> clicked;
+  for (Button* button : screen.GetComponentsInChildren<Button>()) {
+    button->OnClick().Subscribe(lifetime_, [&, button] { clicked.push_back(button->Object().Name()); });
+  }
+  robot_.Tap("はい");
+  const std::pair<std::string_view, std::string_view> refused[] = {
+      {"Locked", "disabled"}, {"Ghost", "not visible"}, {"Covered", "/Cover"}};
+  for (const auto& [target, reason] : refused)
+    EXPECT_THAT([&] { robot_.Tap(target); }, ThrowsMessage<Failure>(HasSubstr(reason)));
+  EXPECT_THAT(clicked, testing::ElementsAre("Free"));
+}
+
+TEST_F(RobotTest, DragsFromACanvasIntoTheWorldAndTapsColliders) {
+  SceneObject& scene = Build(R"xml(
+    <Object>
+      <Camera orthographicSize="3.75"/>
+      <Collider name="Place" component="EventTrigger" x="-2" box="0.5"/>
+      <Collider name="Place" component="EventTrigger" x="2" box="0.5" offset="0 0.4"/>
+      <Canvas name="Hud"><EventTrigger name="Icon(Clone)" anchor="bottom" size="80"/></Canvas>
+    </Object>)xml");
+  Vector2 dropped;
+  bool tapped = false;
+  scene.Find("Hud/Icon(Clone)")->Require<EventTrigger>().OnDragEnded().Subscribe(lifetime_, [&](const PointerEvent& event) {
+    dropped = event.position;
+  });
+  scene.Child(2).Require<EventTrigger>().OnClick().Subscribe(lifetime_, [&] { tapped = true; });
+  robot_.Drag("Hud/Icon", "Place[1]");
+  robot_.Tap("Place[1]");
+  EXPECT_LT(Distance(dropped, {867, 375}), 0.01);
+  EXPECT_TRUE(tapped);
+}
+
+TEST_F(RobotTest, SeesWrongAndOverflowingText) {
+  Build(R"(<Canvas><Label name="Tight" text="とても長い名前" size="60 30"/><Label name="Cost" text="3" size="60 30"/></Canvas>)");
+  robot_.WaitText("Cost", "3");
+  EXPECT_THAT([&] { robot_.WaitText("Cost", "4", 0.1f); }, ThrowsMessage<Failure>(HasSubstr(R"(reads "3", not "4")")));
+  EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::ElementsAre(HasSubstr("Tight")));
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine
