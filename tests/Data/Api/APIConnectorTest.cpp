@@ -1,0 +1,242 @@
+#include <thread>
+
+#include "Core/Random.h"
+#include "Data/Api/APIConnector.h"
+#include "Data/Api/Connector/AccountApis.h"
+#include "Data/Api/Connector/HomeApis.h"
+#include "Data/Api/Connector/ShopApis.h"
+#include "Data/DataStore/User/AccountStores.h"
+#include "Support/LocalServer.h"
+#include "Support/Logs.h"
+#include "Support/ServerFixture.h"
+
+namespace Vorlan::Data::Api {
+namespace {
+
+using namespace Connector;
+using Domain::User::Model::IUser;
+using Shown = Domain::Api::Model::Error;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view CoinUpdate = R"("UserUpdate":{"UpdateNames":["Coin"],"User":{"Coin":{"Coin":18446744073709551615}}})";
+
+struct RealServer {
+  Testing::LocalServer real_;
+};
+
+/// Talks to a real HTTP server.
+class APIConnectorTest : protected RealServer, public Testing::ServerFixture {
+ protected:
+  APIConnectorTest() : ServerFixture(real_.Url()) {}
+
+  void Serve(const std::string& path, Testing::LocalServer::Answer answer) { real_.Serve("/v1/" + path, std::move(answer)); }
+  auto Note(std::string what) {
+    return [this, what](const auto&...) { notes_.push_back(what); };
+  }
+  void Login() {
+    Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
+    Settle();
+  }
+  void Forget() {
+    Get<IAPIConnector>().ClearConnectAll();
+    notes_.clear();
+    errors_.clear();
+  }
+  std::uint64_t Coins() { return Get<DataStore::User::Coin>().CoinProperty.Value(); }
+
+  std::vector<std::string> notes_;
+};
+
+TEST_F(APIConnectorTest, SendsOneAtATimeWithHeadersAndDropsADoubleTap) {
+  Serve("*", {"{}"});
+  Get<IUser>().Update("17", "the-uuid", "the-hash");
+  Get<RequestToken>().Update("the-token");
+  Get<PresentApi>().List(lifetime_, {.Page = 1}, Note("first page"), {});
+  Get<PresentApi>().List(lifetime_, {.Page = 2}, Note("second page"), {});
+  Get<PresentApi>().Receive(lifetime_, {1, {4, 5}}, Note("received"), {});
+  Settle();
+
+  EXPECT_THAT(notes_, ElementsAre("first page", "received"));
+  auto requests = real_.Requests();
+  ASSERT_EQ(requests.size(), 2U);
+  EXPECT_EQ(requests[0].method + " " + requests[0].target, "GET /v1/Present/List?Page=1&ListType=0");
+  EXPECT_EQ(requests[1].method + " " + requests[1].body, "POST Page=1&Ids=4%2C5");
+  EXPECT_THAT(requests[0].headers, testing::IsSupersetOf(std::map<std::string, std::string>{{"User-id", "17"},
+                                                                                            {"User-uuid", "the-uuid"},
+                                                                                            {"User-hash", "the-hash"},
+                                                                                            {"Device-type", "2"},
+                                                                                            {"Request-Token", "the-token"}}));
+  EXPECT_EQ(requests[0].headers["Nonce"].size(), 32U);
+  EXPECT_NE(requests[0].headers["Nonce"], requests[1].headers["Nonce"]);
+}
+
+TEST_F(APIConnectorTest, AnAnswerReachesClockAndStoresFirstEvenWhenItsCallerIsGone) {
+  Serve("Login", {fmt::format(R"({{"ServerTime":"2031-05-06 07:08:09","NewUnits":[7],{}}})", CoinUpdate)});
+  Lifetime gone;
+  Get<LoginApi>().Login(gone, Note("succeeded"), {});
+  gone.End();
+  Settle();
+  EXPECT_THAT(notes_, IsEmpty());
+  EXPECT_EQ(Coins(), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_THAT(Get<DataStore::LocalData::Notification>().GetNewUnitIds(true), ElementsAre(7));
+
+  Serve("Login", {R"({"ServerTime":"yesterday"})"});
+  Login();
+  EXPECT_EQ(Get<App::Time::IGameTime>().Now().Date(), DateTime(2031, 5, 6));
+}
+
+TEST_F(APIConnectorTest, EachClassOfErrorCodeHasItsReaction) {
+  const std::tuple<int, std::string, bool Shown::*> cases[] = {
+      {100402, "シャットダウン", &Shown::IsShutDown},
+      {100702, "HaveUpdateErrorTitle", &Shown::IsBackToTitle},
+      {100501, "ConnectionErrorTitle", &Shown::IsBackToTitle},
+      {100502, "ConnectionErrorTitle", &Shown::IsServerMaintenance},
+      {102000, "日付更新", &Shown::IsBackToTitle},
+      {113002, "ConnectionErrorTitle", nullptr},
+  };
+  Testing::ExpectErrorLog("WWW Connect Error");
+  for (const auto& [code, title, reaction] : cases) {
+    Forget();
+    Serve("Login", {fmt::format(R"({{"Code":{},"Message":"why",{}}})", code, CoinUpdate)});
+    Login();
+    ASSERT_EQ(errors_.size(), 1U);
+    const Shown& shown = errors_[0];
+    EXPECT_EQ(shown.Title, title);
+    EXPECT_EQ(shown.ServerMessage, fmt::format("エラーコード:{}\n\nwhy", code));
+    EXPECT_EQ(shown.IsShutDown + shown.IsBackToTitle + shown.IsServerMaintenance + shown.IsRetry, reaction ? 1 : 0);
+    EXPECT_TRUE(!reaction || shown.*reaction);
+    EXPECT_THAT(notes_, ElementsAre("failed"));
+    EXPECT_EQ(Coins(), 0U);
+  }
+}
+
+TEST_F(APIConnectorTest, AResendKeepsItsNonceAndTheSixthFailureGivesUp) {
+  Serve("Login", {.body = "{}", .status = 500});
+  Login();
+  for (int attempt = 2; attempt <= 6; ++attempt) {
+    EXPECT_EQ(errors_.back().Code, -2);
+    Get<IAPIConnector>().ReConnect();
+    Settle();
+  }
+  EXPECT_EQ(errors_.back().Code, -3);
+  EXPECT_EQ(real_.Requests().front().headers["Nonce"], real_.Requests().back().headers["Nonce"]);
+}
+
+TEST_F(APIConnectorTest, TimesOutAfterAMinuteAndIgnoresTheLateAnswer) {
+  Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
+  real_.Handle("/v1/Login", [](const auto&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return Testing::LocalServer::Answer{"{}"};
+  });
+  loop_.Step();
+  loop_.Step(59);
+  EXPECT_TRUE(Get<App::Api::IAPIStatus>().IsConnecting());
+  loop_.Step(1);
+  Settle();
+  EXPECT_THAT(notes_, ElementsAre("failed"));
+  ASSERT_EQ(errors_.size(), 1U);
+  EXPECT_EQ(errors_[0].Title, "ConnectingTitle");
+}
+
+TEST_F(APIConnectorTest, ABrokenAnswerIsNoSuccessAndChangesNothing) {
+  const std::string whole = fmt::format(R"({{"MasterVersionSum":9,{},"NewUnits":[7]}})", CoinUpdate);
+  const Testing::LocalServer::Answer answers[] = {
+      {""},
+      {"null"},
+      {"[]"},
+      {"<html>"},
+      {whole.substr(0, whole.size() - 1)},
+      {fmt::format(R"({{{},"Code":"200"}})", CoinUpdate)},
+      {.body = whole, .isCutOff = true},
+  };
+  Testing::AllowErrorLog("cannot be read");
+  Get<IUser>().SetMasterVersion(3);
+  for (const auto& answer : answers) {
+    Forget();
+    Serve("User", answer);
+    Get<UserApi>().GetUser(lifetime_, Note("succeeded"), Note("failed"));
+    Settle();
+    EXPECT_THAT(notes_, ElementsAre("failed")) << answer.body;
+    EXPECT_THAT(errors_, ElementsAre(testing::Field(&Shown::Code, -2)));
+    EXPECT_EQ(Coins(), 0U);
+    EXPECT_EQ(Get<IUser>().MasterVersion(), 3);
+  }
+}
+
+TEST_F(APIConnectorTest, AMutatedAnswerEndsInExactlyOneCallbackAndAFailureChangesNoStore) {
+  const std::string whole = fmt::format(R"({{"Code":200,{},"Result":{{"LoginBonus":[{{"Id":1}}]}}}})", CoinUpdate);
+  SeededRandom random(1);
+  Testing::AllowErrorLog();
+  for (int round = 0; round < 150; ++round) {
+    std::string body = whole;
+    body[random.Range(0, static_cast<int>(body.size()))] = static_cast<char>(random.Range(0, 256));
+    Forget();
+    Stores(R"({"Coin":{}})");
+    Serve("Login", {body});
+    Get<LoginBonusApi>().RequestLogin(lifetime_, Note("succeeded"), Note("failed"));
+    Settle();
+    ASSERT_EQ(notes_.size(), 1U) << body;
+    EXPECT_TRUE(notes_[0] == "succeeded" || Coins() == 0) << body;
+  }
+}
+
+TEST_F(APIConnectorTest, ReportsAChangeOfEitherKnownVersionButNotAtStartUp) {
+  struct Case {
+    int master, content;
+    bool isReported;
+  };
+  Serve("*", {R"({"MasterVersionSum":4,"AssetBundleVersion":8})"});
+  for (const Case& known : {Case{0, 0, false}, {4, 8, false}, {3, 8, true}, {4, 7, true}, {3, 0, true}}) {
+    Forget();
+    Get<IUser>().SetMasterVersion(known.master);
+    Get<IUser>().SetAssetbundleVersion(known.content);
+    Login();
+    EXPECT_THAT(notes_, ElementsAre(known.isReported ? "failed" : "succeeded"));
+    EXPECT_EQ(!errors_.empty() && errors_[0].Code == -4 && errors_[0].IsShutDown, known.isReported);
+  }
+  Forget();
+  Get<IUser>().SetMasterVersion(3);
+  Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
+  Settle();
+  EXPECT_THAT(notes_, ElementsAre("succeeded"));
+}
+
+TEST_F(APIConnectorTest, AHandledFailureIsToldOnceAndTheQueueGoesOn) {
+  Serve("Login", {"{}"});
+  Serve("SeasonPass/ReceiveAll", {.status = 503});
+  Get<SeasonPassApi>().ReceiveAll(lifetime_, Note("received"), Note("not received"));
+  Login();
+  loop_.Step(120);
+  EXPECT_THAT(notes_, ElementsAre("not received", "succeeded"));
+  EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(APIConnectorTest, ACallbackMayClearTheQueueAndQueueAnew) {
+  Serve("*", {"{}"});
+  const auto clearAndAskAgain = [this] {
+    Get<IAPIConnector>().ClearConnectAll();
+    Get<LoginApi>().Login(lifetime_, Note("again"), {});
+  };
+  Get<LoginApi>().Login(lifetime_, clearAndAskAgain, {});
+  Get<HomeApi>().GetHome(lifetime_, Note("dropped"), Note("dropped"));
+  Settle();
+  EXPECT_THAT(notes_, ElementsAre("again"));
+}
+
+TEST_F(APIConnectorTest, NoSecretReachesTheLog) {
+  Get<IUser>().Update("17", "secret-uuid", "secret-hash");
+  Serve("TakeOver/Run", {R"({"Result":{"UserId":"18","Uuid" : "secret\"1","UidHash":"secret2"}})"});
+  Serve("User", {R"({"Result":{"ResponseToken":"secret3")"});
+  Get<TakeOverApi>().RunTakeOver(lifetime_, "18", "secret-password", Note("taken over"), {});
+  Get<UserApi>().GetUser(lifetime_, {}, {});
+  Get<SerialCodeApi>().SerialCode(lifetime_, "secret-code", {}, {});
+  Settle();
+  Testing::ExpectErrorLog("cannot be read");
+  EXPECT_THAT(notes_, ElementsAre("taken over"));
+  EXPECT_TRUE(Testing::WasLogged(R"("UserId":"18")"));
+  EXPECT_FALSE(Testing::WasLogged("secret"));
+}
+
+}  // namespace
+}  // namespace Vorlan::Data::Api
