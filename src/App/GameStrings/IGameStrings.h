@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,18 @@ class IGameStrings {
   [[nodiscard]] std::string GetStringFormat(GameStringKey key, const Args&... arguments) const {
     return Format(GetString(key), arguments...);
   }
+};
+
+using TextTable = std::map<std::string, std::string, std::less<>>;
+
+class IGameStringsLoader {
+ public:
+  virtual ~IGameStringsLoader() = default;
+  /// Reads the built-in texts from "key,text" lines, in which "\n" is a line break and "[Coin]" a game word. A bad line throws
+  /// and leaves the table as it was.
+  virtual void Deserialize(std::string_view text) = 0;
+  /// Replaces all the server's texts, which are taken as they stand.
+  virtual void SetServerGameStrings(TextTable texts) = 0;
 };
 
 }  // namespace Vorlan::App::GameStrings
