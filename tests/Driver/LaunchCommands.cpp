@@ -2,6 +2,7 @@
 
 #include "Driver/Command.h"
 #include "Driver/Session.h"
+#include "Engine/Template/Assets.h"
 #include "Installation/Game.h"
 
 namespace Vorlan::Driver {
@@ -12,7 +13,8 @@ void StartGame(Session& session, const Arguments&) {
 }
 
 void Open(Session& session, const Arguments& arguments) {
-  session.Launch([scene = arguments[0]] {
+  session.Launch([scene = arguments[0], folder = session.GetOptions().flow.parent_path()] {
+    const Engine::Assets::Overlay besideFlow(Engine::Assets::FolderReader(folder));
     Engine::Stage::Current().Load(scene);
     return nullptr;
   });
@@ -27,7 +29,7 @@ void Background(Session& session, const Arguments&) {
 
 const Command Commands[] = {
     {"start", "", "starts the game", StartGame},
-    {"open", "SCENE", "opens one built-in scene on the bare engine", Open},
+    {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
     {"background", "", "sends the game to the background and brings it back", Background},
 };

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   program.footer("Commands:\n" + Driver::Command::Help());
   CLI11_PARSE(program, argc, argv);
 
+  options.flow = flow;
   options.size = *Engine::ParseScreenSize(size);
   options.shots = shots.empty() ? Engine::Application::InstallFolder() / "shots" / std::filesystem::path(flow).stem()
                                 : std::filesystem::path(shots);

@@ -17,6 +17,7 @@ namespace Vorlan::Driver {
 
 struct Options {
   std::uint64_t seed = 1;
+  std::filesystem::path flow;
   std::filesystem::path shots;
   Vector2 size = Engine::Screen::ReferenceSize;
 };
@@ -49,7 +50,7 @@ class Session {
     return *static_cast<T*>(shared.get());
   }
 
-  [[nodiscard]] std::uint64_t Seed() const { return options_.seed; }
+  [[nodiscard]] const Options& GetOptions() const { return options_; }
   [[nodiscard]] IRandom& Random() { return random_; }
   /// Writes "<name>.png" into the folder of shots.
   std::filesystem::path SaveShot(std::string_view name);

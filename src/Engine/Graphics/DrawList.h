@@ -58,12 +58,16 @@ class DrawList {
     Vector2 position;
     std::array<std::uint8_t, 4> color;
     Vector2 uv;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   struct Batch {
     const Texture* texture;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+
+    bool operator==(const Batch&) const = default;
   };
 
   DrawList(TextureCache& textures, Vector2 screenSize);

@@ -72,6 +72,7 @@ TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) {
 
   Texture& texture = stored.page ? *stored.page->texture : *stored.ownTexture;
   texture.Upload(stored.cell.x, stored.cell.y, bordered);
+  changed_ = true;
   const int width = stored.page ? PageSide : bordered.width;
   const int height = stored.page ? PageSide : bordered.height;
   const Rect uv{Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(raster.bitmap.width, width),
@@ -129,6 +130,7 @@ void TextureCache::EndFrame() {
   }
   pages_.remove_if([this](const Page& page) { return page.users == 0 && &page != &pages_.front(); });
   ++frame_;
+  changed_ = false;
 }
 
 void TextureCache::Clear() {

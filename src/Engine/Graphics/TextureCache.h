@@ -53,6 +53,8 @@ class TextureCache {
   /// A plain white spot: in `preferred` if that is an atlas page, so that the batch goes on.
   TextureRegion White(const Texture* preferred);
 
+  /// Whether any pixels have been uploaded since the last `EndFrame`.
+  [[nodiscard]] bool HasChanged() const { return changed_; }
   void EndFrame();
 
   /// Forgets every texture, for when the device has lost them.
@@ -89,6 +91,7 @@ class TextureCache {
   std::list<Page> pages_;
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
+  bool changed_ = false;
 };
 
 }  // namespace Vorlan::Engine

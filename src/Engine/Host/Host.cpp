@@ -19,6 +19,12 @@ constexpr std::chrono::milliseconds PausedPollInterval(50);
 constexpr int MinSide = 200;
 constexpr int MaxSide = 8192;
 
+/// A little short of the target, so that it never fights a display of the same rate. The display paces only frames that it shows.
+Seconds LeastFrameLength(int targetFrameRate, bool shown) {
+  if (targetFrameRate > 0) return Seconds(0.97f / static_cast<float>(targetFrameRate));
+  return Seconds(shown ? 0 : FrameLoop::StandardDelta);
+}
+
 }  // namespace
 
 std::optional<Vector2> ParseScreenSize(std::string_view text) {
@@ -53,10 +59,8 @@ void Host::Run() {
     }
     if (window_->Size() != Screen::Size()) Screen::Set(window_->Size());
     Step(std::min(elapsed.count(), LongestFrame));
-    window_->Show(DrawStage);
-    // A little short, so that it never fights a display that runs at the same rate.
-    if (targetFrameRate_ > 0)
-      std::this_thread::sleep_for(Seconds(0.97f / static_cast<float>(targetFrameRate_)) - (Clock::now() - start));
+    const bool drew = window_->Show(DrawStage);
+    std::this_thread::sleep_for(LeastFrameLength(targetFrameRate_, drew) - (Clock::now() - start));
   }
 }
 

@@ -62,6 +62,7 @@ void Dispatch(const SDL_Event& event, Window& window, Input& input) {
     case SDL_QUIT:
       return Application::Current().Quit();
     case SDL_WINDOWEVENT:
+      window.Invalidate();
       return OnWindow(event.window, input);
     case SDL_RENDER_DEVICE_RESET:
       return window.ForgetTextures();

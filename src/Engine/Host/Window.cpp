@@ -4,7 +4,6 @@
 
 #include "Core/Log.h"
 #include "Engine/Device/Application.h"
-#include "Engine/Graphics/DrawList.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -103,9 +102,7 @@ std::unique_ptr<Texture> Window::CreateTexture(int width, int height) {
   return std::make_unique<DeviceTexture>(renderer_.get(), width, height);
 }
 
-void Window::Draw(Vector2 size, const Painter& paint) {
-  DrawList list(textures_, size);
-  paint(list);
+void Window::Submit(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   constexpr int Stride = sizeof(DrawList::Vertex);
@@ -116,12 +113,19 @@ void Window::Draw(Vector2 size, const Painter& paint) {
                           static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()),
                           sizeof(int));
   }
-  textures_.EndFrame();
 }
 
-void Window::Show(const Painter& paint) {
-  Draw(Size(), paint);
-  SDL_RenderPresent(renderer_.get());
+bool Window::Show(const Painter& paint) {
+  DrawList list(textures_, Size());
+  paint(list);
+  const bool isNew = textures_.HasChanged() || shown_ != list.Batches();
+  if (isNew) {
+    Submit(list);
+    SDL_RenderPresent(renderer_.get());
+    shown_ = list.Batches();
+  }
+  textures_.EndFrame();
+  return isNew;
 }
 
 Bitmap Window::Capture(Vector2 size, const Painter& paint) {
@@ -134,8 +138,11 @@ Bitmap Window::Capture(Vector2 size, const Painter& paint) {
   const TexturePtr target(
       Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height),
               "a render target"));
+  DrawList list(textures_, size);
+  paint(list);
   SDL_SetRenderTarget(renderer_.get(), target.get());
-  Draw(size, paint);
+  Submit(list);
+  textures_.EndFrame();
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                            bitmap.width * BytesPerPixel) != 0) {
     Fail("Cannot read the screen: {}", SDL_GetError());

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
+#include <vector>
 
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Owned.h"
 #include "Engine/Graphics/TextureCache.h"
 
@@ -11,8 +13,6 @@ struct SDL_Renderer;
 struct SDL_Window;
 
 namespace Vorlan::Engine {
-
-class DrawList;
 
 enum class Display {
   Window,     ///< On the desktop.
@@ -34,7 +34,10 @@ class Window final : private ITextureFactory {
   /// From the system's pointer coordinates to screen pixels, y up.
   [[nodiscard]] Vector2 ToScreen(int x, int y) const;
 
-  void Show(const Painter& paint);
+  /// A frame that looks like the last one is not drawn again, so a screen at rest costs no power. Answers whether it drew.
+  bool Show(const Painter& paint);
+  /// Has the next frame drawn in any case, since the system may have spoilt the last.
+  void Invalidate() { shown_.reset(); }
   [[nodiscard]] Bitmap Capture(Vector2 size, const Painter& paint);
   void ForgetTextures() { textures_.Clear(); }
 
@@ -50,12 +53,13 @@ class Window final : private ITextureFactory {
   static void Release(SDL_Renderer* renderer);
 
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
-  void Draw(Vector2 size, const Painter& paint);
+  void Submit(const DrawList& list);
 
   VideoSystem video_;
   Owned<SDL_Window, Close> window_;
   Owned<SDL_Renderer, Release> renderer_;
   TextureCache textures_{*this};
+  std::optional<std::vector<DrawList::Batch>> shown_;
 };
 
 }  // namespace Vorlan::Engine

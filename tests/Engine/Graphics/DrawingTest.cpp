@@ -61,6 +61,21 @@ TEST(Drawing, ACutOutDimsAllButItsHolesExactlyOnce) {
   }
 }
 
+TEST(Drawing, OnlyAFrameThatDiffersIsDrawnAgain) {
+  Window window(Display::Offscreen, {100, 100});
+  auto frame = Sprite::FromPixels("frame", Bitmap(8, 8));
+  Rect place{0, 0, 8, 8};
+  const auto show = [&] { return window.Show([&](DrawList& list) { list.DrawSprite(*frame, place, {}); }); };
+  EXPECT_TRUE(show());
+  EXPECT_FALSE(show());
+  place.x = 5;
+  EXPECT_TRUE(show());
+  frame = Sprite::FromPixels("frame", Bitmap(8, 8));
+  EXPECT_TRUE(show());
+  window.Invalidate();
+  EXPECT_TRUE(show());
+}
+
 using WorldDrawing = Testing::EngineTest;
 
 TEST_F(WorldDrawing, OrderComesBeforeDepthAndCamerasKeepToTheirLayers) {
