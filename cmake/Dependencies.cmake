@@ -13,7 +13,7 @@ function(vorlan_import name)
 endfunction()
 
 vorlan_import(Core fmt spdlog openssl icu-i18n)
-vorlan_import(Engine sdl2 SDL2_mixer pangocairo librsvg-2.0 pugixml gumbo libcurl
+vorlan_import(Engine sdl2 pangocairo librsvg-2.0 pugixml gumbo libcurl
               libavcodec libavformat libavutil libswresample libswscale)
 vorlan_import(Server cpp-httplib sqlite3)
 

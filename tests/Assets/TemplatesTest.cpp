@@ -1,38 +1,49 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
-#include <filesystem>
 
 #include "Engine/Template/Element.h"
-#include "Engine/Template/Template.h"
+#include "Support/Content.h"
+#include "Support/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {
 
-/// Loads every XML file below `folder` whose root is an object; the others, such as rigs and the theme, need only parse.
-int LoadAllUnder(const std::filesystem::path& folder) {
-  int loaded = 0;
-  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-    if (file.path().extension() != ".xml") continue;
-    const std::string address = file.path().lexically_relative(folder).replace_extension();
-    try {
-      const std::string tag = Assets::FindMarkup(address)->tag;
-      if (tag == "Theme" || std::islower(static_cast<unsigned char>(tag.front())) != 0) continue;
-      Template::Load(address);
-      ++loaded;
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << address << ": " << error.what();
-    }
-  }
-  return loaded;
+using Templates = Testing::EngineTest;
+
+/// An XML file whose root is no object, such as a rig or the theme, need only parse.
+void LoadMarkup(std::string_view address) {
+  const auto root = Assets::FindMarkup(address);
+  if (root && root->tag != "Theme" && std::islower(static_cast<unsigned char>(root->tag.front())) == 0) Template::Load(address);
 }
 
-TEST(Templates, EveryOneLoads) {
-  EXPECT_GT(LoadAllUnder(Assets::Folder()), 0);
+TEST_F(Templates, EveryBuiltInOneLoads) {
+  const std::vector<std::string> addresses = Assets::MarkupUnder("");
+  EXPECT_FALSE(addresses.empty());
+  for (const std::string& address : addresses) {
+    EXPECT_NO_THROW(LoadMarkup(address)) << address;
+  }
+}
 
-  const auto content = std::filesystem::canonical(Assets::Folder()).parent_path() / "content";
-  const Assets::Overlay files(Assets::FolderReader(content));
-  if (std::filesystem::exists(content)) LoadAllUnder(content);
+/// Whatever lies at an address of the content.
+struct AnyAsset {};
+
+void ReadAsset(std::string_view address, std::shared_ptr<const AnyAsset>& asset) {
+  LoadMarkup(address);
+  Resources::Load<SpriteSheet>(address);
+  Resources::Load<AudioClip>(address);
+  Resources::Load<VideoClip>(address);
+  asset = std::make_shared<const AnyAsset>();
+}
+
+TEST_F(Templates, AllPackedContentLoadsFromItsOwnDependencies) {
+  Testing::MountPackedContent();
+  ContentSystem& content = ContentSystem::Current();
+  const auto locations = content.Locate("Title");
+  EXPECT_FALSE(locations.empty());
+  for (const ResourceLocation& location : locations) {
+    const auto load = content.Load<AnyAsset>(location.PrimaryKey());
+    Step();
+    EXPECT_TRUE(load.Result()) << load.DebugName() << ": " << MessageOf(load.Exception());
+  }
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <filesystem>
 
+#include "Engine/Audio/Mixer.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Device/Browser.h"
+#include "Engine/Device/NotificationCenter.h"
+#include "Engine/Device/Review.h"
+#include "Engine/Device/RewardedAd.h"
+#include "Engine/Device/Telemetry.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Storage/Preferences.h"
 
@@ -12,12 +19,26 @@ namespace Vorlan::Engine {
 /// `FrameLoop` and before the `Stage`.
 class Platform {
  public:
-  explicit Platform(const std::filesystem::path& dataFolder);
+  /// `contentFolder` holds the catalogue that came with the app.
+  explicit Platform(const std::filesystem::path& dataFolder,
+                    const std::filesystem::path& contentFolder = Application::InstallFolder() / "content");
+
+  /// Lets the game be heard and open the browser. Tests and flows do without.
+  void ConnectToDesktop();
 
  private:
   Application application_;
   Preferences preferences_;
   HttpClient http_;
+  ContentSystem content_;
+  Mixer mixer_;
+  SystemClock clock_;
+  NotificationCenter notifications_{clock_};
+  Browser browser_;
+  ReviewService review_;
+  AdNetwork adverts_;
+  AnalyticsService analytics_;
+  AttributionService attribution_;
   Lifetime lifetime_;
 };
 

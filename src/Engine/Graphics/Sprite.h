@@ -17,6 +17,10 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 /// Values for the `var(--name, default)` placeholders of a drawing, by name without the dashes.
 using SpriteParameters = std::map<std::string, std::string, std::less<>>;
 
+/// A drawing's text with its placeholders filled. `name` is for messages.
+std::string FillSpriteParameters(std::string_view name, std::string_view svg, const SpriteParameters& parameters);
+std::string EscapeXml(std::string_view text);
+
 /// The margins that keep their size when a sprite is nine-sliced, in sprite pixels.
 struct SpriteBorder {
   float left = 0;

@@ -16,10 +16,6 @@ namespace {
 /// Transparent room around a part, so that its edges stay smooth when it turns.
 constexpr float PartMargin = 2;
 
-std::string EscapeXml(std::string_view text) {
-  return Owned<char, g_free>(g_markup_escape_text(text.data(), static_cast<gssize>(text.size()))).get();
-}
-
 std::size_t ClosingBracket(std::string_view text, std::size_t from) {
   for (int depth = 1; from < text.size(); ++from) {
     if (text[from] == '(') ++depth;
@@ -171,6 +167,14 @@ SpriteBorder ReadBorder(std::string_view name, const pugi::xml_attribute& attrib
 }
 
 }  // namespace
+
+std::string EscapeXml(std::string_view text) {
+  return Owned<char, g_free>(g_markup_escape_text(text.data(), static_cast<gssize>(text.size()))).get();
+}
+
+std::string FillSpriteParameters(std::string_view name, std::string_view svg, const SpriteParameters& parameters) {
+  return Substitute(name, svg, parameters);
+}
 
 SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters) {
   std::string source = Substitute(name, svg, parameters);

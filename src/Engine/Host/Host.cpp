@@ -48,6 +48,7 @@ Host::Host(const HostOptions& options)
 void Host::Run() {
   if (!window_) Fail("An offscreen host is stepped by hand.");
   SystemClipboard clipboard;
+  platform_.ConnectToDesktop();
   const Application& application = Application::Current();
   for (auto previous = Clock::now(); !application.IsQuitting();) {
     const auto start = Clock::now();

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Core/Lifetime.h"
 #include "Core/OrderedMap.h"
+#include "Core/Routine.h"
 
 namespace Vorlan::Engine {
 
@@ -53,5 +53,12 @@ class IHttpClient {
   /// Calls `onDone` once, in a later frame. Ending `lifetime` first aborts the request, and nothing is called.
   virtual void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) = 0;
 };
+
+/// `Send` for a routine, whose cancellation aborts the request.
+inline Task<HttpResponse> Request(IHttpClient& http, HttpRequest request) {
+  co_return co_await Callback<HttpResponse>([&](const Emitter<HttpResponse>& done) {
+    http.Send(done.Scope(), request, [done](const HttpResponse& response) { done.OnNext(response); });
+  });
+}
 
 }  // namespace Vorlan::Engine

@@ -1,0 +1,148 @@
+#include "App/AssetDownloader/AssetDownloader.h"
+
+#include "Config/Global.h"
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Engine/Device/Application.h"
+#include "Engine/Net/HttpClient.h"
+#include "ZqLibrary/ContentDelivery/AssetManagers.h"
+#include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
+#include "ZqLibrary/ContentDelivery/SpriteManager.h"
+
+namespace Vorlan::App::AssetDownloader {
+
+using Engine::Application;
+using Engine::ContentSystem;
+namespace Library = ZqLibrary::ContentDelivery;
+
+namespace {
+
+constexpr const char* PlatformFolder = "/Android";
+
+void ClearLoadedAssets() {
+  Library::SpriteLoader::ClearAll();
+  Library::ObjectTemplateLoader::ClearAll();
+  Library::AnimationClipLoader::ClearAll();
+}
+
+}  // namespace
+
+AssetDownloader::AssetDownloader() {
+  ContentSystem::Current().SetProvider(std::make_unique<Library::CustomAssetBundleProvider>(
+      Engine::HttpClient::Current(), Application::Current().DataFolder(), Config::Global::Settings().BundlePassword));
+}
+
+void AssetDownloader::Initialize(const std::string& baseUrl, const std::string& urlFormat) {
+  baseUrl_ = baseUrl + PlatformFolder;
+  urlFormat_ = urlFormat + PlatformFolder;
+  ContentSystem::Current().SetBaseUrl(baseUrl_);
+  downloader_.InitializeAsync([this](const auto&) {
+    downloader_.CheckForCatalogUpdates([this](const auto& outdated) {
+      if (!outdated.empty()) downloader_.UpdateCatalogs({});
+    });
+  });
+}
+
+std::string AssetDownloader::GetAssetBundleUrl(int version) const {
+  return Text::Replace(urlFormat_, "{0}", std::to_string(version));
+}
+
+void AssetDownloader::LoadContentCatalog(int version) {
+  if (version == 0) return failedCatalog_.OnNext();
+  const bool isOtherVersion = version != loadedVersion_;
+  if (isOtherVersion) ClearLoadedAssets();
+  downloader_.LoadContentCatalog(
+      fmt::format("{}/catalog_{}.json", GetAssetBundleUrl(version), Application::Version()), std::to_string(version),
+      [this, version](const auto&) { OnCatalogLoaded(version); }, [this] { failedCatalog_.OnNext(); }, isOtherVersion);
+}
+
+void AssetDownloader::OnCatalogLoaded(int version) {
+  loadedVersion_ = version;
+  downloader_.ReplaceWebRequestURL(baseUrl_, GetAssetBundleUrl(version));
+  downloader_.UpdateCatalogs([this](const auto&) {
+    downloader_.LoadResourceLocationsAsync(std::string(TitleDownloadLabel),
+                                           [this](const ResourceLocations& locations) { loadedCatalog_.OnNext(locations); });
+  });
+}
+
+DownloadStatus AssetDownloader::LoadResourceLocationsAsync(const std::string& label) {
+  return Announce(downloader_.LoadResourceLocationsAsync(label, [this](const auto&) { loadedFiles_.OnNext(); }));
+}
+
+void AssetDownloader::GetDownloadSize(const std::string& label) {
+  downloader_.GetDownloadSize(label, [this](std::int64_t size) { completedGetSize_.OnNext(size); });
+}
+
+void AssetDownloader::GetDownloadSize(const ResourceLocations& locations) {
+  downloader_.GetDownloadSize(locations, [this](std::int64_t size) { completedGetSize_.OnNext(size); });
+}
+
+std::int64_t AssetDownloader::GetLocationSize(const ResourceLocation& location) const {
+  return ContentSystem::Current().GetDownloadSize({&location, 1});
+}
+
+DownloadStatus AssetDownloader::DownloadDependenciesAsync(const std::string& label) {
+  return Announce(downloader_.DownloadDependenciesAsync(label, [this](bool succeeded) { EndDownload(succeeded); }));
+}
+
+DownloadStatus AssetDownloader::DownloadDependenciesAsync(const ResourceLocations& locations) {
+  return Announce(downloader_.DownloadDependenciesAsync(locations, [this](bool succeeded) { EndDownload(succeeded); }));
+}
+
+void AssetDownloader::DownloadSeparateAsync(const ResourceLocations& locations) {
+  if (locations.empty()) return;
+  separateDownload_.Clear();
+  queue_.assign(locations.begin(), locations.end());
+  count_ = DownloadCount(static_cast<int>(locations.size()));
+  downloadedFiles_.OnNext(count_);
+  Application::Current().SetKeepAwake(true);
+  DownloadNext();
+}
+
+void AssetDownloader::DownloadNext() {
+  const ResourceLocations next{queue_.front()};
+  queue_.pop_front();
+  Announce(downloader_.DownloadDependenciesAsync(next, separateDownload_.Guard([this](bool succeeded) {
+    if (succeeded) {
+      count_.Add(1);
+      downloadedFiles_.OnNext(count_);
+      if (!queue_.empty()) return DownloadNext();
+    }
+    ResetSleep();
+    EndDownload(succeeded);
+  })));
+}
+
+void AssetDownloader::EndDownload(bool succeeded) { (succeeded ? downloadedAllFiles_ : failedDownload_).OnNext(); }
+
+DownloadStatus AssetDownloader::Announce(DownloadStatus status) {
+  createdDownloadStatus_.OnNext(status);
+  return status;
+}
+
+void AssetDownloader::ClearCache(Lifetime& lifetime, std::function<void(bool)> onComplete) {
+  ClearLoadedAssets();
+  downloader_.ClearCacheAsync(lifetime.Guard([onComplete = std::move(onComplete)](bool isCleared) {
+    if (onComplete) onComplete(isCleared);
+  }));
+}
+
+void AssetDownloader::ResetSleep() { Application::Current().SetKeepAwake(false); }
+
+void AssetDownloader::TestLog(const Engine::Catalog& locator) {
+  for (const std::string& key : locator.Keys()) {
+    for (const ResourceLocation& location : locator.Locate(key)) {
+      Log::Info("Key: {}, Location: {}, DependencyHashCode: {}, Size: {}", key, location.PrimaryKey(),
+                location.DependencyHashCode(), location.Dependencies().front().Size);
+    }
+  }
+}
+
+void AssetDownloader::Dispose() {
+  separateDownload_.End();
+  ResetSleep();
+  DisposeAll(loadedCatalog_, failedCatalog_, loadedFiles_, downloadedFiles_, downloadedAllFiles_, failedDownload_,
+             completedGetSize_, createdDownloadStatus_);
+}
+
+}  // namespace Vorlan::App::AssetDownloader

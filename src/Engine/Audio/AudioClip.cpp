@@ -1,0 +1,47 @@
+#include "Engine/Audio/AudioClip.h"
+
+extern "C" {
+#include <libswresample/swresample.h>
+}
+
+#include "Core/Log.h"
+#include "Engine/Audio/MediaReader.h"
+#include "Engine/Content/Resources.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr std::size_t MaxSamples = std::size_t{AudioClip::SampleRate} * 60 * 30;
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::string_view file) : name_(std::move(name)) {
+  MediaReader reader(name_, file, AVMEDIA_TYPE_AUDIO);
+  const AvPtr<SwrContext, swr_free> resampler(swr_alloc());
+  const auto append = [&](const AVFrame* decoded) {
+    const AvPtr<AVFrame, av_frame_free> converted(av_frame_alloc());
+    av_channel_layout_default(&converted->ch_layout, 2);
+    converted->sample_rate = SampleRate;
+    converted->format = AV_SAMPLE_FMT_S16;
+    reader.Check(swr_convert_frame(resampler.get(), converted.get(), decoded));
+    const auto* first = reinterpret_cast<const Sample*>(converted->data[0]);
+    samples_.insert(samples_.end(), first, first + converted->nb_samples);
+    if (samples_.size() > MaxSamples) Fail("{} is longer than half an hour.", name_);
+  };
+
+  while (const AVFrame* decoded = reader.Next()) {
+    // A plain WAV file gives only the number of channels, and the resampler insists on their places.
+    const AvPtr<AVFrame, av_frame_free> placed(av_frame_clone(decoded));
+    if (placed->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+      av_channel_layout_default(&placed->ch_layout, decoded->ch_layout.nb_channels);
+    append(placed.get());
+  }
+  if (swr_is_initialized(resampler.get()) && swr_get_delay(resampler.get(), SampleRate) > 0) append(nullptr);
+}
+
+void ParseValue(std::string_view text, AudioClipPtr& clip) {
+  clip = Resources::Load<AudioClip>(text);
+  if (!clip) Fail("there is no sound {}", text);
+}
+
+}  // namespace Vorlan::Engine

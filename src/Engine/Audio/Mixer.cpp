@@ -1,0 +1,84 @@
+#include "Engine/Audio/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Log.h"
+#include "Core/Math.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr float FullScale = 32768;
+constexpr std::uint16_t SamplesPerBuffer = 1024;
+
+}  // namespace
+
+Voice::Voice(AudioClipPtr clip, const Cue& cue, float volume, bool loop)
+    : clip_(std::move(clip)),
+      volume_(volume),
+      loop_(loop),
+      speed_(std::max(cue.speed, 0.0f)),
+      gain_(volume),
+      position_(cue.from * AudioClip::SampleRate),
+      silence_(RoundToInt<std::uint32_t>(cue.delay * AudioClip::SampleRate)) {}
+
+void Voice::AddTo(std::span<float> stereo) {
+  const auto samples = clip_->Samples();
+  const auto length = static_cast<double>(samples.size());
+  // A change of volume is spread over the buffer, or a fade would crackle.
+  const float gainStep = (volume_ - gain_) * 2 / static_cast<float>(stereo.size());
+  const std::size_t skipped = std::min(silence_, stereo.size() / 2);
+  silence_ -= skipped;
+  for (std::size_t i = skipped * 2; i + 1 < stereo.size(); i += 2, position_ += speed_) {
+    if (position_ >= length) {
+      if (!loop_ || samples.empty()) return;
+      position_ = std::fmod(position_, length);
+    }
+    gain_ += gainStep;
+    const AudioClip::Sample sample = samples[static_cast<std::size_t>(position_)];
+    stereo[i] += static_cast<float>(sample.left) * gain_ / FullScale;
+    stereo[i + 1] += static_cast<float>(sample.right) * gain_ / FullScale;
+  }
+}
+
+Mixer::~Mixer() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::OpenDevice() {
+  if (device_ != 0) return;
+  SDL_AudioSpec wanted{.freq = AudioClip::SampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = SamplesPerBuffer};
+  wanted.userdata = this;
+  wanted.callback = [](void* self, Uint8* bytes, int size) {
+    static_cast<Mixer*>(self)->Mix({reinterpret_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)});
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) Log::Warning("Playing without sound: {}", SDL_GetError());
+  SetPaused(false);
+}
+
+void Mixer::SetPaused(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void Mixer::Add(const std::shared_ptr<Voice>& voice) {
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(voices_, [](const auto& other) { return other.expired(); });
+  voices_.push_back(voice);
+}
+
+void Mixer::Mix(std::span<float> stereo) {
+  std::ranges::fill(stereo, 0.0f);
+  const std::scoped_lock lock(mutex_);
+  for (const auto& held : voices_) {
+    if (const auto voice = held.lock()) voice->AddTo(stereo);
+  }
+  for (float& sample : stereo) sample = std::clamp(sample, -1.0f, 1.0f);
+}
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Core/Ambient.h"
+#include "Engine/Content/BundleProvider.h"
+#include "Engine/Content/Operation.h"
+#include "Engine/Content/Resources.h"
+#include "Engine/Net/Http.h"
+
+namespace Vorlan::Engine {
+
+/// Downloadable content: finds addresses in catalogues, has their bundles provided and loads assets from them.
+///
+/// The catalogue that came with the app is always there, and a later one comes before an earlier. No operation completes inside
+/// the call that starts it.
+class ContentSystem : public Ambient<ContentSystem> {
+ public:
+  using Locations = std::vector<ResourceLocation>;
+
+  ContentSystem(IHttpClient& http, std::filesystem::path builtInCatalog);
+  ~ContentSystem();
+
+  /// Call both before any operation. The built-in catalogue and its bundles are published in the folder `url`.
+  void SetBaseUrl(std::string url) { baseUrl_ = std::move(url); }
+  void SetProvider(std::unique_ptr<IBundleProvider> provider) { provider_ = std::move(provider); }
+  /// Rewrites the address of each request that the system itself sends; the provider's do not pass through it.
+  void SetRequestOverride(std::function<std::string(const std::string&)> rewrite) { rewrite_ = std::move(rewrite); }
+  /// Hears every failed operation, before its own callbacks. Without a subscriber they are logged as warnings.
+  [[nodiscard]] Stream<OperationHandle> OnException() const { return exception_; }
+
+  /// Ends with the system: the owner of what caches its assets.
+  [[nodiscard]] Lifetime& Scope() { return lifetime_; }
+
+  /// Reads the built-in catalogue, which any other operation would do too.
+  Operation<CatalogPtr> Initialize();
+  /// Reads the stored copy of the catalogue that is published at `url`, without adding it.
+  Operation<CatalogPtr> LoadCatalog(std::filesystem::path file, std::string url);
+  void AddLocator(CatalogPtr catalog);
+  void RemoveLocator(const Catalog& catalog);
+  /// The ids of the catalogues whose published hash differs.
+  Operation<std::vector<std::string>> CheckForCatalogUpdates();
+  /// Replaces those catalogues, and gives the new ones.
+  Operation<std::vector<CatalogPtr>> UpdateCatalogs();
+
+  /// The locations of an address or label, from the latest catalogue that knows it.
+  [[nodiscard]] Locations Locate(std::string_view key);
+  Operation<Locations> LoadResourceLocations(std::string key);
+  /// The bytes still to download, each bundle counted once. The first fails on an unknown key.
+  [[nodiscard]] std::int64_t GetDownloadSize(std::string_view key);
+  [[nodiscard]] std::int64_t GetDownloadSize(std::span<const ResourceLocation> locations) const;
+  /// The result is whether all bundles are there now.
+  Operation<bool> DownloadDependencies(std::string key);
+  Operation<bool> DownloadDependencies(Locations locations);
+
+  /// Loads any kind of asset that `ReadAsset` knows, and first downloads what it needs. Nothing is merged or cached here.
+  template <class T>
+  Operation<std::shared_ptr<const T>> Load(std::string address) {
+    const auto asset = std::make_shared<std::shared_ptr<const T>>();
+    const auto read = [asset, address] { return (*asset = Resources::Load<T>(address)) != nullptr; };
+    return {BeginLoad(std::move(address), read), asset};
+  }
+
+  /// Completes when all have, and fails if one did.
+  Operation<std::vector<OperationHandle>> Group(std::vector<OperationHandle> handles);
+
+  /// Closes the open bundles that no catalogue lists any more.
+  Operation<bool> CleanBundleCache();
+  /// Closes all open bundles. False when some are being downloaded or loaded from, and stay.
+  bool ClearBundleCache();
+
+ private:
+  struct Fetch;
+  using Fetches = std::vector<std::shared_ptr<Fetch>>;
+
+  template <class Body>
+  auto Begin(std::string name, Body body);
+  std::shared_ptr<OperationState> BeginLoad(std::string address, std::function<bool()> read);
+  Routine Supervise(std::shared_ptr<OperationState> state, std::function<Routine()> work);
+
+  std::vector<CatalogPtr>& Catalogs();
+  Locations Require(std::string_view key);
+  [[nodiscard]] IBundleProvider& Provider() const;
+  [[nodiscard]] std::string Rewritten(const std::string& url) const { return rewrite_ ? rewrite_(url) : url; }
+  Task<std::string> Get(std::string url);
+  Task<std::vector<CatalogPtr>> OutdatedCatalogs();
+  Task<Fetches> Open(Locations locations, OperationState& state);
+  Routine Provide(std::shared_ptr<Fetch> fetch);
+  void CloseIdle(const std::function<bool(const BundleLocation&)>& isUnwanted);
+
+  IHttpClient& http_;
+  std::filesystem::path builtInCatalog_;
+  std::string baseUrl_;
+  std::unique_ptr<IBundleProvider> provider_;
+  std::function<std::string(const std::string&)> rewrite_;
+  std::vector<CatalogPtr> catalogs_;
+  bool isInitialized_ = false;
+  /// The bundles that are open or on their way, by file name, which is the same wherever they are published.
+  std::map<std::string, std::shared_ptr<Fetch>> fetches_;
+  Subject<OperationHandle> exception_;
+  Lifetime lifetime_;
+};
+
+/// The message of an exception.
+std::string MessageOf(const std::exception_ptr& exception);
+
+}  // namespace Vorlan::Engine

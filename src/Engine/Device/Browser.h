@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Core/Ambient.h"
+#include "Core/Stream.h"
+
+namespace Vorlan::Engine {
+
+/// The system's web browser.
+class Browser : public Ambient<Browser> {
+ public:
+  /// Until this is called no program is started, as tests and flows need.
+  void Connect() { isConnected_ = true; }
+
+  /// Opens an http or https address, never through a shell. Anything else is refused with a warning.
+  bool Open(std::string_view address);
+  [[nodiscard]] Stream<std::string> OnOpened() const { return opened_; }
+
+ private:
+  bool isConnected_ = false;
+  Subject<std::string> opened_;
+};
+
+}  // namespace Vorlan::Engine

@@ -1,0 +1,141 @@
+#include "Engine/Web/WebView.h"
+
+#include "Core/Log.h"
+#include "Engine/Device/Browser.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Net/HttpClient.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/ScrollView.h"
+#include "Engine/Web/WebPageGraphic.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+constexpr std::string_view MessageScheme = "message:";
+constexpr std::size_t MaxLinkedFiles = 32;
+
+}  // namespace
+
+/// The objects of the template "Device/WebView".
+class WebViewFrame final : public Component {
+ public:
+  enum class State { Loading, Failed, Shown };
+
+  void Show(State state) {
+    loading_->SetActive(state == State::Loading);
+    failure_->SetActive(state == State::Failed);
+    page_->SetPage(nullptr);
+    scroll_->SetOffset({});
+  }
+
+  [[nodiscard]] WebPageGraphic& Page() const { return *page_; }
+  [[nodiscard]] Stream<> OnRetry() const { return retryButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnResized() const { return resized_; }
+
+ private:
+  void OnRectResized() override { resized_.OnNext(); }
+
+  Ref<ScrollView> scroll_{this, "scroll"};
+  Ref<WebPageGraphic> page_{this, "page"};
+  Ref<SceneObject> loading_{this, "loading"};
+  Ref<SceneObject> failure_{this, "failure"};
+  Ref<Button> retryButton_{this, "retryButton"};
+  Subject<> resized_;
+};
+
+VORLAN_COMPONENT(WebView);
+VORLAN_COMPONENT(WebViewFrame);
+
+void WebView::Start() {
+  if (builtInPage_->empty()) return;
+  const auto html = Assets::Read(*builtInPage_);
+  if (!html) Fail("There is no page {}", *builtInPage_);
+  SetVisibility(true);
+  OnPage({.body = *html, .url = "https://built-in.invalid/"});
+}
+
+WebViewFrame& WebView::GetFrame() {
+  if (frame_) return *frame_;
+  frame_ = Template::Load("Device/WebView")->Instantiate<WebViewFrame>(Object());
+  frame_->Page().OnLink().Subscribe(lifetime_, [this](const std::string& link) { Follow(link); });
+  frame_->OnRetry().Subscribe(lifetime_, [this] { LoadURL(requested_); });
+  frame_->OnResized().Subscribe(lifetime_, [this] { LayOut(); });
+  return *frame_;
+}
+
+void WebView::SetVisibility(bool visible) { GetFrame().SetActive(visible); }
+
+bool WebView::IsVisible() const { return frame_ && frame_->Object().ActiveSelf(); }
+
+void WebView::SetMargins(int left, int top, int right, int bottom) {
+  if (LocalToScreen(Object()).Bounds({0, 0, 1, 1}).IsEmpty()) return;  // Scaled to nothing, as when a modal starts to open.
+  const auto toLocal = [this](int x, int y) { return ScreenToLocal(Object(), {static_cast<float>(x), static_cast<float>(y)}); };
+  const Rect own = Object().LocalRect();
+  GetFrame().Object().SetOffsets(toLocal(left, bottom) - own.Min(),
+                                 toLocal(Screen::Width() - right, Screen::Height() - top) - own.Max());
+}
+
+void WebView::EvaluateJS(std::string_view script) const {
+  Log::Warning("The web view ignores a script of {} bytes.", script.size());
+}
+
+void WebView::LoadURL(const std::string& url) {
+  requested_ = url;
+  page_.Clear();
+  url_.reset();
+  linked_.clear();
+  GetFrame().Show(WebViewFrame::State::Loading);
+  Get(url, [this](const HttpResponse& response) { OnPage(response); });
+}
+
+bool WebView::IsTrusted(const std::optional<Url>& url) const { return url && trusted_ && url->Origin() == trusted_->Origin(); }
+
+void WebView::Get(const std::string& url, IHttpClient::OnDone onDone) {
+  HttpClient::Current().Send(page_, {.url = url, .headers = IsTrusted(Url::Parse(url)) ? headers_ : HttpFields()},
+                             lifetime_.Guard(std::move(onDone)));
+}
+
+void WebView::OnPage(const HttpResponse& response) {
+  GetFrame().Show(response.IsSuccess() ? WebViewFrame::State::Shown : WebViewFrame::State::Failed);
+  if (!response.IsSuccess()) return Log::Warning("A web page did not load: {}", response.error);
+  url_ = Url::Parse(response.url);
+  html_ = response.body;
+  LayOut();
+  loaded_.OnNext(response.url);
+}
+
+void WebView::LayOut() {
+  if (!url_) return;
+  const auto fetch = [this](const std::string& link) { return FetchLinked(link); };
+  GetFrame().Page().SetPage(std::make_shared<WebPage>(html_, frame_->Object().Size(), fetch));
+}
+
+const std::string* WebView::FetchLinked(const std::string& link) {
+  const auto url = url_->Resolve(link);
+  if (!url) return nullptr;
+  const std::string& address = url->ToString();
+  if (const auto known = linked_.find(address); known != linked_.end()) return known->second ? &*known->second : nullptr;
+  if (linked_.size() == MaxLinkedFiles) return nullptr;
+  linked_[address] = std::nullopt;
+  Get(address, [this, address](const HttpResponse& response) {
+    if (!response.IsSuccess()) return;
+    linked_[address] = response.body;
+    LayOut();
+  });
+  return nullptr;
+}
+
+void WebView::Follow(const std::string& link) {
+  if (link.starts_with(MessageScheme)) {
+    if (IsTrusted(url_)) message_.OnNext(link.substr(MessageScheme.size()));
+  } else if (const auto target = link.starts_with('#') ? std::nullopt : url_->Resolve(link)) {
+    if (target->Origin() == url_->Origin())
+      LoadURL(target->ToString());
+    else
+      Browser::Current().Open(target->ToString());
+  }
+}
+
+}  // namespace Vorlan::Engine

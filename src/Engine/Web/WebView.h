@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Core/Stream.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Net/Url.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Vorlan::Engine {
+
+class WebViewFrame;
+
+/// Shows web pages over its object's rectangle on a canvas, with scrolling and links. It starts hidden.
+///
+/// A link to the same site is followed, and one to another site opens in the system's browser. A link "message:TEXT" sends TEXT
+/// to the game, which is how a page speaks without scripts. Only the trusted origin gets the custom headers and is listened to.
+class WebView final : public Component {
+ public:
+  /// The origin of this address, such as the game server's. Without one, no page is trusted.
+  void SetTrustedOrigin(std::string_view url) { trusted_ = Url::Parse(url); }
+  void AddCustomHeader(std::string name, std::string value) { headers_.Set(std::move(name), std::move(value)); }
+  void ClearCustomHeaders() { headers_.clear(); }
+
+  /// A page that cannot be loaded shows a notice with a button to try again.
+  void LoadURL(const std::string& url);
+  void SetVisibility(bool visible);
+  [[nodiscard]] bool IsVisible() const;
+  /// Moves the view's edges to these distances from the screen's, in pixels. It follows its object from there.
+  void SetMargins(int left, int top, int right, int bottom);
+  /// The desktop's view runs no scripts, and says so in the log.
+  void EvaluateJS(std::string_view script) const;
+
+  /// A page's message, as it stands in the link.
+  [[nodiscard]] Stream<std::string> OnMessage() const { return message_; }
+  /// The address of a page that has loaded.
+  [[nodiscard]] Stream<std::string> OnLoaded() const { return loaded_; }
+
+ private:
+  void Start() override;
+  WebViewFrame& GetFrame();
+  [[nodiscard]] bool IsTrusted(const std::optional<Url>& url) const;
+  void Get(const std::string& url, IHttpClient::OnDone onDone);
+  void OnPage(const HttpResponse& response);
+  void LayOut();
+  const std::string* FetchLinked(const std::string& link);
+  void Follow(const std::string& link);
+
+  /// A built-in HTML file to show from the start, as the gallery does.
+  Field<std::string> builtInPage_{this, "page"};
+  std::optional<Url> trusted_;
+  HttpFields headers_;
+  std::string requested_;
+  /// None unless a page is shown.
+  std::optional<Url> url_;
+  std::string html_;
+  /// The page's style sheets and pictures by address; none while one is on its way or after it has failed.
+  std::map<std::string, std::optional<std::string>> linked_;
+  Handle<WebViewFrame> frame_;
+  Subject<std::string> message_;
+  Subject<std::string> loaded_;
+  Lifetime page_;
+};
+
+}  // namespace Vorlan::Engine

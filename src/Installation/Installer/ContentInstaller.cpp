@@ -1,0 +1,12 @@
+#include "Installation/Installer/ContentInstaller.h"
+
+#include "App/AssetDownloader/AssetDownloader.h"
+
+namespace Vorlan::Installation::Installer {
+
+void InstallContentDownload(Container& container) {
+  using namespace App::AssetDownloader;
+  container.Bind<AssetDownloader, IAssetDownloader, IAssetDownloaderObservable>();
+}
+
+}  // namespace Vorlan::Installation::Installer

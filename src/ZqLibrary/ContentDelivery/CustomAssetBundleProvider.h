@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "Engine/Content/Bundle.h"
+#include "Engine/Content/BundleProvider.h"
+#include "Engine/Net/Http.h"
+
+namespace Vorlan::ZqLibrary::ContentDelivery {
+
+/// A stored bundle, open through the deciphering stream.
+class CustomAssetBundleResource final : public Engine::IBundleResource {
+ public:
+  /// Fails when the file is no bundle under this pass phrase.
+  CustomAssetBundleResource(const std::filesystem::path& file, std::string_view password);
+
+  [[nodiscard]] Engine::Bundle* GetAssetBundle() override { return bundle_ ? &*bundle_ : nullptr; }
+  void Unload() { bundle_.reset(); }
+
+ private:
+  std::optional<Engine::Bundle> bundle_;
+};
+
+/// Fetches each bundle once into a folder and keeps it there, enciphered, for all later runs. Only a whole bundle that opens
+/// stays on disk.
+class CustomAssetBundleProvider final : public Engine::IBundleProvider {
+ public:
+  CustomAssetBundleProvider(Engine::IHttpClient& http, std::filesystem::path folder, std::string password)
+      : http_(http), folder_(std::move(folder)), password_(std::move(password)) {}
+
+  Task<std::shared_ptr<Engine::IBundleResource>> Provide(Engine::BundleLocation location,
+                                                         std::function<void(std::int64_t)> onProgress) override;
+  void Release(const Engine::BundleLocation& location, Engine::IBundleResource* resource) override;
+  [[nodiscard]] std::int64_t ComputeSize(const Engine::BundleLocation& location) const override;
+
+ private:
+  [[nodiscard]] std::filesystem::path SavePath(const Engine::BundleLocation& location) const;
+
+  Engine::IHttpClient& http_;
+  std::filesystem::path folder_;
+  std::string password_;
+};
+
+/// The file-name part of a URL, to store its body under. Fails unless it is one plain name with this extension, which keeps it
+/// in its folder and off the preferences and the master cache.
+std::string StoredFileName(std::string_view url, std::string_view extension);
+
+}  // namespace Vorlan::ZqLibrary::ContentDelivery

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "App/AssetDownloader/AssetDownloader.h"
+#include "Core/Text.h"
+#include "Engine/Device/Platform.h"
+#include "Engine/Storage/Files.h"
+#include "Support/LocalServer.h"
+#include "Support/Logs.h"
+#include "Support/SampleSettings.h"
+#include "Support/TempFolder.h"
+#include "ZqLibrary/ContentDelivery/AssetManagers.h"
+#include "ZqLibrary/ContentDelivery/ContentBuild.h"
+
+namespace Vorlan::App::AssetDownloader {
+namespace {
+
+using namespace Engine;
+using Config::Global;
+using Testing::LocalServer;
+using ZqLibrary::ContentDelivery::BuildContent;
+
+const std::string CatalogName = fmt::format("catalog_{}.json", Application::Version());
+
+/// The app ships with the catalogue of "shipped", and the host also has content version 7.
+class AssetDownloaderTest : public testing::Test {
+ protected:
+  AssetDownloaderTest() {
+    Files::Write(install_ / CatalogName, Publish(Application::Version(), "shipped").at(CatalogName));
+    published_ = Publish("7", "seven");
+    downloader_.OnLoadedCatalog().Subscribe(lifetime_, [this](const ResourceLocations& locations) { locations_ = locations; });
+    downloader_.OnLoadedCatalog().Subscribe(lifetime_, [this] { events_ += "catalog "; });
+    downloader_.OnFailedCatalog().Subscribe(lifetime_, [this] { events_ += "no-catalog "; });
+    downloader_.OnDownloadedFiles().Subscribe(
+        lifetime_, [this](DownloadCount n) { events_ += fmt::format("{}/{} ", n.Count(), n.Total()); });
+    downloader_.OnDownloadedAllFiles().Subscribe(lifetime_, [this] { events_ += "all "; });
+    downloader_.OnFailedDownload().Subscribe(lifetime_, [this] { events_ += "failed "; });
+    downloader_.OnCompletedGetSize().Subscribe(lifetime_, [this](std::int64_t size) { events_ += fmt::format("{} ", size); });
+    downloader_.Initialize(Global::AssetDefaultUrl(), Global::AssetVersionUrlFormat());
+    Settle();
+  }
+
+  static std::string PathOf(std::string_view version, std::string_view name) {
+    return fmt::format("/assetbundle/production/{}/Android/{}", version, name);
+  }
+
+  FileSet Publish(std::string_view version, const std::string& text) {
+    FileSet files = BuildContent({{"A/Text.txt", text}, {"B/Map.xml", "<Object/>"}}, Global::Settings().BundlePassword);
+    for (const auto& [name, bytes] : files) server_.Serve(PathOf(version, name), {bytes});
+    return files;
+  }
+
+  /// Runs frames until all is quiet, and answers what was published meanwhile.
+  std::string Settle() {
+    for (int frame = 0; frame < 20; ++frame) {
+      HttpClient::Current().WaitForAnswers();
+      loop_.Step();
+    }
+    return std::exchange(events_, {});
+  }
+
+  std::string LoadCatalog(int version) {
+    downloader_.LoadContentCatalog(version);
+    return Settle();
+  }
+
+  std::string LoadText() {
+    const auto load = ContentSystem::Current().Load<std::string>("A/Text");
+    Settle();
+    return load.Result() ? *load.Result() : "missing";
+  }
+
+  [[nodiscard]] long RequestsFor(std::string_view suffix) const {
+    return std::ranges::count_if(server_.Requests(), [&](const auto& request) { return request.path.ends_with(suffix); });
+  }
+
+  LocalServer server_;
+  Testing::TempFolder data_;
+  Testing::TempFolder install_;
+  Global global_{Testing::SampleSettings(server_.Url())};
+  FrameLoop loop_;
+  Platform platform_{data_.Path(), install_.Path()};
+  AssetDownloader downloader_;
+  FileSet published_;
+  ResourceLocations locations_;
+  std::string events_;
+  Lifetime lifetime_;
+};
+
+TEST_F(AssetDownloaderTest, DownloadsAVersionLocationByLocationAndOnlyOnce) {
+  EXPECT_EQ(LoadCatalog(7), "catalog ");
+  EXPECT_EQ(downloader_.LoadedVersion(), 7);
+  const std::int64_t first = downloader_.GetLocationSize(locations_.at(0));
+  downloader_.GetDownloadSize({locations_[0], locations_[1], locations_[0]});
+  EXPECT_EQ(Settle(), fmt::format("{} ", first + downloader_.GetLocationSize(locations_[1])));
+
+  std::vector<DownloadStatus> statuses;
+  downloader_.OnCreatedDownloadStatus().Subscribe(lifetime_, [&](const DownloadStatus& status) { statuses.push_back(status); });
+  downloader_.DownloadSeparateAsync(locations_);
+  EXPECT_TRUE(Application::Current().KeepAwake());
+  EXPECT_EQ(Settle(), "0/2 1/2 2/2 all ");
+  EXPECT_FALSE(Application::Current().KeepAwake());
+  EXPECT_EQ(statuses.at(0).GetDownloadStatus().DownloadedBytes, first);
+
+  bool isCleared = false;
+  downloader_.ClearCache(lifetime_, [&](bool result) { isCleared = result; });
+  downloader_.GetDownloadSize("Title");
+  EXPECT_EQ(Settle(), "0 ");
+  EXPECT_TRUE(isCleared);
+  EXPECT_EQ(LoadText(), "seven");
+  EXPECT_EQ(RequestsFor(".bundle"), 2);
+  for (const auto& file : Files::List(data_.Path()))
+    EXPECT_FALSE(Text::Contains(*Files::Read(file), "seven")) << "stored in the clear";
+}
+
+TEST_F(AssetDownloaderTest, TheShippedCatalogueServesUntilAVersionReplacesItsContent) {
+  const auto getMap = [&] { return ZqLibrary::ContentDelivery::ObjectTemplateLoader::GetAsync(lifetime_, "B/Map", 0, {}); };
+  getMap();
+  getMap();
+  EXPECT_EQ(LoadText(), "shipped");
+  EXPECT_EQ(LoadCatalog(0), "no-catalog ");
+  LoadCatalog(7);
+  EXPECT_TRUE(getMap()) << "another version empties the caches";
+  EXPECT_EQ(LoadText(), "seven");
+
+  const long requests = RequestsFor(".json");
+  EXPECT_EQ(LoadCatalog(7), "catalog ");
+  EXPECT_EQ(RequestsFor(".json"), requests);
+  EXPECT_FALSE(getMap());
+
+  Publish("8", "eight");
+  LoadCatalog(8);
+  EXPECT_EQ(LoadText(), "eight");
+}
+
+TEST_F(AssetDownloaderTest, ABadBundleFailsLeavesNothingAndSucceedsNextTime) {
+  Testing::ExpectErrorLog("ダウンロードデータを読み込めない");
+  Testing::ExpectErrorLog("不明なエラー");
+  LoadCatalog(7);
+  const auto& [name, good] = *published_.begin();
+  const std::string underAnotherPassword = BuildContent({{"A/Text.txt", "seven"}}, "other").begin()->second;
+  const LocalServer::Answer faults[] = {{.body = good, .isCutOff = true},
+                                        {.body = "<html>Busy</html>", .status = 503},
+                                        {"<html>Log in</html>"},
+                                        {underAnotherPassword}};
+  for (const auto& fault : faults) {
+    server_.Serve(PathOf("7", name), fault);
+    downloader_.DownloadSeparateAsync(locations_);
+    EXPECT_EQ(Settle(), "0/2 failed ");
+    EXPECT_THAT(Files::List(data_.Path()), testing::IsEmpty());
+    EXPECT_FALSE(Application::Current().KeepAwake());
+  }
+  EXPECT_TRUE(Testing::WasLogged("another pass phrase"));
+  server_.Serve(PathOf("7", name), {good});
+  downloader_.DownloadDependenciesAsync("Title");
+  EXPECT_EQ(Settle(), "all ");
+  EXPECT_EQ(LoadText(), "seven");
+}
+
+TEST_F(AssetDownloaderTest, ABadCatalogueKeepsTheOldLocatorAndFile) {
+  Testing::ExpectErrorLog("不明なエラー");
+  LoadCatalog(7);
+  Files::Write(data_ / "8" / CatalogName, "from an earlier run");
+  const LocalServer::Answer faults[] = {{.body = published_[CatalogName], .isCutOff = true},
+                                        {.status = 404},
+                                        {"<html>"},
+                                        {R"({"format":1,"bundles":[{"file":"../x","size":1}]})"}};
+  for (const auto& fault : faults) {
+    server_.Serve(PathOf("8", CatalogName), fault);
+    EXPECT_EQ(LoadCatalog(8), "no-catalog ");
+    EXPECT_EQ(Files::List(data_ / "8").size(), 1u);
+    EXPECT_EQ(Files::Read(data_ / "8" / CatalogName), "from an earlier run");
+  }
+  EXPECT_EQ(downloader_.LoadedVersion(), 7);
+  EXPECT_EQ(LoadText(), "seven");
+  Publish("8", "eight");
+  EXPECT_EQ(LoadCatalog(8), "catalog ");
+}
+
+TEST_F(AssetDownloaderTest, ACatalogueCannotOverwriteThePreferences) {
+  Testing::ExpectErrorLog("不明なエラー");
+  const std::string hostile =
+      R"({"format":1,"bundles":[{"file":"preferences.json","size":2,"labels":["Title"],"addresses":["x"]}]})";
+  server_.Serve(PathOf("9", CatalogName), {hostile});
+  server_.Serve(PathOf("9", "preferences.json"), {"{}"});
+  Files::Write(data_ / "preferences.json", "the account");
+  LoadCatalog(9);
+  downloader_.DownloadDependenciesAsync(locations_);
+  EXPECT_EQ(Settle(), "failed ");
+  EXPECT_EQ(Files::Read(data_ / "preferences.json"), "the account");
+}
+
+TEST_F(AssetDownloaderTest, TheLibraryGroupsOperationsAndKeepsOneOverride) {
+  Testing::ExpectErrorLog("Failed to get download size: ");
+  downloader_.GetDownloadSize("NoSuchLabel");
+  EXPECT_EQ(Settle(), "-1 ");
+
+  ZqLibrary::ContentDelivery::AssetDownloader library;
+  library.ReplaceWebRequestURL("Android", "Other");
+  library.AddWebRequestURL("?key=1");
+  library.CheckForCatalogUpdates([](const auto& outdated) { EXPECT_TRUE(outdated.empty()); });
+  Settle();
+  EXPECT_THAT(server_.Requests().back().target, testing::ContainsRegex("/Android/.*\\?key=1"));
+
+  ContentSystem& content = ContentSystem::Current();
+  const auto good = library.CreateGroupedHandle({content.Load<std::string>("A/Text"), content.Load<std::string>("A/Text")});
+  const auto bad = library.CreateGroupedHandle({good, content.Load<std::string>("A/None")});
+  Settle();
+  EXPECT_EQ(good.Result().size(), 2u);
+  EXPECT_FALSE(library.GetDownloadError(good));
+  EXPECT_TRUE(library.GetDownloadError(bad));
+  EXPECT_EQ(RequestsFor(".bundle"), 1);
+}
+
+}  // namespace
+}  // namespace Vorlan::App::AssetDownloader

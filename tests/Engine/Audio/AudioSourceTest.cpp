@@ -1,0 +1,87 @@
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/Mixer.h"
+#include "Support/EngineTest.h"
+#include "Support/Logs.h"
+#include "Support/SampleSounds.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+class AudioSourceTest : public Testing::EngineTest {
+ protected:
+  /// The level of the last sample of so many seconds of output.
+  static float Hear(float seconds) {
+    std::vector<float> stereo(2 * RoundToInt(seconds * AudioClip::SampleRate));
+    Mixer::Current().Mix(stereo);
+    return stereo.back();
+  }
+
+  /// One second at half of full scale.
+  AudioClipPtr clip_ =
+      std::make_shared<const AudioClip>("Tone", std::vector<AudioClip::Sample>(AudioClip::SampleRate, {16384, 16384}));
+  AudioSource& source_ = Build<AudioSource>("<AudioSource/>");
+};
+
+TEST_F(AudioSourceTest, FollowsUnscaledTimeAndCountsADelayAsPlaying) {
+  FrameLoop::Current().SetTimeScale(0);
+  source_.SetClip(clip_);
+  source_.SetTime(0.25f);
+  source_.PlayDelayed(0.5f);
+  host_.Step(0.4f);
+  EXPECT_TRUE(source_.IsPlaying());
+  EXPECT_FLOAT_EQ(source_.Time(), 0.25f);
+  host_.Step(0.6f);
+  EXPECT_FLOAT_EQ(source_.Time(), 0.75f);
+  host_.Step(0.3f);
+  EXPECT_FALSE(source_.IsPlaying());
+  source_.SetLoop(true);
+  EXPECT_FALSE(source_.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ALoopThatIsSwitchedOffEndsItsRound) {
+  source_.SetClip(clip_);
+  source_.SetLoop(true);
+  source_.Play();
+  host_.Step(2.5f);
+  EXPECT_EQ(Hear(2.5f), 0.5f);
+  source_.SetLoop(false);
+  host_.Step(0.4f);
+  EXPECT_TRUE(source_.IsPlaying());
+  host_.Step(0.2f);
+  EXPECT_FALSE(source_.IsPlaying());
+  EXPECT_EQ(Hear(0.6f), 0);
+}
+
+TEST_F(AudioSourceTest, IsHeardAfterItsDelayAtItsVolumeUntilSwitchedOff) {
+  source_.SetClip(clip_);
+  source_.SetVolume(0.5f);
+  source_.PlayDelayed(0.2f);
+  EXPECT_EQ(Hear(0.1f), 0);
+  EXPECT_EQ(Hear(0.2f), 0.25f);
+  source_.SetMute(true);
+  EXPECT_NEAR(Hear(0.1f), 0, 1e-3);
+  source_.SetMute(false);
+  source_.SetActive(false);
+  EXPECT_EQ(Hear(0.1f), 0);
+}
+
+TEST_F(AudioSourceTest, PlaysOnWithoutASoundCard) {
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  Mixer::Current().OpenDevice();
+  EXPECT_TRUE(Testing::WasLogged("Playing without sound"));
+  source_.SetClip(clip_);
+  source_.Play();
+  EXPECT_TRUE(source_.IsPlaying());
+}
+
+TEST(AudioClip, DecodesToTheMixersFormatOrFails) {
+  const AudioClip clip("Tone", Testing::SampleWav(0.5f, 10000));
+  EXPECT_NEAR(clip.Length(), 0.5f, 0.002f);
+  EXPECT_GT(clip.Samples()[1000].right, 5000);
+  for (const char* file : {"", "RIFFnonsense", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n"}) {
+    EXPECT_THROW(AudioClip("Bad", file), Failure) << file;
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,93 @@
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Web/WebView.h"
+#include "Support/EngineTest.h"
+#include "Support/LocalServer.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+using Testing::LocalServer;
+
+/// A page that is one link from edge to edge.
+LocalServer::Answer LinkTo(const std::string& target) {
+  return {fmt::format(R"(<a href="{}" style="display:block;height:700px">リンク</a>)", target)};
+}
+
+class WebViewTest : public Testing::EngineTest {
+ protected:
+  WebViewTest() {
+    view_.SetTrustedOrigin(server_.Url("/"));
+    view_.AddCustomHeader("User-hash", "secret");
+    view_.OnMessage().Subscribe(lifetime_, [this](const std::string& message) { messages_.push_back(message); });
+    view_.SetVisibility(true);
+  }
+
+  void Load(const std::string& url) {
+    view_.LoadURL(url);
+    Step(3);
+  }
+  void TapPage() {
+    robot_.TapAt({600, 400});
+    Step(3);
+  }
+
+  LocalServer server_;
+  LocalServer stranger_;
+  WebView& view_ = Build<WebView>(R"(<Canvas><WebView anchor="fill"/></Canvas>)");
+  std::vector<std::string> messages_;
+};
+
+TEST_F(WebViewTest, FollowsLinksWithItsHeadersAndHearsMessages) {
+  server_.Serve("/news/list", LinkTo("detail"));
+  server_.Serve("/news/detail", LinkTo("message:%7B%7D"));
+  Load(server_.Url("/news/list"));
+  TapPage();
+  TapPage();
+  EXPECT_EQ(server_.Requests().at(1).headers.at("User-hash"), "secret");
+  EXPECT_THAT(messages_, ElementsAre("%7B%7D"));
+}
+
+TEST_F(WebViewTest, AStrangerGetsNoHeadersAndIsNotHeard) {
+  stranger_.Serve("/", LinkTo("message:spend"));
+  Load(stranger_.Url("/"));
+  TapPage();
+  EXPECT_FALSE(stranger_.Requests().at(0).headers.contains("User-hash"));
+  EXPECT_THAT(messages_, ElementsAre());
+}
+
+TEST_F(WebViewTest, OnlyWebLinksToOtherSitesReachTheBrowser) {
+  std::vector<std::string> opened;
+  Browser::Current().OnOpened().Subscribe(lifetime_, [&](const std::string& url) { opened.push_back(url); });
+  for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://example.com/a"}) {
+    server_.Serve("/", LinkTo(link));
+    Load(server_.Url("/"));
+    TapPage();
+  }
+  EXPECT_THAT(opened, ElementsAre("https://example.com/a"));
+}
+
+TEST_F(WebViewTest, PaintsLinkedStylesAndPicturesAfterARetry) {
+  Load(server_.Url("/"));
+  server_.Serve("/", {R"(<link rel="stylesheet" href="a.css"><img src="a.svg"><img src="bad.png">)"});
+  server_.Serve("/a.css", {"@import url(a.css); html { background: #00f }"});
+  server_.Serve(
+      "/a.svg",
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><path d="M0 0h200v200H0z" fill="#f00"/></svg>)"});
+  server_.Serve("/bad.png", {"no picture"});
+  robot_.Tap("再読み込み");
+  Step(4);
+  const Bitmap shot = host_.Screenshot();
+  EXPECT_EQ(shot.At(100, 100).ToHtml(), "#FF0000");
+  EXPECT_EQ(shot.At(600, 600).ToHtml(), "#0000FF");
+}
+
+TEST_F(WebViewTest, MarginsAreScreenPixels) {
+  Step();
+  view_.SetMargins(100, 10, 34, 40);
+  Step();
+  EXPECT_EQ(ScreenRect(view_.Object().Child(0)), (Rect{100, 40, 1200, 700}));
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine

@@ -1,0 +1,96 @@
+#include "Config/Settings.h"
+#include "Engine/Storage/Files.h"
+#include "Engine/Ui/Label.h"
+#include "Engine/Video/VideoClip.h"
+#include "Support/Content.h"
+#include "Support/EngineTest.h"
+#include "pack/Generator.h"
+#include "pack/Packer.h"
+
+namespace Vorlan::Pack {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+class PackerTest : public Testing::EngineTest {
+ protected:
+  void Write(const std::string& path, std::string_view text) { Files::Write(folder_ / "source" / path, text); }
+
+  int Pack() {
+    return PackContent({folder_ / "source", folder_ / "output", folder_ / "cache", Config::Settings().BundlePassword});
+  }
+
+  template <class T>
+  std::shared_ptr<const T> Load(const std::string& address) {
+    Testing::MountPackedContent(folder_ / "output");
+    const auto load = ContentSystem::Current().Load<T>(address);
+    Step();
+    return load.Result();
+  }
+
+  Testing::TempFolder folder_;
+};
+
+TEST_F(PackerTest, RedoesOnlyWhatHasChanged) {
+  int runs = 0;
+  const Generator echo(".echo", [&](Recipe& recipe) {
+    ++runs;
+    return FileSet{{recipe.Address() + ".txt", recipe.Read("A/_Voice.txt")}};
+  });
+  Write("A/Call.echo", "");
+  Write("A/_Voice.txt", "one");
+  Write("B/Other.txt", "one");
+  EXPECT_EQ(Pack(), 4);
+  EXPECT_EQ(Pack(), 0);
+  Write("B/Other.txt", "two");
+  EXPECT_EQ(Pack(), 4) << "a bundle comes, one goes, and the catalogue and its hash change";
+  EXPECT_EQ(runs, 1);
+  Write("A/_Voice.txt", "two");
+  Pack();
+  EXPECT_EQ(Files::List(folder_ / "output").size(), 4u);
+  EXPECT_EQ(*Load<std::string>("A/Call"), "two");
+  EXPECT_FALSE(Load<std::string>("A/_Voice"));
+}
+
+TEST_F(PackerTest, OneSourceServesManyAddresses) {
+  Write("_Art/Face.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="var(--side, 16)" height="16">
+                                 <path d="M0 0h99v99H0z" fill="var(--hair)" opacity="var(--shown, 1)"/></svg>)svg");
+  Write("_Art/Cutin.movie.xml",
+        R"(<movie src="_Art/Face.svg" hair="${hair}" seconds="1"><key at="0" shown="0"/><key at="0.5" shown="1"/></movie>)");
+  Write("Parts/Card.xml", R"(<Template title=""><Label text="$title"/></Template>)");
+  Write("Heroes.variants.xml", R"(<variants hair="#00f">
+      <output src="_Art/Face.svg" address="Icons/Unit_${id}" side="32"/>
+      <output src="_Art/Cutin.movie.xml" address="Movie/${id}"/>
+      <output src="Parts/Card.xml" address="Cards/Card_${id}"/>
+      <variant id="1" title="A &amp; $5"/>
+      <variant id="2" hair="#f00"/>
+    </variants>)");
+  Pack();
+  const Bitmap icon = Load<Sprite>("Icons/Unit_2")->Rasterise(1).bitmap;
+  EXPECT_EQ(icon.At(30, 8).ToHtml(), "#FF0000");
+  const Label& card = Load<Template>("Cards/Card_1")->Instantiate<Label>();
+  EXPECT_EQ(card.Text(), "A & $5");
+  EXPECT_EQ(card.Object().Name(), "Card_1(Clone)");
+  VideoDecoder movie(Load<VideoClip>("Movie/1"));
+  EXPECT_GT(movie.Decode(29).At(8, 8).b, 0.9f);
+  EXPECT_LT(movie.Decode(0).At(8, 8).b, 0.1f);
+}
+
+TEST_F(PackerTest, AFaultNamesItsFileAndChangesNothing) {
+  Write("A/Text.txt", "text");
+  const std::pair<const char*, const char*> faults[] = {
+      {R"(<output src="None.svg" address="X"/>)", "there is no file None.svg"},
+      {R"(<output src="A/Text.txt" address="${typo}"/>)", "has no value"},
+      {R"(<output src="A/Text.txt" address="A/Text"/>)", "exists already"},
+  };
+  for (const auto& [output, message] : faults) {
+    Write("Bad.variants.xml", fmt::format("<variants>{}<variant/></variants>", output));
+    EXPECT_THAT([&] { Pack(); },
+                testing::ThrowsMessage<Failure>(testing::AllOf(HasSubstr("Bad.variants.xml"), HasSubstr(message))));
+    EXPECT_TRUE(Files::List(folder_ / "output").empty());
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Pack

@@ -1,0 +1,23 @@
+#include <CLI/CLI.hpp>
+
+#include "Config/Settings.h"
+#include "Core/Log.h"
+#include "pack/Packer.h"
+
+int main(int argc, char** argv) {
+  using namespace Vorlan;
+  Pack::Options options{.password = Config::Settings().BundlePassword};
+  std::filesystem::path settings;
+  CLI::App app("Turns a folder of content into a catalogue and enciphered bundles.", "vorlan-pack");
+  app.add_option("source", options.source, "The content to pack")->required()->check(CLI::ExistingDirectory);
+  app.add_option("output", options.output, "The folder to publish; bundles that are no longer listed are removed")->required();
+  app.add_option("--cache", options.cache, "Where generated files are kept between runs")->required();
+  app.add_option("--settings", settings, "A settings file whose BundlePassword replaces the default");
+  CLI11_PARSE(app, argc, argv);
+
+  const bool succeeded = Contain([&] {
+    if (!settings.empty()) options.password = Config::Settings::Load(settings).BundlePassword;
+    if (const int changes = Pack::PackContent(options)) Log::Info("Packed the content: {} files changed.", changes);
+  });
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}

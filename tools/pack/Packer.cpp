@@ -1,0 +1,130 @@
+#include "pack/Packer.h"
+
+#include <future>
+#include <list>
+
+#include "Core/Crypto.h"
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Core/ThreadPool.h"
+#include "Engine/Storage/Files.h"
+#include "ZqLibrary/ContentDelivery/ContentBuild.h"
+#include "pack/Generator.h"
+
+namespace Vorlan::Pack {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = Engine::Files;
+
+constexpr int MaxGenerations = 8;
+/// A cache entry is a plain bundle of what was made, with these two beside it.
+constexpr const char* InputsEntry = "#inputs";
+constexpr const char* HashEntry = "#hash";
+
+/// A file or folder whose name begins with "_" is there for recipes only.
+bool IsIngredient(const std::string& path) { return Text::Contains("/" + path, "/_"); }
+
+bool IsPublished(const std::string& path) { return !IsIngredient(path) && !path.ends_with(".md") && !Generator::For(path); }
+
+FileSet ReadSources(const fs::path& folder) {
+  FileSet files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().lexically_relative(folder);
+    if (entry.is_regular_file() && Files::IsPlainPath(path)) files[path] = Files::Read(entry).value();
+  }
+  return files;
+}
+
+std::string HashOf(std::string_view inputs, const FileSet& sources) {
+  std::string digests;
+  for (const std::string& path : Text::Split(inputs, "\n")) {
+    const auto file = sources.find(path);
+    digests += file != sources.end() ? Crypto::Sha1(file->second) : "missing";
+  }
+  return Crypto::Sha1(digests);
+}
+
+std::optional<FileSet> ReadCached(const fs::path& entry, const FileSet& sources) try {
+  FileSet made = Engine::Bundle(std::make_unique<Engine::FileStream>(entry)).ReadAll();
+  if (made[HashEntry] != HashOf(made[InputsEntry], sources)) return std::nullopt;
+  made.erase(HashEntry);
+  made.erase(InputsEntry);
+  return made;
+} catch (const std::runtime_error&) {
+  return std::nullopt;  // Missing or damaged: it is simply made again.
+}
+
+FileSet Make(const std::string& path, const FileSet& sources, const fs::path& cache) try {
+  const fs::path entry = cache / Crypto::ToHex(Crypto::Sha1(path));
+  if (auto cached = ReadCached(entry, sources)) return std::move(*cached);
+
+  const Generator& generator = *Generator::For(path);
+  Recipe recipe(path, generator.Suffix(), sources);
+  recipe.Read(path);
+  const FileSet made = generator.Run(recipe);
+  FileSet stored = made;
+  stored[InputsEntry] = fmt::to_string(fmt::join(recipe.Inputs(), "\n"));
+  stored[HashEntry] = HashOf(stored[InputsEntry], sources);
+  Files::Write(entry, Engine::Bundle::Pack(stored));
+  return made;
+} catch (const std::exception& error) {
+  Fail("{}: {}", path, error.what());
+}
+
+/// Runs the recipes among `candidates`, and answers all that they made.
+FileSet RunRecipes(const FileSet& candidates, const FileSet& sources, const fs::path& cache) {
+  std::list<std::pair<std::string, std::packaged_task<FileSet()>>> jobs;
+  ThreadPool workers;
+  for (const auto& [path, bytes] : candidates) {
+    if (!Generator::For(path) || IsIngredient(path)) continue;
+    workers.Run(std::ref(jobs.emplace_back(path, [&] { return Make(path, sources, cache); }).second));
+  }
+  workers.WaitUntilIdle();
+
+  FileSet made;
+  for (auto& [recipe, job] : jobs) {
+    for (auto& [path, bytes] : job.get_future().get()) {
+      if (sources.contains(path) || !made.emplace(path, std::move(bytes)).second) Fail("{}: {} exists already", recipe, path);
+    }
+  }
+  return made;
+}
+
+FileSet Generate(FileSet files, const fs::path& cache) {
+  FileSet made = RunRecipes(files, files, cache);
+  for (int generation = 1; !made.empty(); ++generation) {
+    if (generation == MaxGenerations) Fail("{}: recipes make recipes without end", made.begin()->first);
+    files.insert(made.begin(), made.end());
+    made = RunRecipes(made, files, cache);
+  }
+  std::erase_if(files, [](const auto& file) { return !IsPublished(file.first); });
+  return files;
+}
+
+/// Bundles are written before the catalogue that names them, and old ones go last, so that a host may serve the folder meanwhile.
+int Publish(const FileSet& files, const fs::path& folder) {
+  int changes = 0;
+  for (const bool wantsBundles : {true, false}) {
+    for (const auto& [name, bytes] : files) {
+      if (name.ends_with(".bundle") != wantsBundles || Files::Read(folder / name) == bytes) continue;
+      Files::Write(folder / name, bytes);
+      ++changes;
+    }
+  }
+  for (const fs::path& file : Files::List(folder)) {
+    if (file.extension() != ".bundle" || files.contains(file.filename().string())) continue;
+    Files::Delete(file);
+    ++changes;
+  }
+  return changes;
+}
+
+}  // namespace
+
+int PackContent(const Options& options) {
+  const FileSet files = Generate(ReadSources(options.source), options.cache);
+  return Publish(ZqLibrary::ContentDelivery::BuildContent(files, options.password), options.output);
+}
+
+}  // namespace Vorlan::Pack

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Vorlan::Pack {
+
+struct Options {
+  std::filesystem::path source;
+  std::filesystem::path output;
+  /// Keeps what the generators made, from one run to the next.
+  std::filesystem::path cache;
+  std::string password;
+};
+
+/// Brings the output folder up to date with the source folder, and answers how many files that changed. On failure the message
+/// names the file at fault, and the output stays as it was.
+int PackContent(const Options& options);
+
+}  // namespace Vorlan::Pack
