@@ -67,10 +67,10 @@ using CycleEventDataApiResponse = ApiResponse<CycleEventData>;
 struct RouletteRollData {
   int RollCount = 0;
   int UsedPoint = 0;
-  std::optional<std::vector<int>> Hits;
+  std::vector<int> Hits;
   int Bingo = 0;
-  std::optional<std::vector<EventBingoSquareReward>> SquareRewards;
-  std::optional<std::vector<EventBingoLineReward>> LineRewards;
+  std::vector<EventBingoSquareReward> SquareRewards;
+  std::vector<EventBingoLineReward> LineRewards;
   VORLAN_FIELDS(RollCount, UsedPoint, Hits, Bingo, SquareRewards, LineRewards)
 };
 using RouletteRollApiResponse = ApiResponse<RouletteRollData>;
