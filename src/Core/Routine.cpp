@@ -69,6 +69,16 @@ Routine WaitWhile(std::function<bool()> condition) {
   while (condition()) co_await NextFrame();
 }
 
+Task<bool> Attempt(Routine routine) {
+  try {
+    co_await routine;
+    co_return true;
+  } catch (...) {
+    Log::CurrentException();
+    co_return false;
+  }
+}
+
 Routine WhenAll(std::vector<Routine> routines) {
   ReactiveProperty<std::size_t> unfinished(routines.size());
   std::exception_ptr error;

@@ -188,6 +188,9 @@ inline auto WaitSeconds(float seconds, TimeMode mode = TimeMode::Scaled) { retur
 Routine WaitUntil(std::function<bool()> condition);
 Routine WaitWhile(std::function<bool()> condition);
 
+/// `Contain` for a routine: an exception is logged and goes no further. Gives whether it ran to its end.
+Task<bool> Attempt(Routine routine);
+
 /// Starts all `routines` in order and waits for the last to finish. The first exception cancels the others and is passed on.
 Routine WhenAll(std::vector<Routine> routines);
 

@@ -1,9 +1,23 @@
 #include "Installation/Game.h"
 
+#include "App/SceneManager/ContainerSceneManager.h"
 #include "Engine/Scene/Stage.h"
+#include "Installation/ProjectContext.h"
 
 namespace Vorlan::Installation {
 
-Game::Game() { Engine::Stage::Current().Load("Gallery"); }
+Game::Game(std::string_view firstScene) {
+  InstallProject(*project_);
+  project_->Start();
+  project_->Resolve<App::SceneManager::ContainerSceneManager>().Load(firstScene);
+}
+
+// Scenes end before the services they use, and those before the objects that outlive scenes. Nothing is freed until all have.
+Game::~Game() {
+  Engine::Stage& stage = Engine::Stage::Current();
+  stage.UnloadAll();
+  project_->Dispose();
+  stage.Clear();
+}
 
 }  // namespace Vorlan::Installation

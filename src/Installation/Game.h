@@ -1,12 +1,26 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
+#include "Core/Container.h"
+
 namespace Vorlan::Installation {
 
-/// The game on top of the engine's host: making one opens its first scene. The program and the test driver both start it this
-/// way, after the host and the settings, and destroy it before them.
+/// The game on top of the engine's host: making one starts the project container and opens the first scene. The program and the
+/// test driver both start it this way, after the host and the settings, and destroy it before them.
 class Game {
  public:
-  Game();
+  /// The first scene is no `App::Scene`: the scene system knows nothing of it, so the next one comes with no curtain.
+  explicit Game(std::string_view firstScene = "Gallery");
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+  ~Game();
+
+  [[nodiscard]] Container& Project() const { return *project_; }
+
+ private:
+  std::shared_ptr<Container> project_ = std::make_shared<Container>();
 };
 
 }  // namespace Vorlan::Installation

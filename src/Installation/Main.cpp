@@ -1,6 +1,6 @@
 #include <cstdlib>
-#include <optional>
 
+#include "App/DebugLogEnableSwitcher.h"
 #include "Config/Global.h"
 #include "Core/Log.h"
 #include "Engine/Host/CommandLine.h"
@@ -11,10 +11,12 @@ namespace {
 
 int Play(const Engine::CommandLine& commandLine) {
   if (commandLine.exitCode) return *commandLine.exitCode;
-  std::optional<Config::Global> settings;
-  if (!commandLine.settings.empty()) settings.emplace(Config::Settings::Load(commandLine.settings));
+  if (commandLine.settings.empty()) Fail("The game needs --settings FILE; ./play supplies one. See docs/settings.md.");
+  const Config::Global settings(Config::Settings::Load(commandLine.settings));
   Engine::Host host(commandLine.host);
   const Game game;
+  // Only now, so that a shipping build still says why it could not start.
+  App::DebugLogEnableSwitcher::Initialize();
   host.Run();
   return EXIT_SUCCESS;
 }

@@ -4,12 +4,18 @@
 #include "Driver/Session.h"
 #include "Engine/Template/Assets.h"
 #include "Installation/Game.h"
+#include "Support/SampleSettings.h"
 
 namespace Vorlan::Driver {
 namespace {
 
+struct ConfiguredGame {
+  Config::Global settings{Testing::SampleSettings()};
+  Installation::Game game;
+};
+
 void StartGame(Session& session, const Arguments&) {
-  session.Launch([] { return std::make_shared<Installation::Game>(); });
+  session.Launch([] { return std::make_shared<ConfiguredGame>(); });
 }
 
 void Open(Session& session, const Arguments& arguments) {

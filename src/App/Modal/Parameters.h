@@ -9,7 +9,7 @@
 
 namespace Vorlan::App::Modal {
 
-/// One of the canvases that modals go on; a higher number lies in front.
+/// One of the canvases that modals go on, each in front of the normal one.
 struct Layer {
   int No = 0;
 

@@ -213,6 +213,8 @@ class RefList final : public ReferenceBase {
   [[nodiscard]] std::size_t size() const { return TargetCount(); }
   [[nodiscard]] bool empty() const { return size() == 0; }
   T& operator[](std::size_t index) const { return *static_cast<T*>(Target(index)); }
+  /// Null for one that has been destroyed.
+  [[nodiscard]] T* Get(std::size_t index) const { return static_cast<T*>(Peek(index)); }
   [[nodiscard]] Iterator begin() const { return {this, 0}; }
   [[nodiscard]] Iterator end() const { return {this, size()}; }
 };

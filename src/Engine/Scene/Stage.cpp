@@ -73,6 +73,17 @@ void Stage::Unload(Scene& scene) {
   if (wasActive) active_ = scenes_.back().get();
 }
 
+void Stage::UnloadAll() {
+  while (scenes_.size() > 1) Unload(*scenes_.back());
+  active_ = &CreateScene("Untitled");
+}
+
+void Stage::Clear() {
+  UnloadAll();
+  while (!PersistentScene().Roots().empty()) PersistentScene().Roots().back()->DestroyNow();
+  while (!graveyard_.empty()) std::exchange(graveyard_, {});
+}
+
 void Stage::Merge(Scene& source, Scene& target) {
   if (&source == &target) return;
   while (!source.Roots().empty()) target.Adopt(source.Roots().front()->Unlink());

@@ -66,6 +66,10 @@ class Stage : public Ambient<Stage> {
   /// Adds an empty scene.
   Scene& CreateScene(std::string name);
   void Unload(Scene& scene);
+  /// Leaves the persistent scene, and an empty active one.
+  void UnloadAll();
+  /// Destroys and frees every object, the persistent ones last. Never call it from a hook.
+  void Clear();
   /// Moves every root of `source` into `target` and drops `source`.
   void Merge(Scene& source, Scene& target);
 

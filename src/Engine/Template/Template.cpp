@@ -35,6 +35,12 @@ TemplatePtr Template::Parse(std::string_view xml, std::string_view address, cons
   return Build(Expand(Element::Parse(xml, fmt::format("{}.xml", address)), address, parameters));
 }
 
+SceneObject& Template::InstantiateNamed(const Placement& placement) const {
+  SceneObject& copy = Instantiate(placement);
+  copy.SetName(Name());
+  return copy;
+}
+
 void TemplateRef::Load(const FieldSource& source) {
   TemplateList::Load(source);
   if (size() != 1) Fail("it needs one <Template id=\"{0}\"> or {0}=\"<address>\", and has {1}", Name(), size());

@@ -32,6 +32,8 @@ class Template {
   /// The copy is named "<name>(Clone)".
   SceneObject& Instantiate(const Placement& placement = {}) const { return Engine::Instantiate(*root_, placement); }
   SceneObject& Instantiate(SceneObject& parent) const { return Engine::Instantiate(*root_, parent); }
+  /// A copy with the template's own name, for objects that are looked up by it.
+  SceneObject& InstantiateNamed(const Placement& placement = {}) const;
   /// Answers the component `T` of the copy's root.
   template <class T>
   T& Instantiate(const Placement& placement = {}) const {

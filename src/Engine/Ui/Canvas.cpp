@@ -88,6 +88,11 @@ void CastSubtree(SceneObject& object, Vector2 point, int order, std::vector<Rayc
 
 Canvas* Canvas::Outer() const { return Object().Parent() ? Object().Parent()->GetComponentInParent<Canvas>() : nullptr; }
 
+bool Canvas::IsShown() const {
+  const Canvas* outer = Outer();
+  return IsActiveAndEnabled() && (!outer || outer->IsShown());
+}
+
 Canvas& Canvas::Root() {
   Canvas* outer = Outer();
   return outer ? outer->Root() : *this;
@@ -128,6 +133,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Draw(DrawList& list, const Affine& worldToScreen) {
+  if (!IsShown()) return;
   Paint paint{.transform = worldToScreen * Object().LocalToWorld(), .moving = !IsOverlay()};
   for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
     ForEachEnabled<CanvasGroup>(*above, [&](const CanvasGroup& group) { paint.color.a *= group.Alpha(); });
@@ -136,7 +142,7 @@ void Canvas::Draw(DrawList& list, const Affine& worldToScreen) {
 }
 
 void Canvas::Cast(Vector2 screenPoint, std::vector<RaycastHit>& hits) {
-  if (!IsActiveAndEnabled() || !receivesPointer_) return;
+  if (!IsShown() || !receivesPointer_) return;
   for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
     if (!Effects(*above).letsPointerHit) return;
   }

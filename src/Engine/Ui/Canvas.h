@@ -40,6 +40,8 @@ class Canvas final : public Drawable, private Raycaster {
   void Cast(Vector2 screenPoint, std::vector<RaycastHit>& hits) override;
   [[nodiscard]] Rank GetRank() const override;
   [[nodiscard]] Canvas* Outer() const;
+  /// Switching a canvas off also hides those within it.
+  [[nodiscard]] bool IsShown() const;
 
   Field<bool> world_{this, "world"};
   Field<std::optional<float>> match_{this, "match"};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "App/Api/IAPIStatus.h"
+#include "App/BackKey/IBackKeyManager.h"
+#include "App/Modal/IModalSystem.h"
+
+namespace Vorlan::App::BackKey {
+
+/// Publishes presses of the back key, at most one in half a second.
+class BackKeyEventHandler final : public IBackKeyEventHandler, public Subscriber {
+ public:
+  BackKeyEventHandler();
+  [[nodiscard]] Stream<> OnBackKeyEvent() const override { return pressed_; }
+
+ private:
+  Subject<> pressed_;
+};
+
+/// Runs one action for each press, unless a server request is out. It registers one for each open modal, and a last resort.
+class BackKeyManager final : public IBackKeyManager, public Subscriber {
+ public:
+  BackKeyManager(IBackKeyEventHandler& key, Modal::IModalSystem& modals, Modal::IObservable& modalEvents, Api::IAPIStatus& api);
+  ~BackKeyManager() override { Dispose(); }
+
+  BackKeyActionPtr RegisterAction(Lifetime& lifetime, BackKeyActionType type, BackKeyAction::Callback callback) override;
+  void UnRegisterAction(BackKeyActionType type) override;
+  void UnRegisterAction(const BackKeyActionPtr& action) override;
+  void ShowToast() override;
+
+ private:
+  void OnPressed();
+  void OnModalOpened(Modal::AbstractModal& modal);
+
+  Modal::IModalSystem& modals_;
+  Api::IAPIStatus& api_;
+  std::vector<BackKeyActionPtr> actions_;
+};
+
+}  // namespace Vorlan::App::BackKey

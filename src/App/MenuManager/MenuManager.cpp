@@ -1,0 +1,50 @@
+#include "App/MenuManager/MenuManager.h"
+
+#include "App/Context/Context.h"
+#include "Core/Format.h"
+#include "Engine/Template/Template.h"
+
+namespace Vorlan::App::MenuManager {
+
+VORLAN_COMPONENT(MenuCamera);
+
+std::string MenuTypeOf(Menu menu) {
+  if (menu == Menu::CycleEvent || menu == Menu::ExchangeShop || !IsDefined(menu)) Fail("The menu {} has no screen.", menu);
+  return menu == Menu::Reinforce ? "UnitReinforceMenu" : EnumName(menu) + "Menu";
+}
+
+Task<IMenu*> ContainerMenuLoader::Load(std::string type) {
+  const auto source = Engine::Template::Load(Format(ZqLibrary::MenuSystem::MenuPathFormat, type));
+  co_return &Context::Context::Instantiate(*source, container_).Require<IMenu>();
+}
+
+MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)
+    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container)) {
+  system_.OnMenuShowStarted().Subscribe(lifetime_, [this](IMenu* menu) {
+    // Taken first, since a subscriber's refused request would replace it.
+    const MenuParameter shown{menu, parameter_};
+    showStarted_.OnNext(menu);
+    parameterShowStarted_.OnNext(shown);
+  });
+}
+
+Stream<> MenuManager::InitialSettingMenu(Menu menu, std::any parameter) {
+  parameter_ = parameter;
+  return system_.InitialSettingMenu(MenuTypeOf(menu), std::move(parameter));
+}
+
+Stream<> MenuManager::TransitionToMenu(Menu menu, std::any parameter) {
+  parameter_ = parameter;
+  return system_.TransitionToMenu(MenuTypeOf(menu), std::move(parameter));
+}
+
+bool MenuManager::IsMatchMenu(Menu menu, const IMenu* instance) const {
+  return system_.GetMenu(MenuTypeOf(menu)) == instance && instance != nullptr;
+}
+
+void MenuManager::Dispose() {
+  system_.Dispose();
+  lifetime_.End();
+}
+
+}  // namespace Vorlan::App::MenuManager

@@ -1,0 +1,37 @@
+#include "App/SceneManager/ContainerSceneManager.h"
+
+#include "App/Context/Context.h"
+
+namespace Vorlan::App::SceneManager {
+
+using Engine::LoadMode;
+
+Routine ContainerSceneManager::LoadSceneAsync(std::string sceneName) {
+  co_await NextFrame();
+  Load(sceneName, LoadMode::Single);
+}
+
+Routine ContainerSceneManager::AddSceneAsync(std::string sceneName) {
+  co_await NextFrame();
+  Load(sceneName, LoadMode::Additive);
+}
+
+void ContainerSceneManager::Load(std::string_view sceneName, LoadMode mode) {
+  const auto parent = std::exchange(nextParent_, nullptr);
+  const auto container = (parent && mode == LoadMode::Additive ? *parent : project_).CreateChild();
+  bool isInstalled = false;
+  Engine::Stage::Current().Load(sceneName, mode, [&](Engine::Scene& scene) {
+    created_.OnNext(container.get());
+    try {
+      Context::Context::Prepare(scene, container);
+      isInstalled = true;
+    } catch (...) {
+      // Components must not wake without their services.
+      for (Engine::SceneObject* root : scene.Roots()) root->SetActive(false);
+      throw;
+    }
+  });
+  if (isInstalled) Contain([&] { container->Start(); });
+}
+
+}  // namespace Vorlan::App::SceneManager

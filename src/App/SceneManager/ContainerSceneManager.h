@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "App/SceneManager/HandOver.h"
+#include "Engine/Scene/Stage.h"
+#include "ZqLibrary/SceneSystem/SceneSystem.h"
+
+namespace Vorlan::App::SceneManager {
+
+/// Loads each engine scene with a container of its own. In order: the hand-over, the scene's installers, the injection of its
+/// components, their waking, the container's start.
+class ContainerSceneManager final : public IContainerSceneManager,
+                                    public ZqLibrary::SceneSystem::ISceneManager,
+                                    public IDisposable {
+ public:
+  explicit ContainerSceneManager(Container& project) : project_(project) {}
+
+  [[nodiscard]] Stream<Container*> OnCompleted() const override { return created_.First(); }
+  void SetSceneLoader(Container& parent) override { nextParent_ = parent.shared_from_this(); }
+
+  Routine LoadSceneAsync(std::string sceneName) override;
+  Routine AddSceneAsync(std::string sceneName) override;
+  /// Loads at once and outside the scene system, as the game does with its first scene.
+  void Load(std::string_view sceneName, Engine::LoadMode mode = Engine::LoadMode::Single);
+
+  void Dispose() override { nextParent_.reset(); }
+
+ private:
+  Container& project_;
+  std::shared_ptr<Container> nextParent_;
+  Subject<Container*> created_;
+};
+
+}  // namespace Vorlan::App::SceneManager

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "App/Scene.h"
+#include "ZqLibrary/SceneSystem/Scene.h"
+
+namespace Vorlan::App::SceneManager {
+
+/// The base of the game's scene descriptors. Leaving a scene empties the sprite and template caches of its resource category.
+class AbstractScene : public ZqLibrary::SceneSystem::AbstractScene {
+ public:
+  [[nodiscard]] virtual int ResourceCategoryID() const = 0;
+
+ protected:
+  Routine OnAfterLoadScene() override;
+  Routine OnTerminate() override;
+};
+
+/// Describes the scene "Scenes/<name of Value>".
+template <Scene Value>
+class NamedScene : public AbstractScene {
+ public:
+  [[nodiscard]] std::string GetSceneName() const final { return EnumName(Value); }
+  [[nodiscard]] int ResourceCategoryID() const final { return 0; }
+};
+
+using TitleScene = NamedScene<Scene::Title>;
+using HomeScene = NamedScene<Scene::Home>;
+using SelectStageScene = NamedScene<Scene::SelectStage>;
+using InGameScene = NamedScene<Scene::InGame>;
+using ScenarioScene = NamedScene<Scene::Scenario>;
+using SplashScene = NamedScene<Scene::Splash>;
+using VorlanStrondScene = NamedScene<Scene::VorlanStrond>;
+using TutorialSummaryScene = NamedScene<Scene::TutorialSummary>;
+
+/// It keeps what it has loaded in the caches, for the battle.
+class InGameSetupScene final : public NamedScene<Scene::InGameSetup> {
+ private:
+  Routine OnTerminate() override;
+};
+
+}  // namespace Vorlan::App::SceneManager

@@ -1,0 +1,62 @@
+#include "App/TutorialSystem/TutorialSystem.h"
+
+#include <cmath>
+
+#include "App/Context/Context.h"
+#include "App/TutorialSystem/Cutout.h"
+#include "Engine/Ui/Canvas.h"
+
+namespace Vorlan::App::TutorialSystem {
+namespace {
+
+using Engine::SceneObject;
+
+/// An overlay's world is the screen, so this serves objects of canvases and of the world alike.
+Vector2 GetPosition(const SceneObject& object) { return Engine::LocalToScreen(object) * Vector2{}; }
+
+/// How many units of `panel` one unit of `object` covers.
+Vector2 ScaleOn(const SceneObject& panel, const SceneObject& object) {
+  const auto measure = [&](Vector2 unit) {
+    const Vector2 span =
+        panel.InverseTransformPoint(Engine::LocalToScreen(object) * unit) - panel.InverseTransformPoint(GetPosition(object));
+    return std::hypot(span.x, span.y);
+  };
+  return {measure({1, 0}), measure({0, 1})};
+}
+
+}  // namespace
+
+SceneObject& TutorialCanvasLayer::GetCanvas() {
+  if (!canvas_) canvas_ = frontCamera_.AddCanvas(address_);
+  return *canvas_;
+}
+
+SceneObject* TutorialSystem::Open(SceneObject* target, SceneObject* circleTarget, float circleSize) {
+  auto& circle = layer_.GetCanvas().Require<CutoutCircleObject>();
+  circle.SetActive(circleTarget != nullptr);
+  if (circleTarget) circle.SetPositionAndSize(GetPosition(*circleTarget), circleSize);
+  if (!target) {
+    Log::Error("Original object is null.");
+    return nullptr;
+  }
+
+  auto& cutout = layer_.GetCanvas().Require<CutoutObject>();
+  SceneObject& panel = cutout.Panel();
+  SceneObject& copy = Engine::Instantiate(*target, {.parent = &panel, .container = Context::Context::ContainerOf(*target)});
+  const Vector2 scale = ScaleOn(panel, *target);
+  Footprint footprint{GetPosition(*target), target->Size(),  target->AnchorMin(),
+                      target->AnchorMax(),  target->Pivot(), target->LocalRotation()};
+  footprint.ApplyTo(copy);
+  copy.SetLocalScale({scale.x, scale.y, 1});
+
+  cutout.SetEnabled(true);
+  footprint.size = footprint.size * scale;
+  cutout.SetPositionAndSize(footprint);
+  return &copy;
+}
+
+void TutorialSystem::Show() { layer_.GetCanvas().Require<CutoutObject>().SetEnabled(true); }
+
+void TutorialSystem::Hide() { layer_.GetCanvas().Require<CutoutObject>().SetEnabled(false); }
+
+}  // namespace Vorlan::App::TutorialSystem

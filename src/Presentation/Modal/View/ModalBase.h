@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "App/Modal/AbstractModal.h"
+#include "Engine/Ui/Button.h"
+
+namespace Vorlan::Presentation::Modal::View {
+
+/// The base of the game's modal views: the area around the window, the close button and the animations of the widget `Modal`.
+class ModalBase : public App::Modal::AbstractModal {
+ protected:
+  /// An override calls this one.
+  void OnStart() override;
+  void OnPlayOpenAnimation() override;
+  void OnPlayCloseAnimation(bool isConfirm) override;
+
+  Engine::OptionalRef<Engine::Button> outArea_{this, "outArea"};
+  Engine::OptionalRef<Engine::Button> close_{this, "close"};
+
+ private:
+  void Play(const std::string& state);
+  void OnStopped(const std::string& state);
+
+  Engine::Field<std::string> openStateName_{this, "openStateName", "Modal_Common_Open"};
+  Engine::Field<std::string> cancelStateName_{this, "cancelStateName", "Modal_Common_Cancel"};
+  Engine::Field<std::string> confirmStateName_{this, "confirmStateName", "Modal_Common_Confirm"};
+  bool isListening_ = false;
+};
+
+/// A modal view that is opened with a `ModalParameters`, or a subclass. Any other is logged, and leaves the template's texts.
+template <class ModalParameters>
+class ModalView : public ModalBase {
+ public:
+  void Initialize(std::shared_ptr<App::Modal::Parameters> parameters) final {
+    auto* own = dynamic_cast<ModalParameters*>(parameters.get());
+    if (!own) return Log::Error("型が違うよ");
+    ModalBase::Initialize(std::move(parameters));
+    OnInitialize(*own);
+  }
+
+ protected:
+  /// Fills the view. `parameters` lives as long as the modal.
+  virtual void OnInitialize(ModalParameters& parameters) = 0;
+};
+
+}  // namespace Vorlan::Presentation::Modal::View

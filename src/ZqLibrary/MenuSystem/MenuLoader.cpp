@@ -1,0 +1,23 @@
+#include "ZqLibrary/MenuSystem/MenuLoader.h"
+
+#include "Core/Format.h"
+#include "Engine/Content/ContentSystem.h"
+#include "Engine/Template/Template.h"
+
+namespace Vorlan::ZqLibrary::MenuSystem {
+
+Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
+  co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>();
+}
+
+Task<IMenu*> MenuContentLoader::Load(MenuType type) {
+  const std::string address = Format(pathFormat_, type);
+  const Engine::TemplatePtr source = co_await Callback<Engine::TemplatePtr>([address](const Emitter<Engine::TemplatePtr>& done) {
+    Engine::ContentSystem::Current().Load<Engine::Template>(address).Then(
+        done.Scope(), [done](const Engine::TemplatePtr& loaded) { done.OnNext(loaded); });
+  });
+  if (!source) Fail("The menu {} could not be loaded.", address);
+  co_return &source->Instantiate<IMenu>();
+}
+
+}  // namespace Vorlan::ZqLibrary::MenuSystem

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "ZqLibrary/MenuSystem/IMenu.h"
+
+namespace Vorlan::ZqLibrary::MenuSystem {
+
+/// A kind of menu: the name of its template, such as "QuestMenu".
+using MenuType = std::string;
+
+inline constexpr const char* MenuPathFormat = "Prefabs/Menu/{0}";
+
+class IMenuLoader {
+ public:
+  virtual ~IMenuLoader() = default;
+  /// Makes a new menu, or throws.
+  virtual Task<IMenu*> Load(MenuType type) = 0;
+};
+
+/// Makes menus from built-in templates, within the frame.
+class MenuResourceLoader final : public IMenuLoader {
+ public:
+  explicit MenuResourceLoader(std::string pathFormat = MenuPathFormat) : pathFormat_(std::move(pathFormat)) {}
+  Task<IMenu*> Load(MenuType type) override;
+
+ private:
+  std::string pathFormat_;
+};
+
+/// Makes menus from templates of the downloadable content.
+class MenuContentLoader final : public IMenuLoader {
+ public:
+  explicit MenuContentLoader(std::string pathFormat) : pathFormat_(std::move(pathFormat)) {}
+  Task<IMenu*> Load(MenuType type) override;
+
+ private:
+  std::string pathFormat_;
+};
+
+}  // namespace Vorlan::ZqLibrary::MenuSystem

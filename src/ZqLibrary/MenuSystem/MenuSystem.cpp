@@ -1,0 +1,166 @@
+#include "ZqLibrary/MenuSystem/MenuSystem.h"
+
+#include <algorithm>
+
+#include "Engine/Ui/Canvas.h"
+
+namespace Vorlan::ZqLibrary::MenuSystem {
+namespace {
+
+constexpr std::string_view Ongoing = "Menu transition already ongoing, skipping new TransitionToMenu()";
+
+std::string NameOf(const IMenu* menu) { return menu ? menu->GetMenuName() : ""; }
+
+Routine Report(Routine work, Emitter<> caller) {
+  co_await Attempt(std::move(work));
+  caller.OnNext();
+  caller.OnCompleted();
+}
+
+}  // namespace
+
+MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator)
+    : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)) {
+  menusInUse_.EndWith(lifetime_);
+}
+
+Stream<> MenuSystem::InitialSettingMenu(MenuType type, std::any parameter) {
+  return Request([=, this] {
+    DeleteAll();
+    return SetFirst(type, parameter);
+  });
+}
+
+Stream<> MenuSystem::TransitionToMenu(MenuType type, std::any parameter) {
+  return Request([=, this] { return Switch(type, parameter); });
+}
+
+Stream<> MenuSystem::ReturnToPreviousMenu() {
+  return Request([this] { return Pop(); });
+}
+
+Stream<> MenuSystem::Request(std::function<Routine()> work) {
+  return Stream<>::Create([this, system = lifetime_.Watch(), work = std::move(work)](const Emitter<>& out) {
+    if (!system.IsAlive()) return;
+    const Subscription run = Start(menusInUse_, Report(work(), out));
+    out.Scope().OnEnd([run] { run.Dispose(); });
+  });
+}
+
+Lifetime MenuSystem::Occupy() {
+  isBusy_ = true;
+  Lifetime busy;
+  busy.OnEnd([this] {
+    isBusy_ = false;
+    transitioningTo_ = nullptr;
+  });
+  return busy;
+}
+
+Routine MenuSystem::SetFirst(MenuType type, std::any parameter) {
+  Lifetime busy = Occupy();
+  IMenu& menu = *co_await GetOrCreateMenu(std::move(type));
+  menu.SetEnterEndFrame();
+  busy.End();
+  co_await menu.ForceShowRoutine(std::move(parameter));
+  Contain([&] { menu.Refresh(); });
+  stack_.push_back(&menu);
+  changed_.OnNext({nullptr, &menu});
+}
+
+Routine MenuSystem::Switch(MenuType type, std::any parameter) {
+  if (InTransition()) {
+    Log::Warning("{}", Ongoing);
+    Log::Warning("target: {0}, now: {1} ", type, NameOf(transitioningTo_));
+    co_return;
+  }
+  Lifetime busy = Occupy();
+  IMenu* const previous = stack_.empty() ? nullptr : stack_.back();
+  IMenu& next = *co_await GetOrCreateMenu(std::move(type));
+  next.SetEnterFirstFrame();
+
+  changeStart_.OnNext({previous, &next});
+  showStarted_.OnNext(&next);
+  transitioningTo_ = &next;
+  if (previous) co_await Hide(*previous);
+  co_await Attempt(next.PreShowRoutine(parameter));
+  if (next.CanStartShowRoutine()) {
+    Contain([&] { next.Refresh(); });
+    co_await Show(next, std::move(parameter));
+    stack_.push_back(&next);
+  }
+
+  busy.End();
+  showCompleted_.OnNext(&next);
+  changed_.OnNext({previous, &next});
+}
+
+Routine MenuSystem::Pop() {
+  if (InTransition()) {
+    const IMenu* moving = transitioningTo_ ? transitioningTo_ : FirstInTransition();
+    Log::Info("{}", Ongoing);
+    Log::Info("now: {}{}", NameOf(moving), moving ? " " : "");
+    co_return;
+  }
+  if (stack_.size() < 2) co_return;
+  Lifetime busy = Occupy();
+  IMenu& popped = *stack_.back();
+  stack_.pop_back();
+  IMenu& target = *stack_.back();
+
+  changeStart_.OnNext({&popped, &target});
+  co_await Hide(popped);
+  co_await Show(target, {});
+  RefreshActiveMenus();
+
+  busy.End();
+  changed_.OnNext({&popped, &target});
+}
+
+Task<IMenu*> MenuSystem::GetOrCreateMenu(MenuType type) {
+  if (IMenu* cached = GetMenu(type)) co_return cached;
+  IMenu* menu = co_await menuCreator_->Load(type);
+  menu->Initialize(menusRoot_);
+  menu->OnClose().Subscribe(menusInUse_, [this] { ReturnToPreviousMenu().Subscribe(menusInUse_, [] {}); });
+  cachedMenus_.emplace(std::move(type), menu);
+  co_return menu;
+}
+
+Routine MenuSystem::Hide(IMenu& menu) {
+  co_await Attempt(menu.HideRoutine());
+  hideCompleted_.OnNext(&menu);
+}
+
+Routine MenuSystem::Show(IMenu& menu, std::any parameter) {
+  menu.Canvas().SetSortingOrder(CanvasMinimumOrder + 1 + static_cast<int>(stack_.size()));
+  co_await Attempt(menu.ShowRoutine(std::move(parameter)));
+}
+
+IMenu* MenuSystem::FirstInTransition() const {
+  const auto found = std::find_if(stack_.rbegin(), stack_.rend(), [](const IMenu* menu) { return menu->InTransition(); });
+  return found == stack_.rend() ? nullptr : *found;
+}
+
+bool MenuSystem::IsActive(const MenuType& type) const {
+  const IMenu* menu = GetMenu(type);
+  return menu && menu->IsActive();
+}
+
+IMenu* MenuSystem::GetMenu(const MenuType& type) const {
+  const auto found = cachedMenus_.find(type);
+  return found == cachedMenus_.end() ? nullptr : found->second;
+}
+
+void MenuSystem::RefreshActiveMenus() {
+  for (IMenu* menu : std::vector(stack_.rbegin(), stack_.rend())) {
+    if (menu->IsActive()) Contain([menu] { menu->Refresh(); });
+  }
+}
+
+void MenuSystem::DeleteAll() {
+  menusInUse_.Clear();
+  stack_.clear();
+  for (const auto& [type, menu] : std::exchange(cachedMenus_, {})) menu->Destroy();
+}
+
+}  // namespace Vorlan::ZqLibrary::MenuSystem

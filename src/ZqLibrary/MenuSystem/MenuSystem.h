@@ -1,0 +1,78 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ZqLibrary/MenuSystem/MenuLoader.h"
+
+namespace Vorlan::ZqLibrary::MenuSystem {
+
+/// Switches the menus of one scene, making each once. A switch pushes the new menu and never pops, so the stack and the sorting
+/// orders only shrink by going back.
+///
+/// The three requests are cold streams: subscribing starts the work, which gives one event at its end, also when it is refused
+/// or fails. Dispose the system before its menus' scene goes.
+class MenuSystem final : public IMenuNotices, public Subscriber {
+ public:
+  static constexpr int CanvasMinimumOrder = 100;
+
+  explicit MenuSystem(Engine::SceneObject& menusRoot,
+                      std::unique_ptr<IMenuLoader> menuCreator = std::make_unique<MenuResourceLoader>());
+  ~MenuSystem() override { Dispose(); }
+
+  /// Destroys all menus, which ends a running switch, and shows this one with no animation.
+  [[nodiscard]] Stream<> InitialSettingMenu(MenuType type, std::any parameter = {});
+  [[nodiscard]] Stream<> TransitionToMenu(MenuType type, std::any parameter = {});
+  /// The last menu is never popped.
+  [[nodiscard]] Stream<> ReturnToPreviousMenu();
+
+  [[nodiscard]] bool InTransition() const { return isBusy_ || FirstInTransition() != nullptr; }
+  [[nodiscard]] IMenu* TransitioningToMenu() const { return transitioningTo_; }
+  [[nodiscard]] bool IsShowMenu() const { return InTransition() || !stack_.empty(); }
+  [[nodiscard]] bool IsPause() const { return !stack_.empty() || transitioningTo_ != nullptr; }
+  [[nodiscard]] bool IsActive(const MenuType& type) const;
+  /// Null for a menu that has not been made.
+  [[nodiscard]] IMenu* GetMenu(const MenuType& type) const;
+  /// The menu at the bottom of the stack, or null.
+  [[nodiscard]] IMenu* GetFrontMenu() const { return stack_.empty() ? nullptr : stack_.front(); }
+  void RefreshActiveMenus();
+  void DeleteAll();
+
+  [[nodiscard]] Stream<TransitionMenu> OnMenuChangeStart() const override { return changeStart_; }
+  [[nodiscard]] Stream<TransitionMenu> OnMenuChanged() const override { return changed_; }
+  [[nodiscard]] Stream<IMenu*> OnMenuShowStarted() const override { return showStarted_; }
+  [[nodiscard]] Stream<IMenu*> OnMenuShowCompleted() const override { return showCompleted_; }
+  [[nodiscard]] Stream<IMenu*> OnMenuHideCompleted() const override { return hideCompleted_; }
+
+ private:
+  [[nodiscard]] Stream<> Request(std::function<Routine()> work);
+  /// Refuses other switches until the lifetime ends.
+  [[nodiscard]] Lifetime Occupy();
+  [[nodiscard]] IMenu* FirstInTransition() const;
+
+  Routine SetFirst(MenuType type, std::any parameter);
+  Routine Switch(MenuType type, std::any parameter);
+  Routine Pop();
+  Task<IMenu*> GetOrCreateMenu(MenuType type);
+  Routine Hide(IMenu& menu);
+  Routine Show(IMenu& menu, std::any parameter);
+
+  Engine::SceneObject& menusRoot_;
+  std::unique_ptr<IMenuLoader> menuCreator_;
+  std::map<MenuType, IMenu*> cachedMenus_;
+  std::vector<IMenu*> stack_;
+  IMenu* transitioningTo_ = nullptr;
+  bool isBusy_ = false;
+  Subject<TransitionMenu> changeStart_;
+  Subject<TransitionMenu> changed_;
+  Subject<IMenu*> showStarted_;
+  Subject<IMenu*> showCompleted_;
+  Subject<IMenu*> hideCompleted_;
+  /// Owns whatever uses the present menus.
+  Lifetime menusInUse_;
+};
+
+}  // namespace Vorlan::ZqLibrary::MenuSystem

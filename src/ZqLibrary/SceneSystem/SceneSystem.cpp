@@ -1,0 +1,78 @@
+#include "ZqLibrary/SceneSystem/SceneSystem.h"
+
+#include "Engine/Scene/Stage.h"
+
+namespace Vorlan::ZqLibrary::SceneSystem {
+
+using Engine::LoadMode;
+using Engine::Stage;
+
+Routine DefaultSceneManager::LoadSceneAsync(std::string sceneName) { return Stage::Current().LoadAsync(std::move(sceneName)); }
+
+Routine DefaultSceneManager::AddSceneAsync(std::string sceneName) {
+  return Stage::Current().LoadAsync(std::move(sceneName), LoadMode::Additive);
+}
+
+SceneSystem::SceneSystem(ISceneManager* sceneManager) : sceneManager_(sceneManager ? *sceneManager : defaultManager_) {
+  Frames::EveryUpdate().Subscribe(lifetime_, [this] {
+    if (!isLoading_ && currentScene_) currentScene_->Update();
+  });
+}
+
+void SceneSystem::LoadScene(SceneType type, std::any parameter) {
+  IScene& scene = GetOrCreate(type);
+  if (isLoading_) return Log::Error("scene transition error : {}", scene.GetSceneName());
+  Start(lifetime_, Change(scene, std::move(parameter), false));
+}
+
+void SceneSystem::AddScene(SceneType type, std::any parameter) {
+  IScene& scene = GetOrCreate(type);
+  if (isLoading_) return Log::Error("scene additive error : {}", scene.GetSceneName());
+  Start(lifetime_, Change(scene, std::move(parameter), true));
+}
+
+IScene& SceneSystem::GetOrCreate(SceneType type) {
+  std::unique_ptr<IScene>& scene = cachedScenes_[type.id];
+  if (!scene) scene = type.create();
+  return *scene;
+}
+
+Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) {
+  const TransitionScene transition{currentScene_, &scene, isAdditive};
+  IScene* const leaving = isAdditive ? nullptr : currentScene_;
+  isLoading_ = true;
+  started_.OnNext(transition);
+  if (leaving) co_await Attempt(MoveCurtain(&ISceneTransitionSystem::StartTransition));
+
+  beforeLoad_.OnNext(transition);
+  if (leaving) co_await Attempt(leaving->Terminate());
+  co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
+
+  midpoint_.OnNext(transition);
+  const std::string name = scene.GetSceneName();
+  const bool isLoaded = co_await Attempt(isAdditive ? AddAndMerge(name) : sceneManager_.LoadSceneAsync(name));
+  if (isLoaded) co_await Attempt(scene.AfterLoadScene());
+
+  afterLoad_.OnNext(transition);
+  if (leaving) co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
+
+  if (isLoaded) currentScene_ = &scene;
+  isLoading_ = false;
+  completed_.OnNext(transition);
+}
+
+Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
+  if (curtain_) {
+    co_await (curtain_->*move)();
+  } else {
+    co_await NextFrame();
+  }
+}
+
+Routine SceneSystem::AddAndMerge(std::string sceneName) {
+  co_await sceneManager_.AddSceneAsync(sceneName);
+  Stage& stage = Stage::Current();
+  if (Engine::Scene* added = stage.FindScene(sceneName)) stage.Merge(stage.ActiveScene(), *added);
+}
+
+}  // namespace Vorlan::ZqLibrary::SceneSystem

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "ZqLibrary/SceneSystem/Scene.h"
+
+namespace Vorlan::ZqLibrary::SceneSystem {
+
+/// Loads engine scenes by name. Each routine ends when the scene is there.
+class ISceneManager {
+ public:
+  virtual ~ISceneManager() = default;
+  virtual Routine LoadSceneAsync(std::string sceneName) = 0;
+  virtual Routine AddSceneAsync(std::string sceneName) = 0;
+};
+
+/// Loads through the engine alone.
+class DefaultSceneManager final : public ISceneManager {
+ public:
+  Routine LoadSceneAsync(std::string sceneName) override;
+  Routine AddSceneAsync(std::string sceneName) override;
+};
+
+/// The curtain over a scene change.
+class ISceneTransitionSystem {
+ public:
+  virtual ~ISceneTransitionSystem() = default;
+  /// Ends when the screen is covered.
+  virtual Routine StartTransition() = 0;
+  /// Ends when it is uncovered again.
+  virtual Routine FinishTransition() = 0;
+};
+
+/// A class of scene, as a value.
+struct SceneType {
+  std::type_index id;
+  std::unique_ptr<IScene> (*create)();
+
+  template <std::derived_from<IScene> T>
+  static SceneType Of() {
+    return {typeid(T), []() -> std::unique_ptr<IScene> { return std::make_unique<T>(); }};
+  }
+};
+
+/// Keeps one current scene and runs the steps of a change in their order. A request during a change is logged and lost.
+///
+/// A hook that fails is logged and the change goes on. When the load itself fails the old scene stays current, and the change
+/// still completes, so that the curtain opens and whoever waits for it is released.
+class SceneSystem final : public ISceneNotices, public Subscriber {
+ public:
+  /// Without a `sceneManager` it uses the default one.
+  explicit SceneSystem(ISceneManager* sceneManager = nullptr);
+  ~SceneSystem() override { Dispose(); }
+
+  void SetTransitionSystem(ISceneTransitionSystem* transitionSystem) { curtain_ = transitionSystem; }
+
+  void LoadScene(SceneType type, std::any parameter = {});
+  void AddScene(SceneType type, std::any parameter = {});
+  template <class T>
+  void LoadScene(std::any parameter = {}) {
+    LoadScene(SceneType::Of<T>(), std::move(parameter));
+  }
+  template <class T>
+  void AddScene(std::any parameter = {}) {
+    AddScene(SceneType::Of<T>(), std::move(parameter));
+  }
+
+  [[nodiscard]] bool IsLoading() const { return isLoading_; }
+  /// None until the first load has completed.
+  [[nodiscard]] IScene* CurrentScene() const { return currentScene_; }
+  [[nodiscard]] std::string SceneName() const { return currentScene_ ? currentScene_->GetSceneName() : ""; }
+
+  [[nodiscard]] Stream<TransitionScene> OnStarted() const override { return started_; }
+  [[nodiscard]] Stream<TransitionScene> OnBeforeLoadScene() const override { return beforeLoad_; }
+  [[nodiscard]] Stream<TransitionScene> OnMidpointLoadScene() const override { return midpoint_; }
+  [[nodiscard]] Stream<TransitionScene> OnAfterLoadScene() const override { return afterLoad_; }
+  [[nodiscard]] Stream<TransitionScene> OnCompleted() const override { return completed_; }
+
+ private:
+  IScene& GetOrCreate(SceneType type);
+  Routine Change(IScene& scene, std::any parameter, bool isAdditive);
+  Routine MoveCurtain(Routine (ISceneTransitionSystem::*move)());
+  Routine AddAndMerge(std::string sceneName);
+
+  DefaultSceneManager defaultManager_;
+  ISceneManager& sceneManager_;
+  ISceneTransitionSystem* curtain_ = nullptr;
+  IScene* currentScene_ = nullptr;
+  std::map<std::type_index, std::unique_ptr<IScene>> cachedScenes_;
+  bool isLoading_ = false;
+  Subject<TransitionScene> started_;
+  Subject<TransitionScene> beforeLoad_;
+  Subject<TransitionScene> midpoint_;
+  Subject<TransitionScene> afterLoad_;
+  Subject<TransitionScene> completed_;
+};
+
+}  // namespace Vorlan::ZqLibrary::SceneSystem

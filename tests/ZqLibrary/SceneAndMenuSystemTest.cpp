@@ -1,0 +1,74 @@
+#include "Support/Content.h"
+#include "Support/EngineTest.h"
+#include "Support/Logs.h"
+#include "ZqLibrary/MenuSystem/Menu.h"
+#include "ZqLibrary/MenuSystem/MenuSystem.h"
+#include "ZqLibrary/SceneSystem/SceneSystem.h"
+
+namespace Vorlan::ZqLibrary {
+namespace {
+
+class BrittleScene final : public SceneSystem::AbstractScene {
+ public:
+  [[nodiscard]] std::string GetSceneName() const override { return "Bare"; }
+
+  int loads = 0;
+  int updates = 0;
+
+ private:
+  Routine OnBeforeLoadScene(std::any parameter) override {
+    loads += std::any_cast<int>(parameter);
+    co_return;
+  }
+  Routine OnTerminate() override {
+    co_await NextFrame();
+    Fail("brittle");
+  }
+  void OnUpdate() override { ++updates; }
+};
+
+class PlainMenu final : public MenuSystem::Menu {
+  [[nodiscard]] std::string GetMenuName() const override { return "Plain"; }
+  [[nodiscard]] bool CanStartShowRoutine() const override { return willing_; }
+
+  Engine::Field<bool> willing_{this, "willing", true};
+};
+
+VORLAN_COMPONENT(PlainMenu);
+
+using Systems = Testing::EngineTest;
+
+TEST_F(Systems, ASceneObjectIsReusedAndItsFailingHookDoesNotEndTheChange) {
+  const Engine::Assets::Overlay files(
+      [](std::string_view path) { return path == "Scenes/Bare.xml" ? std::optional<std::string>("<Scene/>") : std::nullopt; });
+  SceneSystem::SceneSystem scenes;
+  scenes.LoadScene<BrittleScene>(1);
+  Step(3);
+  const auto& scene = dynamic_cast<BrittleScene&>(*scenes.CurrentScene());
+  const int updates = scene.updates;
+  EXPECT_GT(updates, 0);
+
+  Testing::ExpectErrorLog("brittle");
+  scenes.LoadScene<BrittleScene>(10);
+  ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
+  EXPECT_EQ(scene.loads, 11);
+  EXPECT_EQ(scene.updates, updates);
+}
+
+TEST_F(Systems, DownloadedMenusMayBeMissingOrUnwilling) {
+  Testing::AllowErrorLog("Missing");
+  Testing::MountContent({{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"},
+                         {"Menus/Shy.xml", R"(<Canvas component="PlainMenu" willing="false"/>)"}});
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>("Menus/{0}"));
+  for (const char* type : {"Missing", "Shy", "Plain"}) {
+    EXPECT_FALSE(menus.IsShowMenu()) << type;
+    menus.TransitionToMenu(type).Subscribe(lifetime_, [] {});
+    ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  }
+  EXPECT_FALSE(menus.IsActive("Shy"));
+  EXPECT_TRUE(menus.IsActive("Plain"));
+  EXPECT_EQ(menus.GetFrontMenu(), menus.GetMenu("Plain"));
+}
+
+}  // namespace
+}  // namespace Vorlan::ZqLibrary
