@@ -45,4 +45,11 @@ std::vector<T> GetArray(const Engine::Preferences& store, std::string_view key, 
   return GetObject(store, key, ArrayWrap<T>{std::move(fallback)}).array;
 }
 
+/// Sets the flag under `key`, and tells whether it was set before.
+inline bool TestAndSet(Engine::Preferences& store, std::string_view key) {
+  const bool wasSet = store.GetInt(key) == 1;
+  if (!wasSet) store.SetInt(key, 1);
+  return wasSet;
+}
+
 }  // namespace Vorlan::App::PreferencesUtility

@@ -1,15 +1,12 @@
 #include "Data/Api/Connector/AccountApis.h"
 
+#include "Core/Callback.h"
 #include "Data/Api/Connector/Request.h"
 
 namespace Vorlan::Data::Api::Connector {
 namespace {
 
 constexpr char NoResult[] = "サーバーの応答に結果がありません。";
-
-void CallIfPresent(const auto& callback, const auto&... arguments) {
-  if (callback) callback(arguments...);
-}
 
 ConnectOne WithMessage(ConnectOne request, FailedWithMessage failed) {
   request.Failed = [failed = std::move(failed)](int, const std::string& message) { CallIfPresent(failed, message); };

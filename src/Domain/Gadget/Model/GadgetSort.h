@@ -36,7 +36,8 @@ struct SortedGadgetSubSkill {
 };
 
 /// Filters the sub-skills that the player owns and groups them by rank.
-class GadgetSubSkillSort : public SortChoice<GadgetSubSkillSort, SortType> {
+class GadgetSubSkillSort : public SortChoice<GadgetSubSkillSort, SortType>,
+                           public std::enable_shared_from_this<GadgetSubSkillSort> {
  public:
   GadgetSubSkillSort() : SortChoice(Model::SortType::New, Domain::OrderType::Descending) {}
 
