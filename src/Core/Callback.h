@@ -7,7 +7,7 @@ namespace Vorlan::inline Core {
 
 /// Tells the caller of a request how it ended. It may be empty.
 template <class... Results>
-using Callback = std::function<void(const Results&...)>;
+using Completion = std::function<void(const Results&...)>;
 
 template <class Function, class... Arguments>
 void CallIfPresent(const Function& callback, Arguments&&... arguments) {

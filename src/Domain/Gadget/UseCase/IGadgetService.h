@@ -15,8 +15,8 @@ class IGadgetService {
   [[nodiscard]] virtual Model::GadgetSubSkillPtr RequestGetGadgetSubSkill(int subSkillId) const = 0;
   [[nodiscard]] virtual Model::GadgetSubSkillList RequestGetGadgetSubSkills() const = 0;
   /// `slotId` counts from 1.
-  virtual void RequestEquipGadgetSubSkill(Lifetime& lifetime, int gadgetId, int subSkillId, int slotId, Callback<> succeeded,
-                                          Callback<> failed) = 0;
+  virtual void RequestEquipGadgetSubSkill(Lifetime& lifetime, int gadgetId, int subSkillId, int slotId, Completion<> succeeded,
+                                          Completion<> failed) = 0;
   [[nodiscard]] virtual bool HasAttachment(int gadgetId) const = 0;
   /// Whether an owned gadget has this rank or a higher one.
   [[nodiscard]] virtual bool HasAttachmentsWithRarityHigher(int rarity) const = 0;

@@ -16,7 +16,7 @@ class ITeamService {
   virtual ~ITeamService() = default;
   /// The teams as the server last reported them, built anew.
   [[nodiscard]] virtual Model::TeamsPtr RequestGetTeams() const = 0;
-  virtual void RequestUpdateTeam(Lifetime& lifetime, const Model::Team& team, Callback<> succeeded, Callback<> failed) = 0;
+  virtual void RequestUpdateTeam(Lifetime& lifetime, const Model::Team& team, Completion<> succeeded, Completion<> failed) = 0;
   /// Every unison that a member has, with the members that have it.
   [[nodiscard]] virtual std::vector<Unit::Model::UnisonUnits> RequestGetUnisonUnitsList(const Model::Team& team) const = 0;
 };

@@ -13,7 +13,7 @@ class ITitleService {
   virtual ~ITitleService() = default;
   /// Throws for any entry but the terms of service and the privacy policy.
   [[nodiscard]] virtual std::string GetUrl(Model::TitleMenuType type) const = 0;
-  virtual void GetTermsOfServiceVersion(Lifetime& lifetime, Callback<Model::VersionCheck> succeeded, Callback<> failed) = 0;
+  virtual void GetTermsOfServiceVersion(Lifetime& lifetime, Completion<Model::VersionCheck> succeeded, Completion<> failed) = 0;
 };
 
 class ITitleSettingsService {
@@ -30,7 +30,7 @@ class ITutorialSkipService {
   [[nodiscard]] virtual bool IsTutorialSkipEnabled() const = 0;
   [[nodiscard]] virtual bool IsTutorialSkipExecuted() const = 0;
   /// Completes whatever the outcome; after a failure the next call tries again.
-  virtual void ExecuteTutorialSkip(Lifetime& lifetime, Callback<> onCompleted) = 0;
+  virtual void ExecuteTutorialSkip(Lifetime& lifetime, Completion<> onCompleted) = 0;
 };
 
 }  // namespace Vorlan::Domain::Title::UseCase

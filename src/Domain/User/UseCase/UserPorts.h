@@ -16,8 +16,8 @@ class IUserService {
 
   virtual ~IUserService() = default;
   /// Registers a new player or fetches a known one, and saves the identity on the device.
-  virtual void RequestGetUser(Lifetime& lifetime, Callback<> succeeded, Callback<> failed) = 0;
-  virtual void RequestLogin(Lifetime& lifetime, Callback<> succeeded, Callback<> failed) = 0;
+  virtual void RequestGetUser(Lifetime& lifetime, Completion<> succeeded, Completion<> failed) = 0;
+  virtual void RequestLogin(Lifetime& lifetime, Completion<> succeeded, Completion<> failed) = 0;
   /// Tries the identity that `IUser` holds now, and saves nothing.
   virtual void RequestCanConnect(Lifetime& lifetime, ConnectResult onResult) = 0;
   /// Empties the player's stores.

@@ -12,8 +12,8 @@ class ISubSkillMixedService {
   [[nodiscard]] virtual Model::GadgetSubSkillList GetUserSubSkills() const = 0;
   /// Succeeds with what the server drew.
   virtual void RequestSubSkillMix(Lifetime& lifetime, Model::GadgetSubSkillRank rarity,
-                                  const Model::SubSkillCounts& useSubSkillMap, Callback<Model::GadgetSubSkillList> succeeded,
-                                  Callback<> failed) = 0;
+                                  const Model::SubSkillCounts& useSubSkillMap, Completion<Model::GadgetSubSkillList> succeeded,
+                                  Completion<> failed) = 0;
 };
 
 class ISubSkillMixedTopRenderable {

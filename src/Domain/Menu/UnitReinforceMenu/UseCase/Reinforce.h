@@ -43,7 +43,7 @@ class Reinforcement : public Subscriber {
 
  protected:
   /// The end of a celebration, which calls `show` with the reinforced unit. The tab may outlive this use case.
-  Callback<> Finish(std::int64_t unitId, Callback<Model::UnitPtr> show) {
+  Completion<> Finish(std::int64_t unitId, Completion<Model::UnitPtr> show) {
     return lifetime_.Guard([this, unitId, show = std::move(show)] {
       if (const Model::UnitPtr unit = units_.RequestGetUserUnit(unitId)) show(unit);
     });

@@ -37,12 +37,12 @@ class IUnitReinforceService {
   [[nodiscard]] virtual std::vector<Model::UnitRarityPtr> RequestUnitRarities(std::int64_t unitId) const = 0;
 
   virtual void RequestLevelUp(Lifetime& lifetime, std::int64_t unitId, const ItemCounts& useItems,
-                              Callback<Unit::Model::LevelUpResult> succeeded, Callback<> failed) = 0;
+                              Completion<Unit::Model::LevelUpResult> succeeded, Completion<> failed) = 0;
   /// Slot 1 is the active skill; 2 and 3 are the passives.
-  virtual void RequestSkillLevelUp(Lifetime& lifetime, std::int64_t unitId, int skillLevel, int skillSlot, Callback<> succeeded,
-                                   Callback<> failed) = 0;
-  virtual void RequestClassLevelUp(Lifetime& lifetime, std::int64_t unitId, int classLevel, Callback<> succeeded,
-                                   Callback<> failed) = 0;
+  virtual void RequestSkillLevelUp(Lifetime& lifetime, std::int64_t unitId, int skillLevel, int skillSlot, Completion<> succeeded,
+                                   Completion<> failed) = 0;
+  virtual void RequestClassLevelUp(Lifetime& lifetime, std::int64_t unitId, int classLevel, Completion<> succeeded,
+                                   Completion<> failed) = 0;
 };
 
 /// The list from which the player picks whom to reinforce.
@@ -70,14 +70,14 @@ class IUnitLevelUpRenderable {
  public:
   virtual ~IUnitLevelUpRenderable() = default;
   virtual void UpdateView() = 0;
-  virtual void LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Callback<> onFinish) = 0;
+  virtual void LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) = 0;
 };
 
 class ISkillLevelUpRenderable {
  public:
   virtual ~ISkillLevelUpRenderable() = default;
   virtual void UpdateView() = 0;
-  virtual void LevelUp(Callback<> onFinish) = 0;
+  virtual void LevelUp(Completion<> onFinish) = 0;
 };
 
 class IClassLevelUpRenderable {
@@ -85,7 +85,7 @@ class IClassLevelUpRenderable {
   virtual ~IClassLevelUpRenderable() = default;
   virtual void SetUnit(const Model::UnitPtr& unit) = 0;
   virtual void UpdateView() = 0;
-  virtual void LevelUp(Callback<> onFinish) = 0;
+  virtual void LevelUp(Completion<> onFinish) = 0;
 };
 
 /// Tells what the player taps in the detail tab.

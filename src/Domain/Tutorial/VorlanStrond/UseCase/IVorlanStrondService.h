@@ -13,8 +13,8 @@ namespace Vorlan::Domain::Tutorial::VorlanStrond::UseCase {
 class IVorlanStrondService {
  public:
   virtual ~IVorlanStrondService() = default;
-  virtual void RequestVorlanStrondSelect(Lifetime& lifetime, std::int64_t firstSelectUnitId, Callback<> succeeded,
-                                         Callback<> failed) = 0;
+  virtual void RequestVorlanStrondSelect(Lifetime& lifetime, std::int64_t firstSelectUnitId, Completion<> succeeded,
+                                         Completion<> failed) = 0;
   [[nodiscard]] virtual std::vector<Model::VorlanStrondData> GetUnitProfiles() const = 0;
 };
 
