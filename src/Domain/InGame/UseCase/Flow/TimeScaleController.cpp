@@ -1,0 +1,64 @@
+#include "Domain/InGame/UseCase/Flow/TimeScaleController.h"
+
+#include <algorithm>
+
+#include "Core/FrameLoop.h"
+#include "Domain/InGame/Model/Ally/AllyUnit.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+
+namespace Vorlan::Domain::InGame::UseCase {
+
+TimeScaleController::TimeScaleController(User::Model::IUserPreferences& preferences, IInGameTimeScaleChanger& clock,
+                                         const IReadOnlyInGameModeStatus& status, const ISpecialSkillExecutor& specialSkills,
+                                         const IAllyDragObservable& drag, const IAllyTapSpawnObservable& tap,
+                                         const IRelocateSelectable& relocation, const IUnitDetailObservable& unitDetail,
+                                         const IEnemyDetailObservable& enemyDetail, App::Modal::IModalSystem& modals,
+                                         const Tutorial::System::UseCase::ITutorial& tutorial,
+                                         const Tutorial::System::UseCase::ITutorialObservable& tutorialSteps)
+    : preferences_(preferences),
+      clock_(clock),
+      mode_(status.Mode()),
+      isAiming_(specialSkills.IsAiming()),
+      isChoosingRelocation_(relocation.IsSelectMode()),
+      stoppers_{&drag.IsDragging(), &tap.IsSelectMode(), &unitDetail.Visible(), &enemyDetail.Visible()},
+      modals_(modals),
+      tutorial_(tutorial) {
+  const auto apply = [this] { clock_.ChangeScale(Scale()); };
+  mode_.Subscribe(lifetime_, apply);
+  isAiming_.Subscribe(lifetime_, apply);
+  isChoosingRelocation_.Subscribe(lifetime_, apply);
+  for (const auto* stopper : stoppers_) stopper->Subscribe(lifetime_, apply);
+  Frames::EveryValueChanged([this] { return modals_.Any(); }).Subscribe(lifetime_, apply);
+  // A frame late, so that time does not twitch between two steps.
+  Frames::Delay(Merge(tutorialSteps.OnStart(), tutorialSteps.OnEnd())).Subscribe(lifetime_, apply);
+}
+
+int TimeScaleController::Speed() const { return std::clamp(preferences_.InGameSpeed(), 1, MaxSpeed); }
+
+void TimeScaleController::CycleSpeed() {
+  preferences_.SetInGameSpeed(Speed() % MaxSpeed + 1);
+  clock_.ChangeScale(Scale());
+}
+
+bool TimeScaleController::IsStopped() const {
+  return !IsPlay(mode_.Value()) || std::ranges::any_of(stoppers_, &ReactiveProperty<bool>::Value) || modals_.Any() ||
+         tutorial_.IsPlaying();
+}
+
+float TimeScaleController::Scale() const {
+  if (IsStopped()) return 0;
+  if (isAiming_.Value()) return AimingScale;
+  if (isChoosingRelocation_.Value()) return RelocationScale;
+  return static_cast<float>(Speed());
+}
+
+AnimatorTimeScaleChanger::AnimatorTimeScaleChanger(const IInGameTime& time, const ISpawnedHistoryUnitList& history,
+                                                   const IReadOnlyInGameModeStatus& status) {
+  time.OnTimeScaleChanged().Subscribe(lifetime_, [&history, &status](float scale) {
+    if (status.Mode().Value() == InGameMode::SpecialSkillEffect) return;
+    for (IAllyUnit* ally : history.GetHistoryAllyList()) ally->ChangeTimeScale(scale);
+    for (IEnemyUnit* enemy : history.GetHistoryEnemyList()) enemy->ChangeTimeScale(scale);
+  });
+}
+
+}  // namespace Vorlan::Domain::InGame::UseCase

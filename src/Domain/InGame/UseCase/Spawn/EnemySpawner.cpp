@@ -1,0 +1,51 @@
+#include "Domain/InGame/UseCase/Spawn/EnemySpawner.h"
+
+#include <variant>
+
+#include "Domain/InGame/Model/Route/UnitDirections.h"
+#include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
+
+namespace Vorlan::Domain::InGame::UseCase {
+
+MoveConditions MoveConditionFactory::Create(const IEnemyUnit& enemy) {
+  MoveConditions conditions;
+  conditions.push_back(std::make_unique<MoveConditionCombat>(enemy));
+  return conditions;
+}
+
+EnemySpawner::EnemySpawner(const IInGameTime& time, const IUnitDirectionsList& routes, IEnemyUnitAdditive& field,
+                           const EnemyUnitFactory& factory, const IWaveCollection& waves, const IFortSpawnObserver& forts,
+                           const IEnemySpawnObserver& enemies)
+    : time_(time), routes_(routes), field_(field), factory_(factory), waves_(waves) {
+  const auto spawnAll = [this](const auto& orders) {
+    for (const auto& order : orders) Spawn(*order);
+  };
+  enemies.OnSpawnRequest().Subscribe(lifetime_, spawnAll);
+  forts.OnSpawnRequest().Subscribe(lifetime_, spawnAll);
+}
+
+void EnemySpawner::Spawn(EnemySpawnOrder& order) {
+  const UnitDirections& route = routes_.Get(order.DirectionId);
+  const auto created = factory_.Create(spawnIndex_, order, route.Point(EnemySpawnOrder::SpawnPointIndex));
+  IEnemyUnit& enemy = *created.Unit;
+  enemy.SetMoveStatus(std::make_unique<EnemyMoveStatus>(time_, enemy.SpeedStatus().AffectedSpeed(), enemy.Placement(), route,
+                                                        MoveConditionFactory::Create(enemy)));
+  enemy.OnDespawned().Subscribe(lifetime_, [this, &enemy] { field_.RemoveEnemy(enemy); });
+
+  std::visit([this]<class Kind>(Kind* unit) { std::get<Of<Kind>>(byKind_).OnNext({unit}); }, created.Kind);
+  field_.AddEnemy(enemy);
+  onSpawned_.OnNext(&enemy);
+
+  order.Spawned(time_.Time() - waves_.CurrentWave().WaveStartTime());
+  ++spawnIndex_;
+}
+
+void EnemySpawner::Spawn(const FortSpawnOrder& order) {
+  IEnemyFort& fort = factory_.CreateFort(spawnIndex_, order, routes_.Get(order.DirectionId).Point(FortSpawnOrder::PointIndex));
+  ++spawnIndex_;
+  fort.OnDespawned().Subscribe(lifetime_, [this, &fort] { field_.RemoveFort(fort); });
+  field_.AddFort(fort);
+  onFortSpawned_.OnNext(&fort);
+}
+
+}  // namespace Vorlan::Domain::InGame::UseCase

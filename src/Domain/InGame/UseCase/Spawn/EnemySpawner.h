@@ -1,0 +1,56 @@
+#pragma once
+
+#include <tuple>
+
+#include "Domain/InGame/Model/Assembly/EnemyUnitFactory.h"
+#include "Domain/InGame/Model/Enemy/EnemyFort.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+#include "Domain/InGame/Model/Route/EnemyMoveStatus.h"
+#include "Domain/InGame/UseCase/Spawn/SpawnObservers.h"
+
+namespace Vorlan::Domain::InGame::UseCase {
+
+/// Says what can keep an enemy from walking.
+class MoveConditionFactory {
+ public:
+  [[nodiscard]] static MoveConditions Create(const IEnemyUnit& enemy);
+};
+
+/// Puts the enemies and forts that are due on the field, and takes them off the live lists when they despawn. A route that the
+/// map lacks fails the rest of that tick's request.
+class EnemySpawner final : public Subscriber {
+ public:
+  EnemySpawner(const IInGameTime& time, const IUnitDirectionsList& routes, IEnemyUnitAdditive& field,
+               const EnemyUnitFactory& factory, const IWaveCollection& waves, const IFortSpawnObserver& forts,
+               const IEnemySpawnObserver& enemies);
+
+  // Each enemy comes on exactly one of these four, before it joins the live list.
+  [[nodiscard]] Stream<EnemySpawnResult<IEnemyMelee>> OnSpawnedMelee() const { return std::get<Of<IEnemyMelee>>(byKind_); }
+  [[nodiscard]] Stream<EnemySpawnResult<IEnemyAir>> OnSpawnedAir() const { return std::get<Of<IEnemyAir>>(byKind_); }
+  [[nodiscard]] Stream<EnemySpawnResult<IEnemyShooter>> OnSpawnedShooter() const { return std::get<Of<IEnemyShooter>>(byKind_); }
+  [[nodiscard]] Stream<EnemySpawnResult<IEnemyBoss>> OnSpawnedBoss() const { return std::get<Of<IEnemyBoss>>(byKind_); }
+
+  // These follow the joining.
+  [[nodiscard]] Stream<IEnemyUnit*> OnSpawned() const { return onSpawned_; }
+  [[nodiscard]] Stream<IEnemyFort*> OnFortSpawned() const { return onFortSpawned_; }
+
+ private:
+  template <class Kind>
+  using Of = Subject<EnemySpawnResult<Kind>>;
+
+  void Spawn(EnemySpawnOrder& order);
+  void Spawn(const FortSpawnOrder& order);
+
+  const IInGameTime& time_;
+  const IUnitDirectionsList& routes_;
+  IEnemyUnitAdditive& field_;
+  const EnemyUnitFactory& factory_;
+  const IWaveCollection& waves_;
+  int spawnIndex_ = 0;
+  std::tuple<Of<IEnemyMelee>, Of<IEnemyAir>, Of<IEnemyShooter>, Of<IEnemyBoss>> byKind_;
+  Subject<IEnemyUnit*> onSpawned_;
+  Subject<IEnemyFort*> onFortSpawned_;
+};
+using IEnemySpawner = EnemySpawner;
+
+}  // namespace Vorlan::Domain::InGame::UseCase
