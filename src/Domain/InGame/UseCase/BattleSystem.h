@@ -5,6 +5,7 @@
 #include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/InGame/Model/Unit/UnitContract.h"
 
 namespace Vorlan::Domain::InGame::UseCase {
 

@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
 #include "Domain/InGame/Model/Ally/AllyCharger.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
+#include "Domain/InGame/Model/Enemy/EnemyFort.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/InGame/Model/Route/EnemyMoveStatus.h"
