@@ -28,12 +28,21 @@ class Global : public Ambient<Global> {
   /// The content folder of a content version, written with six digits.
   static std::string GetAssetBundleUrl(int version);
 
+  /// The game's site, and the video service's watch pages and thumbnails, without a final "/". By default the game server.
+  static std::string SiteUrl() { return OrGameServer(Settings().SiteUrl); }
+  static std::string VideoUrl() { return OrGameServer(Settings().VideoUrl); }
+  static std::string VideoThumbnailUrl() { return OrGameServer(Settings().VideoThumbnailUrl); }
+
   /// The support page for a user.
   static std::string InquiryURL(std::string_view userId);
   /// The same with the query's key in plain characters.
   static std::string InquiryiOSURL(std::string_view userId);
 
  private:
+  static std::string OrGameServer(const std::string& url) {
+    return url.empty() ? GetApiBaseUrl().substr(0, GetApiBaseUrl().size() - 1) : url;
+  }
+
   Config::Settings settings_;
 };
 

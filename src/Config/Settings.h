@@ -30,6 +30,10 @@ struct Settings {
   std::string ApiBaseUrl;
   std::string AssetBaseUrl;
   std::string InquiryUrl;
+  /// These three may be empty.
+  std::string SiteUrl;
+  std::string VideoUrl;
+  std::string VideoThumbnailUrl;
   std::string CheckSalt;
   std::string DebugKey;
   std::string BundlePassword = "lumfekti";
@@ -40,8 +44,8 @@ struct Settings {
   /// By the name of the event.
   std::map<std::string, std::string> AttributionEventTokens;
   AdUnitSettings AdUnitIds;
-  VORLAN_FIELDS(ApiBaseUrl, AssetBaseUrl, InquiryUrl, CheckSalt, DebugKey, BundlePassword, DefaultCipher, MasterCacheCipher,
-                PreferencesCipher, AttributionAppToken, AttributionEventTokens, AdUnitIds)
+  VORLAN_FIELDS(ApiBaseUrl, AssetBaseUrl, InquiryUrl, SiteUrl, VideoUrl, VideoThumbnailUrl, CheckSalt, DebugKey, BundlePassword,
+                DefaultCipher, MasterCacheCipher, PreferencesCipher, AttributionAppToken, AttributionEventTokens, AdUnitIds)
 
   /// Both throw a `Failure` that names every setting that is missing or malformed, and quotes none.
   static Settings Parse(std::string_view json);

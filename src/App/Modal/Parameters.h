@@ -65,15 +65,17 @@ class IRenderable {
   virtual void Render(std::shared_ptr<ModalParameters> parameters) = 0;
 };
 
-/// The use case that opens one kind of modal: `Do` builds fresh parameters from its arguments.
+/// The use case that opens one kind of modal: `Do` builds fresh parameters from its arguments, and gives them back.
 template <class ModalParameters>
 class Displayer {
  public:
   explicit Displayer(IRenderable<ModalParameters>& renderable) : renderable_(renderable) {}
 
   template <class... Arguments>
-  void Do(Arguments&&... arguments) {
-    renderable_.Render(std::make_shared<ModalParameters>(std::forward<Arguments>(arguments)...));
+  std::shared_ptr<ModalParameters> Do(Arguments&&... arguments) {
+    const auto parameters = std::make_shared<ModalParameters>(std::forward<Arguments>(arguments)...);
+    renderable_.Render(parameters);
+    return parameters;
   }
 
  private:

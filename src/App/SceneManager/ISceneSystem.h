@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -10,6 +11,12 @@ namespace Vorlan::App::SceneManager {
 
 using ZqLibrary::SceneSystem::TransitionScene;
 using ISceneSystemObservable = ZqLibrary::SceneSystem::ISceneNotices;
+
+/// Whether the change leads to one of these scenes.
+inline bool Enters(const TransitionScene& change, std::initializer_list<Scene> scenes) {
+  const std::string name = change.NextScene->GetSceneName();
+  return std::ranges::any_of(scenes, [&name](Scene scene) { return EnumName(scene) == name; });
+}
 
 /// The one way to change scenes. A change runs over the following frames; a request during one is logged and dropped.
 class ISceneSystem {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
 
 #include "App/Modal/AbstractModal.h"
@@ -22,7 +21,7 @@ class ModalPresenter {
   explicit ModalPresenter(App::Modal::ModalCanvasLayer& canvases);
 };
 
-/// The presenter of a modal that needs no more than opening. It tells `ClosableParameters` when their modal has closed.
+/// The presenter of a modal that needs no more than opening. It tells parameters that have a `Close` when their modal has closed.
 template <class ModalParameters>
 class ModalOpener : public App::Modal::IRenderable<ModalParameters> {
  public:
@@ -30,7 +29,7 @@ class ModalOpener : public App::Modal::IRenderable<ModalParameters> {
 
   void Render(std::shared_ptr<ModalParameters> parameters) override {
     [[maybe_unused]] App::Modal::AbstractModal* modal = modals_.Open(parameters);
-    if constexpr (std::derived_from<ModalParameters, App::Modal::ClosableParameters>) {
+    if constexpr (requires { parameters->Close(); }) {
       if (modal) modal->OnClosed().Subscribe(modal->GetLifetime(), lifetime_.Guard([parameters] { parameters->Close(); }));
     }
   }

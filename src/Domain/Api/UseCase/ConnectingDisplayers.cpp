@@ -1,0 +1,43 @@
+#include "Domain/Api/UseCase/ConnectingDisplayers.h"
+
+#include "App/AssetDownloader/IAssetDownloader.h"
+#include "Config/Global.h"
+#include "Domain/Load/UseCase/ConnectingScene.h"
+
+namespace Vorlan::Domain::Api::UseCase {
+
+using namespace App::AssetDownloader;
+
+ConnectingDisplayer::ConnectingDisplayer(const Model::IAPIConnectorObservable& requests, const Model::IAPIErrorObservable& errors,
+                                         IConnectingRenderable& sign, const Master::Model::IMasterRepositoryObservable& master) {
+  requests.OnStarted().Subscribe(lifetime_, [&sign] { sign.Show(true, false); });
+  Merge(requests.OnCompleted().AsEvent(), errors.OnCleared(), errors.OnPauseCanceled()).Subscribe(lifetime_, [&sign] {
+    sign.Hide();
+  });
+  master.OnUpdateDonloadProgress().Subscribe(lifetime_, [&sign](const Master::Model::DownloadProgress& load) {
+    sign.UpdateDownloadProgress(load.LoadCount, load.LoadMax, Load::UseCase::ProgressOf(load.LoadCount, load.LoadMax));
+  });
+}
+
+AssetDownloadDisplayer::AssetDownloadDisplayer(const IAssetDownloaderObservable& downloads,
+                                               const App::SceneManager::ISceneSystemObservable& scenes,
+                                               IConnectingRenderable& sign) {
+  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload()).Subscribe(lifetime_, [&sign] { sign.Hide(); });
+  downloads.OnDownloadedFiles().Subscribe(
+      lifetime_, [&sign](const DownloadCount& files) { sign.UpdateDownloadCount(files.Count(), files.Total()); });
+  downloads.OnCreatedDownloadStatus().Subscribe(lifetime_, [this, &sign](const DownloadStatus& status) {
+    sign.Show(false, isTutorialSummaryScene_);
+    Frames::EveryUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [&sign, status] {
+      sign.UpdateDownloadProgress(status.GetPercent());
+    });
+  });
+  scenes.OnStarted().Subscribe(lifetime_, [this](const App::SceneManager::TransitionScene& change) {
+    isTutorialSummaryScene_ = App::SceneManager::Enters(change, {App::Scene::TutorialSummary});
+  });
+}
+
+AssetDownloadInitializer::AssetDownloadInitializer(IAssetDownloader& downloader) {
+  downloader.Initialize(Config::Global::AssetDefaultUrl(), Config::Global::AssetVersionUrlFormat());
+}
+
+}  // namespace Vorlan::Domain::Api::UseCase

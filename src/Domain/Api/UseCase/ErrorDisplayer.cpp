@@ -1,0 +1,49 @@
+#include "Domain/Api/UseCase/ErrorDisplayer.h"
+
+namespace Vorlan::Domain::Api::UseCase {
+
+using App::Scene;
+using namespace Modal::Model;
+
+ErrorDisplayer::ErrorDisplayer(std::function<void()> quit, Model::IAPIErrorAction& requests,
+                               const Model::IAPIErrorObservable& errors, IErrorMessageRenderable& renderable,
+                               App::Modal::IClearable& modals, App::SceneManager::ISceneSystem& scenes)
+    : quit_(std::move(quit)), requests_(requests), renderable_(renderable), modals_(modals), scenes_(scenes) {
+  errors.OnFailed().Subscribe(lifetime_, [this](const Model::Error& error) { Show(error); });
+}
+
+void ErrorDisplayer::Show(const Model::Error& error) {
+  const auto toTitle = [this] { GiveUpAndLoad(Scene::Title); };
+  if (error.IsServerMaintenance)
+    return Tell(std::make_shared<MaintenanceParameters>(MaintenancePlace::All, error.Message), toTitle);
+
+  const auto message = std::make_shared<ErrorMessageParameters>(error.Title, error.Message);
+  if (error.IsShutDown) return Tell(message, quit_);
+  if (error.IsRetry) return AskToRetry(error);
+  if (error.IsBackToTitle) return Tell(message, toTitle);
+  if (error.IsBackToHome) return Tell(message, [this] { GiveUpAndLoad(Scene::Home); });
+  Tell(message, [this] { requests_.ClearConnectAll(); });
+}
+
+void ErrorDisplayer::AskToRetry(const Model::Error& error) {
+  const auto question = std::make_shared<ErrorRetryConfirmParameters>(error.Title, error.Message);
+  // Closing without an answer, as the back key does, must not leave the requests held for good.
+  const Stream<> declined = Merge(question->OnCanceled(), question->OnClosed());
+  Merge(question->OnConfirmed().Select([] { return true; }), declined.Select([] { return false; }))
+      .First()
+      .Subscribe(lifetime_, [this](bool retries) { retries ? requests_.ReConnect() : GiveUpAndLoad(Scene::Title); });
+  renderable_.Render(question);
+}
+
+void ErrorDisplayer::Tell(std::shared_ptr<ErrorParameters> parameters, std::function<void()> followUp) {
+  parameters->OnClosed().First().Subscribe(lifetime_, std::move(followUp));
+  renderable_.Render(std::move(parameters));
+}
+
+void ErrorDisplayer::GiveUpAndLoad(Scene scene) {
+  requests_.ClearConnectAll();
+  modals_.Clear();
+  scenes_.LoadScene(scene);
+}
+
+}  // namespace Vorlan::Domain::Api::UseCase

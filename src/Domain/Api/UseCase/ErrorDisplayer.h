@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "App/Modal/IModalSystem.h"
+#include "App/SceneManager/ISceneSystem.h"
+#include "Domain/Api/Model/Error.h"
+#include "Domain/Modal/Model/ErrorParameters.h"
+
+namespace Vorlan::Domain::Api::UseCase {
+
+class IErrorMessageRenderable {
+ public:
+  virtual ~IErrorMessageRenderable() = default;
+  virtual void Render(std::shared_ptr<Modal::Model::ErrorParameters> parameters) = 0;
+};
+
+/// Shows one modal for each failed request, and does what the error asks for once the player has closed it.
+class ErrorDisplayer final : public Subscriber {
+ public:
+  ErrorDisplayer(std::function<void()> quit, Model::IAPIErrorAction& requests, const Model::IAPIErrorObservable& errors,
+                 IErrorMessageRenderable& renderable, App::Modal::IClearable& modals, App::SceneManager::ISceneSystem& scenes);
+
+ private:
+  void Show(const Model::Error& error);
+  void AskToRetry(const Model::Error& error);
+  void Tell(std::shared_ptr<Modal::Model::ErrorParameters> parameters, std::function<void()> followUp);
+  void GiveUpAndLoad(App::Scene scene);
+
+  std::function<void()> quit_;
+  Model::IAPIErrorAction& requests_;
+  IErrorMessageRenderable& renderable_;
+  App::Modal::IClearable& modals_;
+  App::SceneManager::ISceneSystem& scenes_;
+};
+
+}  // namespace Vorlan::Domain::Api::UseCase
