@@ -30,6 +30,7 @@ class ContentSystem : public Ambient<ContentSystem> {
   /// Call both before any operation. The built-in catalogue and its bundles are published in the folder `url`.
   void SetBaseUrl(std::string url) { baseUrl_ = std::move(url); }
   void SetProvider(std::unique_ptr<IBundleProvider> provider) { provider_ = std::move(provider); }
+  [[nodiscard]] bool HasProvider() const { return provider_ != nullptr; }
   /// Rewrites the address of each request that the system itself sends; the provider's do not pass through it.
   void SetRequestOverride(std::function<std::string(const std::string&)> rewrite) { rewrite_ = std::move(rewrite); }
   /// Hears every failed operation, before its own callbacks. Without a subscriber they are logged as warnings.

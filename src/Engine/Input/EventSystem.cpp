@@ -80,12 +80,17 @@ void EventSystem::Move(Press& press, const Touch& touch) {
 
   if (!press.moved && Distance(event.position, event.pressPosition) >= DragThreshold) {
     press.moved = true;
-    press.dragged = FindHandler<IDragHandler>(press.hit.Get(), [&](IDragHandler& handler) { return handler.WantsDrag(event); });
-    if (press.dragged && press.dragged != press.pressed)
-      Send(std::exchange(press.pressed, {}).Get(), &IPressHandler::OnPointerUp, event);
-    Send(press.dragged.Get(), &IDragHandler::OnBeginDrag, event);
+    const auto wantsIt = [&](IDragHandler& handler) { return handler.WantsDrag(event); };
+    if (SceneObject* target = FindHandler<IDragHandler>(press.hit.Get(), wantsIt)) PassDrag(event, *target);
   }
   if (touch.delta != Vector2{}) Send(press.dragged.Get(), &IDragHandler::OnDrag, event);
+}
+
+void EventSystem::PassDrag(const PointerEvent& event, SceneObject& target) {
+  Press& press = presses_.at(event.finger);
+  press.dragged = target;
+  if (press.dragged != press.pressed) Send(std::exchange(press.pressed, {}).Get(), &IPressHandler::OnPointerUp, event);
+  Send(press.dragged.Get(), &IDragHandler::OnBeginDrag, event);
 }
 
 void EventSystem::End(int finger, bool released) {

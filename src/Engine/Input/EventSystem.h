@@ -7,6 +7,7 @@
 #include "Core/Ambient.h"
 #include "Core/Lifetime.h"
 #include "Core/Log.h"
+#include "Core/Stream.h"
 #include "Engine/Input/Clipboard.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/PointerEvent.h"
@@ -45,6 +46,13 @@ class EventSystem : public Ambient<EventSystem> {
   /// For as long as `lifetime` lasts, only objects that `accepts` can be pressed, clicked or scrolled. It is asked about
   /// the object whose handler would take the press, or else the one that was hit.
   void AddFilter(Lifetime& lifetime, std::function<bool(SceneObject&)> accepts);
+
+  /// Gives the drag of `event` to the handlers of `target`, as if it had begun there. Call it while handling that drag.
+  void PassDrag(const PointerEvent& event, SceneObject& target);
+
+  /// The object of each button or toggle that takes a click, before it acts on it.
+  [[nodiscard]] Stream<SceneObject*> OnControlUsed() const { return controlUsed_; }
+  void ReportControlUsed(SceneObject& control) { controlUsed_.OnNext(&control); }
 
   /// Everything under a point of the screen, topmost first.
   [[nodiscard]] std::vector<RaycastHit> RaycastAll(Vector2 screenPoint) const;
@@ -121,6 +129,7 @@ class EventSystem : public Ambient<EventSystem> {
   Handle<SceneObject> lastPressed_;
   double lastPressTime_ = 0;
   int clickCount_ = 0;
+  Subject<SceneObject*> controlUsed_;
   Lifetime lifetime_;
 };
 

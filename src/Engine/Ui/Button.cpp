@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/FrameLoop.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -45,7 +46,9 @@ void Control::Modify(Paint& paint, const Rect& rect) const {
 }
 
 void Button::Click() {
-  if (Responds()) clicked_.OnNext();
+  if (!Responds()) return;
+  EventSystem::Current().ReportControlUsed(Object());
+  clicked_.OnNext();
 }
 
 void Toggle::SetText(const std::string& text) {
@@ -55,7 +58,9 @@ void Toggle::SetText(const std::string& text) {
 void Toggle::OnPointerClick(const PointerEvent&) {
   const auto* group = Object().GetComponentInParent<ToggleGroup>();
   const bool mustStayOn = isOn_ && group && !group->AllowsSwitchOff();
-  if (Responds() && !mustStayOn) SetIsOn(!isOn_);
+  if (!Responds() || mustStayOn) return;
+  EventSystem::Current().ReportControlUsed(Object());
+  SetIsOn(!isOn_);
 }
 
 void Toggle::Set(bool isOn, bool notify) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "App/Analytics/AnalyticsEvent.h"
+#include "Engine/Scene/Component.h"
+
+namespace Vorlan::App::Analytics {
+
+/// Passes the player's milestones on to the attribution and analytics services. Those that come before the analytics service is
+/// ready are dropped.
+class VorlanAnalytics final : public Subscriber, public IInitializable {
+ public:
+  using Parameters = OrderedMap<std::string, std::string>;
+
+  explicit VorlanAnalytics(const IAnalyticsEventSource& sender);
+
+  void Initialize() override;
+
+  void SendEvent(EventType type, const Parameters& parameters = {}) const;
+  void SendAttributionEvent(EventType type, const Parameters& parameters) const;
+  void SendAnalyticsEvent(EventType type, const Parameters& parameters) const;
+  /// These two warn and give the empty text for an event that the service does not know.
+  [[nodiscard]] std::string GetAttributionEventKey(EventType type) const;
+  [[nodiscard]] std::string GetAnalyticsEventKey(EventType type) const;
+
+ private:
+  AttributionEvent attributionEvents_;
+  TrackingEvent analyticsEvents_;
+  bool isReady_ = false;
+};
+
+/// Starts the attribution service when it wakes.
+class AttributionInitializer final : public Engine::Component {
+ public:
+  static void StartAttributionProduction();
+  static void StartAttributionDevelopment();
+
+ private:
+  void Awake() override { StartAttributionProduction(); }
+};
+
+}  // namespace Vorlan::App::Analytics

@@ -1,0 +1,31 @@
+#include "App/WebView/WebViewObject.h"
+
+#include "Config/Global.h"
+#include "Core/Callback.h"
+#include "Core/Log.h"
+
+namespace Vorlan::App::WebView {
+
+using ZqLibrary::WebView::WebViewObjectForPelcorn;
+
+VORLAN_COMPONENT(WebViewObject);
+
+WebViewObjectForPelcorn& WebViewObject::View() { return Object().GetOrAddComponent<WebViewObjectForPelcorn>(); }
+
+void WebViewObject::Initialize(Handler onMessage) {
+  if (std::exchange(isInitialized_, true)) return;
+  View().Initialize(
+      Config::Global::GetApiBaseUrl(),
+      [onMessage = std::move(onMessage)](const std::string& message) {
+        if (!message.empty()) CallIfPresent(onMessage, message);
+      },
+      [](const std::string& url) { Log::Info("WebViewObject: loaded {}", url); });
+}
+
+void WebViewObject::LoadURL(const std::string& url, const std::string& userId, const std::string& uuid,
+                            const std::string& uuidHash) {
+  Initialize();
+  View().LoadURL(url, {{"User-id", userId}, {"User-uuid", uuid}, {"User-hash", uuidHash}});
+}
+
+}  // namespace Vorlan::App::WebView

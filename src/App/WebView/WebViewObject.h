@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "ZqLibrary/WebView/WebViewObjectForPelcorn.h"
+
+namespace Vorlan::App::WebView {
+
+/// Shows web pages in its object's rectangle: `<WebViewObject id="webView" grow="1"/>`. Only the game server is told who the
+/// player is, and only its pages are listened to.
+class WebViewObject final : public Engine::Component {
+ public:
+  using Handler = ZqLibrary::WebView::WebViewObjectForPelcorn::Handler;
+
+  /// `onMessage` hears what pages send, unless that is empty. Only the first call counts, and `LoadURL` is one.
+  void Initialize(Handler onMessage = {});
+  void LoadURL(const std::string& url, const std::string& userId, const std::string& uuid, const std::string& uuidHash);
+  void Close() { View().Close(); }
+
+ private:
+  ZqLibrary::WebView::WebViewObjectForPelcorn& View();
+
+  bool isInitialized_ = false;
+};
+
+}  // namespace Vorlan::App::WebView

@@ -1,0 +1,51 @@
+#include "ZqLibrary/LocalPush/NotificationSystem.h"
+
+#include "Engine/Device/Application.h"
+#include "Engine/Device/NotificationCenter.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Vorlan::ZqLibrary::LocalPush {
+
+using Engine::Application;
+using Engine::NotificationCenter;
+
+VORLAN_COMPONENT(NotificationBehaviour);
+
+void LocalPushNotification::RegisterChannel(std::string channelId, std::string title, std::string description) {
+  NotificationCenter::Current().RegisterChannel(
+      {std::move(channelId), std::move(title), std::move(description), Engine::Importance::High});
+}
+
+void LocalPushNotification::AllClear() { NotificationCenter::Current().CancelAll(); }
+
+void LocalPushNotification::AddSchedule(std::string title, std::string message, DateTime fireTime, std::string channelId) {
+  NotificationCenter::Current().Send({.Title = std::move(title),
+                                      .Text = std::move(message),
+                                      .SmallIcon = "ic_stat_notify_small",
+                                      .LargeIcon = "ic_stat_notify_large",
+                                      .FireTime = fireTime,
+                                      .ChannelId = std::move(channelId)});
+}
+
+void NotificationSystem::ResetAndScheduleLocalNotifications(bool pause) {
+  LocalPushNotification::RegisterChannel(ChannelId, ChannelName, ChannelName);
+  LocalPushNotification::AllClear();
+  if (!pause) return;
+  const std::string title(Application::ProductName);
+  for (const NotificationEntry& entry : entries_) {
+    if (entry.CanExecuted())
+      LocalPushNotification::AddSchedule(title, entry.Message, clock_.Now() + entry.GetTimeSpan(), ChannelId);
+  }
+}
+
+void NotificationBehaviour::Awake() {
+  if (instance_) return Object().Destroy();
+  instance_ = this;
+  Object().SurviveLoads();
+  const Application& app = Application::Current();
+  app.OnPause().Merge(app.OnQuit().Select([] { return true; })).Subscribe(lifetime_, [this](bool pause) {
+    if (system_) system_->ResetAndScheduleLocalNotifications(pause);
+  });
+}
+
+}  // namespace Vorlan::ZqLibrary::LocalPush

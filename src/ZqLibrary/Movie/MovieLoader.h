@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Core/Lifetime.h"
+#include "Engine/Video/VideoClip.h"
+
+namespace Vorlan::ZqLibrary::Movie {
+
+enum class LoadState { None, Loading, LoadCompleted, Discarded };
+
+/// Receives null when the load has failed.
+using OnFinishLoadMovie = std::function<void(const Engine::VideoClipPtr&)>;
+
+/// Fetches one video, once. After `Release` it never loads again.
+class IMovieLoader {
+ public:
+  virtual ~IMovieLoader() = default;
+
+  [[nodiscard]] Movie::LoadState LoadState() const { return state_; }
+  /// Null unless it has loaded.
+  [[nodiscard]] const Engine::VideoClipPtr& VideoClip() const { return clip_; }
+
+  /// Any call but the first is refused with a warning, and never answered.
+  void Load(Lifetime& lifetime, OnFinishLoadMovie onFinish = {});
+  /// Drops the clip, or the load that is under way with its answer.
+  void Release();
+
+ protected:
+  IMovieLoader(const char* className, std::string resourceFilePath)
+      : className_(className), resourceFilePath_(std::move(resourceFilePath)) {}
+
+ private:
+  virtual void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) = 0;
+
+  const char* className_;
+  std::string resourceFilePath_;
+  Movie::LoadState state_ = LoadState::None;
+  Engine::VideoClipPtr clip_;
+  Lifetime loading_;
+};
+
+using MovieLoaderPtr = std::shared_ptr<IMovieLoader>;
+
+/// Loads an address of the downloadable content.
+class MovieContentLoader final : public IMovieLoader {
+ public:
+  explicit MovieContentLoader(std::string address) : IMovieLoader("MovieContentLoader", std::move(address)) {}
+
+ private:
+  void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) override;
+};
+
+/// Loads a video that is built into the app, at once.
+class MovieResourceLoader final : public IMovieLoader {
+ public:
+  explicit MovieResourceLoader(std::string address) : IMovieLoader("MovieResourceLoader", std::move(address)) {}
+
+ private:
+  void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) override;
+};
+
+}  // namespace Vorlan::ZqLibrary::Movie
