@@ -8,6 +8,13 @@
 
 namespace Vorlan::Data::Repository {
 
+/// A record that the answer must carry. Its absence throws, which fails the request.
+template <class Record>
+const Record& Required(const std::optional<Record>& record, std::string_view name) {
+  if (!record) Fail("The server's answer has no {}.", name);
+  return *record;
+}
+
 /// A connector's success callback that hands `succeeded` what `translate` makes of the answer's `Result`. An answer without one,
 /// or one that `translate` throws on, is logged and goes to `failed`. Either callback may be empty.
 template <class Translate, class Succeeded>

@@ -1,6 +1,7 @@
 #include "Installation/Installer/QuestDataInstaller.h"
 
 #include "Data/Translation/Quest/BattleResult.h"
+#include "Installation/ProjectContext.h"
 #include "Service/Quest/QuestService.h"
 
 namespace Vorlan::Installation::Installer {
@@ -25,5 +26,7 @@ void InstallQuestData(Container& container) {
   container.Bind<Service::Quest::ScenarioBookService, Menu::IScenarioBookService>();
   container.Bind<Service::Quest::CycleEventService, Domain::Menu::CycleEventMenu::UseCase::ICycleEventService>();
 }
+
+// VORLAN_PROJECT_INSTALLER(InstallQuestData);
 
 }  // namespace Vorlan::Installation::Installer

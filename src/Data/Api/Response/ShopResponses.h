@@ -43,10 +43,35 @@ struct ShopDiamondItem : DiamondOffer {
                         ModalImageName, ShopItemId, IsFeature, IsNew, PackGroups)
 };
 
+/// An offer for money, which the shop only shows.
+struct ShopStoreItem : ShopDiamondItem {
+  int ShopStoreItemId = 0;
+  int IsSeasonPass = 0;
+  int UsefulPassId = 0;
+  std::string StringKey;
+  int Price = 0;
+  int PaidDiamond = 0;
+  int FreeDiamond = 0;
+  int RemainingDay = 0;
+  std::string ExpiresDate;
+  int IsEffect = 0;
+  VORLAN_DERIVED_FIELDS(ShopDiamondItem, ShopStoreItemId, IsSeasonPass, UsefulPassId, StringKey, Price, PaidDiamond, FreeDiamond,
+                        RemainingDay, ExpiresDate, IsEffect)
+};
+
+struct ShopSeasonPassItem : ShopStoreItem {
+  std::vector<ItemAmount> NormalReward;
+  std::vector<ItemAmount> PaidReward;
+  Period SeasonPassDetail;
+  VORLAN_DERIVED_FIELDS(ShopStoreItem, NormalReward, PaidReward, SeasonPassDetail)
+};
+
 /// After a purchase, the first item is the one that was bought.
 struct ShopData {
   std::vector<Response::ShopDiamondItem> ShopDiamondItem;
-  VORLAN_FIELDS(ShopDiamondItem)
+  std::vector<Response::ShopStoreItem> ShopStoreItem;
+  std::vector<Response::ShopSeasonPassItem> ShopSeasonPassItem;
+  VORLAN_FIELDS(ShopDiamondItem, ShopStoreItem, ShopSeasonPassItem)
 };
 using ShopLineupApiResponse = ApiResponse<ShopData>;
 using ShopDiamondPurchaseApiResponse = ApiResponse<ShopData>;

@@ -1,0 +1,35 @@
+#include "Data/Repository/Home/MissionRepository.h"
+
+#include <algorithm>
+
+#include "Data/Repository/Translating.h"
+
+namespace Vorlan::Data::Repository {
+
+namespace Model = Domain::Menu::HomeMenu::Model;
+
+void MissionRepository::RequestMissionList(Lifetime& lifetime, Completion<Model::MissionLists> succeeded, Completion<> failed) {
+  const auto translate = [this](const auto& data) { return missions_.TranslateMissionLists(data); };
+  api_.NormalList(lifetime, Translating(translate, succeeded, failed), failed);
+}
+
+void MissionRepository::RequestMissionRecieve(Lifetime& lifetime, int missionCategory, std::vector<int> missionIds,
+                                              Completion<Model::NormalMissionReceived> succeeded, Completion<> failed) {
+  const auto translate = [this](const auto& data) {
+    auto received = missions_.TranslateReceived(data);
+    const auto daily = std::ranges::find(received.Lists, Model::MissionType::Daily, &Model::MissionList::MissionType);
+    if (daily != received.Lists.end() && daily->RestNum() == 0) preferences_.SetDailyMissionEnd(true);
+    return received;
+  };
+  api_.NormalReceive(lifetime, {missionCategory, std::move(missionIds)}, Translating(translate, succeeded, failed), failed);
+}
+
+void MissionRepository::RequestPanelMission(Lifetime& lifetime, int sheetId, Completion<Model::PanelMission> succeeded,
+                                            Completion<> failed) {
+  const auto translate = [this](const auto& data) {
+    return missions_.TranslatePanelMission(Required(data.PanelMissions, "PanelMissions"));
+  };
+  api_.Panel(lifetime, {sheetId}, Translating(translate, succeeded, failed), failed);
+}
+
+}  // namespace Vorlan::Data::Repository

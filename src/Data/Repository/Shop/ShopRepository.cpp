@@ -1,0 +1,61 @@
+#include "Data/Repository/Shop/ShopRepository.h"
+
+#include "Data/Api/UrlDefine.h"
+#include "Data/Repository/Translating.h"
+
+namespace Vorlan::Data::Repository {
+
+namespace Model = Domain::Menu::ShopMenu::Model;
+using Api::UrlDefine;
+
+namespace {
+
+Api::PostParameter::GachaPointPurchase ExchangeBody(int lineupId, const ShopRepository::Order& order) {
+  Api::PostParameter::GachaPointPurchase body{.LineupId = lineupId};
+  for (const auto& [offerId, count] : order) body.PurchaseItems.Items.push_back({offerId, count});
+  return body;
+}
+
+auto FirstLineup(const Translation::Shop& shop, Model::ExchangeShopTabType tab) {
+  return [&shop, tab](const Api::Response::ExchangeData& data) -> Model::ExchangeShop {
+    const auto lineups = shop.TranslateExchangeShops(data);
+    if (lineups.GetShops(tab).empty()) Fail("The answer to an exchange names no lineup.");
+    return lineups.GetShops(tab).front();
+  };
+}
+
+}  // namespace
+
+void ShopRepository::RequestShopLineup(Lifetime& lifetime, Completion<Model::Shops> succeeded, Completion<> failed) {
+  shopApi_.Lineup(lifetime, Translating([this](const auto& data) { return shop_.TranslateShops(data); }, succeeded, failed), {});
+}
+
+void ShopRepository::RequestExchangeLineup(Lifetime& lifetime, Completion<Model::ExchangeShops> succeeded, Completion<> failed) {
+  const auto translate = [this](const auto& data) { return shop_.TranslateExchangeShops(data); };
+  exchangeApi_.Lineup(lifetime, Translating(translate, succeeded, failed), {});
+}
+
+void ShopRepository::RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,
+                                         Completion<Model::ShopItemPtr> succeeded, Completion<> failed) {
+  const auto translate = [this](const auto& data) { return std::make_shared<Model::ShopItem>(shop_.TranslateShopItem(data)); };
+  shopApi_.ShopDiamondPurchase(lifetime, {.PurchaseItems = {.Items = {{shopItemId, count}}}},
+                               Translating(translate, succeeded, failed), {});
+}
+
+void ShopRepository::RequestGachaPointPurchase(Lifetime& lifetime, int lineupId, const Order& order, OnLineup succeeded,
+                                               Completion<> failed) {
+  const auto translate = FirstLineup(shop_, Model::ExchangeShopTabType::GachaPoint);
+  exchangeApi_.GachaPointPurchase(lifetime, ExchangeBody(lineupId, order), Translating(translate, succeeded, failed), {});
+}
+
+void ShopRepository::RequestUnitCoinPurchase(Lifetime& lifetime, int lineupId, const Order& order, OnLineup succeeded,
+                                             Completion<> failed) {
+  const auto translate = FirstLineup(shop_, Model::ExchangeShopTabType::UnitCoin);
+  exchangeApi_.UnitCoinPurchase(lifetime, ExchangeBody(lineupId, order), Translating(translate, succeeded, failed), {});
+}
+
+std::string ShopRepository::GetPaymentServiceUrl() const { return UrlDefine::GetUrl(UrlDefine::Kind::PaymentService); }
+
+std::string ShopRepository::GetTradeUrl() const { return UrlDefine::GetUrl(UrlDefine::Kind::Trade); }
+
+}  // namespace Vorlan::Data::Repository

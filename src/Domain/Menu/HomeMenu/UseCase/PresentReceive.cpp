@@ -1,0 +1,44 @@
+#include "Domain/Menu/HomeMenu/UseCase/PresentReceive.h"
+
+#include "Core/Log.h"
+
+namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
+
+void PresentReceive::Do(const Box& box, int presentId) {
+  const auto show = [this, box](const Model::Presents& page) {
+    if (!page.ReceivedItems.empty()) {
+      ShowRewards(page, false);
+    } else if (page.NotReceivedItemCount > 0) {
+      Tell("アイテム所持上限に達しているため\nアイテムを受け取れませんでした");
+    }
+    ShowPage(box, page);
+  };
+  service_.RequestPresentReceive(lifetime_, box->Presents.Page, {presentId}, show, [] { Log::Error("プレゼント受け取り失敗"); });
+}
+
+void PresentReceive::DoAll(const Box& box) {
+  std::vector<int> ids;
+  for (const Model::Present& present : box->Presents.PresentList) ids.push_back(present.Id);
+  const auto show = [this, box](const Model::Presents& page) {
+    page.ReceivedItems.empty() ? Tell("アイテム所持上限に足しているため\nアイテムを受け取れませんでした")
+                               : ShowRewards(page, page.NotReceivedItemCount > 0);
+    ShowPage(box, page);
+  };
+  service_.RequestPresentReceive(lifetime_, box->Presents.Page, std::move(ids), show,
+                                 [] { Log::Error("プレゼント一括受け取り失敗"); });
+}
+
+void PresentReceive::ShowRewards(const Model::Presents& page, bool isOver) {
+  rewards_.Render(std::make_shared<Common::Model::ModalAcquireRewardParameters>(page.ReceivedItems, isOver));
+}
+
+void PresentReceive::Tell(std::string message) {
+  messages_.Render(std::make_shared<Common::Model::CloseMessageParameters>("お知らせ", std::move(message), "閉じる"));
+}
+
+void PresentReceive::ShowPage(const Box& box, const Model::Presents& page) {
+  box->Presents = page;
+  box_.Show(box->Presents, false);
+}
+
+}  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "Domain/Common/UseCase/CommonModals.h"
+#include "Domain/Menu/HomeMenu/UseCase/MissionPorts.h"
+
+namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
+
+/// Receives the rewards of normal missions, renews the lists and shows what came. `onClose` runs when that modal closes.
+class ReceiveMissionReward : public Subscriber {
+ public:
+  ReceiveMissionReward(IMissionService& service, Model::INormalMission& missions,
+                       Common::UseCase::IModalAcquireRewardRenderable& rewards)
+      : service_(service), missions_(missions), rewards_(rewards) {}
+
+  void Do(const Model::Mission& mission, Completion<> onClose) {
+    Request(mission.MissionCategory, {mission.MissionId}, std::move(onClose));
+  }
+  /// Sends nothing when no mission of the list is achieved.
+  void DoAll(const Model::MissionList& list, Completion<> onClose);
+
+ private:
+  void Request(int category, std::vector<int> missionIds, Completion<> onClose);
+
+  IMissionService& service_;
+  Model::INormalMission& missions_;
+  Common::UseCase::IModalAcquireRewardRenderable& rewards_;
+};
+
+}  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase

@@ -1,0 +1,13 @@
+#include "Domain/Menu/HomeMenu/UseCase/SceneMarker.h"
+
+#include <utility>
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
+
+void SceneMarker::Place() {
+  if (!std::exchange(isPlaced_, true)) Engine::SceneObject::Create(name_);
+}
+
+}  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase

@@ -1,0 +1,120 @@
+#include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
+
+#include <utility>
+
+namespace Vorlan::Domain::Menu::QuestMenu::UseCase {
+
+using App::MenuManager::TransitionMenu;
+using Master::Model::QuestType;
+
+void DeckRefresh::All() const {
+  const auto fetched = teamService.RequestGetTeams();
+  teams.SetTeams(fetched);
+  teamUpdate.SetTeams(fetched);
+  const auto units = unitService.RequestGetUserUnits();
+  unitSort.SetUnitList(units);
+  teamAutoEdit.SetUnits(units);
+  const auto gadgets = gadgetService.RequestGetGadgets();
+  gadgetSort.SetGadgetList(gadgets);
+  gadgetAutoEdit.SetGadgets(gadgets);
+}
+
+QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& services, const Shell& shell,
+                                         const DeckRefresh& refresh, SceneDTO::ToHomeDTO& handOver,
+                                         CycleEventMenu::Model::ICycleEvent& event)
+    : pages_(pages), services_(services), shell_(shell), refresh_(refresh), handOver_(handOver), event_(event) {
+  const auto isToQuests = [this](const TransitionMenu& change) {
+    return shell_.menus.IsMatchMenu(App::Menu::Quest, change.NextMenu);
+  };
+  shell_.menus.OnMenuChangeStart().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
+    refresh_.All();
+    pages_.genres.Hide();
+    HideInnerPages();
+  });
+  shell_.menus.OnMenuChanged().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
+    HideInnerPages();
+    const auto route = [this](const Quest::Model::QuestGenres& genres) { Route(genres); };
+    services_.quests.RequestGetQuestGenres(lifetime_, eventLineups_ ? *eventLineups_ : services_.home.GetEventLineups(), route,
+                                           {});
+  });
+  shell_.menus.OnShowStarted(App::Menu::Quest).Subscribe(lifetime_, [this](const App::MenuManager::MenuParameter& shown) {
+    const auto* lineups = shown.As<std::vector<HomeMenu::Model::EventLineup>>();
+    eventLineups_ = lineups ? std::optional(*lineups) : std::nullopt;
+  });
+}
+
+void QuestMenuTransition::HideInnerPages() {
+  pages_.chapters.Hide();
+  pages_.quests.Hide();
+  pages_.detail.Hide();
+  pages_.deck.Hide();
+  pages_.eventTop.Hide();
+  pages_.bookGenres.Hide();
+  pages_.bookChapters.Hide();
+  pages_.bookEpisodes.Hide();
+}
+
+void QuestMenuTransition::LeaveTopPage() {
+  shell_.bar.Hide();
+  shell_.header.VisibleProfile(false);
+}
+
+void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
+  pages_.genres.Show(genres);
+  refresh_.All();
+  const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
+  const bool hasBook = place.QuestType == QuestType::Main || place.QuestType == QuestType::CycleEvent;
+  if (place.IsScenarioBook && hasBook) return ReopenBook(place);
+  if (place.QuestType == QuestType::CycleEvent) return ReopenEvent(place.ChapterID);
+  if (place.IsScenarioBook || !ReopenQuests(genres, place)) pages_.genres.StartAnimation();
+}
+
+void QuestMenuTransition::ReopenBook(const SceneDTO::ToHomeDTO& place) {
+  const auto show = [this, chapterId = place.ChapterID](const Quest::Model::ScenarioBookChapters& chapters) {
+    LeaveTopPage();
+    pages_.genres.Hide();
+    pages_.bookChapters.SetChapters(chapters);
+    const auto* chapter = chapters.GetScenarioBookChapter(chapterId);
+    chapter ? pages_.bookEpisodes.Show(*chapter) : pages_.bookChapters.Show();
+  };
+  const auto stay = [this] { pages_.genres.StartAnimation(); };
+  place.QuestType == QuestType::Main ? services_.books.RequestMainScenarioLineups(lifetime_, show, stay)
+                                     : services_.books.RequestEventScenarioLineups(lifetime_, show, stay);
+}
+
+void QuestMenuTransition::ReopenEvent(int eventId) {
+  const auto show = [this](const CycleEventMenu::Model::CycleEventData& data) {
+    LeaveTopPage();
+    pages_.genres.Hide();
+    event_.EventData = data;
+    event_.UserEventData = services_.events.GetUserEventData(data.EventId);
+    if (auto quests = services_.events.GetCycleEventQuests(data.EventId); !quests.empty())
+      event_.EventQuestInfoList = std::move(quests);
+    pages_.eventTop.Show();
+  };
+  // The bar stays until the event has come, so that a failed request leaves a way out.
+  services_.events.RequestCycleEventData(lifetime_, eventId, show, [this] { pages_.genres.StartAnimation(); });
+}
+
+bool QuestMenuTransition::ReopenQuests(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
+  const auto* genre = place.QuestType == QuestType{} ? nullptr : genres.GetGenre(place.QuestType);
+  const auto* tab = genre ? genre->GetQuestChapterTab(place.QuestType) : nullptr;
+  if (!tab) return false;
+  LeaveTopPage();
+  pages_.genres.Hide();
+  shell_.touch.Clear();
+
+  const auto* chapter = tab->QuestChapters.GetQuestChapter(place.ChapterID);
+  const bool isOpen = chapter && !chapter->IsLock();
+  pages_.chapters.Show(genre->QuestChapterTabs, static_cast<int>(tab - genre->QuestChapterTabs.data()), isOpen);
+  if (!isOpen) return true;
+  pages_.chapters.Hide();
+  pages_.quests.Show(*chapter, place.QuestID > 0);
+  if (const auto quest = chapter->Quests.GetQuest(place.QuestID); quest && !quest->IsLock()) {
+    pages_.detail.Show(quest);
+    pages_.quests.Hide();
+  }
+  return true;
+}
+
+}  // namespace Vorlan::Domain::Menu::QuestMenu::UseCase

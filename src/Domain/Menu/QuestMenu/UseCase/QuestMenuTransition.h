@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "App/MenuManager/IMenuSystem.h"
+#include "App/TouchSystem/ITouchEnableManager.h"
+#include "Domain/Gadget/UseCase/IGadgetService.h"
+#include "Domain/Home/UseCase/HomeShellPorts.h"
+#include "Domain/Home/UseCase/IHomeService.h"
+#include "Domain/Menu/CycleEventMenu/Model/CycleEvent.h"
+#include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
+#include "Domain/SceneDTO/ToHomeDTO.h"
+#include "Domain/Team/Model/GadgetAutoEdit.h"
+#include "Domain/Team/Model/GadgetSort.h"
+#include "Domain/Team/Model/TeamAutoEdit.h"
+#include "Domain/Team/UseCase/TeamPorts.h"
+#include "Domain/Unit/Model/UnitSort.h"
+#include "Domain/Unit/UseCase/UnitPorts.h"
+
+namespace Vorlan::Domain::Menu::QuestMenu::UseCase {
+
+/// Hands the player's teams, heroes and gadgets, as they are now, to the deck selection's models.
+struct DeckRefresh {
+  Team::UseCase::ITeamService& teamService;
+  Unit::UseCase::IUnitService& unitService;
+  Gadget::UseCase::IGadgetService& gadgetService;
+  Team::Model::ITeams& teams;
+  ITeamUpdate& teamUpdate;
+  Unit::Model::IUnitSort& unitSort;
+  Team::Model::ITeamAutoEdit& teamAutoEdit;
+  Team::Model::IGadgetSort& gadgetSort;
+  Team::Model::IGadgetAutoEdit& gadgetAutoEdit;
+
+  void All() const;
+};
+
+/// Prepares the quest menu when it opens, and reopens it where the player left it for a battle or a story.
+class QuestMenuTransition : public Subscriber {
+ public:
+  struct Pages {
+    IQuestGenresRenderable& genres;
+    IQuestChaptersRenderable& chapters;
+    IQuestsRenderable& quests;
+    IQuestDetailRenderable& detail;
+    IDeckSelectRenderable& deck;
+    CycleEventMenu::UseCase::ICycleEventMenuTopRenderable& eventTop;
+    IScenarioBookGenresRenderable& bookGenres;
+    IScenarioBookChaptersRenderable& bookChapters;
+    IScenarioBookEpisodesRenderable& bookEpisodes;
+  };
+  struct Services {
+    IQuestService& quests;
+    IScenarioBookService& books;
+    CycleEventMenu::UseCase::ICycleEventService& events;
+    Home::UseCase::IHomeService& home;
+  };
+  struct Shell {
+    App::MenuManager::IMenuSystemObservable& menus;
+    App::TouchSystem::ITouchEnableManager& touch;
+    Home::UseCase::IHeaderRender& header;
+    Home::UseCase::IGlobalMenuRender& bar;
+  };
+
+  QuestMenuTransition(const Pages& pages, const Services& services, const Shell& shell, const DeckRefresh& refresh,
+                      SceneDTO::ToHomeDTO& handOver, CycleEventMenu::Model::ICycleEvent& event);
+
+ private:
+  void HideInnerPages();
+  void LeaveTopPage();
+  void Route(const Quest::Model::QuestGenres& genres);
+  void ReopenBook(const SceneDTO::ToHomeDTO& place);
+  void ReopenEvent(int eventId);
+  /// False when the genres have no list for the kind.
+  bool ReopenQuests(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place);
+
+  Pages pages_;
+  Services services_;
+  Shell shell_;
+  DeckRefresh refresh_;
+  SceneDTO::ToHomeDTO& handOver_;
+  CycleEventMenu::Model::ICycleEvent& event_;
+  /// Those that the menu was opened with, if any.
+  std::optional<std::vector<HomeMenu::Model::EventLineup>> eventLineups_;
+};
+
+}  // namespace Vorlan::Domain::Menu::QuestMenu::UseCase

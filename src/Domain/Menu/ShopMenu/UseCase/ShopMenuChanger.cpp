@@ -1,0 +1,87 @@
+#include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
+
+#include <utility>
+
+#include "Core/Log.h"
+
+namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
+
+using AppLinker::Model::ShopArgument;
+using Model::ShopType;
+
+void ShopWebviewDisplayer::Do(bool isTrade) {
+  webView_.Render(std::make_shared<Modal::Model::WebViewParameters>(
+      isTrade ? "特定商取引法に基づく表記" : "資金決済法に基づく表記",
+      isTrade ? service_.GetTradeUrl() : service_.GetPaymentServiceUrl(), user_.UserID(), user_.UUID(), user_.UUIDHash()));
+}
+
+void ModalPurchaseCautionDisplayer::Do() {
+  if (preferences_.ShopPurchaseCaution()) return;
+  modal_.Render(std::make_shared<Model::ModalPurchaseCautionParameters>());
+  preferences_.SetShopPurchaseCaution(true);
+}
+
+void ShopPurchaseModalDisplayer::Do(const Model::ShopItemPtr& entry) {
+  const Completion<> openNotice = lifetime_.Guard([this] { notices_.Do(true); });
+  modal_.Render(entry->IsPass() ? std::make_shared<Model::ModalShopPurchaseSeasonPassParameters>(entry, openNotice)
+                                : std::make_shared<Model::ModalShopPurchaseParameters>(entry, openNotice));
+}
+
+void ShopMenuChanger::Do(const ShopArgument& argument) {
+  const ShopType before = std::exchange(shop_.ShopType, argument.ShopType);
+  if (argument.ShopType == ShopType::Exchange) ShowExchange(argument);
+  if (argument.ShopType == ShopType::Normal) ShowNormal(argument, before != ShopType::Normal);
+}
+
+void ShopMenuChanger::ShowExchange(const ShopArgument& argument) {
+  using Tab = Model::ExchangeShopTabType;
+  const Tab tab = Tab{argument.ExchangeShopTabId} == Tab::UnitCoin ? Tab::UnitCoin : Tab::GachaPoint;
+  shop_.ExchangeShops = argument.ExchangeShops;
+  screen_.ChangeShopType(ShopType::Exchange, true);
+  const auto* named = shop_.GetExchangeShopByLineupId(tab, argument.ExchangeShopLineupId);
+  const auto* selected = named ? named : shop_.GetExchangeShopByIndex(tab, 0);
+  shop_.LineupId = selected ? selected->LineupId : Model::ShopManage::NoLineup;
+  exchangeTabs_.Show(shop_.ExchangeShops.GetShops(tab));
+  // Forced, because the balance may have changed since the same tab was last shown.
+  shop_.ExchangeShopTabType.SetValueAndForceNotify(tab);
+}
+
+void ShopMenuChanger::ShowNormal(const ShopArgument& argument, bool isResetTabs) {
+  shop_.Shops = argument.Shops;
+  screen_.ChangeShopType(ShopType::Normal, isResetTabs);
+  if (argument.ShopLineupId == Model::ShopManage::NoLineup) {
+    const auto tabs = service_.RequestShopTabs();
+    return shop_.ShopLineupId.SetValueAndForceNotify(tabs.empty() ? Model::ShopManage::NoLineup : tabs.front().LineupId);
+  }
+  shop_.ShopLineupId.SetValueAndForceNotify(argument.ShopLineupId);
+  if (argument.ShopItemId == -1) return;
+  if (const auto entry = shop_.FindShopItem(argument.IsCostDiamond, argument.ShopItemId)) return purchase_.Do(entry);
+  Log::Warning(
+      "指定のアイテムが見つからなかったため、購入モーダルが開けませんでした。ShopLineupId : {0}, ShopDiamondItem, ShopItemId : "
+      "{1}",
+      argument.ShopLineupId, argument.ShopItemId);
+}
+
+ShopMenuTransition::ShopMenuTransition(Model::IShopManage& shop, App::MenuManager::IMenuSystemObservable& menus,
+                                       IShopMenuChanger& changer) {
+  menus.OnShowStarted(App::Menu::Shop).Subscribe(lifetime_, [&](const App::MenuManager::MenuParameter& shown) {
+    ++shownCount_;
+    const auto* argument = shown.As<ShopArgument>();
+    changer.Do(argument ? *argument : ShopArgument());
+  });
+  menus.OnMenuHideCompleted().Subscribe(lifetime_, [&](App::MenuManager::IMenu* menu) {
+    if (!menus.IsMatchMenu(App::Menu::Shop, menu) || --shownCount_ > 0) return;
+    shownCount_ = 0;
+    shop.ShopType = ShopType::None;
+    shop.ShopLineupId.SetValue(Model::ShopManage::NoLineup);
+  });
+}
+
+ShopMenuUpdater::ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs) {
+  purchases.OnPurchased().Subscribe(lifetime_, [&](const Model::ShopItemPtr& bought) {
+    shop.Shops.Update(*bought);
+    tabs.Update(shop.ShopLineupId.Value());
+  });
+}
+
+}  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Domain/Menu/ShopMenu/UseCase/TransitionShopMenu.h"
+#include "Domain/User/Model/IUser.h"
+#include "Domain/User/Model/UserPreferences.h"
+#include "Domain/WebView/UseCase/WebViewPorts.h"
+
+namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
+
+/// Opens one of the shop's two legal notices.
+class ShopWebviewDisplayer {
+ public:
+  ShopWebviewDisplayer(WebView::UseCase::IHomeWebViewRenderable& webView, const IShopService& service,
+                       const User::Model::IUser& user)
+      : webView_(webView), service_(service), user_(user) {}
+  void Do(bool isTrade);
+
+ private:
+  WebView::UseCase::IHomeWebViewRenderable& webView_;
+  const IShopService& service_;
+  const User::Model::IUser& user_;
+};
+using IShopWebviewDisplayer = ShopWebviewDisplayer;
+
+/// Shows the caution about purchases, once for each installation.
+class ModalPurchaseCautionDisplayer {
+ public:
+  ModalPurchaseCautionDisplayer(IModalPurchaseCautionRemderable& modal, User::Model::IUserPreferences& preferences)
+      : modal_(modal), preferences_(preferences) {}
+  void Do();
+
+ private:
+  IModalPurchaseCautionRemderable& modal_;
+  User::Model::IUserPreferences& preferences_;
+};
+
+/// Opens the confirmation that fits an entry.
+class ShopPurchaseModalDisplayer : public Subscriber {
+ public:
+  ShopPurchaseModalDisplayer(IModalShopPurchaseRenderable& modal, IShopWebviewDisplayer& notices)
+      : modal_(modal), notices_(notices) {}
+  void Do(const Model::ShopItemPtr& entry);
+
+ private:
+  IModalShopPurchaseRenderable& modal_;
+  IShopWebviewDisplayer& notices_;
+};
+using IShopPurchaseModalDisplayer = ShopPurchaseModalDisplayer;
+
+/// Fills the shop's state from an opening's argument, and selects what the argument names or else the first lineup.
+class ShopMenuChanger {
+ public:
+  ShopMenuChanger(Model::IShopManage& shop, const IShopService& service, IShopChangerRenderable& screen,
+                  IExchangeShopTabGroupRenderable& exchangeTabs, IShopPurchaseModalDisplayer& purchase)
+      : shop_(shop), service_(service), screen_(screen), exchangeTabs_(exchangeTabs), purchase_(purchase) {}
+
+  /// The argument holds what was fetched. To change to a shop that has not been fetched, use `TransitionShopMenu`.
+  void Do(const AppLinker::Model::ShopArgument& argument);
+
+ private:
+  void ShowExchange(const AppLinker::Model::ShopArgument& argument);
+  void ShowNormal(const AppLinker::Model::ShopArgument& argument, bool isResetTabs);
+
+  Model::IShopManage& shop_;
+  const IShopService& service_;
+  IShopChangerRenderable& screen_;
+  IExchangeShopTabGroupRenderable& exchangeTabs_;
+  IShopPurchaseModalDisplayer& purchase_;
+};
+using IShopMenuChanger = ShopMenuChanger;
+
+/// Runs the changer each time the menu shows, and resets the selection once no shop menu is left on screen.
+class ShopMenuTransition : public Subscriber {
+ public:
+  ShopMenuTransition(Model::IShopManage& shop, App::MenuManager::IMenuSystemObservable& menus, IShopMenuChanger& changer);
+
+ private:
+  int shownCount_ = 0;
+};
+
+/// Redraws the lineup after each purchase.
+class ShopMenuUpdater : public Subscriber {
+ public:
+  ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs);
+};
+
+}  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase
