@@ -107,6 +107,12 @@ class Container : public std::enable_shared_from_this<Container> {
     return BindFactory<T, Contracts...>([... given = std::move(given)](Container& from) { return from.Make<T>(given...); });
   }
 
+  /// Binds one new object of each type, under that type alone.
+  template <class... Types>
+  void BindEach() {
+    (Bind<Types>(), ...);
+  }
+
   /// Binds the `T` that `make(Container&)` returns in a `unique_ptr` or `shared_ptr`.
   template <class T, class... Contracts, class Factory>
   Options BindFactory(Factory make) {

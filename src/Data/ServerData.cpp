@@ -43,17 +43,12 @@ void BindClient(Container& container) {
   container.Bind<Repository::ErrorReceiver, IAPIConnectorObservable, IAPIErrorObservable, IAPIErrorAction>();
 }
 
-template <class... Connectors>
-void BindEach(Container& container) {
-  (container.Bind<Connectors>(), ...);
-}
-
 void BindConnectors(Container& container) {
   using namespace Api::Connector;
   using Domain::Master::Model::QuestType;
-  BindEach<TitleApi, UserApi, LoginApi, LoginBonusApi, TakeOverApi, VorlanStrondApi, TutorialClearBattleApi, HomeApi, MissionApi,
-           PresentApi, ProfileApi, SerialCodeApi, ExpBoostApi, ScenarioBookApi, CycleEventApi, GachaApi, ShopApi, ExchangeApi,
-           SeasonPassApi, UnitApi, TeamApi, GadgetApi, SubSkillMixedApi>(container);
+  container.BindEach<TitleApi, UserApi, LoginApi, LoginBonusApi, TakeOverApi, VorlanStrondApi, TutorialClearBattleApi, HomeApi,
+                     MissionApi, PresentApi, ProfileApi, SerialCodeApi, ExpBoostApi, ScenarioBookApi, CycleEventApi, GachaApi,
+                     ShopApi, ExchangeApi, SeasonPassApi, UnitApi, TeamApi, GadgetApi, SubSkillMixedApi>();
   for (const QuestType kind : EnumValues<QuestType>()) {
     if (kind == QuestType::IntroTutorial) {
       container.Bind<Dummy::BattleApi, IBattleApi>().WithId(kind);

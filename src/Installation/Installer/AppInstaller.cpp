@@ -10,6 +10,7 @@
 #include "App/TouchSystem/TouchEnableManager.h"
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Core/DateTime.h"
+#include "Core/Random.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
@@ -19,6 +20,7 @@ namespace {
 
 void BindEngine(Container& container) {
   container.Bind<SystemClock, IClock>();
+  container.Bind<SeededRandom, IRandom>(SecureSeed());
   container.BindInstance<Engine::Preferences>(Engine::Preferences::Current());
   container.BindInstance<Engine::IHttpClient>(Engine::HttpClient::Current());
 }
