@@ -1,0 +1,187 @@
+#include "App/Ad/RewardAdWrapper.h"
+#include "App/Analytics/VorlanAnalytics.h"
+#include "App/Input/InputModules.h"
+#include "App/ReviewRequest/ReviewRequest.h"
+#include "App/SequentialExecutor/Executions.h"
+#include "App/WebView/WebViewObject.h"
+#include "Engine/Device/Review.h"
+#include "Engine/Device/Telemetry.h"
+#include "Support/LocalServer.h"
+#include "Support/Logs.h"
+#include "Support/SampleSettings.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::App {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using Testing::ExpectErrorLog;
+using testing::IsEmpty;
+using Testing::WasLogged;
+
+class DeviceServices : public Testing::UiTest {
+ protected:
+  Testing::LocalServer server_;
+  Config::Global settings_{Testing::SampleSettings(server_.Url())};
+};
+
+class Adverts : public DeviceServices {
+ protected:
+  Adverts() {
+    Note(adverts_.OnLoaded(), "loaded");
+    Note(adverts_.OnLoadFailed().AsEvent(), "load failed");
+    Note(adverts_.OnPlayStarted(), "started");
+    Note(adverts_.OnPlayEnded(), "ended");
+    Note(adverts_.OnPlayFailed(), "play failed");
+    adverts_.OnClosed().Subscribe(lifetime_,
+                                  [this](bool isRewarded) { heard_.emplace_back(isRewarded ? "rewarded" : "skipped"); });
+  }
+
+  void Note(const Stream<>& stream, const char* name) {
+    stream.Subscribe(lifetime_, [this, name] { heard_.emplace_back(name); });
+  }
+
+  Ad::RewardAdWrapper adverts_;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(Adverts, APlayLoadsFirstAndReportsTheReward) {
+  adverts_.Initialize(Ad::AdUseID::Gacha);
+  EXPECT_EQ(Find<RewardedAd>(RewardedAd::ObjectName).UnitId(), Config::Global::Settings().AdUnitIds.Gacha);
+  adverts_.PlayWithAutoLoad();
+  robot_.Tap("AdCloseButton");
+  Step(3);
+  adverts_.PlayWithAutoLoad();
+  robot_.Tap("AdSkipButton");
+  Step(3);
+  EXPECT_THAT(heard_, ElementsAre("loaded", "started", "ended", "rewarded", "loaded", "started", "skipped"));
+}
+
+TEST_F(Adverts, AFailureCancelsThePlay) {
+  ExpectErrorLog("広告準備失敗");
+  ExpectErrorLog("動画再生失敗");
+  adverts_.PlayWithAutoLoad();
+  EXPECT_TRUE(WasLogged("App ID is empty"));
+
+  adverts_.Initialize(Ad::AdUseID::None);
+  EXPECT_TRUE(WasLogged("Unknown AdUseID: None"));
+  AdNetwork::Current().FailNext(AdNetwork::Fault::Load);
+  adverts_.PlayWithAutoLoad();
+  StepSeconds(2);
+  adverts_.Load();
+  StepSeconds(2);
+  adverts_.Load();
+  AdNetwork::Current().FailNext(AdNetwork::Fault::Play);
+  adverts_.PlayWithAutoLoad();
+  StepSeconds(2);
+  EXPECT_THAT(heard_, ElementsAre("load failed", "load failed", "loaded", "loaded", "play failed"));
+}
+
+struct Milestones final : Analytics::IAnalyticsEventSource {
+  [[nodiscard]] Stream<std::vector<Analytics::AnalyticsParameter>> OnAnalyticsEventList() const override { return lists; }
+  [[nodiscard]] Stream<Analytics::EventType> OnAnalyticsEvent() const override { return events; }
+
+  Subject<std::vector<Analytics::AnalyticsParameter>> lists;
+  Subject<Analytics::EventType> events;
+};
+
+TEST_F(DeviceServices, MilestonesReachBothServicesOnceTheyAreReady) {
+  using enum Analytics::EventType;
+  const auto& sent = Record(AttributionService::Current().OnTracked().Merge(AnalyticsService::Current().OnLogged()));
+  Milestones milestones;
+  Analytics::VorlanAnalytics sink(milestones);
+  Build(R"(<AttributionInitializer/>)");
+  sink.Initialize();
+  milestones.events.OnNext(FirstBoot);
+  Step(2);
+  EXPECT_THAT(sent, IsEmpty());
+
+  milestones.lists.OnNext({{Login, {{"id", "7"}}}, {AchievementUnlocked, {}}});
+  const std::string token = Config::Global::Settings().AttributionEventTokens.at("Login");
+  EXPECT_THAT(sent, ElementsAre(TelemetryEvent{token, {{"id", "7"}}}, TelemetryEvent{"login", {{"id", "7"}}}, TelemetryEvent{},
+                                TelemetryEvent{}));
+  EXPECT_TRUE(WasLogged("Eventのキーが見つかりません: AchievementUnlocked"));
+
+  ExpectErrorLog("の依存関係を解決できませんでした: Unavailable");
+  AnalyticsService::Current().SetStatus(DependencyStatus::Unavailable);
+  Analytics::VorlanAnalytics broken(milestones);
+  broken.Initialize();
+  Step(2);
+  broken.SendEvent(Login);
+  EXPECT_EQ(sent.size(), 4U);
+}
+
+TEST_F(DeviceServices, OnlyTheGameServerLearnsWhoThePlayerIs) {
+  Testing::LocalServer stranger;
+  const Testing::LocalServer::Answer page{R"(<a href="message:hello" style="display:block;height:400px">link</a>)"};
+  server_.Serve("/news", page);
+  stranger.Serve("/news", page);
+  Show(R"(<WebViewObject name="Web" size="600 400"/>)");
+  auto& view = Find<WebView::WebViewObject>("Web");
+  std::vector<std::string> messages;
+  view.Initialize([&](const std::string& message) { messages.push_back(message); });
+  for (const auto* host : {&server_, &stranger}) {
+    view.LoadURL(host->Url("/news"), "7", "uuid", "hash");
+    Step(5);
+    robot_.TapAt(CenterOf("Web"));
+    view.Close();
+  }
+  EXPECT_THAT(server_.Requests().at(0).headers,
+              testing::IsSupersetOf(
+                  {testing::Pair("User-id", "7"), testing::Pair("User-uuid", "uuid"), testing::Pair("User-hash", "hash")}));
+  EXPECT_FALSE(stranger.Requests().at(0).headers.contains("User-hash"));
+  EXPECT_THAT(messages, ElementsAre("hello"));
+  using Pelcorn = ZqLibrary::WebView::WebViewObjectForPelcorn;
+  EXPECT_EQ(Pelcorn::ToMargins(view.Object()), (Pelcorn::Margins{367, 175, 367, 175}));
+}
+
+TEST_F(DeviceServices, AReviewRequestEndsWithOrWithoutAStore) {
+  ExpectErrorLog("ErrorRequestingFlow");
+  ReviewRequest::ReviewRequest review;
+  for (const bool hasStore : {true, false}) {
+    ReviewService::Current().SetAvailable(hasStore);
+    const Subscription request = Start(lifetime_, review.RequestReview());
+    Step(5);
+    EXPECT_FALSE(request.IsActive());
+    EXPECT_EQ(WasLogged("ErrorRequestingFlow"), !hasStore);
+  }
+}
+
+TEST_F(DeviceServices, AMovieStepLastsAsLongAsItsMovie) {
+  using namespace ZqLibrary::Movie;
+  VideoClipPlayers players(SceneObject::Create("Host"));
+  const MovieLoaderPtr loader = std::make_shared<MovieResourceLoader>("Movie/Sample");
+  players.Prepare(loader);
+  SequentialExecutor::MoviePlayExecution step(players, loader);
+  step.Execute();
+  StepSeconds(static_cast<float>(loader->VideoClip()->Length()) - 0.2F);
+  EXPECT_FALSE(step.Done());
+  StepSeconds(0.4F);
+  EXPECT_TRUE(step.Done());
+}
+
+TEST_F(DeviceServices, ThePointerIsTheFirstFingerAlone) {
+  Show(R"(<Panel anchor="bottom-left" size="100"/>)");
+  const Input::InputTouchModule touch;
+  const Input::InputMouseModule mouse;
+  input_.PointerDown({50, 50});
+  Step();
+  EXPECT_TRUE(touch.GetPointerDown() && touch.IsOverUI() && mouse.GetPointerDown());
+  input_.PointerDown({500, 500}, 1);
+  Step();
+  input_.PointerUp({500, 500}, 1);
+  Step();
+  EXPECT_FALSE(touch.GetPointerDown() || touch.GetPointerUp() || mouse.GetPointerUp());
+  EXPECT_EQ(touch.GetPointerPosition(), (Vector3{50, 50}));
+  input_.PointerCancel();
+  Step();
+  EXPECT_FALSE(touch.GetPointerUp());
+  Step();
+  EXPECT_EQ(touch.GetPointerPosition(), Vector3());
+  EXPECT_FALSE(touch.IsOverUI());
+  EXPECT_TRUE(mouse.IsOverUI());
+}
+
+}  // namespace
+}  // namespace Vorlan::App
