@@ -38,6 +38,11 @@ class InGameTime final : public IInGameTime, public IInGameTimeScaleChanger, pub
   [[nodiscard]] Stream<> OnLateUpdate() const override { return onLateUpdate_; }
   [[nodiscard]] Stream<float> OnTimeScaleChanged() const override { return onTimeScaleChanged_; }
 
+  /// For finding leaks.
+  [[nodiscard]] std::size_t SubscriberCount() const {
+    return onUpdate_.SubscriberCount() + onLateUpdate_.SubscriberCount() + onTimeScaleChanged_.SubscriberCount();
+  }
+
   void ChangeScale(float timeScale) override;
   void Dispose() override;
 

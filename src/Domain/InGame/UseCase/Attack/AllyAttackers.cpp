@@ -113,10 +113,15 @@ void ChargerUnitAttacker::Watch(IAllyCharger& charger) {
 }
 
 void ChargerUnitAttacker::Impact(IAllyCharger& charger, MotionNumber motion) const {
-  IDamageable* target = charger.Target();
-  if (!target || IsImmobile(charger)) return;
-  if (!target->IsDead()) sendDamage_.Do(charger, target->DamageStatus(), vfx_.GetAttack(charger.UnitId(), motion));
-  charger.AttackStatus().PostAttackImpact(Targets{target});
+  if (IsImmobile(charger)) return;
+  IUnitAttackStatus& attack = charger.AttackStatus();
+  if (IDamageable* target = charger.Target()) {
+    sendDamage_.Do(charger, target->DamageStatus(), vfx_.GetAttack(charger.UnitId(), motion));
+    attack.PostAttackImpact(Targets{target});
+  } else if (std::ranges::any_of(attack.AttackTargets(), &IDamageable::IsDespawned)) {
+    // A swing at a target that has just left still counts as an attack.
+    attack.PostAttackImpact(attack.AttackTargets());
+  }
 }
 
 }  // namespace Vorlan::Domain::InGame::UseCase
