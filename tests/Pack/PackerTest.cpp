@@ -77,6 +77,39 @@ TEST_F(PackerTest, OneSourceServesManyAddresses) {
   EXPECT_LT(movie.Decode(0).At(8, 8).b, 0.1f);
 }
 
+TEST_F(PackerTest, PosesFiguresThatKeepTheirOwnColours) {
+  Write("_Art/Flag.svg", R"svg(<svg><linearGradient id="paint"><stop stop-color="var(--cloth)"/></linearGradient>
+                                 <path id="flag" d="M0-4h10v4H0z" fill="url(#paint)"/></svg>)svg");
+  Write("Rigs/Bones.xml", R"(<rig><bone name="flag"/></rig>)");
+  Write("Rigs/Pole.xml",
+        R"(<rig base="Rigs/Bones"><animation name="up" duration="1"><track target="flag" rotation="90"/></animation></rig>)");
+  Write("Flags.art.xml", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
+      <include src="_Art/Flag.svg" cloth="#f00" rig="Rigs/Pole" pose="up_R" transform="translate(8 16)"/>
+      <include src="_Art/Flag.svg" cloth="#00f" rig="Rigs/Pole" pose="up_L" transform="translate(24 16)"/>
+      <include src="_Art/None.svg" if=""/></svg>)svg");
+  Pack();
+  const Bitmap picture = Load<Sprite>("Flags")->Rasterise(1).bitmap;
+  EXPECT_EQ(picture.At(6, 8).ToHtml(), "#FF0000");
+  EXPECT_EQ(picture.At(26, 8).ToHtml(), "#0000FF");
+  EXPECT_EQ(picture.At(14, 14).a, 0) << "the part at rest is not drawn";
+}
+
+TEST_F(PackerTest, RefusesAMapThatCannotBePlayed) {
+  const std::pair<const char*, const char*> faults[] = {
+      {R"(<point label="A" at="5 5"/>)", "a point \"A\" already"},
+      {R"(<route id="1" points="A, Typo"/>)", "no point \"Typo\""},
+      {R"(<route id="1" points="A, A"/>)", "has no length"},
+      {R"(<route id="1" points="A"/><route id="1" points="B"/>)", "a route 1 already"},
+      {R"(<route id="1" points="A, B" kind="PingPong" seam="1"/>)", "seam"},
+      {R"(<route id="1" points="A, B" air="true"/><place on="A" kind="Melee"/>)", "ground route"},
+      {R"(<place on="A" kind="Shooter"/>)", "<base>"},
+  };
+  for (const auto& [plan, message] : faults) {
+    Write("Bad.map.xml", fmt::format(R"(<map><point label="A" at="0 0"/><point label="B" at="90 0"/>{}</map>)", plan));
+    EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<std::exception>(HasSubstr(message)));
+  }
+}
+
 TEST_F(PackerTest, AFaultNamesItsFileAndChangesNothing) {
   Write("A/Text.txt", "text");
   const std::pair<const char*, const char*> faults[] = {

@@ -12,7 +12,7 @@ namespace Vorlan::Engine {
 namespace Assets {
 namespace {
 
-std::vector<Reader> overlays;
+thread_local std::vector<Reader> overlays;  // The packer reads rigs on several threads.
 
 std::optional<std::string> ReadOverlays(std::string_view path) {
   for (std::size_t i = overlays.size(); i-- > 0;) {
