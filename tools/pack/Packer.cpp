@@ -91,12 +91,24 @@ FileSet RunRecipes(const FileSet& candidates, const FileSet& sources, const fs::
   return made;
 }
 
+/// Variants go first, so that any other recipe may read what they make.
+FileSet TakeNext(FileSet& waiting) {
+  FileSet next;
+  for (const auto& file : waiting) {
+    if (file.first.ends_with(".variants.xml")) next.insert(file);
+  }
+  if (next.empty()) return std::exchange(waiting, {});
+  std::erase_if(waiting, [&](const auto& file) { return next.contains(file.first); });
+  return next;
+}
+
 FileSet Generate(FileSet files, const fs::path& cache) {
-  FileSet made = RunRecipes(files, files, cache);
-  for (int generation = 1; !made.empty(); ++generation) {
-    if (generation == MaxGenerations) Fail("{}: recipes make recipes without end", made.begin()->first);
+  FileSet waiting = files;
+  for (int generation = 0; !waiting.empty(); ++generation) {
+    if (generation == MaxGenerations) Fail("{}: recipes make recipes without end", waiting.begin()->first);
+    FileSet made = RunRecipes(TakeNext(waiting), files, cache);
     files.insert(made.begin(), made.end());
-    made = RunRecipes(made, files, cache);
+    waiting.merge(made);
   }
   std::erase_if(files, [](const auto& file) { return !IsPublished(file.first); });
   return files;
@@ -121,6 +133,12 @@ int Publish(const FileSet& files, const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string PackedFile(const Options& options, const std::string& path) {
+  const FileSet files = Generate(ReadSources(options.source), options.cache);
+  if (!files.contains(path)) Fail("{} is not among the packed files", path);
+  return files.at(path);
+}
 
 int PackContent(const Options& options) {
   const FileSet files = Generate(ReadSources(options.source), options.cache);

@@ -17,4 +17,7 @@ struct Options {
 /// names the file at fault, and the output stays as it was.
 int PackContent(const Options& options);
 
+/// One file as it would be packed, by its path with the extension. Publishes nothing.
+std::string PackedFile(const Options& options, const std::string& path);
+
 }  // namespace Vorlan::Pack
