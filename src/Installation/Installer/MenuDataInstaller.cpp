@@ -40,6 +40,6 @@ void InstallMenuData(Container& container) {
   container.Bind<Menu::HomeMenu::UseCase::LoginOpenSettings>();
 }
 
-// VORLAN_PROJECT_INSTALLER(InstallMenuData);
+VORLAN_PROJECT_INSTALLER(InstallMenuData);
 
 }  // namespace Vorlan::Installation::Installer

@@ -27,6 +27,6 @@ void InstallQuestData(Container& container) {
   container.Bind<Service::Quest::CycleEventService, Domain::Menu::CycleEventMenu::UseCase::ICycleEventService>();
 }
 
-// VORLAN_PROJECT_INSTALLER(InstallQuestData);
+VORLAN_PROJECT_INSTALLER(InstallQuestData);
 
 }  // namespace Vorlan::Installation::Installer
