@@ -30,49 +30,45 @@ namespace {
 using namespace Domain::InGame::UseCase;
 using TimeLimitSystem = Domain::InGame::UseCase::BattleTimer;
 
-template <class... Systems>
-void BindAll(Container& container) {
-  (container.Bind<Systems>(), ...);
-}
-
 /// This order is the order within a tick, and so is behaviour. The accruals of cost and special points come before it, and what
 /// joins the clock during the battle after it.
 void BindTick(Container& container) {
-  BindAll<ActiveSkillEnableChanger,  // Before the automatic use: a skill fires in the tick in which it becomes ready.
-          FortSpawnObserver,         // Before the enemies: the first wave's forts take the lowest indexes.
-          EnemySpawnObserver,        // Before the automatic use: a new enemy is a target at once.
-          TimeLimitSystem, GimmickSpawner, ExecuteActiveSkillOnAuto,
-          WaveController,  // After the spawning: a new wave's enemies wait for the next tick.
-          EnemyMover, MeleeUnitAttacker, TankUnitAttacker, UnitRecoverer, AllyShooterUnitAttacker, EnemyShooterUnitAttacker,
-          EnemyBlocker,  // After moves and attacks: a block takes effect with the next tick.
-          EnemyBlockerByCharger, ChargerMover, ChargerUnitAttacker>(container);
+  container
+      .BindEach<ActiveSkillEnableChanger,  // Before the automatic use: a skill fires in the tick in which it becomes ready.
+                FortSpawnObserver,         // Before the enemies: the first wave's forts take the lowest indexes.
+                EnemySpawnObserver,        // Before the automatic use: a new enemy is a target at once.
+                TimeLimitSystem, GimmickSpawner, ExecuteActiveSkillOnAuto,
+                WaveController,  // After the spawning: a new wave's enemies wait for the next tick.
+                EnemyMover, MeleeUnitAttacker, TankUnitAttacker, UnitRecoverer, AllyShooterUnitAttacker, EnemyShooterUnitAttacker,
+                EnemyBlocker,  // After moves and attacks: a block takes effect with the next tick.
+                EnemyBlockerByCharger, ChargerMover, ChargerUnitAttacker>();
 }
 
 void BindField(Container& container) {
-  BindAll<EnemySpawnConditionFactory, EnemySpawner, AllySpawner, SpawnAllyUnitFromDeck, PlayerCostDecrease>(container);
-  BindAll<WithdrawalAlly, FindAllyRelocationPoints, RequestRelocateAllyUnit>(container);
-  BindAll<DamageToBastion, CountUpEnemyCounter, CountUpFortCounter, CountAllies, DespawnAllyOnDead>(container);
-  BindAll<SendDamageToUnit, SendDamageToUnitByProjectile>(container);
+  container.BindEach<EnemySpawnConditionFactory, EnemySpawner, AllySpawner, SpawnAllyUnitFromDeck, PlayerCostDecrease>();
+  container.BindEach<WithdrawalAlly, FindAllyRelocationPoints, RequestRelocateAllyUnit>();
+  container.BindEach<DamageToBastion, CountUpEnemyCounter, CountUpFortCounter, CountAllies, DespawnAllyOnDead>();
+  container.BindEach<SendDamageToUnit, SendDamageToUnitByProjectile>();
 }
 
 void BindSkills(Container& container) {
-  BindAll<SpecialSkillEnableChanger, SpecialSkillExecutor, ActiveSkillExecutor>(container);
-  BindAll<AutoSkillDuringStateExecutor, AutoSkillExecutor, GimmickExecutor, GimmickDuringStateExecutor>(container);
+  container.BindEach<SpecialSkillEnableChanger, SpecialSkillExecutor, ActiveSkillExecutor>();
+  container.BindEach<AutoSkillDuringStateExecutor, AutoSkillExecutor, GimmickExecutor, GimmickDuringStateExecutor>();
 }
 
 /// They hear of a unit's hits in this order: an absorption comes before the counter attack that the same hit causes.
 void BindAffects(Container& container) {
-  BindAll<AffectDisorderOnOnset, ResetOnsetPoint, AffectHealPeriodic, AffectHpAbsorption, AffectRecover, AffectUnbind,
-          AffectCounterAttack, AffectPoison, AffectDeadlyPoison, AffectCurse, AffectBurn, AffectLaceration, AffectPercentageHeal,
-          AffectCoolTimeShortening, AffectCriticalTargetingEffect, AffectEnchantAttackEffect, AffectFatal, AffectFatalCore,
-          AffectKnockBack, AffectKnockBackCore, AffectUnitAttributeBuff>(container);
+  container.BindEach<AffectDisorderOnOnset, ResetOnsetPoint, AffectHealPeriodic, AffectHpAbsorption, AffectRecover, AffectUnbind,
+                     AffectCounterAttack, AffectPoison, AffectDeadlyPoison, AffectCurse, AffectBurn, AffectLaceration,
+                     AffectPercentageHeal, AffectCoolTimeShortening, AffectCriticalTargetingEffect, AffectEnchantAttackEffect,
+                     AffectFatal, AffectFatalCore, AffectKnockBack, AffectKnockBackCore, AffectUnitAttributeBuff>();
 }
 
 void BindFlow(Container& container) {
   // Made first, so that the mode has changed by the time that anyone else hears a verdict.
   container.Bind<InGameStatusController>().Eager();
-  BindAll<TimeScaleController, AnimatorTimeScaleChanger, ChangeEnableGameInput, BattleResultRequester>(container);
-  BindAll<ContinueBattle, RecoverBastion, DespawnEnemiesWithoutBoss, InvincibleBastionOnContinue>(container);
+  container.BindEach<TimeScaleController, AnimatorTimeScaleChanger, ChangeEnableGameInput, BattleResultRequester>();
+  container.BindEach<ContinueBattle, RecoverBastion, DespawnEnemiesWithoutBoss, InvincibleBastionOnContinue>();
   container.Bind<QuestReTry, IQuestReTry>();
 }
 
