@@ -1,22 +1,11 @@
-// Starting, pausing and restarting what a flow plays.
+// Opening, pausing and restarting what a flow plays.
 
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 #include "Engine/Template/Assets.h"
-#include "Installation/Game.h"
-#include "Support/SampleSettings.h"
 
 namespace Vorlan::Driver {
 namespace {
-
-struct ConfiguredGame {
-  Config::Global settings{Testing::SampleSettings()};
-  Installation::Game game;
-};
-
-void StartGame(Session& session, const Arguments&) {
-  session.Launch([] { return std::make_shared<ConfiguredGame>(); });
-}
 
 void Open(Session& session, const Arguments& arguments) {
   session.Launch([scene = arguments[0], folder = session.GetOptions().flow.parent_path()] {
@@ -34,7 +23,6 @@ void Background(Session& session, const Arguments&) {
 }
 
 const Command Commands[] = {
-    {"start", "", "starts the game", StartGame},
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
     {"background", "", "sends the game to the background and brings it back", Background},

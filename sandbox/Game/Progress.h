@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sandbox/Game/Call.h"
+
+/// Stamina, experience, passes and tutorials.
+namespace Vorlan::Sandbox {
+
+inline constexpr int StaminaLimit = 9999;
+
+/// Adds what time has restored and then `change`, and answers the stamina. Refuses the request when it would go below 0.
+Int ChangeStamina(Call& call, Int change);
+
+/// The experience with which the player reaches a level.
+Int PlayerExpAt(const GameData& data, Int level);
+/// Each new level refills the stamina. Answers the `PlayerLevelUp` of a battle result.
+Row AddPlayerExp(Call& call, Int exp);
+/// Stops at the level that the hero's rarity allows. Answers the hero's entry in a battle's or a level-up's result.
+Row AddHeroExp(Call& call, Int unitId, Int exp);
+
+enum class PassEffect { BoostExp = 1, Reward, QuestCount, QuestTime, AdSkip };
+
+/// Starts a pass, or lengthens one that runs.
+void AddPass(Call& call, Int usefulPassId);
+/// The `UsefulPassList` of the passes that run.
+Table RunningPasses(Call& call);
+/// The sum of an effect over them.
+Int PassValue(Call& call, PassEffect effect);
+
+/// The tutorials that rules depend on.
+enum class Lesson { FirstBattle = 2, AutoBattle = 3, HeroChoice = 8, Gadget = 12 };
+
+bool IsDone(Call& call, Lesson lesson);
+void MarkDone(Call& call, Lesson lesson);
+
+}  // namespace Vorlan::Sandbox

@@ -1,0 +1,153 @@
+#include "sandbox/Host/Server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "sandbox/Game/Identity.h"
+#include "sandbox/Host/Api.h"
+
+namespace Vorlan::Sandbox {
+namespace {
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr const char* JsonType = "application/json; charset=utf-8";
+constexpr int NotFound = 404;
+constexpr int Unavailable = 503;
+constexpr std::size_t LargestRequest = 1 << 20;
+
+/// Every content version is the build's packed content.
+void ServeContent(const httplib::Request& request, httplib::Response& response) {
+  const auto file = BuildFolder() / "content" / request.matches[1].str();
+  if (std::filesystem::is_regular_file(file)) return response.set_content(ReadFile(file), "application/octet-stream");
+  response.status = NotFound;
+}
+
+}  // namespace
+
+class Server::Implementation {
+ public:
+  explicit Implementation(const Options& options)
+      : api_(options.database, options.start, options.seed), stoppedAt_(options.time) {
+    http_.Get("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Get, request, response); }));
+    http_.Post("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Post, request, response); }));
+    http_.Get(R"(/assetbundle/production/[^/]+/Android/([\w.-]+\.(?:json|hash|bundle)))", Spoilable(ServeContent));
+    // Without keep-alive, stopping does not wait for an idle connection.
+    http_.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
+    const int port = options.port == 0                            ? http_.bind_to_any_port(Loopback)
+                     : http_.bind_to_port(Loopback, options.port) ? options.port
+                                                                  : -1;
+    if (port < 0) Fail("cannot listen on port {}", options.port);
+    origin = fmt::format("http://{}:{}", Loopback, port);
+    listener_ = std::jthread([this] { http_.listen_after_bind(); });
+    while (!http_.is_running()) std::this_thread::yield();
+  }
+
+  ~Implementation() {
+    {
+      const std::scoped_lock lock(mutex_);
+      isStopping_ = true;
+    }
+    arrival_.notify_all();
+    http_.stop();
+  }
+
+  void Advance(TimeSpan span) {
+    const std::scoped_lock lock(mutex_);
+    ahead_ = ahead_ + span;
+  }
+
+  void Spoil(Fault fault) {
+    const std::scoped_lock lock(mutex_);
+    faults_.push_back(std::move(fault));
+  }
+
+  std::string origin;
+
+ private:
+  using Handler = httplib::Server::Handler;
+
+  /// Serves one request at a time, as the next fault that fits has it.
+  Handler Spoilable(Handler serve) {
+    return [this, serve = std::move(serve)](const httplib::Request& request, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      const Int number = ++requestCount_;
+      arrival_.notify_all();
+      const auto fault =
+          std::ranges::find_if(faults_, [&](const Fault& f) { return f.count > 0 && Text::Contains(request.path, f.path); });
+      if (fault == faults_.end()) return serve(request, response);
+      --fault->count;
+      switch (fault->kind) {
+        case Fault::Kind::Error:
+          return response.set_content(Api::ErrorAnswer(Code(fault->code), "a fault, as asked for", Now()), JsonType);
+        case Fault::Kind::Garbage:
+          return response.set_content("<html>Welcome to the hotel's network</html>", "text/html");
+        case Fault::Kind::Lost:
+          serve(request, response);
+          response.body.clear();
+          break;
+        case Fault::Kind::Silent:
+          arrival_.wait(lock, [&] { return isStopping_ || requestCount_ != number; });
+          break;
+        case Fault::Kind::Down:
+          break;
+      }
+      response.status = Unavailable;
+    };
+  }
+
+  void ServeApi(Method method, const httplib::Request& received, httplib::Response& response) {
+    const Request request{.path = received.matches[1],
+                          .fields = {received.params.begin(), received.params.end()},
+                          .userId = received.get_header_value("User-id"),
+                          .uuid = received.get_header_value("User-uuid"),
+                          .hash = received.get_header_value("User-hash"),
+                          .token = received.get_header_value("Request-Token"),
+                          .nonce = received.get_header_value("Nonce")};
+    const Endpoint* endpoint = Endpoint::Find(method, request.path);
+    if (!endpoint) {
+      Log::Warning("The sandbox has no endpoint {} {}", received.method, request.path);
+      response.status = NotFound;
+      return;
+    }
+    response.set_content(api_.Answer(*endpoint, request, Now()),
+                         endpoint->access == Access::Page ? "text/html; charset=utf-8" : JsonType);
+  }
+
+  [[nodiscard]] DateTime Now() const { return stoppedAt_.value_or(SystemClock().Now()) + ahead_; }
+
+  std::mutex mutex_;
+  std::condition_variable arrival_;
+  Api api_;
+  std::optional<DateTime> stoppedAt_;
+  TimeSpan ahead_;
+  std::vector<Fault> faults_;
+  Int requestCount_ = 0;
+  bool isStopping_ = false;
+  httplib::Server http_;
+  std::jthread listener_;
+};
+
+Server::Server(const Options& options) : self_(std::make_unique<Implementation>(options)) {}
+
+Server::~Server() = default;
+
+const std::string& Server::Origin() const { return self_->origin; }
+
+std::string Server::Settings() const {
+  Json::Value settings = SampleSettings();
+  settings["ApiBaseUrl"] = Origin() + "/";
+  settings["AssetBaseUrl"] = Origin() + "/assetbundle/production";
+  settings["InquiryUrl"] = Origin() + "/v1/Webview/Inquiry";
+  return Json::Write(settings);
+}
+
+void Server::Advance(TimeSpan span) { self_->Advance(span); }
+
+void Server::Spoil(Fault fault) { self_->Spoil(std::move(fault)); }
+
+}  // namespace Vorlan::Sandbox

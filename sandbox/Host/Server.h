@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/DateTime.h"
+#include "sandbox/Game/Start.h"
+
+namespace Vorlan::Sandbox {
+
+struct Options {
+  std::filesystem::path database;  ///< Empty keeps the accounts in memory.
+  Start start = Start::New;
+  std::uint64_t seed = 1;
+  std::optional<DateTime> time;  ///< Stops the clock there; otherwise it is the device's.
+  int port = 0;                  ///< 0 takes a free one.
+};
+
+/// A way to spoil answers, to see how the game copes.
+struct Fault {
+  enum class Kind {
+    Error,    ///< Answers with `code`.
+    Down,     ///< Fails without handling the request.
+    Lost,     ///< Handles the request, then fails.
+    Garbage,  ///< Answers with what is no JSON.
+    Silent,   ///< Does not answer until another request comes.
+  };
+
+  Kind kind;
+  int code = 0;
+  int count = 1;
+  std::string path = "v1/";  ///< Spoils requests whose path has this in it.
+};
+
+/// The game server, the content host and the web pages, on this machine alone. It serves from its own threads while it lives.
+class Server {
+ public:
+  explicit Server(const Options& options);
+  ~Server();
+
+  /// Such as "http://127.0.0.1:40123".
+  [[nodiscard]] const std::string& Origin() const;
+  /// The text of a settings file that leads the game here.
+  [[nodiscard]] std::string Settings() const;
+
+  void Advance(TimeSpan span);
+  void Spoil(Fault fault);
+
+ private:
+  class Implementation;
+  std::unique_ptr<Implementation> self_;
+};
+
+}  // namespace Vorlan::Sandbox

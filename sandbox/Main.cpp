@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fstream>
+
+#include "Core/Log.h"
+#include "Core/Random.h"
+#include "sandbox/Host/Server.h"
+
+namespace Vorlan::Sandbox {
+namespace {
+
+/// It appears whole, so that whoever waits for it can start the game at once.
+void WriteSettings(const std::filesystem::path& file, const std::string& text) {
+  const std::string draft = file.string() + ".new";
+  if (!(std::ofstream(draft) << text << std::endl)) Fail("cannot write {}", draft);
+  std::filesystem::rename(draft, file);
+}
+
+void Serve(Options options, const std::filesystem::path& folder) {
+  // Blocked before the server's threads exist, so that only this one takes them.
+  sigset_t stop;
+  sigemptyset(&stop);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop, signal);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+  std::filesystem::create_directories(folder);
+  options.database = folder / "accounts.sqlite";
+  const Server server(options);
+  WriteSettings(folder / "settings.json", server.Settings());
+  Log::Info("The sandbox serves at {}; the game's settings are in {}", server.Origin(), (folder / "settings.json").string());
+  int received = 0;
+  sigwait(&stop, &received);
+}
+
+}  // namespace
+}  // namespace Vorlan::Sandbox
+
+int main(int argc, char** argv) {
+  using namespace Vorlan;
+  Sandbox::Options options{.seed = SecureSeed()};
+  std::filesystem::path folder;
+  std::string time;
+  bool isVeteran = false;
+  CLI::App app("A game server, content host and web site on this machine, so that the game runs without an operator's.",
+               "vorlan-sandbox");
+  app.add_option("folder", folder, "Where it keeps the accounts and writes the game's settings.json")->required();
+  app.add_flag("--veteran", isVeteran, "New accounts start with every feature unlocked");
+  app.add_option("--port", options.port, "The port (default: a free one)")->check(CLI::Range(1, 65535));
+  app.add_option("--seed", options.seed, "Repeats the same drops and draws");
+  app.add_option("--time", time, "Stops the clock at this moment, such as \"2030-04-01 12:00:00\"");
+  CLI11_PARSE(app, argc, argv);
+
+  const bool succeeded = Contain([&] {
+    if (isVeteran) options.start = Sandbox::Start::Veteran;
+    if (!time.empty()) options.time = DateTime::Parse(time);
+    Sandbox::Serve(options, folder);
+  });
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}

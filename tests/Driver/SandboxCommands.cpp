@@ -1,0 +1,82 @@
+// Starting the game against a sandbox, and playing tricks with that.
+
+#include "Config/Global.h"
+#include "Core/Text.h"
+#include "Driver/Command.h"
+#include "Driver/Session.h"
+#include "Installation/Game.h"
+#include "sandbox/Host/Server.h"
+
+namespace Vorlan::Driver {
+namespace {
+
+using Sandbox::Fault;
+using SharedServer = std::optional<Sandbox::Server>;
+
+struct ConfiguredGame {
+  ConfiguredGame(const Sandbox::Server& server, std::uint64_t seed) : settings(Config::Settings::Parse(server.Settings())) {
+    game.Project().Resolve<SeededRandom>() = SeededRandom(seed);
+  }
+
+  Config::Global settings;
+  Installation::Game game;
+};
+
+/// What `word` stands for among the `choices`.
+template <class T>
+T Choose(std::string_view word, const OrderedMap<std::string, T>& choices) {
+  const T* choice = choices.Find(word);
+  if (!choice) Fail("\"{}\" is none of {}", word, Text::Join(choices.Keys(), ", "));
+  return *choice;
+}
+
+int ToCount(std::string_view word) {
+  const auto count = Text::ParseNumber<int>(word);
+  if (!count || *count < 1) Fail("\"{}\" is no count", word);
+  return *count;
+}
+
+Sandbox::Server& ServerOf(Session& session) {
+  SharedServer& server = session.Shared<SharedServer>();
+  if (!server) Fail("there is no server before start");
+  return *server;
+}
+
+void StartGame(Session& session, const Arguments& arguments) {
+  using Sandbox::Start;
+  SharedServer& server = session.Shared<SharedServer>();
+  if (server) Fail("a flow starts once; restart keeps the account");
+  const std::uint64_t seed = session.GetOptions().seed;
+  server.emplace(Sandbox::Options{.start = Choose<Start>(arguments[0], {{"new", Start::New}, {"veteran", Start::Veteran}}),
+                                  .seed = seed,
+                                  .time = DateTime(2030, 4, 1, 12)});
+  session.Launch([&server, seed] { return std::make_shared<ConfiguredGame>(*server, seed); });
+}
+
+void Advance(Session& session, const Arguments& arguments) {
+  const std::string_view span = arguments[0];
+  const std::size_t unit = std::min(span.find_first_not_of("0123456789"), span.size());
+  const auto seconds = Choose<std::int64_t>(span.substr(unit), {{"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}});
+  ServerOf(session).Advance(TimeSpan::FromSeconds(seconds * ToCount(span.substr(0, unit))));
+}
+
+void Spoil(Session& session, const Arguments& arguments) {
+  using enum Fault::Kind;
+  const auto code = Text::ParseNumber<int>(arguments[0]);
+  Fault fault{.kind = Error, .code = code.value_or(0)};
+  if (!code)
+    fault.kind = Choose<Fault::Kind>(arguments[0], {{"down", Down}, {"lost", Lost}, {"garbage", Garbage}, {"silent", Silent}});
+  if (arguments.size() > 1) fault.path = arguments[1];
+  if (arguments.size() > 2) fault.count = ToCount(arguments[2]);
+  ServerOf(session).Spoil(fault);
+}
+
+const Command Commands[] = {
+    {"start", "ACCOUNT", "starts a sandbox and the game, for a player who is new or a veteran", StartGame},
+    {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},
+    {"fault", "KIND [PATH] [COUNT]",
+     "spoils the next answers whose path has PATH in it: down, lost, garbage, silent or an error code", Spoil},
+};
+
+}  // namespace
+}  // namespace Vorlan::Driver

@@ -1,0 +1,136 @@
+// The real game against the sandbox, over HTTP.
+
+#include <gmock/gmock.h>
+
+#include "Data/Api/UrlDefine.h"
+#include "Data/DataStore/User/AccountStores.h"
+#include "Data/Repository/Quest/BattleRepository.h"
+#include "Data/Translation/Gadget.h"
+#include "Data/Translation/Quest/Quest.h"
+#include "Data/Translation/Quest/UsefulPassQuest.h"
+#include "Data/Translation/Unit/Reinforcement.h"
+#include "Data/Translation/Unit/Unit.h"
+#include "Domain/Api/Model/Error.h"
+#include "Domain/Home/UseCase/IHomeService.h"
+#include "Engine/Net/HttpClient.h"
+#include "Sandbox/Keys.h"
+#include "Support/Logs.h"
+#include "Support/SandboxTest.h"
+#include "ZqLibrary/TableHandling/AbstractMaster.h"
+#include "sandbox/Tables/GameData.h"
+#include "sandbox/Tables/QuestKind.h"
+
+namespace Vorlan::Sandbox {
+namespace {
+
+using Domain::Master::Model::QuestType;
+using testing::HasSubstr;
+
+class Client : public Testing::SandboxTest {
+ protected:
+  void TearDown() override { EXPECT_THAT(Testing::LoggedLines(Log::Level::Warning), testing::IsEmpty()); }
+
+  Engine::HttpResponse Fetch(const std::string& path) {
+    Engine::HttpResponse answer;
+    Engine::HttpClient::Current().Send(calls_, {.url = server_->Origin() + path},
+                                       [&](const auto& response) { answer = response; });
+    Step(3);
+    return answer;
+  }
+
+  std::uint64_t Coins() { return Get<Data::DataStore::User::Coin>().CoinProperty.Value(); }
+
+  const GameData& data_ = GameData::Sample();
+};
+
+TEST_F(Client, ImportsEveryTableWithTheSameKeys) {
+  const auto tables = game_->Project().ResolveAll<ZqLibrary::TableHandling::IMasterTable>();
+  EXPECT_EQ(tables.size(), 140);
+  EXPECT_EQ(data_.master.size(), 140);
+  for (const auto* table : tables) {
+    const auto imported = Json::Parse<Json::Value>(table->GetListJson());
+    const Table& sent = data_[table->GetTableName()];
+    EXPECT_EQ(imported.AsArray().size(), sent.size()) << table->GetTableName();
+    auto keys = Testing::KeysOf(sent);
+    // The game reads every kind of quest into one record, which these two do not fill.
+    if (table->GetTableName() == "EventQuests") keys.insert("/ChapterId");
+    if (table->GetTableName() == "LimitedQuests") keys.insert({"/IsAuto", "/AutoQuestLapRankGroupId"});
+    EXPECT_EQ(Testing::KeysOf(imported), keys) << table->GetTableName();
+  }
+}
+
+TEST_F(Client, BuildsEveryHeroAtEveryLevelAndRarity) {
+  const auto& heroes = Get<Data::Translation::Unit>();
+  for (const Row& hero : data_["Units"]) {
+    for (const Row& setting : data_["UnitRaritySettings"]) {
+      const int rarity = setting.Number("Rarity");
+      const int skill = 1 + rarity % 6;
+      const int top = setting.Number("LevelLimitValue");
+      EXPECT_TRUE(heroes.TranslateUnit(hero.Number("UnitId"), top, rarity, skill, skill, skill, skill, {}));
+      for (int level = 1; level <= top; ++level) EXPECT_TRUE(heroes.TranslateRarityStatus(hero.Number("UnitId"), level, rarity));
+    }
+  }
+  EXPECT_EQ(heroes.TranslateUserUnits().size(), 12);
+  EXPECT_TRUE(Get<Data::Translation::UnitLevel>().TranslateUnitLevel(data_.Code("Akari"), 100));
+  for (const Row& gadget : data_["Gadgets"])
+    EXPECT_TRUE(Get<Data::Translation::Gadget>().TranslateGadget(gadget.Number("GadgetId")));
+}
+
+TEST_F(Client, BuildsTheHomeScreenAndEveryQuest) {
+  auto& home = Get<Domain::Home::UseCase::IHomeService>();
+  home.RequestHome(calls_, {}, {});
+  Settle();
+  int genres = 0;
+  Get<Domain::Menu::QuestMenu::UseCase::IQuestService>().RequestGetQuestGenres(
+      calls_, home.GetEventLineups(), [&](const auto& tree) { genres = tree.Count(); }, {});
+  Settle();
+  EXPECT_EQ(genres, 5);
+  EXPECT_EQ(Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().GetLoginBonusList().size(), 1);
+  for (const QuestKind& kind : QuestKinds) {
+    for (const Row& row : data_[kind.Quests()]) {
+      EXPECT_TRUE(Get<Data::Translation::Quest>().GetQuest(QuestType(kind.number), row.Number(kind.ChapterColumn()),
+                                                           row.Number("QuestId"), {}));
+    }
+  }
+}
+
+TEST_F(Client, FindsTheRewardsOfAWinWhoseAnswerWasLostAfterBothSidesRestart) {
+  Testing::AllowErrorLog("WWW Connect");
+  auto& battles = Get<Data::Repository::BattleRepository>();
+  const auto before = Coins();
+  int earned = 0;
+  battles.RequestBattleStart(calls_, {QuestType::Main, 2, 2, 1}, {}, {});
+  server_->Spoil({.kind = Fault::Kind::Lost, .path = "WinBattleResult"});
+  battles.RequestWinBattle(calls_, QuestType::Main, {{5, 70, 20}}, [&](const auto& result) { earned = result.Rewards.ClearCoin; },
+                           {});
+  Settle();
+  EXPECT_EQ(earned, 0);
+  Get<Domain::Api::Model::IAPIErrorAction>().ReConnect();
+  Settle();
+  constexpr int MissionCoins = 500;
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(Coins(), before + earned + MissionCoins);
+
+  Restart();
+  EXPECT_EQ(Coins(), before + earned + MissionCoins);
+  EXPECT_TRUE(Get<Data::Translation::Quest>().IsClearedQuest(QuestType::Main, 2, 2));
+}
+
+TEST_F(Client, FetchesPagesAndContentButNothingElse) {
+  using Data::Api::UrlDefine;
+  for (auto kind = UrlDefine::Kind::TermsOfService; kind <= UrlDefine::Kind::GachaProbability;
+       kind = UrlDefine::Kind(int(kind) + 1)) {
+    EXPECT_THAT(Fetch(UrlDefine::GetUrl(kind).substr(server_->Origin().size())).body, HasSubstr("<h1>"));
+  }
+  EXPECT_THAT(Fetch("/v1/Webview/NoticeDetail?NoticeId=2").body, HasSubstr("message:"));
+
+  const std::string host = "/assetbundle/production/7/Android/";
+  const auto catalogue =
+      Json::Parse<Json::Value>(Fetch(fmt::format("{}catalog_{}.json", host, Engine::Application::Version())).body);
+  const Json::Value& bundle = catalogue["bundles"].AsArray().at(0);
+  EXPECT_EQ(std::ssize(Fetch(host + bundle["file"].AsString()).body), bundle["size"].AsInt());
+  EXPECT_EQ(Fetch(host + "..%2Fcompile_commands.json").status, 404);
+}
+
+}  // namespace
+}  // namespace Vorlan::Sandbox

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "Config/Global.h"
+#include "Domain/Master/Model/Master.h"
+#include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
+#include "Domain/User/UseCase/UserPorts.h"
+#include "Engine/Template/Assets.h"
+#include "Installation/Game.h"
+#include "Support/EngineTest.h"
+#include "Support/TempFolder.h"
+#include "sandbox/Host/Server.h"
+
+namespace Vorlan::Testing {
+
+/// A test with the game's project container in an empty scene, logged in to a sandbox over real HTTP with all the sample data.
+class SandboxTest : public EngineTest {
+ protected:
+  explicit SandboxTest(Sandbox::Start start = Sandbox::Start::Veteran) : start_(start) { Restart(); }
+
+  template <class Service>
+  Service& Get() {
+    return game_->Project().Resolve<Service>();
+  }
+
+  /// Steps until the queued requests have been answered.
+  void Settle() {
+    constexpr int FramesForADozenRequests = 48;
+    for (int frame = 0; frame < FramesForADozenRequests; ++frame) robot_.Step();
+  }
+
+  /// Ends the game and the server, starts both on what they have kept, and makes the title screen's requests.
+  void Restart() {
+    calls_.Clear();
+    game_.reset();
+    settings_.reset();
+    server_.emplace(
+        Sandbox::Options{.database = serverFolder_.Path() / "accounts", .start = start_, .time = DateTime(2030, 4, 1, 12)});
+    settings_.emplace(Config::Settings::Parse(server_->Settings()));
+    game_.emplace("Empty");
+    Get<Domain::User::UseCase::IUserService>().RequestGetUser(calls_, {}, {});
+    Settle();
+    Get<Domain::Master::Model::IMasterRepository>().LoadMaster(calls_, [this](const auto&) {
+      Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().RequestLogin(calls_, {}, {});
+    });
+    Settle();
+  }
+
+  Sandbox::Start start_;
+  TempFolder serverFolder_;
+  Engine::Assets::Overlay emptyScene_{
+      [](std::string_view path) { return path == "Scenes/Empty.xml" ? std::optional<std::string>("<Scene/>") : std::nullopt; }};
+  std::optional<Sandbox::Server> server_;
+  std::optional<Config::Global> settings_;
+  std::optional<Installation::Game> game_;
+  Lifetime calls_;  ///< For the test's own requests.
+};
+
+}  // namespace Vorlan::Testing
