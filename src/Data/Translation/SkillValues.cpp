@@ -11,6 +11,19 @@ SkillEffect TranslateEffect(const DataStore::Master::SkillEffectRow& row) {
   return SkillEffect::Create(EffectType{row.EffectId}, row.Value, EndConditionType{row.EndType}, row.EndValue);
 }
 
+ActiveSkillEffectText TranslateActiveSkill(const DataStore::Master::ActiveSkillRow& row, std::vector<SkillEffect> effects) {
+  return {.FirstCoolTime = MasterTime(row.FirstCoolTime),
+          .CoolTime = MasterTime(row.CoolTime),
+          .TargetSide = TargetSide{row.TargetSide},
+          .TargetType = TargetType{row.TargetType},
+          .TargetValue = row.TargetValue,
+          .DamageRate = row.DamageRate,
+          .DefenseIgnoreRate = row.DefenseIgnoreRate,
+          .AttackContinuousCount = row.AttackContinuousCount,
+          .Effects = std::move(effects),
+          .Range = Pixel(static_cast<float>(row.Range))};
+}
+
 AutoSkillValues TranslateAutoSkill(const DataStore::Master::AutoSkillRow& row, std::vector<SkillEffect> effects) {
   return {.FirstCoolTime = MasterTime(row.FirstCoolTime),
           .CoolTime = MasterTime(row.CoolTime),

@@ -20,4 +20,7 @@ std::vector<Domain::Skill::Model::SkillEffect> TranslateEffects(const Rows& rows
 Domain::Skill::Model::AutoSkillValues TranslateAutoSkill(const DataStore::Master::AutoSkillRow& row,
                                                          std::vector<Domain::Skill::Model::SkillEffect> effects);
 
+[[nodiscard]] Domain::Skill::Model::ActiveSkillEffectText TranslateActiveSkill(
+    const DataStore::Master::ActiveSkillRow& row, std::vector<Domain::Skill::Model::SkillEffect> effects);
+
 }  // namespace Vorlan::Data::Translation

@@ -11,6 +11,7 @@
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Deck/SpawnInput.h"
 #include "Domain/InGame/Model/Flow/InGameToast.h"
+#include "Domain/InGame/Model/Flow/InGameTutorialState.h"
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/InGame/Model/Flow/Quest.h"
 #include "Domain/InGame/Model/Flow/WaveCollection.h"
@@ -29,15 +30,13 @@ using namespace Domain::InGame::Model;
 constexpr int MaxAlliesOnField = 8;
 
 void BindVictoryCondition(Container& container, const IQuest& quest) {
+  RequireKnownClearType(quest);
   if (IsClearAllWave(quest.ClearType())) {
     container.Bind<VictoryConditionClearAllWave, IVictoryCondition>();
   } else if (IsDefeatAllBoss(quest.ClearType())) {
     container.Bind<VictoryConditionDefeatAllBoss, IVictoryCondition>();
-  } else if (IsTimeUp(quest.ClearType())) {
-    container.Bind<VictoryConditionTimeUp, IVictoryCondition>();
   } else {
-    Fail("存在しないクリアタイプです. QuestType:{}, QuestId:{}, ChapterId:{}", quest.QuestType(), quest.QuestId(),
-         quest.ChapterId());
+    container.Bind<VictoryConditionTimeUp, IVictoryCondition>();
   }
 }
 
@@ -64,8 +63,14 @@ void BindPlayerSide(Container& container, AllyPlaceList places) {
   container.Bind<AllyCounter, IAllyCounter>(MaxAlliesOnField);
   container.Bind<AllyDrag, IAllyDrag, IAllyDragObservable>();
   container.Bind<AllyTapSpawn, IAllyTapSpawn, IAllyTapSpawnObservable>();
-  container.Bind<PlayerCost, IPlayerCost>();
-  container.Bind<SpecialPoint>();
+  const auto* tutorial = container.TryResolve<IInGameTutorialState>();
+  if (tutorial && tutorial->IsRunningTutorial() && tutorial->IsIntroTutorial()) {
+    container.Bind<TutorialPlayerCost, IPlayerCost>();
+    container.Bind<TutorialSpecialPoint, SpecialPoint>();
+  } else {
+    container.Bind<PlayerCost, IPlayerCost>();
+    container.Bind<SpecialPoint>();
+  }
   container.Bind<SkillAutoMode>();
 }
 
@@ -92,6 +97,12 @@ void BindUnits(Container& container) {
 }
 
 }  // namespace
+
+void RequireKnownClearType(const IQuest& quest) {
+  if (IsClearAllWave(quest.ClearType()) || IsDefeatAllBoss(quest.ClearType()) || IsTimeUp(quest.ClearType())) return;
+  Fail("存在しないクリアタイプです. QuestType:{}, QuestId:{}, ChapterId:{}", quest.QuestType(), quest.QuestId(),
+       quest.ChapterId());
+}
 
 void InstallBattleModel(Container& container, AllyPlaceList places) {
   BindUnits(container);

@@ -55,17 +55,9 @@ std::optional<Skill> SkillSet::Active(int skillId, int level) const {
                           "指定のマスターアクティブスキルクラスが存在しません スキルID:{}, スキルレベル:{}", skillId, level);
   if (!row) return std::nullopt;
 
-  ActiveSkillEffectText text{.FirstCoolTime = MasterTime(row->FirstCoolTime),
-                             .CoolTime = MasterTime(row->CoolTime),
-                             .TargetSide = TargetSide{row->TargetSide},
-                             .TargetType = TargetType{row->TargetType},
-                             .TargetValue = row->TargetValue,
-                             .DamageRate = row->DamageRate,
-                             .DefenseIgnoreRate = row->DefenseIgnoreRate,
-                             .AttackContinuousCount = row->AttackContinuousCount,
-                             .Range = Pixels(row->Range)};
-  if (const int groupId = row->ActiveSkillEffectGroupId)
-    text.Effects = TranslateEffects(from_.activeEffects.GetDataList(groupId));
+  const int groupId = row->ActiveSkillEffectGroupId;
+  const auto text = TranslateActiveSkill(
+      *row, groupId != 0 ? TranslateEffects(from_.activeEffects.GetDataList(groupId)) : std::vector<SkillEffect>());
   return CreateSkill(Master::ActiveSkills::ActiveSkillName, text.GetText(), row->Level, row->FirstCoolTime, row->CoolTime,
                      SkillType::Active);
 }
