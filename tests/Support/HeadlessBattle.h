@@ -79,6 +79,7 @@ struct FakeBattleControls final : IInputEnable,
   App::Modal::AbstractModal* FindModal(const std::type_info&) const override { return nullptr; }
 
   void StartTutorial(Step) override { SetStepPlaying(true); }
+  void Abandon() override {}
   void SetStepPlaying(bool isPlaying) { ((IsStepPlaying = isPlaying) ? StepStarted : StepEnded).OnNext(); }
   bool IsPlaying() const override { return IsStepPlaying; }
   std::string CurrentTutorialName() const override { return {}; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Domain/Tutorial/System/Model/TutorialGroup.h"
 
@@ -30,6 +31,8 @@ class ITutorialChecker {
  public:
   virtual ~ITutorialChecker() = default;
   virtual void StartTutorial(Model::TutorialProgress progress) = 0;
+  /// Drops the run where it stands, and records nothing as done.
+  virtual void Abandon() = 0;
   [[nodiscard]] virtual bool IsPlaying() const = 0;
 };
 
@@ -39,6 +42,8 @@ class ITutorialCheckerObservable {
   virtual ~ITutorialCheckerObservable() = default;
   [[nodiscard]] virtual Stream<> OnStartTutorialCheck() const = 0;
   [[nodiscard]] virtual Stream<> OnEndTutorialCheck() const = 0;
+  /// Comes in place of the end, when the player is sent back to the title. Whatever the start took must be given back.
+  [[nodiscard]] virtual Stream<> OnAbandonTutorialCheck() const = 0;
 };
 
 /// Walks one group step by step.
@@ -47,6 +52,7 @@ class ITutorialGroup {
   virtual ~ITutorialGroup() = default;
   /// With `isTransitionScene`, the group's start scene is loaded first unless it is the present one.
   virtual void StartTutorial(Model::TutorialGroupPtr group, bool isTransitionScene) = 0;
+  virtual void Abandon() = 0;
   [[nodiscard]] virtual bool IsPlaying() const = 0;
 };
 
@@ -63,6 +69,8 @@ class ITutorial {
  public:
   virtual ~ITutorial() = default;
   virtual void StartTutorial(Model::TutorialPtr step) = 0;
+  /// Stops polling the step and takes its highlight away, without any event.
+  virtual void Abandon() = 0;
   /// True from the step's start until its end begins.
   [[nodiscard]] virtual bool IsPlaying() const = 0;
   /// For diagnostics; "Unknown" when there is no step.
@@ -84,6 +92,38 @@ class ITutorialRenderable {
  public:
   virtual ~ITutorialRenderable() = default;
   virtual void Play(const Model::TutorialPtr& step) = 0;
+  /// Takes away the highlight of a step that will never end.
+  virtual void Stop() = 0;
+};
+
+/// Builds the groups of the first-run tutorial afresh, in their order.
+class ITutorialGroupsCreator {
+ public:
+  virtual ~ITutorialGroupsCreator() = default;
+  [[nodiscard]] virtual std::vector<Model::TutorialGroupPtr> Create() = 0;
+};
+
+/// Builds the groups that explain a feature when it unlocks.
+class IAdditionalTutorialGroupsCreator {
+ public:
+  virtual ~IAdditionalTutorialGroupsCreator() = default;
+  [[nodiscard]] virtual std::vector<Model::TutorialGroupPtr> Create() = 0;
+};
+
+/// Runs the additional groups side by side; the first whose screen is ready takes the display.
+class IAdditionalTutorialGroup {
+ public:
+  virtual ~IAdditionalTutorialGroup() = default;
+  virtual void StartTutorial(Model::TutorialGroupPtr group) = 0;
+  [[nodiscard]] virtual bool IsRunningTutorial() const = 0;
+};
+
+/// Switches between free input and input to the highlighted object only.
+class ITutorialInputEnableManager {
+ public:
+  virtual ~ITutorialInputEnableManager() = default;
+  virtual void EnableInput(bool isEnabled) = 0;
+  [[nodiscard]] virtual bool IsInputEnabled() const = 0;
 };
 
 using IPictureTutorialRenderable = App::Modal::IRenderable<Model::PictureTutorialParameters>;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+
+#include "App/SceneManager/ISceneSystem.h"
+#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+
+namespace Vorlan::Domain::Tutorial::System::UseCase {
+
+// The runners live as long as the game, so a tutorial goes on across scene loads. Their events are synchronous: a chain of
+// skipped steps and groups is over before the call that began it returns.
+
+/// Plays one step of the first-run tutorial: polls for its start, has it highlighted, and polls for its end.
+class Tutorial final : public ITutorial, public ITutorialObservable, public IDisposable {
+ public:
+  explicit Tutorial(ITutorialRenderable& highlight) : highlight_(highlight) {}
+
+  void StartTutorial(Model::TutorialPtr step) override;
+  void Abandon() override;
+  [[nodiscard]] bool IsPlaying() const override { return isStarted_; }
+  [[nodiscard]] std::string CurrentTutorialName() const override;
+
+  [[nodiscard]] Stream<Model::TutorialPtr> OnPreStart() const override { return preStart_; }
+  [[nodiscard]] Stream<Model::TutorialPtr> OnStart() const override { return start_; }
+  [[nodiscard]] Stream<Model::TutorialPtr> OnPreEnd() const override { return preEnd_; }
+  [[nodiscard]] Stream<Model::TutorialPtr> OnEnd() const override { return end_; }
+
+  void Dispose() override;
+
+ private:
+  Routine Play(Model::TutorialPtr step);
+
+  ITutorialRenderable& highlight_;
+  Model::TutorialPtr current_;
+  bool isStarted_ = false;
+  Subject<Model::TutorialPtr> preStart_;
+  Subject<Model::TutorialPtr> start_;
+  Subject<Model::TutorialPtr> preEnd_;
+  Subject<Model::TutorialPtr> end_;
+  Lifetime playing_;
+};
+
+/// Hands the steps of one group to the step runner, each when the one before has ended.
+class TutorialGroup final : public ITutorialGroup, public ITutorialGroupObservable, public Subscriber {
+ public:
+  TutorialGroup(ITutorial& steps, const ITutorialObservable& stepEvents, App::SceneManager::ISceneSystem& scenes);
+
+  void StartTutorial(Model::TutorialGroupPtr group, bool isTransitionScene) override;
+  void Abandon() override;
+  [[nodiscard]] bool IsPlaying() const override { return steps_.IsPlaying(); }
+
+  [[nodiscard]] Stream<Model::TutorialGroupPtr> OnStart() const override { return start_; }
+  [[nodiscard]] Stream<Model::TutorialGroupPtr> OnEnd() const override { return end_; }
+
+ private:
+  void OnStepEnded(const Model::TutorialPtr& step);
+  void Finish();
+
+  ITutorial& steps_;
+  App::SceneManager::ISceneSystem& scenes_;
+  Model::TutorialGroupPtr current_;
+  Subject<Model::TutorialGroupPtr> start_;
+  Subject<Model::TutorialGroupPtr> end_;
+};
+
+/// Hands the groups of a progress to the group runner. Only the first of a run loads its start scene.
+class TutorialChecker final : public ITutorialChecker, public ITutorialCheckerObservable, public Subscriber {
+ public:
+  TutorialChecker(ITutorialGroup& groups, const ITutorialGroupObservable& groupEvents);
+
+  void StartTutorial(Model::TutorialProgress progress) override;
+  void Abandon() override;
+  [[nodiscard]] bool IsPlaying() const override { return groups_.IsPlaying(); }
+
+  [[nodiscard]] Stream<> OnStartTutorialCheck() const override { return start_; }
+  [[nodiscard]] Stream<> OnEndTutorialCheck() const override { return end_; }
+  [[nodiscard]] Stream<> OnAbandonTutorialCheck() const override { return abandon_; }
+
+ private:
+  void OnGroupEnded(const Model::TutorialGroupPtr& group);
+
+  ITutorialGroup& groups_;
+  std::optional<Model::TutorialProgress> progress_;
+  Subject<> start_;
+  Subject<> end_;
+  Subject<> abandon_;
+};
+
+}  // namespace Vorlan::Domain::Tutorial::System::UseCase

@@ -1,0 +1,28 @@
+#include "Domain/Tutorial/System/UseCase/TutorialInputEnableManager.h"
+#include "Domain/Tutorial/System/UseCase/TutorialRunners.h"
+#include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
+#include "Installation/ProjectContext.h"
+
+namespace Vorlan::Installation::Installer {
+namespace {
+
+struct AbsentMissionBanners final : Domain::Notification::UseCase::IMissionClearedNotificationDisplayer {
+  [[nodiscard]] bool IsActive() const override { return false; }
+  void SetIsActive(bool) override {}
+};
+
+void InstallTutorialRunner(Container& container) {
+  using Banners = Domain::Notification::UseCase::IMissionClearedNotificationDisplayer;
+  if (!container.Has<Banners>()) container.Bind<AbsentMissionBanners, Banners>();
+  using namespace Domain::Tutorial::System::UseCase;
+  container.Bind<Tutorial, ITutorial, ITutorialObservable>();
+  container.Bind<TutorialGroup, ITutorialGroup, ITutorialGroupObservable>();
+  container.Bind<TutorialChecker, ITutorialChecker, ITutorialCheckerObservable>();
+  container.Bind<TutorialInputEnableManager, ITutorialInputEnableManager>();
+  container.BindEach<VeteranCheck, TutorialSystem::Runners>();
+  container.Bind<TutorialSystem, ITutorialSystem>();
+}
+VORLAN_PROJECT_INSTALLER(InstallTutorialRunner);
+
+}  // namespace
+}  // namespace Vorlan::Installation::Installer
