@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Enum.h"
 #include "Core/Math.h"
 
 namespace Vorlan::Domain::InGame::Model {
@@ -44,12 +45,9 @@ class UnitDirectionPoint {
   Vector3 position_;
 };
 
-enum class DirectionType {
-  Normal,    ///< Walked once, to the bastion.
-  Loop,      ///< From the last point on to the seam point, without end.
-  PingPong,  ///< Back and forth between the last point and the seam point.
-  Stay       ///< Walked once; the walker stays at the end.
-};
+/// How a route is walked. `Normal`: once, to the bastion. `Loop`: from the last point on to the seam point, without end.
+/// `PingPong`: back and forth between the last point and the seam point. `Stay`: once, and the walker stays at the end.
+VORLAN_ENUM(DirectionType, Normal, Loop, PingPong, Stay);
 
 constexpr bool IsNormal(DirectionType type) { return type == DirectionType::Normal; }
 constexpr bool IsLoop(DirectionType type) { return type == DirectionType::Loop; }

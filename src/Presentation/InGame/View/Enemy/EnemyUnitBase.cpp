@@ -1,0 +1,96 @@
+#include "Presentation/InGame/View/Enemy/EnemyUnitBase.h"
+
+#include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
+#include "Domain/InGame/Model/Route/EnemyPlacement.h"
+#include "Presentation/InGame/Service/InGameLayer.h"
+#include "Presentation/InGame/View/Enemy/EnemyAnimator.h"
+#include "Presentation/InGame/View/HpGauge.h"
+#include "Presentation/InGame/View/Map/Map.h"
+#include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+using App::Sound::Se;
+
+VORLAN_COMPONENT(EnemyMelee);
+VORLAN_COMPONENT(EnemyShooter);
+VORLAN_COMPONENT(EnemyAir);
+VORLAN_COMPONENT(EnemyBoss);
+
+EnemyUnitBase::EnemyUnitBase() : hpGauge_(this, "hpGauge"), texts_(this, "texts") {}
+
+void EnemyUnitBase::Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds) {
+  map_ = &map;
+  status_ = &status;
+  sounds_ = &sounds;
+}
+
+void EnemyUnitBase::SetUp(Battle::IEnemyUnit& unit, std::function<void()> onImpact) {
+  unit_ = &unit;
+  SetUpGauge();
+  texts_->FollowUnit(unit);
+  FollowKnockBack();
+
+  auto& animator = Object().Require<EnemyAnimator>();
+  animator.SetUnit(unit, *status_);
+  animator.OnAttackComplete().Subscribe(lifetime_, [&unit] { unit.AttackComplete(); });
+  animator.OnAttackImpact().Subscribe(lifetime_, std::move(onImpact));
+  unit.Placement().Position().Subscribe(lifetime_, [this](Battle::Position position) {
+    Object().SetPosition(map_->CalculatePosition(unit_->Placement().CurrentDirectionLine(), position));
+  });
+}
+
+void EnemyUnitBase::SetUpGauge() {
+  constexpr float GaugeScale = 1.8f;
+  // A boss has its bar at the top of the screen.
+  if (unit_->IsBoss()) return hpGauge_->SetActive(false);
+  hpGauge_->SetHp(unit_->HP(), false);
+  hpGauge_->SetOrderInLayer(Service::InGameLayer::EnemyUnitGauge);
+  hpGauge_->Object().SetLocalScale(GaugeScale / Object().LocalScale().x);
+}
+
+void EnemyUnitBase::FollowKnockBack() {
+  unit_->OnStartKnockBack().Subscribe(lifetime_, [this] {
+    sounds_->PlaySe(Se::KnockBack);
+    if (knockBackVfx_) knockBackVfx_->SetActive(true);
+  });
+  unit_->OnCompletedKnockBack().Subscribe(lifetime_, [this] {
+    if (knockBackVfx_) knockBackVfx_->SetActive(false);
+  });
+}
+
+void EnemyMelee::SetUnitData(Battle::IEnemyMelee& unit) {
+  SetUp(unit, [&unit] { unit.AttackImpact(); });
+}
+
+void ShootingEnemy::Shoot(Battle::IShooter& shooter) {
+  const auto targets = Unit().AttackStatus().AttackTargets();
+  const bool isRight = !targets.empty() && Object().Position().x < targets.front()->Position().Value().X();
+  Vector3 muzzle = shootPoint_->LocalPosition();
+  muzzle.x = std::copysign(muzzle.x, isRight ? 1.0f : -1.0f);
+  shootPoint_->SetLocalPosition(muzzle);
+  shooter.AttackImpact(shootPoint_->Position().XY());
+}
+
+void EnemyShooter::SetUnitData(Battle::IEnemyShooter& unit) {
+  SetUp(unit, [this, &unit] {
+    Shoot(unit);
+    sounds_->PlaySe(Se::ReleaseArrow, true);
+  });
+}
+
+void EnemyAir::SetUnitData(Battle::IEnemyAir& unit) {
+  SetUp(unit, [this, &unit] { Shoot(unit); });
+}
+
+void EnemyBoss::SetUnitData(Battle::IEnemyBoss& unit) {
+  SetUp(unit, [this, &unit] {
+    if (unit.AttackActionType() == Battle::AttackActionType::Shoot) {
+      Shoot(unit.AsShooter());
+    } else {
+      unit.AsMelee().AttackImpact();
+    }
+  });
+}
+
+}  // namespace Vorlan::Presentation::InGame::View

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "App/Sound/ISoundPlayer.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+#include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Presentation/InGame/Presenter/ViewPorts.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+class HpGauge;
+class Map;
+class ReceivedDamageTextSpawner;
+
+/// An enemy on the field. It is bound once, follows its model, and reports the moments of its attacks back to it.
+class EnemyUnitBase : public Engine::Component, public Presenter::IEnemyUnit, public Presenter::IHasCenterPoint {
+ public:
+  EnemyUnitBase();
+  void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds);
+
+  [[nodiscard]] Battle::IEnemyUnit& Unit() const final { return *unit_; }
+  [[nodiscard]] Engine::SceneObject& CenterPoint() const final { return *centerPoint_; }
+
+ protected:
+  /// `onImpact` runs at the moment in which an attack hits.
+  void SetUp(Battle::IEnemyUnit& unit, std::function<void()> onImpact);
+
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+
+ private:
+  void SetUpGauge();
+  void FollowKnockBack();
+
+  Engine::Ref<Engine::SceneObject> centerPoint_{this, "center"};
+  Engine::OptionalRef<Engine::SceneObject> knockBackVfx_{this, "knockBackVfx"};
+  Engine::Ref<HpGauge> hpGauge_;
+  Engine::Ref<ReceivedDamageTextSpawner> texts_;
+
+  const Map* map_ = nullptr;
+  const Battle::IReadOnlyInGameModeStatus* status_ = nullptr;
+  Battle::IEnemyUnit* unit_ = nullptr;
+};
+
+class EnemyMelee final : public EnemyUnitBase {
+ public:
+  void SetUnitData(Battle::IEnemyMelee& unit);
+};
+
+/// What the kinds that shoot share.
+class ShootingEnemy : public EnemyUnitBase, public Presenter::IHasShootPoint {
+ public:
+  [[nodiscard]] Engine::SceneObject& ShootPoint() const final { return *shootPoint_; }
+
+ protected:
+  /// Looses the shot from the side that the target is on.
+  void Shoot(Battle::IShooter& shooter);
+
+ private:
+  Engine::Ref<Engine::SceneObject> shootPoint_{this, "shootPoint"};
+};
+
+class EnemyShooter final : public ShootingEnemy {
+ public:
+  void SetUnitData(Battle::IEnemyShooter& unit);
+};
+
+class EnemyAir final : public ShootingEnemy {
+ public:
+  void SetUnitData(Battle::IEnemyAir& unit);
+};
+
+class EnemyBoss final : public ShootingEnemy {
+ public:
+  void SetUnitData(Battle::IEnemyBoss& unit);
+};
+
+}  // namespace Vorlan::Presentation::InGame::View

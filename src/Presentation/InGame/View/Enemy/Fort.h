@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Domain/InGame/Model/Enemy/EnemyFort.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Presentation/InGame/Presenter/ViewPorts.h"
+#include "Presentation/InGame/View/HpGauge.h"
+#include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+/// An enemy fort on the field. It goes with its model.
+class Fort final : public Engine::Component, public Presenter::IEnemyFort, public Presenter::IHasCenterPoint {
+ public:
+  /// Call it once.
+  void SetFort(Battle::IEnemyFort& fort);
+
+  [[nodiscard]] Battle::IEnemyFort& Model() const override { return *model_; }
+  [[nodiscard]] Engine::SceneObject& CenterPoint() const override { return *centerPoint_; }
+
+ private:
+  Engine::Ref<HpGauge> hpGauge_{this, "hpGauge"};
+  Engine::Ref<Engine::SceneObject> centerPoint_{this, "center"};
+  Engine::Ref<ReceivedDamageTextSpawner> texts_{this, "texts"};
+  Battle::IEnemyFort* model_ = nullptr;
+};
+
+}  // namespace Vorlan::Presentation::InGame::View

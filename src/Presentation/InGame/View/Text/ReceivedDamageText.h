@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Engine/Graphics/WorldRenderers.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Presentation/InGame/Vocabulary.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+/// A word, a number or both, which rise, hold, fade and destroy themselves. The template gives each kind its look and its moves.
+class ReceivedDamageText final : public Engine::Component {
+ public:
+  void Initialize(const Battle::IReadOnlyInGameModeStatus& status, const Battle::IInGameTime& time);
+  void Show(const std::string& effect, const std::string& value);
+  /// These hide and freeze it, and undo that.
+  void Pause() { SetPaused(true); }
+  void Resume() { SetPaused(false); }
+
+ private:
+  void SetPaused(bool isPaused);
+  [[nodiscard]] float GetDeltaTime() const;
+  void Update() override;
+
+  Engine::OptionalRef<Engine::TextRenderer> effectText_{this, "effectText"};
+  Engine::OptionalRef<Engine::TextRenderer> valueText_{this, "valueText"};
+  /// What rises.
+  Engine::Ref<Engine::SceneObject> mover_{this, "mover"};
+  Engine::Field<float> upPos_{this, "upPos", 0.5f};
+  Engine::Field<float> upTime_{this, "upTime", 0.1f};
+  /// The second move, which also goes up.
+  Engine::Field<float> downPos_{this, "downPos"};
+  Engine::Field<float> downTime_{this, "downTime"};
+  Engine::Field<float> holdTime_{this, "holdTime", 0.3f};
+  Engine::Field<float> textFadeTime_{this, "textFadeTime", 0.3f};
+
+  const Battle::IReadOnlyInGameModeStatus* status_ = nullptr;
+  const Battle::IInGameTime* time_ = nullptr;
+  float age_ = 0;
+  bool isPause_ = false;
+};
+
+}  // namespace Vorlan::Presentation::InGame::View
