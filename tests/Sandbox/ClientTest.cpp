@@ -116,6 +116,30 @@ TEST_F(Client, FindsTheRewardsOfAWinWhoseAnswerWasLostAfterBothSidesRestart) {
   EXPECT_TRUE(Get<Data::Translation::Quest>().IsClearedQuest(QuestType::Main, 2, 2));
 }
 
+TEST_F(Client, MeetsFaultsInOrderAndThenAClockThatWasMovedOn) {
+  server_->Spoil({.kind = Fault::Kind::Down, .count = 2, .path = "StartUp"});
+  server_->Spoil({.kind = Fault::Kind::Error, .code = 100502, .path = "StartUp"});
+  server_->Spoil({.kind = Fault::Kind::Garbage, .path = "StartUp"});
+  server_->Advance(TimeSpan::FromMinutes(90));
+  EXPECT_EQ(Fetch("/v1/Webview/Help").status, 200);
+  EXPECT_EQ(Fetch("/v1/StartUp").status, 503);
+  EXPECT_EQ(Fetch("/v1/StartUp").status, 503);
+  EXPECT_THAT(Fetch("/v1/StartUp").body, HasSubstr(R"("Code":100502)"));
+  EXPECT_FALSE(Json::TryParse<Json::Value>(Fetch("/v1/StartUp").body));
+  EXPECT_THAT(Fetch("/v1/StartUp").body, HasSubstr("2030-04-01 13:30:00"));
+}
+
+TEST_F(Client, ASilentServerAnswersTheNextRequestAndCanStop) {
+  int status = 0;
+  server_->Spoil({.kind = Fault::Kind::Silent});
+  Engine::HttpClient::Current().Send(calls_, {.url = server_->Origin() + "/v1/StartUp"},
+                                     [&](const auto& answer) { status = answer.status; });
+  Step();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Fetch("/v1/StartUp").status, 200);
+  server_.reset();
+}
+
 TEST_F(Client, FetchesPagesAndContentButNothingElse) {
   using Data::Api::UrlDefine;
   for (auto kind = UrlDefine::Kind::TermsOfService; kind <= UrlDefine::Kind::GachaProbability;
