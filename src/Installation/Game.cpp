@@ -6,8 +6,9 @@
 
 namespace Vorlan::Installation {
 
-Game::Game(std::string_view firstScene) {
+Game::Game(std::string_view firstScene, void (*amend)(Container&)) {
   InstallProject(*project_);
+  if (amend) amend(*project_);
   project_->Start();
   project_->Resolve<App::SceneManager::ContainerSceneManager>().Load(firstScene);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Config/Global.h"
+#include "Domain/Api/UseCase/ConnectingDisplayers.h"
 #include "Engine/Template/Assets.h"
 #include "Installation/Game.h"
 #include "Support/EngineTest.h"
@@ -29,7 +30,7 @@ class GameTest : public EngineTest {
     return found == files_.end() ? std::nullopt : std::optional(found->second);
   }};
   Config::Global settings_{SampleSettings()};
-  Installation::Game game_{"Empty"};
+  Installation::Game game_{"Empty", [](Container& project) { project.Unbind<Domain::Api::UseCase::AssetDownloadInitializer>(); }};
 };
 
 }  // namespace Vorlan::Testing

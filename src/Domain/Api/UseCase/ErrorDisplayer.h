@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 
 #include "App/Modal/IModalSystem.h"
 #include "App/SceneManager/ISceneSystem.h"
@@ -9,11 +9,7 @@
 
 namespace Vorlan::Domain::Api::UseCase {
 
-class IErrorMessageRenderable {
- public:
-  virtual ~IErrorMessageRenderable() = default;
-  virtual void Render(std::shared_ptr<Modal::Model::ErrorParameters> parameters) = 0;
-};
+using IErrorMessageRenderable = App::Modal::IRenderable<Modal::Model::ErrorParameters>;
 
 /// Shows one modal for each failed request, and does what the error asks for once the player has closed it.
 class ErrorDisplayer final : public Subscriber {

@@ -27,16 +27,26 @@ class ModalOpener : public App::Modal::IRenderable<ModalParameters> {
  public:
   explicit ModalOpener(IModalRenderable& modals) : modals_(modals) {}
 
-  void Render(std::shared_ptr<ModalParameters> parameters) override {
-    [[maybe_unused]] App::Modal::AbstractModal* modal = modals_.Open(parameters);
+  void Render(std::shared_ptr<ModalParameters> parameters) override { Open(parameters); }
+
+  /// Null when the modal fails to initialise.
+  App::Modal::AbstractModal* Open(const std::shared_ptr<ModalParameters>& parameters) {
+    App::Modal::AbstractModal* modal = modals_.Open(parameters);
     if constexpr (requires { parameters->Close(); }) {
       if (modal) modal->OnClosed().Subscribe(modal->GetLifetime(), lifetime_.Guard([parameters] { parameters->Close(); }));
     }
+    return modal;
   }
 
  private:
   IModalRenderable& modals_;
   Lifetime lifetime_;
 };
+
+/// Binds a `ModalOpener` as the `IRenderable` of each.
+template <class... ModalParameters>
+void BindModalOpeners(Container& container) {
+  (container.Bind<ModalOpener<ModalParameters>, App::Modal::IRenderable<ModalParameters>>(), ...);
+}
 
 }  // namespace Vorlan::Presentation::Modal::Presenter

@@ -8,6 +8,7 @@ namespace Vorlan::Presentation::Modal::View {
 void ModalBase::OnStart() {
   if (outArea_) outArea_->OnClick().Subscribe(lifetime_, [this] { OnTouchOutArea(); });
   if (close_) close_->OnClick().Subscribe(lifetime_, [this] { OnTouchCloseButton(); });
+  for (Engine::Button& button : dismiss_) button.OnClick().Subscribe(lifetime_, [this] { OnTouchCloseButton(); });
 }
 
 void ModalBase::OnPlayOpenAnimation() { Play(openStateName_); }

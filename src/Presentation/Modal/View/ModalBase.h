@@ -15,6 +15,8 @@ class ModalBase : public App::Modal::AbstractModal {
   void OnStart() override;
   void OnPlayOpenAnimation() override;
   void OnPlayCloseAnimation(bool isConfirm) override;
+  /// Before it opens.
+  void SetOpenStateName(std::string state) { openStateName_ = std::move(state); }
 
   Engine::OptionalRef<Engine::Button> outArea_{this, "outArea"};
   Engine::OptionalRef<Engine::Button> close_{this, "close"};
@@ -23,6 +25,8 @@ class ModalBase : public App::Modal::AbstractModal {
   void Play(const std::string& state);
   void OnStopped(const std::string& state);
 
+  /// Further buttons that do what the close button does.
+  Engine::RefList<Engine::Button> dismiss_{this, "dismiss"};
   Engine::Field<std::string> openStateName_{this, "openStateName", "Modal_Common_Open"};
   Engine::Field<std::string> cancelStateName_{this, "cancelStateName", "Modal_Common_Cancel"};
   Engine::Field<std::string> confirmStateName_{this, "confirmStateName", "Modal_Common_Confirm"};

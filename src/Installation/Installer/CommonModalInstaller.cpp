@@ -1,0 +1,28 @@
+#include "Domain/Item/UseCase/ItemDetailDisplayer.h"
+#include "Installation/ProjectContext.h"
+#include "Presentation/AdReward/Presenter/AdReward.h"
+#include "Presentation/Common/Presenter/ModalAcquireReward.h"
+#include "Presentation/WebView/Presenter/WebView.h"
+
+namespace Vorlan::Installation::Installer {
+namespace {
+
+/// The modals that any screen may open.
+void InstallCommonModals(Container& container) {
+  using namespace Domain::Common::UseCase;
+  using namespace Presentation::Common::Presenter;
+  container.Bind<CloseMessage, ICloseMessageRenderable>();
+  container.Bind<CloseMessageSmall, ICloseMessageSmallRenderable>();
+  container.Bind<ConfirmMessage, IConfirmMessageRenderable>();
+  container.Bind<ModalAcquireReward, IModalAcquireRewardRenderable>();
+  Presentation::Modal::Presenter::BindModalOpeners<Domain::Item::Model::ItemDetailParameters>(container);
+  container.Bind<Domain::Item::UseCase::ItemDetailDisplayer>();
+  container.Bind<Presentation::WebView::Presenter::WebView, Domain::WebView::UseCase::IWebViewRenderable>();
+  container.Bind<Presentation::AdReward::Presenter::AdReward, Domain::AdReward::UseCase::IAdRewardRenderable>();
+}
+
+}  // namespace
+
+VORLAN_PROJECT_INSTALLER(InstallCommonModals);
+
+}  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,33 @@
+#include "Domain/Notification/UseCase/PopUpDisplayer.h"
+#include "Installation/ProjectContext.h"
+#include "Presentation/Modal/Presenter/ModalPresenter.h"
+#include "Presentation/Notification/Presenter/NotificationPresenter.h"
+
+namespace Vorlan::Installation::Installer {
+namespace {
+
+/// The pop-ups and banners of what the server announces.
+void InstallNotifications(Container& container) {
+  using namespace Domain::Gadget::Model;
+  using namespace Domain::Notification::UseCase;
+  using namespace Domain::Unit::Model;
+  Presentation::Modal::Presenter::BindModalOpeners<
+      ModalUnitAcquireCloseUpParameters, ModalUnitAwakingLevelUpParameters, ModalUnitAwakingLevelUpCloseUpParameters,
+      ModalConversionAwakingStoneParameters, GadgetAwakingLevelUpParameters, GadgetConversionParameters>(container);
+  container
+      .BindEach<IUnitNewGetNotificationDisplayer, IUnitAwakingLevelUpNotificationDisplayer, IUnitConvertAwakingStoneDisplayer,
+                IGadgetAwakingLevelUpNotificationDisplayer, IGadgetConversionNotificationDisplayer>();
+  container.Bind<PopUpDisplayer, IUnitNewGetNotificationTutorial>();
+  container.BindEach<PopUpDisplayer::Screens, NotificationActiveChanger>();
+
+  container.Bind<Presentation::Notification::Presenter::NotificationPresenter, IMissionCleardNotificationRenderable,
+                 IMaintenanceNotificationRenderable>();
+  container.Bind<MissionClearedNotificationDisplayer, IMissionClearedNotificationDisplayer>();
+  container.Bind<MaintenanceNotificationDisplayer>();
+}
+
+}  // namespace
+
+VORLAN_PROJECT_INSTALLER(InstallNotifications);
+
+}  // namespace Vorlan::Installation::Installer

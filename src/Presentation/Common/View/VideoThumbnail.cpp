@@ -1,0 +1,26 @@
+#include "Presentation/Common/View/VideoThumbnail.h"
+
+#include "Config/Global.h"
+#include "Core/Text.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Net/HttpClient.h"
+
+namespace Vorlan::Presentation::Common::View {
+
+VORLAN_COMPONENT(VideoThumbnail);
+
+void VideoThumbnail::SetVideoId(std::string title, std::string_view id) {
+  const std::string encodedId = Text::UrlEncode(id);
+  SetActive(true);
+  titleText_->SetText(std::move(title));
+  url_ = fmt::format("{}/watch?v={}", Config::Global::VideoUrl(), encodedId);
+
+  thumbnailImage_->SetSprite(nullptr);
+  const std::string picture = fmt::format("{}/vi/{}/{}.jpg", Config::Global::VideoThumbnailUrl(), encodedId, *quality_);
+  Engine::HttpClient::Current().Send(lifetime_.Renew(), {.url = picture}, [this](const Engine::HttpResponse& response) {
+    if (!response.IsSuccess()) return Log::Warning("{}", response.error);
+    thumbnailImage_->SetSprite(Engine::Sprite::Decode("thumbnail", response.body));
+  });
+}
+
+}  // namespace Vorlan::Presentation::Common::View

@@ -1,0 +1,63 @@
+#include "Presentation/Unit/View/UIUnitViewer.h"
+
+#include "Domain/Unit/Model/AssetPaths.h"
+#include "ZqLibrary/ContentDelivery/AssetManagers.h"
+
+namespace Vorlan::Presentation::Unit::View {
+
+using namespace Domain::Unit::Model;
+using ZqLibrary::ContentDelivery::ObjectTemplateManager;
+
+VORLAN_COMPONENT(UIUnitViewer);
+
+void UIUnitViewer::SetSkeleton(UISkeletonUnit& unit) {
+  Reset();
+  unit_ = unit;
+  unit.OnPlay().Subscribe(lifetime_, [this] { UpdateView(); });
+  Stand(unit.Object());
+}
+
+void UIUnitViewer::SetFort(UIFort& fort) {
+  Reset();
+  fort_ = fort;
+  Stand(fort.Object());
+}
+
+void UIUnitViewer::Reset() {
+  lifetime_.Clear();
+  unit_ = nullptr;
+  fort_ = nullptr;
+}
+
+void UIUnitViewer::Stand(Engine::SceneObject& figure) {
+  figure.SetParent(viewPosition_.Get());
+  figure.SetLocalScale(1);
+  figure.SetAnchoredPosition({});
+  UpdateView();
+}
+
+void UIUnitViewer::UpdateView() {
+  if (unit_) Fit(unit_->Object(), unit_->SkeletonDeltaSize());
+  if (fort_) Fit(fort_->Object(), fort_->SizeDelta());
+}
+
+void UIUnitViewer::Fit(Engine::SceneObject& figure, Vector2 size) {
+  const Vector2 range = viewRange_->Size();
+  const auto shrink = [](float length, float room) { return length > room && room >= 0 ? room / length : 1; };
+  const float scale = std::min(shrink(size.x, range.x), shrink(size.y, range.y));
+  figure.SetLocalScale({scale, scale, 1});
+}
+
+void UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(Lifetime& lifetime, UnitType type, const ResourceId& id,
+                                                           OnFinish onFinish) {
+  ObjectTemplateManager::GetAsync(lifetime, AssetPaths::AllyFigure(AssetPaths::FigureUse::UI, {id, type}), 0,
+                                  std::move(onFinish));
+}
+
+void UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(Lifetime& lifetime, const ResourceId& id, GroundOrAir groundOrAir,
+                                                        AttackActionType actionType, OnFinish onFinish) {
+  const std::string path = AssetPaths::EnemyFigure(AssetPaths::FigureUse::UI, {id, groundOrAir, actionType});
+  ObjectTemplateManager::GetAsync(lifetime, path, 0, std::move(onFinish));
+}
+
+}  // namespace Vorlan::Presentation::Unit::View

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Domain/Unit/Model/BattleValues.h"
+#include "Domain/Unit/Model/ResourceId.h"
+#include "Engine/Template/Template.h"
+#include "Presentation/Unit/View/UISkeletonUnit.h"
+
+namespace Vorlan::Presentation::Unit::View {
+
+/// Stands one figure on the object "viewPosition", and shrinks it until it fits the object "viewRange".
+class UIUnitViewer final : public Engine::Component {
+ public:
+  void SetSkeleton(UISkeletonUnit& unit);
+  void SetFort(UIFort& fort);
+  /// Forgets the figure, which its maker destroys.
+  void Reset();
+  void UpdateView();
+
+ private:
+  void OnRectResized() override { UpdateView(); }
+  void Stand(Engine::SceneObject& figure);
+  void Fit(Engine::SceneObject& figure, Vector2 size);
+
+  Engine::Ref<Engine::SceneObject> viewRange_{this, "viewRange"};
+  Engine::Ref<Engine::SceneObject> viewPosition_{this, "viewPosition"};
+  Engine::Handle<UISkeletonUnit> unit_;
+  Engine::Handle<UIFort> fort_;
+};
+
+/// Loads the templates of figures from the downloadable content; the caller copies them. A missing one is only logged.
+struct UiUnitResourceLoader {
+  using OnFinish = std::function<void(const Engine::TemplatePtr&)>;
+
+  static void LoadAllyUnitObjectTemplateAsync(Lifetime& lifetime, Domain::Unit::Model::UnitType type,
+                                              const Domain::Unit::Model::ResourceId& id, OnFinish onFinish);
+  static void LoadEnemyObjectTemplateAsync(Lifetime& lifetime, const Domain::Unit::Model::ResourceId& id,
+                                           Domain::Unit::Model::GroundOrAir groundOrAir,
+                                           Domain::Unit::Model::AttackActionType actionType, OnFinish onFinish);
+};
+
+}  // namespace Vorlan::Presentation::Unit::View
