@@ -1,0 +1,25 @@
+#include "App/Context/Context.h"
+#include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
+#include "Engine/Scene/Stage.h"
+#include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
+#include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Presentation/InGame/View/InGameSoundPlayer.h"
+#include "Presentation/InGame/View/Map/MapPositionEffect.h"
+
+namespace Vorlan::Installation::Installer {
+
+using namespace Presentation::InGame;
+
+/// Binds the map, the enemies' views and the music of the battle scene.
+class BattleFieldInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    // The map is still in the set-up scene.
+    container.BindInstance<View::Map>(*Engine::Stage::Current().FindComponent<View::Map>());
+    container
+        .BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner, View::MapPositionEffect,
+                  View::InGameSoundPlayer, Presenter::CameraControllerReactivator, Domain::InGame::UseCase::PlainBossBehaviour>();
+  }
+};
+VORLAN_COMPONENT(BattleFieldInstaller);
+
+}  // namespace Vorlan::Installation::Installer

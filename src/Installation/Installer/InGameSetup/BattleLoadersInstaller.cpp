@@ -1,0 +1,25 @@
+#include "App/Context/Context.h"
+#include "Installation/Installer/InGameSetup/MapLoader.h"
+#include "Installation/Installer/InGameSetup/UnitLoader.h"
+#include "Presentation/InGame/View/CameraController.h"
+
+namespace Vorlan::Installation::Installer {
+
+using namespace Presentation::InGame::Service;
+
+/// Binds the battle's camera, its resource loaders, and the two set-up steps that use them.
+class BattleLoadersInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    BindView<Presentation::InGame::View::CameraController, Presentation::InGame::Presenter::ICameraView>(container);
+    container.BindEach<InGameObjectTemplateInstantiater, ResourceLoader, UnitResourceLoader, GimmickResourceLoader,
+                       EffectIconResourceLoader, VfxResourceLoader, SoundPreLoader, AllyPositionResourceLoader>();
+    container.BindEach<Presentation::InGameSetup::InGameSetupConnecting, BattleManifest::Sources, UnitLoader::Loaders>();
+    container.Bind<MapLoader, ISetup>(mapEffectCamera_.Get());
+    container.Bind<UnitLoader, ISetup>();
+  }
+
+  Engine::Ref<Engine::Camera> mapEffectCamera_{this, "mapEffectCamera"};
+};
+VORLAN_COMPONENT(BattleLoadersInstaller);
+
+}  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,91 @@
+#include "Installation/Installer/InGameSetup/UnitLoader.h"
+
+#include "Core/Log.h"
+#include "Engine/Device/Application.h"
+
+namespace Vorlan::Installation::Installer {
+
+using namespace Domain::InGame::Model;
+
+Routine UnitLoader::Invoke() {
+  // It also ends when a failure of another step cancels this one.
+  Lifetime loading;
+  Engine::Application::Current().SetKeepAwake(true);
+  loading.OnEnd([this] {
+    indicator_.Destroy();
+    Engine::Application::Current().SetKeepAwake(false);
+  });
+
+  const BattleManifest manifest = BattleManifest::Of(sources_);
+  for (const std::string& path : manifest.Music) Plan(loaders_.sounds.PreLoadBgmAsync(path, {}, note_));
+  for (const std::string& path : manifest.Sounds) Plan(loaders_.sounds.PreLoadSeAsync(path, {}, note_));
+  for (const DeckUnit* ally : manifest.Allies) PlanAlly(*ally);
+  for (const auto& enemy : manifest.Enemies) PlanEnemy(*enemy);
+  PlanStage(manifest);
+
+  connectingScene_.HideProgress();
+  ShowProgress();
+  co_await WhenAll(std::exchange(planned_, {}));
+  if (!failures_.empty())
+    Log::Error("SetUpLoad failed list.\n----------\n{}\n----------", fmt::join(failures_, "\n----------\n"));
+}
+
+void UnitLoader::PlanAlly(const DeckUnit& ally) {
+  const auto& units = loaders_.units;
+  const ResourceId& id = ally.ResourceId();
+  Plan(units.LoadUnitPrefabAsync(ally.UnitType(), id, {}, note_));
+  Plan(units.LoadAllyUnitIconAsync(id, Expect("LoadAllyUnitIconAsync", "ResourceId = " + id.Value)));
+  Plan(units.LoadSpecialSkillAnimatorPrefabAsync(id, {}, note_));
+  Plan(units.LoadSpecialSkillCutinAnimatorPrefabAsync(id, {}, note_));
+  if (ally.AttackActionType() == AttackActionType::Shoot) Plan(units.LoadProjectilePrefabAsync({ally.UnitId(), id}, {}, note_));
+}
+
+void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy) {
+  const auto& units = loaders_.units;
+  const ResourceId& id = enemy.ResourceId;
+  if (enemy.BehaviorId.Exists()) {
+    Plan(units.LoadBossPrefabAsync(id, {}, note_));
+    Plan(units.LoadBossUIAsync(id, {}, note_));
+  } else {
+    Plan(units.LoadEnemyUnitPrefabAsync(enemy.AttackActionType, enemy.GroundOrAir, id, {}, note_));
+    Plan(units.LoadEnemyUnitUIAsync(enemy.AttackActionType, enemy.GroundOrAir, id, {}, note_));
+  }
+  Plan(units.LoadEnemyUnitIconAsync(id, Expect("LoadEnemyUnitIconAsync", "ResourceId = " + id.Value)));
+  if (enemy.AttackActionType == AttackActionType::Shoot)
+    Plan(units.LoadProjectilePrefabAsync({enemy.EnemyUnitId, id}, {}, note_));
+}
+
+void UnitLoader::PlanStage(const BattleManifest& manifest) {
+  for (const auto& fort : manifest.Forts) {
+    const ResourceId& id = fort->ResourceId;
+    Plan(loaders_.units.LoadFortUnitPrefabAsync(id, {}, note_));
+    Plan(loaders_.units.LoadEnemyUnitIconAsync(id, Expect("LoadFortUnitIconAsync", "ResourceId = " + id.Value)));
+  }
+  for (const std::string& name : manifest.Gimmicks) Plan(loaders_.gimmicks.LoadGimmickPrefabAsync(name, {}, note_));
+  for (const std::string& name : manifest.Effects) Plan(loaders_.vfx.PreLoadVfxPrefabAsync(name, {}, note_));
+  for (const std::string& name : manifest.EffectSounds) Plan(loaders_.vfx.PreLoadVfxSoundAsync(name, {}, note_));
+  for (const std::string& name : manifest.EffectIcons) {
+    Plan(loaders_.icons.LoadEffectIconAsync(name, Expect("LoadEffectIconAsync", "EffectIconName = " + name)));
+  }
+}
+
+void UnitLoader::Plan(Routine load) {
+  ++maxCount_;
+  planned_.push_back([](UnitLoader& loader, Routine counted) -> Routine {
+    co_await counted;
+    ++loader.loadedCount_;
+    loader.ShowProgress();
+  }(*this, std::move(load)));
+}
+
+Presentation::InGame::Service::OnSprite UnitLoader::Expect(const char* load, std::string parameter) {
+  return [this, load, parameter](const auto& sprite) {
+    if (!sprite) note_(fmt::format("{} failed. {}", load, parameter));
+  };
+}
+
+void UnitLoader::ShowProgress() {
+  indicator_.UpdateDownloadProgress(loadedCount_, maxCount_, Domain::Load::UseCase::ProgressOf(loadedCount_, maxCount_));
+}
+
+}  // namespace Vorlan::Installation::Installer

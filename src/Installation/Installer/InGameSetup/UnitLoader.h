@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Domain/Load/UseCase/ConnectingScene.h"
+#include "Installation/Installer/InGameSetup/BattleManifest.h"
+#include "Installation/Installer/InGameSetup/ISetup.h"
+#include "Presentation/InGame/Service/StageResourceLoaders.h"
+#include "Presentation/InGame/Service/UnitResourceLoader.h"
+#include "Presentation/InGame/Service/VfxResourceLoader.h"
+#include "Presentation/InGameSetup/InGameSetupConnecting.h"
+
+namespace Vorlan::Installation::Installer {
+
+/// Loads all of the `BattleManifest` at once, so that nothing is fetched during play, and shows the progress. What fails is
+/// listed in one error and does not stop the battle.
+class UnitLoader final : public ISetup {
+ public:
+  struct Loaders {
+    Presentation::InGame::Service::IUnitResourceLoader& units;
+    Presentation::InGame::Service::IGimmickResourceLoader& gimmicks;
+    Presentation::InGame::Service::IEffectIconResourceLoader& icons;
+    Presentation::InGame::Service::IVfxResourcePreLoader& vfx;
+    Presentation::InGame::Service::ISoundPreLoader& sounds;
+  };
+
+  UnitLoader(const BattleManifest::Sources& sources, const Loaders& loaders,
+             Presentation::InGameSetup::IInGameSetupConnectingRenderable& indicator,
+             Domain::Load::UseCase::IConnectingSceneRenderable& connectingScene)
+      : sources_(sources), loaders_(loaders), indicator_(indicator), connectingScene_(connectingScene) {}
+
+  Routine Invoke() override;
+
+ private:
+  void PlanAlly(const Domain::InGame::Model::DeckUnit& ally);
+  void PlanEnemy(const Domain::InGame::Model::EnemySpawnOrder& enemy);
+  void PlanStage(const BattleManifest& manifest);
+  /// Each load counts once, when it ends.
+  void Plan(Routine load);
+  Presentation::InGame::Service::OnSprite Expect(const char* load, std::string parameter);
+  void ShowProgress();
+
+  const BattleManifest::Sources& sources_;
+  const Loaders& loaders_;
+  Presentation::InGameSetup::IInGameSetupConnectingRenderable& indicator_;
+  Domain::Load::UseCase::IConnectingSceneRenderable& connectingScene_;
+  std::vector<Routine> planned_;
+  std::vector<std::string> failures_;
+  const Presentation::InGame::Service::OnFailure note_ = [this](const std::string& message) { failures_.push_back(message); };
+  int loadedCount_ = 0;
+  int maxCount_ = 0;
+};
+
+}  // namespace Vorlan::Installation::Installer

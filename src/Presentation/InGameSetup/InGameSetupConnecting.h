@@ -1,0 +1,25 @@
+#pragma once
+
+#include "App/Modal/ModalSystem.h"
+#include "Engine/Scene/Handle.h"
+
+namespace Vorlan::Presentation::InGameSetup {
+
+class InGameSetupConnectingView;
+
+/// Shows how much of the battle has loaded, on top of the loading screen.
+class InGameSetupConnecting {
+ public:
+  explicit InGameSetupConnecting(App::Modal::IModalCanvasLayer& canvases) : canvases_(canvases) {}
+
+  /// Makes the indicator when there is none. `progress` goes from 0 to 1.
+  void UpdateDownloadProgress(int count, int max, float progress);
+  void Destroy();
+
+ private:
+  App::Modal::IModalCanvasLayer& canvases_;
+  Engine::Handle<InGameSetupConnectingView> view_;
+};
+using IInGameSetupConnectingRenderable = InGameSetupConnecting;
+
+}  // namespace Vorlan::Presentation::InGameSetup

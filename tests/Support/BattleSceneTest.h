@@ -1,0 +1,45 @@
+#pragma once
+
+#include "App/Context/Context.h"
+#include "App/SceneManager/HandOver.h"
+#include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Domain/Quest/UseCase/IQuestService.h"
+#include "Domain/SceneDTO/ToInGameDTO.h"
+#include "Domain/Team/UseCase/TeamPorts.h"
+#include "Engine/Scene/Stage.h"
+#include "Support/Content.h"
+#include "Support/SandboxTest.h"
+
+namespace Vorlan::Testing {
+
+/// A test that plays the sample quests in the real battle scenes, with the veteran's team and the project's content.
+class BattleSceneTest : public SandboxTest {
+ protected:
+  BattleSceneTest() { MountPackedContent(); }
+
+  Domain::SceneDTO::ToInGameDTO MainQuest(int chapter, int quest) {
+    return {Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, chapter, quest)->Battle,
+            Get<Domain::Team::UseCase::ITeamService>().RequestGetTeams()->FindCurrentTeam()};
+  }
+
+  void Load(const Domain::SceneDTO::ToInGameDTO& handOver) {
+    Get<App::SceneManager::HandOver>().LoadScene(App::Scene::InGameSetup, handOver);
+  }
+
+  /// Goes through the set-up and the start animation.
+  [[nodiscard]] bool Play(const Domain::SceneDTO::ToInGameDTO& handOver) {
+    using namespace Domain::InGame::Model;
+    Load(handOver);
+    return robot_.StepUntil([] { return IsIn("InGameSetup"); }) && robot_.StepUntil([] { return IsIn("InGame"); }) &&
+           robot_.StepUntil([] { return IsPlay(InBattle<IReadOnlyInGameModeStatus>().Mode().Value()); });
+  }
+
+  static bool IsIn(std::string_view scene) { return Engine::Stage::Current().ActiveScene().Name() == scene; }
+
+  template <class Service>
+  static Service& InBattle() {
+    return App::Context::Context::ContainerOf(*Engine::Stage::Current().ActiveScene().Roots().front())->Resolve<Service>();
+  }
+};
+
+}  // namespace Vorlan::Testing
