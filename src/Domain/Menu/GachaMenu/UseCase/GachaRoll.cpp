@@ -1,0 +1,62 @@
+#include "Domain/Menu/GachaMenu/UseCase/GachaRoll.h"
+
+namespace Vorlan::Domain::Menu::GachaMenu::UseCase {
+
+using Model::CostType;
+
+void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
+  banners_.SetIsActive(false);
+  gacha_.StopGachaTopUpdate();
+  const auto summon = [this](const Model::GachaResultPtr& result) {
+    gacha_.UpdateGachaInfo(result->GachaInfo);
+    summon_.Show(result);
+  };
+  const auto restore = [this] {
+    banners_.SetIsActive(true);
+    gacha_.StartGachaTopUpdate();
+  };
+  const auto* selected = gacha_.SelectGachaInfo();
+  service_.RequestGachaRoll(lifetime_, {lineupId, settingId, rollCount, selected ? selected->WishUnit.UnitId() : 0}, summon,
+                            restore);
+}
+
+OpenModalGachaConfirm::OpenModalGachaConfirm(const IGachaService& service, Model::IGacha& gacha, IGachaRoll& roll,
+                                             IModalGachaConfirmRendarable& modal, AdReward::UseCase::IAdRewardRenderable& adverts,
+                                             const UsefulPass::UseCase::IUsefulPassService& passes,
+                                             ShopMenu::UseCase::ITransitionShopMenu& shop)
+    : service_(service), gacha_(gacha), roll_(roll), modal_(modal), adverts_(adverts), passes_(passes), shop_(shop) {
+  adverts_.PreLoadAd(App::Ad::AdUseID::Gacha);
+}
+
+void OpenModalGachaConfirm::Do(const Model::GachaCost& cost) {
+  const auto* selected = gacha_.SelectGachaInfo();
+  if (!selected) return;
+  const Completion<int> roll =
+      lifetime_.Guard([this, cost](int count) { roll_.Do(cost.GachaLineupId, cost.GachaSettingId, count); });
+  Model::GachaConfirmation confirmation{*selected, cost, service_.RequestUserCost(cost), roll};
+  const bool isAffordable = confirmation.UserGachaCost.Amount >= cost.Amount;
+  switch (cost.CostType) {
+    case CostType::Diamond:
+    case CostType::PaidDiamond:
+      if (isAffordable) return Open<Model::ModalCrystalConfirmParameters>(confirmation);
+      confirmation.OnExecute = lifetime_.Guard([this](int) { shop_.Do(); });
+      return Open<Model::ModalCrystalConfirmLuckParameters>(confirmation);
+    case CostType::GachaTicket:
+      if (cost.OutPerRoll <= 1) return Open<Model::ModalSingleTicketConfirmParameters>(confirmation);
+      if (isAffordable) return Open<Model::ModalMultiTicketConfirmParameters>(confirmation);
+      confirmation.OnExecute = [](int) {};
+      return Open<Model::ModalMultiTicketLuckConfirmParameters>(confirmation);
+    case CostType::Free:
+      return Open<Model::ModalCrystalConfirmParameters>(confirmation);
+    case CostType::Advert:
+      confirmation.IsAdSkipAvailable = passes_.IsAdSkip();
+      if (!confirmation.IsAdSkipAvailable) {
+        confirmation.OnExecute = lifetime_.Guard([this, roll](int count) {
+          adverts_.PlayAdWithAutoLoad(lifetime_, App::Ad::AdUseID::Gacha, [roll, count] { roll(count); });
+        });
+      }
+      return Open<Model::ModalFreeGachaConfirmParameters>(confirmation);
+  }
+}
+
+}  // namespace Vorlan::Domain::Menu::GachaMenu::UseCase

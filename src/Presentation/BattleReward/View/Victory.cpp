@@ -1,0 +1,65 @@
+#include "Presentation/BattleReward/View/Victory.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vorlan::Presentation::BattleReward::View {
+
+using App::Sound::Se;
+
+VORLAN_COMPONENT(Victory);
+
+Routine Victory::Show(const WonBattle& won) {
+  Object().SetActive(true);
+  sounds_->PlaySe(Se::BattleVictory);
+  Engine::SceneObject::Create("Stage_" + won.StageName());
+
+  co_await banner_->PlayToEnd("Result_Victory_Start");
+  co_await ShowClearRanks(won.Detail);
+  if (won.Quest) co_await ShowMissions(*won.Quest);
+  for (Engine::Animator& rank : clearRanks_) rank.Play("Result_ClearRank_End");
+  co_await banner_->PlayToEnd("Result_Victory_End");
+  blackScreen_->SetActive(true);
+  co_await banner_->PlayToEnd("Result_Victory_BgEnd");
+  banner_->Object().SetActive(false);
+  co_await WaitSeconds(1.5F);
+
+  if (const int rank = won.Quest ? won.Quest->AutoQuestLapRankGroup.Rank : 0; won.IsNewRecord() && rank >= 1) {
+    sounds_->PlaySe(Se::DecideUnit);
+    co_await newRecordEffect_->PlayAsync(won.Detail.LatestRecord, rank - 1);
+  }
+  co_await resultRewards_->ShowAsync(won);
+}
+
+Engine::Animator& Victory::Reveal(std::size_t rank) {
+  clearRanks_[rank].Object().SetActive(true);
+  return clearRanks_[rank];
+}
+
+Routine Victory::ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail) {
+  const auto held = detail.ClearMissions.value_or(std::vector<int>());
+  for (std::size_t i = 0; i < std::min(held.size(), clearRanks_.size()); ++i) {
+    if (held[i] > 0) Reveal(i).Play("Result_ClearRank_Transition");
+  }
+  co_await banner_->PlayToEnd("Result_Victory_Transition");
+
+  constexpr std::array Sounds{Se::ClearRank1, Se::ClearRank2, Se::ClearRank3};
+  std::size_t step = 0;
+  for (const int mission : detail.BattleResultInfo.UpdateClearRank) {
+    if (mission < 1 || std::cmp_greater(mission, clearRanks_.size()) || step == Sounds.size()) {
+      Log::Warning("Unknown clear rank: {}", mission);
+      continue;
+    }
+    sounds_->PlaySe(Sounds[step++]);
+    co_await Reveal(static_cast<std::size_t>(mission) - 1).PlayToEnd("Result_ClearRank_Get");
+  }
+}
+
+Routine Victory::ShowMissions(const Domain::Quest::Model::Quest& quest) {
+  missionPanel_->Object().SetActive(true);
+  Menu::QuestMenu::View::QuestMission::ShowAll(missions_, quest.QuestMissions.Missions);
+  co_await missionPanel_->PlayToEnd("Result_Mission");
+  missionPanel_->Object().SetActive(false);
+}
+
+}  // namespace Vorlan::Presentation::BattleReward::View

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Presentation/BattleReward/View/ResultRewards.h"
+#include "Presentation/Menu/QuestMenu/View/QuestMission.h"
+
+namespace Vorlan::Presentation::BattleReward::View {
+
+/// What follows a win: the banner with the quest's stars, its missions, a new record and then the result. It is shown once.
+class Victory final : public Engine::Component {
+ public:
+  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+
+  /// Ends when the player leaves the result.
+  Routine Show(const WonBattle& won);
+  [[nodiscard]] ResultRewards& Result() const { return *resultRewards_; }
+
+ private:
+  Routine ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail);
+  Routine ShowMissions(const Domain::Quest::Model::Quest& quest);
+  Engine::Animator& Reveal(std::size_t rank);
+
+  Engine::Ref<Engine::Animator> banner_{this, "banner"};
+  Engine::RefList<Engine::Animator> clearRanks_{this, "clearRanks"};
+  Engine::Ref<Engine::Animator> missionPanel_{this, "missionPanel"};
+  Engine::RefList<Menu::QuestMenu::View::QuestMission> missions_{this, "missions"};
+  Engine::Ref<Engine::SceneObject> blackScreen_{this, "blackScreen"};
+  Engine::Ref<NewRecordEffect> newRecordEffect_{this, "newRecordEffect"};
+  Engine::Ref<ResultRewards> resultRewards_{this, "resultRewards"};
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+};
+using IVictory = Victory;
+
+}  // namespace Vorlan::Presentation::BattleReward::View
