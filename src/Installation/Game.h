@@ -13,7 +13,7 @@ class Game {
  public:
   /// The first scene is no `App::Scene`: the scene system knows nothing of it, so the next one comes with no curtain.
   /// A test may `amend` the bindings before they start.
-  explicit Game(std::string_view firstScene = "Gallery", void (*amend)(Container&) = nullptr);
+  explicit Game(std::string_view firstScene = "Boot", void (*amend)(Container&) = nullptr);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();

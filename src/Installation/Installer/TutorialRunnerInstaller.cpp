@@ -6,14 +6,7 @@
 namespace Vorlan::Installation::Installer {
 namespace {
 
-struct AbsentMissionBanners final : Domain::Notification::UseCase::IMissionClearedNotificationDisplayer {
-  [[nodiscard]] bool IsActive() const override { return false; }
-  void SetIsActive(bool) override {}
-};
-
 void InstallTutorialRunner(Container& container) {
-  using Banners = Domain::Notification::UseCase::IMissionClearedNotificationDisplayer;
-  if (!container.Has<Banners>()) container.Bind<AbsentMissionBanners, Banners>();
   using namespace Domain::Tutorial::System::UseCase;
   container.Bind<Tutorial, ITutorial, ITutorialObservable>();
   container.Bind<TutorialGroup, ITutorialGroup, ITutorialGroupObservable>();

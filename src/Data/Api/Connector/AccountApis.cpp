@@ -22,8 +22,9 @@ void TitleApi::RequestStartUp(Lifetime& lifetime, Succeeded<Response::StartUpApi
 }
 
 void UserApi::GetUser(Lifetime& lifetime, Succeeded<Response::UserApiResponse> succeeded,
-                      std::function<void(int code, const std::string& message)> failed) {
+                      std::function<void(int code, const std::string& message)> failed, bool isFailureHandled) {
   ConnectOne request = Get(Kind::User, succeeded, Failed());
+  request.IsFailureHandled = isFailureHandled;
   request.Failed = std::move(failed);
   request.IsMultiRegist = true;
   request.IsUpdateUnitGetInformation = false;

@@ -21,7 +21,7 @@ class UserApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
   void GetUser(Lifetime& lifetime, Succeeded<Response::UserApiResponse> succeeded,
-               std::function<void(int code, const std::string& message)> failed);
+               std::function<void(int code, const std::string& message)> failed, bool isFailureHandled = false);
 };
 using IUserApi = UserApi;
 

@@ -62,7 +62,8 @@ void UserRepository::RequestCanConnect(Lifetime& lifetime, Domain::User::UseCase
       lifetime, [onResult](const auto&) { CallIfPresent(onResult, true, false, ""); },
       [onResult](int code, const std::string& message) {
         CallIfPresent(onResult, Api::ErrorCode{code} == Api::ErrorCode::UserTakeOver, true, message);
-      });
+      },
+      /*isFailureHandled=*/true);
 }
 
 void UserRepository::RequestLogin(Lifetime& lifetime, Completion<> succeeded, Completion<> failed) {

@@ -17,6 +17,9 @@ struct VersionCheck {
   int TermsOfServiceVersion = 0;
 };
 
+/// The preference that holds the version of the terms of service that the player last accepted.
+inline constexpr std::string_view TermsOfServiceKey = "TermsOfServiceTest";
+
 /// The preferences that name the season's title picture and music. Both are empty out of season.
 inline constexpr std::string_view TitleImageNameKey = "TitleImageName";
 inline constexpr std::string_view TitleBgmKey = "TitleBgm";

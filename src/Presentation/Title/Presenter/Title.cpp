@@ -1,0 +1,61 @@
+#include "Presentation/Title/Presenter/Title.h"
+
+#include "App/Extensions/CustomUrlOpener.h"
+#include "App/Modal/AbstractModal.h"
+#include "Domain/Modal/Model/ErrorParameters.h"
+#include "Domain/Title/Model/TitleParameters.h"
+#include "Engine/Device/Application.h"
+
+namespace Vorlan::Presentation::Title::Presenter {
+namespace {
+
+using namespace Domain::Modal::Model;
+using namespace Domain::Title::Model;
+
+void Quit() { Engine::Application::Current().Quit(); }
+
+}  // namespace
+
+Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, IUserIdRenderable& userIdView,
+             IModalTitleMenuRenderable& menu, const Domain::Title::UseCase::ITitleService& service,
+             const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
+             App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey)
+    : nextScene_(nextScene), service_(service), user_(user), modals_(modals), scenes_(scenes) {
+  nextScene.ShowErrorMessage().Subscribe(lifetime_, [this](const std::string& message) {
+    ShowError("エラー", message, [this] { scenes_.LoadScene(App::Scene::Splash); });
+  });
+  nextScene.ShowAppVersionUpMessage().Subscribe(lifetime_, [this](const std::string& url) { ShowAppVersionUp(url); });
+  nextScene.ShowTermsOfService().Subscribe(lifetime_, [this](int version) { ShowTermsOfService(version); });
+
+  view.Initialize(sound);
+  userIdView.Render(user.UserID());
+  backKey.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::AppQuit,
+                         [this](const auto&) { modals_.Open(std::make_shared<ApplicationQuitParameters>(Quit)); });
+
+  const auto canTap = [this] { return CanTapTitle(); };
+  view.OnTapedNextScene().Where(canTap).Subscribe(lifetime_, [this] { nextScene_.Do(); });
+  menu.OnTapedTitleMenu().Where(canTap).Subscribe(lifetime_, [&menu] { menu.Render(); });
+}
+
+void Title::ShowAppVersionUp(const std::string& storeUrl) {
+  ShowError("アプリ更新", "最新のアプリがあります。\n更新して再起動をお願いいたします。", [storeUrl] {
+    App::Extensions::CustomUrlOpener::Open(storeUrl);
+    Quit();
+  });
+}
+
+void Title::ShowTermsOfService(int version) {
+  const auto terms = std::make_shared<ModalConfirmTermsOfServiceParameters>(
+      "利用規約", service_.GetUrl(TitleMenuType::TermsOfService), user_.UserID(), user_.UUID(), user_.UUIDHash());
+  terms->OnSelectedYesNo().Subscribe(lifetime_, [this, version](bool isAccepted) {
+    if (isAccepted) nextScene_.AcceptTermsOfService(version);
+  });
+  modals_.Open(terms);
+}
+
+void Title::ShowError(const std::string& title, const std::string& message, std::function<void()> onClosed) {
+  auto* modal = modals_.Open(std::make_shared<ErrorMessageParameters>(title, message));
+  if (modal) modal->OnClosed().Subscribe(lifetime_, std::move(onClosed));
+}
+
+}  // namespace Vorlan::Presentation::Title::Presenter

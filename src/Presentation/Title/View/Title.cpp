@@ -1,0 +1,44 @@
+#include "Presentation/Title/View/Title.h"
+
+#include "Domain/Title/Model/Title.h"
+#include "Engine/Device/Application.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Storage/Preferences.h"
+#include "ZqLibrary/ContentDelivery/SpriteManager.h"
+
+namespace Vorlan::Presentation::Title::View {
+
+using App::Sound::Bgm;
+using Engine::Label;
+
+void Title::Initialize(App::Sound::ISoundPlayer& sound) {
+  const Engine::Preferences& store = Engine::Preferences::Current();
+  const std::string imageName = store.GetString(Domain::Title::Model::TitleImageNameKey);
+  if (imageName.empty()) return sound.PlayBgmWithId(Bgm::Title);
+
+  // The built-in picture stays until the season's has come, which without a connection is never.
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_, "Sprites/TitleImage/" + imageName, imageName, 0,
+                                                      [this](const Engine::SpritePtr& sprite) {
+                                                        if (sprite) titleImage_->SetSprite(sprite);
+                                                      });
+  const std::string bgm = store.GetString(Domain::Title::Model::TitleBgmKey);
+  if (!bgm.empty()) return sound.PlayBgmWithName(bgm);
+  Log::Warning("BGMが設定されていません。デフォルトのBGMを再生します。");
+  sound.PlayBgmWithId(Bgm::Title);
+}
+
+void UserId::Render(const std::string& userId) { Object().Require<Label>().SetText("UserId." + userId); }
+
+Stream<> TitleMenuButton::OnTapped() const { return Object().Require<Engine::Button>().OnClick(); }
+
+/// The line with the app's version.
+class AppVersion final : public Engine::Component {
+  void Start() override { Object().Require<Label>().SetText(fmt::format("Ver.{}", Engine::Application::Version())); }
+};
+
+VORLAN_COMPONENT(Title);
+VORLAN_COMPONENT(UserId);
+VORLAN_COMPONENT(TitleMenuButton);
+VORLAN_COMPONENT(AppVersion);
+
+}  // namespace Vorlan::Presentation::Title::View

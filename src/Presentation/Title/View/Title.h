@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Title/Presenter/TitlePorts.h"
+
+namespace Vorlan::Presentation::Title::View {
+
+/// The title's picture, all of which is one button. Out of season it keeps the template's.
+class Title final : public Engine::Component, public Presenter::ITitleRender {
+ public:
+  [[nodiscard]] Stream<> OnTapedNextScene() const override { return nextSceneButton_->OnClick(); }
+  void Initialize(App::Sound::ISoundPlayer& sound) override;
+
+ private:
+  Engine::Ref<Engine::Button> nextSceneButton_{this, "nextSceneButton"};
+  Engine::Ref<Engine::Image> titleImage_{this, "titleImage"};
+};
+
+/// The line with the player's id.
+class UserId final : public Engine::Component, public Presenter::IUserIdRenderable {
+ public:
+  void Render(const std::string& userId) override;
+};
+
+/// The button that opens the title's menu.
+class TitleMenuButton final : public Engine::Component, public Presenter::ITitleMenuButtonObservable {
+ public:
+  [[nodiscard]] Stream<> OnTapped() const override;
+};
+
+}  // namespace Vorlan::Presentation::Title::View

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Core/Routine.h"
+#include "Data/Api/Connector/AccountApis.h"
+#include "Domain/TakeOver/Model/TakeOver.h"
+#include "Domain/TakeOver/UseCase/ITakeOverService.h"
+#include "Domain/User/Model/IUser.h"
+#include "Domain/User/UseCase/UserPorts.h"
+
+namespace Vorlan::Service::TakeOver {
+
+/// Serves the take-over, for the whole game: a new identity is saved even if the screen that asked for it has gone.
+class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService, public Subscriber {
+ public:
+  using Pair = Domain::TakeOver::Model::TakeOverModel;
+
+  TakeOverService(Data::Api::Connector::ITakeOverApi& api, Domain::User::UseCase::IUserService& users,
+                  Domain::User::Model::IUser& user, ZqLibrary::Encyption::EncryptedPreferences& store)
+      : api_(api), users_(users), user_(user), record_(store) {}
+
+  void GetPassword(Lifetime& lifetime, Completion<std::string> succeeded, Completion<std::string> failed) override;
+  void CheckTakeOver(Lifetime& lifetime, const Pair& pair, Completion<> succeeded, Completion<std::string> failed) override;
+  void RunTakeOver(Lifetime& lifetime, const Pair& pair, Completion<> succeeded, Completion<std::string> failed) override;
+  [[nodiscard]] bool IsTakeOver() const override { return record_.IsTakeOver(); }
+  void CheckPreUserData(Lifetime& lifetime, Completion<bool, std::string> callback) override;
+  void DeleteTakeOverUserDate() override { record_.DeleteTakeOver(); }
+
+ private:
+  using Identity = Domain::TakeOver::Model::Identity;
+
+  /// An account that has moved to another device can connect, with an error.
+  struct Answer {
+    bool canConnect = false;
+    bool isError = true;
+    std::string message;
+  };
+
+  Routine CheckUserData(Completion<bool, std::string> callback);
+  Task<Answer> ConnectAs(Identity identity);
+  void SwitchTo(const Identity& identity) { user_.Update(identity.UserId, identity.Uuid, identity.UuidCheck); }
+  void Adopt(const Identity& identity);
+
+  Data::Api::Connector::ITakeOverApi& api_;
+  Domain::User::UseCase::IUserService& users_;
+  Domain::User::Model::IUser& user_;
+  Domain::TakeOver::Model::ITakeOver record_;
+};
+
+}  // namespace Vorlan::Service::TakeOver
