@@ -2,6 +2,7 @@
 
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
+#include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
@@ -20,6 +21,22 @@ class BattleSceneTest : public SandboxTest {
   Domain::SceneDTO::ToInGameDTO MainQuest(int chapter, int quest) {
     return {Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, chapter, quest)->Battle,
             Get<Domain::Team::UseCase::ITeamService>().RequestGetTeams()->FindCurrentTeam()};
+  }
+
+  /// Gives the hand-over a copy of its main quest's row, to be changed.
+  static auto& EditQuest(Domain::SceneDTO::ToInGameDTO& handOver) {
+    using Row = Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main>;
+    const auto row = std::make_shared<Row>(dynamic_cast<const Row&>(*handOver.Quest));
+    handOver.Quest = row;
+    return *row;
+  }
+
+  /// Likewise for one row of its waves.
+  static auto& EditStageRow(std::shared_ptr<const Domain::Master::Model::IQuestStageGroup>& held) {
+    using Row = Data::DataStore::Master::QuestStageGroupRow;
+    const auto row = std::make_shared<Row>(dynamic_cast<const Row&>(*held));
+    held = row;
+    return *row;
   }
 
   void Load(const Domain::SceneDTO::ToInGameDTO& handOver) {

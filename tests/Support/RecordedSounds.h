@@ -14,7 +14,8 @@ class RecordedSounds final : public App::Sound::ISoundPlayer {
   [[nodiscard]] const ZqLibrary::Sound::BgmConfig& BgmConfig() const override { return bgmConfig_; }
   [[nodiscard]] const ZqLibrary::Sound::SeConfig& SeConfig() const override { return seConfig_; }
 
-  void PlayBgm(const std::string& path, const App::Sound::BgmOptions& = {}) override {
+  void PlayBgm(const std::string& path, const App::Sound::BgmOptions& options = {}) override {
+    musicStartTime = options.StartTime;
     music = path;
     bgmPlayStarted_.OnNext();
   }
@@ -25,7 +26,7 @@ class RecordedSounds final : public App::Sound::ISoundPlayer {
   [[nodiscard]] float BgmVolume() const override { return musicVolume; }
   [[nodiscard]] bool IsBgmMute() const override { return false; }
   [[nodiscard]] std::string BgmName() const override { return music; }
-  [[nodiscard]] float BgmTime() const override { return 0; }
+  [[nodiscard]] float BgmTime() const override { return musicTime; }
 
   void PlaySe(App::Sound::Se id, bool = false) override { effects.push_back(App::Sound::SoundSeMap::GetPath(id)); }
   void PlaySe(const std::string& path, bool = false) override { effects.push_back(path); }
@@ -38,6 +39,8 @@ class RecordedSounds final : public App::Sound::ISoundPlayer {
 
   std::string music;
   std::vector<std::string> effects;
+  float musicTime = 0;
+  float musicStartTime = 0;
   float musicVolume = 1;
   float effectVolume = 1;
 

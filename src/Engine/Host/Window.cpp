@@ -102,11 +102,11 @@ std::unique_ptr<Texture> Window::CreateTexture(int width, int height) {
   return std::make_unique<DeviceTexture>(renderer_.get(), width, height);
 }
 
-void Window::Submit(const DrawList& list) {
+void Window::Submit(const std::vector<DrawList::Batch>& batches) {
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   constexpr int Stride = sizeof(DrawList::Vertex);
-  for (const DrawList::Batch& batch : list.Batches()) {
+  for (const DrawList::Batch& batch : batches) {
     const DrawList::Vertex& first = batch.vertices.front();
     SDL_RenderGeometryRaw(renderer_.get(), static_cast<const DeviceTexture*>(batch.texture)->Get(), &first.position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(first.color.data()), Stride, &first.uv.x, Stride,
@@ -120,12 +120,17 @@ bool Window::Show(const Painter& paint) {
   paint(list);
   const bool isNew = textures_.HasChanged() || shown_ != list.Batches();
   if (isNew) {
-    Submit(list);
-    SDL_RenderPresent(renderer_.get());
     shown_ = list.Batches();
+    Repeat();
   }
   textures_.EndFrame();
   return isNew;
+}
+
+void Window::Repeat() {
+  if (!shown_) return;
+  Submit(*shown_);
+  SDL_RenderPresent(renderer_.get());
 }
 
 Bitmap Window::Capture(Vector2 size, const Painter& paint) {
@@ -141,7 +146,7 @@ Bitmap Window::Capture(Vector2 size, const Painter& paint) {
   DrawList list(textures_, size);
   paint(list);
   SDL_SetRenderTarget(renderer_.get(), target.get());
-  Submit(list);
+  Submit(list.Batches());
   textures_.EndFrame();
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                            bitmap.width * BytesPerPixel) != 0) {

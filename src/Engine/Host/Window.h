@@ -36,6 +36,8 @@ class Window final : private ITextureFactory {
 
   /// A frame that looks like the last one is not drawn again, so a screen at rest costs no power. Answers whether it drew.
   bool Show(const Painter& paint);
+  /// Gives the device the last frame's triangles once more: its own share of a frame's cost.
+  void Repeat();
   /// Has the next frame drawn in any case, since the system may have spoilt the last.
   void Invalidate() { shown_.reset(); }
   [[nodiscard]] Bitmap Capture(Vector2 size, const Painter& paint);
@@ -53,7 +55,7 @@ class Window final : private ITextureFactory {
   static void Release(SDL_Renderer* renderer);
 
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;
-  void Submit(const DrawList& list);
+  void Submit(const std::vector<DrawList::Batch>& batches);
 
   VideoSystem video_;
   Owned<SDL_Window, Close> window_;

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "Domain/InGame/BattleFixture.h"
 #include "Domain/InGame/Model/Combat/Projectile.h"
 #include "Domain/InGame/Model/Combat/StandInAttacker.h"
 #include "Domain/InGame/Model/Effect/DamageSkillEffect.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
+#include "Support/BattleFixture.h"
 #include "Support/Failures.h"
 
 namespace Vorlan::Testing {

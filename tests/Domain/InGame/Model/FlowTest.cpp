@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "Domain/InGame/BattleFixture.h"
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/InGame/Model/Flow/WaveCollection.h"
+#include "Support/BattleFixture.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "Domain/InGame/BattleFixture.h"
 #include "Domain/InGame/Model/Route/ChargerMoveStatus.h"
+#include "Support/BattleFixture.h"
 #include "Support/Failures.h"
 #include "Support/Logs.h"
 

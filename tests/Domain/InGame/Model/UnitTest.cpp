@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "Domain/InGame/BattleFixture.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Skill/AutoSkill.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
+#include "Support/BattleFixture.h"
 #include "Support/Failures.h"
 
 namespace Vorlan::Testing {

@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "Domain/InGame/BattleFixture.h"
 #include "Domain/InGame/Model/Combat/UnitBlockStatus.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Skill/AutoSkill.h"
+#include "Support/BattleFixture.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

@@ -1,4 +1,4 @@
-#include "Domain/InGame/BattleFixture.h"
+#include "Support/BattleFixture.h"
 
 namespace Vorlan::Testing {
 

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "Domain/SceneDTO/ToInGameDTO.h"
+#include "Engine/Animation/ParticleSystem.h"
+#include "Presentation/InGame/FieldFixture.h"
+#include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
+#include "Presentation/InGame/View/CameraController.h"
+#include "Presentation/InGame/View/InGameSoundPlayer.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace App::Sound;
+using namespace Presentation::InGame;
+
+using BattleModeFollowers = FieldFixture;
+
+TEST_F(BattleModeFollowers, TheMusicFollowsTheBossesAndAContinue) {
+  const auto handOver = Domain::SceneDTO::ToInGameDTO::AsTutorial();
+  status.ChangeMode(InGameMode::StartAnimation);
+  View::InGameSoundPlayer player(handOver, units, status, sounds);
+  status.SetValueAndForceNotify(InGameMode::StartAnimation);
+  EXPECT_THAT(sounds.effects, testing::ElementsAre(SoundSeMap::GetPath(Se::BattleStart)));
+
+  status.ChangeMode(InGameMode::Play);
+  sounds.musicTime = 42;
+  status.ChangeMode(InGameMode::End);
+  EXPECT_EQ(sounds.music, "");
+  status.ChangeMode(InGameMode::Play);
+  EXPECT_EQ(std::pair(sounds.music, sounds.musicStartTime), std::pair(SoundBgmMap::GetPath(View::QuestBgmName(handOver)), 42.0f));
+
+  AddEnemy({.IsBoss = true});
+  IEnemyUnit& second = AddEnemy({.IsBoss = true});
+  Hurt(second, 500);
+  EXPECT_TRUE(sounds.IsPlayingWithId(Bgm::BattleBoss));
+  Hurt(second, 450);
+  status.ChangeMode(InGameMode::End);
+  player.StopBgmOnVictory();
+  EXPECT_TRUE(sounds.IsPlayingWithId(Bgm::BattleDyingBoss));
+}
+
+TEST_F(BattleModeFollowers, OnlyTheFirstStartAnimationLocksTheCameraWhichNeverPans) {
+  auto& camera = Build<View::CameraController>(R"(<Camera component="CameraRig CameraPanAndZoom CameraController"/>)");
+  const Presenter::CameraControllerReactivator reactivator(status, camera);
+  using enum InGameMode;
+  for (const auto [mode, isAllowed] : {std::pair(StartAnimation, false), {Play, true}, {StartAnimation, true}}) {
+    status.ChangeMode(mode);
+    EXPECT_EQ(camera.IsEnable(), isAllowed);
+    EXPECT_FALSE(camera.Object().Require<Engine::CameraPanAndZoom>().Enabled());
+  }
+}
+
+TEST_F(BattleModeFollowers, ParticlesTakeTheBattlesSpeedIfTheyWereGivenItsClock) {
+  constexpr std::string_view Markup = R"(<ParticleSystem component="ParticleReferenceInGameSpeed"/>)";
+  time.ChangeScale(0);
+  const auto& injected = Build<Engine::ParticleSystem>(Markup);
+  const auto& plain = Engine::Template::Parse(Markup, "Test")->Instantiate<Engine::ParticleSystem>();
+  EXPECT_EQ(injected.SimulationSpeed(), 0);
+  time.ChangeScale(2);
+  EXPECT_EQ(std::pair(injected.SimulationSpeed(), plain.SimulationSpeed()), std::pair(2.0f, 1.0f));
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
