@@ -141,7 +141,9 @@ TEST_F(HomeData, SelectingAllStaminaSpendsNoDiamondsAndAFailureStillFinishes) {
   Stores(R"({"StaminaRecoveryItems":[{"StaminaRecoveryItemId":1,"Amount":7}]})");
   Get<Domain::User::Model::Wallet>().FreeDiamond.SetValue(120);
   RecordedModals<Domain::Home::Model::RecoverStaminaParameters> modal;
-  RecoverStaminaDisplayer(modal, Get<IUserItemService>(), Get<Domain::User::Model::UserAttribute>()).Do();
+  RecoverStaminaDisplayer(modal, Get<IUserItemService>(), Get<Domain::User::Model::UserAttribute>(),
+                          Get<Domain::User::Model::Wallet>())
+      .Do();
   auto& selection = *modal.opened.at(0)->UserSelectStaminaItems;
   selection.Max();
 

@@ -20,7 +20,7 @@ void RecoverStaminaDisplayer::Do(Completion<> onClose) {
   }
   auto selection = std::make_shared<Item::Model::UserSelectStaminaItems>(std::move(entries), attribute_.GetNowStamina(),
                                                                          User::Model::UserAttribute::StaminaOverMax);
-  modal_.Render(std::make_shared<Model::RecoverStaminaParameters>(std::move(selection), std::move(onClose)));
+  modal_.Render(std::make_shared<Model::RecoverStaminaParameters>(std::move(selection), wallet_, std::move(onClose)));
 }
 
 void RecoverStamina::Do(const Item::Model::UserSelectStaminaItems& selection, Completion<> finishCallback) {

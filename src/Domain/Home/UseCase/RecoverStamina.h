@@ -6,11 +6,13 @@
 #include "Domain/Home/UseCase/ItemServices.h"
 #include "Domain/Item/Model/StaminaSelection.h"
 #include "Domain/User/Model/UserAttribute.h"
+#include "Domain/User/Model/Wallet.h"
 
 namespace Vorlan::Domain::Home::Model {
 
 struct StaminaRecovery {
   std::shared_ptr<Item::Model::UserSelectStaminaItems> UserSelectStaminaItems;
+  const User::Model::Wallet& Wallet;
   /// May be empty.
   Completion<> OnCloseCallback;
 };
@@ -26,14 +28,15 @@ using IRecoverStaminaRenderable = App::Modal::IRenderable<Model::RecoverStaminaP
 class RecoverStaminaDisplayer {
  public:
   RecoverStaminaDisplayer(IRecoverStaminaRenderable& modal, const IUserItemService& items,
-                          const User::Model::UserAttribute& attribute)
-      : modal_(modal), items_(items), attribute_(attribute) {}
+                          const User::Model::UserAttribute& attribute, const User::Model::Wallet& wallet)
+      : modal_(modal), items_(items), attribute_(attribute), wallet_(wallet) {}
   void Do(Completion<> onClose = {});
 
  private:
   IRecoverStaminaRenderable& modal_;
   const IUserItemService& items_;
   const User::Model::UserAttribute& attribute_;
+  const User::Model::Wallet& wallet_;
 };
 using IRecoverStaminaDisplayer = RecoverStaminaDisplayer;
 
