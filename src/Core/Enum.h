@@ -13,31 +13,25 @@
 /// must be decimal literals.
 ///
 ///     VORLAN_ENUM(QuestType, Main = 1, MainHard, IntroTutorial = 999);
-#define VORLAN_ENUM(Name, ...)                                                 \
-  VORLAN_DECLARE_ENUM([[maybe_unused]], Name, #__VA_ARGS__, __VA_ARGS__)
+#define VORLAN_ENUM(Name, ...) VORLAN_DECLARE_ENUM([[maybe_unused]], Name, #__VA_ARGS__, __VA_ARGS__)
 
 /// `VORLAN_ENUM` for use inside a class.
-#define VORLAN_NESTED_ENUM(Name, ...)                                          \
-  VORLAN_DECLARE_ENUM(friend, Name, #__VA_ARGS__, __VA_ARGS__)
+#define VORLAN_NESTED_ENUM(Name, ...) VORLAN_DECLARE_ENUM(friend, Name, #__VA_ARGS__, __VA_ARGS__)
 
-#define VORLAN_DECLARE_ENUM(prefix, Name, declaration, ...)                    \
-  enum class Name { __VA_ARGS__ };                                             \
-  prefix constexpr std::string_view EnumDeclaration(Name) {                    \
-    return declaration;                                                        \
-  }                                                                            \
-  static_assert(::Vorlan::EnumTable::HasLiteralValues(declaration),            \
-                "explicit values must be decimal literals")
+#define VORLAN_DECLARE_ENUM(prefix, Name, declaration, ...)                       \
+  enum class Name { __VA_ARGS__ };                                                \
+  prefix constexpr std::string_view EnumDeclaration(Name) { return declaration; } \
+  static_assert(::Vorlan::EnumTable::HasLiteralValues(declaration), "explicit values must be decimal literals")
 
 namespace Vorlan::inline Core {
 
 template <class E>
-concept DescribedEnum =
-    std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E value) { EnumDeclaration(value); };
 
 /// The names and numbers of one enumeration, in declaration order. Use it
 /// through the functions below.
 class EnumTable {
-public:
+ public:
   struct Entry {
     std::string_view name;
     int value;
@@ -45,12 +39,13 @@ public:
 
   explicit EnumTable(std::string_view declaration);
 
-  template <DescribedEnum E> static const EnumTable &Of() {
+  template <DescribedEnum E>
+  static const EnumTable& Of() {
     static const EnumTable table(EnumDeclaration(E{}));
     return table;
   }
 
-  static consteval bool HasLiteralValues(const char *declaration) {
+  static consteval bool HasLiteralValues(const char* declaration) {
     for (bool inValue = false; *declaration != '\0'; ++declaration) {
       const char c = *declaration;
       if (c == '=' || c == ',')
@@ -64,12 +59,10 @@ public:
   [[nodiscard]] std::span<const Entry> Entries() const { return entries_; }
   [[nodiscard]] bool Contains(int value) const;
   [[nodiscard]] std::string Name(int value) const;
-  [[nodiscard]] std::optional<int> Find(std::string_view name,
-                                        bool ignoreCase) const;
-  [[nodiscard]] std::optional<int> Parse(std::string_view nameOrNumber,
-                                         bool ignoreCase) const;
+  [[nodiscard]] std::optional<int> Find(std::string_view name, bool ignoreCase) const;
+  [[nodiscard]] std::optional<int> Parse(std::string_view nameOrNumber, bool ignoreCase) const;
 
-private:
+ private:
   std::vector<Entry> entries_;
 };
 
@@ -80,11 +73,13 @@ constexpr std::underlying_type_t<E> ToNumber(E value) {
 }
 
 /// The enumerator's name, or the number as text for a value that is not listed.
-template <DescribedEnum E> std::string EnumName(E value) {
+template <DescribedEnum E>
+std::string EnumName(E value) {
   return EnumTable::Of<E>().Name(ToNumber(value));
 }
 
-template <DescribedEnum E> bool IsDefined(E value) {
+template <DescribedEnum E>
+bool IsDefined(E value) {
   return EnumTable::Of<E>().Contains(ToNumber(value));
 }
 
@@ -98,29 +93,25 @@ std::optional<E> EnumFromName(std::string_view name, bool ignoreCase = false) {
 /// Reads a name or any number, listed or not. Surrounding white space is
 /// ignored.
 template <DescribedEnum E>
-std::optional<E> ParseEnum(std::string_view nameOrNumber,
-                           bool ignoreCase = false) {
+std::optional<E> ParseEnum(std::string_view nameOrNumber, bool ignoreCase = false) {
   const auto value = EnumTable::Of<E>().Parse(nameOrNumber, ignoreCase);
   return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 
 /// Every enumerator, in declaration order.
-template <DescribedEnum E> const std::vector<E> &EnumValues() {
+template <DescribedEnum E>
+const std::vector<E>& EnumValues() {
   static const std::vector<E> values = [] {
     std::vector<E> all;
-    for (const auto &entry : EnumTable::Of<E>().Entries())
-      all.push_back(static_cast<E>(entry.value));
+    for (const auto& entry : EnumTable::Of<E>().Entries()) all.push_back(static_cast<E>(entry.value));
     return all;
   }();
   return values;
 }
 
-} // namespace Vorlan::inline Core
+}  // namespace Vorlan::inline Core
 
 template <Vorlan::DescribedEnum E>
 struct fmt::formatter<E, char> : fmt::formatter<fmt::string_view> {
-  auto format(E value, auto &context) const {
-    return formatter<fmt::string_view>::format(Vorlan::EnumName(value),
-                                               context);
-  }
+  auto format(E value, auto& context) const { return formatter<fmt::string_view>::format(Vorlan::EnumName(value), context); }
 };

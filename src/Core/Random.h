@@ -10,7 +10,7 @@ namespace Vorlan::inline Core {
 /// A source of chance. It is always injected, so that a seed or a script
 /// repeats a run exactly.
 class IRandom {
-public:
+ public:
   virtual ~IRandom() = default;
 
   /// An integer from `min` up to but excluding `maxExclusive`; `min` when that
@@ -22,7 +22,8 @@ public:
   /// A float from 0 to 1, both included.
   float Value() { return Range(0.0f, 1.0f); }
 
-  template <class Items> void Shuffle(Items &items) {
+  template <class Items>
+  void Shuffle(Items& items) {
     using std::swap;
     for (auto left = static_cast<int>(std::size(items)); left > 1; --left) {
       swap(std::begin(items)[left - 1], std::begin(items)[Range(0, left)]);
@@ -32,13 +33,13 @@ public:
 
 /// Gives the same numbers for the same seed on every platform. Not for secrets.
 class SeededRandom final : public IRandom {
-public:
+ public:
   explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
 
   int Range(int min, int maxExclusive) override;
   float Range(float min, float max) override;
 
-private:
+ private:
   std::uint64_t Next();
 
   std::uint64_t state_;
@@ -51,4 +52,4 @@ std::uint64_t SecureSeed();
 /// hyphens.
 std::string NewUuid();
 
-} // namespace Vorlan::inline Core
+}  // namespace Vorlan::inline Core

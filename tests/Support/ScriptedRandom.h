@@ -13,27 +13,20 @@ namespace Vorlan::Testing {
 /// the range once they are used up. A queued number outside the range that is
 /// asked for fails the test.
 class ScriptedRandom final : public IRandom {
-public:
-  void QueueInts(std::initializer_list<int> values) {
-    ints_.insert(ints_.end(), values);
-  }
-  void QueueFloats(std::initializer_list<float> values) {
-    floats_.insert(floats_.end(), values);
-  }
+ public:
+  void QueueInts(std::initializer_list<int> values) { ints_.insert(ints_.end(), values); }
+  void QueueFloats(std::initializer_list<float> values) { floats_.insert(floats_.end(), values); }
 
-  int Range(int min, int maxExclusive) override {
-    return Take(ints_, min, maxExclusive - 1);
-  }
+  int Range(int min, int maxExclusive) override { return Take(ints_, min, maxExclusive - 1); }
   float Range(float min, float max) override { return Take(floats_, min, max); }
 
-private:
-  template <class T> static T Take(std::deque<T> &queue, T min, T max) {
-    if (queue.empty())
-      return min;
+ private:
+  template <class T>
+  static T Take(std::deque<T>& queue, T min, T max) {
+    if (queue.empty()) return min;
     const T value = queue.front();
     queue.pop_front();
-    EXPECT_TRUE(min <= value && value <= max)
-        << "the scripted " << value << " is outside " << min << " to " << max;
+    EXPECT_TRUE(min <= value && value <= max) << "the scripted " << value << " is outside " << min << " to " << max;
     return value;
   }
 
@@ -41,4 +34,4 @@ private:
   std::deque<float> floats_;
 };
 
-} // namespace Vorlan::Testing
+}  // namespace Vorlan::Testing
