@@ -30,13 +30,16 @@ class SandboxTest : public EngineTest {
     for (int frame = 0; frame < FramesForADozenRequests; ++frame) robot_.Step();
   }
 
-  /// Ends the game and the server, starts both on what they have kept, and makes the title screen's requests.
+  /// Ends the game and the server, starts both on what they have kept, and makes the title screen's requests. The server comes
+  /// back at its old address, as a real one would: the device keeps the addresses of the content that it has seen.
   void Restart() {
     calls_.Clear();
     game_.reset();
     settings_.reset();
-    server_.emplace(
-        Sandbox::Options{.database = serverFolder_.Path() / "accounts", .start = start_, .time = DateTime(2030, 4, 1, 12)});
+    const int port = server_ ? std::stoi(server_->Origin().substr(server_->Origin().rfind(':') + 1)) : 0;
+    server_.reset();
+    server_.emplace(Sandbox::Options{
+        .database = serverFolder_.Path() / "accounts", .start = start_, .time = DateTime(2030, 4, 1, 12), .port = port});
     settings_.emplace(Config::Settings::Parse(server_->Settings()));
     game_.emplace("Empty");
     Get<Domain::User::UseCase::IUserService>().RequestGetUser(calls_, {}, {});
