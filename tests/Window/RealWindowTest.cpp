@@ -7,11 +7,13 @@
 
 #include "Core/Text.h"
 #include "Engine/Host/Host.h"
-#include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/ScrollView.h"
+#include "Engine/Ui/Slider.h"
+#include "Support/Robot.h"
 #include "Support/TempFolder.h"
 
 namespace Vorlan::Engine {
@@ -72,9 +74,24 @@ Routine Send(std::string commands, std::function<bool()> hasArrived) {
   co_await NextFrame();
 }
 
-std::string MoveTo(const Component& target) {
-  const Vector2 centre = ScreenRect(target.Object()).Center();
-  return fmt::format("mousemove --window %1 {:.0f} {:.0f}", centre.x, Screen::Size().y - centre.y);
+/// The mouse's way to a point of the screen, which has y up, in the window's pixels, which have it down.
+std::string MoveTo(Vector2 point) {
+  return fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x, Screen::Size().y - point.y);
+}
+
+/// To where a finger would reach the target now.
+std::string MoveTo(std::string_view target) {
+  const auto point = Testing::Robot::PointOf(target);
+  if (!point) Fail("\"{}\" cannot be reached", target);
+  return MoveTo(*point);
+}
+
+template <class T>
+T& Find(std::string_view target) {
+  const auto objects = Testing::Sight::FindAll(target);
+  T* found = objects.empty() ? nullptr : objects.front()->GetComponentInChildren<T>();
+  if (!found) Fail("\"{}\" has no such control", target);
+  return *found;
 }
 
 class RealWindow : public testing::Test {
@@ -94,48 +111,48 @@ class RealWindow : public testing::Test {
     EXPECT_TRUE(finished_);
   }
 
+  /// The widget gallery, played with the mouse and the keyboard.
   Routine UseEverything() {
-    auto& button = *form_.GetComponentInChildren<Button>();
-    auto& field = *form_.GetComponentInChildren<InputField>();
-    auto& list = *form_.GetComponentInChildren<ScrollView>();
-    int clicks = 0;
+    auto& skip = Find<Toggle>("Skip");
+    auto& story = Find<ScrollView>("Story");
+    auto& name = Find<InputField>("Name");
+    auto& order = Find<Dropdown>("Order");
+    auto& volume = Find<Slider>("Volume");
     int backs = 0;
     std::vector<bool> pauses;
     Lifetime watching;
-    button.OnClick().Subscribe(watching, [&] { ++clicks; });
     Frames::EveryUpdate().Subscribe(watching, [&] { backs += Input::Current().WasPressed(Key::Back) ? 1 : 0; });
     Application::Current().OnPause().Subscribe(watching, [&](bool paused) { pauses.push_back(paused); });
 
-    co_await Send("windowfocus --sync %1 " + MoveTo(button) + " click --window 0 1", [&] { return clicks == 1; });
+    co_await Send("windowfocus --sync %1 " + MoveTo("Skip") + " click --window 0 1", [&] { return skip.IsOn(); });
     co_await Send("key --window 0 Escape", [&] { return backs == 1; });
-    co_await Send(MoveTo(list) + " click --window 0 5", [&] { return list.Offset().y > 0; });
+    co_await Send(MoveTo("Story") + " click --window 0 5", [&] { return story.Offset().y > 0; });
 
-    co_await Send(MoveTo(field) + " click --window 0 1", [] { return EventSystem::Current().Focus() != nullptr; });
-    co_await Send("key --window 0 h i x BackSpace ctrl+a ctrl+c End ctrl+v", [&] { return field.Text() == "hihi"; });
+    co_await Send(MoveTo("Name") + " click --window 0 1", [] { return EventSystem::Current().Focus() != nullptr; });
+    co_await Send("key --window 0 h i x BackSpace ctrl+a ctrl+c End ctrl+v", [&] { return name.Text() == "hihi"; });
+
+    co_await Send(MoveTo("Order") + " click --window 0 1", [] { return Testing::Robot::PointOf("レベル").has_value(); });
+    co_await Send(MoveTo("レベル") + " click --window 0 1", [&] { return order.Value() == 1; });
+
+    const Rect track = ScreenRect(*Testing::Sight::FindAll("Volume/Track").at(0));
+    co_await Send(MoveTo("Volume/Track/Handle") + " mousedown --window 0 1 " + MoveTo(track.Min()) + " mouseup --window 0 1",
+                  [&] { return volume.Value() == volume.MinValue(); });
 
     co_await Send("windowsize %1 1024 768", [] { return Screen::Size() == Vector2{1024, 768}; });
-    co_await Send(MoveTo(button) + " click --window 0 1", [&] { return clicks == 2; });
+    co_await Send(MoveTo("Skip") + " click --window 0 1", [&] { return !skip.IsOn(); });
+    co_await Send(MoveTo("ダイアログ") + " click --window 0 1", [] { return Testing::Robot::PointOf("OK").has_value(); });
     co_await Send("windowunmap --sync %1 sleep 0.3 windowmap %1", [&] { return pauses == std::vector{true, false}; });
   }
 
   VirtualDesktop desktop_;
   Testing::TempFolder dataFolder_;
   Host host_{{.display = Display::Window, .dataFolder = dataFolder_.Path()}};
-  SceneObject& form_ = Template::Parse(R"(
-    <Canvas>
-      <Column anchor="top-left" inset="40" width="400" gap="20">
-        <Button text="OK"/>
-        <InputField/>
-        <ScrollView height="200"><Column><Panel height="900"/></Column></ScrollView>
-      </Column>
-    </Canvas>)",
-                                       "Form")
-                           ->Instantiate();
+  Scene& gallery_ = Stage::Current().Load("Gallery");
   bool finished_ = false;
   Lifetime lifetime_;
 };
 
-TEST_F(RealWindow, TakesMouseKeysClipboardResizingMinimisingAndTermination) { Play(UseEverything()); }
+TEST_F(RealWindow, PlaysTheGalleryWithMouseKeysClipboardResizingAndMinimising) { Play(UseEverything()); }
 
 }  // namespace
 }  // namespace Vorlan::Engine
