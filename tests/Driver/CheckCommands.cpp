@@ -45,6 +45,7 @@ void ExpectLog(Session& session, const Arguments& arguments) {
 void Shot(Session& session, const Arguments& arguments) {
   fmt::print("{}\n", session.SaveShot(arguments[0]).string());
   const auto labels = Testing::Sight::OverflowingLabels();
+  for (const std::string& label : labels) Log::Warning("Text overflows its box in shot {}: {}", arguments[0], label);
   if (!labels.empty()) Fail("text overflows its box:\n    {}", Text::Join(labels, "\n    "));
 }
 
