@@ -1,0 +1,14 @@
+#include "Support/SourceFiles.h"
+
+#include "Core/Log.h"
+#include "Engine/Storage/Files.h"
+
+namespace Vorlan::Testing {
+
+std::string ReadSourceFile(const std::filesystem::path& path) {
+  const auto contents = Engine::Files::Read(std::filesystem::path(VORLAN_SOURCE_DIR) / path);
+  if (!contents) Fail("Cannot read {} of the checkout.", path.string());
+  return *contents;
+}
+
+}  // namespace Vorlan::Testing
