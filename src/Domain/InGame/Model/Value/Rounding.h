@@ -5,8 +5,8 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
-/// `RoundToInt` for constant expressions: ties go to the even integer, and the result saturates. range; what is not a number
-/// gives 0.
+/// `RoundToInt` for constant expressions: ties go to the even integer, a value beyond the range of `int` saturates, and what is
+/// not a number gives 0.
 constexpr int NearestInt(double value) {
   if (value != value) return 0;
   if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

@@ -114,6 +114,19 @@ TEST_F(ValidConditionTest, DamageRestartsTheQuietTimeAndADepartureEndsIt) {
   EXPECT_EQ(Events(4), "....");
 }
 
+TEST_F(ValidConditionTest, AnEnemyThatLeftTheFieldAliveFiresNoMore) {
+  for (const bool reachesBastion : {false, true}) {
+    auto& enemy = Enemy(1);
+    const auto skill = Auto(enemy, {.ConditionType = Type::NotDamageTime, .ConditionValue = 250});
+    int fired = 0;
+    skill->ValidCondition().OnActivated().Subscribe(watch_, [&] { ++fired; });
+    Pass(0.5f);
+    reachesBastion ? enemy.ReachBastion() : enemy.Kill();
+    Pass(1);
+    EXPECT_EQ(fired, 2) << reachesBastion;
+  }
+}
+
 TEST_F(ValidConditionTest, UnderHpFiresOnChangesAtMostOnceATick) {
   Watch(Type::UnderHp, 3000);
   SetHpPercent(31);
