@@ -1,9 +1,11 @@
 #include "App/Ad/RewardAdWrapper.h"
 #include "App/Analytics/VorlanAnalytics.h"
 #include "App/Input/InputModules.h"
+#include "App/Input/ScreenTapEffector.h"
 #include "App/ReviewRequest/ReviewRequest.h"
 #include "App/SequentialExecutor/Executions.h"
 #include "App/WebView/WebViewObject.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Device/Review.h"
 #include "Engine/Device/Telemetry.h"
 #include "Support/LocalServer.h"
@@ -181,6 +183,25 @@ TEST_F(DeviceServices, ThePointerIsTheFirstFingerAlone) {
   EXPECT_EQ(touch.GetPointerPosition(), Vector3());
   EXPECT_FALSE(touch.IsOverUI());
   EXPECT_TRUE(mouse.IsOverUI());
+}
+
+TEST_F(DeviceServices, EachTapTakesTheOneSparkOver) {
+  SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate();
+  const Input::InputTouchModule touch;
+  effector.Require<Input::ScreenTapEffector>().Construct(touch);
+  auto& spark = *effector.GetComponentInChildren<ParticleSystem>(Inactive::Include);
+  EXPECT_FALSE(spark.Object().ActiveInHierarchy());
+  for (const Vector2 point : {Vector2{200, 150}, Vector2{900, 600}}) {
+    input_.PointerDown(point);
+    Step();
+    input_.PointerUp(point);
+    Step();
+    EXPECT_TRUE(spark.Object().ActiveInHierarchy() && spark.IsPlaying());
+    const Vector2 shown = LocalToScreen(*spark.Object().Parent()) * spark.Object().LocalPosition().XY();
+    EXPECT_NEAR(shown.x, point.x, 0.5F);
+    EXPECT_NEAR(shown.y, point.y, 0.5F);
+  }
+  EXPECT_EQ(effector.GetComponentsInChildren<ParticleSystem>(Inactive::Include).size(), 2u) << "one ring and its stars";
 }
 
 }  // namespace
