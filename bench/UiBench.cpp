@@ -47,5 +47,12 @@ void UiRaycast(benchmark::State& state) {
 }
 BENCHMARK(UiRaycast)->Unit(benchmark::kMicrosecond);
 
+/// Tutorials look for their targets by the end of a path, many times a frame; this one is absent, so the whole menu is searched.
+void UiFindByPath(benchmark::State& state) {
+  Menu menu;
+  for (auto _ : state) benchmark::DoNotOptimize(menu.stage.Find("Window/CloseButton"));
+}
+BENCHMARK(UiFindByPath)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Vorlan::Engine
