@@ -63,9 +63,9 @@ TEST_F(LayoutTest, ChangesReachTheAncestorsByTheEndOfTheFrameOrOnRequest) {
 }
 
 TEST_F(LayoutTest, ALabelShrinksBeforeItOverflows) {
-  Show("<Label name='Text' size='100 40' text='沈黙する広場'/>");
+  Show("<Label name='Text' size='115 40' text='沈黙する広場'/>");
   auto& label = Find<Label>("Text");
-  EXPECT_GT(label.PreferredWidth(), 100);
+  EXPECT_GT(label.PreferredWidth(), 115);
   EXPECT_FALSE(label.Overflows());
   label.SetText("沈黙する広場と封鎖された橋");
   EXPECT_TRUE(label.Overflows());
