@@ -27,10 +27,11 @@ void ShopPurchaseModalDisplayer::Do(const Model::ShopItemPtr& entry) {
                                 : std::make_shared<Model::ModalShopPurchaseParameters>(entry, openNotice));
 }
 
-void ShopMenuChanger::Do(const ShopArgument& argument) {
-  const ShopType before = std::exchange(shop_.ShopType, argument.ShopType);
-  if (argument.ShopType == ShopType::Exchange) ShowExchange(argument);
-  if (argument.ShopType == ShopType::Normal) ShowNormal(argument, before != ShopType::Normal);
+void ShopMenuChanger::Do(ShopType shopType, const ShopArgument* argument) {
+  if (!argument) return transition_.Do({.ShopType = shopType});
+  const ShopType before = std::exchange(shop_.ShopType, shopType);
+  if (shopType == ShopType::Exchange) ShowExchange(*argument);
+  if (shopType == ShopType::Normal) ShowNormal(*argument, before != ShopType::Normal);
 }
 
 void ShopMenuChanger::ShowExchange(const ShopArgument& argument) {
@@ -66,8 +67,10 @@ ShopMenuTransition::ShopMenuTransition(Model::IShopManage& shop, App::MenuManage
                                        IShopMenuChanger& changer) {
   menus.OnShowStarted(App::Menu::Shop).Subscribe(lifetime_, [&](const App::MenuManager::MenuParameter& shown) {
     ++shownCount_;
+    // A menu opened without what it shows is an empty normal shop: fetching now would switch menus in the middle of a switch.
+    static const ShopArgument Empty;
     const auto* argument = shown.As<ShopArgument>();
-    changer.Do(argument ? *argument : ShopArgument());
+    changer.Do(argument ? argument->ShopType : Empty.ShopType, argument ? argument : &Empty);
   });
   menus.OnMenuHideCompleted().Subscribe(lifetime_, [&](App::MenuManager::IMenu* menu) {
     if (!menus.IsMatchMenu(App::Menu::Shop, menu) || --shownCount_ > 0) return;

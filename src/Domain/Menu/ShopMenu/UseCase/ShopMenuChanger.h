@@ -47,15 +47,23 @@ class ShopPurchaseModalDisplayer : public Subscriber {
 };
 using IShopPurchaseModalDisplayer = ShopPurchaseModalDisplayer;
 
-/// Fills the shop's state from an opening's argument, and selects what the argument names or else the first lineup.
+/// Fills the shop's state from an opening's argument, and selects what the argument names or else the first lineup. A shop
+/// without lineups shows empty.
 class ShopMenuChanger {
  public:
   ShopMenuChanger(Model::IShopManage& shop, const IShopService& service, IShopChangerRenderable& screen,
-                  IExchangeShopTabGroupRenderable& exchangeTabs, IShopPurchaseModalDisplayer& purchase)
-      : shop_(shop), service_(service), screen_(screen), exchangeTabs_(exchangeTabs), purchase_(purchase) {}
+                  IExchangeShopTabGroupRenderable& exchangeTabs, IShopPurchaseModalDisplayer& purchase,
+                  ITransitionShopMenu& transition)
+      : shop_(shop),
+        service_(service),
+        screen_(screen),
+        exchangeTabs_(exchangeTabs),
+        purchase_(purchase),
+        transition_(transition) {}
 
-  /// The argument holds what was fetched. To change to a shop that has not been fetched, use `TransitionShopMenu`.
-  void Do(const AppLinker::Model::ShopArgument& argument);
+  /// The argument holds what was fetched. Without one, as from the button that changes between the two shops, that shop is
+  /// fetched first and the menu opens with it.
+  void Do(Model::ShopType shopType, const AppLinker::Model::ShopArgument* argument);
 
  private:
   void ShowExchange(const AppLinker::Model::ShopArgument& argument);
@@ -66,6 +74,7 @@ class ShopMenuChanger {
   IShopChangerRenderable& screen_;
   IExchangeShopTabGroupRenderable& exchangeTabs_;
   IShopPurchaseModalDisplayer& purchase_;
+  ITransitionShopMenu& transition_;
 };
 using IShopMenuChanger = ShopMenuChanger;
 

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/Logs.h"
+#include "Support/RecordedModals.h"
+
+namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
+namespace {
+
+using AppLinker::Model::ShopArgument;
+using Model::ExchangeShopTabType;
+using Model::ShopType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+/// Answers each lineup request at once, or keeps the callbacks for the test to answer later.
+struct FakeShopService final : IShopService {
+  void RequestShopLineup(Lifetime&, Completion<Model::Shops> succeeded, Completion<>) override {
+    ++lineupRequests;
+    succeeded(shops);
+  }
+  void RequestExchangeLineup(Lifetime&, Completion<Model::ExchangeShops> succeeded, Completion<>) override {
+    ++exchangeRequests;
+    succeeded(exchangeShops);
+  }
+  void RequestShopPurchase(Lifetime&, std::int64_t, int, Completion<Model::ShopItemPtr>, Completion<>) override {}
+  void RequestGachaPointPurchase(Lifetime&, int, const Order&, Completion<Model::ExchangeShop>, Completion<>) override {}
+  void RequestUnitCoinPurchase(Lifetime&, int, const Order&, Completion<Model::ExchangeShop>, Completion<>) override {}
+  std::vector<Model::ShopTab> RequestShopTabs() const override { return tabs; }
+  std::string GetPaymentServiceUrl() const override { return "https://shop.example/payment"; }
+  std::string GetTradeUrl() const override { return "https://shop.example/trade"; }
+
+  Model::Shops shops;
+  Model::ExchangeShops exchangeShops;
+  std::vector<Model::ShopTab> tabs;
+  int lineupRequests = 0;
+  int exchangeRequests = 0;
+};
+
+struct FakeMenus final : App::MenuManager::IMenuSystem {
+  Stream<> InitialSettingMenu(App::Menu, std::any) override { return {}; }
+  Stream<> TransitionToMenu(App::Menu menu, std::any parameter) override {
+    opened.emplace_back(menu, std::any_cast<ShopArgument>(parameter).ShopType);
+    return {};
+  }
+  Stream<> ReturnToPreviousMenu() override { return {}; }
+
+  std::vector<std::pair<App::Menu, ShopType>> opened;
+};
+
+struct NoHome final : Home::UseCase::IHomeService {
+  void RequestUseStaminaItem(Lifetime&, const OrderedMap<std::int64_t, int>&, int, Completion<>, Completion<>) override {}
+  void RequestHome(Lifetime&, Completion<HomeMenu::Model::Home>, Completion<>) override {}
+  void RequestCampaignBanner(Lifetime&, Completion<HomeMenu::Model::Campaigns>, Completion<>) override {}
+  std::vector<HomeMenu::Model::EventLineup> GetEventLineups() const override { return {}; }
+  HomeMenu::Model::EventCalendarEvents GetEventCalendarEvents() const override { return {}; }
+  std::vector<HomeMenu::Model::PromotionalShopItem> GetPromotionalShopItems() const override { return {}; }
+  Home::Model::BadgeNotification* GetBadgeNotification(Home::Model::BadgeNotificationType) override { return nullptr; }
+};
+
+struct NoUser : User::Model::IUser {
+  MOCK_METHOD(const std::string&, UserID, (), (const, override));
+  MOCK_METHOD(const std::string&, UUID, (), (const, override));
+  MOCK_METHOD(const std::string&, UUIDHash, (), (const, override));
+  MOCK_METHOD(void, Update, (std::string, std::string, std::string), (override));
+  MOCK_METHOD(void, SaveUser, (), (override));
+  MOCK_METHOD(void, DeleteUser, (), (override));
+  MOCK_METHOD(int, MasterVersion, (), (const, override));
+  MOCK_METHOD(void, SetMasterVersion, (int), (override));
+  MOCK_METHOD(int, AssetbundleVersion, (), (const, override));
+  MOCK_METHOD(void, SetAssetbundleVersion, (int), (override));
+  MOCK_METHOD(void, SaveVersion, (), (override));
+  MOCK_METHOD(void, DeleteVersion, (), (override));
+  MOCK_METHOD(bool, NeedRedownloadMaster, (), (const, override));
+  MOCK_METHOD(void, SetNeedRedownloadMaster, (bool), (override));
+  MOCK_METHOD(bool, NeedRedownloadAssetbundle, (), (const, override));
+  MOCK_METHOD(void, SetNeedRedownloadAssetbundle, (bool), (override));
+  MOCK_METHOD(const std::string&, FeatureShowUntilVersion, (), (const, override));
+  MOCK_METHOD(void, SetFeatureShowUntilVersion, (std::string), (override));
+};
+
+struct Screen final : IShopChangerRenderable, IExchangeShopTabGroupRenderable, WebView::UseCase::IHomeWebViewRenderable {
+  void ChangeShopType(ShopType shopType, bool isResetTabs) override { shown.emplace_back(shopType, isResetTabs); }
+  void Show(const std::vector<Model::ExchangeShop>& lineups) override { exchangeTabs = lineups.size(); }
+  void Hide() override {}
+  void Render(std::shared_ptr<Modal::Model::WebViewParameters>) override {}
+
+  std::vector<std::pair<ShopType, bool>> shown;
+  std::size_t exchangeTabs = 0;
+};
+
+Model::ShopItemPtr Entry(int lineupId, int shopItemId, bool isCostDiamond) {
+  return std::make_shared<Model::ShopItem>(
+      Model::ShopItem{.ShopItemId = shopItemId, .LineupId = lineupId, .IsCostDiamond = isCostDiamond});
+}
+
+Model::ExchangeShop Lineup(int lineupId, ExchangeShopTabType tab) { return {.LineupId = lineupId, .TabType = tab}; }
+
+class ShopOpening : public testing::Test {
+ protected:
+  Engine::Preferences store_;
+  User::Model::UserShops seen_{store_};
+  FakeShopService service_;
+  FakeMenus menus_;
+  NoHome home_;
+  testing::NiceMock<NoUser> user_;
+  Screen screen_;
+  Testing::RecordedModals<Model::ModalShopPurchaseParameters> purchases_;
+  Model::ShopManage shop_;
+  TransitionShopMenu transition_{menus_, service_, home_, seen_};
+  ShopWebviewDisplayer notices_{screen_, service_, user_};
+  ShopPurchaseModalDisplayer purchase_{purchases_, notices_};
+  ShopMenuChanger changer_{shop_, service_, screen_, screen_, purchase_, transition_};
+};
+
+TEST_F(ShopOpening, TheChangeButtonFetchesTheOtherShopAndOpensTheMenuWithIt) {
+  changer_.Do(ShopType::Exchange, nullptr);
+  changer_.Do(ShopType::Normal, nullptr);
+  EXPECT_EQ(service_.exchangeRequests, 1);
+  EXPECT_EQ(service_.lineupRequests, 1);
+  EXPECT_THAT(menus_.opened, ElementsAre(Pair(App::Menu::Shop, ShopType::Exchange), Pair(App::Menu::Shop, ShopType::Normal)));
+  EXPECT_EQ(shop_.ShopType, ShopType::None) << "nothing is shown until the menu opens with what was fetched";
+}
+
+TEST_F(ShopOpening, AShopWithoutLineupsOrTabsShowsEmpty) {
+  ShopArgument exchange{.ShopType = ShopType::Exchange, .ExchangeShopTabId = 1};
+  changer_.Do(ShopType::Exchange, &exchange);
+  EXPECT_EQ(shop_.LineupId, Model::ShopManage::NoLineup);
+  EXPECT_EQ(shop_.CurrentExchangeShop(), nullptr);
+  EXPECT_EQ(shop_.ExchangeShopTabType.Value(), ExchangeShopTabType::UnitCoin);
+
+  const ShopArgument normal;
+  changer_.Do(ShopType::Normal, &normal);
+  EXPECT_EQ(shop_.ShopLineupId.Value(), Model::ShopManage::NoLineup);
+  EXPECT_THAT(shop_.CurrentShopItems(), IsEmpty());
+  EXPECT_THAT(screen_.shown, ElementsAre(Pair(ShopType::Exchange, true), Pair(ShopType::Normal, true)));
+}
+
+TEST_F(ShopOpening, AnExchangeOpeningSelectsTheNamedLineupOrElseTheFirstOfItsTab) {
+  ShopArgument argument{.ShopType = ShopType::Exchange, .ExchangeShopLineupId = 12};
+  argument.ExchangeShops.GachaPointShops = {Lineup(11, ExchangeShopTabType::GachaPoint),
+                                            Lineup(12, ExchangeShopTabType::GachaPoint)};
+  argument.ExchangeShops.UnitPointShops = {Lineup(21, ExchangeShopTabType::UnitCoin)};
+  changer_.Do(ShopType::Exchange, &argument);
+  EXPECT_EQ(shop_.LineupId, 12);
+  EXPECT_EQ(screen_.exchangeTabs, 2U);
+
+  argument.ExchangeShopLineupId = 99;
+  changer_.Do(ShopType::Exchange, &argument);
+  EXPECT_EQ(shop_.LineupId, 11);
+  argument.ExchangeShopTabId = 1;
+  changer_.Do(ShopType::Exchange, &argument);
+  EXPECT_EQ(shop_.LineupId, 21);
+}
+
+TEST_F(ShopOpening, ANormalOpeningRebuildsTheTabsOnlyWhenComingFromElsewhereAndOpensTheNamedEntry) {
+  service_.tabs = {{.LineupId = 3}, {.LineupId = 4}};
+  ShopArgument argument;
+  argument.Shops.ShopItems = {Entry(3, 7, false), Entry(4, 7, true), Entry(4, 8, false)};
+  changer_.Do(ShopType::Normal, &argument);
+  EXPECT_EQ(shop_.ShopLineupId.Value(), 3) << "the first tab";
+
+  argument.ShopLineupId = 4;
+  argument.ShopItemId = 7;
+  argument.IsCostDiamond = true;
+  changer_.Do(ShopType::Normal, &argument);
+  EXPECT_EQ(shop_.ShopLineupId.Value(), 4);
+  ASSERT_EQ(purchases_.opened.size(), 1U);
+
+  argument.IsCostDiamond = false;
+  changer_.Do(ShopType::Normal, &argument);
+  EXPECT_TRUE(Testing::WasLogged("購入モーダルが開けませんでした")) << "the diamond entry is another one";
+  EXPECT_EQ(purchases_.opened.size(), 1U);
+  EXPECT_THAT(screen_.shown,
+              ElementsAre(Pair(ShopType::Normal, true), Pair(ShopType::Normal, false), Pair(ShopType::Normal, false)));
+}
+
+}  // namespace
+}  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase
