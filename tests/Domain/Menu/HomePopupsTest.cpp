@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "Domain/Menu/GachaMenu/UseCase/GachaRoll.h"
+#include "Domain/Menu/HomeMenu/Model/Present.h"
+#include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
+#include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/FixedGameTime.h"
+#include "Support/RecordedModals.h"
+
+namespace Vorlan::Domain::Menu {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::NiceMock;
+using testing::Return;
+
+struct FixedClock final : IClock {
+  DateTime Now() const override { return now; }
+  DateTime UtcNow() const override { return now; }
+  DateTime now{2025, 4, 1, 12};
+};
+
+struct OwnedItems final : Home::UseCase::IUserItemService {
+  UserItems RequestTranslateUserLevelItems() const override { return levelItems; }
+  UserItems RequestTranslateUserOtherItems() const override { return otherItems; }
+  std::vector<Item::Model::UserStaminaItem> RequestTranslateUserStaminaItems() const override { return {}; }
+  std::vector<Item::Model::UserEmblem> RequestTranslateUserEmblems() const override { return {}; }
+  UserItems RequestTranslateUserSkipTickets() const override { return {}; }
+
+  UserItems levelItems;
+  UserItems otherItems;
+};
+
+Item::Model::UserItemPtr Owned(std::string name, std::optional<DateTime> expiry) {
+  return std::make_shared<Item::Model::UserItem>(std::make_shared<Item::Model::UnitLevelItem>(1, std::move(name), "", ""), 1,
+                                                 expiry);
+}
+
+TEST(CheckExpiredItem, ListsWhatExpiresWithinADayByTheDevicesClock) {
+  FixedClock clock;
+  OwnedItems items;
+  items.levelItems = {Owned("23時間", clock.now.AddHours(23)), Owned("25時間", clock.now.AddHours(25)),
+                      Owned("期限なし", std::nullopt), Owned("今", clock.now)};
+  items.otherItems = {Owned("切れた", clock.now.AddHours(-1)), Owned("券", clock.now.AddMinutes(1))};
+  Testing::RecordedModals<HomeMenu::Model::ModalExpiredItemParameters> modal;
+  HomeMenu::UseCase::CheckExpiredItem(modal, items, clock).Do();
+  ASSERT_EQ(modal.opened.size(), 1U);
+  EXPECT_THAT(modal.opened[0]->ItemNames, ElementsAre("23時間", "今", "券"));
+
+  items.levelItems.erase(items.levelItems.begin());
+  items.levelItems.pop_back();
+  items.otherItems.pop_back();
+  HomeMenu::UseCase::CheckExpiredItem(modal, items, clock).Do();
+  EXPECT_EQ(modal.opened.size(), 1U) << "nothing to list opens nothing";
+}
+
+TEST(Present, ExpiresOnlyAfterItsDateAndNeverWithoutOne) {
+  const DateTime now(2025, 4, 1, 12);
+  HomeMenu::Model::Present present;
+  EXPECT_FALSE(present.IsExpired(now));
+  present.ExpiresDate = now;
+  EXPECT_FALSE(present.IsExpired(now));
+  EXPECT_TRUE(present.IsExpired(now.AddSeconds(1)));
+}
+
+struct Modals : App::Modal::IModalSystem {
+  MOCK_METHOD(App::Modal::AbstractModal*, Open, (std::shared_ptr<App::Modal::Parameters>), (override));
+  MOCK_METHOD(void, ClosePrevious, (), (override));
+  MOCK_METHOD(bool, Any, (), (override));
+  MOCK_METHOD(bool, Exists, (const App::Modal::Parameters&), (const, override));
+  MOCK_METHOD(bool, Exists, (std::string_view), (const, override));
+  MOCK_METHOD(App::Modal::AbstractModal*, FindModal, (const std::type_info&), (const, override));
+};
+
+struct NoHome final : Home::UseCase::IHomeService {
+  void RequestUseStaminaItem(Lifetime&, const OrderedMap<std::int64_t, int>&, int, Completion<>, Completion<>) override {}
+  void RequestHome(Lifetime&, Completion<HomeMenu::Model::Home>, Completion<>) override {}
+  void RequestCampaignBanner(Lifetime&, Completion<HomeMenu::Model::Campaigns>, Completion<>) override {}
+  std::vector<HomeMenu::Model::EventLineup> GetEventLineups() const override { return {}; }
+  HomeMenu::Model::EventCalendarEvents GetEventCalendarEvents() const override { return {}; }
+  std::vector<HomeMenu::Model::PromotionalShopItem> GetPromotionalShopItems() const override { return {}; }
+  Home::Model::BadgeNotification* GetBadgeNotification(Home::Model::BadgeNotificationType) override { return nullptr; }
+};
+
+TEST(LoginOpen, TheCalendarOpensByItselfOnceARunAndOnlyWhenSwitchedOn) {
+  Engine::Preferences store;
+  HomeMenu::UseCase::LoginOpenSettings settings(store);
+  NiceMock<Modals> modals;
+  NoHome home;
+  Testing::FixedGameTime clock;
+  HomeMenu::UseCase::CheckLoginOpenEventCalendar calendar(settings, modals, home, clock);
+
+  EXPECT_CALL(modals, Open(_)).Times(0);
+  calendar.Do();
+  testing::Mock::VerifyAndClearExpectations(&modals);
+
+  settings.ChangeLoginOpenEventCalendar(true);
+  EXPECT_EQ(store.GetInt("EventCalendar_"), 1);
+  calendar.Do();
+  calendar.UpdateCheckFlag(false);  // A pending login bonus puts the check off.
+  EXPECT_CALL(modals, Open(_)).WillOnce(Return(nullptr));
+  calendar.Do();
+  calendar.Do();
+}
+
+TEST(LoginOpen, PanelSheetsOpenAtLoginOnlyAfterTheirTutorialAndUntilSwitchedOff) {
+  Engine::Preferences store;
+  HomeMenu::UseCase::LoginOpenSettings settings(store);
+  EXPECT_FALSE(settings.GetLoginOpenPanelMission(3));
+  store.SetInt(HomeMenu::UseCase::LoginOpenSettings::TutorialKey, 1);
+  EXPECT_TRUE(settings.GetLoginOpenPanelMission(3));
+  settings.ChangeLoginOpenPanelMission(3, false);
+  EXPECT_FALSE(settings.GetLoginOpenPanelMission(3));
+  EXPECT_EQ(store.GetInt("PanelMission_3", 1), 0);
+  EXPECT_TRUE(settings.GetLoginOpenPanelMission(4));
+}
+
+struct GachaServer final : GachaMenu::UseCase::IGachaService {
+  void RequestGachaLineUp(Lifetime&, Completion<std::vector<GachaMenu::Model::GachaInfo>>, Completion<>) override {}
+  void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order, Completion<GachaMenu::Model::GachaResultPtr>,
+                        Completion<> failed) override {
+    orders.push_back(order.RollCount);
+    failed();
+  }
+  void RequestWishList(Lifetime&, int, Completion<GachaMenu::Model::WishList>, Completion<>) override {}
+  void RequestWishSelect(Lifetime&, int, std::int64_t, Completion<Unit::Model::UnitPtr>, Completion<>) override {}
+  GachaMenu::Model::UserGachaCost RequestUserCost(const GachaMenu::Model::GachaCost&) const override { return {}; }
+  std::array<std::string, 2> GetWebViewURLs() const override { return {}; }
+  std::string GetTradeWebviewURL() const override { return {}; }
+
+  std::vector<int> orders;
+};
+
+struct Banners final : Notification::UseCase::IMissionClearedNotificationDisplayer {
+  bool IsActive() const override { return isActive; }
+  void SetIsActive(bool active) override { isActive = active; }
+  bool isActive = true;
+};
+
+struct Summon final : GachaMenu::UseCase::IGachaEmissaryRenderable {
+  void Show(const GachaMenu::Model::GachaResultPtr&) override { ++shown; }
+  void Hide(const GachaMenu::Model::GachaResultPtr&, bool, bool) override {}
+  int shown = 0;
+};
+
+TEST(GachaRoll, AFailedRollLetsTheMissionBannersAndTheTopsRefreshGoAgain) {
+  GachaMenu::Model::Gacha gacha;
+  gacha.StartGachaTopUpdate();
+  GachaServer server;
+  Summon summon;
+  Banners banners;
+  GachaMenu::UseCase::GachaRoll(gacha, server, summon, banners).Do(1, 2, 10);
+  EXPECT_THAT(server.orders, ElementsAre(10));
+  EXPECT_TRUE(banners.isActive);
+  EXPECT_TRUE(gacha.IsGachaTopUpdatable());
+  EXPECT_EQ(summon.shown, 0);
+}
+
+}  // namespace
+}  // namespace Vorlan::Domain::Menu
