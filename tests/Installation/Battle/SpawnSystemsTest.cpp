@@ -75,14 +75,19 @@ TEST_F(SpawnSystemsTest, TargetedOrdersFollowTheirEnemyOrFort) {
   EXPECT_EQ(onceFortIsGone, onceWounded);
 }
 
-TEST_F(SpawnSystemsTest, AMissingRouteIsLoggedAndTheBattleRunsOn) {
+TEST_F(SpawnSystemsTest, AMissingRouteIsLoggedOnceAndHoldsUpNoOtherOrder) {
   ExpectErrorLog("指定の経路が見つかりません. id = 42");
-  AddAtOnce({});
+  ExpectErrorLog("指定の経路が見つかりません. id = 43");
+  plan.Waves.AddFort(1, {.Route = 43});
+  plan.Waves.AddFort(1, {});
   AddAtOnce({.Route = 42});
+  AddAtOnce({});
   Start();
   Run(1);
   ASSERT_EQ(battle->Enemies().size(), 1);
   EXPECT_GT(XOf(Enemy(0)), 0);
+  EXPECT_EQ(Get<ISpawnedUnitList>().GetFortList().Count(), 1);
+  EXPECT_EQ(LoggedLines(Log::Level::Error).size(), 2);
 }
 
 TEST_F(SpawnSystemsTest, AnUnknownConditionFailsTheSetup) {

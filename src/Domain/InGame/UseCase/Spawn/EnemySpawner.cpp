@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "Core/Log.h"
 #include "Domain/InGame/Model/Route/UnitDirections.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
 
@@ -17,11 +18,16 @@ EnemySpawner::EnemySpawner(const IInGameTime& time, const IUnitDirectionsList& r
                            const EnemyUnitFactory& factory, const IWaveCollection& waves, const IFortSpawnObserver& forts,
                            const IEnemySpawnObserver& enemies)
     : time_(time), routes_(routes), field_(field), factory_(factory), waves_(waves) {
-  const auto spawnAll = [this](const auto& orders) {
-    for (const auto& order : orders) Spawn(*order);
-  };
-  enemies.OnSpawnRequest().Subscribe(lifetime_, spawnAll);
-  forts.OnSpawnRequest().Subscribe(lifetime_, spawnAll);
+  enemies.OnSpawnRequest().Subscribe(lifetime_, [this](const auto& orders) { SpawnEach(orders); });
+  forts.OnSpawnRequest().Subscribe(lifetime_, [this](const auto& orders) { SpawnEach(orders); });
+}
+
+template <class Order>
+void EnemySpawner::SpawnEach(const std::vector<Order>& orders) {
+  for (const auto& order : orders) {
+    // Nothing of a failed order has been added: its route and its unit come first.
+    if (!failedOrders_.contains(&*order) && !Contain([&] { Spawn(*order); })) failedOrders_.insert(&*order);
+  }
 }
 
 void EnemySpawner::Spawn(EnemySpawnOrder& order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <unordered_set>
 
 #include "Domain/InGame/Model/Assembly/EnemyUnitFactory.h"
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
@@ -16,8 +17,9 @@ class MoveConditionFactory {
   [[nodiscard]] static MoveConditions Create(const IEnemyUnit& enemy);
 };
 
-/// Puts the enemies and forts that are due on the field, and takes them off the live lists when they despawn. A route that the
-/// map lacks fails the rest of that tick's request.
+/// Puts the enemies and forts that are due on the field, and takes them off the live lists when they despawn. An order that
+/// cannot be spawned, for a route that the map lacks for instance, is logged once and left out from then on, so that it holds up
+/// neither the orders after it nor the log.
 class EnemySpawner final : public Subscriber {
  public:
   EnemySpawner(const IInGameTime& time, const IUnitDirectionsList& routes, IEnemyUnitAdditive& field,
@@ -38,6 +40,8 @@ class EnemySpawner final : public Subscriber {
   template <class Kind>
   using Of = Subject<EnemySpawnResult<Kind>>;
 
+  template <class Order>
+  void SpawnEach(const std::vector<Order>& orders);
   void Spawn(EnemySpawnOrder& order);
   void Spawn(const FortSpawnOrder& order);
 
@@ -47,6 +51,7 @@ class EnemySpawner final : public Subscriber {
   const EnemyUnitFactory& factory_;
   const IWaveCollection& waves_;
   int spawnIndex_ = 0;
+  std::unordered_set<const void*> failedOrders_;
   std::tuple<Of<IEnemyMelee>, Of<IEnemyAir>, Of<IEnemyShooter>, Of<IEnemyBoss>> byKind_;
   Subject<IEnemyUnit*> onSpawned_;
   Subject<IEnemyFort*> onFortSpawned_;
