@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Core/JsonValue.h"
+#include "Core/Log.h"
 #include "Core/Text.h"
 
 namespace Vorlan::Data::Api::Redaction {
@@ -12,14 +14,20 @@ constexpr std::array<std::string_view, 7> SecretKeys = {"Password",      "Serial
                                                         "ResponseToken", "Token",      "RefreshToken"};
 constexpr std::string_view Mask = "***";
 constexpr std::size_t MaxCharacters = 2000;
+/// Larger answers, the master tables above all, are not worth reading twice just for the log.
+constexpr std::size_t MaxReadBytes = 64 * 1024;
 
-bool IsSecret(std::string_view key) { return std::ranges::find(SecretKeys, key) != SecretKeys.end(); }
+bool IsSecret(std::string_view key) {
+  return std::ranges::any_of(SecretKeys, [key](std::string_view secret) { return Text::EqualsIgnoreCase(key, secret); });
+}
 
-/// The position of the quote that closes the string opened at `open`, or the end of the text.
-std::size_t ClosingQuote(std::string_view json, std::size_t open) {
-  std::size_t position = open + 1;
-  while (position < json.size() && json[position] != '"') position += json[position] == '\\' ? 2 : 1;
-  return std::min(position, json.size());
+/// Masks every value under a secret key, whatever its type and however deep it lies.
+void MaskSecrets(Json::Value& value) {
+  if (value.IsArray()) {
+    for (Json::Value& item : value.AsArray()) MaskSecrets(item);
+  } else if (value.IsObject()) {
+    for (auto& [key, member] : value.AsObject()) IsSecret(key) ? void(member = Mask) : MaskSecrets(member);
+  }
 }
 
 }  // namespace
@@ -27,19 +35,12 @@ std::size_t ClosingQuote(std::string_view json, std::size_t open) {
 std::string_view Field(std::string_view key, std::string_view value) { return IsSecret(key) ? Mask : value; }
 
 std::string Body(std::string_view json) {
-  json = Text::Substring(json, 0, MaxCharacters);
-  std::string masked;
-  std::string_view previous;
-  for (std::size_t open = json.find('"'); open != std::string_view::npos; open = json.find('"')) {
-    const std::size_t close = ClosingQuote(json, open);
-    const std::string_view between = json.substr(0, open);
-    const std::string_view content = json.substr(open + 1, close - open - 1);
-    const bool isValue = Text::Trim(between) == ":";
-    masked.append(between).append("\"").append(isValue ? Field(previous, content) : content).append("\"");
-    previous = content;
-    json.remove_prefix(std::min(close + 1, json.size()));
-  }
-  return masked.append(json);
+  if (json.size() > MaxReadBytes) return fmt::format("({} bytes)", json.size());
+  // The reader decodes escaped keys, so none can slip past the mask.
+  auto value = Json::TryParse<Json::Value>(json);
+  if (!value) return fmt::format("({} bytes that cannot be read)", json.size());
+  MaskSecrets(*value);
+  return std::string(Text::Substring(Json::Write(*value), 0, MaxCharacters));
 }
 
 }  // namespace Vorlan::Data::Api::Redaction

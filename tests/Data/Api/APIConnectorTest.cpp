@@ -226,7 +226,8 @@ TEST_F(APIConnectorTest, ACallbackMayClearTheQueueAndQueueAnew) {
 
 TEST_F(APIConnectorTest, NoSecretReachesTheLog) {
   Get<IUser>().Update("17", "secret-uuid", "secret-hash");
-  Serve("TakeOver/Run", {R"({"Result":{"UserId":"18","Uuid" : "secret\"1","UidHash":"secret2"}})"});
+  Serve("TakeOver/Run", {R"({"Result":{"UserId":"18","Uuid" : "secret\"1","UidHash":"secret2",
+                                         "More":[{"Pass\u0077ord":"secret4","token":{"Deep":"secret5"}}]}})"});
   Serve("User", {R"({"Result":{"ResponseToken":"secret3")"});
   Get<TakeOverApi>().RunTakeOver(lifetime_, "18", "secret-password", Note("taken over"), {});
   Get<UserApi>().GetUser(lifetime_, {}, {});
