@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Core/ThreadPool.h"
+
 namespace Vorlan::inline Core::Crypto {
 namespace {
 
@@ -43,8 +45,17 @@ std::optional<std::string> FromBase64(std::string_view text) {
   const std::size_t padding = text.size() - std::min(text.find('='), text.size());
   if (text.size() % 4 != 0 || padding > 2 || (padding > 0 && text.back() != '=')) return std::nullopt;
   std::string bytes(text.size() / 4 * 3, '\0');
-  if (text.empty()) return bytes;
-  if (EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size())) != std::ssize(bytes)) return std::nullopt;
+  // A large text is decoded in parts side by side, each a whole number of four-character groups.
+  const std::size_t groups = text.size() / 4;
+  const std::size_t parts = ParallelParts(text.size(), std::size_t{256} << 10);
+  std::vector<char> isGood(parts, 0);
+  ParallelFor(parts, [&](std::size_t part) {
+    const std::size_t first = groups * part / parts;
+    const std::size_t length = (groups * (part + 1) / parts - first) * 4;
+    isGood[part] = EVP_DecodeBlock(Bytes(bytes) + first * 3, Bytes(text) + first * 4, static_cast<int>(length)) ==
+                   static_cast<int>(length / 4 * 3);
+  });
+  if (!std::ranges::all_of(isGood, [](char good) { return good != 0; })) return std::nullopt;
   bytes.resize(bytes.size() - padding);
   return bytes;
 }

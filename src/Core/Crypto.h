@@ -48,7 +48,8 @@ class RijndaelCbc {
 
   [[nodiscard]] std::string Encrypt(std::string_view plain) const;
   /// None when the length or the padding is wrong, as it nearly always is under another key.
-  [[nodiscard]] std::optional<std::string> Decrypt(std::string_view cipher) const;
+  /// Deciphers in the text's own memory, which a caller may hand over.
+  [[nodiscard]] std::optional<std::string> Decrypt(std::string cipher) const;
 
  private:
   std::string iv_;

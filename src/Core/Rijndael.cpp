@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Core/Crypto.h"
+#include "Core/ThreadPool.h"
 
 namespace Vorlan::inline Core::Crypto {
 namespace {
@@ -125,11 +126,10 @@ Block<Columns> Xor(Block<Columns> block, const Word* other) {
   return block;
 }
 
+/// Chains the whole blocks of `data` in place, starting from the block `previous` that comes before them.
 template <int Columns, bool Encrypting>
-void ChainBlocks(std::string& data, std::string_view iv, const std::vector<Word>& keys) {
+void ChainBlocks(std::span<char> data, Block<Columns> previous, const std::vector<Word>& keys) {
   const Word* lastKey = keys.data() + keys.size() - Columns;
-  Block<Columns> previous;
-  std::memcpy(&previous, iv.data(), sizeof previous);
   for (std::size_t offset = 0; offset < data.size(); offset += sizeof previous) {
     Block<Columns> input;
     std::memcpy(&input, data.data() + offset, sizeof input);
@@ -143,15 +143,35 @@ void ChainBlocks(std::string& data, std::string_view iv, const std::vector<Word>
   }
 }
 
+/// Enciphering chains each block to the one before, but deciphering a block needs only the ciphertext before it, so a large
+/// text is deciphered in parts side by side.
+template <int Columns, bool Encrypting>
+void ChainAll(std::string& data, std::string_view iv, const std::vector<Word>& keys) {
+  constexpr std::size_t BlockSize = sizeof(Block<Columns>);
+  const std::size_t blocks = data.size() / BlockSize;
+  const std::size_t parts = Encrypting ? 1 : ParallelParts(data.size(), std::size_t{256} << 10);
+  std::vector<std::size_t> starts(parts + 1);
+  std::vector<Block<Columns>> previous(parts);
+  for (std::size_t part = 0; part <= parts; ++part) starts[part] = blocks * part / parts * BlockSize;
+  for (std::size_t part = 0; part < parts; ++part) {
+    // Taken before any part is deciphered, since each overwrites its own ciphertext.
+    std::memcpy(&previous[part], part == 0 ? iv.data() : data.data() + starts[part] - BlockSize, BlockSize);
+  }
+  ParallelFor(parts, [&](std::size_t part) {
+    ChainBlocks<Columns, Encrypting>(std::span(data).subspan(starts[part], starts[part + 1] - starts[part]), previous[part],
+                                     keys);
+  });
+}
+
 template <bool Encrypting>
 void Chain(std::string& data, std::string_view iv, const std::vector<Word>& keys) {
   switch (iv.size() / sizeof(Word)) {
     case 4:
-      return ChainBlocks<4, Encrypting>(data, iv, keys);
+      return ChainAll<4, Encrypting>(data, iv, keys);
     case 6:
-      return ChainBlocks<6, Encrypting>(data, iv, keys);
+      return ChainAll<6, Encrypting>(data, iv, keys);
     default:
-      return ChainBlocks<8, Encrypting>(data, iv, keys);
+      return ChainAll<8, Encrypting>(data, iv, keys);
   }
 }
 
@@ -174,12 +194,15 @@ std::string RijndaelCbc::Encrypt(std::string_view plain) const {
   return data;
 }
 
-std::optional<std::string> RijndaelCbc::Decrypt(std::string_view cipher) const {
+std::optional<std::string> RijndaelCbc::Decrypt(std::string cipher) const {
   if (cipher.empty() || cipher.size() % iv_.size() != 0) return std::nullopt;
-  std::string data(cipher);
+  std::string data = std::move(cipher);
   Chain<false>(data, iv_, decryptionKeys_);
   const std::size_t padding = static_cast<unsigned char>(data.back());
-  if (padding == 0 || padding > iv_.size() || !data.ends_with(std::string(padding, data.back()))) return std::nullopt;
+  if (padding == 0 || padding > iv_.size()) return std::nullopt;
+  if (!std::all_of(data.end() - static_cast<std::ptrdiff_t>(padding), data.end(), [&](char c) { return c == data.back(); })) {
+    return std::nullopt;
+  }
   data.resize(data.size() - padding);
   return data;
 }

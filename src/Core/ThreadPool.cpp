@@ -1,6 +1,7 @@
 #include "Core/ThreadPool.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Core/Log.h"
 
@@ -33,6 +34,30 @@ void ThreadPool::Work(const std::stop_token& stop) {
     --unfinished_;
     changed_.notify_all();
   }
+}
+
+void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& job) {
+  std::mutex mutex;
+  std::exception_ptr failure;
+  const auto run = [&](std::size_t index) {
+    try {
+      job(index);
+    } catch (...) {
+      const std::scoped_lock lock(mutex);
+      if (!failure) failure = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t index = 1; index < count; ++index) helpers.emplace_back(run, index);
+    if (count > 0) run(0);
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+std::size_t ParallelParts(std::size_t size, std::size_t minimumPart) {
+  static const std::size_t processors = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  return std::clamp<std::size_t>(size / std::max<std::size_t>(minimumPart, 1), 1, processors);
 }
 
 }  // namespace Vorlan::inline Core

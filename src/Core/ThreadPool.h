@@ -33,4 +33,11 @@ class ThreadPool {
   std::vector<std::jthread> threads_;
 };
 
+/// Calls `job` with each index below `count`, on up to `count` threads of its own, the calling thread among them, and returns
+/// when all calls have. It never waits on a pool, so a pool's job may use it. The first exception is rethrown.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& job);
+
+/// How many parts a task of `size` units is worth cutting into, given that a part should have at least `minimumPart`.
+std::size_t ParallelParts(std::size_t size, std::size_t minimumPart);
+
 }  // namespace Vorlan::inline Core

@@ -45,5 +45,26 @@ TEST(Crypto, RijndaelRefusesWhatItDidNotWrite) {
   EXPECT_THROW(RijndaelCbc("short", Iv), std::invalid_argument);
 }
 
+TEST(Crypto, LargeTextsAreDecodedAndDecipheredInPartsAlike) {
+  std::string plain(800'005, '\0');
+  for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(i * 7919 % 251);
+  const RijndaelCbc cipher(Key, Iv);
+  const std::string base64 = ToBase64(cipher.Encrypt(plain));
+  EXPECT_EQ(cipher.Decrypt(FromBase64(base64).value()), plain);
+
+  std::string spoilt = base64;
+  spoilt[spoilt.size() / 2] = '!';
+  EXPECT_EQ(FromBase64(spoilt), std::nullopt);
+  std::string flipped = *FromBase64(base64);
+  flipped[flipped.size() / 2] ^= 1;
+  const auto damaged = cipher.Decrypt(flipped);
+  ASSERT_TRUE(damaged);
+  // Only the damaged block and the bit after it in the next block change.
+  const std::size_t block = flipped.size() / 2 / 32 * 32;
+  EXPECT_EQ(damaged->substr(0, block), plain.substr(0, block));
+  EXPECT_NE(damaged->substr(block, 32), plain.substr(block, 32));
+  EXPECT_EQ(damaged->substr(block + 64), plain.substr(block + 64));
+}
+
 }  // namespace
 }  // namespace Vorlan::Crypto

@@ -18,8 +18,8 @@ class Encrypt {
 
   /// None for a text that is damaged or was enciphered under another key.
   [[nodiscard]] std::optional<std::string> DecryptData(std::string_view base64) const {
-    const auto bytes = Crypto::FromBase64(base64);
-    return bytes ? cipher_.Decrypt(*bytes) : std::nullopt;
+    auto bytes = Crypto::FromBase64(base64);
+    return bytes ? cipher_.Decrypt(std::move(*bytes)) : std::nullopt;
   }
 
  private:

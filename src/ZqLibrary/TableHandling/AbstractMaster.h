@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Json.h"
+#include "Core/ThreadPool.h"
 #include "ZqLibrary/TableHandling/ITable.h"
 
 namespace Vorlan::ZqLibrary::TableHandling {
@@ -33,6 +34,30 @@ class IMasterTable : public ITable {
   [[nodiscard]] virtual std::string GetListJson() const = 0;
   void DeleteData() { ImportJson("[]"); }
 };
+
+/// Cuts a compact JSON array of objects into about `parts` runs of whole elements, without their brackets, so that each can be
+/// read on its own. A cut may fall inside a text, but then reading the run fails. Gives fewer than two runs when it cannot cut.
+std::vector<std::string_view> CutRowList(std::string_view json, std::size_t parts);
+
+/// Reads a JSON array of rows, one of several `minimumPart` bytes in parts side by side. Throws `Json::Error` as the plain reader
+/// would.
+template <class Row>
+std::vector<Row> ReadRows(std::string_view json, std::size_t minimumPart = std::size_t{4} << 20) {
+  const std::vector<std::string_view> runs = CutRowList(json, ParallelParts(json.size(), minimumPart));
+  if (runs.size() < 2) return Json::Parse<std::vector<Row>>(json);
+  std::vector<std::vector<Row>> parts(runs.size());
+  try {
+    ParallelFor(runs.size(), [&](std::size_t i) { parts[i] = Json::Parse<std::vector<Row>>("[" + std::string(runs[i]) + "]"); });
+  } catch (const Json::Error&) {
+    return Json::Parse<std::vector<Row>>(json);  // Cut inside a text, or really malformed: this tells which, and where.
+  }
+  std::vector<Row> rows;
+  std::size_t count = 0;
+  for (const auto& part : parts) count += part.size();
+  rows.reserve(count);
+  for (auto& part : parts) std::move(part.begin(), part.end(), std::back_inserter(rows));
+  return rows;
+}
 
 /// The rows of a master table in the server's order, and look-ups by their `GetPrimaryKey`. Rows never change, and a reader may
 /// keep them across a later import.
@@ -110,7 +135,7 @@ class Table : public Base {
 
  private:
   static IMasterTable::ParsedRows Read(std::string_view json) {
-    return std::make_shared<const std::vector<Row>>(Json::Parse<std::vector<Row>>(json));
+    return std::make_shared<const std::vector<Row>>(ReadRows<Row>(json));
   }
 
   std::shared_ptr<const std::vector<Row>> rows_;  ///< One block, which each handed-out row keeps alive.
