@@ -2,6 +2,7 @@
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/TextTables.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestStart.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
@@ -165,6 +166,189 @@ TEST_F(QuestData, AnEventEpisodeOpensByItsRowItsQuestOrTheDate) {
     for (const auto& episode : chapter.Episodes.Datas) open.push_back(episode.IsUnlock);
   }
   EXPECT_THAT(open, ElementsAre(true, true, false, true, true, true));
+}
+
+/// The quest menu's pages and shell, which write what they were asked into one log.
+struct QuestPages final {
+  struct Page {
+    Page(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    std::vector<std::string>& log;
+    std::string name;
+    void Note(const std::string& what) { log.push_back(name + " " + what); }
+  };
+  struct Genres final : Page, IQuestGenresRenderable {
+    using Page::Page;
+    void Show(const QuestGenres&) override { Note("show"); }
+    void StartAnimation() override { Note("opening"); }
+    void Hide() override { Note("hide"); }
+  };
+  struct Chapters final : Page, IQuestChaptersRenderable {
+    using Page::Page;
+    void Show(const std::vector<QuestChapterTab>& tabs, int tab, bool isSkip) override {
+      Note(fmt::format("show {}{}", tabs.at(static_cast<std::size_t>(tab)).TabName, isSkip ? " skip" : ""));
+    }
+    void Hide() override { Note("hide"); }
+  };
+  struct List final : Page, IQuestsRenderable {
+    using Page::Page;
+    void Show(const QuestChapter& chapter, bool isSkip) override {
+      Note(fmt::format("show {}{}", chapter.ID, isSkip ? " skip" : ""));
+    }
+    void Hide() override { Note("hide"); }
+  };
+  struct Detail final : Page, IQuestDetailRenderable {
+    using Page::Page;
+    void Show(const QuestPtr& quest) override { Note(fmt::format("show {}", quest->ID)); }
+    void Hide() override { Note("hide"); }
+  };
+  struct Deck final : Page, IDeckSelectRenderable {
+    using Page::Page;
+    void Show(const QuestPtr&, bool) override { Note("show"); }
+    void Hide() override {}
+  };
+  struct Plain final : Page, Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable, IScenarioBookGenresRenderable {
+    using Page::Page;
+    void Show() override { Note("show"); }
+    void Hide() override {}
+  };
+  struct BookChapters final : Page, IScenarioBookChaptersRenderable {
+    using Page::Page;
+    void SetChapters(const ScenarioBookChapters&) override {}
+    void Show() override { Note("show"); }
+    void Hide() override {}
+  };
+  struct Episodes final : Page, IScenarioBookEpisodesRenderable {
+    using Page::Page;
+    void Show(const ScenarioBookChapter& chapter) override { Note(fmt::format("show {}", chapter.ID)); }
+    void Hide() override {}
+  };
+  struct Shell final : Page, App::TouchSystem::ITouchEnableManager, ITeamUpdate {
+    using Page::Page;
+    void Disable(std::string_view) override {}
+    void Enable(std::string_view) override {}
+    void Clear() override {}
+    void SetTeams(const Domain::Team::Model::TeamsPtr&) override {}
+  };
+
+  std::vector<std::string> log;
+  Genres genres{log, "genres"};
+  Chapters chapters{log, "chapters"};
+  List quests{log, "quests"};
+  Detail detail{log, "detail"};
+  Deck deck{log, "deck"};
+  Plain eventTop{log, "event"};
+  Plain bookGenres{log, "book"};
+  BookChapters bookChapters{log, "book chapters"};
+  Episodes episodes{log, "episodes"};
+  Shell shell{log, "shell"};
+};
+
+struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
+  void Open() {
+    started.OnNext({});
+    change.OnNext({});
+    changed.OnNext({});
+  }
+  bool IsMatchMenu(App::Menu menu, const App::MenuManager::IMenu*) const override { return menu == App::Menu::Quest; }
+  Stream<App::MenuManager::MenuParameter> OnMenuParameterShowStarted() const override { return started; }
+  Stream<App::MenuManager::IMenu*> OnMenuShowStarted() const override { return {}; }
+  Stream<App::MenuManager::IMenu*> OnMenuShowCompleted() const override { return {}; }
+  Stream<App::MenuManager::IMenu*> OnMenuHideCompleted() const override { return {}; }
+  Stream<App::MenuManager::TransitionMenu> OnMenuChangeStart() const override { return change; }
+  Stream<App::MenuManager::TransitionMenu> OnMenuChanged() const override { return changed; }
+
+  Subject<App::MenuManager::MenuParameter> started;
+  Subject<App::MenuManager::TransitionMenu> change;
+  Subject<App::MenuManager::TransitionMenu> changed;
+};
+
+struct HomeShell final : Domain::Home::UseCase::IHeaderRender, Domain::Home::UseCase::IGlobalMenuRender {
+  void SetPlayerName(const std::string&) override {}
+  void SetPlayerRank(int, int, int) override {}
+  void SetStamina(int) override {}
+  void SetMaxStamina(int) override {}
+  void SetRemainingHealTime(int) override {}
+  void SetDiamond(int) override {}
+  void SetCoin(std::uint64_t) override {}
+  void SetFavoriteUnit(const std::string&) override {}
+  void Visible(bool) override {}
+  void VisibleProfile(bool visible) override { isProfileShown = visible; }
+  void SetActiveBadgeNotification(Domain::Home::Model::BadgeNotificationType, bool, int) override {}
+  void Render(bool) override {}
+  void Hide() override { isBarShown = false; }
+  void SetQuestButtonEventView(const std::string&) override {}
+  void SetBadgeNotification(Domain::Home::Model::GlobalButtonType, bool, int) override {}
+  void SetMenuLock(Domain::Home::Model::GlobalButtonType, bool) override {}
+
+  bool isProfileShown = true;
+  bool isBarShown = true;
+};
+
+class QuestMenu : public QuestData {
+ protected:
+  /// Opens the quest menu as the home scene does after a battle that handed `place` over, and tells what the pages were asked
+  /// once the genres had come.
+  std::vector<std::string> ReturnTo(Domain::SceneDTO::ToHomeDTO place) {
+    handOver_ = place;
+    pages_.log.clear();
+    menus_.Open();
+    Settle();
+    const auto genres = std::ranges::find(pages_.log, "genres show");
+    EXPECT_NE(genres, pages_.log.end()) << "the genres come first";
+    return {std::next(genres, genres == pages_.log.end() ? 0 : 1), pages_.log.end()};
+  }
+
+  QuestPages pages_;
+  QuestMenus menus_;
+  HomeShell shell_;
+  Domain::SceneDTO::ToHomeDTO handOver_;
+  Domain::Menu::CycleEventMenu::Model::CycleEvent event_;
+  Domain::Team::Model::ITeams teams_;
+  Domain::Unit::Model::UnitSort unitSort_;
+  Domain::Team::Model::TeamAutoEdit teamAutoEdit_;
+  Domain::Team::Model::GadgetSort gadgetSort_;
+  Domain::Team::Model::GadgetAutoEdit gadgetAutoEdit_;
+  QuestMenuTransition transition_{
+      {pages_.genres, pages_.chapters, pages_.quests, pages_.detail, pages_.deck, pages_.eventTop, pages_.bookGenres,
+       pages_.bookChapters, pages_.episodes},
+      {Get<IQuestService>(), Get<IScenarioBookService>(), Get<Domain::Menu::CycleEventMenu::UseCase::ICycleEventService>(),
+       Get<Domain::Home::UseCase::IHomeService>()},
+      {menus_, pages_.shell, shell_, shell_},
+      {Get<Domain::Team::UseCase::ITeamService>(), Get<Domain::Unit::UseCase::IUnitService>(),
+       Get<Domain::Gadget::UseCase::IGadgetService>(), teams_, pages_.shell, unitSort_, teamAutoEdit_, gadgetSort_,
+       gadgetAutoEdit_},
+      handOver_,
+      event_};
+};
+
+TEST_F(QuestMenu, AReturnFromABattleReopensTheQuestWhereThePlayerLeftIt) {
+  Stores(R"({"MainQuests":[{"ChapterId":1,"QuestId":1}]})");
+  EXPECT_THAT(ReturnTo({QuestType::Main, 1, 2}),
+              ElementsAre("genres hide", "chapters show メイン・ノーマル skip", "chapters hide", "quests show 1 skip",
+                          "detail show 2", "quests hide"));
+  EXPECT_EQ(handOver_, Domain::SceneDTO::ToHomeDTO{}) << "read once";
+  EXPECT_FALSE(shell_.isBarShown);
+  EXPECT_FALSE(shell_.isProfileShown);
+  EXPECT_THAT(ReturnTo({}), ElementsAre("genres opening"));
+}
+
+TEST_F(QuestMenu, AReturnToALockedOrMissingPlaceStopsAtTheListAboveIt) {
+  EXPECT_THAT((ReturnTo({QuestType::Main, 1, 2})),
+              ElementsAre("genres hide", "chapters show メイン・ノーマル skip", "chapters hide", "quests show 1 skip"))
+      << "quest 2 is locked";
+  EXPECT_THAT((ReturnTo({QuestType::Main, 2, 1})), ElementsAre("genres hide", "chapters show メイン・ノーマル"))
+      << "chapter 2 is locked";
+  EXPECT_THAT((ReturnTo({QuestType::Main, 3, 1})), ElementsAre("genres hide", "chapters show メイン・ノーマル"))
+      << "chapter 3 has no quests";
+  EXPECT_THAT((ReturnTo({QuestType::SubSkill, 1, 1})), ElementsAre("genres opening")) << "the genres lack the kind";
+}
+
+TEST_F(QuestMenu, AFailedEventLeavesTheGenresOnScreenWithTheirWayOut) {
+  ExpectErrorLog("イベントID4");
+  server_.Result("Quest/MarathonEvent", "{}");
+  EXPECT_THAT(ReturnTo({QuestType::CycleEvent, 4, 1}), ElementsAre("genres opening"));
+  EXPECT_TRUE(shell_.isBarShown);
+  EXPECT_EQ(handOver_, Domain::SceneDTO::ToHomeDTO{});
 }
 
 }  // namespace
