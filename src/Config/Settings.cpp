@@ -83,7 +83,8 @@ void Inspect(const Settings& settings) {
   check.RequireToken("CheckSalt", settings.CheckSalt, 40, Alphanumeric);
   if (Text::HasControlCharacters(settings.DebugKey))
     check.Require("DebugKey", settings.DebugKey, false, "free of control characters");
-  check.Require("BundlePassword", settings.BundlePassword, true, {});
+  check.Require("BundlePassword", settings.BundlePassword, !Text::HasControlCharacters(settings.BundlePassword),
+                "free of control characters");
   check.RequireCipher("DefaultCipher", settings.DefaultCipher);
   check.RequireCipher("MasterCacheCipher", settings.MasterCacheCipher);
   check.RequireCipher("PreferencesCipher", settings.PreferencesCipher);

@@ -36,11 +36,11 @@ struct Settings {
   std::string VideoThumbnailUrl;
   std::string CheckSalt;
   std::string DebugKey;
-  std::string BundlePassword = "lumfekti";
+  std::string BundlePassword;
   CipherSettings DefaultCipher;
   CipherSettings MasterCacheCipher;
   CipherSettings PreferencesCipher;
-  std::string AttributionAppToken = "pwoerkzan351";
+  std::string AttributionAppToken;
   /// By the name of the event.
   std::map<std::string, std::string> AttributionEventTokens;
   AdUnitSettings AdUnitIds;

@@ -26,11 +26,14 @@ TEST(Settings, NamesEveryFaultAndQuotesNoValue) {
   settings.PreferencesCipher.Iv.clear();
   settings.AttributionEventTokens.erase("Login");
   settings.AdUnitIds.Gacha += "\n";
+  settings.BundlePassword.clear();
+  settings.AttributionAppToken.clear();
   EXPECT_THAT([&] { Settings::Parse(Json::Write(settings)); },
               testing::ThrowsMessage<Failure>(AllOf(HasSubstr("ApiBaseUrl must be an https"), HasSubstr("CheckSalt must be 40"),
                                                     HasSubstr("PreferencesCipher.Iv is missing"),
                                                     HasSubstr("AttributionEventTokens.Login is missing"),
-                                                    HasSubstr("AdUnitIds.Gacha must be"), Not(HasSubstr("Secret")))));
+                                                    HasSubstr("AdUnitIds.Gacha must be"), HasSubstr("BundlePassword is missing"),
+                                                    HasSubstr("AttributionAppToken is missing"), Not(HasSubstr("Secret")))));
   EXPECT_THAT([] { Settings::Parse(R"({"CheckSalt":1})"); }, testing::ThrowsMessage<Failure>(HasSubstr("/CheckSalt")));
   EXPECT_THROW(Settings::Load("/no/such/file"), Failure);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Video/VideoClip.h"
 #include "Support/Content.h"
 #include "Support/EngineTest.h"
+#include "Support/SampleSettings.h"
 #include "pack/Generator.h"
 #include "pack/Packer.h"
 
@@ -18,7 +19,7 @@ class PackerTest : public Testing::EngineTest {
   void Write(const std::string& path, std::string_view text) { Files::Write(folder_ / "source" / path, text); }
 
   int Pack() {
-    return PackContent({folder_ / "source", folder_ / "output", folder_ / "cache", Config::Settings().BundlePassword});
+    return PackContent({folder_ / "source", folder_ / "output", folder_ / "cache", Testing::SampleSettings().BundlePassword});
   }
 
   template <class T>

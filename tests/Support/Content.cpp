@@ -5,6 +5,7 @@
 #include "Engine/Device/Application.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Storage/Files.h"
+#include "Support/SampleSettings.h"
 #include "ZqLibrary/ContentDelivery/ContentBuild.h"
 #include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
 
@@ -18,13 +19,14 @@ void MountPackedContent(const std::filesystem::path& folder) {
   const std::string json = Files::Read(folder / fmt::format("catalog_{}.json", Application::Version())).value();
   ContentSystem& content = ContentSystem::Current();
   content.SetProvider(
-      std::make_unique<CustomAssetBundleProvider>(HttpClient::Current(), folder, Config::Settings().BundlePassword));
+      std::make_unique<CustomAssetBundleProvider>(HttpClient::Current(), folder, Testing::SampleSettings().BundlePassword));
   content.AddLocator(std::make_shared<const Catalog>("Mounted", "/", json));
 }
 
 void MountContent(const FileSet& files) {
   const std::filesystem::path& folder = Application::Current().DataFolder();
-  for (const auto& [name, bytes] : BuildContent(files, Config::Settings().BundlePassword)) Files::Write(folder / name, bytes);
+  for (const auto& [name, bytes] : BuildContent(files, Testing::SampleSettings().BundlePassword))
+    Files::Write(folder / name, bytes);
   MountPackedContent(folder);
 }
 
