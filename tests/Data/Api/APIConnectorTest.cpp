@@ -6,6 +6,7 @@
 #include "Data/Api/Connector/HomeApis.h"
 #include "Data/Api/Connector/ShopApis.h"
 #include "Data/DataStore/User/AccountStores.h"
+#include "Engine/Device/Application.h"
 #include "Support/LocalServer.h"
 #include "Support/Logs.h"
 #include "Support/ServerFixture.h"
@@ -62,11 +63,13 @@ TEST_F(APIConnectorTest, SendsOneAtATimeWithHeadersAndDropsADoubleTap) {
   ASSERT_EQ(requests.size(), 2U);
   EXPECT_EQ(requests[0].method + " " + requests[0].target, "GET /v1/Present/List?Page=1&ListType=0");
   EXPECT_EQ(requests[1].method + " " + requests[1].body, "POST Page=1&Ids=4%2C5");
-  EXPECT_THAT(requests[0].headers, testing::IsSupersetOf(std::map<std::string, std::string>{{"User-id", "17"},
-                                                                                            {"User-uuid", "the-uuid"},
-                                                                                            {"User-hash", "the-hash"},
-                                                                                            {"Device-type", "2"},
-                                                                                            {"Request-Token", "the-token"}}));
+  EXPECT_THAT(requests[0].headers, testing::IsSupersetOf(std::map<std::string, std::string>{
+                                       {"User-id", "17"},
+                                       {"User-uuid", "the-uuid"},
+                                       {"User-hash", "the-hash"},
+                                       {"Device-type", "2"},
+                                       {"App-version", std::string(Engine::Application::Version())},
+                                       {"Request-Token", "the-token"}}));
   EXPECT_EQ(requests[0].headers["Nonce"].size(), 32U);
   EXPECT_NE(requests[0].headers["Nonce"], requests[1].headers["Nonce"]);
 }
