@@ -113,6 +113,17 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   Settle();
   EXPECT_EQ(rewards.opened.size(), 1U);
   EXPECT_EQ(messages.opened.size(), 1U);
+
+  ExpectErrorLog("プレゼント一括受け取り失敗");
+  ExpectErrorLog("WWW Connect Error");
+  server_.Refuse("Present/Receive", 500);
+  const auto page = box->Presents.PresentList.size();
+  screen.shown = {};
+  receive.DoAll(box);
+  Settle();
+  EXPECT_EQ(box->Presents.PresentList.size(), page) << "a failed receipt keeps the page";
+  EXPECT_THAT(screen.shown.PresentList, testing::IsEmpty());
+  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 2U);
 }
 
 TEST_F(HomeData, AProfileSurvivesBadPlacesAndACopiedChoiceFillsBothSets) {
