@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Domain/Menu/ShopMenu/UseCase/ExchangeItem.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Logs.h"
@@ -26,7 +27,11 @@ struct FakeShopService final : IShopService {
     succeeded(exchangeShops);
   }
   void RequestShopPurchase(Lifetime&, std::int64_t, int, Completion<Model::ShopItemPtr>, Completion<>) override {}
-  void RequestGachaPointPurchase(Lifetime&, int, const Order&, Completion<Model::ExchangeShop>, Completion<>) override {}
+  void RequestGachaPointPurchase(Lifetime&, int lineupId, const Order& order, Completion<Model::ExchangeShop> succeeded,
+                                 Completion<>) override {
+    orders.emplace_back(lineupId, order.begin()->second);
+    if (exchanged) return succeeded(*exchanged);
+  }
   void RequestUnitCoinPurchase(Lifetime&, int, const Order&, Completion<Model::ExchangeShop>, Completion<>) override {}
   std::vector<Model::ShopTab> RequestShopTabs() const override { return tabs; }
   std::string GetPaymentServiceUrl() const override { return "https://shop.example/payment"; }
@@ -37,6 +42,9 @@ struct FakeShopService final : IShopService {
   std::vector<Model::ShopTab> tabs;
   int lineupRequests = 0;
   int exchangeRequests = 0;
+  /// The answer to an exchange; none fails it.
+  std::optional<Model::ExchangeShop> exchanged;
+  std::vector<std::pair<int, int>> orders;
 };
 
 struct FakeMenus final : App::MenuManager::IMenuSystem {
@@ -81,7 +89,13 @@ struct NoUser : User::Model::IUser {
   MOCK_METHOD(void, SetFeatureShowUntilVersion, (std::string), (override));
 };
 
-struct Screen final : IShopChangerRenderable, IExchangeShopTabGroupRenderable, WebView::UseCase::IHomeWebViewRenderable {
+struct Screen final : IShopChangerRenderable,
+                      IExchangeShopTabGroupRenderable,
+                      IExchangeShopRenderable,
+                      IExchangeShopUserPointRenderable,
+                      WebView::UseCase::IHomeWebViewRenderable {
+  void Show(const Model::ExchangeShopItems& offers) override { listed = offers.size(); }
+  void SetPoint(ExchangeShopTabType) override { ++balanceRedraws; }
   void ChangeShopType(ShopType shopType, bool isResetTabs) override { shown.emplace_back(shopType, isResetTabs); }
   void Show(const std::vector<Model::ExchangeShop>& lineups) override { exchangeTabs = lineups.size(); }
   void Hide() override {}
@@ -89,6 +103,8 @@ struct Screen final : IShopChangerRenderable, IExchangeShopTabGroupRenderable, W
 
   std::vector<std::pair<ShopType, bool>> shown;
   std::size_t exchangeTabs = 0;
+  std::size_t listed = 0;
+  int balanceRedraws = 0;
 };
 
 Model::ShopItemPtr Entry(int lineupId, int shopItemId, bool isCostDiamond) {
@@ -175,6 +191,38 @@ TEST_F(ShopOpening, ANormalOpeningRebuildsTheTabsOnlyWhenComingFromElsewhereAndO
   EXPECT_EQ(purchases_.opened.size(), 1U);
   EXPECT_THAT(screen_.shown,
               ElementsAre(Pair(ShopType::Normal, true), Pair(ShopType::Normal, false), Pair(ShopType::Normal, false)));
+}
+
+TEST_F(ShopOpening, AnExchangeRedrawsItsLineupAndAFailedOneLeavesEverythingAsItWas) {
+  const auto offer = [](std::int64_t id, int purchased) {
+    return std::make_shared<Model::ExchangeShopItem>(Model::ExchangeShopItem{
+        .Id = id, .ShopLineupId = 11, .PointType = Item::Model::ItemType::GachaPoint, .PurchasedCount = purchased});
+  };
+  ShopArgument argument{.ShopType = ShopType::Exchange};
+  argument.ExchangeShops.GachaPointShops = {Lineup(11, ExchangeShopTabType::GachaPoint)};
+  argument.ExchangeShops.GachaPointShops[0].ShopItems = {offer(1, 0), offer(2, 0)};
+  argument.ExchangeShops.GachaPointShops[0].PointAmount = 500;
+  changer_.Do(ShopType::Exchange, &argument);
+  ExchangeItem exchange(shop_, service_, screen_, screen_);
+  int done = 0;
+
+  exchange.Do(*argument.ExchangeShops.GachaPointShops[0].ShopItems[1], 3, [&] { ++done; });
+  const auto& stored = shop_.ExchangeShops.GachaPointShops.at(0);
+  EXPECT_EQ(stored.ShopItems[1]->PurchasedCount, 0);
+  EXPECT_EQ(stored.PointAmount, 500U);
+  EXPECT_EQ(screen_.listed + screen_.balanceRedraws + done, 0U) << "nothing is redrawn after a failure";
+
+  service_.exchanged = Lineup(11, ExchangeShopTabType::GachaPoint);
+  service_.exchanged->ShopItems = {offer(2, 3)};
+  service_.exchanged->PointAmount = 200;
+  exchange.Do(*stored.ShopItems[1], 3, [&] { ++done; });
+  EXPECT_THAT(service_.orders, ElementsAre(Pair(11, 3), Pair(11, 3)));
+  EXPECT_EQ(stored.ShopItems[1]->PurchasedCount, 3);
+  EXPECT_EQ(stored.ShopItems[0]->Id, 1) << "the offers keep their places";
+  EXPECT_EQ(stored.PointAmount, 200U);
+  EXPECT_EQ(screen_.listed, 2U);
+  EXPECT_EQ(screen_.balanceRedraws, 1);
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace
