@@ -124,11 +124,14 @@ class ShopOpening : public testing::Test {
   testing::NiceMock<NoUser> user_;
   Screen screen_;
   Testing::RecordedModals<Model::ModalShopPurchaseParameters> purchases_;
+  Testing::RecordedModals<Model::ModalPurchaseCautionParameters> cautions_;
+  User::Model::UserPreferences preferences_{store_};
+  ModalPurchaseCautionDisplayer caution_{cautions_, preferences_};
   Model::ShopManage shop_;
   TransitionShopMenu transition_{menus_, service_, home_, seen_};
   ShopWebviewDisplayer notices_{screen_, service_, user_};
   ShopPurchaseModalDisplayer purchase_{purchases_, notices_};
-  ShopMenuChanger changer_{shop_, service_, screen_, screen_, purchase_, transition_};
+  ShopMenuChanger changer_{shop_, service_, screen_, screen_, purchase_, caution_, transition_};
 };
 
 TEST_F(ShopOpening, TheChangeButtonFetchesTheOtherShopAndOpensTheMenuWithIt) {
@@ -191,6 +194,13 @@ TEST_F(ShopOpening, ANormalOpeningRebuildsTheTabsOnlyWhenComingFromElsewhereAndO
   EXPECT_EQ(purchases_.opened.size(), 1U);
   EXPECT_THAT(screen_.shown,
               ElementsAre(Pair(ShopType::Normal, true), Pair(ShopType::Normal, false), Pair(ShopType::Normal, false)));
+
+  argument.IsSeasonPass = true;
+  changer_.Do(ShopType::Normal, &argument);
+  ASSERT_EQ(purchases_.opened.size(), 2U) << "a link to the season pass opens its lineup's entry";
+  EXPECT_EQ(purchases_.opened[1]->ShopItem, argument.Shops.ShopItems[1]);
+  EXPECT_EQ(cautions_.opened.size(), 1U) << "the caution shows once for each installation";
+  EXPECT_TRUE(preferences_.ShopPurchaseCaution());
 }
 
 TEST_F(ShopOpening, AnExchangeRedrawsItsLineupAndAFailedOneLeavesEverythingAsItWas) {

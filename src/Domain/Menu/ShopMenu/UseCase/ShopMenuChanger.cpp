@@ -52,11 +52,22 @@ void ShopMenuChanger::ShowNormal(const ShopArgument& argument, bool isResetTabs)
   screen_.ChangeShopType(ShopType::Normal, isResetTabs);
   if (argument.ShopLineupId == Model::ShopManage::NoLineup) {
     const auto tabs = service_.RequestShopTabs();
-    return shop_.ShopLineupId.SetValueAndForceNotify(tabs.empty() ? Model::ShopManage::NoLineup : tabs.front().LineupId);
+    shop_.ShopLineupId.SetValueAndForceNotify(tabs.empty() ? Model::ShopManage::NoLineup : tabs.front().LineupId);
+  } else {
+    shop_.ShopLineupId.SetValueAndForceNotify(argument.ShopLineupId);
+    if (argument.ShopItemId != -1) OpenNamedEntry(argument);
   }
-  shop_.ShopLineupId.SetValueAndForceNotify(argument.ShopLineupId);
-  if (argument.ShopItemId == -1) return;
-  if (const auto entry = shop_.FindShopItem(argument.IsCostDiamond, argument.ShopItemId)) return purchase_.Do(entry);
+  caution_.Do();
+}
+
+void ShopMenuChanger::OpenNamedEntry(const ShopArgument& argument) {
+  auto entry = shop_.FindShopItem(argument.IsCostDiamond, argument.ShopItemId);
+  // A link to the season pass names its lineup; the pass is that lineup's entry.
+  if (!entry && argument.IsSeasonPass) {
+    const auto entries = shop_.CurrentShopItems();
+    if (!entries.empty()) entry = entries.front();
+  }
+  if (entry) return purchase_.Do(entry);
   Log::Warning(
       "指定のアイテムが見つからなかったため、購入モーダルが開けませんでした。ShopLineupId : {0}, ShopDiamondItem, ShopItemId : "
       "{1}",

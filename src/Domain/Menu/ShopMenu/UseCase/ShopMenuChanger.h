@@ -33,6 +33,7 @@ class ModalPurchaseCautionDisplayer {
   IModalPurchaseCautionRemderable& modal_;
   User::Model::IUserPreferences& preferences_;
 };
+using IModalPurchaseCautionDisplayer = ModalPurchaseCautionDisplayer;
 
 /// Opens the confirmation that fits an entry.
 class ShopPurchaseModalDisplayer : public Subscriber {
@@ -48,17 +49,18 @@ class ShopPurchaseModalDisplayer : public Subscriber {
 using IShopPurchaseModalDisplayer = ShopPurchaseModalDisplayer;
 
 /// Fills the shop's state from an opening's argument, and selects what the argument names or else the first lineup. A shop
-/// without lineups shows empty.
+/// without lineups shows empty. The normal shop then shows its caution about purchases, once for each installation.
 class ShopMenuChanger {
  public:
   ShopMenuChanger(Model::IShopManage& shop, const IShopService& service, IShopChangerRenderable& screen,
                   IExchangeShopTabGroupRenderable& exchangeTabs, IShopPurchaseModalDisplayer& purchase,
-                  ITransitionShopMenu& transition)
+                  IModalPurchaseCautionDisplayer& caution, ITransitionShopMenu& transition)
       : shop_(shop),
         service_(service),
         screen_(screen),
         exchangeTabs_(exchangeTabs),
         purchase_(purchase),
+        caution_(caution),
         transition_(transition) {}
 
   /// The argument holds what was fetched. Without one, as from the button that changes between the two shops, that shop is
@@ -68,12 +70,14 @@ class ShopMenuChanger {
  private:
   void ShowExchange(const AppLinker::Model::ShopArgument& argument);
   void ShowNormal(const AppLinker::Model::ShopArgument& argument, bool isResetTabs);
+  void OpenNamedEntry(const AppLinker::Model::ShopArgument& argument);
 
   Model::IShopManage& shop_;
   const IShopService& service_;
   IShopChangerRenderable& screen_;
   IExchangeShopTabGroupRenderable& exchangeTabs_;
   IShopPurchaseModalDisplayer& purchase_;
+  IModalPurchaseCautionDisplayer& caution_;
   ITransitionShopMenu& transition_;
 };
 using IShopMenuChanger = ShopMenuChanger;
