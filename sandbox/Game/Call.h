@@ -28,6 +28,8 @@ enum class Code {
   QuestRemainingContinueCount = 113005,
   QuestCanNotSkip = 113007,
   QuestSkipUnreleased = 113008,
+  TakeOverNotFound = 119006,
+  TakeOverSameUser = 119007,
 };
 
 /// Ends a request with an error code. Nothing that the request has changed is kept.

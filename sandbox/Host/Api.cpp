@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "sandbox/Game/Identity.h"
+#include "sandbox/Game/TakeOver.h"
 
 namespace Vorlan::Sandbox {
 namespace {
@@ -39,6 +40,14 @@ std::string Api::Answer(const Endpoint& endpoint, const Request& request, DateTi
 
 std::string Api::ErrorAnswer(Code code, std::string_view message, DateTime now) {
   return Json::Write(Json::Value(Row{{"Code", static_cast<int>(code)}, {"Message", message}, {"ServerTime", now.ToString()}}));
+}
+
+bool Api::GivePassword(Int userId, const std::string& password) {
+  std::optional<Player> player = accounts_.Find(userId);
+  if (!player) return false;
+  SetPassword(*player, password);
+  accounts_.Transact([&] { accounts_.Save(*player); });
+  return true;
 }
 
 std::string Api::Handle(const Endpoint& endpoint, const Request& request, Call& call) {

@@ -28,6 +28,9 @@ class Api {
 
   static std::string ErrorAnswer(Code code, std::string_view message, DateTime now);
 
+  /// As if the player had asked for a take-over password on their old device. Answers false for an unknown account.
+  bool GivePassword(Int userId, const std::string& password);
+
  private:
   std::string Handle(const Endpoint& endpoint, const Request& request, Call& call);
   void Identify(const Request& request, Access access, Call& call);

@@ -66,6 +66,11 @@ class Server::Implementation {
     faults_.push_back(std::move(fault));
   }
 
+  bool GivePassword(Int userId, const std::string& password) {
+    const std::scoped_lock lock(mutex_);
+    return api_.GivePassword(userId, password);
+  }
+
   std::string origin;
 
  private:
@@ -149,5 +154,7 @@ std::string Server::Settings() const {
 void Server::Advance(TimeSpan span) { self_->Advance(span); }
 
 void Server::Spoil(Fault fault) { self_->Spoil(std::move(fault)); }
+
+bool Server::GivePassword(std::int64_t userId, const std::string& password) { return self_->GivePassword(userId, password); }
 
 }  // namespace Vorlan::Sandbox

@@ -47,6 +47,8 @@ class Server {
 
   void Advance(TimeSpan span);
   void Spoil(Fault fault);
+  /// Gives an account a take-over password, as its owner's old device would have asked for. Answers false for an unknown one.
+  bool GivePassword(std::int64_t userId, const std::string& password);
 
  private:
   class Implementation;

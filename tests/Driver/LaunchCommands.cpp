@@ -25,6 +25,8 @@ void Background(Session& session, const Arguments&) {
 const Command Commands[] = {
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
+    {"device", "NAME", "quits and starts again on another device, with its own data; the first is \"phone\"",
+     [](Session& session, const Arguments& arguments) { session.SwitchDevice(arguments[0]); }},
     {"background", "", "sends the game to the background and brings it back", Background},
 };
 

@@ -71,8 +71,15 @@ void Spoil(Session& session, const Arguments& arguments) {
   ServerOf(session).Spoil(fault);
 }
 
+void GivePassword(Session& session, const Arguments& arguments) {
+  const auto userId = Text::ParseNumber<std::int64_t>(arguments[0]);
+  if (!userId || !ServerOf(session).GivePassword(*userId, arguments[1])) Fail("there is no account {}", arguments[0]);
+}
+
 const Command Commands[] = {
     {"start", "ACCOUNT", "starts a sandbox and the game, for a player who is new or a veteran", StartGame},
+    {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
+     GivePassword},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},
     {"fault", "KIND [PATH] [COUNT]",
      "spoils the next answers whose path has PATH in it: down, lost, garbage, silent or an error code", Spoil},

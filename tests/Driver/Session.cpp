@@ -42,9 +42,17 @@ void Session::Launch(Launcher launcher) {
 void Session::Restart() {
   if (!launcher_) Fail("nothing has been started");
   Stop();
-  run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = dataFolder_.Path()});
+  const std::filesystem::path folder = dataFolder_ / device_;
+  std::filesystem::create_directories(folder);
+  run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = folder});
   run_->launched = launcher_();
   run_->robot.Step();
+}
+
+void Session::SwitchDevice(const std::string& name) {
+  if (!Engine::Files::IsPlainName(name)) Fail("\"{}\" is no name for a device", name);
+  device_ = name;
+  Restart();
 }
 
 void Session::Stop() {

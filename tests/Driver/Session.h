@@ -39,6 +39,8 @@ class Session {
   /// Quits what is running and starts anew with the same data folder.
   void Launch(Launcher launcher);
   void Restart();
+  /// Quits and starts again on the device of that name, whose data folder is empty at first. The first device is "phone".
+  void SwitchDevice(const std::string& name);
   /// Fails while nothing is launched.
   [[nodiscard]] Testing::Robot& Player();
 
@@ -80,6 +82,7 @@ class Session {
   std::vector<std::string> allowedErrors_;
   Log::Sink previousSink_;
   Testing::TempFolder dataFolder_;
+  std::string device_ = "phone";
   std::map<std::type_index, std::shared_ptr<void>> shared_;
   Launcher launcher_;
   std::unique_ptr<Run> run_;
