@@ -92,7 +92,9 @@ Binding& Container::Add(std::initializer_list<Detail::Contract> contracts,
 }
 
 void Container::Remove(const TypeTag& type) {
-  for (const Registry::Offer& withdrawn : registry_->Find(type, std::nullopt)) {
+  const auto offers = registry_->offers.find(&type);
+  if (offers == registry_->offers.end()) return;
+  for (const Registry::Offer withdrawn : std::vector(offers->second)) {
     withdrawn.binding->make = nullptr;
     for (const Detail::Contract& contract : withdrawn.binding->contracts) {
       std::erase_if(registry_->offers[contract.type], [&](const auto& offer) { return offer.binding == withdrawn.binding; });

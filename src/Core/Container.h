@@ -148,7 +148,8 @@ class Container : public std::enable_shared_from_this<Container> {
     }));
   }
 
-  /// Withdraws every binding of this container that offers `T`, with its other contracts and its making at `Start`.
+  /// Withdraws every binding of this container that offers `T`, with or without an identifier, together with its other contracts
+  /// and its making at `Start`. What the parent binds shows through again.
   template <class T>
   void Unbind() {
     Remove(Detail::TagOf<T>);
@@ -167,7 +168,7 @@ class Container : public std::enable_shared_from_this<Container> {
 
   template <class T, class Id>
   T& Resolve(Id id) {
-    return *static_cast<T*>(One(Detail::TagOf<T>, static_cast<std::int64_t>(id)));
+    return *static_cast<T*>(One(Detail::TagOf<std::remove_const_t<T>>, static_cast<std::int64_t>(id)));
   }
 
   template <class T>

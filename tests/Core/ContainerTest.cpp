@@ -115,6 +115,21 @@ TEST_F(ContainerTest, UnbindingCancelsTheMakingAtStart) {
   EXPECT_TRUE(diary_.lines.empty());
 }
 
+TEST_F(ContainerTest, RebindingReplacesEveryOfferAndUnbindingShowsTheParentsAgain) {
+  enum class Kind { Boss = 3 };
+  root_->Bind<Plain, INamed>("far");
+  auto child = root_->CreateChild();
+  child->Bind<Plain, INamed>("near");
+  child->Bind<Plain, INamed>("keyed").WithId(Kind::Boss);
+  child->Unbind<INamed>();
+  EXPECT_EQ(child->Resolve<INamed>().Name(), "far");
+  EXPECT_THROW(child->Resolve<const INamed>(Kind::Boss), Failure);
+  child->Bind<Plain, INamed>("again");
+  EXPECT_EQ(child->Resolve<INamed>().Name(), "again");
+  EXPECT_EQ(child->Resolve<Plain>().Name(), "again");
+  EXPECT_EQ(root_->Resolve<INamed>().Name(), "far");
+}
+
 TEST_F(ContainerTest, ErrorsShowTheChainOfRequests) {
   const auto verify = [this] { root_->Verify(); };
   root_->Bind<Hen>();
