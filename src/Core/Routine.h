@@ -167,6 +167,18 @@ Subscription Start(Lifetime& lifetime, Body body, std::function<void()> onFinish
   return Start(lifetime, [](Body held) -> Routine { co_await held(); }(std::move(body)), std::move(onFinished));
 }
 
+/// A cold stream of the routines that `make()` gives: each subscription starts one, which it cancels when it ends, and hears one
+/// event and completion when the routine reaches its end. `make` is copied into each run, so its captures last as long as that.
+template <std::invocable Make>
+[[nodiscard]] Stream<> AsStream(Make make) {
+  return Stream<>::Create([make = std::move(make)](const Emitter<>& out) {
+    Start(out.Scope(), make, [out] {
+      out.OnNext();
+      out.OnCompleted();
+    });
+  });
+}
+
 /// Waits for the next value of `stream` and gives it; a property gives its present value at once.
 template <class T>
 Detail::StreamAwaiter<T> Next(const Stream<T>& stream) {

@@ -109,6 +109,23 @@ TEST_F(RoutineTest, WhenAllWaitsForTheSlowestAndPassesOnAnError) {
   Testing::ExpectErrorLog("no map");
 }
 
+TEST_F(RoutineTest, AStreamOfARoutineRunsOneForEachSubscriberAndStopsItWithThem) {
+  int started = 0;
+  const Stream<> stream = AsStream([&, name = std::string("done")]() -> Routine {
+    ++started;
+    co_await WaitFrames(2);
+    Note(name);
+  });
+  stream.Subscribe(lifetime_, [&] { Note("heard"); }, [&] { Note("completed"); });
+  Lifetime gone;
+  stream.Subscribe(gone, [&] { Note("never"); });
+  loop_.Step();
+  gone.End();
+  loop_.StepFrames(2);
+  EXPECT_EQ(started, 2);
+  EXPECT_THAT(notes_, ElementsAre("done@2", "heard@2", "completed@2"));
+}
+
 TEST_F(RoutineTest, TimersFollowTheirOwnClock) {
   loop_.SetTimeScale(0.5F);
   Frames::Timer(0.5F).Subscribe(lifetime_, [&] { Note("scaled"); });
