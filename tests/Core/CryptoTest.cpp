@@ -27,6 +27,9 @@ TEST(Crypto, RijndaelMatchesKnownAnswersAtEachBlockSize) {
       {32, "", "s4Oi6xexmh4yVVS3EWyqDKewRDVS+RUeoOnxvneavao="},
       {32, "True", "trzFxI2efvQahJiXZi2nzylSgrYw+QR5+DxnX0uF1Wc="},
       {32, std::string(32, 'x'), "x4Phd0xeRFmFkjPXbbjc40TQn4DgqkrQbtC7IIBWIYpzmyjNTTztwHDyItX6LzDrMiC2EtlYpP0YJVgJqjhlyQ=="},
+      {32, R"([{"Id":1,"Name":"出撃数が最大です"},{"Id":2,"Name":"拠点"}])",
+       "pW1uAB1rQUEtfvVR0RanmW458hEHuOn+CsmpBBVtx85Ty4zdx5MEVGokHJapRp+KzzcyzosNQCMojuYeXw7Vi+yqa2LNDLest+9HWSDWpRAS3EzX0ot6+"
+       "lS3bynRl30R"},
       {24, "twenty-four byte blocks here", "4Edkg4YSUIr4sHAPa8Shj8QcbzbxS7IPlQXpIvGqZYfYef1CIeFm0YIPBPq9huIw"},
       {16, "sixteen", "vpQo9drFICrTfO95Myi5AQ=="},
   };
