@@ -6,14 +6,14 @@
 namespace Vorlan {
 namespace {
 
-/// Enciphers and deciphers with the 256-bit block and key of the master cache.
+/// Enciphers and deciphers with a 256-bit key and a block of the given bytes; the master cache uses 32.
 void Rijndael(benchmark::State& state) {
-  const Crypto::RijndaelCbc cipher(std::string(32, 'k'), std::string(32, 'v'));
+  const Crypto::RijndaelCbc cipher(std::string(32, 'k'), std::string(static_cast<std::size_t>(state.range(0)), 'v'));
   const std::string plain(4 << 20, 'x');
   for (auto _ : state) benchmark::DoNotOptimize(cipher.Decrypt(cipher.Encrypt(plain)));
   state.SetBytesProcessed(state.iterations() * 2 * std::ssize(plain));
 }
-BENCHMARK(Rijndael)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rijndael)->Arg(16)->Arg(24)->Arg(32)->Unit(benchmark::kMillisecond);
 
 struct Row {
   std::int64_t Id = 1015001201;
