@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "Domain/InGame/Model/Value/DataSizeUnit.h"
@@ -39,6 +41,15 @@ TEST(TimeUnit, RoundsMillisecondsButNotSeconds) {
   EXPECT_EQ(TimeUnit::CreateSeconds(1.5F).Sum(TimeUnit::One), TimeUnit::CreateMilliseconds(2500));
 }
 
+TEST(ValueTypes, AnUnknownFormGivesZeroInEveryForm) {
+  const PartRate rate(PartRate::Part(5), 2500);
+  EXPECT_EQ(std::tuple(rate.HundredThousand(), rate.TenThousand(), rate.Hundred(), rate.Permille()), std::tuple(0, 0, 0.F, 0.F));
+  const TimeUnit time(TimeUnit::Unit(2), 1500);
+  EXPECT_EQ(std::tuple(time.Milliseconds(), time.Seconds()), std::tuple(0, 0.F));
+  const DataSizeUnit size(DataSizeUnit::Unit(3), 1.5F);
+  EXPECT_EQ(std::tuple(size.Bytes(), size.KiloBytes(), size.MegaBytes()), std::tuple(0, 0.F, 0.F));
+}
+
 TEST(DataSizeUnit, CountsInThousands) {
   EXPECT_EQ(DataSizeUnit::One, DataSizeUnit(DataSizeUnit::Unit::KiloBytes, 1));
   EXPECT_EQ(DataSizeUnit::CreateMegaBytes(1.5F).Sum(DataSizeUnit::One).Bytes(), 1'501'000);
@@ -49,6 +60,11 @@ TEST(Stats, ReadAsTheScreensShowThem) {
   EXPECT_EQ(HP(0).DisplayValue(), "0");
   EXPECT_EQ(HP(0.4F).DisplayValue(), "1");
   EXPECT_EQ(HP(1234.9F).DisplayValue(), "1234");
+  EXPECT_EQ(HP(2.9F).LongValue(), 2);
+  EXPECT_EQ(HP(-2.9F).LongValue(), -2);
+  EXPECT_EQ(HP(1e30F).LongValue(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(HP(-std::numeric_limits<float>::infinity()).LongValue(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(HP(std::numeric_limits<float>::quiet_NaN()).DisplayValue(), "0");
   EXPECT_EQ(Attack(1234.5F).DisplayValue(), "1,235");
   EXPECT_EQ(Speed(1.2F).DisplayValue(), "1.2");
   EXPECT_EQ(AttackArea(Pixel(1500)).Expand(1.2F).DisplayValue(), "1,800");

@@ -14,10 +14,12 @@ class DataSizeUnit {
   static const DataSizeUnit One;
 
   constexpr DataSizeUnit() = default;
+  /// A unit that is none of the three gives zero.
   constexpr DataSizeUnit(Unit unit, float value)
       : DataSizeUnit(unit == Unit::Bytes       ? CreateBytes(value)
                      : unit == Unit::KiloBytes ? CreateKiloBytes(value)
-                                               : CreateMegaBytes(value)) {}
+                     : unit == Unit::MegaBytes ? CreateMegaBytes(value)
+                                               : DataSizeUnit()) {}
 
   static constexpr DataSizeUnit CreateBytes(float v) { return {v, v / 1000, v / 1000 / 1000}; }
   static constexpr DataSizeUnit CreateKiloBytes(float v) { return {v * 1000, v, v / 1000}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Domain/InGame/Model/Value/PartRate.h"
@@ -49,7 +50,15 @@ using HitArea = Stat<struct HitAreaTag, Pixel>;
 class HP : public Stat<HP, float> {
  public:
   using Stat::Stat;
-  [[nodiscard]] constexpr std::int64_t LongValue() const { return static_cast<std::int64_t>(Value()); }
+  /// Truncated toward zero; beyond the 64-bit range it saturates, and what is not a number gives 0.
+  [[nodiscard]] constexpr std::int64_t LongValue() const {
+    constexpr float Limit = 0x1p63F;  // The first float that does not fit.
+    const float value = Value();
+    if (value != value) return 0;
+    if (value >= Limit) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -Limit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+  }
   [[nodiscard]] std::string DisplayValue() const;
 };
 

@@ -13,12 +13,14 @@ class TimeUnit {
   static const TimeUnit One;
 
   constexpr TimeUnit() = default;
+  /// A unit that is neither gives zero.
   constexpr TimeUnit(Unit unit, float value)
-      : milliseconds_(NearestInt(unit == Unit::Seconds ? value * 1000 : value)),
-        seconds_(unit == Unit::Seconds ? value : value / 1000) {}
+      : TimeUnit(unit == Unit::Seconds        ? CreateSeconds(value)
+                 : unit == Unit::Milliseconds ? CreateMilliseconds(value)
+                                              : TimeUnit()) {}
 
-  static constexpr TimeUnit CreateMilliseconds(float value) { return {Unit::Milliseconds, value}; }
-  static constexpr TimeUnit CreateSeconds(float value) { return {Unit::Seconds, value}; }
+  static constexpr TimeUnit CreateMilliseconds(float value) { return {NearestInt(value), value / 1000}; }
+  static constexpr TimeUnit CreateSeconds(float value) { return {NearestInt(value * 1000), value}; }
 
   [[nodiscard]] constexpr int Milliseconds() const { return milliseconds_; }
   [[nodiscard]] constexpr float Seconds() const { return seconds_; }
@@ -30,6 +32,8 @@ class TimeUnit {
   constexpr bool operator==(const TimeUnit&) const = default;
 
  private:
+  constexpr TimeUnit(int milliseconds, float seconds) : milliseconds_(milliseconds), seconds_(seconds) {}
+
   int milliseconds_ = 0;
   float seconds_ = 0;
 };
