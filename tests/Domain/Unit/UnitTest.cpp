@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Domain/Unit/Model/ClassLevelCost.h"
 #include "Domain/Unit/Model/ClassText.h"
@@ -66,6 +69,18 @@ TEST(UnitStatus, LevelRarityAndClassLevelCountAsAtLeastOne) {
   EXPECT_TRUE(RarityStatus({.Level = 40, .MaxLevel = 40}).IsMaxLevel());
 }
 
+TEST(UnitStatus, AnExtremeRowWrapsAroundInsteadOfBreaking) {
+  constexpr int Most = std::numeric_limits<int>::max();
+  const UnitPtr unit = MakeUnit(
+      {.rarity = {.Level = 3, .Rarity = Most, .BaseHP = Most, .AdditionalHP = 1, .Speed = Most}, .unitClass = {.BlockLevel = 1}});
+  MultipleStatus total = unit->TotalStatus();
+  total.Add(EquipmentStatus({.Speed = 1}));
+  EXPECT_EQ(total.HP(), std::numeric_limits<int>::min() + 1);
+  EXPECT_EQ(total.Speed(), std::numeric_limits<int>::min());
+  EXPECT_EQ(total.BlockLevel(), 1);
+  EXPECT_EQ(total.TotalPower(), 440);  // 90 + 300 × Most + 200 + 450, modulo 2³².
+}
+
 TEST(UnitStatus, AFurtherLayerAddsOnlyItsOwnValues) {
   MultipleStatus total = MakeUnit({.rarity = Veteran})->TotalStatus();
   StatusValues expected = total.Values();
@@ -80,6 +95,8 @@ TEST(UnitStatus, AFurtherLayerAddsOnlyItsOwnValues) {
 
 TEST(Unit, OpensItselfOnceItHasAnAction) {
   const UnitPtr unit = MakeUnit();
+  EXPECT_EQ(unit->EventBonus(), -1);
+  EXPECT_TRUE(unit->Unisons().UnisonList.empty());
   unit->Open();
   UnitPtr opened;
   unit->SetOpenAction([&](const UnitPtr& self) { opened = self; });
@@ -119,6 +136,15 @@ TEST(AssetPaths, FiguresLieInTheFolderOfTheirUseAndKind) {
             "Prefabs/Unit/Skeleton/UI/Enemy/Melee/UIEnemyUnit_12");
   EXPECT_EQ(FortFigure(FigureUse::InGame, id), "Prefabs/Fort/InGame/InGameFortUnit_12");
   EXPECT_EQ(SpecialSkillCutIn(id), "SpecialSkills/Cinematics/12/12_SpecialSkill_Cutin");
+}
+
+TEST(ResourceId, IsEqualAndHashesAlikeByItsText) {
+  EXPECT_EQ(ResourceId::FromNumber(1234), ResourceId{"1234"});
+  EXPECT_NE(ResourceId{"1234"}, ResourceId{"01234"});
+  EXPECT_EQ(std::hash<ResourceId>{}(ResourceId::FromNumber(1234)), std::hash<ResourceId>{}(ResourceId{"1234"}));
+  EXPECT_EQ(std::hash<BehaviorId>{}(BehaviorId{7}), std::hash<BehaviorId>{}(BehaviorId{7}));
+  EXPECT_EQ(BehaviorId{7}.ToString(), "BehaviorId { Value = 7, Exists = True }");
+  EXPECT_EQ(ResourceId{"12"}.ToString(), "ResourceId { Value = 12 }");
 }
 
 TEST(Enemy, IsNamedOnlyAsANonBossWithABehaviour) {

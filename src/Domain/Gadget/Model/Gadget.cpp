@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Domain/Arithmetic.h"
+
 namespace Vorlan::Domain::Gadget::Model {
 namespace {
 
@@ -30,7 +32,9 @@ int Gadget::SubSkillRankSum() const {
   return sum;
 }
 
-int Gadget::TotalPower() const { return Rank() * PowerPerRank + SubSkillRankSum() * PowerPerSubSkillRank; }
+int Gadget::TotalPower() const {
+  return WrappingAdd(WrappingMultiply(Rank(), PowerPerRank), SubSkillRankSum() * PowerPerSubSkillRank);
+}
 
 bool Gadget::IsTargetUnit(std::int64_t unitId) const {
   return std::ranges::find(MainSkill().TargetUnitIds, unitId) != MainSkill().TargetUnitIds.end();

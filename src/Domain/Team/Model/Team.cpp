@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "Domain/Arithmetic.h"
 
 namespace Vorlan::Domain::Team::Model {
 namespace {
@@ -55,9 +56,9 @@ bool Team::IsEmpty() const { return std::ranges::all_of(slots_, &Slot::IsEmpty);
 int Team::TotalPower() const {
   int power = 0;
   for (const auto& slot : slots_) {
-    if (!slot->IsEmpty()) power += slot->Unit()->TotalStatus().TotalPower();
+    if (!slot->IsEmpty()) power = WrappingAdd(power, slot->Unit()->TotalStatus().TotalPower());
     for (const auto& gadgetSlot : slot->GadgetSlots()) {
-      if (!gadgetSlot->IsEmpty()) power += gadgetSlot->Gadget()->TotalPower();
+      if (!gadgetSlot->IsEmpty()) power = WrappingAdd(power, gadgetSlot->Gadget()->TotalPower());
     }
   }
   return power;

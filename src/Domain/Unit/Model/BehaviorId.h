@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Vorlan::Domain::Unit::Model {
@@ -17,3 +18,10 @@ struct BehaviorId {
 };
 
 }  // namespace Vorlan::Domain::Unit::Model
+
+template <>
+struct std::hash<Vorlan::Domain::Unit::Model::BehaviorId> {
+  std::size_t operator()(const Vorlan::Domain::Unit::Model::BehaviorId& id) const noexcept {
+    return std::hash<std::int64_t>{}(id.Value);
+  }
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Vorlan::Domain::Unit::Model {
@@ -15,3 +16,10 @@ struct ResourceId {
 };
 
 }  // namespace Vorlan::Domain::Unit::Model
+
+template <>
+struct std::hash<Vorlan::Domain::Unit::Model::ResourceId> {
+  std::size_t operator()(const Vorlan::Domain::Unit::Model::ResourceId& id) const noexcept {
+    return std::hash<std::string>{}(id.Value);
+  }
+};

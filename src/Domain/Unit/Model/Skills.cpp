@@ -1,5 +1,7 @@
 #include "Domain/Unit/Model/Skills.h"
 
+#include "Domain/Arithmetic.h"
+
 namespace Vorlan::Domain::Unit::Model {
 
 std::vector<Skill> Skills::SkillList() const {
@@ -15,8 +17,8 @@ std::vector<int> Skills::PassiveSkillLevels() const {
 }
 
 int Skills::TotalSkillLevel() const {
-  int total = SpecialSkill.Level + ActiveSkill.Level;
-  for (const Skill& skill : PassiveSkillList) total += skill.Level;
+  int total = WrappingAdd(SpecialSkill.Level, ActiveSkill.Level);
+  for (const Skill& skill : PassiveSkillList) total = WrappingAdd(total, skill.Level);
   return total;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Domain/Arithmetic.h"
+
 namespace Vorlan::Domain::Unit::Model {
 namespace {
 
@@ -37,9 +39,12 @@ MultipleStatus::MultipleStatus(const Status& status, const RarityStatus& rarity,
 }
 
 int MultipleStatus::TotalPower() const {
-  const int skillLevels = std::accumulate(PassiveSkillLevels().begin(), PassiveSkillLevels().end(), ActiveSkillLevel());
-  return Level() * PowerPerLevel + Rarity() * PowerPerRarity + ClassLevel() * PowerPerClassLevel +
-         skillLevels * PowerPerSkillLevel;
+  const int skillLevels =
+      std::accumulate(PassiveSkillLevels().begin(), PassiveSkillLevels().end(), ActiveSkillLevel(), WrappingAdd);
+  int power = WrappingMultiply(Level(), PowerPerLevel);
+  power = WrappingAdd(power, WrappingMultiply(Rarity(), PowerPerRarity));
+  power = WrappingAdd(power, WrappingMultiply(ClassLevel(), PowerPerClassLevel));
+  return WrappingAdd(power, WrappingMultiply(skillLevels, PowerPerSkillLevel));
 }
 
 void MultipleStatus::Calculate() {

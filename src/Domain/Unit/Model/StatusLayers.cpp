@@ -1,23 +1,25 @@
 #include "Domain/Unit/Model/StatusLayers.h"
 
+#include "Domain/Arithmetic.h"
+
 namespace Vorlan::Domain::Unit::Model {
 
 StatusValues StatusValues::Plus(const StatusValues& other) const {
   return {
-      .Cost = Cost + other.Cost,
-      .HP = HP + other.HP,
-      .Attack = Attack + other.Attack,
+      .Cost = WrappingAdd(Cost, other.Cost),
+      .HP = WrappingAdd(HP, other.HP),
+      .Attack = WrappingAdd(Attack, other.Attack),
       .AttackCoolTime = AttackCoolTime.Sum(other.AttackCoolTime),
       .ReSortieCoolTime = ReSortieCoolTime.Sum(other.ReSortieCoolTime),
-      .HitAreaSize = HitAreaSize + other.HitAreaSize,
-      .AttackRange = AttackRange + other.AttackRange,
-      .SearchRange = SearchRange + other.SearchRange,
-      .Speed = Speed + other.Speed,
-      .BlockLevel = BlockLevel + other.BlockLevel,
-      .BlockRange = BlockRange + other.BlockRange,
-      .SpecialAttack = SpecialAttack + other.SpecialAttack,
-      .PhysicsDefense = PhysicsDefense + other.PhysicsDefense,
-      .EnergyDefense = EnergyDefense + other.EnergyDefense,
+      .HitAreaSize = WrappingAdd(HitAreaSize, other.HitAreaSize),
+      .AttackRange = WrappingAdd(AttackRange, other.AttackRange),
+      .SearchRange = WrappingAdd(SearchRange, other.SearchRange),
+      .Speed = WrappingAdd(Speed, other.Speed),
+      .BlockLevel = WrappingAdd(BlockLevel, other.BlockLevel),
+      .BlockRange = WrappingAdd(BlockRange, other.BlockRange),
+      .SpecialAttack = WrappingAdd(SpecialAttack, other.SpecialAttack),
+      .PhysicsDefense = WrappingAdd(PhysicsDefense, other.PhysicsDefense),
+      .EnergyDefense = WrappingAdd(EnergyDefense, other.EnergyDefense),
       .CriticalRate = CriticalRate.Sum(other.CriticalRate),
       .CriticalDamageRate = CriticalDamageRate.Sum(other.CriticalDamageRate),
       .RelocatePreparingTime = RelocatePreparingTime.Sum(other.RelocatePreparingTime),

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Domain/Arithmetic.h"
 #include "Domain/Unit/Model/AdditionalAttack.h"
 
 namespace Vorlan::Domain::Unit::Model {
@@ -126,7 +127,7 @@ class RarityStatus final : public IStatusCalculator {
   [[nodiscard]] StatusValues Calculate(const StatusValues& running) const override;
 
  private:
-  [[nodiscard]] int Grown(int base, int perLevel) const { return base + (Level() - 1) * perLevel; }
+  [[nodiscard]] int Grown(int base, int perLevel) const { return WrappingAdd(base, WrappingMultiply(Level() - 1, perLevel)); }
 
   Values values_;
 };
