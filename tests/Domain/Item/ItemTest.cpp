@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Domain/Item/Model/CharacterItems.h"
 #include "Domain/Item/Model/StaminaSelection.h"
 #include "Domain/Item/UseCase/ItemDetailDisplayer.h"
+#include "Engine/Template/Assets.h"
 #include "Support/RecordedModals.h"
 #include "Support/SampleUnits.h"
+#include "Support/TempFolder.h"
 
 namespace Vorlan::Domain::Item::Model {
 namespace {
@@ -34,6 +39,19 @@ TEST(Item, EachKindFindsItsIcon) {
   EXPECT_EQ(icon(stone), "Sprites/01_character/Strond/UnitRarityItem/UnitRarityItem_101 UnitRarityItem_101");
   EXPECT_EQ(icon(UnitItem(Testing::MakeUnit({.id = 1234}))), "Sprites/01_character/Strond/UnitIcon/Unit_1234 Unit_1234");
   EXPECT_EQ(icon(GadgetItem(Testing::MakeGadget())), "Sprites/06_item/02_Item/gadget gadget");
+}
+
+TEST(Item, AnIconNameFromMasterDataCannotReachOutOfTheContent) {
+  const Testing::TempFolder root;
+  std::filesystem::create_directories(root / "content/Sprites/06_item/02_Item");
+  std::ofstream(root / "content/Sprites/06_item/02_Item/coin.txt") << "coin";
+  std::ofstream(root / "secret.txt") << "secret";
+  const auto read = Engine::Assets::FolderReader(root / "content");
+
+  EXPECT_EQ(read(Item(ItemType::Coin, 2, "", "", "coin").AtlasName() + ".txt"), "coin");
+  for (const char* name : {"../../../../secret", "../../../../content/../secret", "/../../../../../secret"}) {
+    EXPECT_FALSE(read(Item(ItemType::Coin, 2, "", "", name).AtlasName() + ".txt")) << name;
+  }
 }
 
 TEST(ItemDetailDisplayer, ShowsAnAmountOnlyForAnOwnedItem) {

@@ -117,8 +117,8 @@ std::string NamedEffectText(EffectType type, PartRate value, const std::string& 
   }
   if (AilmentNames.contains(type)) return Format("{0}蓄積値{1}を付与", AilmentNames.at(type), value.TenThousand());
   if (EffectsOnHit.contains(type)) {
-    const char* moment = IsEnchantAttack(type) ? "通常攻撃時" : "会心時";
-    return Format("「{0}に{1}」の効果を付与{2}", moment, GetEffectType(EffectsOnHit.at(type), value, ""), endText);
+    const char* opening = IsEnchantAttack(type) ? "「通常攻撃時に" : "「会心時に";
+    return Format("{0}{1}」の効果を付与{2}", opening, GetEffectType(EffectsOnHit.at(type), value, ""), endText);
   }
   return "";
 }

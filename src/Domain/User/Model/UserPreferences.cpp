@@ -10,31 +10,33 @@ namespace {
 constexpr int On = 1;
 constexpr int Off = 0;
 
-std::string PromotionalItemKey(int id) { return "PromotionalShopItemRead_" + std::to_string(id); }
+std::string PromotionalItemKey(int id) {
+  return UserPreferences::UserPreferencesKey::PromotionalShopItemReadId + std::to_string(id);
+}
 
 }  // namespace
 
 UserPreferences::UserPreferences(Engine::Preferences& store) : store_(store) { LoadFromPreferences(); }
 
 void UserPreferences::LoadFromPreferences() {
-  // Players' devices hold these keys, odd spellings included.
+  using Key = UserPreferencesKey;
   const auto load = [this](const char* key, int fallback) { return Setting{key, store_.GetInt(key, fallback)}; };
-  bgmVolume_ = load("BgmVolume", 10);
-  seVolume_ = load("SeVolume", 10);
-  effectLight_ = load("EffectLight", Off);
-  allNotice_ = load("AllNotice", On);
-  staminaNotice_ = load("StaminaNotice", On);
-  autoBattleNotice_ = load("AutoBattleNotice", On);
-  dailyNotice_ = load("DailyNotice", On);
-  inGameSpeed_ = load("InGameSpeed", 1);
-  inGameAutoActiveSkill_ = load("InGameAutoActiveSkill", On);
-  dailyMissionEnd_ = load("DailyMissionEnd", Off);
-  dailyFirstPurchase_ = load("DailyFirstPurchase", Off);
-  dailyCheckWishUnit_ = load("DailyCheckWishUnit", Off);
-  isLoginBonusDisplayed_ = load("IsLoginBonusDisplayed", Off);
-  shopPurchaseCaution_ = load("ShopPurchaseCautionKey_", Off);
-  requestReview_ = load("RequestReview", Off);
-  promotionalShopItemRead_ = {"PromotionalShopItemRead", Off};
+  bgmVolume_ = load(Key::BgmVolume, 10);
+  seVolume_ = load(Key::SeVolume, 10);
+  effectLight_ = load(Key::EffectLight, Off);
+  allNotice_ = load(Key::AllNotice, On);
+  staminaNotice_ = load(Key::StaminaNotice, On);
+  autoBattleNotice_ = load(Key::AutoBattleNotice, On);
+  dailyNotice_ = load(Key::DailyNotice, On);
+  inGameSpeed_ = load(Key::InGameSpeed, 1);
+  inGameAutoActiveSkill_ = load(Key::InGameAutoActiveSkill, On);
+  dailyMissionEnd_ = load(Key::DailyMissionEnd, Off);
+  dailyFirstPurchase_ = load(Key::DailyFirstPurchase, Off);
+  dailyCheckWishUnit_ = load(Key::DailyCheckWishUnit, Off);
+  isLoginBonusDisplayed_ = load(Key::IsLoginBonusDisplayed, Off);
+  shopPurchaseCaution_ = load(Key::ShopPurchaseCaution, Off);
+  requestReview_ = load(Key::RequestReview, Off);
+  promotionalShopItemRead_ = {Key::PromotionalShopItemRead, Off};
   promotionalShopItemReadId_ = 0;
 }
 

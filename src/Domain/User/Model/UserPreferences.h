@@ -12,6 +12,29 @@ class UserPreferences {
   /// The engine's volume for one step.
   static constexpr float UseVolumeRate = 0.1F;
 
+  /// The keys in the preference store. Players' devices hold them, odd spellings included.
+  struct UserPreferencesKey {
+    static constexpr const char* BgmVolume = "BgmVolume";
+    static constexpr const char* SeVolume = "SeVolume";
+    static constexpr const char* EffectLight = "EffectLight";
+    static constexpr const char* AllNotice = "AllNotice";
+    static constexpr const char* StaminaNotice = "StaminaNotice";
+    static constexpr const char* AutoBattleNotice = "AutoBattleNotice";
+    static constexpr const char* DailyNotice = "DailyNotice";
+    static constexpr const char* InGameSpeed = "InGameSpeed";
+    static constexpr const char* InGameAutoActiveSkill = "InGameAutoActiveSkill";
+    static constexpr const char* DailyMissionEnd = "DailyMissionEnd";
+    static constexpr const char* ShopPurchaseCaution = "ShopPurchaseCautionKey_";
+    /// Written, but never read back: it lasts for one run of the app.
+    static constexpr const char* PromotionalShopItemRead = "PromotionalShopItemRead";
+    /// Followed by the item's id.
+    static constexpr const char* PromotionalShopItemReadId = "PromotionalShopItemRead_";
+    static constexpr const char* DailyFirstPurchase = "DailyFirstPurchase";
+    static constexpr const char* DailyCheckWishUnit = "DailyCheckWishUnit";
+    static constexpr const char* IsLoginBonusDisplayed = "IsLoginBonusDisplayed";
+    static constexpr const char* RequestReview = "RequestReview";
+  };
+
   explicit UserPreferences(Engine::Preferences& store);
 
   /// Reads every setting anew; one that is not stored gets its default.

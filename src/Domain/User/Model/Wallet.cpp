@@ -11,7 +11,8 @@ int Wallet::GetTotalDiamond() const {
 }
 
 Stream<> Wallet::OnUpdateGachaTickets() const {
-  return Merge(gachaTickets_.ObserveAdd().AsEvent(), gachaTickets_.ObserveReplace().AsEvent());
+  return Merge(gachaTickets_.ObserveAdd().AsEvent(), gachaTickets_.ObserveReplace().AsEvent(),
+               gachaTickets_.ObserveRemove().AsEvent(), gachaTickets_.ObserveReset());
 }
 
 std::uint64_t Wallet::GetGachaPoint(int gachaId) const {
@@ -22,6 +23,7 @@ std::uint64_t Wallet::GetGachaPoint(int gachaId) const {
 void Wallet::Dispose() {
   DisposeAll(FreeDiamond, PaidDiamond, Coin, UnitCoin, gachaTickets_);
   for (auto& [id, point] : gachaPoints_) point.Dispose();
+  gachaPoints_.clear();
 }
 
 }  // namespace Vorlan::Domain::User::Model

@@ -21,7 +21,7 @@ class Wallet final : public IDisposable {
   /// The count of each ticket id.
   [[nodiscard]] const ReactiveDictionary<int, int>& GachaTickets() const { return gachaTickets_; }
   void SetGachaTicket(int gachaId, int amount) { gachaTickets_.Set(gachaId, amount); }
-  /// Fires after every write to the tickets, even one that changes no count.
+  /// Fires after every change of the tickets, even a write that changes no count.
   [[nodiscard]] Stream<> OnUpdateGachaTickets() const;
 
   /// The points of each point id. A property, once there, stays for the life of the wallet.

@@ -17,6 +17,7 @@ enum class TutorialType {
   IntroScenarioTutorial,
   SummaryTutorial02,
   FirstTeamSettingTutorial01,
+  /// Reported by the second step of the hero selection, the one that loads its scene, despite the name.
   VorlanStrondSelectTutorial01
 };
 
