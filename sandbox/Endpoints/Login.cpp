@@ -91,7 +91,7 @@ Json::Value AdReward(Call& call) {
 }
 
 const Endpoint Endpoints[] = {
-    {Method::Get, "Login", Login, Access::Identified},
+    {Method::Get, "Login", Login, Access::Tokened},
     {Method::Get, "LoginBonus/List", List},
     {Method::Post, "LoginBonus/AdReward", AdReward},
 };

@@ -9,7 +9,8 @@ namespace Vorlan::Sandbox {
 enum class Method { Get, Post };
 
 enum class Access {
-  LoggedIn,    ///< The caller has a token, and no day has begun since the last login.
+  LoggedIn,    ///< As `Tokened`, and no day has begun since the last login.
+  Tokened,     ///< As `Identified`, and the token is the one that "User" gave it.
   Identified,  ///< The identity headers name an account.
   Newcomer,    ///< Likewise, or an account is made for them.
   Anyone,

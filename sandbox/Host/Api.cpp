@@ -11,10 +11,20 @@ namespace {
 constexpr int Success = 200;
 constexpr int ContentVersion = 100001;
 
-void CheckSession(const Request& request, Call& call) {
+void CheckToken(const Request& request, const Call& call) {
   Require(request.token == TokenOf(call.player), "the request token is wrong", Code::BadStatus);
+}
+
+void CheckDay(Call& call) {
   const Table& logins = call.player.Notes("LastLogin");
   Require(logins.empty() || logins.Find({{"Day", call.Today()}}), "a new day has begun", Code::DailySessionExpired);
+}
+
+/// The fields in a fixed order, and so that none can pass for another.
+std::string QueryOf(const Call::Fields& fields) {
+  std::vector<std::string> pairs;
+  for (const auto& [name, value] : fields) pairs.push_back(Text::UrlEncode(name) + "=" + Text::UrlEncode(value));
+  return Text::Join(pairs, "&");
 }
 
 }  // namespace
@@ -55,11 +65,13 @@ std::string Api::Handle(const Endpoint& endpoint, const Request& request, Call& 
   if (endpoint.access == Access::Anyone) return Json::Write(Json::Value(Envelope(call, endpoint)));
 
   Identify(request, endpoint.access, call);
-  // The game sends a request again, with its nonce, when the answer was lost on the way.
+  if (endpoint.access == Access::LoggedIn || endpoint.access == Access::Tokened) CheckToken(request, call);
+  // The game sends a request again, with its nonce, when the answer was lost on the way. Its nonce comes from the game's clock,
+  // which starts again with the game, so only the same fields make it the same request.
   Require(!request.nonce.empty(), "the nonce is missing");
-  const std::string attempt = request.nonce + request.path;
+  const std::string attempt = fmt::format("{} {}?{}", request.nonce, request.path, QueryOf(request.fields));
   if (auto earlier = accounts_.EarlierAnswer(call.player.id, attempt)) return *earlier;
-  if (endpoint.access == Access::LoggedIn) CheckSession(request, call);
+  if (endpoint.access == Access::LoggedIn) CheckDay(call);
 
   // A game that has only just introduced itself knows nothing yet.
   const Player known = endpoint.access == Access::Newcomer ? Player(0, "") : call.player;

@@ -104,6 +104,7 @@ void AddMap(BattlePlan& plan, const std::string& name) {
 struct Outcome {
   bool isWon = false;
   Int lifeLost = 0;
+  int seconds = 0;
 };
 
 /// In the team's order, as the cost allows, each hero that is not on the field takes the first place that accepts it.
@@ -131,7 +132,7 @@ Outcome Play(const Sandbox::QuestKind& kind, const Row& quest, const std::vector
   }
   battle.Run(5);
   if (battle.Outcome.Wins.empty()) return {};
-  return {true, plan.Quest.BastionLife - battle.Outcome.Wins[0].Life};
+  return {true, plan.Quest.BastionLife - battle.Outcome.Wins[0].Life, battle.Outcome.Wins[0].RecordTime};
 }
 
 TEST(Balance, EachTutorialQuestIsWonUnhurtByItsOneHero) {
@@ -153,6 +154,45 @@ TEST(Balance, TheVeteranWinsTheFirstChapterComfortably) {
     EXPECT_TRUE(outcome.isWon) << quest.Text("Name");
     EXPECT_LT(outcome.lifeLost, quest.Number("Life") / 2) << quest.Text("Name");
   }
+}
+
+/// The heroes of the veteran's first team, all at one level.
+std::vector<Hero> TeamAt(Int level) {
+  std::vector<Hero> team;
+  for (const Row& hero : Data()["StartHeroes"]) {
+    if (Of(hero, "Slot") > 0) team.push_back(HeroOf(hero.With({{"Level", level}, {"Rarity", 2}, {"ClassLevel", 1}})));
+  }
+  return team;
+}
+
+/// Each quest as it is written, with the level of its enemies, and its master row.
+std::vector<std::tuple<const Sandbox::QuestKind&, Row, const Row&>> Quests() {
+  std::vector<std::tuple<const Sandbox::QuestKind&, Row, const Row&>> quests;
+  for (const Row& written : Data()["Quests"]) {
+    const Sandbox::QuestKind& kind = Sandbox::QuestKindOf(written.Number("Kind"));
+    quests.emplace_back(kind, written,
+                        Data()[kind.Quests()].Get(kind.Key(written.Number("ChapterId"), written.Number("QuestId"))));
+  }
+  return quests;
+}
+
+TEST(Balance, ATeamOfTheQuestsLevelWinsInOneToThreeMinutes) {
+  for (const auto& [kind, written, quest] : Quests()) {
+    const Outcome outcome = Play(kind, quest, TeamAt(written.Number("Level")));
+    EXPECT_TRUE(outcome.isWon) << quest.Text("Name");
+    EXPECT_GE(outcome.seconds, 60) << quest.Text("Name");
+    EXPECT_LE(outcome.seconds, 180) << quest.Text("Name");
+  }
+}
+
+TEST(Balance, TheQuestsGetHarder) {
+  const std::vector<Hero> team = TeamAt(12);
+  std::map<std::string_view, int> losses;
+  for (const auto& [kind, written, quest] : Quests()) {
+    if (kind.number <= Sandbox::QuestKindOf(3).number && !Play(kind, quest, team).isWon) ++losses[kind.prefix];
+  }
+  EXPECT_EQ(losses["Main"], 0);
+  EXPECT_GT(losses["MainHard"] + losses["Boss"], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Core/Log.h"
+#include "Engine/Template/Element.h"
 #include "sandbox/Tables/QuestKind.h"
 #include "sandbox/Tables/TableReader.h"
 
@@ -115,6 +116,68 @@ TEST(SampleData, EveryIdRefersToSomething) {
         for (const auto& [column, value] : row) CheckCell(name, row, column);
       }
     }
+  }
+}
+
+TEST(SampleData, HoldsTheRowsThatTheGameNames) {
+  const std::pair<const char*, Row> named[] = {
+      // The tutorials' heroes, their canned results' and the debug screens'.
+      {"Units", {{"UnitId", 1058003801}}},
+      {"Units", {{"UnitId", 1034002601}}},
+      {"Units", {{"UnitId", 1057003701}}},
+      {"Units", {{"UnitId", 1001000101}}},
+      {"Units", {{"UnitId", 1048003201}}},
+      {"Units", {{"UnitId", 1015001201}}},
+      {"Units", {{"UnitId", 1053003601}}},
+      {"Units", {{"UnitId", 1023001901}}},
+      {"Units", {{"UnitId", 1019001601}}},
+      {"Units", {{"UnitId", 1036002701}}},
+      {"Units", {{"UnitId", 100006}}},
+      {"Units", {{"UnitId", 100020}}},
+      {"Units", {{"UnitId", 100018}}},
+      {"UnitEnemies", {{"UnitEnemyId", 2001900101}}},
+      {"UnitEnemies", {{"UnitEnemyId", 2003900601}}},
+      {"AttackVfxs", {{"AttackVfxId", 1}}},
+      {"AttackVfxs", {{"AttackVfxId", 15}}},
+      {"StaminaRecoveryItems", {{"StaminaRecoveryItemId", 1}}},
+      {"QuestContinueSettings", {{"QuestContinueSettingId", 1}}},
+      // The menus' locks.
+      {"MainQuests", {{"ChapterId", 1}, {"QuestId", 10}}},
+      {"MainQuests", {{"ChapterId", 2}, {"QuestId", 1}}},
+      {"MainHardQuests", {{"ChapterId", 1}, {"QuestId", 1}}},
+      {"ClassLevelItemQuests", {{"ChapterId", 1}, {"QuestId", 1}}},
+      {"SkillLevelItemQuests", {{"ChapterId", 1}, {"QuestId", 1}}},
+      {"SubSkillQuests", {{"ChapterId", 1}, {"QuestId", 1}}},
+  };
+  for (const auto& [table, row] : named) EXPECT_TRUE(Data()[table].Find(row)) << table << Json::Write(Json::Value(row));
+  for (const int type : {1, 2, 5, 10, 11, 12, 14, 15, 16, 17, 18, 19, 100})
+    EXPECT_TRUE(Data()["ItemInformations"].Find({{"ItemType", type}, {"ItemId", 0}})) << type;
+  for (const auto& [table, column, count] : {std::tuple("UnitClasses", "ClassId", 12),
+                                             {"ShopLineups", "ShopLineupId", 6},
+                                             {"UsefulPassEffects", "EffectType", 5},
+                                             {"UnitRaritySettings", "Rarity", 10}}) {
+    for (int id = 1; id <= count; ++id) EXPECT_TRUE(Data()[table].Find({{column, id}})) << table << " " << id;
+  }
+  for (const QuestKind& kind : QuestKinds) {
+    for (int id = 1; const Row& quest : Data()[kind.Quests()].Where({{kind.ChapterColumn(), 1}}))
+      EXPECT_EQ(quest.Number("QuestId"), id++) << kind.Quests();
+  }
+  EXPECT_NE(Data()["UnlockSettings"].Get(Data()["MainQuests"].front().Only({"UnlockSettingId"})).Number("UnlockConditionType"),
+            1001)
+      << "the first quest comes after none";
+}
+
+TEST(SampleData, TheFirstLessonsFindThePlacesThatTheyPointAt) {
+  const auto content = std::filesystem::canonical(BuildFolder() / "assets").parent_path() / "content";
+  for (const auto& [quest, place] : {std::pair(1, "MeleePosition_C"), {2, "ShooterPos"}, {3, "MeleePosition_C"}}) {
+    const Row& row = Data()["MainQuests"].Get(MainKind.Key(1, quest));
+    const std::string name = row.Text("MapResource");
+    std::set<std::string> places;
+    for (const Engine::Element& part :
+         Engine::Element::Parse(ReadFile(content / "Maps/Plans" / (name + ".map.xml")), name).children) {
+      if (part.tag == "place") places.insert(part.Get("name", fmt::format("{}Position_{}", part.Get("kind"), part.Get("on"))));
+    }
+    EXPECT_THAT(places, testing::Contains(place)) << quest;
   }
 }
 

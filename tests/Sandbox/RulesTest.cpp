@@ -63,17 +63,18 @@ TEST_F(Rules, TheGameKnowsEveryKeyOfTheMainRoad) {
 
 TEST_F(Rules, ChecksWhoCalls) {
   const Request genuine = caller_;
-  const auto codeWith = [&](std::string Request::* header, const std::string& value) {
+  const auto codeWith = [&](std::string Request::* header, const std::string& value, const std::string& path = "Home") {
     caller_ = genuine;
     caller_.*header = value;
     if (header == &Request::uuid) caller_.hash = HashOf(value);
-    return CodeOf("Home");
+    return CodeOf(path);
   };
   EXPECT_EQ(codeWith(&Request::hash, HashOf("other")), Code::UuidNotFound);
   EXPECT_EQ(codeWith(&Request::userId, ""), Code::UserIdNotFound);
   EXPECT_EQ(codeWith(&Request::userId, "5"), Code::UserNotFound);
   EXPECT_EQ(codeWith(&Request::uuid, "other"), Code::UserIdMismatch);
   EXPECT_EQ(codeWith(&Request::token, "guess"), Code::BadStatus);
+  EXPECT_EQ(codeWith(&Request::token, "", "Login"), Code::BadStatus);
 
   caller_ = genuine;
   caller_.userId.clear();
@@ -86,6 +87,13 @@ TEST_F(Rules, ARequestSentAgainIsAnsweredAlikeAndCountsOnce) {
   EXPECT_EQ(Answer<WinBattleResultApiResponse>("Quest/Main/WinBattleResult", Win()), first);
   EXPECT_EQ(User()["Coin"], first["UserUpdate"]["User"]["Coin"]);
   EXPECT_EQ(CodeOf("Quest/Main/WinBattleResult", Win()), Code::UserNotQuestBattle);
+
+  // A game that has started again counts its nonces from the start again.
+  const std::string nagi = fmt::format("{}_0_0_0", Id("Nagi"));
+  Send("Team/UpdateTeam", Team(nagi));
+  --nonce_;
+  Send("Team/UpdateTeam", Team(nagi, fmt::format("{}_0_0_0", Id("Akari"))));
+  EXPECT_EQ(User()["Teams"].AsArray().at(0)["Slot2"].AsString(), fmt::format("{}_0_0_0", Id("Akari")));
 }
 
 TEST_F(Rules, ARefusalChangesNothing) {
@@ -179,7 +187,7 @@ TEST_F(Rules, ANewDayNeedsALoginAndRenewsBonusAndChallenges) {
   const Row sheet{{"LoginBonusSettingId", 1}};
   EXPECT_EQ(bonuses().size(), 1);
   EXPECT_EQ(bonuses().size(), 0);
-  Send("LoginBonus/AdReward", sheet);
+  Answer<LoginBonusAdRewardApiResponse>("LoginBonus/AdReward", sheet);
   EXPECT_EQ(CodeOf("LoginBonus/AdReward", sheet), Code::ParamIllegal);
   for (const int left : {2, 1, 0})
     EXPECT_EQ(Play("Limited", Sortie(1))["Result"]["LimitedQuests"].AsArray()[0]["RemainingCount"].AsInt(), left);
