@@ -30,7 +30,9 @@ Int LapSeconds(Call& call, const Quest& quest) {
        call.data["AutoQuestLapRankGroups"].Where({{"AutoQuestLapRankGroupId", quest.Number("AutoQuestLapRankGroupId")}})) {
     if (seconds == 0 || rank.Number("BorderTime") < quest.RecordTime()) seconds = rank.Number("AutoTime");
   }
-  return seconds * (TenThousand - PassValue(call, PassEffect::QuestTime)) / TenThousand;
+  Require(seconds > 0, "the quest has no lap time", Code::QuestCanNotSkip);
+  // However much the passes shorten them, laps take time, so that the end of a run can count them.
+  return std::max<Int>(seconds * (TenThousand - PassValue(call, PassEffect::QuestTime)) / TenThousand, 1);
 }
 
 Json::Value StartAuto(Call& call) {

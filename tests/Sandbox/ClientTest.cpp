@@ -4,6 +4,7 @@
 
 #include "Data/Api/UrlDefine.h"
 #include "Data/DataStore/User/AccountStores.h"
+#include "Data/Repository/Player/TeamRepository.h"
 #include "Data/Repository/Quest/BattleRepository.h"
 #include "Data/Translation/Gadget.h"
 #include "Data/Translation/Quest/Quest.h"
@@ -114,6 +115,32 @@ TEST_F(Client, FindsTheRewardsOfAWinWhoseAnswerWasLostAfterBothSidesRestart) {
   Restart();
   EXPECT_EQ(Coins(), before + earned + MissionCoins);
   EXPECT_TRUE(Get<Data::Translation::Quest>().IsClearedQuest(QuestType::Main, 2, 2));
+}
+
+TEST_F(Client, SendsEveryBattleRequestAndTheTeamAsTheSandboxReadsThem) {
+  auto& battles = Get<Data::Repository::BattleRepository>();
+  int succeeded = 0;
+  int failed = 0;
+  const auto done = [&] { ++succeeded; };
+  const auto won = [&](const auto&) { ++succeeded; };
+  const auto refused = [&] { ++failed; };
+  for (const QuestKind& kind : QuestKinds) {
+    battles.RequestBattleStart(calls_, {QuestType(kind.number), 1, 1, 1}, done, refused);
+    Settle();
+    battles.RequestLoseBattle(calls_, QuestType(kind.number), done, refused);
+    Settle();
+  }
+  for (const QuestType cleared : {QuestType::Main, QuestType::MainHard, QuestType::SubSkill})
+    battles.RequestSkipBattle(calls_, {cleared, 1, 1, 1}, 2, won, refused);
+  battles.RequestUseStaminaItem(calls_, {{1, 1}, {2, 1}}, 50, done, refused);
+  battles.RequestAutoBattle(calls_, {QuestType::Main, 1, 1, 1}, 3, done, refused);
+  Settle();
+  battles.RequestAutoBattleResult(calls_, QuestType::Main, won, refused);
+  auto& teams = Get<Data::Repository::TeamRepository>();
+  teams.RequestUpdateTeam(calls_, *teams.RequestGetCurrentTeam(), done, refused);
+  Settle();
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(succeeded, 2 * std::ssize(QuestKinds) + 3 + 2 + 1 + 1);
 }
 
 TEST_F(Client, MeetsFaultsInOrderAndThenAClockThatWasMovedOn) {

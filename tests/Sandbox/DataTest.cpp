@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "Core/DateTime.h"
 #include "Core/Log.h"
 #include "Engine/Template/Element.h"
+#include "sandbox/Tables/Expansion.h"
 #include "sandbox/Tables/QuestKind.h"
 #include "sandbox/Tables/TableReader.h"
 
@@ -165,6 +167,17 @@ TEST(SampleData, HoldsTheRowsThatTheGameNames) {
   EXPECT_NE(Data()["UnlockSettings"].Get(Data()["MainQuests"].front().Only({"UnlockSettingId"})).Number("UnlockConditionType"),
             1001)
       << "the first quest comes after none";
+}
+
+TEST(SampleData, EveryDateOfTheMasterTablesIsOneOrNone) {
+  for (const auto& [name, table] : Data().master) {
+    for (const Row& row : table) {
+      for (const auto& [column, value] : row) {
+        if (!column.ends_with("Date") || value.AsString().empty() || value.AsString() == NoDate) continue;
+        EXPECT_TRUE(DateTime::TryParse(value.AsString())) << name << "." << column << " " << value.AsString();
+      }
+    }
+  }
 }
 
 TEST(SampleData, TheFirstLessonsFindThePlacesThatTheyPointAt) {
