@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Core/Json.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "sandbox/Game/Identity.h"
@@ -25,6 +26,13 @@ void ServeContent(const httplib::Request& request, httplib::Response& response) 
   const auto file = BuildFolder() / "content" / request.matches[1].str();
   if (std::filesystem::is_regular_file(file)) return response.set_content(ReadFile(file), "application/octet-stream");
   response.status = NotFound;
+}
+
+/// The answer with every app version that it asks for raised beyond reach.
+std::string Outdated(const std::string& answer) {
+  auto envelope = Json::Parse<Json::Value>(answer);
+  if (envelope.IsObject() && envelope.AsObject().Contains("Result")) envelope["Result"]["AppVersion"] = "999.0.0";
+  return Json::Write(envelope);
 }
 
 }  // namespace
@@ -98,6 +106,9 @@ class Server::Implementation {
         case Fault::Kind::Silent:
           arrival_.wait(lock, [&] { return isStopping_ || requestCount_ != number; });
           break;
+        case Fault::Kind::Outdated:
+          serve(request, response);
+          return response.set_content(Outdated(response.body), JsonType);
         case Fault::Kind::Down:
           break;
       }

@@ -146,8 +146,10 @@ void APIConnector::Announce(const Request& request, const Answer& answer) {
 bool APIConnector::CheckChangedData(const Request& request, const Answer& answer) {
   user_.SetFeatureShowUntilVersion(answer.FeatureShowUntilVersion);
   if (!request->CheckMasterVersion) {
-    user_.SetMasterVersion(answer.MasterVersionSum);
-    user_.SetAssetbundleVersion(answer.AssetBundleVersion);
+    // An answer that names no version, as the start-up's does, leaves the one learnt before: a start-up that resumes after the
+    // account's request would otherwise look for content of version 0, and silently download nothing.
+    if (answer.MasterVersionSum != 0) user_.SetMasterVersion(answer.MasterVersionSum);
+    if (answer.AssetBundleVersion != 0) user_.SetAssetbundleVersion(answer.AssetBundleVersion);
     return false;
   }
 

@@ -203,6 +203,16 @@ TEST_F(APIConnectorTest, ReportsAChangeOfEitherKnownVersionButNotAtStartUp) {
   Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
   Settle();
   EXPECT_THAT(notes_, ElementsAre("succeeded"));
+  EXPECT_EQ(Get<IUser>().MasterVersion(), 4) << "the start-up's versions are taken";
+
+  // A start-up that resumes later must not forget the versions for an answer that names none.
+  Forget();
+  Serve("*", {R"({"AppVersion":"1.0.0"})"});
+  Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
+  Settle();
+  EXPECT_THAT(notes_, ElementsAre("succeeded"));
+  EXPECT_EQ(Get<IUser>().MasterVersion(), 4);
+  EXPECT_EQ(Get<IUser>().AssetbundleVersion(), 8);
 }
 
 TEST_F(APIConnectorTest, AHandledFailureIsToldOnceAndTheQueueGoesOn) {
