@@ -14,7 +14,7 @@ int Play(const Engine::CommandLine& commandLine) {
   if (commandLine.settings.empty()) Fail("The game needs --settings FILE; ./play supplies one. See docs/settings.md.");
   const Config::Global settings(Config::Settings::Load(commandLine.settings));
   Engine::Host host(commandLine.host);
-  const Game game;
+  const Game game(commandLine.scene.empty() ? "Boot" : commandLine.scene);
   // Only now, so that a shipping build still says why it could not start.
   App::DebugLogEnableSwitcher::Initialize();
   host.Run();

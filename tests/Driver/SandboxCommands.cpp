@@ -14,7 +14,8 @@ using Sandbox::Fault;
 using SharedServer = std::optional<Sandbox::Server>;
 
 struct ConfiguredGame {
-  ConfiguredGame(const Sandbox::Server& server, std::uint64_t seed) : settings(Config::Settings::Parse(server.Settings())) {
+  ConfiguredGame(const Sandbox::Server& server, std::uint64_t seed, std::string_view firstScene)
+      : settings(Config::Settings::Parse(server.Settings())), game(firstScene) {
     game.Project().Resolve<SeededRandom>() = SeededRandom(seed);
   }
 
@@ -50,7 +51,9 @@ void StartGame(Session& session, const Arguments& arguments) {
   server.emplace(Sandbox::Options{.start = Choose<Start>(arguments[0], {{"new", Start::New}, {"veteran", Start::Veteran}}),
                                   .seed = seed,
                                   .time = DateTime(2030, 4, 1, 12)});
-  session.Launch([&server, seed] { return std::make_shared<ConfiguredGame>(*server, seed); });
+  session.Launch([&server, seed, scene = arguments.size() > 1 ? arguments[1] : std::string("Boot")] {
+    return std::make_shared<ConfiguredGame>(*server, seed, scene);
+  });
 }
 
 void Advance(Session& session, const Arguments& arguments) {
@@ -78,7 +81,8 @@ void GivePassword(Session& session, const Arguments& arguments) {
 }
 
 const Command Commands[] = {
-    {"start", "ACCOUNT", "starts a sandbox and the game, for a player who is new or a veteran", StartGame},
+    {"start", "ACCOUNT [SCENE]",
+     "starts a sandbox and the game, for a player who is new or a veteran; from Boot, or from a development scene", StartGame},
     {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
      GivePassword},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},

@@ -9,6 +9,7 @@ class InputTouchModule final : public IInputModule {
  public:
   [[nodiscard]] bool GetPointerDown() const override;
   [[nodiscard]] bool GetPointerUp() const override;
+  [[nodiscard]] bool IsPointerHeld() const override;
   [[nodiscard]] Vector3 GetPointerPosition() const override;
   [[nodiscard]] bool IsOverUI() const override;
 };
@@ -18,6 +19,7 @@ class InputMouseModule final : public IInputModule {
  public:
   [[nodiscard]] bool GetPointerDown() const override;
   [[nodiscard]] bool GetPointerUp() const override;
+  [[nodiscard]] bool IsPointerHeld() const override;
   [[nodiscard]] Vector3 GetPointerPosition() const override;
   [[nodiscard]] bool IsOverUI() const override;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "Engine/Host/Host.h"
 
@@ -11,6 +12,8 @@ namespace Vorlan::Engine {
 struct CommandLine {
   HostOptions host;
   std::filesystem::path settings;  ///< Empty when none was given.
+  /// The scene to open in place of the title, such as a development scene; empty for the title.
+  std::string scene;
   /// Set when the program has nothing more to do: the help, the version or a mistake has been printed.
   std::optional<int> exitCode;
 
