@@ -2,6 +2,7 @@
 #include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
+#include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
 #include "Presentation/InGame/View/Map/MapPositionEffect.h"
@@ -10,11 +11,12 @@ namespace Vorlan::Installation::Installer {
 
 using namespace Presentation::InGame;
 
-/// Binds the map, the enemies' views and the music of the battle scene.
+/// Binds the map, the heroes' and enemies' views and the music of the battle scene.
 class BattleFieldInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     // The map is still in the set-up scene.
     container.BindInstance<View::Map>(*Engine::Stage::Current().FindComponent<View::Map>());
+    BindView<View::AllySpawner, Presenter::IActiveSkillAnimators>(container);
     container
         .BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner, View::MapPositionEffect,
                   View::InGameSoundPlayer, Presenter::CameraControllerReactivator, Domain::InGame::UseCase::PlainBossBehaviour>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Presentation/InGame/Vocabulary.h"
 
 namespace Vorlan::Engine {
@@ -35,6 +37,30 @@ class IEnemyFort {
  public:
   virtual ~IEnemyFort() = default;
   [[nodiscard]] virtual Battle::IEnemyFort& Model() const = 0;
+};
+
+/// Plays a hero's active skill on its figure.
+class IActiveSkillAnimator {
+ public:
+  virtual ~IActiveSkillAnimator() = default;
+  [[nodiscard]] virtual bool IsTarget(const Battle::IAllyUnit& ally) const = 0;
+  /// `onImpact` runs at the moment in which the skill hits, `onComplete` when it has been shown.
+  virtual void Play(std::function<void()> onImpact, std::function<void()> onComplete) = 0;
+};
+
+/// Finds the active-skill animator of a hero on the field.
+class IActiveSkillAnimators {
+ public:
+  virtual ~IActiveSkillAnimators() = default;
+  /// A hero whose figure shows no skill, or has none yet, gets one that runs both callbacks at once.
+  [[nodiscard]] virtual IActiveSkillAnimator& Get(const Battle::IAllyUnit& ally) = 0;
+};
+
+/// A figure at rest, as the hero in hand is shown before it is placed.
+class IUnitIdleAnimation {
+ public:
+  virtual ~IUnitIdleAnimation() = default;
+  virtual void Idle(bool isRight) = 0;
 };
 
 /// Where an interaction asks for the player's panning and zooming to be forbidden while it lasts.

@@ -1,0 +1,96 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Engine/Graphics/Png.h"
+#include "Engine/Storage/Files.h"
+#include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Support/BattleSceneTest.h"
+#include "Support/HeadlessBattle.h"
+#include "Support/Logs.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Domain::InGame::Model;
+namespace View = Presentation::InGame::View;
+
+/// The sample quests in the real battle scenes, with stand-ins for the controls, which start the battle as the opening would.
+class BattleFieldTest : public BattleSceneTest {
+ protected:
+  BattleFieldTest() {
+    Container& project = game_->Project();
+    project.BindInstance<FakeBattleControls, IInputEnable, IRelocateSelectable>(controls_);
+    project.BindInstance<IUnitDetailObservable>(controls_.UnitDetail);
+    project.BindInstance<IEnemyDetailObservable>(controls_.EnemyDetail);
+    // The sample content has no cut-ins, cinematics or effects yet; the battle goes on without them.
+    for (const char* missing :
+         {"SetUpLoad failed list", "prefab null error : SpecialSkills/", "prefab null error : Prefabs/Effects/"})
+      AllowErrorLog(missing);
+  }
+
+  /// Into the quest, and past its opening.
+  void Start(int chapter, int quest) {
+    Load(MainQuest(chapter, quest));
+    ASSERT_TRUE(robot_.StepUntil([] { return IsIn("InGame"); }, 60));
+    InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Play);
+    Step();
+  }
+
+  /// Places as the controls would, once the cost is there.
+  void Place(int slot, int point) {
+    const auto* unit = InBattle<IDeck>().Get(InDeckIndex(slot));
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(robot_.StepUntil([unit] { return InBattle<IPlayerCost>().Enough(unit->Cost()); }, 40));
+    const auto before = Allies().Count();
+    InBattle<Domain::InGame::UseCase::ISpawnAllyUnitFromDeck>().Do(*unit, PositionId(point));
+    Step();
+    ASSERT_EQ(Allies().Count(), before + 1);
+  }
+
+  static const ReactiveCollection<View::AllyUnitBase*>& Allies() {
+    return InBattle<View::IAllySpawnedUnitViewList>().GetAllyList();
+  }
+
+  /// For looking at: `VORLAN_SHOTS=folder` keeps the pictures.
+  void Shot(std::string_view name) {
+    const char* folder = std::getenv("VORLAN_SHOTS");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    Engine::Files::Write(std::filesystem::path(folder) / (std::string(name) + ".png"), Engine::Png::Encode(host_.Screenshot()));
+  }
+
+  FakeBattleControls controls_;
+};
+
+TEST_F(BattleFieldTest, ShowsHeroesOfEveryKindAgainstWalkersFlyersAndForts) {
+  Start(1, 8);
+  // Akari, Hayate, Gantetsu, Sora, Koharu: melee, charger, tank, shooter and healer.
+  const std::pair<int, int> placements[] = {{0, 1}, {2, 0}, {5, 2}, {1, 6}, {6, 4}};
+  for (const auto [slot, point] : placements) Place(slot, point);
+  Shot("placing");
+  ASSERT_EQ(Allies().Count(), 5);
+
+  std::set<std::string> kinds;
+  for (const View::AllyUnitBase* view : Allies()) {
+    kinds.insert(typeid(*view).name());
+    const auto& position = view->Unit().Placement().Position().Value();
+    EXPECT_NEAR(view->Object().Position().x, position.X(), 1e-4);
+  }
+  EXPECT_EQ(kinds.size(), 5u);
+
+  StepSeconds(25);
+  Shot("fighting");
+  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>();
+  EXPECT_FALSE(enemies.GetFortList().IsEmpty());
+  EXPECT_FALSE(enemies.GetEnemyList().IsEmpty());
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
