@@ -4,16 +4,34 @@
 
 #include "Core/Log.h"
 #include "Core/Random.h"
+#include "Core/Text.h"
 #include "sandbox/Host/Server.h"
+#include "sandbox/Tables/GameData.h"
 
 namespace Vorlan::Sandbox {
 namespace {
 
 /// It appears whole, so that whoever waits for it can start the game at once.
-void WriteSettings(const std::filesystem::path& file, const std::string& text) {
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
   const std::string draft = file.string() + ".new";
   if (!(std::ofstream(draft) << text << std::endl)) Fail("cannot write {}", draft);
   std::filesystem::rename(draft, file);
+}
+
+/// The game keeps the addresses of the content that it has seen, so the sandbox comes back at its last port when it may.
+std::unique_ptr<Server> Open(Options options, const std::filesystem::path& portFile) {
+  if (options.port == 0 && std::filesystem::exists(portFile)) {
+    options.port = Text::ParseNumber<int>(Text::Trim(ReadFile(portFile))).value_or(0);
+    try {
+      if (options.port > 0) return std::make_unique<Server>(options);
+    } catch (const Failure& taken) {
+      Log::Info("The sandbox takes another port: {}", taken.what());
+    }
+    options.port = 0;
+  }
+  auto server = std::make_unique<Server>(options);
+  WriteFile(portFile, server->Origin().substr(server->Origin().rfind(':') + 1));
+  return server;
 }
 
 void Serve(Options options, const std::filesystem::path& folder) {
@@ -25,9 +43,9 @@ void Serve(Options options, const std::filesystem::path& folder) {
 
   std::filesystem::create_directories(folder);
   options.database = folder / "accounts.sqlite";
-  const Server server(options);
-  WriteSettings(folder / "settings.json", server.Settings());
-  Log::Info("The sandbox serves at {}; the game's settings are in {}", server.Origin(), (folder / "settings.json").string());
+  const auto server = Open(options, folder / "port");
+  WriteFile(folder / "settings.json", server->Settings());
+  Log::Info("The sandbox serves at {}; the game's settings are in {}", server->Origin(), (folder / "settings.json").string());
   int received = 0;
   sigwait(&stop, &received);
 }
@@ -45,7 +63,7 @@ int main(int argc, char** argv) {
                "vorlan-sandbox");
   app.add_option("folder", folder, "Where it keeps the accounts and writes the game's settings.json")->required();
   app.add_flag("--veteran", isVeteran, "New accounts start with every feature unlocked");
-  app.add_option("--port", options.port, "The port (default: a free one)")->check(CLI::Range(1, 65535));
+  app.add_option("--port", options.port, "The port (default: the last one, or else a free one)")->check(CLI::Range(1, 65535));
   app.add_option("--seed", options.seed, "Repeats the same drops and draws");
   app.add_option("--time", time, "Stops the clock at this moment, such as \"2030-04-01 12:00:00\"");
   CLI11_PARSE(app, argc, argv);

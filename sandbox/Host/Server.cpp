@@ -46,6 +46,12 @@ class Server::Implementation {
     http_.Get(R"(/assetbundle/production/[^/]+/Android/([\w.-]+\.(?:json|hash|bundle)))", Spoilable(ServeContent));
     // Without keep-alive, stopping does not wait for an idle connection.
     http_.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
+    // A port may be taken again as soon as its last server has gone, but never shared: two servers on one port would each get
+    // some of the other's requests.
+    http_.set_socket_options([](socket_t socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     const int port = options.port == 0                            ? http_.bind_to_any_port(Loopback)
                      : http_.bind_to_port(Loopback, options.port) ? options.port
                                                                   : -1;
