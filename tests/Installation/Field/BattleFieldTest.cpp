@@ -23,6 +23,10 @@ namespace View = Presentation::InGame::View;
 
 /// The sample quests in the real battle scenes, with stand-ins for the controls, which start the battle as the opening would.
 class BattleFieldTest : public BattleSceneTest {
+ public:
+  using BattleSceneTest::EditQuest;
+  using BattleSceneTest::EditStageRow;
+
  protected:
   BattleFieldTest() {
     Container& project = game_->Project();
@@ -91,6 +95,48 @@ TEST_F(BattleFieldTest, ShowsHeroesOfEveryKindAgainstWalkersFlyersAndForts) {
   EXPECT_FALSE(enemies.GetFortList().IsEmpty());
   EXPECT_FALSE(enemies.GetEnemyList().IsEmpty());
 }
+
+/// A quest that cannot be played: the set-up logs why and leads the player home, without the battle scene.
+struct Unplayable {
+  const char* name;
+  void (*spoil)(Domain::SceneDTO::ToInGameDTO&);
+  const char* logged;
+};
+
+class UnplayableQuestTest : public BattleFieldTest, public ::testing::WithParamInterface<Unplayable> {};
+
+TEST_P(UnplayableQuestTest, LeadsHomeWithALoggedError) {
+  auto handOver = MainQuest(1, 8);
+  GetParam().spoil(handOver);
+  ExpectErrorLog(GetParam().logged);
+  AllowErrorLog("Prefabs/Map/");
+  Load(handOver);
+  ASSERT_TRUE(robot_.StepUntil([] { return IsIn("Home"); }, 60));
+  for (const auto& scene : Engine::Stage::Current().Scenes()) EXPECT_NE(scene->Name(), "InGame");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quests, UnplayableQuestTest,
+    ::testing::Values(Unplayable{"MissingMap",
+                                 [](Domain::SceneDTO::ToInGameDTO& handOver) {
+                                   BattleFieldTest::EditQuest(handOver).MapResource = "Map_nowhere";
+                                 },
+                                 "no map"},
+                      Unplayable{
+                          "UnknownClearType",
+                          [](Domain::SceneDTO::ToInGameDTO& handOver) { BattleFieldTest::EditQuest(handOver).ClearType = 7; },
+                          "存在しないクリアタイプです"},
+                      Unplayable{"RouteTheMapLacks",
+                                 [](Domain::SceneDTO::ToInGameDTO& handOver) {
+                                   BattleFieldTest::EditStageRow(handOver.QuestStageGroups.back()).DirectionId = 99;
+                                 },
+                                 "which the map lacks"},
+                      Unplayable{"UnknownEnemy",
+                                 [](Domain::SceneDTO::ToInGameDTO& handOver) {
+                                   BattleFieldTest::EditStageRow(handOver.QuestStageGroups.front()).UnitEnemyId = 42;
+                                 },
+                                 "The battle cannot be set up"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Vorlan::Testing

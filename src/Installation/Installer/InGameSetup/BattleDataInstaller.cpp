@@ -74,4 +74,18 @@ void BuildBattleData(Container& container) {
     Fail("The {} quest {}-{} has no waves.", quest.QuestType(), quest.ChapterId(), quest.QuestId());
 }
 
+void RequireRoutesOfWaves(Container& container) {
+  const auto& routes = container.Resolve<Battle::IUnitDirectionsList>().Directions();
+  const auto& waves = container.Resolve<IEnemySpawnOrderRepository>();
+  const auto require = [&routes](int wave, const auto& order) {
+    if (std::ranges::none_of(routes, [&order](const auto& route) { return route.Id == order->DirectionId; }))
+      Fail("The order {} of wave {} names the route {}, which the map lacks.", order->EnemyOrderId.Value(), wave,
+           order->DirectionId);
+  };
+  for (int wave = 1; wave <= waves.MaxWave(); ++wave) {
+    for (const auto& order : waves.GetEnemySpawnOrders(wave)) require(wave, order);
+    for (const auto& order : waves.GetFortSpawnOrders(wave)) require(wave, order);
+  }
+}
+
 }  // namespace Vorlan::Installation::Installer

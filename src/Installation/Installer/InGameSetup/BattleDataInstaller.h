@@ -10,4 +10,8 @@ void InstallBattleData(Container& container);
 /// Makes those repositories now, and throws when the quest cannot be played with them.
 void BuildBattleData(Container& container);
 
+/// Throws when a spawn order of the waves names a route that the loaded map lacks: it could never spawn, and its wave would
+/// never be cleared.
+void RequireRoutesOfWaves(Container& container);
+
 }  // namespace Vorlan::Installation::Installer

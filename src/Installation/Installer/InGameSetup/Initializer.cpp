@@ -21,6 +21,7 @@ Routine Initializer::Initialize() {
     std::vector<Routine> steps;
     for (ISetup* step : container_.ResolveAll<ISetup>()) steps.push_back(step->Invoke());
     co_await WhenAll(std::move(steps));
+    RequireRoutesOfWaves(container_);
   } catch (const std::exception& error) {
     Log::Error("The battle cannot be set up: {}", error.what());
     handOver_.LoadScene(App::Scene::Home, Domain::SceneDTO::ToHomeDTO());
