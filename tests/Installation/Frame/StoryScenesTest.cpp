@@ -1,0 +1,71 @@
+#include "App/Scenario/AdventureManager.h"
+#include "App/SceneManager/ISceneSystem.h"
+#include "Engine/Ui/Label.h"
+#include "Support/Content.h"
+#include "Support/GameTest.h"
+#include "Support/Logs.h"
+
+namespace Vorlan::Installation {
+namespace {
+
+using namespace App::Scenario;
+
+/// Stories play in the built-in story scene, and the player goes on to the scene after them.
+class StoryScenes : public Testing::GameTest {
+ protected:
+  StoryScenes() {
+    Provide("Scenes/Home", "<Scene><Canvas><Backdrop/></Canvas></Scene>");
+    Testing::MountContent({{"Stories/first_story.txt", "*first_story\nソラ：一つ目。\nユウナギ：まだ続く。\n"},
+                           {"Stories/second_story.txt", "*second_story\n二つ目。\n"},
+                           {"Stories/scenario_config.txt", "*scenario_config\n"}});
+  }
+
+  void Play(std::initializer_list<std::string> labels) {
+    Parameter parameter{.NextScene = Const::HomeSceneName};
+    for (const std::string& label : labels) parameter.ScenarioParameters.Enqueue({ScenarioType::BeforeStory, label, "あらすじ"});
+    Get<IAdventureManager>().PlayScenarios(std::move(parameter));
+  }
+  bool Reaches(std::string_view scene) {
+    return robot_.StepUntil([&] { return scenes_.SceneName() == scene && !scenes_.IsLoading(); });
+  }
+
+  App::SceneManager::ISceneSystem& scenes_ = Get<App::SceneManager::ISceneSystem>();
+};
+
+TEST_F(StoryScenes, EachStoryIsTappedThroughOrSkippedAndThenTheNextSceneLoads) {
+  Play({"first_story", "second_story"});
+  ASSERT_TRUE(Reaches("Scenario"));
+  ASSERT_TRUE(robot_.StepUntil([] { return Engine::Stage::Current().Find("Speaker") != nullptr; }));
+  robot_.Tap("PageButton");  // Shows the whole line;
+  robot_.Tap("PageButton");  // turns the page.
+  robot_.Tap("SkipButton");
+  robot_.Tap("SkipConfirmButton");
+  // The second story comes in a scene of its own.
+  ASSERT_TRUE(robot_.StepUntil([] {
+    const auto* message = Engine::Stage::Current().Find("Message");
+    return message && message->GetComponent<Engine::Label>()->Text().starts_with("二");
+  }));
+  for (int i = 0; i < 4 && Get<IAdventureManager>().IsPlaying(); ++i) robot_.Tap("PageButton");
+  ASSERT_TRUE(Reaches("Home"));
+  EXPECT_FALSE(Get<IAdventureManager>().IsPlaying());
+}
+
+TEST_F(StoryScenes, AStoryThatCannotBeHadEndsAndTheGameGoesOn) {
+  Testing::AllowErrorLog();
+  for (const std::string label : {"../secrets", "missing_story"}) {
+    Play({label});
+    ASSERT_TRUE(robot_.StepUntil([this] { return Get<IAdventureManager>().IsPlaying(); })) << label;
+    ASSERT_TRUE(robot_.StepUntil([this] { return !Get<IAdventureManager>().IsPlaying(); })) << label;
+    ASSERT_TRUE(Reaches("Home")) << label;
+  }
+  EXPECT_TRUE(Testing::WasLogged("\"../secrets.chapter.asset\" names no story."));
+  EXPECT_TRUE(Testing::WasLogged("The story \"missing_story\" cannot be loaded."));
+}
+
+TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {
+  Play({});
+  ASSERT_TRUE(Reaches("Home"));
+}
+
+}  // namespace
+}  // namespace Vorlan::Installation
