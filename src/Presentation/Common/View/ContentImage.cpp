@@ -6,13 +6,18 @@ namespace Vorlan::Presentation::Common::View {
 
 VORLAN_COMPONENT(ContentImage);
 
-void ContentImage::Load(const SpriteAddress& address, OnLoaded onLoaded) {
+void ContentImage::Load(const SpriteAddress& address, OnLoaded onLoaded, std::function<void()> onSettled) {
   SetVisible(true);
   GetImage().SetSprite(nullptr);
-  const auto show = [this, address, onLoaded = std::move(onLoaded)](const Engine::SpritePtr& sprite) {
+  const auto show = [this, address, onLoaded = std::move(onLoaded),
+                     onSettled = std::move(onSettled)](const Engine::SpritePtr& sprite) {
     GetImage().SetSprite(sprite ? sprite : *placeholder_);
-    if (!sprite) return Log::Warning("The content has no picture {}", address.AtlasName);
-    if (onLoaded) onLoaded(sprite);
+    if (!sprite) {
+      Log::Warning("The content has no picture {}", address.AtlasName);
+    } else if (onLoaded) {
+      onLoaded(sprite);
+    }
+    if (onSettled) onSettled();
   };
   ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_.Renew(), address.AtlasName, address.SpriteName, 0, show);
 }

@@ -15,8 +15,8 @@ class ContentImage final : public Engine::Component {
  public:
   using OnLoaded = std::function<void(const Engine::SpritePtr&)>;
 
-  /// Also makes it visible. `onLoaded` is not called for a placeholder.
-  void Load(const SpriteAddress& address, OnLoaded onLoaded = {});
+  /// Also makes it visible. `onLoaded` is not called for a placeholder; `onSettled` is called either way, once the load is over.
+  void Load(const SpriteAddress& address, OnLoaded onLoaded = {}, std::function<void()> onSettled = {});
 
   /// Hiding holds even when a load arrives afterwards.
   void SetVisible(bool isVisible);

@@ -20,10 +20,14 @@ void ItemIcon::OnAwake() {
   });
 }
 
-void ItemIcon::SetIcon(ItemPtr item, ContentImage::OnLoaded onComplete) {
+void ItemIcon::SetIcon(ItemPtr item, ContentImage::OnLoaded onComplete, std::function<void()> onSettled) {
   item_ = std::move(item);
-  if (!item_) return itemIcon_->SetVisible(false);
-  itemIcon_->Load({item_->AtlasName(), item_->SpriteName()}, std::move(onComplete));
+  if (!item_) {
+    itemIcon_->SetVisible(false);
+    if (onSettled) onSettled();
+    return;
+  }
+  itemIcon_->Load({item_->AtlasName(), item_->SpriteName()}, std::move(onComplete), std::move(onSettled));
 }
 
 void ItemIcon::SetActive(bool isActive) {

@@ -12,8 +12,8 @@ using Domain::Item::Model::ItemPtr;
 /// An item's picture. Holding it opens the item's detail.
 class ItemIcon : public Engine::Component {
  public:
-  /// Null leaves the bare frame.
-  void SetIcon(ItemPtr item, ContentImage::OnLoaded onComplete = {});
+  /// Null leaves the bare frame. `onSettled` is called once the picture has loaded or failed to, and at once for null.
+  void SetIcon(ItemPtr item, ContentImage::OnLoaded onComplete = {}, std::function<void()> onSettled = {});
   /// Shows or hides the picture and its frame, and keeps their room. `SetIcon` brings back the picture alone.
   void SetActive(bool isActive);
 

@@ -1,0 +1,37 @@
+#include "App/Context/Context.h"
+#include "Domain/Menu/HomeMenu/UseCase/HomeMenuTransition.h"
+#include "Presentation/Menu/HomeMenu/Presenter/HomeMenuPresenters.h"
+
+namespace Vorlan::Installation::Installer {
+
+namespace {
+
+namespace Presenter = Presentation::Menu::HomeMenu::Presenter;
+namespace View = Presentation::Menu::HomeMenu::View;
+using namespace Domain::Menu::HomeMenu::UseCase;
+
+/// The home menu's buttons, banners and heroes, and what fills them on each arrival.
+class HomeMenuInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    BindView<View::Banners>(container);
+    BindView<View::AutoQuestButton>(container);
+    BindView<View::PassButton>(container);
+    BindView<View::CampaignButton>(container);
+    BindView<View::SelectUnits>(container);
+    container.Bind<Presenter::Banners, IBannerRenderable>();
+    container.BindEach<Presenter::AutoQuestButton::Services, Presenter::AutoQuestButton::Player,
+                       Presenter::CampaignButton::Services>();
+    container.Bind<Presenter::AutoQuestButton, IAutoQuestButtonRenderable>();
+    container.Bind<Presenter::PassButton, IPassButtonRenderable>();
+    container.Bind<Presenter::CampaignButton, ICampaignButtonRenderable>();
+    container.Bind<Presenter::SelectUnits, ISelectUnitRenderable>();
+    container.BindEach<CheckLoginOpenPanelMission, CheckLoginOpenEventCalendar, HomeMenuTransition::Screen,
+                       HomeMenuTransition::Player, HomeMenuTransition::Popups, HomeMenuTransition>();
+  }
+};
+
+}  // namespace
+
+VORLAN_COMPONENT(HomeMenuInstaller);
+
+}  // namespace Vorlan::Installation::Installer
