@@ -5,9 +5,12 @@
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Engine/Graphics/Png.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
@@ -94,6 +97,67 @@ TEST_F(BattleFieldTest, ShowsHeroesOfEveryKindAgainstWalkersFlyersAndForts) {
   const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>();
   EXPECT_FALSE(enemies.GetFortList().IsEmpty());
   EXPECT_FALSE(enemies.GetEnemyList().IsEmpty());
+}
+
+/// The figure of the hero in `slot`, which must be on the field.
+Engine::Handle<View::AllyUnitBase> FigureOf(const ReactiveCollection<View::AllyUnitBase*>& allies, int slot) {
+  const auto found = std::ranges::find_if(allies, [slot](const auto* view) { return view->Unit().Index() == InDeckIndex(slot); });
+  return found == allies.end() ? nullptr : *found;
+}
+
+TEST_F(BattleFieldTest, HeroesLeaveWithTheirWholeFigureAndAHealerSkillsAtOnce) {
+  Start(1, 8);
+  Place(0, 1);  // Akari, a melee unit
+  Place(6, 4);  // Koharu, a healer
+  const auto melee = FigureOf(Allies(), 0);
+  const auto healer = FigureOf(Allies(), 6);
+  ASSERT_TRUE(melee && healer);
+
+  auto& animators = InBattle<Presentation::InGame::Presenter::IActiveSkillAnimators>();
+  EXPECT_EQ(&animators.Get(melee->Unit()), melee->ActiveSkillAnimator());
+  int calls = 0;
+  animators.Get(healer->Unit()).Play([&calls] { ++calls; }, [&calls] { calls += 10; });
+  EXPECT_EQ(calls, 11);
+
+  // Its shadow, gauge and texts go with it, not only its lantern.
+  const Engine::Handle<Engine::SceneObject> healerRoot = healer->Object();
+  InBattle<Domain::InGame::UseCase::IWithdrawalAlly>().Do(healer->Unit());
+  Step();
+  EXPECT_FALSE(healerRoot);
+  EXPECT_EQ(Allies().Count(), 1);
+
+  const Engine::Handle<Engine::SceneObject> meleeRoot = melee->Object();
+  // As the battle does when its hit points run out.
+  IAllyUnit& fallen = melee->Unit();
+  fallen.Despawn();
+  InBattle<IAllyUnitAdditive>().RemoveAlly(fallen);
+  EXPECT_EQ(Allies().Count(), 0);
+  StepSeconds(3);
+  EXPECT_FALSE(meleeRoot);
+}
+
+TEST_F(BattleFieldTest, AHiddenHeroComesBackAsItWas) {
+  Start(1, 8);
+  Place(0, 1);
+  const auto view = FigureOf(Allies(), 0);
+  ASSERT_TRUE(view);
+  auto renderers = view->Object().GetComponentsInChildren<Engine::Renderer>();
+  renderers.front()->SetEnabled(false);
+  const auto enabled = [&renderers] {
+    std::vector<bool> states;
+    for (const auto* renderer : renderers) states.push_back(renderer->Enabled());
+    return states;
+  };
+  const auto before = enabled();
+
+  view->Unit().RequestInvisibleRenderer();
+  EXPECT_TRUE(std::ranges::none_of(enabled(), std::identity()));
+  ExpectErrorLog("レコード情報が残ってる状態で再度記録しようとしました.");
+  view->Unit().RequestInvisibleRenderer();
+  view->Unit().RequestVisibleRenderer();
+  EXPECT_EQ(enabled(), before);
+  ExpectErrorLog("リセットするレコード情報がありません.");
+  view->Unit().RequestVisibleRenderer();
 }
 
 /// A quest that cannot be played: the set-up logs why and leads the player home, without the battle scene.
