@@ -1,4 +1,5 @@
 #include "Config/Settings.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Video/VideoClip.h"
@@ -7,6 +8,7 @@
 #include "Support/SampleSettings.h"
 #include "pack/Generator.h"
 #include "pack/Packer.h"
+#include "pack/Sound.h"
 
 namespace Vorlan::Pack {
 namespace {
@@ -123,6 +125,44 @@ TEST_F(PackerTest, AFaultNamesItsFileAndChangesNothing) {
     EXPECT_THAT([&] { Pack(); },
                 testing::ThrowsMessage<Failure>(testing::AllOf(HasSubstr("Bad.variants.xml"), HasSubstr(message))));
     EXPECT_TRUE(Files::List(folder_ / "output").empty());
+  }
+}
+
+/// The decoder spreads a mono sound over both channels at half the power each.
+constexpr float MonoOnTwoChannels = -3.01f;
+
+TEST_F(PackerTest, PlaysSoundsFromRecipesAtOneLoudness) {
+  Write("Sounds/Se.sounds.xml", R"(<sounds tempo="120">
+    <instrument name="Bell" harmonics="1 0.4 0.2" attack="0.01" decay="0.4" sustain="0"/>
+    <instrument name="Hiss" base="Bell" wave="noise" lowpass="2" volume="0.05"/>
+    <sound name="Soft" instrument="Hiss" notes="A5:2"/>
+    <sound name="Loud" echo="0.2 0.4"><voice instrument="Bell" notes="C5+E5+G5 C6:2"/><voice instrument="Bell" notes="C3:3"/></sound>
+    <sound name="Bgm/Loop" loop="true" echo="0.3 0.5"><voice instrument="Bell" notes="C5 E5 G5 C6"/></sound>
+    <sound name="None" silence="0.05"/>
+  </sounds>)");
+  Pack();
+  for (const char* address : {"Sounds/Soft", "Sounds/Loud", "Sounds/Bgm/Loop"}) {
+    const auto clip = Load<AudioClip>(address);
+    ASSERT_TRUE(clip) << address;
+    EXPECT_NEAR(DecibelsOf(*clip), SoundTargetDecibels + MonoOnTwoChannels, 1) << address;
+  }
+  EXPECT_FLOAT_EQ(Load<AudioClip>("Sounds/Bgm/Loop")->Length(), 2) << "four beats at 120, its echo wrapped round to the start";
+  const auto none = Load<AudioClip>("Sounds/None");
+  EXPECT_TRUE(std::ranges::all_of(none->Samples(), [](const AudioClip::Sample& sample) { return sample.left == 0; }));
+}
+
+TEST_F(PackerTest, RefusesASoundThatCannotBePlayed) {
+  const std::pair<const char*, const char*> faults[] = {
+      {R"(<sound name="A" instrument="Typo" notes="C4"/>)", "no instrument \"Typo\""},
+      {R"(<sound name="A" instrument="Bell" notes="H4"/>)", "\"H4\" is no note"},
+      {R"(<sound name="A" instrument="Bell" notes="C"/>)", "has no octave"},
+      {R"(<instrument name="Odd" wave="wobble"/>)", "no wave \"wobble\""},
+      {R"(<sound name="A" instrument="Bell" notes="C4"/><sound name="A" instrument="Bell" notes="D4"/>)", "made twice"},
+  };
+  for (const auto& [sounds, message] : faults) {
+    Write("Bad.sounds.xml", fmt::format(R"(<sounds><instrument name="Bell"/>{}</sounds>)", sounds));
+    EXPECT_THAT([&] { Pack(); },
+                testing::ThrowsMessage<Failure>(testing::AllOf(HasSubstr("Bad.sounds.xml"), HasSubstr(message))));
   }
 }
 

@@ -134,15 +134,16 @@ int Publish(const FileSet& files, const fs::path& folder) {
 
 }  // namespace
 
+FileSet PackedFiles(const Options& options) { return Generate(ReadSources(options.source), options.cache); }
+
 std::string PackedFile(const Options& options, const std::string& path) {
-  const FileSet files = Generate(ReadSources(options.source), options.cache);
+  const FileSet files = PackedFiles(options);
   if (!files.contains(path)) Fail("{} is not among the packed files", path);
   return files.at(path);
 }
 
 int PackContent(const Options& options) {
-  const FileSet files = Generate(ReadSources(options.source), options.cache);
-  return Publish(ZqLibrary::ContentDelivery::BuildContent(files, options.password), options.output);
+  return Publish(ZqLibrary::ContentDelivery::BuildContent(PackedFiles(options), options.password), options.output);
 }
 
 }  // namespace Vorlan::Pack

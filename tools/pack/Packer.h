@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine/Content/Bundle.h"
+
 namespace Vorlan::Pack {
 
 struct Options {
@@ -16,6 +18,9 @@ struct Options {
 /// Brings the output folder up to date with the source folder, and answers how many files that changed. On failure the message
 /// names the file at fault, and the output stays as it was.
 int PackContent(const Options& options);
+
+/// Every file as it would be packed, by its path with the extension, before it goes into a bundle. Publishes nothing.
+Engine::FileSet PackedFiles(const Options& options);
 
 /// One file as it would be packed, by its path with the extension. Publishes nothing.
 std::string PackedFile(const Options& options, const std::string& path);

@@ -1,0 +1,112 @@
+#include "App/Sound/SoundIds.h"
+#include "Domain/InGame/Model/Effect/EffectVfxNames.h"
+#include "Engine/Content/ContentSystem.h"
+#include "Support/Content.h"
+#include "Support/EngineTest.h"
+#include "sandbox/Tables/GameData.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using Sandbox::GameData;
+using Sandbox::Row;
+
+/// Every address that the game forms from the sample data, or from its own fixed tables, must be in the packed content: a missing
+/// one shows as a silent battle, a grey box or a unit that never attacks.
+class SampleContent : public EngineTest {
+ protected:
+  SampleContent() { MountPackedContent(); }
+
+  void Expect(const std::string& address, std::string_view from) {
+    if (!checked_.insert(address).second) return;
+    EXPECT_FALSE(Engine::ContentSystem::Current().Locate(address).empty()) << address << ", named by " << from;
+  }
+  void ExpectSound(const std::string& path, std::string_view from) {
+    if (!path.empty()) Expect("Sounds/" + path, from);
+  }
+  void ExpectEffect(const Domain::InGame::Model::VfxNames& names, std::string_view from) {
+    if (!names.EffectName.empty()) Expect("Prefabs/Effects/" + names.EffectName, from);
+    ExpectSound(names.SeName, from);
+  }
+
+  /// Calls `check` with each row of the master data that has `column`.
+  static void EachRow(std::string_view column, const std::function<void(const Row&)>& check) {
+    for (const auto& [name, table] : GameData::Sample().master) {
+      for (const Row& row : table) {
+        if (row.Contains(column)) check(row);
+      }
+    }
+  }
+
+  std::set<std::string> checked_;
+};
+
+TEST_F(SampleContent, EveryEffectOfTheBattleHasItsPictureEffectAndSound) {
+  namespace Vfx = Domain::InGame::Model::ConstantEffectVfxs;
+  const auto check = [&](const auto& table, std::string_view from) {
+    for (const auto& [kind, names] : table) {
+      if (!names.IconPath.empty()) Expect("Sprites/EffectIcon/" + names.IconPath, from);
+      ExpectEffect(names.InEffectVfxNames, from);
+      ExpectEffect(names.ActivationVfxNames, from);
+    }
+  };
+  check(Vfx::BuffDebuffDict(), "buffs");
+  check(Vfx::StatusUpDownDict(), "status changes");
+  check(Vfx::EnchantAttackEffectDict(), "on-attack effects");
+  check(Vfx::CriticalTargetingEffectDict(), "on-critical effects");
+  check(Vfx::DisorderDict(), "ailments");
+  check(Vfx::DamageSkillEffectDict(), "damage effects");
+  for (const char* effect : {"Attack/Heal/ingame_eff_common_heal", "Effect/eff_common_UnitKillEffect_1",
+                             "Effect/eff_common_EnemyKillEffect_1", "AllyPosition/eff_square_deployable_All"}) {
+    Expect(fmt::format("Prefabs/Effects/{}", effect), "the battle field");
+  }
+  for (const char* attribute : {"Pow", "Tec", "Spd", "Int", "Vit"}) {
+    Expect(fmt::format("Prefabs/Effects/AllyPosition/eff_square_deployable_{}", attribute), "placement points");
+    Expect(fmt::format("Prefabs/Effects/AllyPosition/eff_square_Element_Match_{}", attribute), "placement points");
+    for (const char* state : {"On", "Off"})
+      Expect(fmt::format("Sprites/02_UI/001_Ingame/Square_{}_{}_1", attribute, state), "placement points");
+  }
+}
+
+TEST_F(SampleContent, EveryPieceOfMusicAndSoundEffectIsThere) {
+  for (const App::Sound::Bgm id : EnumValues<App::Sound::Bgm>())
+    ExpectSound(App::Sound::SoundBgmMap::GetPath(id), "the music table");
+  for (const App::Sound::Se id : EnumValues<App::Sound::Se>())
+    ExpectSound(App::Sound::SoundSeMap::GetPath(id), "the sound table");
+  EachRow("Bgm", [&](const Row& quest) { ExpectSound("Bgm/" + quest.Text("Bgm"), "a quest"); });
+}
+
+TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
+  EachRow("MapResource", [&](const Row& quest) {
+    const std::string map = quest.Text("MapResource");
+    for (const char* folder : {"Prefabs/Map/", "Sprites/Map/", "DataAssets/MapInformation/", "Sprites/02_UI/005_Quest/quest_"}) {
+      Expect(folder + map, "a quest");
+    }
+  });
+  EachRow("AttackVfxName", [&](const Row& attack) {
+    Expect("Prefabs/Effects/" + attack.Text("AttackVfxName"), "an attack");
+    ExpectSound(attack.Text("AttackSeName"), "an attack");
+  });
+  EachRow("QuestGimmickVfxName", [&](const Row& gimmick) {
+    Expect("Prefabs/StageGimmick/StageGimmick_" + gimmick.Text("QuestGimmickVfxName"), "a stage gimmick");
+  });
+  for (const Row& hero : GameData::Sample()["Units"]) {
+    const std::string id = std::to_string(hero.Number("ResourceId"));
+    for (const char* picture :
+         {"UnitIcon/Unit_", "UnitMainView/Unit_MainView_", "UnitFullView/Unit_FullView_", "UnitGachaResult/Unit_GachaResult_"}) {
+      Expect(fmt::format("Sprites/01_character/Strond/{}{}", picture, id), "a hero");
+    }
+    Expect(fmt::format("Prefabs/Unit/Projectile/AllyProjectile_{}", id), "a hero");
+    Expect(fmt::format("SpecialSkills/Cinematics/{0}/{0}_SpecialSkill", id), "a hero");
+    Expect(fmt::format("SpecialSkills/Cinematics/{0}/{0}_SpecialSkill_Cutin", id), "a hero");
+  }
+  for (const Row& enemy : GameData::Sample()["UnitEnemies"]) {
+    const std::string id = std::to_string(enemy.Number("ResourceId"));
+    Expect("Sprites/01_character/Enemy/EnemySummaryIcon/Unit_Enemy_Ingame_" + id, "an enemy");
+    Expect("Sprites/01_character/Enemy/EnemyIcon/Unit_Enemy_" + id, "an enemy");
+    Expect("Prefabs/Unit/Projectile/EnemyProjectile_" + id, "an enemy");
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
