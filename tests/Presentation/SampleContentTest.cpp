@@ -21,6 +21,11 @@ class SampleContent : public EngineTest {
     if (!checked_.insert(address).second) return;
     EXPECT_FALSE(Engine::ContentSystem::Current().Locate(address).empty()) << address << ", named by " << from;
   }
+  /// One of several addresses, where the sample data does not say which.
+  void ExpectAny(const std::vector<std::string>& addresses, std::string_view from) {
+    const auto exists = [](const std::string& address) { return !Engine::ContentSystem::Current().Locate(address).empty(); };
+    EXPECT_TRUE(std::ranges::any_of(addresses, exists)) << addresses.front() << " or its kin, named by " << from;
+  }
   void ExpectSound(const std::string& path, std::string_view from) {
     if (!path.empty()) Expect("Sounds/" + path, from);
   }
@@ -97,6 +102,11 @@ TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
       Expect(fmt::format("Sprites/01_character/Strond/{}{}", picture, id), "a hero");
     }
     Expect(fmt::format("Prefabs/Unit/Projectile/AllyProjectile_{}", id), "a hero");
+    std::vector<std::string> views;
+    for (const char* type : {"Melee", "Shooter", "Charger", "Healer", "Tank"}) {
+      views.push_back(fmt::format("Prefabs/Unit/Skeleton/InGame/Ally/{0}/InGameAllyUnit_{1}", type, id));
+    }
+    ExpectAny(views, "a hero");
     Expect(fmt::format("SpecialSkills/Cinematics/{0}/{0}_SpecialSkill", id), "a hero");
     Expect(fmt::format("SpecialSkills/Cinematics/{0}/{0}_SpecialSkill_Cutin", id), "a hero");
   }
@@ -105,6 +115,11 @@ TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
     Expect("Sprites/01_character/Enemy/EnemySummaryIcon/Unit_Enemy_Ingame_" + id, "an enemy");
     Expect("Sprites/01_character/Enemy/EnemyIcon/Unit_Enemy_" + id, "an enemy");
     Expect("Prefabs/Unit/Projectile/EnemyProjectile_" + id, "an enemy");
+    std::vector<std::string> views{"Prefabs/Fort/InGame/InGameFortUnit_" + id};
+    for (const char* kind : {"Melee", "Shooter", "Air", "Boss"}) {
+      views.push_back(fmt::format("Prefabs/Unit/Skeleton/InGame/Enemy/{}/InGameEnemyUnit_{}", kind, id));
+    }
+    ExpectAny(views, "an enemy");
   }
 }
 
