@@ -1,0 +1,27 @@
+#include "App/Context/Context.h"
+#include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
+#include "Presentation/InGame/View/Hud/BattleButtons.h"
+#include "Presentation/InGame/View/Hud/PanelFlags.h"
+
+namespace Vorlan::Installation::Installer {
+
+/// The player's controls of a battle and the head-up display.
+class BattleControlsInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    namespace View = Presentation::InGame::View;
+    using namespace Presentation::InGame::Presenter;
+    BindView<View::StartAnimator>(container);
+    BindView<View::PauseButton>(container);
+    BindView<View::PauseView>(container);
+    container.Bind<View::UnitDetailVisibility, Domain::InGame::Model::IUnitDetailObservable>();
+    container.Bind<View::EnemyDetailVisibility, Domain::InGame::Model::IEnemyDetailObservable>();
+    container.Bind<View::RelocationSelection, Domain::InGame::Model::IRelocateSelectable>();
+    container.Bind<StartAnimationPresenter>().Eager();
+    container.BindEach<PausePresenter::Services>();
+    container.Bind<PausePresenter>().Eager();
+    container.Bind<InGameBackKeyPresenter>().Eager();
+  }
+};
+VORLAN_COMPONENT(BattleControlsInstaller);
+
+}  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,71 @@
+#include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
+
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::InGame::Presenter {
+
+using Battle::InGameMode;
+
+StartAnimationPresenter::StartAnimationPresenter(View::IStartAnimator& banner,
+                                                 Domain::InGame::UseCase::IInGameStatusController& status,
+                                                 App::Sound::ISoundPlayer& sounds) {
+  banner.Initialize();
+  status.Mode().Subscribe(lifetime_, [&banner](InGameMode mode) {
+    if (mode == InGameMode::StartAnimation) banner.PlayAnimation();
+  });
+  banner.OnStartAnimationEnd().Subscribe(lifetime_, [&status, &sounds] {
+    status.ChangeMode(InGameMode::Play);
+    sounds.PlaySe(App::Sound::Se::BattleAllyBaseSpawn);
+  });
+}
+
+PausePresenter::PausePresenter(View::IPauseButtonView& button, View::IPauseView& panel, const Services& services)
+    : panel_(panel), use_(services) {
+  use_.status.Mode().Subscribe(lifetime_, [&button](InGameMode mode) { button.SetActive(mode == InGameMode::Play); });
+  button.OnClickPause().Subscribe(lifetime_, [this] { Pause(); });
+  panel_.OnResume().Subscribe(lifetime_, [this] { Resume(); });
+  panel_.OnGiveup().Subscribe(lifetime_, [this] { ConfirmGiveUp(); });
+  panel_.OnRetry().Subscribe(lifetime_, [this] { use_.retry.ConfirmRestart(); });
+}
+
+void PausePresenter::Pause() {
+  if (use_.tutorial.IsPlaying() || use_.enemyDetail.Visible().Value() || use_.unitDetail.Visible().Value()) return;
+  use_.status.ChangeMode(InGameMode::Pause);
+  panel_.OnPause();
+}
+
+void PausePresenter::Resume() { use_.status.ChangeMode(InGameMode::Play); }
+
+void PausePresenter::ConfirmGiveUp() {
+  constexpr int FontSize = 28;
+  const auto question = std::make_shared<Domain::Common::Model::ConfirmMessageParameters>(
+      "確認",
+      "クエストを諦めてクエスト選択画面に戻ります\n本当によろしいですか？\n<color=#8C8C8C>"
+      "※諦める時やクエストに敗北した場合は体力は返還されます</color>",
+      "諦める", "キャンセル", FontSize);
+  question->OnConfirmed().Subscribe(lifetime_, [this] {
+    const Domain::SceneDTO::ToHomeDTO backToQuest{use_.quest.QuestType(), use_.quest.ChapterId(), use_.quest.QuestId(), false};
+    use_.quest.Retire(lifetime_.Guard([this, backToQuest] { use_.home.LoadScene(backToQuest); }),
+                      [] { Log::Error("Quest retire failed"); });
+  });
+  use_.questions.Render(question);
+}
+
+InGameBackKeyPresenter::InGameBackKeyPresenter(App::BackKey::IBackKeyManager& backKeys, IPausePresenter& pause,
+                                               const Domain::InGame::UseCase::IInGameStatusController& status)
+    : backKeys_(backKeys) {
+  status.Mode().Subscribe(lifetime_, [this, &pause](InGameMode mode) {
+    if (pauseAction_) backKeys_.UnRegisterAction(std::exchange(pauseAction_, nullptr));
+    if (mode == InGameMode::Play) {
+      pauseAction_ =
+          backKeys_.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::Pause, [&pause](const auto&) { pause.Pause(); });
+    }
+  });
+}
+
+void InGameBackKeyPresenter::Dispose() {
+  if (pauseAction_) backKeys_.UnRegisterAction(std::exchange(pauseAction_, nullptr));
+  Subscriber::Dispose();
+}
+
+}  // namespace Vorlan::Presentation::InGame::Presenter

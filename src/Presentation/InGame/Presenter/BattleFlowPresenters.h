@@ -1,0 +1,63 @@
+#pragma once
+
+#include "App/BackKey/IBackKeyManager.h"
+#include "App/Sound/ISoundPlayer.h"
+#include "Domain/Common/UseCase/CommonModals.h"
+#include "Domain/InGame/Model/Flow/BattleControls.h"
+#include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
+#include "Domain/SceneDTO/ToHomeDTO.h"
+#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Presentation/BattleReward/Presenter/Retry.h"
+#include "Presentation/InGame/View/Hud/BattleButtons.h"
+
+namespace Vorlan::Presentation::InGame::Presenter {
+
+/// Plays the start banner whenever the battle announces its start, and starts play when the banner ends.
+class StartAnimationPresenter final : public Subscriber {
+ public:
+  StartAnimationPresenter(View::IStartAnimator& banner, Domain::InGame::UseCase::IInGameStatusController& status,
+                          App::Sound::ISoundPlayer& sounds);
+};
+
+/// Pauses the battle, and offers to play on, to start again or to give up and go back to the quest.
+class PausePresenter final : public Subscriber {
+ public:
+  struct Services {
+    Domain::InGame::UseCase::IInGameStatusController& status;
+    const Domain::Tutorial::System::UseCase::ITutorial& tutorial;
+    const Battle::IUnitDetailObservable& unitDetail;
+    const Battle::IEnemyDetailObservable& enemyDetail;
+    Domain::Common::UseCase::IConfirmMessageRenderable& questions;
+    Battle::IQuest& quest;
+    Domain::SceneDTO::IHomeLoader& home;
+    BattleReward::Presenter::Retry& retry;
+  };
+
+  PausePresenter(View::IPauseButtonView& button, View::IPauseView& panel, const Services& services);
+
+  /// Refused while a tutorial step or a detail panel is open.
+  void Pause();
+  void Resume();
+
+ private:
+  void ConfirmGiveUp();
+
+  View::IPauseView& panel_;
+  Services use_;
+};
+using IPausePresenter = PausePresenter;
+
+/// Lets the back key close an open detail panel first, and otherwise pause a battle in play.
+class InGameBackKeyPresenter final : public Subscriber {
+ public:
+  InGameBackKeyPresenter(App::BackKey::IBackKeyManager& backKeys, IPausePresenter& pause,
+                         const Domain::InGame::UseCase::IInGameStatusController& status);
+
+  void Dispose() override;
+
+ private:
+  App::BackKey::IBackKeyManager& backKeys_;
+  App::BackKey::BackKeyActionPtr pauseAction_;
+};
+
+}  // namespace Vorlan::Presentation::InGame::Presenter
