@@ -95,6 +95,15 @@ TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
   EachRow("QuestGimmickVfxName", [&](const Row& gimmick) {
     Expect("Prefabs/StageGimmick/StageGimmick_" + gimmick.Text("QuestGimmickVfxName"), "a stage gimmick");
   });
+  EachRow("ImageName", [&](const Row& row) {
+    const std::string image = row.Text("ImageName");
+    if (row.Contains("ItemType") || row.Contains("GadgetId") || row.Contains("GadgetSubSkillId") || row.Contains("EmblemId") ||
+        row.Contains("GadgetSubSkillBoxId") || row.Contains("GachaTicketId") || row.Contains("StaminaRecoveryItemId") ||
+        row.Contains("UnitLevelItemId") || row.Contains("UnitClassLevelItemId") || row.Contains("UnitSkillLevelItemId")) {
+      Expect("Sprites/06_item/02_Item/" + image, "an item");
+    }
+    if (row.Contains("ClassId") && row.Contains("UnitType")) Expect("Sprites/06_item/03_ClassIcon/" + image, "a class");
+  });
   for (const Row& hero : GameData::Sample()["Units"]) {
     const std::string id = std::to_string(hero.Number("ResourceId"));
     for (const char* picture :
