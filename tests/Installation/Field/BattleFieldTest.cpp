@@ -9,6 +9,7 @@
 #include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
+#include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
@@ -158,6 +159,31 @@ TEST_F(BattleFieldTest, AHiddenHeroComesBackAsItWas) {
   EXPECT_EQ(enabled(), before);
   ExpectErrorLog("リセットするレコード情報がありません.");
   view->Unit().RequestVisibleRenderer();
+}
+
+/// Every object of every scene.
+std::size_t ObjectCount() {
+  std::size_t count = 0;
+  for (const auto& scene : Engine::Stage::Current().Scenes()) {
+    for (Engine::SceneObject* root : scene->Roots()) {
+      root->ForEach([&count](Engine::SceneObject&) { ++count; }, Engine::Inactive::Include);
+    }
+  }
+  return count;
+}
+
+TEST_F(BattleFieldTest, BattlesInARowLeaveNothingBehind) {
+  constexpr int Battles = 20;
+  std::vector<std::size_t> atHome;
+  for (int battle = 0; battle < Battles; ++battle) {
+    Start(1, 8);
+    Place(0, 1);
+    StepSeconds(2);
+    Get<App::SceneManager::HandOver>().LoadScene(App::Scene::Home, Domain::SceneDTO::ToHomeDTO());
+    ASSERT_TRUE(robot_.StepUntil([this] { return IsIn("Home") && !Get<App::SceneManager::ISceneSystem>().IsLoading(); }, 60));
+    atHome.push_back(ObjectCount());
+  }
+  EXPECT_EQ(atHome.back(), atHome.front());
 }
 
 /// A quest that cannot be played: the set-up logs why and leads the player home, without the battle scene.

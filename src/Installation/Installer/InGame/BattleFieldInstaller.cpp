@@ -1,8 +1,10 @@
 #include "App/Context/Context.h"
+#include "Domain/InGame/Model/Flow/InGameTutorialState.h"
 #include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/AllyUnit/FirstSpawnedAllies.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
 #include "Presentation/InGame/View/Map/MapPositionEffect.h"
@@ -20,6 +22,8 @@ class BattleFieldInstaller final : public App::Context::Installer {
     container
         .BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner, View::MapPositionEffect,
                   View::InGameSoundPlayer, Presenter::CameraControllerReactivator, Domain::InGame::UseCase::PlainBossBehaviour>();
+    const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
+    if (tutorial && tutorial->IsRunningTutorial() && tutorial->IsIntroTutorial()) container.Bind<View::FirstSpawnedAllies>();
   }
 };
 VORLAN_COMPONENT(BattleFieldInstaller);
