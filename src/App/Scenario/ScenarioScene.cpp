@@ -7,6 +7,7 @@
 #include "Core/FrameLoop.h"
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Storage/Files.h"
 
 namespace Vorlan::App::Scenario {
@@ -97,13 +98,16 @@ void MenuButtons::LateUpdate() {
 }
 
 void CustomStoryCommandBgScreenFit::Execute(Engine::Story::StoryEngine& engine) {
-  Engine::Image* background = find_(engine.BackgroundSpriteName());
-  if (!background || !background->GetSprite() || !background->Object().Parent()) return;
-  const Vector2 area = background->Object().Parent()->Size();
-  const Vector2 picture = background->GetSprite()->Size();
+  if (Engine::Image* background = find_(engine.BackgroundSpriteName())) FitToCover(*background);
+}
+
+void CustomStoryCommandBgScreenFit::FitToCover(Engine::Image& background) {
+  if (!background.GetSprite() || !background.Object().Parent()) return;
+  const Vector2 area = background.Object().Parent()->Size();
+  const Vector2 picture = background.GetSprite()->Size();
   if (picture.x <= 0 || picture.y <= 0) return;
   const float factor = std::max(area.x / picture.x, area.y / picture.y);
-  background->Object().SetSize({picture.x * factor, picture.y * factor});
+  background.Object().SetSize({picture.x * factor, picture.y * factor});
 }
 
 CustomCommand::CustomCommand(Engine::Story::StoryEngine& engine, CustomStoryCommandBgScreenFit::Finder findBackground)
@@ -131,7 +135,10 @@ Engine::Story::StoryEngine& ScenarioScene::Engine() {
   if (!engine_) {
     engine_ = std::make_unique<Engine::Story::StoryEngine>(*this);
     commands_ = std::make_unique<CustomCommand>(*engine_, [this](const std::string& name) -> Engine::Image* {
-      return !name.empty() && name == engine_->BackgroundSpriteName() ? background_.Get() : nullptr;
+      if (name.empty() || name != shownBackground_) return nullptr;
+      // A picture still on its way is fitted when it comes.
+      isFitRequested_ = true;
+      return background_.Get();
     });
   }
   return *engine_;
@@ -193,12 +200,18 @@ Routine ScenarioScene::LoadChaptersAsync(std::string key) {
 
 void ScenarioScene::SetBackground(const std::string& address) {
   backgroundLoad_.Clear();
-  if (address.empty()) return background_->SetSprite(nullptr);
-  Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(
-      backgroundLoad_, [this, address](const Engine::SpritePtr& sprite) {
-        if (!sprite) return Log::Warning("The story's background {} is missing.", address);
-        background_->SetSprite(sprite);
-      });
+  shownBackground_ = address;
+  isFitRequested_ = false;
+  background_->SetSprite(nullptr);
+  if (address.empty()) return;
+  const auto show = [this, address](const Engine::SpritePtr& sprite) {
+    if (!sprite) return Log::Warning("The story's background {} is missing.", address);
+    background_->SetSprite(sprite);
+    if (isFitRequested_) CustomStoryCommandBgScreenFit::FitToCover(*background_);
+  };
+  // A built-in picture, or one at hand already, shows at once; the others come with the content.
+  if (Engine::SpritePtr sprite = Engine::Resources::Load<Engine::Sprite>(address)) return show(sprite);
+  Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(backgroundLoad_, show);
 }
 
 void ScenarioScene::SetMessage(const std::string& speaker, const std::string& text, bool isComplete) {

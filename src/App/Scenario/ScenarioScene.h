@@ -91,6 +91,8 @@ class CustomStoryCommandBgScreenFit final : public Engine::Story::IStoryCommand 
 
   explicit CustomStoryCommandBgScreenFit(Finder find) : find_(std::move(find)) {}
   void Execute(Engine::Story::StoryEngine& engine) override;
+  /// Scales the picture by the larger of the two ratios of its parent's size to its own; one without a picture stays.
+  static void FitToCover(Engine::Image& background);
 
  private:
   Finder find_;
@@ -156,6 +158,8 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   App::Sound::ISoundPlayer* sound_ = nullptr;
   ILoading* loading_ = nullptr;
   IErrorMessage* errorMessage_ = nullptr;
+  std::string shownBackground_;
+  bool isFitRequested_ = false;
   Lifetime backgroundLoad_;
 };
 

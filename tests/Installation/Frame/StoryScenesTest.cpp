@@ -1,5 +1,6 @@
 #include "App/Scenario/AdventureManager.h"
 #include "App/SceneManager/ISceneSystem.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Support/Content.h"
 #include "Support/GameTest.h"
@@ -17,6 +18,7 @@ class StoryScenes : public Testing::GameTest {
     Provide("Scenes/Home", "<Scene><Canvas><Backdrop/></Canvas></Scene>");
     Testing::MountContent({{"Stories/first_story.txt", "*first_story\nソラ：一つ目。\nユウナギ：まだ続く。\n"},
                            {"Stories/second_story.txt", "*second_story\n二つ目。\n"},
+                           {"Stories/fitted_story.txt", "*fitted_story\n@Bg Sprites/Backdrops/City\n@BgScreenFit\n夜。\n"},
                            {"Stories/scenario_config.txt", "*scenario_config\n"}});
   }
 
@@ -60,6 +62,27 @@ TEST_F(StoryScenes, AStoryThatCannotBeHadEndsAndTheGameGoesOn) {
   }
   EXPECT_TRUE(Testing::WasLogged("\"../secrets.chapter.asset\" names no story."));
   EXPECT_TRUE(Testing::WasLogged("The story \"missing_story\" cannot be loaded."));
+}
+
+TEST_F(StoryScenes, TheBackgroundCoversTheScreenAndKeepsItsShape) {
+  Play({"fitted_story"});
+  const auto fitted = [] {
+    const auto* background = Engine::Stage::Current().Find("Background");
+    const auto* image = background ? background->GetComponent<Engine::Image>() : nullptr;
+    return image && image->GetSprite() && background->Size().x > 0 ? image : nullptr;
+  };
+  ASSERT_TRUE(robot_.StepUntil([&] { return fitted() != nullptr; }));
+  (void)robot_.StepUntil([] { return false; }, 0.2F);
+  const Engine::Image& image = *fitted();
+  const Vector2 size = image.Object().Size();
+  const Vector2 area = image.Object().Parent()->Size();
+  const Vector2 picture = image.GetSprite()->Size();
+  EXPECT_GE(size.x + 0.01F, area.x);
+  EXPECT_GE(size.y + 0.01F, area.y);
+  EXPECT_TRUE(std::abs(size.x - area.x) < 0.01F || std::abs(size.y - area.y) < 0.01F)
+      << "no larger than it must be: " << size.x << "x" << size.y << " in " << area.x << "x" << area.y << " of " << picture.x
+      << "x" << picture.y;
+  EXPECT_NEAR(size.x / size.y, picture.x / picture.y, 0.001F);
 }
 
 TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {
