@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "Core/Log.h"
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Host/Window.h"
+#include "Support/BattleSceneTest.h"
+#include "Support/HeadlessBattle.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Domain::InGame::Model;
+
+constexpr int EnemyCount = 50;
+constexpr int Unkillable = 1'000'000'000;
+
+/// A battle on the harbour map in the real scenes: the veteran's eight heroes against fifty enemies that walk to and fro or
+/// circle above for ever, so that every frame has the same crowd, with its texts and shots.
+class Crowd final : public BattleSceneTest {
+ public:
+  Crowd() {
+    Container& project = game_->Project();
+    project.BindInstance<FakeBattleControls, IInputEnable, IRelocateSelectable>(controls_);
+    project.BindInstance<IUnitDetailObservable>(controls_.UnitDetail);
+    project.BindInstance<IEnemyDetailObservable>(controls_.EnemyDetail);
+
+    auto handOver = MainQuest(1, 7);
+    auto& quest = EditQuest(handOver);
+    quest.LimitTime = Unkillable;
+    quest.Life = Unkillable;
+    constexpr int PingPong = 7;
+    constexpr int Circuit = 6;
+    const int rows = static_cast<int>(handOver.QuestStageGroups.size());
+    for (int row = 0; row < rows; ++row) {
+      auto& stage = EditStageRow(handOver.QuestStageGroups[static_cast<std::size_t>(row)]);
+      const bool flies = stage.UnitEnemyId == 2005900101;
+      stage.DirectionId = flies ? Circuit : PingPong;
+      stage.SpawnLimit = EnemyCount / rows + (row < EnemyCount % rows ? 1 : 0);
+      stage.SpawnInterval = 300;
+      stage.Hp = Unkillable;
+      stage.Attack = 1;
+    }
+    Load(handOver);
+    if (!robot_.StepUntil([] { return IsIn("InGame"); }, 120)) Fail("The battle did not begin.");
+    InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Play);
+
+    // Deck slot and placement point: melee units and the tank on the lane, the healer behind, shooters beside.
+    const std::pair<int, int> placements[] = {{0, 1}, {2, 0}, {3, 3}, {5, 4}, {1, 9}, {4, 7}, {7, 8}, {6, 2}};
+    for (const auto [slot, point] : placements) {
+      const auto* unit = InBattle<IDeck>().Get(InDeckIndex(slot));
+      if (!robot_.StepUntil([unit] { return InBattle<IPlayerCost>().Enough(unit->Cost()); }, 120))
+        Fail("The cost of slot {} never came.", slot);
+      InBattle<Domain::InGame::UseCase::ISpawnAllyUnitFromDeck>().Do(*unit, PositionId(point));
+    }
+    robot_.StepSeconds(20);
+  }
+
+  void Step() { host_.Step(); }
+
+  [[nodiscard]] bool IsFull() const {
+    const auto& units = InBattle<ISpawnedUnitList>();
+    return units.GetAllyList().Count() == 8 && units.GetEnemyList().Count() == EnemyCount;
+  }
+
+ private:
+  void TestBody() override {}
+
+  FakeBattleControls controls_;
+};
+
+Crowd& TheCrowd() {
+  static const auto crowd = std::make_unique<Crowd>();
+  return *crowd;
+}
+
+/// Takes the pixels nowhere, so that only our own share of a frame is timed.
+struct NoDevice final : Engine::ITextureFactory {
+  struct NoTexture final : Engine::Texture {
+    void Upload(int, int, const Engine::Bitmap&) override {}
+  };
+  std::unique_ptr<Engine::Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
+};
+
+void Check(benchmark::State& state, const Crowd& crowd) {
+  if (!crowd.IsFull()) state.SkipWithError("The battle did not keep its crowd");
+}
+
+/// A frame of the battle: its systems, views, texts and shots, and the building of its draw list.
+void BattleFrameLogic(benchmark::State& state) {
+  Crowd& crowd = TheCrowd();
+  NoDevice device;
+  Engine::TextureCache textures(device);
+  for ([[maybe_unused]] auto iteration : state) {
+    crowd.Step();
+    Engine::DrawList list(textures, Engine::Screen::Size());
+    Engine::DrawStage(list);
+    textures.EndFrame();
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+  }
+  Check(state, crowd);
+}
+BENCHMARK(BattleFrameLogic)->Name("BattleFrame/logic")->Unit(benchmark::kMillisecond);
+
+/// The same frame drawn by the device, offscreen.
+void BattleFrameDrawn(benchmark::State& state) {
+  Crowd& crowd = TheCrowd();
+  Engine::Window window(Engine::Display::Offscreen, Engine::Screen::Size());
+  for ([[maybe_unused]] auto iteration : state) {
+    crowd.Step();
+    window.Invalidate();
+    window.Show(Engine::DrawStage);
+  }
+  Check(state, crowd);
+}
+BENCHMARK(BattleFrameDrawn)->Name("BattleFrame/drawn")->Unit(benchmark::kMillisecond);
+
+/// The device alone, given the triangles of that frame again: what drawing them costs without us.
+void BareFrame(benchmark::State& state) {
+  Crowd& crowd = TheCrowd();
+  Engine::Window window(Engine::Display::Offscreen, Engine::Screen::Size());
+  crowd.Step();
+  window.Show(Engine::DrawStage);
+  for ([[maybe_unused]] auto iteration : state) window.Repeat();
+  Check(state, crowd);
+}
+BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Vorlan::Testing
