@@ -103,6 +103,13 @@ TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
       Expect("Sprites/06_item/02_Item/" + image, "an item");
     }
     if (row.Contains("ClassId") && row.Contains("UnitType")) Expect("Sprites/06_item/03_ClassIcon/" + image, "a class");
+    if (row.Contains("SeriesId") && row.Contains("BroadcastPeriod"))
+      Expect("Sprites/02_UI/003_Unit/SeriesLogo/" + image, "a series");
+  });
+  EachRow("CrestImageName", [&](const Row& group) {
+    for (const char* grown : {"", "_Grow"}) {
+      Expect("Sprites/02_UI/003_Unit/SeriesCrest/" + group.Text("CrestImageName") + grown, "a group of heroes");
+    }
   });
   for (const Row& hero : GameData::Sample()["Units"]) {
     const std::string id = std::to_string(hero.Number("ResourceId"));
