@@ -68,7 +68,11 @@ struct FakeBattleControls final : IInputEnable,
     ReactiveProperty<bool> IsVisible;
   };
 
-  void SetEnable(bool isEnabled) override { IsInputEnabled = isEnabled; }
+  void SetEnable(bool isEnabled) override {
+    IsInputEnabled = isEnabled;
+    InputEnabled.SetValue(isEnabled);
+  }
+  const ReactiveProperty<bool>& Enabled() const override { return InputEnabled; }
   const ReactiveProperty<bool>& IsSelectMode() const override { return IsChoosingRelocation; }
 
   bool Any() override { return IsModalOpen; }
@@ -89,6 +93,7 @@ struct FakeBattleControls final : IInputEnable,
   Stream<Step> OnEnd() const override { return StepEnded; }
 
   bool IsInputEnabled = true;
+  ReactiveProperty<bool> InputEnabled{true};
   bool IsModalOpen = false;
   bool IsStepPlaying = false;
   ReactiveProperty<bool> IsChoosingRelocation;

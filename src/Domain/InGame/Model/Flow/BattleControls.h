@@ -10,6 +10,7 @@ namespace Vorlan::Domain::InGame::Model {
 class IInputEnable {
  public:
   virtual ~IInputEnable() = default;
+  [[nodiscard]] virtual const ReactiveProperty<bool>& Enabled() const = 0;
   virtual void SetEnable(bool isEnabled) = 0;
 };
 

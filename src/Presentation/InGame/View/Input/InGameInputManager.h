@@ -74,7 +74,7 @@ class InGameInputManager final : public Engine::Component,
   [[nodiscard]] Stream<Engine::PointerEvent> OnUpdateAsObservable() const override { return onUpdate_; }
   [[nodiscard]] Stream<bool> OnOverUIAsObservable() const override { return onOverUI_; }
 
-  [[nodiscard]] const ReactiveProperty<bool>& Enabled() const { return enabled_; }
+  [[nodiscard]] const ReactiveProperty<bool>& Enabled() const override { return enabled_; }
   void SetEnable(bool isEnabled) override { enabled_.SetValue(isEnabled); }
 
  private:
