@@ -36,30 +36,38 @@ class Figures : public Testing::EngineTest {
     const auto load = ContentSystem::Current().Load<PackedRig>(address);
     Step();
     ASSERT_TRUE(load.Result()) << address;
-    for (const auto& [name, event] : needs) {
-      const Rig::Animation* animation = load.Result()->rig->FindAnimation(name);
-      ASSERT_TRUE(animation) << address << " has no " << name;
-      const auto isEvent = [&](const Clip::Mark& mark) { return mark.event.name == event; };
-      if (event) EXPECT_EQ(std::ranges::count_if(animation->motion->clip.marks, isEvent), 1) << address << " " << name;
+    for (const auto& [base, event] : needs) {
+      // A name that ends in "_" stands for both facings, and the animator plays either.
+      const std::string name = base;
+      const std::vector<std::string> names =
+          name.ends_with('_') ? std::vector<std::string>{name + "L", name + "R"} : std::vector<std::string>{name};
+      for (const std::string& facing : names) {
+        const Rig::Animation* animation = load.Result()->rig->FindAnimation(facing);
+        ASSERT_TRUE(animation) << address << " has no " << facing;
+        const auto isEvent = [&](const Clip::Mark& mark) { return mark.event.name == event; };
+        if (event) EXPECT_EQ(std::ranges::count_if(animation->motion->clip.marks, isEvent), 1) << address << " " << facing;
+      }
+    }
+    // A second attack is optional, but one that is there must strike too.
+    if (const Rig::Animation* second = load.Result()->rig->FindAnimation("attack2_L")) {
+      const auto isImpact = [](const Clip::Mark& mark) { return mark.event.name == "impact"; };
+      EXPECT_EQ(std::ranges::count_if(second->motion->clip.marks, isImpact), 1) << address << " attack2_L";
+      EXPECT_TRUE(load.Result()->rig->FindAnimation("attack2_R")) << address << " has no attack2_R";
     }
   }
 };
 
 TEST_F(Figures, HeroesCanFight) {
   for (const Element& hero : Roster("Heroes")) {
-    Check("Figures/Rigs/" + hero.Get("rig"), {{"idle_L", {}},
-                                              {"move_L", {}},
-                                              {"attack1_L", "impact"},
-                                              {"skill_L", "skill_impact"},
-                                              {"damage_L", {}},
-                                              {"special", {}}});
+    Check("Figures/Rigs/" + hero.Get("rig"),
+          {{"idle_", {}}, {"move_", {}}, {"attack1_", "impact"}, {"skill_", "skill_impact"}, {"damage_", {}}, {"special", {}}});
   }
   Check("Figures/Rigs/Healer", {{"idle", {}}, {"open", "impact"}, {"close", {}}});
 }
 
 TEST_F(Figures, EnemiesCanFight) {
   for (const Element& enemy : Roster("Enemies")) {
-    Check("Figures/Rigs/Enemies/" + enemy.Get("id"), {{"idle_L", {}}, {"move_L", {}}, {"attack1_L", "impact"}, {"damage_L", {}}});
+    Check("Figures/Rigs/Enemies/" + enemy.Get("id"), {{"idle_", {}}, {"move_", {}}, {"attack1_", "impact"}, {"damage_", {}}});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "App/Sound/SoundIds.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
+#include "Domain/Map/Model/MapInformation.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Support/Content.h"
 #include "Support/EngineTest.h"
@@ -71,6 +72,23 @@ TEST_F(SampleContent, EveryEffectOfTheBattleHasItsPictureEffectAndSound) {
     for (const char* state : {"On", "Off"})
       Expect(fmt::format("Sprites/02_UI/001_Ingame/Square_{}_{}_1", attribute, state), "placement points");
   }
+}
+
+TEST_F(SampleContent, EveryMapOfAQuestToldItsDefenceLinesAndAttributes) {
+  using Domain::InGame::Model::UnitAttribute;
+  EachRow("MapResource", [&](const Row& quest) {
+    const std::string address = "DataAssets/MapInformation/" + quest.Text("MapResource");
+    if (!checked_.insert(address).second) return;
+    const auto load = Engine::ContentSystem::Current().Load<Domain::Map::Model::MapInformation>(address);
+    Step();
+    ASSERT_TRUE(load.Result()) << address;
+    EXPECT_GE(load.Result()->DefenseLineCount, 1) << address;
+    EXPECT_FALSE(load.Result()->UnitAttributes.empty()) << address;
+    for (const UnitAttribute attribute : load.Result()->UnitAttributes) {
+      EXPECT_TRUE(attribute > UnitAttribute::None && attribute <= UnitAttribute::Body) << address;
+    }
+  });
+  EXPECT_GE(checked_.size(), 5u) << "at least five maps";
 }
 
 TEST_F(SampleContent, EveryPieceOfMusicAndSoundEffectIsThere) {
