@@ -86,7 +86,7 @@ TEST_F(Client, BuildsTheHomeScreenAndEveryQuest) {
       calls_, home.GetEventLineups(), [&](const auto& tree) { genres = tree.Count(); }, {});
   Settle();
   EXPECT_EQ(genres, 5);
-  EXPECT_EQ(Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().GetLoginBonusList().size(), 1);
+  EXPECT_EQ(Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().GetLoginBonusList().size(), 2);
   for (const QuestKind& kind : QuestKinds) {
     for (const Row& row : data_[kind.Quests()]) {
       EXPECT_TRUE(Get<Data::Translation::Quest>().GetQuest(QuestType(kind.number), row.Number(kind.ChapterColumn()),

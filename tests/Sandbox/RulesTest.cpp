@@ -185,7 +185,8 @@ TEST_F(Rules, AnAutoBattleThatIsCutShortPaysItsWholeLaps) {
 TEST_F(Rules, ANewDayNeedsALoginAndRenewsBonusAndChallenges) {
   const auto bonuses = [this] { return Send("Login")["Result"]["LoginBonus"].AsArray(); };
   const Row sheet{{"LoginBonusSettingId", 1}};
-  EXPECT_EQ(bonuses().size(), 1);
+  // The sample has a sheet with adverts and a path without.
+  EXPECT_EQ(bonuses().size(), 2);
   EXPECT_EQ(bonuses().size(), 0);
   Answer<LoginBonusAdRewardApiResponse>("LoginBonus/AdReward", sheet);
   EXPECT_EQ(CodeOf("LoginBonus/AdReward", sheet), Code::ParamIllegal);

@@ -1,0 +1,105 @@
+#include "Presentation/LoginBonus/View/LoginBonusViews.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::LoginBonus::View {
+namespace {
+
+// The game's own sheets, on a bare page.
+constexpr const char* Markup = R"(
+<Object name="Top" component="LoginBonusTopView" anchor="fill" normalLoginBonus="Prefabs/Menu/LoginBonus/NormalLoginBonus"
+        sortieLoginBonus="Prefabs/Menu/LoginBonus/SortieLoginBonus">
+  <Object id="bonusParents" anchor="fill"/>
+  <Object id="optionObject" name="Pages">
+    <Button id="prevButton" name="Prev" size="60"/>
+    <Button id="nextButton" name="Next" size="60" x="200"/>
+    <Label id="pageText" name="PageText"/>
+  </Object>
+</Object>)";
+
+Model::LoginBonusTopViewModel Sheet(int id, bool isLogin, int days = 2, int today = 1) {
+  Model::LoginBonusTopViewModel sheet{
+      .LoginBonusSettingId = id, .LoginBonusSheetGroupId = id, .IsLogin = isLogin, .IsAdReward = true};
+  sheet.LoginBonusSheetGroup.LoginBonusAdRewardGroupId = id;
+  for (int day = 1; day <= days; ++day) {
+    // No item: the master data does not know it, so the reward has no picture to wait for.
+    const Model::LoginBonusRewardModel reward{.SequenceNum = day, .IsLogin = isLogin};
+    sheet.LoginBonusRewardCellModels.push_back(
+        {.Days = day, .Normal = reward, .AdReward = reward, .IsTodayReward = day == today, .IsNormal = true});
+  }
+  return sheet;
+}
+
+class LoginBonusTop : public Testing::UiTest {
+ protected:
+  LoginBonusTop() {
+    Show(Markup);
+    view_ = &Find<LoginBonusTopView>("Top");
+  }
+
+  [[nodiscard]] std::vector<bool> Shown() const {
+    std::vector<bool> shown;
+    for (auto* sheet : Find("Top/BonusParents").GetComponentsInChildren<NormalLoginBonus>(Engine::Inactive::Include)) {
+      shown.push_back(sheet->Object().ActiveInHierarchy());
+    }
+    return shown;
+  }
+
+  /// Both sheets have a close button of that name, so the shown one is aimed at by place.
+  void TapShownClose() {
+    for (auto* sheet : Find("Top/BonusParents").GetComponentsInChildren<NormalLoginBonus>()) {
+      for (auto* button : sheet->Object().GetComponentsInChildren<Engine::Button>()) {
+        if (button->Object().Name() == "CloseButton") return robot_.TapAt(Engine::ScreenRect(button->Object()).Center());
+      }
+    }
+    ADD_FAILURE() << "No sheet is shown.";
+  }
+
+  LoginBonusTopView* view_ = nullptr;
+};
+
+TEST_F(LoginBonusTop, AtTheLoginEachCloseShowsTheNextSheetAndTheLastLeaves) {
+  const auto& closed = Record(view_->OnClose());
+  view_->Show({Sheet(1, true), Sheet(2, true, 3, 0)});
+  StepSeconds(2);
+  EXPECT_EQ(Shown(), (std::vector{true, false}));
+  // The page controls are not found while hidden.
+  EXPECT_EQ(Engine::Stage::Current().Find("Top/Pages"), nullptr);
+
+  TapShownClose();
+  Step();
+  EXPECT_EQ(Shown(), (std::vector{false, true}));
+  EXPECT_TRUE(closed.empty());
+
+  // The second sheet has no day for today, and so nothing to stamp.
+  StepSeconds(2);
+  TapShownClose();
+  EXPECT_EQ(closed.size(), 1U);
+}
+
+TEST_F(LoginBonusTop, PagesWrapAroundOutsideTheLogin) {
+  view_->Show({Sheet(1, false), Sheet(2, false), Sheet(3, false)});
+  StepSeconds(1);
+  EXPECT_TRUE(Find("Top/Pages").ActiveInHierarchy());
+  EXPECT_EQ(Find<Engine::Label>("Top/Pages/PageText").Text(), "1/3");
+  robot_.Tap("Prev");
+  EXPECT_EQ(Find<Engine::Label>("Top/Pages/PageText").Text(), "3/3");
+  EXPECT_EQ(Shown(), (std::vector{false, false, true}));
+  robot_.Tap("Next");
+  EXPECT_EQ(Find<Engine::Label>("Top/Pages/PageText").Text(), "1/3");
+  EXPECT_EQ(Shown(), (std::vector{true, false, false}));
+}
+
+TEST_F(LoginBonusTop, RemovingEmptiesTheScreenAndAShowAfterItWaitsAgain) {
+  view_->Show({Sheet(1, false)});
+  StepSeconds(1);
+  view_->Remove();
+  Step();
+  EXPECT_TRUE(Shown().empty());
+  view_->Show({Sheet(4, false, 0)});
+  StepSeconds(1);
+  // A sheet without days is ready at once.
+  EXPECT_EQ(Shown(), (std::vector{true}));
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::LoginBonus::View
