@@ -5,6 +5,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
@@ -52,13 +53,18 @@ void Place(Session& session, const Arguments& arguments) {
   Container& container = Current();
   const auto* deckUnit = container.Resolve<Model::IDeck>().Get(Model::InDeckIndex(ToNumber(arguments[0])));
   if (!deckUnit) Fail("the deck has no slot {}", arguments[0]);
+  // As a player would, it waits until the hero can be paid for.
+  const auto& cost = container.Resolve<Model::IPlayerCost>();
+  if (!session.Player().StepUntil([&] { return cost.Enough(deckUnit->Cost()); }))
+    Fail("the cost of slot {} did not come", arguments[0]);
   container.Resolve<UseCase::ISpawnAllyUnitFromDeck>().Do(*deckUnit, Model::PositionId(ToNumber(arguments[1])));
   session.Player().Step();
 }
 
 const Command Commands[] = {
     {"quest", "CHAPTER QUEST", "goes from home into the main quest CHAPTER-QUEST with the current team", StartQuest},
-    {"place", "SLOT POINT", "places the hero of deck slot SLOT on the placement point POINT, as the controls would", Place},
+    {"place", "SLOT POINT",
+     "places the hero of deck slot SLOT on the placement point POINT once it can be paid for, as the controls would", Place},
 };
 
 }  // namespace
