@@ -1,5 +1,7 @@
 #include "App/Sound/SoundIds.h"
+#include "Domain/InGame/Model/Combat/Heal.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
+#include "Domain/InGame/UseCase/Affect/Heals.h"
 #include "Domain/Map/Model/MapInformation.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Support/Content.h"
@@ -62,8 +64,10 @@ TEST_F(SampleContent, EveryEffectOfTheBattleHasItsPictureEffectAndSound) {
   check(Vfx::CriticalTargetingEffectDict(), "on-critical effects");
   check(Vfx::DisorderDict(), "ailments");
   check(Vfx::DamageSkillEffectDict(), "damage effects");
-  for (const char* effect : {"Attack/Heal/ingame_eff_common_heal", "Effect/eff_common_UnitKillEffect_1",
-                             "Effect/eff_common_EnemyKillEffect_1", "AllyPosition/eff_square_deployable_All"}) {
+  ExpectEffect(Domain::InGame::Model::HealResult::HealVfxNames(), "a heal");
+  ExpectEffect(Domain::InGame::UseCase::AffectHpAbsorption::HpAbsorptionHealVfxNames(), "a heal by absorption");
+  for (const char* effect :
+       {"Effect/eff_common_UnitKillEffect_1", "Effect/eff_common_EnemyKillEffect_1", "AllyPosition/eff_square_deployable_All"}) {
     Expect(fmt::format("Prefabs/Effects/{}", effect), "the battle field");
   }
   for (const char* attribute : {"Pow", "Tec", "Spd", "Int", "Vit"}) {
