@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 
-#include "Config/Settings.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Animation/Rig.h"
@@ -240,7 +239,7 @@ void ShootCinematics(Photographer& camera) {
 
 int main(int argc, char** argv) {
   using namespace Vorlan;
-  Pack::Options options{.password = Config::Settings().BundlePassword};
+  Pack::Options options;  // Nothing is published, so no pass phrase is needed.
   std::filesystem::path folder;
   CLI::App app("Lays out the packed content on contact sheets.", "vorlan-sheets");
   app.add_option("source", options.source, "The content")->required()->check(CLI::ExistingDirectory);
