@@ -1,0 +1,138 @@
+#include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
+
+namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
+
+using Domain::Quest::Model::GenreId;
+using Domain::Quest::Model::QuestChapter;
+using Domain::Quest::Model::QuestGenre;
+using Domain::Quest::Model::QuestPtr;
+
+namespace {
+
+/// Holds touch off from each start of a page's animation to its end.
+void LockWhileAnimating(Lifetime& lifetime, Stream<> started, Stream<> ended, App::TouchSystem::ITouchEnableManager& touch,
+                        const char* key) {
+  started.Subscribe(lifetime, [&touch, key] { touch.Disable(key); });
+  ended.Subscribe(lifetime, [&touch, key] { touch.Enable(key); });
+}
+
+}  // namespace
+
+QuestGenres::QuestGenres(IQuestGenresRenderer& view, IQuestGenreObservable& events, const Pages& pages, const Shell& shell,
+                         Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
+                         Domain::Menu::CycleEventMenu::Model::ICycleEvent& event)
+    : view_(view), pages_(pages), shell_(shell), eventService_(eventService), event_(event) {
+  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), shell_.touch, TouchLock);
+  LockWhileAnimating(lifetime_, events.OnStartedQuestGenresAnimation(), events.OnEndedQuestGenresAnimation(), shell_.touch,
+                     TouchLock);
+  events.OnClick().Subscribe(lifetime_, [this](const QuestGenre& genre) {
+    shell_.header.VisibleProfile(false);
+    if (genre.ID == GenreId::CycleEvent || genre.ID == GenreId::ScenarioBook) return;
+    pages_.chapters.Show(genre.QuestChapterTabs, 0, false);
+    LeaveForPage();
+  });
+  events.OnOpenCycleEvent().Subscribe(lifetime_, [this](int eventId) {
+    const auto opened = [this](const Domain::Menu::CycleEventMenu::Model::CycleEventData& data) {
+      event_.EventData = data;
+      event_.UserEventData = eventService_.GetUserEventData(data.EventId);
+      if (auto quests = eventService_.GetCycleEventQuests(data.EventId); !quests.empty())
+        event_.EventQuestInfoList = std::move(quests);
+      pages_.eventTop.Show();
+      LeaveForPage();
+    };
+    // The tap hid the profile; a failed request must not leave it so, for nothing else changes.
+    eventService_.RequestCycleEventData(lifetime_, eventId, opened, [this] { shell_.header.VisibleProfile(true); });
+  });
+  events.OnOpenScenarioBook().Subscribe(lifetime_, [this] {
+    pages_.book.Show();
+    LeaveForPage();
+  });
+  pages_.chapterEvents.OnBack().Subscribe(lifetime_, [this] {
+    shell_.header.VisibleProfile(true);
+    view_.Show();
+    pages_.chapters.Hide();
+    shell_.bar.Render(true);
+  });
+}
+
+void QuestGenres::Show(const Domain::Quest::Model::QuestGenres& questGenres) {
+  shell_.header.VisibleProfile(true);
+  view_.Show(questGenres);
+}
+
+void QuestGenres::LeaveForPage() {
+  Hide();
+  shell_.bar.Hide();
+}
+
+HeaderUpdate::HeaderUpdate(Domain::Unit::UseCase::IUnitListObservable& units,
+                           Domain::Team::UseCase::IGadgetEquipObservable& gadgets, Domain::Home::UseCase::IHeaderRender& header) {
+  for (const Stream<>& shown : {units.OnShow(), gadgets.OnShow()}) {
+    shown.Subscribe(lifetime_, [&header] { header.Visible(false); });
+  }
+  for (const Stream<>& hidden : {units.OnHide(), gadgets.OnHide()}) {
+    hidden.Subscribe(lifetime_, [&header] { header.Visible(true); });
+  }
+}
+
+QuestChapters::QuestChapters(IQuestChaptersRenderer& view, IQuestChapterObservable& events,
+                             Domain::Menu::QuestMenu::UseCase::IQuestsRenderable& quests, IQuestObservable& questEvents,
+                             App::TouchSystem::ITouchEnableManager& touch, Domain::Home::UseCase::IMenuTransition& menus,
+                             App::PopupTextSystem::IPopupTextSystem& popups)
+    : view_(view), popups_(popups) {
+  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
+  events.OnClick().Subscribe(lifetime_, [this, &quests](const QuestChapter& chapter) {
+    quests.Show(chapter, false);
+    Hide();
+  });
+  events.OnLock().Subscribe(lifetime_, [this](const QuestChapter& chapter) {
+    const QuestPtr locked = chapter.Quests.LockQuest();
+    if (locked && popupParent_) popups_.Show(*popupParent_, locked->UnlockCondition.Hint());
+  });
+  events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
+  questEvents.OnBack().Subscribe(lifetime_, [this, &quests] {
+    view_.Show();
+    quests.Hide();
+  });
+}
+
+void QuestChapters::Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab, bool isSkip) {
+  popupParent_ = &view_.Show(tabs, selectedTab, isSkip);
+}
+
+Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pages, IQuestDetailObservable& detailEvents,
+               App::TouchSystem::ITouchEnableManager& touch, Domain::Home::UseCase::IMenuTransition& menus,
+               Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
+               Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
+               App::PopupTextSystem::IPopupTextSystem& popups)
+    : view_(view), userQuests_(userQuests), popups_(popups) {
+  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
+  events.OnClick().Subscribe(lifetime_, [this, detail = &pages.detail](const QuestPtr& quest) {
+    detail->Show(quest);
+    Hide();
+  });
+  events.OnLock().Subscribe(lifetime_, [this](const QuestPtr& quest) {
+    if (popupParent_) popups_.Show(*popupParent_, quest->UnlockCondition.Hint());
+  });
+  events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
+  detailEvents.OnBack().Subscribe(lifetime_, [this, pages, &eventService, &event](const QuestPtr& quest) {
+    if (quest->QuestType() == Domain::Master::Model::QuestType::CycleEvent) {
+      event.UserEventData = eventService.GetUserEventData(event.EventId());
+      pages.eventTop.Show();
+    } else {
+      view_.Show();
+    }
+    pages.detail.Hide();
+  });
+}
+
+void Quests::Show(const QuestChapter& questChapter, bool isSkip) {
+  popupParent_ = &view_.Show(questChapter, isSkip);
+  for (const QuestPtr& quest : questChapter.Quests.Datas) {
+    if (quest->IsLock()) continue;
+    userQuests_.RegisterUserQuest(quest->QuestType(), quest->ID, quest->ChapterID);
+    quest->UpdateRegisteredUserQuests();
+  }
+}
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

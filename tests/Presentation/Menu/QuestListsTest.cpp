@@ -1,0 +1,167 @@
+#include "Data/DataStore/Master/QuestRows.h"
+#include "Domain/User/Model/QuestAids.h"
+#include "Engine/Storage/Preferences.h"
+#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Support/EngineTest.h"
+
+namespace Vorlan::Presentation::Menu::QuestMenu::View {
+namespace {
+
+using Domain::Quest::Model::GenreId;
+using Domain::Quest::Model::QuestPtr;
+
+constexpr std::string_view GenreList = R"(
+<LoopScrollView component="QuestGenres" axis="horizontal" size="$width 400" id="loopScrollView">
+  <Template id="questGenreObject">
+    <Object component="QuestGenre Animator AnimatorHelper" width="200">
+      <state name="Enter" duration="0.1"><track target="Move" alpha="0; 1"/></state>
+      <state name="Decide" duration="0.2"/>
+      <Object id="group" name="Move" component="CanvasGroup" anchor="fill">
+        <Object id="button" component="Button" anchor="fill">
+          <ContentImage id="banner" anchor="fill"/>
+          <Label id="titleText"/><Label id="captionText"/>
+          <Object id="eventDuration"><Label id="eventDurationText"/></Object>
+        </Object>
+        <NotificationBadge id="notificationBadge"/>
+      </Object>
+    </Object>
+  </Template>
+</LoopScrollView>)";
+
+class QuestGenresTest : public Testing::EngineTest {
+ protected:
+  /// Which cells of the carousel play their entry now, from the left.
+  std::string Playing() const {
+    std::string playing;
+    for (QuestGenre* cell : list_->Cells()) {
+      playing += cell->Object().Require<ZqLibrary::Utilities::AnimatorHelper>().IsPlaying() ? 'x' : '.';
+    }
+    return playing;
+  }
+
+  void ShowGenres(int count) {
+    list_ = &Carousel(count);
+    Domain::Quest::Model::QuestGenres list;
+    for (int i = 0; i < count; ++i) list.Datas.push_back({.ID = GenreId::Main});
+    list_->Show(list);
+    list_->OnEndedQuestGenresAnimation().Subscribe(lifetime_, [this] { ++ended_; });
+    list_->StartAnimation();
+    Step();
+  }
+
+  /// Exactly `count` cells of 200 fit in sight.
+  QuestGenres& Carousel(int count) {
+    std::string xml(GenreList);
+    xml.replace(xml.find("$width"), 6, std::to_string(count * 200));
+    return Build<QuestGenres>(xml);
+  }
+
+  QuestGenres* list_ = nullptr;
+  int ended_ = 0;
+};
+
+TEST_F(QuestGenresTest, BannersComeInFromTheMiddleOutwardsInPairs) {
+  ShowGenres(5);
+  ASSERT_EQ(list_->Cells().size(), 5U);
+  EXPECT_EQ(Playing(), ".....");
+  StepSeconds(0.5F);
+  EXPECT_EQ(Playing(), "..x..");
+  StepSeconds(0.2F);
+  EXPECT_EQ(Playing(), ".x.x.");
+  StepSeconds(0.2F);
+  EXPECT_EQ(Playing(), "x...x");
+  EXPECT_EQ(ended_, 0);
+  StepSeconds(0.2F);
+  EXPECT_EQ(ended_, 1);
+}
+
+TEST_F(QuestGenresTest, AnEvenNumberStartsWithTheTwoInTheMiddle) {
+  ShowGenres(4);
+  StepSeconds(0.5F);
+  EXPECT_EQ(Playing(), ".xx.");
+  StepSeconds(0.2F);
+  EXPECT_EQ(Playing(), "x..x");
+}
+
+constexpr std::string_view QuestCell = R"(
+<Object component="Quest Animator AnimatorHelper" size="600 100">
+  <state name="Enter" duration="0.2"/>
+  <Object id="parentObject" name="Move" component="Animator AnimatorHelper" anchor="fill">
+    <state name="QuestUnlockStop_Animation" duration="0.01"/>
+    <state name="Tab_QuestUnlock_Animation" duration="0.9"/>
+    <Object id="button" component="Button" anchor="fill">
+      <ContentImage id="banner"/>
+      <Object id="difficulty" component="QuestLevel"><Repeat count="5"><Object id="sprites"/></Repeat></Object>
+      <Label id="numberText"/><Label id="nameText"/><Label id="costText"/><Label id="recommendPowerText"/>
+      <Object id="newIconObject"/><Object id="lockObject"/>
+      <Object id="autoBaseIconObject"/><Object id="autoIconObject"/><Object id="skipBaseIconObject"/><Object id="skipIconObject"/>
+      <Repeat count="3"><Object id="missionIconObjects"/></Repeat>
+    </Object>
+  </Object>
+</Object>)";
+
+class QuestCellTest : public Testing::EngineTest {
+ protected:
+  QuestPtr MakeQuest(bool isLocked) {
+    auto row = std::make_shared<Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main>>();
+    row->ChapterId = 2;
+    row->QuestId = 4;
+    auto quest =
+        std::make_shared<Domain::Quest::Model::Quest>(Domain::Quest::Model::Quest{.ID = 4,
+                                                                                  .ChapterID = 2,
+                                                                                  .RecommendPower = 123456,
+                                                                                  .QuestSkip = {false, false, 0, tickets_},
+                                                                                  .UnlockCondition = {!isLocked}});
+    quest->QuestMissions.Missions.emplace_back(1, 1, true, Domain::Item::Model::Reward{});
+    quest->Battle.Quest = row;
+    return quest;
+  }
+
+  bool IsOn(const char* id) const {
+    return cell_.Object()
+        .FindIf([id](Engine::SceneObject& o) { return o.Name() == id; }, Engine::Inactive::Include)
+        ->ActiveSelf();
+  }
+
+  Domain::User::Model::QuestSkipTicket tickets_;
+  Quest& cell_ = Build<Quest>(QuestCell);
+};
+
+TEST_F(QuestCellTest, AQuestOpenedSinceTheLastVisitUnlocksOnceByItsKindsName) {
+  cell_.Show(MakeQuest(false));
+  Step();
+  EXPECT_EQ(cell_.PreferencesKey(), "QuestUnlockAnimation_Main_2_4");
+  EXPECT_EQ(cell_.Object().Name(), "Quest4");
+  EXPECT_TRUE(IsOn("LockObject")) << "waits for its unlock";
+  EXPECT_FALSE(IsOn("NewIconObject"));
+  EXPECT_TRUE(cell_.PlayUnlockAnimation(true));
+  EXPECT_EQ(Engine::Preferences::Current().GetInt("QuestUnlockAnimation_Main_2_4"), 1);
+  StepSeconds(1);
+  EXPECT_FALSE(IsOn("LockObject"));
+  EXPECT_TRUE(IsOn("NewIconObject"));
+  EXPECT_FALSE(cell_.PlayUnlockAnimation(true)) << "only once";
+}
+
+TEST_F(QuestCellTest, BackFromABattleTheNewlyOpenedQuestShowsOpenAtOnce) {
+  cell_.Show(MakeQuest(false));
+  Step();
+  EXPECT_TRUE(cell_.PlayUnlockAnimation(false));
+  EXPECT_FALSE(IsOn("LockObject"));
+  EXPECT_TRUE(IsOn("NewIconObject"));
+}
+
+TEST_F(QuestCellTest, ALockedQuestKeepsItsLockAndConsumesNothing) {
+  cell_.Show(MakeQuest(true));
+  Step();
+  EXPECT_TRUE(IsOn("LockObject"));
+  EXPECT_FALSE(cell_.PlayUnlockAnimation(true));
+  EXPECT_EQ(Engine::Preferences::Current().GetInt(cell_.PreferencesKey()), 0);
+  EXPECT_EQ(cell_.Object()
+                .FindIf([](Engine::SceneObject& o) { return o.Name() == "RecommendPowerText"; })
+                ->Require<Engine::Label>()
+                .Text(),
+            "123,456");
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::View
