@@ -1,4 +1,5 @@
-// Going into a battle while there is no quest menu to do it, and placing heroes without the battle's controls.
+// Going into a battle while there is no quest menu to do it, placing heroes without the battle's controls, and playing a battle
+// through them without naming every move.
 
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
@@ -6,6 +7,7 @@
 #include "Core/Text.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Placement/AllyPlace.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
@@ -13,6 +15,8 @@
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 #include "Engine/Scene/Stage.h"
+#include "Presentation/InGame/View/Deck/DeckView.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
 
 namespace Vorlan::Driver {
 namespace {
@@ -61,10 +65,70 @@ void Place(Session& session, const Arguments& arguments) {
   session.Player().Step();
 }
 
+constexpr float Patience = 900;  // Simulated seconds: longer than any battle's time limit.
+
+bool IsShown(std::string_view target) {
+  const auto found = Testing::Sight::FindAll(target);
+  return std::ranges::any_of(found, [](Engine::SceneObject* object) { return Testing::Sight::IsVisible(*object); });
+}
+
+/// Whether the battle has ended, in a victory, a defeat or the scene's end.
+bool IsOver() {
+  return IsShown("Victory") || IsShown("Defeat") ||
+         !Engine::Stage::Current().FindComponent<Presentation::InGame::View::DeckView>();
+}
+
+using Presentation::InGame::View::AllyPositionBase;
+using Presentation::InGame::View::DraggableAllyIcon;
+
+/// The deck icons that the player could place now, as the player sees them: not grey.
+std::vector<DraggableAllyIcon*> ReadyIcons() {
+  std::vector<DraggableAllyIcon*> ready;
+  for (auto* icon : Engine::Stage::Current().FindComponents<DraggableAllyIcon>()) {
+    Engine::SceneObject* filter = icon->Object().Find("GrayFilter");
+    if (Testing::Sight::IsVisible(icon->Object()) && filter && !filter->ActiveSelf() && icon->DeckUnit()) ready.push_back(icon);
+  }
+  return ready;
+}
+
+/// A free point that takes the hero, as the highlights of the field would show the player.
+AllyPositionBase* FreePointFor(const DraggableAllyIcon& icon) {
+  Container* battle = App::Context::Context::ContainerOf(icon.Object());
+  const auto* places = battle ? battle->TryResolve<Domain::InGame::Model::IAllyPlaces>() : nullptr;
+  for (auto* point : Engine::Stage::Current().FindComponents<AllyPositionBase>()) {
+    if (!point->IsPlaceable(icon.DeckUnit()->AttackActionType())) continue;
+    if (places && (places->IsPlaced(*point->GetModel()) || places->IsReserved(*point->GetModel()))) continue;
+    return point;
+  }
+  return nullptr;
+}
+
+/// Taps ready heroes in, each onto a free point that takes it, until the battle ends.
+void Autoplay(Session& session, const Arguments&) {
+  Testing::Robot& player = session.Player();
+  const double end = FrameLoop::Current().Time(TimeMode::Unscaled) + Patience;
+  while (!IsOver()) {
+    if (FrameLoop::Current().Time(TimeMode::Unscaled) > end) Fail("the battle did not end within {} s", Patience);
+    const auto icons = ReadyIcons();
+    AllyPositionBase* point = icons.empty() ? nullptr : FreePointFor(*icons.front());
+    const auto iconPoint = point ? Testing::Sight::ReachablePoint(icons.front()->Object()) : std::nullopt;
+    const auto fieldPoint = point ? Testing::Sight::ReachablePoint(point->Object()) : std::nullopt;
+    if (!iconPoint || !fieldPoint) {
+      player.StepSeconds(0.5F);
+      continue;
+    }
+    player.TapAt(*iconPoint);
+    player.StepSeconds(0.3F);
+    player.TapAt(*fieldPoint);
+    player.StepSeconds(0.3F);
+  }
+}
+
 const Command Commands[] = {
     {"quest", "CHAPTER QUEST", "goes from home into the main quest CHAPTER-QUEST with the current team", StartQuest},
     {"place", "SLOT POINT",
      "places the hero of deck slot SLOT on the placement point POINT once it can be paid for, as the controls would", Place},
+    {"autoplay", "", "places heroes from the deck on the field until the battle ends", Autoplay},
 };
 
 }  // namespace

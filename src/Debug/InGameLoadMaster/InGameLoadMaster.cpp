@@ -141,7 +141,11 @@ void InGameLoadMasterScene::StartBattle() {
   handOver.QuestEnemySkillEffectGroups = std::make_shared<const Rows::Rows<Domain::Master::Model::IQuestEnemySkillEffectGroup>>(
       services.enemySkillEffectGroups.GetList().begin(), services.enemySkillEffectGroups.GetList().end());
   handOver.OutGameDeck = *team;
-  services.loader.LoadScene(handOver);
+  const Domain::Menu::QuestMenu::UseCase::Sortie sortie{Domain::Master::Model::QuestType::Main, (*quest)->ChapterId,
+                                                        (*quest)->QuestId, (*team)->ID()};
+  services.quests.RequestBattleStart(
+      lifetime_, sortie, [&loader = services.loader, handOver] { loader.LoadScene(handOver); },
+      [stageName] { Log::Error("The server did not start the battle. StageName: {}", stageName); });
 }
 
 std::optional<std::shared_ptr<Domain::Team::Model::Team>> InGameLoadMasterScene::BuildTeam() const {

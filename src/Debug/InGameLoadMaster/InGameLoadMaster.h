@@ -9,6 +9,7 @@
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/Translation/Unit/ShowUnit.h"
 #include "Domain/Master/Model/Master.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
 #include "Domain/Team/Model/Team.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
@@ -64,11 +65,13 @@ class InGameLoadMasterScene final : public Engine::Component {
     const Domain::Unit::UseCase::IUnitService& units;
     const Data::Translation::ShowUnit& showUnit;
     const App::Time::IGameTime& clock;
+    Domain::Menu::QuestMenu::UseCase::IQuestService& quests;
   };
 
   void Construct(Services services);
 
-  /// Hands the chosen quest and the typed team to the battle. A refusal is logged and leaves the scene as it was.
+  /// Hands the chosen quest and the typed team to the battle, once the server has started it with the player's first team so that
+  /// its result can be reported. A refusal is logged and leaves the scene as it was.
   void StartBattle();
 
  private:

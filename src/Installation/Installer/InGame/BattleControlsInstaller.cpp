@@ -1,5 +1,6 @@
 #include "App/Context/Context.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
+#include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/Hud/PanelFlags.h"
@@ -15,7 +16,9 @@ class BattleControlsInstaller final : public App::Context::Installer {
     BindView<View::PauseButton>(container);
     BindView<View::PauseView>(container);
     BindView<View::DeckView>(container);
-    container.BindEach<View::DraggableAllyIcon::Services>();
+    container.BindEach<View::DraggableAllyIcon::Services, View::AllyTapSpawnManager::Services>();
+    BindView<View::AllyTapSpawnManager>(container);
+    container.Bind<SpawnAllyPresenter>().Eager();
     container.Bind<View::UnitDetailVisibility, Domain::InGame::Model::IUnitDetailObservable>();
     container.Bind<View::EnemyDetailVisibility, Domain::InGame::Model::IEnemyDetailObservable>();
     container.Bind<View::RelocationSelection, Domain::InGame::Model::IRelocateSelectable>();

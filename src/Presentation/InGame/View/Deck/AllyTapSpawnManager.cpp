@@ -1,0 +1,58 @@
+#include "Presentation/InGame/View/Deck/AllyTapSpawnManager.h"
+
+#include "Presentation/InGame/Presenter/ViewPorts.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+VORLAN_COMPONENT(AllyTapSpawnManager);
+
+void AllyTapSpawnManager::Construct(const Services& services) {
+  use_.emplace(services);
+  services.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
+    if (IsInSelectMode() && CanTap()) EndSelectMode(click);
+  });
+  services.status.Mode().Subscribe(lifetime_, [this](Battle::InGameMode mode) {
+    if (IsInSelectMode() && (mode == Battle::InGameMode::Pause || mode == Battle::InGameMode::End)) CancelSelectMode();
+  });
+}
+
+// The icons are made as the deck is injected, which may come after this.
+void AllyTapSpawnManager::Start() {
+  for (DraggableAllyIcon* icon : use_->deck.DeckUnits()) {
+    icon->OnTapSpawnStart().Subscribe(lifetime_, [this, icon] {
+      if (!IsInSelectMode() && icon->DeckUnit()) StartSelectMode(*icon->DeckUnit());
+    });
+  }
+}
+
+void AllyTapSpawnManager::Update() {
+  if (IsInSelectMode()) elapsedTime_ += FrameLoop::Current().DeltaTime();
+}
+
+void AllyTapSpawnManager::StartSelectMode(const Battle::IDeckUnit& deckUnit) {
+  deckUnit_ = &deckUnit;
+  elapsedTime_ = 0;
+  onSelectModeStarted_.OnNext(deckUnit_);
+  use_->allyTapSpawn.StartSelectMode();
+  use_->sounds.PlaySe(App::Sound::Se::BattleUnitCellSelect);
+}
+
+void AllyTapSpawnManager::EndSelectMode(const Engine::PointerEvent& click) {
+  const AllyPositionBase* point = Presenter::TryGetComponentInParent<AllyPositionBase>(click.hit.object.Get());
+  if (!point && use_->tutorialState.IsRunningTutorial()) return;
+  const Battle::IDeckUnit* chosen = std::exchange(deckUnit_, nullptr);
+  onSelectModeEnded_.OnNext(chosen);
+  if (point && point->IsPlaceable(chosen->AttackActionType())) {
+    onPlaceToPosition_.OnNext({chosen, point->GetModel()->Id()});
+  }
+  use_->allyTapSpawn.EndSelectMode();
+}
+
+void AllyTapSpawnManager::CancelSelectMode() {
+  const Battle::IDeckUnit* chosen = std::exchange(deckUnit_, nullptr);
+  onSelectModeEnded_.OnNext(chosen);
+  use_->allyTapSpawn.EndSelectMode();
+}
+
+}  // namespace Vorlan::Presentation::InGame::View
