@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "Domain/AppLinker/UseCase/AppLinker.h"
+#include "Domain/Profile/UseCase/ProfileUpdate.h"
+#include "Domain/Unit/UseCase/UnitPorts.h"
+#include "Support/Logs.h"
+#include "Support/SampleUnits.h"
+
+namespace Vorlan::Domain::AppLinker::UseCase {
+namespace {
+
+using Model::LinkType;
+
+/// Writes down where each link led.
+struct Places final : IAppLinkerMenuTransition, Profile::UseCase::IModalProfileRenderable {
+  void Do(App::Menu menu, std::span<const std::string> args) override {
+    std::string place = std::string(EnumName(menu));
+    for (const std::string& arg : args) place += "|" + arg;
+    visited.push_back(place);
+  }
+  void RequestProfile(Completion<>) override { visited.emplace_back("profile"); }
+  std::vector<std::string> visited;
+};
+
+/// Owns the unit 1001 alone.
+struct Units final : Unit::UseCase::IUnitService {
+  Unit::Model::UnitPtr RequestGetUnit(std::int64_t, int, int, int, int, int, int, DateTime) const override { return {}; }
+  Unit::Model::UnitPtr RequestGetUserUnit(std::int64_t unitId) const override {
+    return unitId == 1001 ? Testing::MakeUnit() : nullptr;
+  }
+  Unit::Model::UnitList RequestGetUserUnits() const override { return {}; }
+  std::optional<Unit::Model::UnisonUnits> RequestGetUnisonUnits(int) const override { return {}; }
+  Unit::Model::UnitList RequestGetUnitArousalStatus(std::int64_t) const override { return {}; }
+  Unit::Model::UnitPtr RequestGetUnitMaxArousalStatus(std::int64_t) const override { return {}; }
+  Unit::Model::UnitPtr RequestGetUnitGachaPickUpStatus(std::int64_t) const override { return {}; }
+  Unit::Model::UnitPtr RequestGetRewardUnitStatus(std::int64_t) const override { return {}; }
+  std::vector<Unit::Model::Skills> RequestGetUnitSkills(std::int64_t) const override { return {}; }
+  std::vector<Unit::Model::Skills> RequestGetUnitSpecialSkills(std::int64_t) const override { return {}; }
+  int RequestUnitEventBonus(std::int64_t, int) const override { return 0; }
+  void RequestUpdateUnitEventBonus(Unit::Model::Unit&, int) const override {}
+  std::vector<Unit::Model::ClassStatus> RequestGetUnitClassStatuses(std::int64_t, int) const override { return {}; }
+  bool HasUnitsWithSkillLevelHigher(int) const override { return false; }
+  bool HasUnitsWithClassLevelHigher(int) const override { return false; }
+};
+
+struct Case {
+  LinkType type;
+  std::string link;
+  LinkCheck check;
+  /// Where following it leads; empty when nowhere.
+  std::string place;
+};
+
+TEST(AppLinks, TheCheckAgreesWithWhereALinkLeads) {
+  const std::vector<Case> cases = {
+      {LinkType::InAppLink, "quest/1/2/1005", {true}, "Quest|1|2|1005"},
+      {LinkType::InAppLink, "Quest//7", {true}, "Quest||7"},
+      {LinkType::InAppLink, "Reinforce/1001", {true, "このユニットを所持していません"}, "Reinforce|1001"},
+      {LinkType::InAppLink, "Reinforce/9001", {false, "このユニットを所持していません"}, "Reinforce|9001"},
+      {LinkType::InAppLink, "Reinforce/abc", {true}, "Reinforce|abc"},
+      {LinkType::InAppLink, "2", {true}, "Quest"},
+      {LinkType::InAppLink, "Profile", {true}, "profile"},
+      {LinkType::InAppLink, "profile", {false}, ""},
+      {LinkType::InAppLink, "", {false}, ""},
+      {LinkType::None, "Gacha", {false}, ""},
+      {LinkType::Webview, "https://example.test/news", {true}, ""},
+      // A cycle event is a page of the quest menu, and a number may name no menu at all.
+      {LinkType::InAppLink, "CycleEvent", {false}, ""},
+      {LinkType::InAppLink, "CycleEvent/3", {false}, ""},
+      {LinkType::InAppLink, "99", {false}, ""},
+  };
+  Places places;
+  Units units;
+  AppLinkerModalDisplayer modals(places);
+  AppLinker linker(places, modals);
+  const CheckAppLinkerTransition check(units);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const Model::AppLinker link{c.type, c.link};
+    EXPECT_EQ(check.Do(link), c.check);
+    places.visited.clear();
+    linker.Do(link);
+    EXPECT_EQ(places.visited, c.place.empty() ? std::vector<std::string>{} : std::vector{c.place});
+  }
+  EXPECT_TRUE(Testing::WasLogged("The link CycleEvent leads to no menu."));
+}
+
+}  // namespace
+}  // namespace Vorlan::Domain::AppLinker::UseCase
