@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <set>
 
+#include "Domain/InGame/Model/Combat/BodyArea.h"
+#include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
@@ -14,6 +16,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/HeadlessBattle.h"
@@ -159,6 +162,35 @@ TEST_F(BattleFieldTest, AHiddenHeroComesBackAsItWas) {
   EXPECT_EQ(enabled(), before);
   ExpectErrorLog("リセットするレコード情報がありません.");
   view->Unit().RequestVisibleRenderer();
+}
+
+TEST_F(BattleFieldTest, AHealBloomsOnItsUnitAndGoesBackToThePool) {
+  Start(1, 8);
+  Place(0, 1);
+  StepSeconds(1);
+  const auto view = FigureOf(Allies(), 0);
+  ASSERT_TRUE(view);
+  auto& status = view->Unit().DamageStatus();
+  const auto heal = [&status] { status.Heal({.Target = &status, .Heal = Heal(100), .BuffDebuffType = BuffDebuffType::None}); };
+  const auto emitters = [] { return Engine::Stage::Current().FindComponents<View::EffectEmitter>(Engine::Inactive::Include); };
+  const auto earlier = emitters();
+  const auto before = earlier.size();
+
+  heal();
+  Step(3);
+  Shot("heal");
+  const auto now = emitters();
+  ASSERT_EQ(now.size(), before + 1);
+  const auto* bloom =
+      *std::ranges::find_if(now, [&earlier](const auto* emitter) { return std::ranges::count(earlier, emitter) == 0; });
+  EXPECT_NEAR(bloom->Object().Position().x, view->Unit().BodyArea().Position().X(), 1e-4);
+
+  StepSeconds(3);
+  EXPECT_FALSE(bloom->Object().ActiveSelf());
+  heal();
+  Step();
+  EXPECT_EQ(emitters().size(), before + 1);
+  EXPECT_TRUE(bloom->Object().ActiveSelf());
 }
 
 /// Every object of every scene.

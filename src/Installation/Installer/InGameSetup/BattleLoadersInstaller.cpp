@@ -2,6 +2,7 @@
 #include "Installation/Installer/InGameSetup/MapLoader.h"
 #include "Installation/Installer/InGameSetup/UnitLoader.h"
 #include "Presentation/InGame/View/CameraController.h"
+#include "Presentation/InGame/View/Effect/EffectEmitter.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -14,6 +15,8 @@ class BattleLoadersInstaller final : public App::Context::Installer {
     container.BindEach<InGameObjectTemplateInstantiater, ResourceLoader, UnitResourceLoader, GimmickResourceLoader,
                        EffectIconResourceLoader, VfxResourceLoader, SoundPreLoader, AllyPositionResourceLoader>();
     container.BindEach<Presentation::InGameSetup::InGameSetupConnecting, BattleManifest::Sources, UnitLoader::Loaders>();
+    // One pool for the whole battle: the battle scene's container is a child of this one, and ends it.
+    container.Bind<Presentation::InGame::View::EffectEmitterPool>();
     container.Bind<MapLoader, ISetup>(mapEffectCamera_.Get());
     container.Bind<UnitLoader, ISetup>();
   }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "App/Sound/ISoundPlayer.h"
+#include "Domain/InGame/Model/Combat/Heal.h"
+#include "Domain/InGame/Model/Value/BattleIds.h"
+#include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/Effect/EffectEmitter.h"
+#include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+/// Plays the effect of every heal on the unit or fort that it healed, after the heal's delay in battle time, and keeps it on the
+/// unit's body while it plays. While a unit is hidden its heal effects stand still and unseen, and their sounds wait.
+class HealEffectSpawner final : public Engine::Component {
+ public:
+  void Construct(const Battle::IInGameTime& time, EffectEmitterPool& pool, const Battle::ISpawnedUnitList& units,
+                 IAllySpawnedUnitViewList& allies, IEnemySpawnedUnitViewList& enemies, App::Sound::ISoundPlayer& sounds);
+
+ private:
+  struct Playing {
+    Engine::Handle<EffectEmitter> emitter;
+    const Battle::IDamageable* target;
+  };
+
+  void SubscribeUnit(const Battle::IBattleUnit& unit);
+  void SubscribeDamageable(const Battle::IDamageable& unit);
+  Routine SpawnEffectAsync(const Battle::IDamageable& target, Battle::HealResult healResult);
+  void SpawnEffect(const Battle::IDamageable& target, const Battle::VfxNames& vfxNames);
+  [[nodiscard]] Engine::SceneObject* GetTransform(const Battle::IDamageable& target) const;
+  [[nodiscard]] Vector3 GetBodyAreaPosition(const Battle::IDamageable& target) const;
+  void SetAllRenderersInActive(Battle::UniqueUnitIndex index);
+  void SetAllRenderersActive(Battle::UniqueUnitIndex index);
+  static void SetRenderer(EffectEmitter& emitter, bool isActive);
+  void LateUpdate() override;
+
+  const Battle::IInGameTime* time_ = nullptr;
+  EffectEmitterPool* pool_ = nullptr;
+  IAllySpawnedUnitViewList* allies_ = nullptr;
+  IEnemySpawnedUnitViewList* enemies_ = nullptr;
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  std::map<Battle::UniqueUnitIndex, std::vector<Engine::Handle<EffectEmitter>>> emitterForIndexDict_;
+  std::map<Battle::UniqueUnitIndex, bool> emitterIsRendererDict_;
+  std::vector<Playing> playing_;
+};
+
+}  // namespace Vorlan::Presentation::InGame::View
