@@ -5,16 +5,20 @@
 
 #include <csignal>
 
+#include "Config/Global.h"
 #include "Core/Text.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Slider.h"
+#include "Installation/Game.h"
 #include "Support/Robot.h"
 #include "Support/TempFolder.h"
+#include "sandbox/Host/Server.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -153,6 +157,48 @@ class RealWindow : public testing::Test {
 };
 
 TEST_F(RealWindow, PlaysTheGalleryWithMouseKeysClipboardResizingAndMinimising) { Play(UseEverything()); }
+
+/// The whole game against a sandbox of its own, in a window of the test's X server.
+class RealBattle : public testing::Test {
+ protected:
+  [[nodiscard]] static bool IsShown(std::string_view target) { return Testing::Robot::PointOf(target).has_value(); }
+
+  /// A battle started from the launcher, a hero tapped in and onto a point with the mouse, and the battle paused and resumed.
+  Routine PlaceAndPause() {
+    co_await Send("windowfocus --sync %1", [] { return IsShown("StartBattleButton"); });
+    co_await Send(MoveTo("StartBattleButton") + " click --window 0 1", [] { return IsShown("PauseButton/Button"); });
+    const auto* filter = Testing::Sight::FindAll("AllyIcon1048003201/GrayFilter").at(0);
+    co_await Send("sleep 0.1", [filter] { return !filter->ActiveSelf(); });
+    co_await Send(MoveTo("AllyIcon1048003201") + " click --window 0 1", [] { return true; });
+    co_await Send("sleep 0.3 " + MoveTo("ShooterPos") + " click --window 0 1",
+                  [] { return IsShown("AllyIcon1048003201/ActiveIcon"); });
+    co_await Send(MoveTo("PauseButton/Button") + " click --window 0 1", [] { return IsShown("ResumeButton"); });
+    co_await Send(MoveTo("ResumeButton") + " click --window 0 1", [] { return IsShown("PauseButton/Button"); });
+  }
+
+  VirtualDesktop desktop_;
+  Testing::TempFolder dataFolder_;
+  Host host_{{.display = Display::Window, .dataFolder = dataFolder_.Path()}};
+  Sandbox::Server server_{{.start = Sandbox::Start::Veteran, .time = DateTime(2030, 4, 1, 12)}};
+  Config::Global settings_{Config::Settings::Parse(server_.Settings())};
+  Installation::Game game_{"InGameLoadMaster"};
+  bool finished_ = false;
+  Lifetime lifetime_;
+};
+
+TEST_F(RealBattle, PlacesAHeroAndPausesWithTheMouse) {
+  Start(
+      lifetime_,
+      [](Routine script) -> Routine {
+        Lifetime running;
+        running.OnEnd([] { std::raise(SIGTERM); });
+        co_await NextFrame();
+        co_await script;
+      }(PlaceAndPause()),
+      [this] { finished_ = true; });
+  host_.Run();
+  EXPECT_TRUE(finished_);
+}
 
 }  // namespace
 }  // namespace Vorlan::Engine
