@@ -20,6 +20,8 @@ void WebViewObject::Initialize(Handler onMessage) {
         if (!message.empty()) CallIfPresent(onMessage, message);
       },
       [](const std::string& url) { Log::Info("WebViewObject: loaded {}", url); });
+  // The game's own site may link into the game too; the account's headers go to the game server alone.
+  View().HearFrom(Config::Global::SiteUrl());
 }
 
 void WebViewObject::LoadURL(const std::string& url, const std::string& userId, const std::string& uuid,

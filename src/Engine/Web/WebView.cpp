@@ -1,5 +1,7 @@
 #include "Engine/Web/WebView.h"
 
+#include <algorithm>
+
 #include "Core/Log.h"
 #include "Engine/Device/Browser.h"
 #include "Engine/Graphics/Screen.h"
@@ -92,6 +94,14 @@ void WebView::LoadURL(const std::string& url) {
 
 bool WebView::IsTrusted(const std::optional<Url>& url) const { return url && trusted_ && url->Origin() == trusted_->Origin(); }
 
+void WebView::AddMessageOrigin(std::string_view url) {
+  if (const auto parsed = Url::Parse(url)) heardOrigins_.push_back(parsed->Origin());
+}
+
+bool WebView::IsHeard(const std::optional<Url>& url) const {
+  return IsTrusted(url) || (url && std::ranges::find(heardOrigins_, url->Origin()) != heardOrigins_.end());
+}
+
 void WebView::Get(const std::string& url, IHttpClient::OnDone onDone) {
   HttpClient::Current().Send(page_, {.url = url, .headers = IsTrusted(Url::Parse(url)) ? headers_ : HttpFields()},
                              lifetime_.Guard(std::move(onDone)));
@@ -129,7 +139,7 @@ const std::string* WebView::FetchLinked(const std::string& link) {
 
 void WebView::Follow(const std::string& link) {
   if (link.starts_with(MessageScheme)) {
-    if (IsTrusted(url_)) message_.OnNext(link.substr(MessageScheme.size()));
+    if (IsHeard(url_)) message_.OnNext(link.substr(MessageScheme.size()));
   } else if (const auto target = link.starts_with('#') ? std::nullopt : url_->Resolve(link)) {
     if (target->Origin() == url_->Origin())
       LoadURL(target->ToString());

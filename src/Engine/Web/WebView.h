@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Stream.h"
 #include "Engine/Net/Http.h"
@@ -16,11 +17,14 @@ class WebViewFrame;
 /// Shows web pages over its object's rectangle on a canvas, with scrolling and links. It starts hidden.
 ///
 /// A link to the same site is followed, and one to another site opens in the system's browser. A link "message:TEXT" sends TEXT
-/// to the game, which is how a page speaks without scripts. Only the trusted origin gets the custom headers and is listened to.
+/// to the game, which is how a page speaks without scripts. Only the trusted origin gets the custom headers; it is listened to,
+/// and so are the origins added for messages.
 class WebView final : public Component {
  public:
   /// The origin of this address, such as the game server's. Without one, no page is trusted.
   void SetTrustedOrigin(std::string_view url) { trusted_ = Url::Parse(url); }
+  /// Pages of this address's origin are heard as well, and still get no custom headers.
+  void AddMessageOrigin(std::string_view url);
   void AddCustomHeader(std::string name, std::string value) { headers_.Set(std::move(name), std::move(value)); }
   void ClearCustomHeaders() { headers_.clear(); }
 
@@ -42,6 +46,7 @@ class WebView final : public Component {
   void Start() override;
   WebViewFrame& GetFrame();
   [[nodiscard]] bool IsTrusted(const std::optional<Url>& url) const;
+  [[nodiscard]] bool IsHeard(const std::optional<Url>& url) const;
   void Get(const std::string& url, IHttpClient::OnDone onDone);
   void OnPage(const HttpResponse& response);
   void LayOut();
@@ -51,6 +56,7 @@ class WebView final : public Component {
   /// A built-in HTML file to show from the start, as the gallery does.
   Field<std::string> builtInPage_{this, "page"};
   std::optional<Url> trusted_;
+  std::vector<std::string> heardOrigins_;
   HttpFields headers_;
   std::string requested_;
   /// None unless a page is shown.

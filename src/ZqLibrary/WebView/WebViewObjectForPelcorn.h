@@ -27,6 +27,8 @@ class WebViewObjectForPelcorn final : public Engine::Component {
 
   /// Only pages from the origin of `trustedUrl` get the headers, and only their messages reach `callbackAction`.
   void Initialize(std::string_view trustedUrl, Handler callbackAction, Handler loadedAction);
+  /// Lets pages from the origin of `url` send messages as well, without the headers.
+  void HearFrom(std::string_view url) { View().AddMessageOrigin(url); }
   /// Shows the page. The headers replace all earlier ones.
   void LoadURL(const std::string& url, const Engine::HttpFields& headers = {});
   /// Adds to the headers.

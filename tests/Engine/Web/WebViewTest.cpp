@@ -56,6 +56,15 @@ TEST_F(WebViewTest, AStrangerGetsNoHeadersAndIsNotHeard) {
   EXPECT_THAT(messages_, ElementsAre());
 }
 
+TEST_F(WebViewTest, AHeardSiteIsListenedToAndStillGetsNoHeaders) {
+  view_.AddMessageOrigin(stranger_.Url("/news"));
+  stranger_.Serve("/", LinkTo("message:Gacha"));
+  Load(stranger_.Url("/"));
+  TapPage();
+  EXPECT_FALSE(stranger_.Requests().at(0).headers.contains("User-hash"));
+  EXPECT_THAT(messages_, ElementsAre("Gacha"));
+}
+
 TEST_F(WebViewTest, OnlyWebLinksToOtherSitesReachTheBrowser) {
   std::vector<std::string> opened;
   Browser::Current().OnOpened().Subscribe(lifetime_, [&](const std::string& url) { opened.push_back(url); });
