@@ -1,0 +1,55 @@
+#include "App/Context/Context.h"
+#include "Domain/Unit/UseCase/UnitDisplayers.h"
+#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Presentation/Home/View/ComingSoon.h"
+#include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
+#include "Presentation/Modal/Presenter/ModalPresenter.h"
+
+namespace Vorlan::Installation::Installer {
+
+namespace {
+
+namespace Presenter = Presentation::Menu::UnitReinforceMenu::Presenter;
+namespace View = Presentation::Menu::UnitReinforceMenu::View;
+using namespace Domain::Menu::UnitReinforceMenu::UseCase;
+
+/// Tells the player that the list of a unison's units is not part of this build, until a screen binds it.
+struct AbsentUnisonUnitList final : Domain::Unit::UseCase::IUnisonUnitListRenderable {
+  explicit AbsentUnisonUnitList(Presentation::Home::View::ComingSoon& comingSoon) : notice(comingSoon) {}
+  void Render(std::shared_ptr<Domain::Unit::Model::ModalUnisonUnitListParameters>) override { notice.Show(); }
+  Presentation::Home::View::ComingSoon& notice;
+};
+
+/// The reinforcement menu: the list of units, the screen of one, its four tabs and their confirmations.
+class UnitReinforceMenuInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    BindView<View::UnitSelect>(container);
+    BindView<View::UnitReinforce>(container);
+    BindView<View::UnitReinforceTabGroup>(container);
+    BindView<View::UnitLevelUp>(container);
+    BindView<View::SkillLevelUp>(container);
+    BindView<View::ClassLevelUp>(container);
+    BindView<View::UnitDetail, IUnisonInfoObservable>(container);
+    container.Bind<Presenter::ModalUnitLevelUpConfirm, IModalUnitLevelUpConfirmRenderable>();
+    container.Bind<Presenter::ModalSkillLevelUpConfirm, IModalSkillLevelUpConfirmRenderable>();
+    container.Bind<Presenter::ModalClassLevelUpConfirm, IModalClassLevelUpConfirmRenderable>();
+    container.Bind<Presenter::UnitLevelUp, IUnitLevelUpRenderable>();
+    container.Bind<Presenter::SkillLevelUp, ISkillLevelUpRenderable>();
+    container.Bind<Presenter::ClassLevelUp, IClassLevelUpRenderable>();
+    container.Bind<Presenter::UnitReinforce, IUnitReinforceRenderable>();
+    container.Bind<Presenter::UnitSelect, IUnitSelectRenderable, Domain::Unit::UseCase::ISortButton>();
+    Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
+    container.Bind<Domain::Unit::UseCase::UnitArousalInfoDisplayer>();
+    if (!container.Has<Domain::Unit::UseCase::IUnisonUnitListRenderable>())
+      container.Bind<AbsentUnisonUnitList, Domain::Unit::UseCase::IUnisonUnitListRenderable>();
+    InstallUnitReinforceDomain(container);
+    container.BindEach<Presenter::UnitLevelUpButtons, Presenter::SkillLevelUpButton, Presenter::ClassLevelUpButton,
+                       Presenter::UnitDetail>();
+  }
+};
+
+}  // namespace
+
+VORLAN_COMPONENT(UnitReinforceMenuInstaller);
+
+}  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,253 @@
+#include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
+
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter {
+
+using Domain::Master::Model::QuestType;
+using Model::UnitReinforceTab;
+
+namespace {
+
+constexpr int NoCondition = -1;
+
+}  // namespace
+
+UnitSelect::UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
+                       View::UnitSelect& view, Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort)
+    : view_(view), seen_(seen) {
+  view.OnSelect().Subscribe(lifetime_, [this, &screen](const UnitPtr& unit) {
+    Hide();
+    screen.Show(unit);
+  });
+  view.OnBackButton().Subscribe(lifetime_, [this, &service, &sort] {
+    sort.SetUnitList(service.RequestGetUnits());
+    SetUnits(sort.GetUnits());
+    Show();
+  });
+}
+
+void UnitSelect::SetUnits(const Model::UnitList& units) {
+  view_.SetUnits(units);
+  for (const UnitPtr& unit : units) seen_.RegisterUserUnit(unit->Profile().UnitID);
+}
+
+UnitReinforce::UnitReinforce(const UseCase::IUnitReinforceService& service, Model::IUnitLevelUp& levelUp,
+                             Model::ISkillLevelUp& skillLevelUp, Model::IClassLevelUp& classLevelUp, View::UnitReinforce& view,
+                             View::UnitDetail& detail, UseCase::IClassLevelUpRenderable& classTab,
+                             View::UnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
+                             UseCase::ICheckViewdTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
+                             const Domain::Quest::UseCase::IQuestService& quests)
+    : service_(service),
+      levelUp_(levelUp),
+      skillLevelUp_(skillLevelUp),
+      classLevelUp_(classLevelUp),
+      view_(view),
+      detail_(detail),
+      classTab_(classTab),
+      tabs_(tabs),
+      checkLock_(checkLock),
+      checkViewed_(checkViewed),
+      popups_(popups),
+      quests_(quests) {
+  tabs.OnTapped().Subscribe(lifetime_, [this](int index) { view_.ChangeView(index); });
+  tabs.OnTappedLock().Subscribe(lifetime_, [this](int index) { TellLock(index); });
+}
+
+void UnitReinforce::Show(const UnitPtr& unit) {
+  UpdateUnit(unit);
+  tabs_.Initialize();
+  view_.Initialize(unit);
+  view_.ChangeView(0);
+  classTab_.SetUnit(unit);
+  SetTabLock(UnitReinforceTab::UnitLevelUp, QuestType::Main, NoCondition, NoCondition);
+  SetTabLock(UnitReinforceTab::SkillLevelUp, QuestType::SkillLevelItem, SkillChapterId, SkillQuestId);
+  SetTabLock(UnitReinforceTab::ClassLevelUp, QuestType::ClassLevelItem, ClassChapterId, ClassQuestId);
+  SetTabLock(UnitReinforceTab::UnitDetail, QuestType::Main, NoCondition, NoCondition);
+}
+
+void UnitReinforce::UpdateUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  const std::int64_t unitId = unit->Profile().UnitID;
+  levelUp_.SetUserLevelUpItems(service_.RequestGetLevelUpItems());
+  levelUp_.SetUnitLevels(service_.RequestUnitLevels(unitId));
+  levelUp_.SetUnits(service_.RequestGetUnits(*unit));
+  levelUp_.SetUnit(unit);
+  skillLevelUp_.SetUnit(unit);
+  skillLevelUp_.SetSkillList(service_.RequestGetUnitSkillLevels(*unit));
+  skillLevelUp_.SetSkills(service_.RequestGetUnitSkills(unitId));
+  skillLevelUp_.SetSelectSkill(0);
+  skillLevelUp_.SetMaxLevel(service_.RequestGetSkillLevelMax(*unit));
+  classLevelUp_.SetUnitClasses(service_.RequestGetUnitClasses());
+  classLevelUp_.SetUnit(unit);
+  view_.UpdateUnit(unit);
+  detail_.SetUnitRarity(service_.RequestUnitRarity(unitId, unit->RarityStatus().Rarity()));
+}
+
+void UnitReinforce::SetTabLock(UnitReinforceTab tab, QuestType questType, int chapterId, int questId) {
+  if (checkLock_.Do(tab, questType, chapterId, questId)) return tabs_.SetLockTab(tab, true);
+  if (checkViewed_.Do(tab))
+    tabs_.SetLockTab(tab, false);
+  else
+    tabs_.UnlockTab(tab);
+}
+
+void UnitReinforce::TellLock(int index) {
+  const auto tab = static_cast<UnitReinforceTab>(index);
+  QuestType questType{};
+  if (tab == UnitReinforceTab::ClassLevelUp)
+    questType = QuestType::ClassLevelItem;
+  else if (tab == UnitReinforceTab::SkillLevelUp)
+    questType = QuestType::SkillLevelItem;
+  else
+    return Log::Error("{}はロックされる想定ではありません。", tab);
+  if (const auto quest = quests_.GetQuest(questType, 1, 1))
+    popups_.Show(view_.Transform(), "この強化項目は" + quest->QuestFullName() + "をクリアする事で解放されます");
+}
+
+UnitLevelUp::UnitLevelUp(View::UnitLevelUp& view, Model::IUnitLevelUp& model) : view_(view), model_(model) {
+  view.SetLevelUpModel(model);
+}
+
+UnitLevelUpButtons::UnitLevelUpButtons(View::UnitLevelUp& view, const Model::IUnitLevelUp& model, UseCase::IUnitLevelUp& levelUp,
+                                       UseCase::IUnitLevelUpItemAdd& add, UseCase::IUnitLevelUpItemRemove& remove,
+                                       UseCase::IUnitLevelUpItemMax& max, UseCase::IUnitLevelUpItemSelectReset& reset,
+                                       UseCase::IUnitLevelUpItemAutoSelect& autoSelect,
+                                       App::PopupTextSystem::IPopupTextSystem& popups, View::UnitReinforce& screen,
+                                       UseCase::IModalUnitLevelUpConfirmRenderable& confirm) {
+  view.OnPlusButton().Subscribe(lifetime_, [&add](std::int64_t id) { add.Do(id); });
+  view.OnMinusButton().Subscribe(lifetime_, [&remove](std::int64_t id) { remove.Do(id); });
+  view.OnMaxButton().Subscribe(lifetime_, [&max](std::int64_t id) { max.Do(id); });
+  view.OnReset().Subscribe(lifetime_, [&reset] { reset.Do(); });
+  view.OnAutoSelect().Subscribe(lifetime_, [&autoSelect] { autoSelect.Do(); });
+  view.OnLevelUp().Subscribe(lifetime_, [this, &model, &levelUp, &confirm] {
+    confirm.Render(std::make_shared<Model::ModalUnitLevelUpConfirmParameters>(model.UnitLevelUpItems(),
+                                                                              lifetime_.Guard([&levelUp] { levelUp.Do(); })));
+  });
+  view.OnLevelMax().Subscribe(lifetime_, [&model, &popups, &screen] {
+    if (model.Unit() && model.Unit()->RarityStatus().IsMaxLevel()) popups.Show(screen.Transform(), "ユニットLvは最大です");
+  });
+}
+
+void UnitLevelUp::UpdateView() {
+  view_.SetUnit(model_.Unit());
+  view_.UpdateItems(model_);
+}
+
+void UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) {
+  view_.StartRoutine(view_.LevelUp(model, isLevelUp, std::move(onFinish)));
+}
+
+SkillLevelUp::SkillLevelUp(View::SkillLevelUp& view, Model::ISkillLevelUp& model) : view_(view), model_(model) {
+  view.OnSkillTab().Subscribe(lifetime_, [this](int index) {
+    currentIndex_ = index;
+    UpdateView();
+  });
+  view.SetLevelUpModel(model);
+}
+
+SkillLevelUpButton::SkillLevelUpButton(View::SkillLevelUp& view, const Model::ISkillLevelUp& model,
+                                       UseCase::ISkillLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
+                                       const Domain::User::Model::Wallet& wallet,
+                                       Model::IModalSkillLevelUpConfirmParameters& confirmation,
+                                       UseCase::IModalSkillLevelUpConfirmRenderable& confirm)
+    : model_(model), service_(service), wallet_(wallet), confirmation_(confirmation), confirm_(confirm) {
+  confirmation.OnReinforce().Subscribe(lifetime_, [&levelUp] { levelUp.Do(); });
+  view.OnLevelUp().Subscribe(lifetime_, [this] { Confirm(); });
+}
+
+void SkillLevelUp::UpdateView() {
+  model_.SetSelectSkill(currentIndex_);
+  view_.SetSkill(currentIndex_);
+  view_.ChangeView(currentIndex_);
+}
+
+void SkillLevelUp::LevelUp(Completion<> onFinish) { view_.StartRoutine(view_.LevelUp(std::move(onFinish))); }
+
+void SkillLevelUpButton::Confirm() {
+  const auto cost = model_.SelectSkill();
+  const auto skills = model_.Unit() ? model_.Unit()->Skills().SkillList() : std::vector<Domain::Unit::Model::Skill>{};
+  const auto index = static_cast<std::size_t>(model_.SelectSkillIndex());
+  if (!cost || index >= skills.size()) return;
+  // The same slot one level higher; a table that lacks it offers no next level.
+  const auto level = static_cast<std::size_t>(skills[index].Level);
+  const auto& byLevel = model_.Skills();
+  if (level >= byLevel.size() || index >= byLevel[level].SkillList().size()) return Log::Warning("The skill has no next level.");
+  confirmation_.SetCoin(wallet_.Coin.Value());
+  confirmation_.SetMaxLevel(service_.RequestGetSkillLevelMax(*model_.Unit()));
+  confirmation_.SetUnitSkill(*cost);
+  confirmation_.SetSkill(skills[index], byLevel[level].SkillList()[index]);
+  confirm_.Render(confirmation_.shared_from_this());
+}
+
+ClassLevelUp::ClassLevelUp(View::ClassLevelUp& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service)
+    : view_(view), model_(model), service_(service) {}
+
+ClassLevelUpButton::ClassLevelUpButton(View::ClassLevelUp& view, const Model::IClassLevelUp& model,
+                                       UseCase::IClassLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
+                                       const Domain::User::Model::Wallet& wallet,
+                                       UseCase::IModalClassLevelUpConfirmRenderable& confirm)
+    : model_(model), levelUp_(levelUp), service_(service), wallet_(wallet), confirm_(confirm) {
+  view.OnLevelUp().Subscribe(lifetime_, [this] { Confirm(); });
+}
+
+void ClassLevelUp::SetUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  model_.SetClassId(unit->Profile().ClassID);
+  model_.SetNextLevel(unit->ClassStatus().Level() + 1);
+  UpdateView();
+}
+
+void ClassLevelUp::UpdateView() {
+  if (!unit_) return;
+  const int rarity = unit_->RarityStatus().Rarity();
+  // A class level that the table lacks shows no features and no next step.
+  if (const auto current = model_.GetUnitClass(unit_->Profile().ClassID, unit_->ClassStatus().Level())) {
+    if (const auto status = service_.RequestGetUnitClassStatus(unit_->Profile().UnitID, current->Level, rarity)) {
+      const auto& features = status->ClassFeatures();
+      view_.SetClassStatus(features.Detail, features.Level, features.SearchRange, features.Speed);
+    }
+  }
+  if (const auto next = model_.NextUnitClass()) {
+    std::vector<Domain::Item::Model::ItemPtr> items;
+    std::vector<int> amounts;
+    for (const auto& material : next->Items) {
+      items.push_back(material.Item);
+      amounts.push_back(material.Amount);
+    }
+    std::vector<int> held;
+    for (const auto& owned :
+         model_.UnitClasses().GetItemPosessions(next->ClassId, next->Level).value_or(std::vector<Model::ItemPosession>{}))
+      held.push_back(owned.Amount);
+    view_.SetItemIcons(items, held);
+    view_.SetItemUseAmount(amounts);
+    view_.SetActiveLevelMaxView(false);
+    view_.SetActiveLevelUpButton(model_.UnitClasses().HasEnough(next->ClassId, next->Level));
+  } else {
+    view_.SetActiveLevelUpButton(false);
+    view_.SetActiveLevelMaxView(true);
+    view_.SetItemIcons(std::vector<Domain::Item::Model::ItemPtr>(4), std::vector<int>(4));
+    view_.SetItemUseAmount(std::vector<int>(4));
+  }
+  view_.UpdateView();
+}
+
+void ClassLevelUp::LevelUp(Completion<> onFinish) { view_.StartRoutine(view_.LevelUp(std::move(onFinish))); }
+
+void ClassLevelUpButton::Confirm() {
+  const auto next = model_.NextUnitClass();
+  if (!next || !model_.Unit()) return;
+  const auto status =
+      service_.RequestGetUnitClassStatus(model_.Unit()->Profile().UnitID, next->Level, model_.Unit()->RarityStatus().Rarity());
+  const auto parameters = std::make_shared<Model::ModalClassLevelUpConfirmParameters>(
+      wallet_.Coin.Value(), *next, status ? status->ClassFeatures() : Domain::Unit::Model::ClassFeatures{});
+  parameters->OnReinforce().Subscribe(lifetime_, [this] { levelUp_.Do(); });
+  confirm_.Render(parameters);
+}
+
+UnitDetail::UnitDetail(View::UnitDetail& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal) {
+  view.OnPageTab().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
+  view.OnArousalDetail().Subscribe(lifetime_, [&arousal](std::int64_t unitId) { arousal.Do(unitId); });
+}
+
+}  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter

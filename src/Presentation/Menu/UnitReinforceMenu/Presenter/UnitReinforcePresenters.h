@@ -1,0 +1,191 @@
+#pragma once
+
+#include "App/Modal/IModalSystem.h"
+#include "App/PopupTextSystem/IPopupTextSystem.h"
+#include "Domain/Menu/UnitReinforceMenu/UseCase/Reinforce.h"
+#include "Domain/Menu/UnitReinforceMenu/UseCase/UnitReinforceMenu.h"
+#include "Domain/Quest/UseCase/IQuestService.h"
+#include "Domain/User/Model/UserCollections.h"
+#include "Domain/User/Model/Wallet.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+
+/// The presenters of the reinforcement menu: the list, the screen with its tabs, and the confirmations they open.
+namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter {
+
+namespace Model = Domain::Menu::UnitReinforceMenu::Model;
+namespace UseCase = Domain::Menu::UnitReinforceMenu::UseCase;
+using Domain::Unit::Model::UnitPtr;
+
+/// The list of the player's units. The list has no sort buttons of its own, so resetting the sort leaves nothing to redraw.
+class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::Unit::UseCase::ISortButton, public Subscriber {
+ public:
+  UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen, View::UnitSelect& view,
+             Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort);
+
+  void Show() override { view_.Show(); }
+  void Hide() override { view_.Hide(); }
+  void SetUnits(const Model::UnitList& units) override;
+  void ResetSort() override {}
+
+ private:
+  View::UnitSelect& view_;
+  Domain::User::Model::IUserUnits& seen_;
+};
+
+/// The screen of one unit: it loads every tab's model, and keeps the tabs that a quest opens locked until then.
+class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Subscriber {
+ public:
+  static constexpr int SkillChapterId = 1;
+  static constexpr int SkillQuestId = 1;
+  static constexpr int ClassChapterId = 1;
+  static constexpr int ClassQuestId = 1;
+
+  UnitReinforce(const UseCase::IUnitReinforceService& service, Model::IUnitLevelUp& levelUp, Model::ISkillLevelUp& skillLevelUp,
+                Model::IClassLevelUp& classLevelUp, View::UnitReinforce& view, View::UnitDetail& detail,
+                UseCase::IClassLevelUpRenderable& classTab, View::UnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
+                UseCase::ICheckViewdTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
+                const Domain::Quest::UseCase::IQuestService& quests);
+
+  void Show(const UnitPtr& unit) override;
+  void Hide() override { view_.Hide(); }
+  void UpdateUnit(const UnitPtr& unit) override;
+
+ private:
+  void SetTabLock(Model::UnitReinforceTab tab, Domain::Master::Model::QuestType questType, int chapterId, int questId);
+  void TellLock(int index);
+
+  const UseCase::IUnitReinforceService& service_;
+  Model::IUnitLevelUp& levelUp_;
+  Model::ISkillLevelUp& skillLevelUp_;
+  Model::IClassLevelUp& classLevelUp_;
+  View::UnitReinforce& view_;
+  View::UnitDetail& detail_;
+  UseCase::IClassLevelUpRenderable& classTab_;
+  View::UnitReinforceTabGroup& tabs_;
+  UseCase::ICheckTabLock& checkLock_;
+  UseCase::ICheckViewdTabUnlock& checkViewed_;
+  App::PopupTextSystem::IPopupTextSystem& popups_;
+  const Domain::Quest::UseCase::IQuestService& quests_;
+  UnitPtr unit_;
+};
+
+/// The level-up tab.
+class UnitLevelUp final : public UseCase::IUnitLevelUpRenderable {
+ public:
+  UnitLevelUp(View::UnitLevelUp& view, Model::IUnitLevelUp& model);
+
+  void UpdateView() override;
+  void LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) override;
+
+ private:
+  View::UnitLevelUp& view_;
+  Model::IUnitLevelUp& model_;
+};
+
+/// The level-up tab's item and action buttons.
+class UnitLevelUpButtons final : public Subscriber {
+ public:
+  UnitLevelUpButtons(View::UnitLevelUp& view, const Model::IUnitLevelUp& model, UseCase::IUnitLevelUp& levelUp,
+                     UseCase::IUnitLevelUpItemAdd& add, UseCase::IUnitLevelUpItemRemove& remove,
+                     UseCase::IUnitLevelUpItemMax& max, UseCase::IUnitLevelUpItemSelectReset& reset,
+                     UseCase::IUnitLevelUpItemAutoSelect& autoSelect, App::PopupTextSystem::IPopupTextSystem& popups,
+                     View::UnitReinforce& screen, UseCase::IModalUnitLevelUpConfirmRenderable& confirm);
+};
+
+/// The skill tab: the chosen skill survives the reload after a level-up.
+class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subscriber {
+ public:
+  SkillLevelUp(View::SkillLevelUp& view, Model::ISkillLevelUp& model);
+
+  void UpdateView() override;
+  void LevelUp(Completion<> onFinish) override;
+
+ private:
+  View::SkillLevelUp& view_;
+  Model::ISkillLevelUp& model_;
+  int currentIndex_ = 0;
+};
+
+/// The skill tab's button, which fills the menu's one confirmation and opens it.
+class SkillLevelUpButton final : public Subscriber {
+ public:
+  SkillLevelUpButton(View::SkillLevelUp& view, const Model::ISkillLevelUp& model, UseCase::ISkillLevelUp& levelUp,
+                     const UseCase::IUnitReinforceService& service, const Domain::User::Model::Wallet& wallet,
+                     Model::IModalSkillLevelUpConfirmParameters& confirmation,
+                     UseCase::IModalSkillLevelUpConfirmRenderable& confirm);
+
+ private:
+  void Confirm();
+
+  const Model::ISkillLevelUp& model_;
+  const UseCase::IUnitReinforceService& service_;
+  const Domain::User::Model::Wallet& wallet_;
+  Model::IModalSkillLevelUpConfirmParameters& confirmation_;
+  UseCase::IModalSkillLevelUpConfirmRenderable& confirm_;
+};
+
+/// The class tab.
+class ClassLevelUp final : public UseCase::IClassLevelUpRenderable {
+ public:
+  ClassLevelUp(View::ClassLevelUp& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service);
+
+  void SetUnit(const UnitPtr& unit) override;
+  void UpdateView() override;
+  void LevelUp(Completion<> onFinish) override;
+
+ private:
+  View::ClassLevelUp& view_;
+  Model::IClassLevelUp& model_;
+  const UseCase::IUnitReinforceService& service_;
+  UnitPtr unit_;
+};
+
+/// The class tab's button: a new confirmation for each tap.
+class ClassLevelUpButton final : public Subscriber {
+ public:
+  ClassLevelUpButton(View::ClassLevelUp& view, const Model::IClassLevelUp& model, UseCase::IClassLevelUp& levelUp,
+                     const UseCase::IUnitReinforceService& service, const Domain::User::Model::Wallet& wallet,
+                     UseCase::IModalClassLevelUpConfirmRenderable& confirm);
+
+ private:
+  void Confirm();
+
+  const Model::IClassLevelUp& model_;
+  UseCase::IClassLevelUp& levelUp_;
+  const UseCase::IUnitReinforceService& service_;
+  const Domain::User::Model::Wallet& wallet_;
+  UseCase::IModalClassLevelUpConfirmRenderable& confirm_;
+};
+
+/// The detail tab's pages, and the awakening of each level that its button opens.
+class UnitDetail final : public Subscriber {
+ public:
+  UnitDetail(View::UnitDetail& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal);
+};
+
+/// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.
+template <class Parameters, class ModalView>
+class ConfirmOpener final : public App::Modal::IRenderable<Parameters> {
+ public:
+  explicit ConfirmOpener(App::Modal::IModalSystem& modals) : modals_(modals) {}
+
+  void Render(std::shared_ptr<Parameters> parameters) override {
+    auto* modal = modals_.Open(parameters);
+    if (!modal) return;
+    if constexpr (requires(ModalView& view) { view.OnReinforce(); }) {
+      if (auto* view = dynamic_cast<ModalView*>(modal))
+        view->OnReinforce().Subscribe(modal->GetLifetime(), [parameters] { parameters->Reinforce(); });
+    }
+    if constexpr (requires { parameters->Close(); })
+      modal->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
+  }
+
+ private:
+  App::Modal::IModalSystem& modals_;
+};
+
+using ModalUnitLevelUpConfirm = ConfirmOpener<Model::ModalUnitLevelUpConfirmParameters, View::ModalUnitLevelUpConfirm>;
+using ModalSkillLevelUpConfirm = ConfirmOpener<Model::ModalSkillLevelUpConfirmParameters, View::ModalSkillLevelUpConfirm>;
+using ModalClassLevelUpConfirm = ConfirmOpener<Model::ModalClassLevelUpConfirmParameters, View::ModalClassLevelUpConfirm>;
+
+}  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter

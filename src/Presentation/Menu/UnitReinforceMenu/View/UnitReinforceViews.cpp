@@ -1,0 +1,476 @@
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+
+#include <algorithm>
+
+#include "Core/Format.h"
+#include "Core/Log.h"
+#include "Domain/Unit/Model/Unison.h"
+
+namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
+
+VORLAN_COMPONENT(UnitReinforceListCell);
+VORLAN_COMPONENT(UnitSelect);
+VORLAN_COMPONENT(SkillLevelUpNeedItem);
+VORLAN_COMPONENT(CoinConsumption);
+VORLAN_COMPONENT(UnitLevelUpItemButton);
+VORLAN_COMPONENT(UnitLevelUp);
+VORLAN_COMPONENT(SkillLevelUp);
+VORLAN_COMPONENT(ClassLevelUp);
+VORLAN_COMPONENT(UnitDetail);
+VORLAN_COMPONENT(UnitReinforce);
+VORLAN_COMPONENT(UnitReinforceTabGroup);
+VORLAN_COMPONENT(ModalUnitLevelUpConfirm);
+VORLAN_COMPONENT(ModalSkillLevelUpConfirm);
+VORLAN_COMPONENT(ModalClassLevelUpConfirm);
+
+namespace {
+
+std::string Grouped(std::int64_t value) { return FormatNumber(value, "N0"); }
+
+/// The skill in `index` of the unit's list, if it has one there.
+const Domain::Unit::Model::Skill* SkillAt(const UnitPtr& unit, const std::vector<Domain::Unit::Model::Skill>& skills, int index) {
+  if (!unit || index < 0 || static_cast<std::size_t>(index) >= skills.size()) return nullptr;
+  return &skills[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void UnitReinforceListCell::Awake() {
+  Object().Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] {
+    if (unit_) selected_.OnNext(unit_);
+  });
+}
+
+void UnitReinforceListCell::Show(const UnitPtr& unit) {
+  unit_ = unit;
+  Object().SetName(fmt::format("UnitListCell{}", unit->Profile().UnitID));
+  icon_->SetUnit(unit);
+  level_->SetText(fmt::format("Lv.{}", unit->TotalStatus().Level()));
+  name_->SetText(unit->Profile().Name);
+  newIcon_->SetActive(unit->Profile().IsNew);
+}
+
+void UnitSelect::Awake() {
+  unitList_->OnCreated<UnitReinforceListCell>().Subscribe(lifetime_, [this](UnitReinforceListCell* cell) {
+    cell->OnSelect().Subscribe(cell->GetLifetime(), [this](const UnitPtr& unit) { selected_.OnNext(unit); });
+  });
+}
+
+void UnitSelect::SetUnits(const UnitList& units) {
+  emptyText_->SetActive(units.empty());
+  unitList_->SetUp(cell_.Get(), units);
+}
+
+void UnitSelect::SetShown(bool isShown) {
+  for (Engine::SceneObject& shown : activeObjects_) shown.SetActive(isShown);
+  if (inactiveObjects_) inactiveObjects_->SetActive(!isShown);
+}
+
+void SkillLevelUpNeedItem::SetIcon(const Domain::Item::Model::ItemPtr& item, int amount) {
+  icon_->Object().SetActive(item != nullptr);
+  useAmount_->Object().SetActive(item != nullptr);
+  if (item) icon_->SetItem(item, amount);
+}
+
+void CoinConsumption::SetCoin(int need, std::uint64_t posession) {
+  const std::int64_t after = static_cast<std::int64_t>(posession) - need;
+  needCoin_->SetText(Grouped(need));
+  posessionCoinBefore_->SetText(FormatNumber(posession, "N0"));
+  posessionCoinAfter_->SetText(Grouped(after));
+  posessionCoinAfter_->SetColor(after < 0 ? *deactiveColor_ : *activeColor_);
+}
+
+void UnitReinforceSubViewBase::Show() {
+  for (Engine::SceneObject& shown : commons_) shown.SetActive(true);
+  Object().SetActive(true);
+  ChangeView(0);
+}
+
+void UnitReinforceSubViewBase::Hide() {
+  for (Engine::SceneObject& shown : commons_) shown.SetActive(false);
+  for (Engine::SceneObject& shown : tops_) shown.SetActive(false);
+  for (Engine::SceneObject& shown : bottoms_) shown.SetActive(false);
+  Object().SetActive(false);
+}
+
+void UnitReinforceSubViewBase::ChangeView(int index) {
+  for (std::size_t i = 0; i < tops_.size(); ++i) tops_[i].SetActive(static_cast<int>(i) == index);
+  for (std::size_t i = 0; i < bottoms_.size(); ++i) bottoms_[i].SetActive(static_cast<int>(i) == index);
+}
+
+Routine UnitReinforceSubViewBase::PlayLevelUpEffect() {
+  Engine::SceneObject& root = levelupEffectRoot_ ? *levelupEffectRoot_ : Object();
+  Engine::Handle<Engine::SceneObject> effect;
+  if (levelUpEffect_.size() > 0) effect = levelUpEffect_[0]->Instantiate(root);
+  co_await WaitSeconds(LevelUpDuration);
+  if (effect) effect->Destroy();
+}
+
+void UnitLevelUpItemButton::Awake() {
+  plusButton_->OnClick().Subscribe(lifetime_, [this] { plus_.OnNext(ItemId()); });
+  minusButton_->OnClick().Subscribe(lifetime_, [this] { minus_.OnNext(ItemId()); });
+  maxButton_->OnClick().Subscribe(lifetime_, [this] { max_.OnNext(ItemId()); });
+}
+
+void UnitLevelUpItemButton::Initialize(const Domain::Item::Model::ItemPtr& item, int posession) {
+  item_ = item;
+  itemPosession_ = posession;
+  itemIcon_->Object().SetActive(item != nullptr);
+  if (item) itemIcon_->SetItem(item, posession);
+}
+
+void UnitLevelUpItemButton::SetPosession(int posession) {
+  itemPosession_ = posession;
+  posession_->SetText(Grouped(posession));
+}
+
+void UnitLevelUpItemButton::SetCount(int count) {
+  count_->SetText(Grouped(count));
+  minusButton_->Object().SetActive(count > 0);
+  plusButton_->SetInteractable(count != itemPosession_);
+  maxButton_->SetInteractable(count != itemPosession_);
+}
+
+void UnitLevelUpItemButton::SetExp(int exp) {
+  exp_->SetText("+" + Grouped(exp));
+  expBase_->SetActive(exp > 0);
+}
+
+void UnitLevelUpItemButton::SetActiveButtons(bool isActive) {
+  plusButton_->SetInteractable(isActive);
+  minusButton_->SetInteractable(isActive);
+  maxButton_->SetInteractable(isActive);
+}
+
+void UnitLevelUp::Awake() {
+  for (UnitLevelUpItemButton& button : levelUpItemButtons_) {
+    button.OnPlusButton().Subscribe(lifetime_, [this](std::int64_t id) { plus_.OnNext(id); });
+    button.OnMinusButton().Subscribe(lifetime_, [this](std::int64_t id) { minus_.OnNext(id); });
+    button.OnMaxButton().Subscribe(lifetime_, [this](std::int64_t id) { max_.OnNext(id); });
+  }
+}
+
+void UnitLevelUp::SetUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  status_->Show(unit);
+}
+
+void UnitLevelUp::Initialize() {
+  const auto& items = model_->UnitLevelUpItems();
+  for (std::size_t i = 0; i < levelUpItemButtons_.size(); ++i) {
+    if (i < items.size())
+      levelUpItemButtons_[i].Initialize(items[i]->Item, items[i]->Amount);
+    else
+      levelUpItemButtons_[i].Initialize(nullptr, 0);
+  }
+}
+
+void UnitLevelUp::Show() {
+  UnitReinforceSubViewBase::Show();
+  UpdateItems(*model_);
+}
+
+void UnitLevelUp::UpdateItems(const Model::IUnitLevelUp& model) {
+  const auto& items = model.UnitLevelUpItems();
+  int sum = 0;
+  for (const auto& item : items) sum += item->UseAmount;
+  if (sum > 0 && model.AfterUnit())
+    status_->Show(unit_, model.AfterUnit());
+  else
+    status_->Show(unit_);
+
+  const bool isLevelMax = unit_->RarityStatus().IsMaxLevel();
+  for (std::size_t i = 0; i < levelUpItemButtons_.size(); ++i) {
+    const bool isListed = i < items.size();
+    UnitLevelUpItemButton& button = levelUpItemButtons_[i];
+    const int held = isListed ? items[i]->Amount : 0;
+    button.SetPosession(held);
+    button.SetCount(isListed ? items[i]->UseAmount : 0);
+    button.SetExp(isListed ? items[i]->Exp * items[i]->UseAmount : 0);
+    button.SetActiveButtons(!isLevelMax && isListed && held > 0);
+  }
+  // At the cap the level-up button gives way to the one that says so.
+  levelUpButton_->Object().SetActive(!isLevelMax);
+  levelMaxButton_->Object().SetActive(isLevelMax);
+  levelUpButton_->SetInteractable(!isLevelMax && sum > 0);
+  resetButton_->SetInteractable(!isLevelMax && sum > 0);
+  autoButton_->SetInteractable(!isLevelMax);
+  status_->SetGauge(model.GetUnitLevel(), model.AfterUnit()->RarityStatus().IsMaxLevel());
+}
+
+Routine UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) {
+  StartRoutine(status_->PlayGaugeAnimation(model.GetCurrentUnitLevel(), model.GetUnitLevel(), CountUpDuration));
+  if (isLevelUp) {
+    status_->PlayCountUpAnimation(unit_, model.AfterUnit(), CountUpDuration);
+    co_await PlayLevelUpEffect();
+  } else {
+    co_await WaitSeconds(LevelUpDuration);
+  }
+  onFinish();
+}
+
+void SkillLevelUp::SetUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  status_->Show(unit);
+  SetSkill(0);
+}
+
+void SkillLevelUp::SetSkill(int index) {
+  const auto skills = unit_->Skills().SkillList();
+  const auto* skill = SkillAt(unit_, skills, index);
+  skillName_->SetText(skill ? skill->Name : "");
+  skillDetail_->SetText(skill ? skill->Detail : "");
+  skillLevelText_->SetText(skill ? fmt::format("Lv.{}", skill->Level) : "");
+  for (std::size_t i = 0; i < skillLevels_.size(); ++i) {
+    const auto* tab = SkillAt(unit_, skills, static_cast<int>(i));
+    skillLevels_[i].SetText(tab ? fmt::format("Lv.{}", tab->Level) : "");
+  }
+}
+
+void SkillLevelUp::Show() {
+  UnitReinforceSubViewBase::Show();
+  skillTabGroup_->Initialize(0);
+}
+
+void SkillLevelUp::ChangeView(int index) {
+  UnitReinforceSubViewBase::ChangeView(index);
+  if (!unit_ || !model_) return;
+  const auto skills = unit_->Skills().SkillList();
+  const auto* skill = SkillAt(unit_, skills, index);
+  const int level = skill ? skill->Level : 0;
+  const bool isMax = !skill || level >= model_->SkillMaxLevel();
+  // A cost table that does not reach the skill's level offers no next level either.
+  const auto& costs = model_->UnitSkillList();
+  const auto* cost =
+      !isMax && level >= 0 && static_cast<std::size_t>(level) < costs.size() ? &costs[static_cast<std::size_t>(level)] : nullptr;
+  levelUpButton_->SetInteractable(cost && std::ranges::all_of(cost->Items, [](const auto& item) { return item.HasEnough(); }));
+  levelMaxTextRoot_->SetActive(isMax);
+  itemRoot_->SetActive(!isMax);
+  if (!cost) return;
+  for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
+    if (slot >= cost->Items.size()) {
+      Log::Error("アイテムの設定個数が足りていません。");
+      continue;
+    }
+    needItems_[slot].SetIcon(cost->Items[slot].Item, cost->Items[slot].Posession);
+    needItems_[slot].SetUseAmount(cost->Items[slot].Need);
+    needItems_[slot].SetShort(!cost->Items[slot].HasEnough());
+  }
+}
+
+Routine SkillLevelUp::LevelUp(Completion<> onFinish) {
+  co_await PlayLevelUpEffect();
+  onFinish();
+}
+
+void ClassLevelUp::SetItemIcons(const std::vector<Domain::Item::Model::ItemPtr>& items, const std::vector<int>& posessions) {
+  held_ = posessions;
+  for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
+    needItems_[slot].SetIcon(slot < items.size() ? items[slot] : nullptr, slot < posessions.size() ? posessions[slot] : 0);
+  }
+}
+
+void ClassLevelUp::SetItemUseAmount(const std::vector<int>& amounts) {
+  for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
+    const int amount = slot < amounts.size() ? amounts[slot] : 0;
+    needItems_[slot].SetUseAmount(amount);
+    needItems_[slot].SetShort(slot < held_.size() && held_[slot] < amount);
+  }
+}
+
+void ClassLevelUp::SetClassStatus(const std::string& detail, int level, int searchRange, Domain::InGame::Model::PartRate speed) {
+  classDetail_->SetText(detail);
+  classLevel_->SetText(fmt::format("タイプLv.{}　索敵 {}　速度 {}", level, searchRange == 0 ? "ー" : std::to_string(searchRange),
+                                   speed.TenThousand() == 0 ? "ー" : ToText(speed.Normalized())));
+}
+
+void ClassLevelUp::SetActiveLevelUpButton(bool isActive) {
+  if (auto* tint = levelUpButton_->Object().GetComponent<Engine::Graphic>())
+    tint->SetColor(isActive ? *activeColor_ : *deactiveColor_);
+  levelUpButton_->SetInteractable(isActive);
+}
+
+void ClassLevelUp::SetActiveLevelMaxView(bool isActive) {
+  levelMaxTextRoot_->SetActive(isActive);
+  itemRoot_->SetActive(!isActive);
+}
+
+void ClassLevelUp::Show() {
+  UnitReinforceSubViewBase::Show();
+  if (unit_) status_->Show(unit_);
+}
+
+Routine ClassLevelUp::LevelUp(Completion<> onFinish) {
+  co_await PlayLevelUpEffect();
+  onFinish();
+}
+
+void UnitDetail::Awake() {
+  for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
+    unisonRows_[i].OnClick().Subscribe(lifetime_, [this, i] {
+      const auto& unisons = unit_->Unisons().UnisonList;
+      if (i < unisons.size() && unisons[i]) unisonInfo_.OnNext(unisons[i]);
+    });
+  }
+  for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
+    videoLinks_[i].OnClick().Subscribe(lifetime_, [this, i] {
+      const auto& urls = unit_->Profile().MoviesUrl;
+      if (i < urls.size()) videoLinkTap_.OnNext(urls[i]);
+    });
+  }
+}
+
+void UnitDetail::Show() {
+  UnitReinforceSubViewBase::Show();
+  pageTabGroup_->Initialize(0);
+}
+
+void UnitDetail::ChangeView(int index) {
+  UnitReinforceSubViewBase::ChangeView(index);
+  if (!unit_) return;
+  status_->Show(unit_);
+  const auto skills = unit_->Skills().SkillList();
+  std::vector<const Domain::Unit::Model::Skill*> shown{&unit_->Skills().SpecialSkill};
+  for (const auto& skill : skills) shown.push_back(&skill);
+  for (std::size_t i = 0; i < skillNames_.size() && i < skillDetails_.size(); ++i) {
+    const bool has = i < shown.size();
+    skillNames_[i].Object().SetActive(has);
+    skillDetails_[i].Object().SetActive(has);
+    if (!has) continue;
+    skillNames_[i].SetText(fmt::format("{}　Lv.{}", shown[i]->Name, shown[i]->Level));
+    skillDetails_[i].SetText(shown[i]->Detail);
+  }
+  // A unit may have fewer unisons than rows, or none at all.
+  const auto& unisons = unit_->Unisons().UnisonList;
+  bool hasUnison = false;
+  for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
+    const bool has = i < unisons.size() && unisons[i] != nullptr;
+    unisonRows_[i].Object().SetActive(has);
+    if (!has || i >= unisonNames_.size() || i >= unisonDetails_.size()) continue;
+    hasUnison = true;
+    unisonNames_[i].SetText(unisons[i]->Name());
+    unisonDetails_[i].SetText(unisons[i]->Detail());
+  }
+  unisonEmpty_->SetActive(!hasUnison);
+  info_->SetText(unit_->Profile().Description);
+  const auto& profile = unit_->Profile();
+  for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
+    const bool has = i < profile.MoviesTitle.size() && i < profile.MoviesUrl.size();
+    videoLinks_[i].Object().SetActive(has);
+    if (has && i < videoTitles_.size()) videoTitles_[i].SetText(profile.MoviesTitle[i]);
+  }
+  series_->SetText(unit_->Profile().SeriesName);
+}
+
+void UnitDetail::SetUnitRarity(const Model::UnitRarityPtr& rarity) {
+  if (!rarity) {
+    stoneIcon_->Object().SetActive(false);
+    stoneAmount_->SetText("0");
+    stoneNext_->SetText("-");
+    return;
+  }
+  stoneIcon_->Object().SetActive(rarity->Item != nullptr);
+  if (rarity->Item) stoneIcon_->SetIcon(rarity->Item);
+  stoneAmount_->SetText(std::to_string(rarity->Amount));
+  stoneNext_->SetText(rarity->NextRarity ? std::to_string(rarity->NextAmount) : "-");
+}
+
+std::array<UnitReinforceSubViewBase*, 4> UnitReinforce::Tabs() {
+  return {&*unitLevelUp_, &*skillLevelUp_, &*classLevelUp_, &*unitDetail_};
+}
+
+void UnitReinforce::Initialize(const UnitPtr& unit) {
+  unit_ = unit;
+  SetActive();
+  nameText_->SetText(unit->Profile().Name);
+  nicknameText_->SetText(unit->Profile().Nickname);
+  unitImage_->LoadImage(unit->Profile().ResourceId.Value);
+  for (UnitReinforceSubViewBase* tab : Tabs()) {
+    tab->SetUnit(unit);
+    tab->Initialize();
+  }
+  isInitialize_ = true;
+}
+
+void UnitReinforce::UpdateUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  for (UnitReinforceSubViewBase* tab : Tabs()) tab->SetUnit(unit);
+}
+
+void UnitReinforce::ChangeView(int index) {
+  if (!isInitialize_) return;
+  const auto tabs = Tabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (static_cast<int>(i) == index)
+      tabs[i]->Show();
+    else
+      tabs[i]->Hide();
+  }
+}
+
+void UnitReinforceTabGroup::Awake() {
+  for (std::size_t i = 0; i < tabLocks_.size(); ++i) {
+    tabLocks_[i].OnTapped().Subscribe(lifetime_, [this, i] { tappedLock_.OnNext(static_cast<int>(i)); });
+  }
+}
+
+Common::View::TabLock* UnitReinforceTabGroup::LockOf(Model::UnitReinforceTab tab) {
+  const auto index = static_cast<std::size_t>(tab);
+  return index < tabLocks_.size() ? &tabLocks_[index] : nullptr;
+}
+
+void UnitReinforceTabGroup::SetLockTab(Model::UnitReinforceTab tab, bool isActive) {
+  if (auto* lock = LockOf(tab)) lock->SetLock(isActive);
+}
+
+void UnitReinforceTabGroup::UnlockTab(Model::UnitReinforceTab tab) {
+  if (auto* lock = LockOf(tab)) lock->Unlock();
+}
+
+void ModalUnitLevelUpConfirm::OnStart() {
+  ModalView::OnStart();
+  reinforceButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (parameters_) parameters_->Reinforce();
+    Confirm();
+  });
+}
+
+void ModalUnitLevelUpConfirm::OnInitialize(Model::ModalUnitLevelUpConfirmParameters& parameters) {
+  parameters_ = &parameters;
+  for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
+    if (slot >= parameters.UseItems.size()) {
+      Log::Error("アイテムの設定個数が足りていません。");
+      continue;
+    }
+    const auto& item = *parameters.UseItems[slot];
+    needItems_[slot].SetIcon(item.Item, item.Amount);
+    needItems_[slot].SetUseAmount(item.UseAmount);
+  }
+}
+
+void ModalSkillLevelUpConfirm::OnInitialize(Model::ModalSkillLevelUpConfirmParameters& parameters) {
+  const auto& next = parameters.NextSkill();
+  skillName_->SetText(next.Name);
+  skillDetail_->SetText(next.Detail);
+  skillLevel_->SetText(fmt::format("Lv.{} → Lv.{}", parameters.Skill().Level, next.Level));
+  coinConsumption_->SetCoin(parameters.UnitSkill().Coin, parameters.Coin());
+  FillNeedItems(parameters.UnitSkill().Items, [](SkillLevelUpNeedItem& slot, const Model::UnitSkillItem& item) {
+    slot.SetIcon(item.Item, item.Posession);
+    slot.SetUseAmount(item.Need);
+  });
+  reinforceButton_->SetInteractable(parameters.Coin() >= static_cast<std::uint64_t>(std::max(0, parameters.UnitSkill().Coin)));
+}
+
+void ModalClassLevelUpConfirm::OnInitialize(Model::ModalClassLevelUpConfirmParameters& parameters) {
+  classDetail_->SetText(parameters.ClassFeatures.Detail);
+  classLevel_->SetText(fmt::format("{}　タイプLv.{}", parameters.UnitClass.Name, parameters.UnitClass.Level));
+  coinConsumption_->SetCoin(parameters.UnitClass.Coin, parameters.Coin);
+  // The confirmation shows the needed amount on the icon and beside it alike.
+  FillNeedItems(parameters.UnitClass.Items, [](SkillLevelUpNeedItem& slot, const Model::UnitClassItem& item) {
+    slot.SetIcon(item.Item, item.Amount);
+    slot.SetUseAmount(item.Amount);
+  });
+  reinforceButton_->SetInteractable(parameters.Coin >= static_cast<std::uint64_t>(std::max(0, parameters.UnitClass.Coin)));
+}
+
+}  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View

@@ -1,0 +1,383 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "App/ScrollRect/LoopScrollView.h"
+#include "Domain/Menu/UnitReinforceMenu/Model/ConfirmParameters.h"
+#include "Domain/Menu/UnitReinforceMenu/Model/UnitReinforceTab.h"
+#include "Domain/Menu/UnitReinforceMenu/UseCase/ReinforcePorts.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Item/View/ItemIcon.h"
+#include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Unit/View/UnitIcon.h"
+#include "Presentation/Unit/View/UnitImages.h"
+#include "Presentation/Unit/View/UnitStatus.h"
+
+/// The list of units to reinforce, the reinforcement screen with its tabs, and the widgets that the tabs share.
+namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
+
+namespace Model = Domain::Menu::UnitReinforceMenu::Model;
+using Domain::Unit::Model::UnitList;
+using Domain::Unit::Model::UnitPtr;
+
+/// A unit of the list, named after it so that a guide can point at it.
+class UnitReinforceListCell final : public Engine::Component, public App::ScrollRect::IItemView<UnitPtr> {
+ public:
+  void Show(const UnitPtr& unit) override;
+  [[nodiscard]] Stream<UnitPtr> OnSelect() const { return selected_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Unit::View::UnitIcon> icon_{this, "icon"};
+  Engine::Ref<Engine::Label> level_{this, "level"};
+  Engine::Ref<Engine::Label> name_{this, "name"};
+  Engine::Ref<Engine::SceneObject> newIcon_{this, "newIcon"};
+  UnitPtr unit_;
+  Subject<UnitPtr> selected_;
+};
+
+/// The list from which the player picks the unit to reinforce.
+class UnitSelect final : public Engine::Component {
+ public:
+  void SetUnits(const UnitList& units);
+  void Show() { SetShown(true); }
+  void Hide() { SetShown(false); }
+  [[nodiscard]] Stream<UnitPtr> OnSelect() const { return selected_; }
+  [[nodiscard]] Stream<> OnBackButton() const { return backButton_->OnClick(); }
+
+ private:
+  void Awake() override;
+  void SetShown(bool isShown);
+
+  Engine::RefList<Engine::SceneObject> activeObjects_{this, "activeObjects"};
+  Engine::OptionalRef<Engine::SceneObject> inactiveObjects_{this, "inactiveObjects"};
+  Engine::Ref<App::ScrollRect::LoopScrollView> unitList_{this, "unitList"};
+  Engine::TemplateRef cell_{this, "cell"};
+  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  Engine::Ref<Engine::Button> backButton_{this, "backButton"};
+  Subject<UnitPtr> selected_;
+};
+
+/// An experience item, a material or a coin cost, each as the tabs show them.
+class SkillLevelUpNeedItem final : public Engine::Component {
+ public:
+  void SetIcon(const Domain::Item::Model::ItemPtr& item, int amount);
+  void SetUseAmount(int amount) { useAmount_->SetText(std::to_string(amount)); }
+  /// Marks a material that the player holds too few of.
+  void SetShort(bool isShort) { useAmount_->SetColor(isShort ? *shortColor_ : Color::White()); }
+
+ private:
+  Engine::Ref<Item::View::UserItemIcon> icon_{this, "icon"};
+  Engine::Ref<Engine::Label> useAmount_{this, "useAmount"};
+  Engine::Field<Color> shortColor_{this, "shortColor", Color{1, 0.35F, 0.37F, 1}};
+};
+
+/// What a reinforcement costs in coins, and what the player keeps.
+class CoinConsumption final : public Engine::Component {
+ public:
+  void SetCoin(int need, std::uint64_t posession);
+
+ private:
+  Engine::Ref<Engine::Label> needCoin_{this, "needCoin"};
+  Engine::Ref<Engine::Label> posessionCoinBefore_{this, "posessionCoinBefore"};
+  Engine::Ref<Engine::Label> posessionCoinAfter_{this, "posessionCoinAfter"};
+  Engine::Field<Color> activeColor_{this, "activeColor", Color::White()};
+  Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color{1, 0, 1, 1}};
+};
+
+/// A tab of the reinforcement screen. `commons` show with it; of `tops` and `bottoms` only the entry of the current page does.
+class UnitReinforceSubViewBase : public Engine::Component {
+ public:
+  static constexpr float LevelUpDuration = 2.5F;
+
+  virtual void Initialize() {}
+  virtual void SetUnit(const UnitPtr& unit) { unit_ = unit; }
+  virtual void Show();
+  virtual void Hide();
+  virtual void ChangeView(int index);
+
+ protected:
+  /// The particles of a reinforcement under `levelupEffectRoot`; the player can do nothing while they play.
+  Routine PlayLevelUpEffect();
+
+  UnitPtr unit_;
+
+ private:
+  Engine::RefList<Engine::SceneObject> commons_{this, "commons"};
+  Engine::RefList<Engine::SceneObject> tops_{this, "tops"};
+  Engine::RefList<Engine::SceneObject> bottoms_{this, "bottoms"};
+  Engine::OptionalRef<Engine::SceneObject> levelupEffectRoot_{this, "levelupEffectRoot"};
+  /// The detail tab has none.
+  Engine::TemplateList levelUpEffect_{this, "levelUpEffect"};
+};
+
+/// One experience item with its plus, minus and max buttons.
+class UnitLevelUpItemButton final : public Engine::Component {
+ public:
+  void Initialize(const Domain::Item::Model::ItemPtr& item, int posession);
+  void SetPosession(int posession);
+  void SetCount(int count);
+  void SetExp(int exp);
+  void SetActiveButtons(bool isActive);
+  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const { return plus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const { return minus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const { return max_; }
+
+ private:
+  void Awake() override;
+  [[nodiscard]] std::int64_t ItemId() const { return item_ ? item_->ItemID() : 0; }
+
+  Engine::Ref<Engine::Button> plusButton_{this, "plusButton"};
+  Engine::Ref<Engine::Button> minusButton_{this, "minusButton"};
+  Engine::Ref<Engine::Button> maxButton_{this, "maxButton"};
+  Engine::Ref<Item::View::UserItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Engine::Label> count_{this, "count"};
+  Engine::Ref<Engine::Label> exp_{this, "exp"};
+  Engine::Ref<Engine::Label> posession_{this, "posession"};
+  Engine::Ref<Engine::SceneObject> expBase_{this, "expBase"};
+  Domain::Item::Model::ItemPtr item_;
+  int itemPosession_ = 0;
+  Subject<std::int64_t> plus_;
+  Subject<std::int64_t> minus_;
+  Subject<std::int64_t> max_;
+};
+
+/// The unit level-up tab: the experience items, and the unit as they would leave it.
+class UnitLevelUp final : public UnitReinforceSubViewBase {
+ public:
+  static constexpr float CountUpDuration = 1.0F;
+
+  void SetLevelUpModel(const Model::IUnitLevelUp& model) { model_ = &model; }
+  void SetUnit(const UnitPtr& unit) override;
+  void Initialize() override;
+  void Show() override;
+  void ChangeView(int) override {}
+  void UpdateItems(const Model::IUnitLevelUp& model);
+  Routine LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish);
+
+  [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnReset() const { return resetButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnAutoSelect() const { return autoButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnLevelMax() const { return levelMaxButton_->OnClick(); }
+  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const { return plus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const { return minus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const { return max_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
+  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
+  Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};
+  Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
+  Engine::Ref<Engine::Button> levelMaxButton_{this, "levelMaxButton"};
+  Engine::RefList<UnitLevelUpItemButton> levelUpItemButtons_{this, "levelUpItemButtons"};
+  const Model::IUnitLevelUp* model_ = nullptr;
+  Subject<std::int64_t> plus_;
+  Subject<std::int64_t> minus_;
+  Subject<std::int64_t> max_;
+};
+
+/// The skill level-up tab: one skill at a time, with the materials of its next level.
+class SkillLevelUp final : public UnitReinforceSubViewBase {
+ public:
+  void SetLevelUpModel(const Model::ISkillLevelUp& model) { model_ = &model; }
+  void SetUnit(const UnitPtr& unit) override;
+  void Show() override;
+  void ChangeView(int index) override;
+  void SetSkill(int index);
+  Routine LevelUp(Completion<> onFinish);
+
+  [[nodiscard]] Stream<int> OnSkillTab() const { return skillTabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
+
+ private:
+  Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
+  Engine::Ref<Common::View::TabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
+  Engine::RefList<Engine::Label> skillLevels_{this, "skillLevel"};
+  Engine::Ref<Engine::Label> skillName_{this, "skillName"};
+  Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
+  Engine::Ref<Engine::Label> skillLevelText_{this, "skillLevelText"};
+  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
+  Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
+  Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
+  Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
+  const Model::ISkillLevelUp* model_ = nullptr;
+};
+
+/// The class level-up tab: the class's features, and the materials of its next level.
+class ClassLevelUp final : public UnitReinforceSubViewBase {
+ public:
+  void SetItemIcons(const std::vector<Domain::Item::Model::ItemPtr>& items, const std::vector<int>& posessions);
+  void SetItemUseAmount(const std::vector<int>& amounts);
+  void SetClassStatus(const std::string& detail, int level, int searchRange, Domain::InGame::Model::PartRate speed);
+  void SetActiveLevelUpButton(bool isActive);
+  void SetActiveLevelMaxView(bool isActive);
+  void Show() override;
+  void UpdateView() {
+    if (unit_) status_->Show(unit_);
+  }
+  Routine LevelUp(Completion<> onFinish);
+
+  [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
+
+ private:
+  Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
+  Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
+  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
+  Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
+  Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
+  Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
+  Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
+  Engine::Field<Color> activeColor_{this, "activeColor", Color{1, 0, 0, 1}};
+  std::vector<int> held_;
+  Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color::Gray()};
+};
+
+/// The unit detail tab: its status, its skills and its profile.
+class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::UnitReinforceMenu::UseCase::IUnisonInfoObservable {
+ public:
+  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return unisonInfo_; }
+  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return videoLinkTap_; }
+  void SetUnitRarity(const Model::UnitRarityPtr& rarity);
+  void ChangeView(int index) override;
+  void Show() override;
+  [[nodiscard]] Stream<int> OnPageTab() const { return pageTabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<std::int64_t> OnArousalDetail() const {
+    return arousalDetailButton_->OnClick().Select([this] { return Id(); });
+  }
+
+ private:
+  [[nodiscard]] std::int64_t Id() const { return unit_ ? unit_->Profile().UnitID : 0; }
+  void Awake() override;
+
+  Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
+  Engine::Ref<Common::View::TabGroup> pageTabGroup_{this, "unitDetailTabGroup"};
+  Engine::Ref<Engine::Button> arousalDetailButton_{this, "arousalDetailButton"};
+  Engine::Ref<Engine::Label> stoneAmount_{this, "amount"};
+  Engine::Ref<Engine::Label> stoneNext_{this, "next"};
+  Engine::Ref<Item::View::ItemIcon> stoneIcon_{this, "stoneIcon"};
+  Engine::RefList<Engine::Label> skillNames_{this, "skillName"};
+  Engine::RefList<Engine::Label> skillDetails_{this, "skillDetail"};
+  Engine::RefList<Engine::Button> unisonRows_{this, "unisonRows"};
+  Engine::RefList<Engine::Button> videoLinks_{this, "videoLinks"};
+  Engine::RefList<Engine::Label> videoTitles_{this, "videoTitle"};
+  Subject<Domain::Unit::Model::UnisonPtr> unisonInfo_;
+  Subject<std::string> videoLinkTap_;
+  Engine::RefList<Engine::Label> unisonNames_{this, "unisonName"};
+  Engine::RefList<Engine::Label> unisonDetails_{this, "unisonDetail"};
+  Engine::Ref<Engine::SceneObject> unisonEmpty_{this, "unisonEmpty"};
+  Engine::Ref<Engine::Label> info_{this, "info"};
+  Engine::Ref<Engine::Label> series_{this, "series"};
+};
+
+/// The reinforcement screen around the four tabs: the unit's name and picture.
+class UnitReinforce final : public Engine::Component {
+ public:
+  void Initialize(const UnitPtr& unit);
+  void UpdateUnit(const UnitPtr& unit);
+  void ChangeView(int index);
+  void Hide() { unitReinforcePanel_->SetActive(false); }
+  void SetActive() { unitReinforcePanel_->SetActive(true); }
+  [[nodiscard]] Engine::SceneObject& Transform() { return Object(); }
+
+ private:
+  [[nodiscard]] std::array<UnitReinforceSubViewBase*, 4> Tabs();
+
+  Engine::Ref<Engine::SceneObject> unitReinforcePanel_{this, "unitReinforcePanel"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Engine::Label> nicknameText_{this, "nicknameText"};
+  Engine::Ref<Unit::View::UnitMainView> unitImage_{this, "unitImage"};
+  Engine::Ref<UnitLevelUp> unitLevelUp_{this, "unitLevelUp"};
+  Engine::Ref<SkillLevelUp> skillLevelUp_{this, "skillLevelUp"};
+  Engine::Ref<ClassLevelUp> classLevelUp_{this, "classLevelUp"};
+  Engine::Ref<UnitDetail> unitDetail_{this, "unitDetail"};
+  UnitPtr unit_;
+  bool isInitialize_ = false;
+};
+
+/// The four tabs, with the locks of those that a quest opens.
+class UnitReinforceTabGroup final : public Engine::Component {
+ public:
+  void Initialize() { tabGroup_->Initialize(0); }
+  void SetLockTab(Model::UnitReinforceTab tab, bool isActive);
+  void UnlockTab(Model::UnitReinforceTab tab);
+  [[nodiscard]] Stream<int> OnTapped() const { return tabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<int> OnTappedLock() const { return tappedLock_; }
+
+ private:
+  void Awake() override;
+  [[nodiscard]] Common::View::TabLock* LockOf(Model::UnitReinforceTab tab);
+
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::RefList<Common::View::TabLock> tabLocks_{this, "tabLocks"};
+  Subject<int> tappedLock_;
+};
+
+/// Asks whether to use the experience items; it lists every item, picked or not.
+class ModalUnitLevelUpConfirm final : public Modal::View::ModalView<Model::ModalUnitLevelUpConfirmParameters> {
+ private:
+  void OnStart() override;
+  void OnInitialize(Model::ModalUnitLevelUpConfirmParameters& parameters) override;
+
+  Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
+  Engine::Ref<Engine::Button> reinforceButton_{this, "reinforceButton"};
+  Model::ModalUnitLevelUpConfirmParameters* parameters_ = nullptr;
+};
+
+/// Base of the confirmations that cost coins: the reinforce button stays off while the coins fall short.
+template <class Parameters>
+class CoinConfirm : public Modal::View::ModalView<Parameters> {
+ public:
+  [[nodiscard]] Stream<> OnReinforce() const { return reinforced_; }
+
+ protected:
+  void OnStart() override {
+    Modal::View::ModalView<Parameters>::OnStart();
+    reinforceButton_->OnClick().Subscribe(this->lifetime_, [this] {
+      this->Confirm();
+      reinforced_.OnNext();
+    });
+  }
+  /// Fills the materials in slot order; a material that the list lacks is logged.
+  template <class Entry, class Fill>
+  void FillNeedItems(const std::array<Entry, 4>& entries, Fill fill) {
+    for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
+      if (slot < entries.size())
+        fill(needItems_[slot], entries[slot]);
+      else
+        Log::Error("アイテムの設定個数が足りていません。");
+    }
+  }
+
+  Engine::Ref<CoinConsumption> coinConsumption_{this, "coinConsumption"};
+  Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
+  Engine::Ref<Engine::Button> reinforceButton_{this, "reinforceButton"};
+
+ private:
+  Subject<> reinforced_;
+};
+
+class ModalSkillLevelUpConfirm final : public CoinConfirm<Model::ModalSkillLevelUpConfirmParameters> {
+ private:
+  void OnInitialize(Model::ModalSkillLevelUpConfirmParameters& parameters) override;
+
+  Engine::Ref<Engine::Label> skillName_{this, "skillName"};
+  Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
+  Engine::Ref<Engine::Label> skillLevel_{this, "skillLevel"};
+};
+
+class ModalClassLevelUpConfirm final : public CoinConfirm<Model::ModalClassLevelUpConfirmParameters> {
+ private:
+  void OnInitialize(Model::ModalClassLevelUpConfirmParameters& parameters) override;
+
+  Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
+  Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
+};
+
+}  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View
