@@ -26,6 +26,8 @@ using ModalEventCalendarGachaDetailParameters = App::Modal::ParametersOf<"ModalE
 
 struct Promotion {
   Model::PromotionalShopItem PromotionalShopItem;
+  /// The time left is counted from here.
+  DateTime NowDateTime;
   Subject<> OnShop;
   /// The state of the "do not show again" box.
   Subject<bool> OnRead;

@@ -18,7 +18,7 @@ void CheckExpiredItem::Do() {
 void ModalPromotionalShopItem::ShowPromotionalShopItem() {
   const auto items = home_.GetPromotionalShopItems();
   if (!preferences_.PromotionalShopItemRead() || items.empty()) return;
-  const auto parameters = std::make_shared<Model::PromotionalShopItemParameters>(items.front());
+  const auto parameters = std::make_shared<Model::PromotionalShopItemParameters>(items.front(), time_.Now());
   parameters->OnShop.Subscribe(lifetime_, [this] { shop_.Do(); });
   parameters->OnRead.Subscribe(lifetime_, [this, lineupId = items.front().ShopLineupId](bool isRead) {
     preferences_.SetPromotionalShopItemReadId(lineupId, isRead);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Modal/IModalSystem.h"
+#include "App/Time/IGameTime.h"
 #include "Domain/Home/UseCase/IHomeService.h"
 #include "Domain/Home/UseCase/ItemServices.h"
 #include "Domain/User/Model/UserPreferences.h"
@@ -31,8 +32,9 @@ using ICheckExpiredItem = CheckExpiredItem;
 class ModalPromotionalShopItem : public Subscriber {
  public:
   ModalPromotionalShopItem(App::Modal::IModalSystem& modals, const Home::UseCase::IHomeService& home,
-                           User::Model::IUserPreferences& preferences, ShopMenu::UseCase::TransitionShopMenu& shop)
-      : modals_(modals), home_(home), preferences_(preferences), shop_(shop) {}
+                           User::Model::IUserPreferences& preferences, ShopMenu::UseCase::TransitionShopMenu& shop,
+                           const App::Time::IGameTime& time)
+      : modals_(modals), home_(home), preferences_(preferences), shop_(shop), time_(time) {}
   void ShowPromotionalShopItem();
 
  private:
@@ -40,6 +42,7 @@ class ModalPromotionalShopItem : public Subscriber {
   const Home::UseCase::IHomeService& home_;
   User::Model::IUserPreferences& preferences_;
   ShopMenu::UseCase::TransitionShopMenu& shop_;
+  const App::Time::IGameTime& time_;
 };
 using IModalPromotionalShopItemRenderable = ModalPromotionalShopItem;
 

@@ -1,5 +1,6 @@
 #include "Presentation/Menu/HomeMenu/View/HomeMenuViews.h"
 
+#include "App/Extensions/DateTimeExtensions.h"
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
@@ -18,6 +19,7 @@ VORLAN_COMPONENT(PassButton);
 VORLAN_COMPONENT_AS(CampaignButton, "HomeMenuCampaignButton");
 VORLAN_COMPONENT(SelectUnit);
 VORLAN_COMPONENT(SelectUnits);
+VORLAN_COMPONENT(ModalPromotionalShopItem);
 
 namespace {
 constexpr const char* BannerFolder = "Sprites/02_UI/016_Home/HomeBanner";
@@ -155,6 +157,30 @@ void SelectUnits::StartShowAnimation() {
 
 void SelectUnits::Hide() {
   if (group_) group_->SetAlpha(0);
+}
+
+void ModalPromotionalShopItem::OnInitialize(Domain::Menu::HomeMenu::Model::PromotionalShopItemParameters& parameters) {
+  const auto& item = parameters.PromotionalShopItem;
+  shopButton_->OnClick().Subscribe(lifetime_, [this, &parameters] {
+    parameters.OpenShop();
+    Close();
+  });
+  readToggle_->SetIsOnWithoutNotify(false);
+  readToggle_->OnValueChanged().Subscribe(lifetime_, [&parameters](bool isOn) { parameters.Read(isOn); });
+  endDateRoot_->SetActive(item.EndDate.has_value());
+  if (item.EndDate) endDate_->SetText(App::Extensions::GetRestTimeText(*item.EndDate, parameters.NowDateTime));
+  remainingRoot_->SetActive(item.PurchaseCountLimit >= 1);
+  remainingCount_->SetText(std::to_string(item.UserPurchaseCountLimit));
+  remainingCountMax_->SetText(std::to_string(item.PurchaseCountLimit));
+  // The home answer offers only items paid with the game's own cost; it carries no store price.
+  costIcon_->SetActive(true);
+  paidCostText_->SetActive(item.IsCostPaid);
+  cost_->SetText(std::to_string(item.CostAmount));
+  const bool isPack = item.ItemSize != 1;
+  bannerImage_->Load(SpriteAddress::In("Sprites/02_UI/002_Shop", item.ImageName), [this, isPack](const Engine::SpritePtr&) {
+    if (!isPack) bannerImage_->GetImage().SetNativeSize();
+  });
+  if (isPack) bannerImage_->Object().SetSize(*packBannerSize_);
 }
 
 }  // namespace Vorlan::Presentation::Menu::HomeMenu::View

@@ -7,6 +7,7 @@
 #include "App/ScrollRect/ScrollSnapRect.h"
 #include "App/Time/IGameTime.h"
 #include "Domain/Menu/HomeMenu/Model/Home.h"
+#include "Domain/Menu/HomeMenu/Model/HomeParameters.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Template/Template.h"
@@ -16,6 +17,7 @@
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Pager.h"
+#include "Presentation/Modal/View/ModalBase.h"
 
 namespace Vorlan::Presentation::Menu::HomeMenu::View {
 
@@ -132,6 +134,27 @@ class SelectUnits final : public Engine::Component {
   Engine::Field<bool> isHome_{this, "isHome", true};
   Engine::OptionalRef<Engine::CanvasGroup> group_{this, "group"};
   Lifetime fade_;
+};
+
+/// Offers one shop item on entering the home screen, with a way into the shop and a box not to offer it again.
+class ModalPromotionalShopItem final
+    : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::PromotionalShopItemParameters> {
+ public:
+  void OnInitialize(Domain::Menu::HomeMenu::Model::PromotionalShopItemParameters& parameters) override;
+
+ private:
+  Engine::Ref<Common::View::ContentImage> bannerImage_{this, "bannerImage"};
+  Engine::Ref<Engine::SceneObject> costIcon_{this, "costIcon"};
+  Engine::Ref<Engine::SceneObject> paidCostText_{this, "paidCostText"};
+  Engine::Ref<Engine::Label> cost_{this, "cost"};
+  Engine::Ref<Engine::SceneObject> remainingRoot_{this, "remainingRoot"};
+  Engine::Ref<Engine::Label> remainingCount_{this, "remainingCount"};
+  Engine::Ref<Engine::Label> remainingCountMax_{this, "remainingCountMax"};
+  Engine::Ref<Engine::SceneObject> endDateRoot_{this, "endDateRoot"};
+  Engine::Ref<Engine::Label> endDate_{this, "endDate"};
+  Engine::Ref<Engine::Toggle> readToggle_{this, "readToggle"};
+  Engine::Ref<Engine::Button> shopButton_{this, "shopButton"};
+  Engine::Field<Vector2> packBannerSize_{this, "packBannerSize", Vector2{480, 280}};
 };
 
 }  // namespace Vorlan::Presentation::Menu::HomeMenu::View
