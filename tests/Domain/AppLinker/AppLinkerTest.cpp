@@ -2,9 +2,9 @@
 
 #include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
-#include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Support/Logs.h"
 #include "Support/SampleUnits.h"
+#include "Support/UnitServiceStub.h"
 
 namespace Vorlan::Domain::AppLinker::UseCase {
 namespace {
@@ -23,24 +23,8 @@ struct Places final : IAppLinkerMenuTransition, Profile::UseCase::IModalProfileR
 };
 
 /// Owns the unit 1001 alone.
-struct Units final : Unit::UseCase::IUnitService {
-  Unit::Model::UnitPtr RequestGetUnit(std::int64_t, int, int, int, int, int, int, DateTime) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetUserUnit(std::int64_t unitId) const override {
-    return unitId == 1001 ? Testing::MakeUnit() : nullptr;
-  }
-  Unit::Model::UnitList RequestGetUserUnits() const override { return {}; }
-  std::optional<Unit::Model::UnisonUnits> RequestGetUnisonUnits(int) const override { return {}; }
-  Unit::Model::UnitList RequestGetUnitArousalStatus(std::int64_t) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetUnitMaxArousalStatus(std::int64_t) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetUnitGachaPickUpStatus(std::int64_t) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetRewardUnitStatus(std::int64_t) const override { return {}; }
-  std::vector<Unit::Model::Skills> RequestGetUnitSkills(std::int64_t) const override { return {}; }
-  std::vector<Unit::Model::Skills> RequestGetUnitSpecialSkills(std::int64_t) const override { return {}; }
-  int RequestUnitEventBonus(std::int64_t, int) const override { return 0; }
-  void RequestUpdateUnitEventBonus(Unit::Model::Unit&, int) const override {}
-  std::vector<Unit::Model::ClassStatus> RequestGetUnitClassStatuses(std::int64_t, int) const override { return {}; }
-  bool HasUnitsWithSkillLevelHigher(int) const override { return false; }
-  bool HasUnitsWithClassLevelHigher(int) const override { return false; }
+struct Units final : Testing::UnitServiceStub {
+  UnitPtr RequestGetUserUnit(std::int64_t unitId) const override { return unitId == 1001 ? Testing::MakeUnit() : nullptr; }
 };
 
 struct Case {

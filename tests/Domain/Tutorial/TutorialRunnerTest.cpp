@@ -5,6 +5,7 @@
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/EngineTest.h"
+#include "Support/UnitServiceStub.h"
 
 namespace Vorlan::Domain::Tutorial::System::UseCase {
 namespace {
@@ -63,7 +64,7 @@ struct Surroundings final : ITutorialGroupsCreator,
                             ITutorialInputEnableManager,
                             Notification::UseCase::IMissionClearedNotificationDisplayer,
                             Quest::UseCase::IQuestService,
-                            Unit::UseCase::IUnitService,
+                            Testing::UnitServiceStub,
                             Gadget::UseCase::IGadgetService {
   std::vector<TutorialGroupPtr> Create() override {
     ++built;
@@ -82,21 +83,6 @@ struct Surroundings final : ITutorialGroupsCreator,
   Quest::Model::QuestPtr GetQuest(Quest::Model::QuestType, int, int) const override { return {}; }
   Quest::Model::QuestChapter GetQuestChapter(Quest::Model::QuestType, int) const override { return {}; }
   bool IsClearedQuest(Quest::Model::QuestType, int, int) const override { return false; }
-  Unit::Model::UnitPtr RequestGetUnit(std::int64_t, int, int, int, int, int, int, DateTime) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetUserUnit(std::int64_t) const override { return {}; }
-  Unit::Model::UnitList RequestGetUserUnits() const override { return {}; }
-  std::optional<Unit::Model::UnisonUnits> RequestGetUnisonUnits(int) const override { return {}; }
-  Unit::Model::UnitList RequestGetUnitArousalStatus(std::int64_t) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetUnitMaxArousalStatus(std::int64_t) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetUnitGachaPickUpStatus(std::int64_t) const override { return {}; }
-  Unit::Model::UnitPtr RequestGetRewardUnitStatus(std::int64_t) const override { return {}; }
-  std::vector<Unit::Model::Skills> RequestGetUnitSkills(std::int64_t) const override { return {}; }
-  std::vector<Unit::Model::Skills> RequestGetUnitSpecialSkills(std::int64_t) const override { return {}; }
-  int RequestUnitEventBonus(std::int64_t, int) const override { return 0; }
-  void RequestUpdateUnitEventBonus(Unit::Model::Unit&, int) const override {}
-  std::vector<Unit::Model::ClassStatus> RequestGetUnitClassStatuses(std::int64_t, int) const override { return {}; }
-  bool HasUnitsWithSkillLevelHigher(int) const override { return false; }
-  bool HasUnitsWithClassLevelHigher(int) const override { return false; }
   Gadget::Model::GadgetPtr RequestGetGadget(int) const override { return {}; }
   Gadget::Model::GadgetList RequestGetGadgets() const override { return {}; }
   Gadget::Model::GadgetSubSkillPtr RequestGetGadgetSubSkill(int) const override { return {}; }
