@@ -43,7 +43,7 @@ void TabGroup::InitilizeTab() {
     if (Tab* tab = listedTabs_.Get(i)) tabs_.emplace_back(tab);
   }
   if (tabs_.empty()) {
-    for (Tab* tab : Object().GetComponentsInChildren<Tab>()) tabs_.emplace_back(tab);
+    for (Tab* tab : Object().GetComponentsInChildren<Tab>(Inactive::Include)) tabs_.emplace_back(tab);
   }
   for (int key = 0; const auto& tab : tabs_) {
     tab->Initialize(key++);
@@ -55,6 +55,7 @@ void TabGroup::InitilizeTab() {
 }
 
 void TabGroup::ForceTabChanged(int key) {
+  InitilizeTab();  // A group that has not been shown yet still knows its tabs.
   if (key < 0 || key >= std::ssize(tabs_))
     return Log::Error("Invalid tab index: {}. Valid range is 0 to {}.", key, std::ssize(tabs_) - 1);
   nowSelectId_ = key;
