@@ -4,6 +4,7 @@
 #include "Domain/InGame/UseCase/Affect/Heals.h"
 #include "Domain/Map/Model/MapInformation.h"
 #include "Engine/Content/ContentSystem.h"
+#include "Engine/Content/Resources.h"
 #include "Support/Content.h"
 #include "Support/EngineTest.h"
 #include "sandbox/Tables/GameData.h"
@@ -159,6 +160,54 @@ TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
     }
     ExpectAny(views, "an enemy");
   }
+}
+
+TEST_F(SampleContent, EveryPictureOfTheMenusIsThere) {
+  const GameData& data = GameData::Sample();
+  const auto each = [&](std::string_view table, std::string_view column, const std::string& folder) {
+    for (const Row& row : data[table]) Expect(folder + row.Text(column), table);
+  };
+  each("HomeBanners", "ImageName", "Sprites/02_UI/016_Home/HomeBanner/");
+  each("CampaignBanners", "ImageName", "Sprites/02_UI/016_Home/Campaign/");
+  each("ShopLineups", "ImageName", "Sprites/02_UI/002_Shop/");
+  each("Calendar", "BannerImageName", "Sprites/02_UI/025_EventCalendar/");
+  // An event's banner is its genre on the quest menu, and its footer the face of the quest button.
+  each("EventLineups", "BannerImageName", "Sprites/02_UI/005_Quest/");
+  each("EventLineups", "FooterImageName", "Sprites/02_UI/005_Quest/");
+  each("EventLineups", "LogoImageName", "Sprites/02_UI/018_Event/");
+  EachRow("BannerImage",
+          [&](const Row& chapter) { Expect("Sprites/02_UI/005_Quest/" + chapter.Text("BannerImage"), "a chapter"); });
+  for (const char* name : {"quest_bnr_main", "quest_bnr_reinforce", "quest_bnr_scn", "quest_bnr_main_scn", "quest_bnr_event_scn",
+                           "quest_header_main_scn", "quest_header_event_scn"}) {
+    Expect(fmt::format("Sprites/02_UI/005_Quest/{}", name), "the quest menu");
+  }
+  Expect("Sprites/06_item/02_Item/skip_ticket", "the quest skip");
+  for (const Row& sheet : data["LoginBonuses"]) {
+    const Sandbox::Int background = sheet.Number("BackGroundId");
+    Expect(fmt::format("Sprites/02_UI/014_LoginBonus/login_bonus_bg_{}", background), "a login bonus");
+    Expect(fmt::format("Sprites/02_UI/014_LoginBonus/special_login_bonus_bg_{}", background), "a login bonus");
+    Expect(fmt::format("Sprites/02_UI/014_LoginBonus/special_login_bonus_logo_{}", background), "a login bonus");
+  }
+  for (const Row& first : data["FirstSelectUnits"]) {
+    const auto hero =
+        std::ranges::find_if(data["Units"], [&](const Row& unit) { return unit.Number("UnitId") == first.Number("UnitId"); });
+    ASSERT_NE(hero, data["Units"].end()) << first.Text("UnitId");
+    Expect(fmt::format("Sprites/01_character/Strond/VorlanSelectBnr/vorlan_select_bnr_{}", hero->Number("ResourceId")),
+           "a first hero");
+  }
+}
+
+/// The pictures that the app reads from its own resources, because they show before anything is downloaded or in its place.
+TEST_F(SampleContent, EveryBuiltInPictureIsThere) {
+  const GameData& data = GameData::Sample();
+  const auto builtIn = [](const std::string& address, std::string_view from) {
+    EXPECT_TRUE(Engine::Resources::Load<Engine::Sprite>(address)) << address << ", named by " << from;
+  };
+  for (const Row& pass : data["UsefulPasses"]) builtIn("Sprites/UsefulPass/PassImage/" + pass.Text("ImageName"), "a useful pass");
+  for (const Row& effect : data["UsefulPassEffects"])
+    builtIn("Sprites/UsefulPass/EffectIcon/" + effect.Text("ImageName"), "a useful pass's effect");
+  for (int tip = 1; tip <= 5; ++tip)
+    builtIn(fmt::format("Sprites/LoadingTips/loading_tips_default_{}", tip), "the connecting screen");
 }
 
 }  // namespace

@@ -190,9 +190,19 @@ void ShootPictures(Photographer& camera) {
   pictures("forts-", AddressesUnder(camera.files_, "Figures/Forts/", ".svg"), 6, 3);
   pictures("maps-", AddressesUnder(camera.files_, "Sprites/Map/", ".svg"), 3, 3);
   pictures("effect-icons-", AddressesUnder(camera.files_, "Sprites/EffectIcon/", ".svg"), 12, 8);
+  // Banners are looked at large enough to read; the rest of the menus' pictures are icons.
+  std::vector<std::string> banners;
+  for (const char* folder :
+       {"Sprites/02_UI/005_Quest/", "Sprites/02_UI/014_LoginBonus/", "Sprites/02_UI/016_Home/", "Sprites/02_UI/018_Event/",
+        "Sprites/02_UI/025_EventCalendar/", "Sprites/01_character/Strond/VorlanSelectBnr/"}) {
+    for (std::string& address : AddressesUnder(camera.files_, folder, ".svg")) banners.push_back(std::move(address));
+  }
+  pictures("banners-", banners, 3, 3);
   std::vector<std::string> others;
   for (const char* folder : {"Sprites/02_UI/", "Sprites/06_item/", "Sprites/TitleImage/", "Figures/Shots/", "Effects/Sprites/"}) {
-    for (std::string& address : AddressesUnder(camera.files_, folder, ".svg")) others.push_back(std::move(address));
+    for (std::string& address : AddressesUnder(camera.files_, folder, ".svg")) {
+      if (std::ranges::find(banners, address) == banners.end()) others.push_back(std::move(address));
+    }
   }
   pictures("icons-", others, 10, 6);
 }
