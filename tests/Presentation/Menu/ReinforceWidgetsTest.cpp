@@ -1,0 +1,77 @@
+#include <cmath>
+#include <limits>
+
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+#include "Presentation/Unit/View/AwakingModals.h"
+#include "Support/RecordedSounds.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation {
+namespace {
+
+class ReinforceWidgets : public Testing::UiTest {
+ protected:
+  std::string TextOf(std::string_view path) { return Find<Engine::Label>(path).Text(); }
+};
+
+TEST_F(ReinforceWidgets, TheCoinLineTurnsToTheInactiveColourWhenCoinsFallShort) {
+  Show(R"(<Row name="Coins" component="CoinConsumption" activeColor="white" deactiveColor="#ff0000">
+            <Label id="needCoin" name="Need"/><Label id="posessionCoinBefore" name="Before"/>
+            <Label id="posessionCoinAfter" name="After"/></Row>)");
+  auto& coins = Find<Menu::UnitReinforceMenu::View::CoinConsumption>("Coins");
+  const struct {
+    int need;
+    std::uint64_t held;
+    const char* after;
+    Color color;
+  } cases[] = {{1200, 500, "-700", *Color::ParseHtml("#ff0000")}, {1200, 1200, "0", Color::White()}};
+  for (const auto& [need, held, after, color] : cases) {
+    coins.SetCoin(need, held);
+    EXPECT_EQ(TextOf("Need"), "1,200");
+    EXPECT_EQ(TextOf("After"), after);
+    EXPECT_EQ(Find<Engine::Label>("After").GetColor(), color) << held;
+  }
+}
+
+/// The awakening gauge, which the top level feeds with rates that are no numbers.
+class AwakingGauge : public ReinforceWidgets {
+ protected:
+  AwakingGauge() {
+    Show(R"(<Object name="Modal" component="ModalUnitAwakingLevelUp">
+              <RewardIcon id="reward"/><UnitIcon id="unitIcon"/><FillGauge id="awakingGauge" name="Gauge"/>
+              <Label id="awakingLevelText" name="Level"/><Object id="levelUpParticle"/>
+              <Object id="gaugeAnimator" component="Animator AnimatorHelper"><state name="eff_GaugeMax" duration="0.1"/></Object>
+            </Object>)");
+  }
+  std::string Play(int before, float beforeRate, int after, float afterRate) {
+    auto& modal = Find<Unit::View::ModalUnitAwakingLevelUp>("Modal");
+    modal.Construct(sounds_);
+    modal.StartRoutine(modal.PlayAwakingGauge(before, beforeRate, after, afterRate, 1.5F));
+    StepSeconds(2);
+    return TextOf("Level");
+  }
+  float Fill() { return Find<Common::View::Gauge>("Gauge").FillAmount(); }
+
+  Testing::RecordedSounds sounds_;
+};
+
+TEST_F(AwakingGauge, CountsEachLevelGained) {
+  Find<Engine::Label>("Level").SetText("覚醒Lv2");
+  EXPECT_EQ(Play(2, 0.3F, 4, 0.5F), "覚醒Lv4");
+  EXPECT_FLOAT_EQ(Fill(), 0.5F);
+  EXPECT_EQ(sounds_.effects.size(), 2U);
+}
+
+TEST_F(AwakingGauge, NeverShowsALevelBeyondTheOneReachedAndFillsAtTheTop) {
+  const float noNumber = std::numeric_limits<float>::quiet_NaN();
+  const float infinite = std::numeric_limits<float>::infinity();
+  Find<Engine::Label>("Level").SetText("覚醒Lv3");
+  EXPECT_EQ(Play(3, 0.2F, 3, 1.0F), "覚醒Lv3");
+  EXPECT_EQ(Play(9, noNumber, 10, infinite), "覚醒Lv10");
+  EXPECT_FLOAT_EQ(Fill(), 1.0F);
+  EXPECT_EQ(Play(10, infinite, 10, noNumber), "覚醒Lv10");
+  EXPECT_FLOAT_EQ(Fill(), 1.0F);
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation
