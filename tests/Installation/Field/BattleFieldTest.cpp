@@ -16,7 +16,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
-#include "Presentation/InGame/View/Effect/EffectEmitter.h"
+#include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/HeadlessBattle.h"
@@ -191,6 +191,89 @@ TEST_F(BattleFieldTest, AHealBloomsOnItsUnitAndGoesBackToThePool) {
   Step();
   EXPECT_EQ(emitters().size(), before + 1);
   EXPECT_TRUE(bloom->Object().ActiveSelf());
+}
+
+/// The effects on the field that play just now.
+std::vector<View::EffectEmitter*> Playing() {
+  auto emitters = Engine::Stage::Current().FindComponents<View::EffectEmitter>(Engine::Inactive::Include);
+  std::erase_if(emitters, [](const View::EffectEmitter* emitter) { return !emitter->Object().ActiveSelf(); });
+  return emitters;
+}
+
+TEST_F(BattleFieldTest, HitsOfABatchShowOneByOneOnTheirTargetAndStandStillWhileItIsHidden) {
+  Start(1, 8);
+  Place(0, 1);
+  StepSeconds(1);
+  const auto view = FigureOf(Allies(), 0);
+  ASSERT_TRUE(view);
+  IAllyUnit& unit = view->Unit();
+  const auto before = Playing().size();
+  const CalculationResult hit{Domain::InGame::Model::Damage(1), false};
+  const auto strike = [&unit, &hit](DamageType type) {
+    unit.DamageStatus().Damage(DamageRequests::Multi(DamageResource::CreateNoAttacker({"Attack/slash", "Se/attack_slash"}, type),
+                                                     unit.DamageStatus(), {hit, hit, hit}));
+  };
+
+  strike(DamageType::NormalAttack);
+  Step();
+  EXPECT_EQ(Playing().size(), before + 1);
+  StepSeconds(0.12f);
+  EXPECT_EQ(Playing().size(), before + 2);
+  StepSeconds(0.12f);
+  const auto hits = Playing();
+  ASSERT_EQ(hits.size(), before + 3);
+  const Position centre = unit.BodyArea().Center();
+  for (const View::EffectEmitter* emitter : hits) {
+    if (emitter->Object().Name().find("slash") == std::string::npos) continue;
+    // Within half a unit of the body's centre, raised by the effect's own lift.
+    EXPECT_LE(std::abs(emitter->Object().Position().x - centre.X()), 0.5f + 1e-4f);
+  }
+
+  // A hidden hero's hits stand still and unseen, and come back with it.
+  strike(DamageType::NormalAttack);
+  Step();
+  unit.RequestInvisibleRenderer();
+  const auto hidden = Playing();
+  const auto shows = [](const View::EffectEmitter* emitter) {
+    const auto renderers = emitter->Object().GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include);
+    return std::ranges::any_of(renderers, &Engine::Renderer::Enabled);
+  };
+  EXPECT_TRUE(std::ranges::none_of(hidden, [&](const auto* emitter) {
+    return emitter->Object().Name().find("slash") != std::string::npos && shows(emitter);
+  }));
+  unit.RequestVisibleRenderer();
+  EXPECT_TRUE(std::ranges::any_of(Playing(), shows));
+}
+
+TEST_F(BattleFieldTest, TheFallenGoInAFlashThatFollowsTheirBody) {
+  Start(1, 8);
+  Place(0, 1);
+  StepSeconds(1);
+  const auto view = FigureOf(Allies(), 0);
+  ASSERT_TRUE(view);
+  IAllyUnit& unit = view->Unit();
+  const Vector3 centre = view->CenterPoint().Position();
+
+  // A death during a pause waits for the battle to go on.
+  auto& modes = InBattle<Domain::InGame::UseCase::IInGameStatusController>();
+  modes.ChangeMode(InGameMode::Pause);
+  unit.DamageStatus().Fatal();
+  unit.Despawn();
+  InBattle<IAllyUnitAdditive>().RemoveAlly(unit);
+  Step(3);
+  const auto isDeath = [](const View::EffectEmitter* emitter) {
+    return emitter->Object().GetComponent<View::DeathEffect>() != nullptr;
+  };
+  EXPECT_TRUE(std::ranges::none_of(Playing(), isDeath));
+  modes.ChangeMode(InGameMode::Play);
+  Step(2);
+  const auto playing = Playing();
+  const auto death = std::ranges::find_if(playing, isDeath);
+  ASSERT_NE(death, playing.end());
+  EXPECT_NEAR((*death)->Object().Position().x, centre.x, 1e-3);
+  // It plays out where the body was, after the figure has gone.
+  StepSeconds(0.5f);
+  EXPECT_NEAR((*death)->Object().Position().y, centre.y, 0.3);
 }
 
 /// Every object of every scene.

@@ -27,6 +27,8 @@ class AllyUnitBase : public Engine::Component, public Presenter::IHasCenterPoint
   void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status);
 
   [[nodiscard]] Battle::IAllyUnit& Unit() const { return *unit_; }
+  /// Whether it has been given its model yet.
+  [[nodiscard]] bool IsBound() const { return unit_ != nullptr; }
   [[nodiscard]] Engine::SceneObject& CenterPoint() const final { return *centerPoint_; }
   /// Null for a kind whose figure shows no active skill.
   [[nodiscard]] virtual Presenter::IActiveSkillAnimator* ActiveSkillAnimator() = 0;

@@ -137,6 +137,7 @@ void EffectEmitterPool::LoadPoolEffect(const Battle::VfxNames& setting, int laye
   }
   Instantiate(setting, [layer, onComplete = std::move(onComplete)](EffectEmitter& emitter) {
     emitter.SaveScale();
+    emitter.SaveLift();
     Initialize(emitter, layer);
     onComplete(emitter);
   });

@@ -44,6 +44,10 @@ class EffectEmitter final : public Engine::Component {
   [[nodiscard]] Stream<> OnComplete() const { return onComplete_; }
 
   void SaveScale();
+  /// Keeps the height above its spot that the effect's template gives it, which every placement adds.
+  void SaveLift() { lift_ = Object().LocalPosition(); }
+  /// Puts the effect on a spot of the field, raised by its own lift.
+  void Place(Vector3 spot) { Object().SetPosition(spot + lift_); }
   void InitializeScale() { Object().SetLocalScale(baseScale_); }
   [[nodiscard]] Vector3 BaseScale() const { return baseScale_; }
   [[nodiscard]] Vector3 ReverseScale() const { return reverseScale_; }
@@ -71,6 +75,7 @@ class EffectEmitter final : public Engine::Component {
   const Battle::IInGameTime* time_ = nullptr;
   Vector3 baseScale_{1, 1, 1};
   Vector3 reverseScale_{-1, 1, 1};
+  Vector3 lift_{};
   bool mainLoops_ = false;
   /// Particles drawn on a canvas are timed on the battle clock instead of watched.
   bool isUiEffect_ = false;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/InGame/Model/Combat/Heal.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
-#include "Presentation/InGame/View/Effect/EffectEmitter.h"
+#include "Presentation/InGame/View/Effect/EffectsByUnit.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -29,11 +28,7 @@ class HealEffectSpawner final : public Engine::Component {
   void SubscribeDamageable(const Battle::IDamageable& unit);
   Routine SpawnEffectAsync(const Battle::IDamageable& target, Battle::HealResult healResult);
   void SpawnEffect(const Battle::IDamageable& target, const Battle::VfxNames& vfxNames);
-  [[nodiscard]] Engine::SceneObject* GetTransform(const Battle::IDamageable& target) const;
   [[nodiscard]] Vector3 GetBodyAreaPosition(const Battle::IDamageable& target) const;
-  void SetAllRenderersInActive(Battle::UniqueUnitIndex index);
-  void SetAllRenderersActive(Battle::UniqueUnitIndex index);
-  static void SetRenderer(EffectEmitter& emitter, bool isActive);
   void LateUpdate() override;
 
   const Battle::IInGameTime* time_ = nullptr;
@@ -41,8 +36,7 @@ class HealEffectSpawner final : public Engine::Component {
   IAllySpawnedUnitViewList* allies_ = nullptr;
   IEnemySpawnedUnitViewList* enemies_ = nullptr;
   App::Sound::ISoundPlayer* sounds_ = nullptr;
-  std::map<Battle::UniqueUnitIndex, std::vector<Engine::Handle<EffectEmitter>>> emitterForIndexDict_;
-  std::map<Battle::UniqueUnitIndex, bool> emitterIsRendererDict_;
+  EffectsByUnit effects_;
   std::vector<Playing> playing_;
 };
 

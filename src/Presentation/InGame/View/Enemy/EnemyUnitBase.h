@@ -19,6 +19,8 @@ class EnemyUnitBase : public Engine::Component, public Presenter::IEnemyUnit, pu
   void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds);
 
   [[nodiscard]] Battle::IEnemyUnit& Unit() const final { return *unit_; }
+  /// Whether it has been given its model yet.
+  [[nodiscard]] bool IsBound() const { return unit_ != nullptr; }
   [[nodiscard]] Engine::SceneObject& CenterPoint() const final { return *centerPoint_; }
 
  protected:

@@ -15,6 +15,8 @@ class Fort final : public Engine::Component, public Presenter::IEnemyFort, publi
   void SetFort(Battle::IEnemyFort& fort);
 
   [[nodiscard]] Battle::IEnemyFort& Model() const override { return *model_; }
+  /// Whether it has been given its model yet.
+  [[nodiscard]] bool IsBound() const { return model_ != nullptr; }
   [[nodiscard]] Engine::SceneObject& CenterPoint() const override { return *centerPoint_; }
 
  private:
