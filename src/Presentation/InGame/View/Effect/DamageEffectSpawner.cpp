@@ -39,8 +39,10 @@ void DamageEffectSpawner::Construct(const Battle::IInGameTime& time, IAllySpawne
 }
 
 void DamageEffectSpawner::SubscribeUnit(const Battle::IBattleUnit& unit) {
-  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_, [this](Battle::UniqueUnitIndex index) { effects_.Hide(index); });
-  unit.OnRequestVisibleRenderer().Subscribe(lifetime_, [this](Battle::UniqueUnitIndex index) { effects_.Show(index); });
+  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_,
+                                              [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersInActive(index); });
+  unit.OnRequestVisibleRenderer().Subscribe(lifetime_,
+                                            [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersActive(index); });
 }
 
 void DamageEffectSpawner::SubscribeDamageable(const Battle::IDamageable& unit) {
@@ -154,6 +156,11 @@ Presenter::IHasCenterPoint& DeathEffectSpawner::View() const {
   return *fort_;
 }
 
+bool DeathEffectSpawner::CanPlay() const {
+  const Battle::InGameMode mode = mode_->Mode().Value();
+  return mode == Battle::InGameMode::Play || mode == Battle::InGameMode::End;
+}
+
 void DeathEffectSpawner::Update() {
   if (isSubscribed_ || !mode_ || !IsBound()) return;
   Subscribe();
@@ -163,8 +170,10 @@ void DeathEffectSpawner::Subscribe() {
   isSubscribed_ = true;
   const Battle::IDamageable& model = Model();
   if (const auto* unit = dynamic_cast<const Battle::IBattleUnit*>(&model)) {
-    unit->OnRequestInvisibleRenderer().Subscribe(lifetime_, [this](Battle::UniqueUnitIndex hidden) { effects_.Hide(hidden); });
-    unit->OnRequestVisibleRenderer().Subscribe(lifetime_, [this](Battle::UniqueUnitIndex shown) { effects_.Show(shown); });
+    unit->OnRequestInvisibleRenderer().Subscribe(
+        lifetime_, [this](Battle::UniqueUnitIndex hidden) { effects_.SetAllRenderersInActive(hidden); });
+    unit->OnRequestVisibleRenderer().Subscribe(lifetime_,
+                                               [this](Battle::UniqueUnitIndex shown) { effects_.SetAllRenderersActive(shown); });
   }
   model.OnDespawned().Subscribe(lifetime_, [this](const Battle::DespawnedReason& reason) {
     if (Battle::IsDead(reason.ReasonType)) StartRoutine(PlayDeath(View().CenterPoint().Position()));
@@ -173,10 +182,8 @@ void DeathEffectSpawner::Subscribe() {
 
 Routine DeathEffectSpawner::PlayDeath(Vector3 deadPosition) {
   // A death during a pause or a special skill waits for the battle to go on.
-  while (mode_->Mode().Value() != Battle::InGameMode::Play && mode_->Mode().Value() != Battle::InGameMode::End) {
-    co_await NextFrame();
-  }
-  const Battle::VfxNames names{std::string(ally_ ? AllyVfxPath : enemy_ ? EnemyVfxPath : FortVfxPath), ""};
+  while (!CanPlay()) co_await NextFrame();
+  const Battle::VfxNames& names = ally_ ? AllyVfxNames : enemy_ ? EnemyVfxNames : FortVfxNames;
   const Battle::UniqueUnitIndex index = Model().DamageStatus().UnitIndex();
   const bool soundsFall = enemy_ && !enemy_->Unit().IsBoss();
   const Engine::Handle<Engine::SceneObject> center = View().CenterPoint();

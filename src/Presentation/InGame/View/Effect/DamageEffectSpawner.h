@@ -54,6 +54,9 @@ class DeathEffectSpawner final : public Engine::Component {
   static constexpr std::string_view AllyVfxPath = "Effect/eff_common_UnitKillEffect_1";
   static constexpr std::string_view EnemyVfxPath = "Effect/eff_common_EnemyKillEffect_1";
   static constexpr std::string_view FortVfxPath = EnemyVfxPath;
+  static inline const Battle::VfxNames AllyVfxNames{std::string(AllyVfxPath), ""};
+  static inline const Battle::VfxNames EnemyVfxNames{std::string(EnemyVfxPath), ""};
+  static inline const Battle::VfxNames FortVfxNames{std::string(FortVfxPath), ""};
 
   void Construct(const Battle::IReadOnlyInGameModeStatus& mode, EffectEmitterPool& pool, App::Sound::ISoundPlayer& sounds);
 
@@ -65,6 +68,8 @@ class DeathEffectSpawner final : public Engine::Component {
   [[nodiscard]] const Battle::IDamageable& Model() const;
   [[nodiscard]] Presenter::IHasCenterPoint& View() const;
   void Subscribe();
+  /// Deaths show while the battle plays or once it has ended.
+  [[nodiscard]] bool CanPlay() const;
   Routine PlayDeath(Vector3 deadPosition);
 
   AllyUnitBase* ally_ = nullptr;

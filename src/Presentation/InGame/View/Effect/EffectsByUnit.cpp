@@ -31,7 +31,7 @@ void EffectsByUnit::Add(Lifetime& lifetime, Battle::UniqueUnitIndex index, Effec
   });
 }
 
-void EffectsByUnit::Hide(Battle::UniqueUnitIndex index) {
+void EffectsByUnit::SetAllRenderersInActive(Battle::UniqueUnitIndex index) {
   for (const auto& emitter : emitterForIndexDict_[index]) {
     if (!emitter) continue;
     emitter->Pause();
@@ -40,7 +40,7 @@ void EffectsByUnit::Hide(Battle::UniqueUnitIndex index) {
   emitterIsRendererDict_[index] = false;
 }
 
-void EffectsByUnit::Show(Battle::UniqueUnitIndex index) {
+void EffectsByUnit::SetAllRenderersActive(Battle::UniqueUnitIndex index) {
   for (const auto& emitter : emitterForIndexDict_[index]) {
     if (!emitter) continue;
     emitter->Resume();

@@ -21,8 +21,8 @@ class EffectsByUnit {
   /// Takes an emitter that has just been emitted until it first completes. It shows at once when its unit is seen; otherwise it
   /// is paused and hidden. `onShown` runs now, or in the first frame in which the unit is seen again.
   void Add(Lifetime& lifetime, Battle::UniqueUnitIndex index, EffectEmitter& emitter, std::function<void()> onShown);
-  void Hide(Battle::UniqueUnitIndex index);
-  void Show(Battle::UniqueUnitIndex index);
+  void SetAllRenderersInActive(Battle::UniqueUnitIndex index);
+  void SetAllRenderersActive(Battle::UniqueUnitIndex index);
   [[nodiscard]] bool IsShown(Battle::UniqueUnitIndex index) const;
 
   /// Every renderer and canvas of the effect, inactive ones included.

@@ -35,8 +35,10 @@ void HealEffectSpawner::Construct(const Battle::IInGameTime& time, EffectEmitter
 }
 
 void HealEffectSpawner::SubscribeUnit(const Battle::IBattleUnit& unit) {
-  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_, [this](Battle::UniqueUnitIndex index) { effects_.Hide(index); });
-  unit.OnRequestVisibleRenderer().Subscribe(lifetime_, [this](Battle::UniqueUnitIndex index) { effects_.Show(index); });
+  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_,
+                                              [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersInActive(index); });
+  unit.OnRequestVisibleRenderer().Subscribe(lifetime_,
+                                            [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersActive(index); });
 }
 
 void HealEffectSpawner::SubscribeDamageable(const Battle::IDamageable& unit) {
