@@ -169,6 +169,42 @@ void ShootFigures(Photographer& camera) {
   });
 }
 
+/// The built-in marks: each as the built-in templates name it, and each variant that a drawing lists in its `data-variants`
+/// ("tint=#fff;label=A | tint=#000;label=B"), or else the drawing as it is; in the order that they are named.
+std::vector<std::string> BuiltInMarks() {
+  constexpr std::string_view Folder = "Sprites/Marks/";
+  std::vector<std::string> marks;
+  const auto insert = [&](std::string mark) {
+    if (std::ranges::find(marks, mark) == marks.end()) marks.push_back(std::move(mark));
+  };
+  for (const std::string& markup : Engine::Assets::MarkupUnder("")) {
+    const std::string text = Engine::Assets::Read(markup + ".xml").value_or("");
+    for (std::size_t at = 0; (at = text.find(Folder, at)) != std::string::npos;) {
+      const std::size_t end = text.find_first_of("\",\n<", at);
+      insert(text.substr(at, end - at));
+      at = end;
+    }
+  }
+  std::vector<fs::path> drawings(fs::directory_iterator(Engine::Assets::Folder() / Folder), {});
+  std::ranges::sort(drawings);
+  for (const fs::path& drawing : drawings) {
+    if (drawing.extension() != ".svg") continue;
+    const std::string address = std::string(Folder) + drawing.stem().string();
+    const std::string text = Engine::Files::Read(drawing).value_or("");
+    constexpr std::string_view Variants = "data-variants=\"";
+    const std::size_t at = text.find(Variants);
+    if (at == std::string::npos) {
+      insert(address);
+      continue;
+    }
+    const std::size_t from = at + Variants.size();
+    for (const std::string& variant : Text::Split(text.substr(from, text.find('"', from) - from), "|")) {
+      insert(address + "?" + std::string(Text::Trim(variant)));
+    }
+  }
+  return marks;
+}
+
 void ShootPictures(Photographer& camera) {
   const auto pictures = [&](const std::string& name, std::vector<std::string> addresses, int columns, int rows) {
     camera.Pages(name, columns, rows, {0.1f}, [&](const auto& add) {
@@ -205,6 +241,17 @@ void ShootPictures(Photographer& camera) {
     }
   }
   pictures("icons-", others, 10, 6);
+  // A mark is told by its drawing's name and its place among that drawing's variants.
+  camera.Pages("marks-", 10, 6, {0.1f}, [&](const auto& add) {
+    const float width = SheetSize.x / 10 - 16;
+    const float height = SheetSize.y / 6 - 34;
+    std::map<std::string, int> counts;
+    for (const std::string& address : BuiltInMarks()) {
+      const std::string name = address.substr(address.rfind('/') + 1, address.find('?') - address.rfind('/') - 1);
+      add(Picture(address, width, height),
+          address.find('?') != std::string::npos ? fmt::format("{} {}", name, ++counts[name]) : name);
+    }
+  });
 }
 
 void ShootEffects(Photographer& camera) {
