@@ -1,0 +1,29 @@
+#include "App/Context/Context.h"
+#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Presentation/Menu/SubSkillMixedMenu/Presenter/SubSkillMixedPresenters.h"
+
+namespace Vorlan::Installation::Installer {
+
+namespace {
+
+namespace Presenter = Presentation::Menu::SubSkillMixedMenu::Presenter;
+namespace View = Presentation::Menu::SubSkillMixedMenu::View;
+
+/// The mixing menu: the pick, the rarity, the list and the modals of a mix.
+class SubSkillMixedMenuInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    BindView<View::SubSkillMixedTop>(container);
+    BindView<View::RaritySelect>(container);
+    BindView<View::SubSkillList>(container);
+    container.Bind<Presenter::SubSkillMixedTop, Domain::Menu::SubSkillMixedMenu::UseCase::ISubSkillMixedTopRenderable>();
+    InstallSubSkillMixedDomain(container);
+    container.BindEach<Presenter::RaritySelect, Presenter::SubSkillList, Presenter::ModalSubSkillMixConfirm,
+                       Presenter::ModalSubSkillMixShortage>();
+  }
+};
+
+}  // namespace
+
+VORLAN_COMPONENT(SubSkillMixedMenuInstaller);
+
+}  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,162 @@
+#include "Presentation/Menu/SubSkillMixedMenu/Presenter/SubSkillMixedPresenters.h"
+
+namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter {
+
+namespace {
+
+std::vector<int> IdsOf(const Model::GadgetSubSkillList& subSkills) {
+  std::vector<int> ids;
+  for (const auto& subSkill : subSkills) ids.push_back(subSkill->GadgetSubSkillId);
+  return ids;
+}
+
+/// After each change of the pick.
+void ShowPick(const Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::SubSkillList& list) {
+  top.SetSelectedCountText(model.SelectedSubSkillCount());
+  top.SetInteractiveResetButton(!model.IsEmptySelectedSubSkill());
+  top.SetInteractiveMixButton(model.IsRollable());
+  list.SetPanelSelectedCount(model.SelectedSubSkillMap(), model.IsMaxSelectedSubSkill());
+}
+
+void ClearPick(View::SubSkillMixedTop& top) {
+  top.SetSelectedCountText(0);
+  top.SetInteractiveResetButton(false);
+  top.SetInteractiveMixButton(false);
+}
+
+}  // namespace
+
+SubSkillMixedTop::SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::ISubSkillMixedService& service,
+                                   View::SubSkillMixedTop& top, View::RaritySelect& rarity, View::SubSkillList& list,
+                                   App::Modal::IModalSystem& modals)
+    : model_(model), service_(service), top_(top), rarity_(rarity), list_(list) {
+  top.OnClickResetButton().Subscribe(lifetime_, [this] {
+    model_.ClearSelectedSubSkillMap(true);
+    ClearPick(top_);
+    list_.Show(model_.GetUserSubSkillsByRarity());
+  });
+  top.OnClickInfoButton().Subscribe(
+      lifetime_, [&modals] { modals.Open(std::make_shared<Model::ModalSubSkillMixedPrecautionsParameters>()); });
+  top.OnClickAutoButton().Subscribe(lifetime_, [this] {
+    model_.RegisterSelectedSubSkill(AutoSelection(model_.GetUserSubSkillsByRarity()));
+    ShowPick(model_, top_, list_);
+  });
+}
+
+void SubSkillMixedTop::Show(GadgetSubSkillRank rarity, bool isInitSelectedValue) {
+  model_.SetUserSubSkills(service_.GetUserSubSkills());
+  model_.ClearSelectedSubSkillMap(isInitSelectedValue);
+  model_.SetCurrentRarity(rarity);
+  ClearPick(top_);
+  top_.SetInteractiveAutoButton(!model_.IsEmptyUserSubSkill());
+  rarity_.ChangeRarity(rarity);
+  if (model_.IsEmptyUserSubSkill())
+    list_.Hide();
+  else
+    list_.Show(model_.GetUserSubSkillsByRarity());
+  model_.RegisterSelectedSubSkill(IdsOf(model_.GetUserSubSkillsByRarity()));
+}
+
+Model::SubSkillCounts AutoSelection(const Model::GadgetSubSkillList& offered) {
+  constexpr int Most = Model::SubSkillMixed::MaxSelectCount;
+  constexpr int Unit = Model::SubSkillMixed::RequiredToRollCount;
+  Model::SubSkillCounts pick;
+  int sum = 0;
+  for (const auto& subSkill : offered) {
+    const int taken = sum < Most ? subSkill->Amount : 0;
+    pick.Set(subSkill->GadgetSubSkillId, taken);
+    sum += taken;
+  }
+  std::vector<int*> counts;
+  for (auto& [id, count] : pick) counts.push_back(&count);
+  for (auto entry = counts.rbegin(); entry != counts.rend(); ++entry) {
+    sum = 0;
+    for (const int* count : counts) sum += *count;
+    if (sum <= Most && sum % Unit == 0) break;
+    int excess = sum - Most;
+    if (excess < 1) excess = sum % Unit;
+    **entry -= std::min(excess, **entry);
+  }
+  return pick;
+}
+
+RaritySelect::RaritySelect(Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::RaritySelect& rarity,
+                           View::SubSkillList& list) {
+  rarity.OnClickPulldownButton().Subscribe(lifetime_, [this, &rarity] {
+    if (isOpenedPulldown_)
+      rarity.ClosePulldown();
+    else
+      rarity.OpenPulldown();
+    isOpenedPulldown_ = !isOpenedPulldown_;
+  });
+  rarity.OnSelectRarity().Subscribe(lifetime_, [this, &model, &top, &rarity, &list](GadgetSubSkillRank rank) {
+    model.SetCurrentRarity(rank);
+    model.ClearSelectedSubSkillMap(false);
+    ClearPick(top);
+    model.RegisterSelectedSubSkill(IdsOf(model.GetUserSubSkillsByRarity()));
+    const auto offered = model.GetUserSubSkillsByRarity(rank);
+    if (offered.empty())
+      list.Hide();
+    else
+      list.Show(offered);
+    top.SetInteractiveAutoButton(!model.IsEmptyUserSubSkill());
+    isOpenedPulldown_ = false;
+    rarity.ClosePulldown();
+  });
+}
+
+SubSkillList::SubSkillList(Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::SubSkillList& list) {
+  list.OnClickAddButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
+    model.AddSelectedSubSkill(subSkill->GadgetSubSkillId);
+    ShowPick(model, top, list);
+    top.SetInteractiveResetButton(true);
+  });
+  list.OnClickRemoveButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
+    model.RemoveSelectedSubSkill(subSkill->GadgetSubSkillId);
+    ShowPick(model, top, list);
+  });
+}
+
+ModalSubSkillMixConfirm::ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service,
+                                                 View::SubSkillMixedTop& top, UseCase::ISubSkillMixedTopRenderable& menu,
+                                                 App::Modal::IModalSystem& modals)
+    : service_(service), menu_(menu), modals_(modals) {
+  top.OnClickMixButton().Subscribe(lifetime_, [this, &model] {
+    if (!model.IsRollable()) return;
+    Render(std::make_shared<Model::ModalSubSkillMixConfirmParameters>(model.CurrentRarity(), model.SelectedSubSkillMap()));
+  });
+}
+
+void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters) {
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::ModalSubSkillMixConfirm*>(modal);
+  if (!view) return;
+  Engine::Handle<View::ModalSubSkillMixConfirm> confirm(*view);
+  view->OnClickMixButton().Subscribe(view->GetLifetime(), [this, parameters, confirm] {
+    Model::SubSkillCounts used;
+    for (const auto& [id, count] : parameters->SelectedSubSkillMap)
+      if (count > 0) used.Set(id, count);
+    service_.RequestSubSkillMix(
+        lifetime_, parameters->Rarity, used,
+        [this, parameters, confirm](const Model::GadgetSubSkillList& drawn) {
+          if (confirm) confirm->Close();
+          auto* result = modals_.Open(std::make_shared<Model::ModalSubSkillMixResultParameters>(drawn));
+          const auto startOver = [this, rarity = parameters->Rarity] { menu_.Show(rarity, true); };
+          if (result)
+            result->OnClosed().Subscribe(lifetime_, startOver);
+          else
+            startOver();
+        },
+        [] {});
+  });
+}
+
+ModalSubSkillMixShortage::ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::SubSkillMixedTop& top,
+                                                   App::Modal::IModalSystem& modals) {
+  top.OnClickMixButton().Subscribe(lifetime_, [&model, &modals] {
+    if (model.IsRollable()) return;
+    modals.Open(std::make_shared<Model::ModalSubSkillMixShortageParameters>(model.SelectedSubSkillCount()));
+  });
+}
+
+}  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter

@@ -1,0 +1,126 @@
+#include "Presentation/Menu/SubSkillMixedMenu/View/SubSkillMixedViews.h"
+
+#include "App/Behaviours/LongPressButton.h"
+
+namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::View {
+
+VORLAN_COMPONENT(SubSkillMixedTop);
+VORLAN_COMPONENT(RaritySelectButton);
+VORLAN_COMPONENT(RaritySelect);
+VORLAN_COMPONENT(SubSkillPanel);
+VORLAN_COMPONENT(SubSkillList);
+VORLAN_COMPONENT(ModalSubSkillMixConfirm);
+VORLAN_COMPONENT(ModalSubSkillMixResult);
+VORLAN_COMPONENT(ModalSubSkillMixShortage);
+VORLAN_COMPONENT(ModalSubSkillMixedPrecautions);
+
+namespace {
+
+constexpr Color NoneColor{0.5F, 0.5F, 0.5F, 1};
+constexpr Color SomeColor{1, 235.0F / 255, 4.0F / 255, 1};
+
+void WriteCount(Engine::Label& label, int count) {
+  label.SetText(std::to_string(count));
+  label.SetColor(count == 0 ? NoneColor : SomeColor);
+}
+
+/// Taps, and the repeats of a held button while it still answers.
+Stream<> Presses(Engine::Button& button) {
+  Stream<> taps = button.OnClick();
+  auto* held = button.Object().GetComponent<App::Behaviours::LongPressButton>();
+  if (!held) return taps;
+  return Stream<>::Merge({taps, held->OnLongPress().Where([&button] { return button.Interactable(); })});
+}
+
+}  // namespace
+
+void SubSkillMixedTop::SetSelectedCountText(int count) { WriteCount(*selectedCountText_, count); }
+
+void RaritySelect::Awake() {
+  for (RaritySelectButton& button : rarityButtons_)
+    button.OnClick().Subscribe(lifetime_, [this](GadgetSubSkillRank rank) { ChangeRarity(rank); });
+}
+
+void RaritySelect::ChangeRarity(GadgetSubSkillRank rarity) {
+  selected_.OnNext(rarity);
+  static constexpr const char* Names[] = {"Common", "Rare", "HighRare", "UltraRare"};
+  const int number = ToNumber(rarity);
+  currentRarityText_->SetText(number >= 1 && number <= 4 ? Names[number - 1] : "");
+  for (RaritySelectButton& button : rarityButtons_) button.Object().SetActive(button.Rank() != rarity);
+}
+
+void SubSkillPanel::Awake() {
+  Presses(*addButton_).Subscribe(lifetime_, [this] { added_.OnNext(data_); });
+  Presses(*removeButton_).Subscribe(lifetime_, [this] { removed_.OnNext(data_); });
+}
+
+void SubSkillPanel::Show(const GadgetSubSkillPtr& subSkill) {
+  data_ = subSkill;
+  subSkillView_->SetSubSkill(subSkill);
+  amountText_->SetText(fmt::format("所持 {}", subSkill->Amount));
+  SetCountText(0, false);
+}
+
+void SubSkillPanel::SetCountText(int count, bool isMax) {
+  WriteCount(*countText_, count);
+  addButton_->SetInteractable(!isMax && data_ && count < data_->Amount);
+  removeButton_->SetInteractable(count > 0);
+}
+
+void SubSkillList::Show(const Model::GadgetSubSkillList& subSkills) {
+  panelLifetime_.End();
+  panelLifetime_ = Lifetime();
+  rootContent_->DestroyChildren();
+  panels_.clear();
+  for (const GadgetSubSkillPtr& subSkill : subSkills) {
+    auto& panel = panel_->Instantiate(*rootContent_).Require<SubSkillPanel>();
+    panel.Object().SetName(fmt::format("SubSkillPanel{}", subSkill->GadgetSubSkillId));
+    panel.Show(subSkill);
+    panel.OnClickAddButton().Subscribe(panelLifetime_, [this](const GadgetSubSkillPtr& picked) { added_.OnNext(picked); });
+    panel.OnClickRemoveButton().Subscribe(panelLifetime_, [this](const GadgetSubSkillPtr& picked) { removed_.OnNext(picked); });
+    panels_.emplace_back(panel);
+  }
+  rootObject_->SetActive(true);
+  emptyTextObject_->SetActive(false);
+}
+
+void SubSkillList::Hide() {
+  panelLifetime_.End();
+  panelLifetime_ = Lifetime();
+  rootContent_->DestroyChildren();
+  panels_.clear();
+  rootObject_->SetActive(false);
+  emptyTextObject_->SetActive(true);
+}
+
+void SubSkillList::SetPanelSelectedCount(const Model::SubSkillCounts& counts, bool isMax) {
+  for (auto& panel : panels_) {
+    if (panel) panel->SetCountText(0, false);
+  }
+  for (const auto& [id, count] : counts) {
+    for (auto& panel : panels_) {
+      if (!panel || !panel->Data() || panel->Data()->GadgetSubSkillId != id) continue;
+      panel->SetCountText(count, isMax);
+      break;
+    }
+  }
+}
+
+void ModalSubSkillMixResult::OnInitialize(Model::ModalSubSkillMixResultParameters& parameters) {
+  for (Engine::SceneObject& panel : panels_) panel.SetActive(false);
+  for (std::size_t item = 0; item < subSkillItems_.size(); ++item) {
+    const bool has = item < parameters.ResultSubSkills.size();
+    subSkillItems_[item].Object().SetActive(has);
+    if (has) subSkillItems_[item].SetSubSkill(parameters.ResultSubSkills[item]);
+    // Each panel holds two rows.
+    if (has && item / 2 < panels_.size()) panels_[item / 2].SetActive(true);
+  }
+}
+
+void ModalSubSkillMixShortage::OnInitialize(Model::ModalSubSkillMixShortageParameters& parameters) {
+  selectedCountText_->SetText(std::to_string(parameters.SelectedCount));
+  shortageText_->SetText(fmt::format("サブスキルの選択数が不足しています(あと{}個)\n※{}個単位で合成が可能です",
+                                     parameters.RemainCount, parameters.RollableCount));
+}
+
+}  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::View

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Domain/Menu/SubSkillMixedMenu/Model/SubSkillMixed.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Presentation/Gadget/View/SubSkillItem.h"
+#include "Presentation/Modal/View/ModalBase.h"
+
+/// The menu that mixes ten sub-skills of one rarity into one new one, and its modals.
+namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::View {
+
+namespace Model = Domain::Menu::SubSkillMixedMenu::Model;
+using Domain::Gadget::Model::GadgetSubSkillPtr;
+using Domain::Gadget::Model::GadgetSubSkillRank;
+
+/// The count of the pick, and the reset, automatic, mix and information buttons.
+class SubSkillMixedTop final : public Engine::Component {
+ public:
+  void SetInteractiveResetButton(bool isActive) { resetButton_->SetInteractable(isActive); }
+  /// The mix button always answers, so that a pick that does not fit is explained.
+  void SetInteractiveMixButton(bool isActive) { disableMixButtonImage_->SetActive(!isActive); }
+  void SetInteractiveAutoButton(bool isActive) { autoButton_->SetInteractable(isActive); }
+  void SetSelectedCountText(int count);
+  [[nodiscard]] Stream<> OnClickInfoButton() const { return infoButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClickResetButton() const { return resetButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClickMixButton() const { return mixButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClickAutoButton() const { return autoButton_->OnClick(); }
+
+ private:
+  Engine::Ref<Engine::Button> infoButton_{this, "infoButton"};
+  Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};
+  Engine::Ref<Engine::Button> mixButton_{this, "mixButton"};
+  Engine::Ref<Engine::SceneObject> disableMixButtonImage_{this, "disableMixButtonImage"};
+  Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
+  Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
+};
+
+/// One choice of the rarity pull-down.
+class RaritySelectButton final : public Engine::Component {
+ public:
+  [[nodiscard]] GadgetSubSkillRank Rank() const { return *rank_; }
+  [[nodiscard]] Stream<GadgetSubSkillRank> OnClick() const {
+    return Object().Require<Engine::Button>().OnClick().Select([this] { return *rank_; });
+  }
+
+ private:
+  Engine::Field<GadgetSubSkillRank> rank_{this, "rank", GadgetSubSkillRank::Common};
+};
+
+/// The rarity of the sub-skills to mix, chosen from a pull-down.
+class RaritySelect final : public Engine::Component {
+ public:
+  void OpenPulldown() { pullDown_->SetActive(true); }
+  void ClosePulldown() { pullDown_->SetActive(false); }
+  /// Tells of the rarity first, then shows it.
+  void ChangeRarity(GadgetSubSkillRank rarity);
+  [[nodiscard]] Stream<> OnClickPulldownButton() const { return pullDownButton_->OnClick(); }
+  [[nodiscard]] Stream<GadgetSubSkillRank> OnSelectRarity() const { return selected_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Button> pullDownButton_{this, "pullDownButton"};
+  Engine::Ref<Engine::SceneObject> pullDown_{this, "pullDown"};
+  Engine::RefList<RaritySelectButton> rarityButtons_{this, "rarityButtons"};
+  Engine::Ref<Engine::Label> currentRarityText_{this, "currentRarityText"};
+  Subject<GadgetSubSkillRank> selected_;
+};
+
+/// A sub-skill with its count and its plus and minus buttons, which repeat while held.
+class SubSkillPanel final : public Engine::Component {
+ public:
+  [[nodiscard]] const GadgetSubSkillPtr& Data() const { return data_; }
+  void Show(const GadgetSubSkillPtr& subSkill);
+  void SetCountText(int count, bool isMax);
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickAddButton() const { return added_; }
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickRemoveButton() const { return removed_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Gadget::View::SubSkillItem> subSkillView_{this, "subSkillView"};
+  Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+  Engine::Ref<Engine::Button> addButton_{this, "addButton"};
+  Engine::Ref<Engine::Button> removeButton_{this, "removeButton"};
+  Engine::Ref<Engine::Label> countText_{this, "countText"};
+  GadgetSubSkillPtr data_;
+  Subject<GadgetSubSkillPtr> added_;
+  Subject<GadgetSubSkillPtr> removed_;
+};
+
+/// The owned sub-skills of the chosen rarity.
+class SubSkillList final : public Engine::Component {
+ public:
+  void Show(const Model::GadgetSubSkillList& subSkills);
+  void Hide();
+  void SetPanelSelectedCount(const Model::SubSkillCounts& counts, bool isMax);
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickAddButton() const { return added_; }
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickRemoveButton() const { return removed_; }
+
+ private:
+  Engine::Ref<Engine::SceneObject> rootObject_{this, "rootObject"};
+  Engine::Ref<Engine::SceneObject> emptyTextObject_{this, "emptyTextObject"};
+  Engine::Ref<Engine::SceneObject> rootContent_{this, "rootContent"};
+  Engine::TemplateRef panel_{this, "panel"};
+  std::vector<Engine::Handle<SubSkillPanel>> panels_;
+  Lifetime panelLifetime_;
+  Subject<GadgetSubSkillPtr> added_;
+  Subject<GadgetSubSkillPtr> removed_;
+};
+
+class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::ModalSubSkillMixConfirmParameters> {
+ public:
+  [[nodiscard]] Stream<> OnClickMixButton() const { return mixButton_->OnClick(); }
+
+ private:
+  void OnInitialize(Model::ModalSubSkillMixConfirmParameters&) override {}
+
+  Engine::Ref<Engine::Button> mixButton_{this, "mixButton"};
+};
+
+/// What a mix drew, two sub-skills to a panel.
+class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalSubSkillMixResultParameters> {
+ private:
+  void OnInitialize(Model::ModalSubSkillMixResultParameters& parameters) override;
+
+  Engine::RefList<Engine::SceneObject> panels_{this, "panels"};
+  Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
+};
+
+class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::ModalSubSkillMixShortageParameters> {
+ private:
+  void OnInitialize(Model::ModalSubSkillMixShortageParameters& parameters) override;
+
+  Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
+  Engine::Ref<Engine::Label> shortageText_{this, "shortageText"};
+};
+
+/// The notes on mixing; the template holds them.
+class ModalSubSkillMixedPrecautions final : public Modal::View::ModalView<Model::ModalSubSkillMixedPrecautionsParameters> {
+ private:
+  void OnInitialize(Model::ModalSubSkillMixedPrecautionsParameters&) override {}
+};
+
+}  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::View
