@@ -415,6 +415,7 @@ TEST_F(ReinforceMenu, TheDetailTabOpensUnisonsAndWebPagesOnly) {
   std::vector<std::string> pages;
   Engine::Browser::Current().OnOpened().Subscribe(lifetime_, [&](const std::string& address) { pages.push_back(address); });
   screen_.videoTapped.OnNext("file:///etc/passwd");
+  screen_.videoTapped.OnNext("http://example.com/watch");
   screen_.videoTapped.OnNext("https://example.com/watch");
   EXPECT_THAT(pages, ElementsAre("https://example.com/watch"));
   screen_.unisonTapped.OnNext(Owned(1)->Unisons().UnisonList[0]);
