@@ -1,5 +1,7 @@
 // Opening, pausing and restarting what a flow plays.
 
+#include "App/Context/Context.h"
+#include "App/SceneManager/ContainerSceneManager.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 #include "Engine/Template/Assets.h"
@@ -15,6 +17,16 @@ void Open(Session& session, const Arguments& arguments) {
   });
 }
 
+/// Opens another scene of the running game by its name alone, as "--scene" does at the start.
+void OpenScene(Session& session, const Arguments& arguments) {
+  Testing::Robot& player = session.Player();
+  const auto& roots = Engine::Stage::Current().ActiveScene().Roots();
+  Container* container = roots.empty() ? nullptr : App::Context::Context::ContainerOf(*roots.front());
+  if (!container) Fail("the scene that is shown has no container");
+  container->Resolve<App::SceneManager::ContainerSceneManager>().Load(arguments[0]);
+  player.Step();
+}
+
 void Background(Session& session, const Arguments&) {
   Testing::Robot& player = session.Player();
   Engine::Application::Current().SetPaused(true);
@@ -24,6 +36,7 @@ void Background(Session& session, const Arguments&) {
 
 const Command Commands[] = {
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
+    {"scene", "SCENE", "opens another scene of the running game, as --scene does at the start", OpenScene},
     {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
     {"device", "NAME", "quits and starts again on another device, with its own data; the first is \"phone\"",
      [](Session& session, const Arguments& arguments) { session.SwitchDevice(arguments[0]); }},

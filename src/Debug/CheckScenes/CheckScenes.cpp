@@ -1,0 +1,135 @@
+#include "Debug/CheckScenes/CheckScenes.h"
+
+#include "App/SequentialExecutor/Executions.h"
+#include "Config/Global.h"
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Engine/Content/ContentSystem.h"
+#include "Engine/Video/VideoPlayer.h"
+#include "ZqLibrary/ContentDelivery/AssetManagers.h"
+#include "ZqLibrary/ContentDelivery/SpriteManager.h"
+
+namespace Vorlan::Debug::CheckScenes {
+
+VORLAN_COMPONENT(AssetLoadTest);
+VORLAN_COMPONENT(MovieTest);
+VORLAN_COMPONENT(ScenarioTest);
+
+namespace {
+
+/// The part after the last '/', which names a sprite in the atlas at the whole path.
+std::string LastSegment(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void AssetLoadTest::Awake() {
+  urlText_->SetText(Config::Global::AssetDefaultUrl());
+  inputField_->SetText(DefaultPath);
+  spriteLoadButton_->OnClick().Subscribe(lifetime_, [this] { LoadSprite(); });
+  templateLoadButton_->OnClick().Subscribe(lifetime_, [this] { LoadTemplate(); });
+  replaceUrlButton_->OnClick().Subscribe(lifetime_, [this] { ReplaceUrl(); });
+}
+
+void AssetLoadTest::LoadSprite() {
+  templateParentObject_->SetActive(false);
+  image_->Object().SetActive(true);
+  const std::string& path = inputField_->Text();
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_, path, LastSegment(path), image_.Get(), {}, true, 0);
+}
+
+void AssetLoadTest::LoadTemplate() {
+  image_->Object().SetActive(false);
+  templateParentObject_->SetActive(true);
+  ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
+      lifetime_, inputField_->Text(), 0, [this](const ZqLibrary::ContentDelivery::ObjectTemplateAsset& asset) {
+        if (!asset) return;
+        templateParentObject_->DestroyChildren();
+        asset->Instantiate(*templateParentObject_);
+      });
+}
+
+void AssetLoadTest::ReplaceUrl() {
+  const std::string from = Config::Global::AssetDefaultUrl();
+  const std::string to = Config::Global::GetAssetBundleUrl(ReplacementVersion);
+  Engine::ContentSystem::Current().SetRequestOverride([from, to](const std::string& url) {
+    std::string rewritten = url;
+    if (const std::size_t at = rewritten.find(from); at != std::string::npos) rewritten.replace(at, from.size(), to);
+    return rewritten;
+  });
+  urlText_->SetText(to);
+}
+
+void MovieTest::Awake() {
+  moviePlayer_ = std::make_unique<ZqLibrary::Movie::IMoviePlayer>(Object());
+  moviePlayer_->SetTargetTexture(*rawImage_);
+  playButton_->OnClick().Subscribe(lifetime_, [this] { Play(); });
+}
+
+void MovieTest::Start() {
+  moviePlayer_->OnPrepared().Subscribe(lifetime_, [this](Engine::VideoPlayer* player) {
+    Write("Prepared : " + (player && player->Clip() ? player->Clip()->Name() : std::string()));
+  });
+  moviePlayer_->Prepare(movie0052_);
+  moviePlayer_->Prepare(movie0053_);
+}
+
+void MovieTest::OnDestroy() {
+  if (moviePlayer_) moviePlayer_->Dispose();
+}
+
+void MovieTest::Play() {
+  using App::SequentialExecutor::MoviePlayExecution;
+  // The executor reports the end of one run only, so each press asks again.
+  sequentialExecutor_.OnCompleted().Subscribe(lifetime_, [this] { Write("All Done"); });
+  sequentialExecutor_.Register(std::make_shared<MoviePlayExecution>(*moviePlayer_, movie0052_), 0);
+  sequentialExecutor_.Register(std::make_shared<MoviePlayExecution>(*moviePlayer_, movie0053_), 0);
+  sequentialExecutor_.AutoUpdate();
+}
+
+void MovieTest::Write(const std::string& line) {
+  Log::Info("{}", line);
+  logText_->SetText(line + "\n" + logText_->Text());
+}
+
+void DummyLoading::Show() {
+  if (loadingObject_) loadingObject_->SetActive(true);
+}
+
+void DummyLoading::Hide() {
+  if (loadingObject_) loadingObject_->SetActive(false);
+}
+
+void DummyErrorMessage::Show(const std::string& title, const std::string& message) {
+  Log::Error("{}: {}", title, message);
+  closed_.OnNext();
+}
+
+void DummySceneTransition::LoadScene(const std::string& sceneName, const std::any&) {
+  const bool isStory = sceneName == App::Scenario::Const::ScenarioSceneName;
+  scenes_.Load(sceneName, isStory ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
+}
+
+void ScenarioTest::Awake() {
+  inputField_->SetText(DefaultLabel);
+  loadingObject_->SetActive(false);
+  startButton_->OnClick().Subscribe(lifetime_, [this] { StartStory(); });
+}
+
+void ScenarioTest::StartStory() {
+  if (adventure_) return;  // One story at a time; the scene starts afresh when it ends.
+  loading_ = std::make_unique<DummyLoading>(*loadingObject_);
+  transition_ = std::make_unique<DummySceneTransition>(*scenes_);
+  adventure_ = std::make_unique<App::Scenario::AdventureManager>(*loading_, errorMessage_, soundPlayer_, *transition_);
+
+  App::Scenario::Parameter parameter;
+  parameter.ScenarioParameters.Enqueue(
+      {.ScenarioType = App::Scenario::ScenarioType::BeforeStory, .ScenarioLabel = inputField_->Text()});
+  parameter.NextScene = SceneName;
+  parameter.Timing = App::Scenario::ScenarioPlayTiming::Start;
+  adventure_->PlayScenarios(std::move(parameter));
+}
+
+}  // namespace Vorlan::Debug::CheckScenes
