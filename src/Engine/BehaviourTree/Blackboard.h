@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Core/Enum.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Value.h"
 
@@ -33,8 +34,12 @@ struct ValueType {
   [[nodiscard]] static const ValueType* Of(const std::type_info& id);
   template <class T>
   static const ValueType& Of();
+  /// `parse` reads a value from a file; without it the kind's own `ParseValue` does.
   template <class T>
-  static bool Register(std::string name);
+  static bool Register(std::string name, std::function<std::any(std::string_view)> parse = {});
+  /// The same for a kind whose own `ParseValue` must not be looked for.
+  template <class T>
+  static bool RegisterParsed(std::string name, std::function<std::any(std::string_view)> parse);
 
  private:
   static bool Add(std::unique_ptr<ValueType> type);
@@ -215,6 +220,8 @@ class Parameter final : public ParameterBase {
     mode_ = Mode::Fixed;
     if constexpr (std::same_as<T, std::any>) {
       value_ = std::any(std::string(text));
+    } else if constexpr (DescribedEnum<T>) {
+      value_ = Parsed<T>(text);
     } else {
       value_ = std::any_cast<T>(Type().parse(text));
     }
@@ -254,7 +261,10 @@ const ValueType& ValueType::Of() {
   static const ValueType* const type = [] {
     const ValueType* known = Of(typeid(T));
     if (!known) {
-      Register<T>(std::string("<") + typeid(T).name() + ">");
+      // A kind that nobody registered can be held but not read from a file.
+      RegisterParsed<T>(std::string("<") + typeid(T).name() + ">", [](std::string_view) -> std::any {
+        throw std::invalid_argument("a value of this kind cannot be written in a file");
+      });
       known = Of(typeid(T));
     }
     return known;
@@ -263,20 +273,28 @@ const ValueType& ValueType::Of() {
 }
 
 template <class T>
-bool ValueType::Register(std::string name) {
+bool ValueType::Register(std::string name, std::function<std::any(std::string_view)> parse) {
+  if (!parse) {
+    parse = [](std::string_view text) -> std::any {
+      if constexpr (requires(T value) { ParseValue(text, value); }) {
+        T value{};
+        ParseValue(text, value);
+        return value;
+      } else {
+        throw std::invalid_argument("a value of this kind cannot be written in a file");
+      }
+    };
+  }
+  return RegisterParsed<T>(std::move(name), std::move(parse));
+}
+
+template <class T>
+bool ValueType::RegisterParsed(std::string name, std::function<std::any(std::string_view)> parse) {
   auto type = std::make_unique<ValueType>(ValueType{
       .name = std::move(name),
       .id = typeid(T),
       .makeDefault = [] { return std::any(T{}); },
-      .parse = [](std::string_view text) -> std::any {
-        if constexpr (requires(T value) { ParseValue(text, value); }) {
-          T value{};
-          ParseValue(text, value);
-          return value;
-        } else {
-          throw std::invalid_argument("a value of this kind cannot be written in a file");
-        }
-      },
+      .parse = std::move(parse),
       .isNull =
           [](const std::any& value) {
             const T* held = std::any_cast<T>(&value);

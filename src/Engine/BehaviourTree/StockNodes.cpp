@@ -121,14 +121,17 @@ NodeStatus Interrupt::OnExecute(const TreeContext& context) {
   return child->Execute(context);
 }
 
-NodeStatus SubTree::OnExecute(const TreeContext& context) {
+void SubTree::Prepare() {
   const TreeAssetPtr asset = tree_.Value();
-  if (asset != made_) {
-    if (graph_) graph_->Stop();
-    made_ = asset;
-    graph_ = asset ? asset->Instantiate() : nullptr;
-    if (graph_) variables_ = graph_->DeclaredVariables();
-  }
+  if (asset == made_) return;
+  if (graph_) graph_->Stop();
+  made_ = asset;
+  graph_ = asset ? asset->Instantiate() : nullptr;
+  if (graph_) variables_ = graph_->DeclaredVariables();
+}
+
+NodeStatus SubTree::OnExecute(const TreeContext& context) {
+  Prepare();
   if (!graph_ || !graph_->Root()) return NodeStatus::Optional;
   if (!graph_->IsRunning()) {
     variables_.SetParent(context.blackboard);

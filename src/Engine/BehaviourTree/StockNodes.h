@@ -84,10 +84,13 @@ class SubTree final : public NestedTree {
  public:
   [[nodiscard]] BehaviourTree* SubGraph() const override { return graph_.get(); }
   void SetInline(TreeAssetPtr tree) override { tree_.SetValue(std::move(tree)); }
+  /// Nested trees are made in advance, so that they can be prepared with the rest.
+  void OnGraphStarted() override { Prepare(); }
 
  private:
   NodeStatus OnExecute(const TreeContext& context) override;
   void OnReset() override;
+  void Prepare();
 
   Parameter<TreeAssetPtr> tree_{this, "src"};
   TreeAssetPtr made_;

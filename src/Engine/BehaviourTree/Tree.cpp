@@ -41,7 +41,7 @@ class TreeReader {
         top = Build(child);
       }
     }
-    if (!top && root.tag == "BehaviourTree") root.where.Fail("the tree has no root node");
+    if (!top && root.tag == "tree") root.where.Fail("the tree has no root node");
     return std::make_unique<BehaviourTree>(name_, std::move(top), std::move(declared), repeat);
   }
 
@@ -245,6 +245,27 @@ void BehaviourTree::Stop() {
 
 void BehaviourTree::SendEvent(std::string name) { Top().events_.OnNext(name); }
 
+void VisitElements(const BehaviourTree& tree, const std::function<void(TreeElement&)>& visit) {
+  const std::function<void(NodeTask*)> visitTask = [&](NodeTask* task) {
+    if (!task) return;
+    visit(*task);
+    if (auto* list = dynamic_cast<ActionList*>(task))
+      for (const auto& action : list->Actions()) visitTask(action.get());
+    if (auto* list = dynamic_cast<ConditionList*>(task))
+      for (const auto& condition : list->Conditions()) visitTask(condition.get());
+  };
+  for (Node* node : tree.Nodes()) {
+    visit(*node);
+    if (auto* action = dynamic_cast<ActionNode*>(node)) visitTask(action->Action());
+    if (auto* condition = dynamic_cast<ConditionNode*>(node)) visitTask(condition->Condition());
+    if (auto* decorator = dynamic_cast<Decorator*>(node)) visitTask(decorator->Condition());
+    if (auto* nested = dynamic_cast<NestedTree*>(node)) {
+      nested->OnGraphStarted();
+      if (const BehaviourTree* graph = nested->SubGraph()) VisitElements(*graph, visit);
+    }
+  }
+}
+
 std::shared_ptr<const TreeAsset> TreeAsset::Parse(std::string_view xml, std::string file) {
   auto asset = std::make_shared<const TreeAsset>(Element::Parse(xml, std::move(file)));
   (void)asset->Instantiate();
@@ -256,8 +277,8 @@ TreeAsset::TreeAsset(Element root) : root_(std::move(root)) {
 }
 
 std::unique_ptr<BehaviourTree> TreeAsset::Instantiate() const {
-  if (root_.tag != "BehaviourTree" && root_.tag != "SubTree" && root_.tag != "BlackboardParentingSubTree") {
-    root_.where.Fail(fmt::format("a tree file holds <BehaviourTree>, not <{}>", root_.tag));
+  if (root_.tag != "tree" && root_.tag != "SubTree" && root_.tag != "BlackboardParentingSubTree") {
+    root_.where.Fail(fmt::format("a tree file holds <tree>, not <{}>", root_.tag));
   }
   return TreeReader(name_).Tree(root_);
 }

@@ -66,15 +66,18 @@ class BehaviourTree {
   Subject<std::string> events_;
 };
 
+/// Visits every node and task of `tree` and of its nested trees, which it prepares: lists and their members alike.
+void VisitElements(const BehaviourTree& tree, const std::function<void(TreeElement&)>& visit);
+
 /// A tree file as it was read: the game makes a running copy of it for each owner. Files are XML:
 ///
-///     <BehaviourTree repeat="true">
+///     <tree repeat="true">
 ///       <Blackboard><Variable name="Phase" type="int" value="1"/></Blackboard>
 ///       <Sequence>
 ///         <CheckVariable variable="$Phase" value="1"/>
 ///         <WaitTime seconds="$Delay"/>          <!-- `$Name` binds a variable, a lone `$` is none -->
 ///       </Sequence>
-///     </BehaviourTree>
+///     </tree>
 ///
 /// Any element is a node, or a task of an action or condition node. `<Actions>` and `<Conditions any="">` hold lists, a
 /// decorator's condition stands in `<When>` before its child, and `<SubTree>` holds a tree of its own or names one by `src`.

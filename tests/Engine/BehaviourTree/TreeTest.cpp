@@ -86,7 +86,7 @@ class TreeTest : public Testing::EngineTest {
 
 TEST_F(TreeTest, SequenceAndSelectorStopAtTheRightChildAndResumeWhereTheyRan) {
   auto& owner = Own(R"(
-    <BehaviourTree repeat="false">
+    <tree repeat="false">
       <Blackboard><Variable name="Counter" type="int"/></Blackboard>
       <Selector>
         <Script label="a" answers="f"/>
@@ -96,7 +96,7 @@ TEST_F(TreeTest, SequenceAndSelectorStopAtTheRightChildAndResumeWhereTheyRan) {
         </Sequence>
         <Script label="never"/>
       </Selector>
-    </BehaviourTree>)");
+    </tree>)");
   Step(3);
   EXPECT_THAT(calls, ElementsAre("a.execute", "b.execute", "c.execute"));
   EXPECT_EQ(owner.Graph()->RootStatus(), NodeStatus::Success);
@@ -118,9 +118,9 @@ TEST_F(TreeTest, ParallelPoliciesEndAsTheySay) {
         Case{"FirstSuccessOrFailure", "r, r, s", "r, f", NodeStatus::Failure, 2}}) {
     SCOPED_TRACE(test.policy);
     auto& owner = Own(fmt::format(R"(
-      <BehaviourTree repeat="false">
+      <tree repeat="false">
         <Parallel policy="{}"><Script label="x" answers="{}"/><Script label="y" answers="{}"/></Parallel>
-      </BehaviourTree>)",
+      </tree>)",
                                   test.policy, test.first, test.second));
     Step(test.ticks);
     EXPECT_EQ(owner.Graph()->RootStatus(), test.expected);
@@ -130,13 +130,13 @@ TEST_F(TreeTest, ParallelPoliciesEndAsTheySay) {
 
 TEST_F(TreeTest, RepeatInterruptAndIfResetWhatRuns) {
   auto& owner = Own(R"(
-    <BehaviourTree>
+    <tree>
       <Blackboard><Variable name="Stop" type="bool"/><Variable name="Counter" type="int"/></Blackboard>
       <Interrupt>
         <When><CheckVariable variable="$Stop" value="true"/></When>
         <Repeat mode="Times" times="2"><Script label="run" answers="r, r, s"/></Repeat>
       </Interrupt>
-    </BehaviourTree>)");
+    </tree>)");
   Step(4);
   EXPECT_THAT(calls, ElementsAre("run.execute", "run.execute"));
   owner.GetBlackboard().Find("Stop")->SetValue(true);
@@ -147,7 +147,7 @@ TEST_F(TreeTest, RepeatInterruptAndIfResetWhatRuns) {
 
 TEST_F(TreeTest, VariablesAreCheckedSetAddedAndRemovedWhileTheTreeRuns) {
   auto& owner = Own(R"(
-    <BehaviourTree repeat="false">
+    <tree repeat="false">
       <Blackboard><Variable name="Phase" type="int" value="1"/></Blackboard>
       <Sequence>
         <CheckVariable variable="$Phase" method="LessThan" value="2"/>
@@ -156,7 +156,7 @@ TEST_F(TreeTest, VariablesAreCheckedSetAddedAndRemovedWhileTheTreeRuns) {
         <CheckVariable variable="$Phase" method="GreaterOrEqual" value="2"/>
         <CheckVariable variable="$Missing" invert="true"/>
       </Sequence>
-    </BehaviourTree>)");
+    </tree>)");
   Step();
   EXPECT_EQ(owner.Graph()->RootStatus(), NodeStatus::Success);
   Blackboard& blackboard = owner.GetBlackboard();
@@ -192,9 +192,9 @@ TEST_F(TreeTest, ARefusedTaskFailsWithItsReasonAndIsAskedAgain) {
   ExpectErrorLog("Script (Test.xml, Test.xml:3): not yet");
   ExpectErrorLog("Script (Test.xml, Test.xml:3): not yet");
   auto& owner = Own(R"(
-    <BehaviourTree>
+    <tree>
       <Script refuse="not yet"/>
-    </BehaviourTree>)");
+    </tree>)");
   Step(2);
   EXPECT_EQ(owner.Graph()->RootStatus(), NodeStatus::Failure);
   EXPECT_TRUE(calls.empty());
@@ -202,10 +202,10 @@ TEST_F(TreeTest, ARefusedTaskFailsWithItsReasonAndIsAskedAgain) {
 
 TEST_F(TreeTest, ACustomEventHoldsUntilTheFrameEnds) {
   auto& owner = Own(R"(
-    <BehaviourTree>
+    <tree>
       <Blackboard><Variable name="Counter" type="int"/></Blackboard>
       <Sequence><HeardGo/><Script label="went"/></Sequence>
-    </BehaviourTree>)");
+    </tree>)");
   auto& sender = owner.Object().AddComponent<Sender>();
   Step();
   sender.send = true;
@@ -218,7 +218,7 @@ TEST_F(TreeTest, ACustomEventHoldsUntilTheFrameEnds) {
 
 TEST_F(TreeTest, NestedTreesRunOnTheSameAgentAndSeeTheOuterVariables) {
   auto& owner = Own(R"(
-    <BehaviourTree repeat="false">
+    <tree repeat="false">
       <Blackboard><Variable name="Counter" type="int"/></Blackboard>
       <Sequence>
         <SubTree>
@@ -227,7 +227,7 @@ TEST_F(TreeTest, NestedTreesRunOnTheSameAgentAndSeeTheOuterVariables) {
         </SubTree>
         <Script label="after"/>
       </Sequence>
-    </BehaviourTree>)");
+    </tree>)");
   Step(2);
   EXPECT_THAT(calls, ElementsAre("inner.execute", "after.execute"));
   EXPECT_EQ(Counter(owner), 3) << "the inner script counts on the outer variable";
@@ -235,7 +235,7 @@ TEST_F(TreeTest, NestedTreesRunOnTheSameAgentAndSeeTheOuterVariables) {
 }
 
 TEST_F(TreeTest, TheOwnerStartsByItselfOnceItHasATreeAndStopsWithItsObject) {
-  auto& owner = Own(R"(<BehaviourTree><Script label="s" answers="r"/></BehaviourTree>)");
+  auto& owner = Own(R"(<tree><Script label="s" answers="r"/></tree>)");
   EXPECT_FALSE(owner.IsRunning());
   Step();
   EXPECT_TRUE(owner.IsRunning());
@@ -245,7 +245,7 @@ TEST_F(TreeTest, TheOwnerStartsByItselfOnceItHasATreeAndStopsWithItsObject) {
 }
 
 TEST_F(TreeTest, DestroyObjectRemovesTheAgentAtTheEndOfTheFrame) {
-  auto& owner = Own(R"(<BehaviourTree><DestroyObject/></BehaviourTree>)");
+  auto& owner = Own(R"(<tree><DestroyObject/></tree>)");
   const Handle<SceneObject> object = owner.Object();
   Step(2);
   EXPECT_FALSE(object);
@@ -267,7 +267,7 @@ TEST_F(TreeTest, ABadFileNamesItsLine) {
        }) {
     SCOPED_TRACE(test.body);
     try {
-      Read(fmt::format("<BehaviourTree>\n<Blackboard/>\n{}\n</BehaviourTree>", test.body));
+      Read(fmt::format("<tree>\n<Blackboard/>\n{}\n</tree>", test.body));
       ADD_FAILURE() << "no error";
     } catch (const MarkupError& error) {
       EXPECT_THAT(error.what(), HasSubstr(test.error));

@@ -19,9 +19,9 @@ class BattleFieldInstaller final : public App::Context::Installer {
     // The map is still in the set-up scene.
     container.BindInstance<View::Map>(*Engine::Stage::Current().FindComponent<View::Map>());
     BindView<View::AllySpawner, Presenter::IActiveSkillAnimators>(container);
-    container
-        .BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner, View::MapPositionEffect,
-                  View::InGameSoundPlayer, Presenter::CameraControllerReactivator, Domain::InGame::UseCase::PlainBossBehaviour>();
+    container.BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner,
+                       View::MapPositionEffect, View::InGameSoundPlayer, Presenter::CameraControllerReactivator>();
+    container.Bind<Domain::InGame::UseCase::PlainBossBehaviour, Domain::InGame::UseCase::IBossBehaviourHandOver>();
     const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
     if (tutorial && tutorial->IsRunningTutorial() && tutorial->IsIntroTutorial()) container.Bind<View::FirstSpawnedAllies>();
   }

@@ -1,6 +1,7 @@
 #include "App/Context/Context.h"
 #include "Installation/Installer/InGameSetup/MapLoader.h"
 #include "Installation/Installer/InGameSetup/UnitLoader.h"
+#include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/View/CameraController.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 
@@ -12,8 +13,9 @@ using namespace Presentation::InGame::Service;
 class BattleLoadersInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindView<Presentation::InGame::View::CameraController, Presentation::InGame::Presenter::ICameraView>(container);
-    container.BindEach<InGameObjectTemplateInstantiater, ResourceLoader, UnitResourceLoader, GimmickResourceLoader,
-                       EffectIconResourceLoader, VfxResourceLoader, SoundPreLoader, AllyPositionResourceLoader>();
+    container
+        .BindEach<InGameObjectTemplateInstantiater, ResourceLoader, UnitResourceLoader, GimmickResourceLoader,
+                  EffectIconResourceLoader, VfxResourceLoader, SoundPreLoader, AllyPositionResourceLoader, BehaviorTreeLoader>();
     container.BindEach<Presentation::InGameSetup::InGameSetupConnecting, BattleManifest::Sources, UnitLoader::Loaders>();
     // One pool for the whole battle: the battle scene's container is a child of this one, and ends it.
     container.Bind<Presentation::InGame::View::EffectEmitterPool>();

@@ -1,6 +1,7 @@
 #include "Installation/Installer/InGameSetup/UnitLoader.h"
 
 #include "Core/Log.h"
+#include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Device/Application.h"
 
 namespace Vorlan::Installation::Installer {
@@ -51,8 +52,33 @@ void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy) {
     Plan(units.LoadEnemyUnitUIAsync(enemy.AttackActionType, enemy.GroundOrAir, id, {}, note_));
   }
   Plan(units.LoadEnemyUnitIconAsync(id, Expect("LoadEnemyUnitIconAsync", "ResourceId = " + id.Value)));
+  if (enemy.BehaviorId.Exists() && plannedTrees_.insert(enemy.BehaviorId.Value).second) Plan(LoadTree(enemy.BehaviorId));
   if (enemy.AttackActionType == AttackActionType::Shoot)
     Plan(units.LoadProjectilePrefabAsync({enemy.EnemyUnitId, id}, {}, note_));
+}
+
+Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {
+  std::shared_ptr<const Engine::TreeAsset> tree;
+  co_await loaders_.trees.LoadAsync(id, [&tree](const auto& loaded) { tree = loaded; });
+  std::unique_ptr<Engine::BehaviourTree> instance;
+  if (tree) instance = tree->Instantiate();
+  if (!instance) {
+    note_(fmt::format("LoadBTAsync failed. BehaviorId = {}", id.Value));
+    co_return;
+  }
+  std::vector<Routine> loads;
+  Engine::VisitElements(*instance, [&](Engine::TreeElement& element) {
+    using namespace Presentation::InGame::Service;
+    if (const auto* vfx = dynamic_cast<const IPreloadableVfxNode*>(&element)) {
+      const Domain::InGame::Model::VfxNames names = vfx->VfxNames();
+      if (!names.EffectName.empty()) loads.push_back(loaders_.vfx.PreLoadVfxPrefabAsync(names.EffectName, {}, note_));
+      if (!names.SeName.empty()) loads.push_back(loaders_.vfx.PreLoadVfxSoundAsync(names.SeName, {}, note_));
+    }
+    if (const auto* made = dynamic_cast<const IPreloadableObjectTemplateNode*>(&element); made && !made->PrefabPath().empty()) {
+      loads.push_back(loaders_.resources.LoadPrefabAsync(made->PrefabPath(), {}, note_));
+    }
+  });
+  co_await WhenAll(std::move(loads));
 }
 
 void UnitLoader::PlanStage(const BattleManifest& manifest) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Domain/Load/UseCase/ConnectingScene.h"
 #include "Installation/Installer/InGameSetup/BattleManifest.h"
 #include "Installation/Installer/InGameSetup/ISetup.h"
+#include "Presentation/InGame/Service/BehaviorTreeLoader.h"
+#include "Presentation/InGame/Service/ResourceLoader.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
 #include "Presentation/InGame/Service/VfxResourceLoader.h"
@@ -23,6 +26,8 @@ class UnitLoader final : public ISetup {
     Presentation::InGame::Service::IEffectIconResourceLoader& icons;
     Presentation::InGame::Service::IVfxResourcePreLoader& vfx;
     Presentation::InGame::Service::ISoundPreLoader& sounds;
+    Presentation::InGame::Service::IBehaviorTreeLoader& trees;
+    Presentation::InGame::Service::IResourceLoader& resources;
   };
 
   UnitLoader(const BattleManifest::Sources& sources, const Loaders& loaders,
@@ -36,6 +41,8 @@ class UnitLoader final : public ISetup {
   void PlanAlly(const Domain::InGame::Model::DeckUnit& ally);
   void PlanEnemy(const Domain::InGame::Model::EnemySpawnOrder& enemy);
   void PlanStage(const BattleManifest& manifest);
+  /// The tree, and what its nodes will show.
+  Routine LoadTree(Domain::Unit::Model::BehaviorId id);
   /// Each load counts once, when it ends.
   void Plan(Routine load);
   Presentation::InGame::Service::OnSprite Expect(const char* load, std::string parameter);
@@ -48,6 +55,7 @@ class UnitLoader final : public ISetup {
   std::vector<Routine> planned_;
   std::vector<std::string> failures_;
   const Presentation::InGame::Service::OnFailure note_ = [this](const std::string& message) { failures_.push_back(message); };
+  std::set<std::int64_t> plannedTrees_;
   int loadedCount_ = 0;
   int maxCount_ = 0;
 };

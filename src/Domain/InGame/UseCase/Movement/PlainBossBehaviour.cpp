@@ -17,7 +17,7 @@ PlainBossBehaviour::PlainBossBehaviour(const IInGameTime& time, const IReadOnlyI
 
 void PlainBossBehaviour::Tick() {
   for (IEnemyUnit* boss : units_.GetEnemyList().Snapshot()) {
-    if (!boss->IsNamed() || boss->IsDespawned()) continue;
+    if (!boss->IsNamed() || boss->IsDespawned() || handedOver_.contains(boss)) continue;
     if (boss->IsInBTKnockBack()) boss->OnCompletedBTKnockBack();
     boss->AttackActionType() == AttackActionType::Shoot ? shooter_.ExecuteEnemyAttack(*boss) : melee_.ExecuteEnemyAttack(*boss);
 

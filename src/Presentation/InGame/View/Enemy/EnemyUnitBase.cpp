@@ -2,6 +2,9 @@
 
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Route/EnemyPlacement.h"
+#include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
+#include "Engine/BehaviourTree/Tree.h"
+#include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/View/Enemy/EnemyAnimator.h"
 #include "Presentation/InGame/View/HpGauge.h"
@@ -83,6 +86,13 @@ void EnemyAir::SetUnitData(Battle::IEnemyAir& unit) {
   SetUp(unit, [this, &unit] { Shoot(unit); });
 }
 
+void EnemyBoss::Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds,
+                          const Service::BehaviorTreeLoader& trees, Domain::InGame::UseCase::IBossBehaviourHandOver& handOver) {
+  EnemyUnitBase::Construct(map, status, sounds);
+  trees_ = &trees;
+  handOver_ = &handOver;
+}
+
 void EnemyBoss::SetUnitData(Battle::IEnemyBoss& unit) {
   SetUp(unit, [this, &unit] {
     if (unit.AttackActionType() == Battle::AttackActionType::Shoot) {
@@ -91,6 +101,26 @@ void EnemyBoss::SetUnitData(Battle::IEnemyBoss& unit) {
       unit.AsMelee().AttackImpact();
     }
   });
+  if (unit.BehaviorId().Exists() && trees_) {
+    trees_->Load(unit.BehaviorId(), lifetime_,
+                 [this](const std::shared_ptr<const Engine::TreeAsset>& tree) { StartBehaviour(tree); });
+  }
+}
+
+void EnemyBoss::StartBehaviour(std::shared_ptr<const Engine::TreeAsset> tree) {
+  if (!tree || Unit().IsDespawned()) return;
+  auto& owner = Object().AddComponent<Engine::BehaviourTreeOwner>();
+  // Each boss has variables of its own, starting from those that its template declares.
+  auto& blackboard = Object().AddComponent<Engine::BlackboardComponent>();
+  if (auto* declared = Object().GetComponent<Engine::BlackboardComponent>(); declared && declared != &blackboard) {
+    blackboard.Variables() = declared->Variables();
+  }
+  owner.SetBlackboard(blackboard);
+  owner.SetGraph(std::move(tree));
+  if (!owner.Graph()) return;
+  blackboard.Variables().Add("DirectionId", Unit().Placement().DirectionId());
+  handOver_->HandOver(Unit());
+  owner.StartBehaviour();
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -6,6 +6,16 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
 
+namespace Vorlan::Engine {
+class TreeAsset;
+}
+namespace Vorlan::Domain::InGame::UseCase {
+class IBossBehaviourHandOver;
+}
+namespace Vorlan::Presentation::InGame::Service {
+class BehaviorTreeLoader;
+}
+
 namespace Vorlan::Presentation::InGame::View {
 
 class HpGauge;
@@ -71,9 +81,18 @@ class EnemyAir final : public ShootingEnemy {
   void SetUnitData(Battle::IEnemyAir& unit);
 };
 
+/// A boss follows its behaviour tree once that has loaded; until then, or without one, the battle's systems drive it.
 class EnemyBoss final : public ShootingEnemy {
  public:
+  void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds,
+                 const Service::BehaviorTreeLoader& trees, Domain::InGame::UseCase::IBossBehaviourHandOver& handOver);
   void SetUnitData(Battle::IEnemyBoss& unit);
+
+ private:
+  void StartBehaviour(std::shared_ptr<const Engine::TreeAsset> tree);
+
+  const Service::BehaviorTreeLoader* trees_ = nullptr;
+  Domain::InGame::UseCase::IBossBehaviourHandOver* handOver_ = nullptr;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -1,0 +1,213 @@
+#include "Domain/InGame/UseCase/Skill/SpecialSkillExecutor.h"
+#include "Engine/BehaviourTree/Tree.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Presentation/InGame/BT/Binding.h"
+#include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
+#include "Presentation/InGame/FieldFixture.h"
+#include "Support/Logs.h"
+
+namespace Vorlan::Presentation::InGame::BehaviourTrees {
+namespace {
+
+using Engine::NodeStatus;
+using Testing::ExpectErrorLog;
+using Testing::IAllyUnit;
+using Testing::IEnemyUnit;
+
+/// A tree on an object of its own, prepared from the fixture's container as its first `WaitResolve` would.
+class NodeTest : public Testing::FieldFixture {
+ protected:
+  NodeTest() {
+    container.BindInstance<Battle::ISpawnedUnitList>(units);
+    container.BindInstance<Battle::IVfxCollection>(vfx);
+    container.BindInstance<Battle::DamageCalculatorFactory>(calculators);
+    container.BindInstance<IRandom>(dice);
+  }
+
+  Engine::BehaviourTree& Run(std::string_view body, std::string_view variables = "") {
+    asset_ =
+        Engine::TreeAsset::Parse(fmt::format("<tree>\n<Blackboard>{}</Blackboard>\n{}\n</tree>", variables, body), "Test.xml");
+    tree_ = asset_->Instantiate();
+    object_ = &Engine::SceneObject::Create("Boss");
+    tree_->Start(object_, blackboard_);
+    Resolve(container, tree_->Nodes());
+    return *tree_;
+  }
+  /// A battle tick, then a tick of the tree.
+  NodeStatus Step(float seconds = 0.25f) {
+    Tick(seconds);
+    return tree_->Tick(seconds);
+  }
+  void SetEnemy(IEnemyUnit& enemy) { blackboard_.Add<EnemyModel>("EnemyModel", &enemy); }
+  template <class T>
+  T Get(std::string_view name) {
+    const Engine::Variable* variable = blackboard_.Find(name);
+    return variable ? std::any_cast<T>(variable->Value()) : T{};
+  }
+
+  Testing::NamedVfx vfx;
+  SeededRandom dice{1};
+  Engine::TreeAssetPtr asset_;
+  std::unique_ptr<Engine::BehaviourTree> tree_;
+  Engine::SceneObject* object_ = nullptr;
+  Engine::Blackboard blackboard_;
+};
+
+TEST_F(NodeTest, NodesWithoutTheirEnemyFailOrAnswerFalseAndNothingBreaks) {
+  for (const char* node :
+       {"<AttackImpact/>", "<AttackComplete/>", "<DespawnEnemy/>", "<GetSelfPosition/>", "<FaceToAttackTarget/>", "<AreaAttack/>",
+        "<SendDamageToAlly/>", "<CheckBlocked/>", "<CheckBTKnockBack/>", "<IsInAttackCoolTime/>", "<CheckRemainingHp/>",
+        "<CheckInAttackArea/>", "<GetAllyPosition/>", "<ExecuteIfNotImmobile><GetAllies/></ExecuteIfNotImmobile>",
+        "<EverySomeHpDecreased><GetAllies/></EverySomeHpDecreased>"}) {
+    SCOPED_TRACE(node);
+    if (std::string_view(node).starts_with("<GetSelfPosition") || std::string_view(node).starts_with("<FaceTo"))
+      ExpectErrorLog("EnemyModelが設定されていません");
+    if (std::string_view(node).starts_with("<GetAllyPosition")) ExpectErrorLog("there is no ally");
+    Run(node);
+    EXPECT_EQ(Step(), NodeStatus::Failure);
+  }
+}
+
+TEST_F(NodeTest, RemainingHpIsComparedInclusivelyAndCompareHpTakesItsBranch) {
+  IEnemyUnit& enemy = AddEnemy({.HP = 1000});
+  SetEnemy(enemy);
+  Hurt(enemy, 500);
+  struct Case {
+    const char* node;
+    NodeStatus expected;
+  };
+  for (
+      const Case& test : {
+          Case{R"(<CheckRemainingHp thresholdPercent="50" comparisonMethod="LessThan"/>)", NodeStatus::Success},
+          Case{R"(<CheckRemainingHp thresholdPercent="50" comparisonMethod="GreaterThan"/>)", NodeStatus::Success},
+          Case{R"(<CheckRemainingHp thresholdPercent="49" comparisonMethod="LessThan"/>)", NodeStatus::Failure},
+          Case{R"(<CompareHp compareType="Greater" threshold="50"><CheckBlocked/><ExistsAnyAlly invert="true"/></CompareHp>)",
+               NodeStatus::Success},
+          Case{
+              R"(<CompareHp compareType="GreaterOrEqual" threshold="50"><CheckBlocked/><ExistsAnyAlly invert="true"/></CompareHp>)",
+              NodeStatus::Failure},
+          Case{R"(<CompareHp compareType="Less" threshold="50"><CheckBlocked/></CompareHp>)", NodeStatus::Resting},
+      }) {
+    SCOPED_TRACE(test.node);
+    Run(test.node);
+    EXPECT_EQ(Step(0), test.expected);
+  }
+}
+
+TEST_F(NodeTest, AStepOfHitPointsRunsItsChildOnceEachTimeAndAFlatStepOnlyOnce) {
+  IEnemyUnit& enemy = AddEnemy({.HP = 1000});
+  SetEnemy(enemy);
+  Run(R"(<EverySomeHpDecreased thresholdPercent="80" intervalPercent="20">
+           <SetVariable variable="$Runs" type="int" value="1"/>
+         </EverySomeHpDecreased>)");
+  const auto runsAfter = [&](float damage) {
+    blackboard_.Remove("Runs");
+    Hurt(enemy, damage);
+    Step(0);
+    return Get<int>("Runs");
+  };
+  EXPECT_EQ(runsAfter(100), 0) << "90 %";
+  EXPECT_EQ(runsAfter(150), 1) << "75 %";
+  EXPECT_EQ(runsAfter(450), 1) << "30 %, past two steps at once";
+  EXPECT_EQ(runsAfter(50), 0) << "25 %: the next step is 20 %";
+  EXPECT_EQ(runsAfter(100), 1) << "15 %";
+
+  IEnemyUnit& other = AddEnemy({.HP = 1000});
+  SetEnemy(other);
+  Run(R"(<EverySomeHpDecreased thresholdPercent="80" intervalPercent="0">
+           <SetVariable variable="$Runs" type="int" value="1"/>
+         </EverySomeHpDecreased>)");
+  ExpectErrorLog("intervalPercent must be above 0");
+  Hurt(other, 300);
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  blackboard_.Remove("Runs");
+  Hurt(other, 300);
+  Step(0);
+  EXPECT_EQ(Get<int>("Runs"), 0);
+}
+
+TEST_F(NodeTest, CheckEnemyModelIsDeadLatchesOnAnyDespawnThoughKillLeavesIsDeadFalse) {
+  IEnemyUnit& enemy = AddEnemy();
+  SetEnemy(enemy);
+  Run(R"(<Sequence><CheckEnemyModelIsDead/><SetVariable variable="$Gone" type="bool" value="true"/></Sequence>)");
+  EXPECT_EQ(Step(), NodeStatus::Failure);
+  enemy.Kill();
+  EXPECT_FALSE(enemy.IsDead());
+  EXPECT_EQ(Step(), NodeStatus::Success);
+  EXPECT_TRUE(Get<bool>("Gone"));
+}
+
+TEST_F(NodeTest, TimersStartOnceUnlessResetAndStopWhenAskedTo) {
+  Run(R"(<Sequence>
+           <StartTimer id="Slam"/>
+           <CheckTimer id="Slam" duration="1" stopOnTrue="true"/>
+         </Sequence>)");
+  EXPECT_EQ(Step(0.5f), NodeStatus::Failure);
+  EXPECT_EQ(Step(0.5f), NodeStatus::Failure) << "measured from the first start: 0.75 s";
+  EXPECT_EQ(Step(0.5f), NodeStatus::Success);
+  EXPECT_EQ(blackboard_.Find("Slam"), nullptr);
+}
+
+TEST_F(NodeTest, LerpWithoutDurationLandsOnItsEndInsteadOfNowhere) {
+  Run(R"(<MovePositionLerp from="1 1" to="3 5" duration="0"/>)");
+  EXPECT_EQ(Step(), NodeStatus::Success);
+  EXPECT_EQ(object_->Position(), (Vector3{3, 5, 5}));
+}
+
+TEST_F(NodeTest, AWalkStartsAtItsRoutesBeginningWhateverIndexWasLeftAndEndsOnTheLastPoint) {
+  IEnemyUnit& enemy = AddEnemy({.Speed = 4}, {7, 0});
+  enemy.Placement().UpdateNextPoint(40);
+  SetEnemy(enemy);
+  container.BindInstance<Battle::IUnitDirectionsList>(routes);
+  Run(R"(<MoveOnDirection directionId="0"/>)");
+  EXPECT_EQ(Step(1), NodeStatus::Running);
+  EXPECT_EQ(enemy.Placement().Position().Value(), Battle::Position(4, 0));
+  EXPECT_EQ(Step(2), NodeStatus::Success);
+  EXPECT_EQ(enemy.Placement().Position().Value(), Battle::Position(10, 0));
+  EXPECT_TRUE(Get<bool>("IsRight"));
+}
+
+TEST_F(NodeTest, AreaAttacksHitByCircleMarginOrTurnedRectangle) {
+  IEnemyUnit& enemy = AddEnemy({.Attack = 100});
+  SetEnemy(enemy);
+  IAllyUnit& above = AddAlly({.HitRange = 50}, {0, 1.5f});
+  IAllyUnit& beside = AddAlly({.HitRange = 50}, {1.5f, 0});
+  struct Case {
+    const char* node;
+    bool hitsAbove;
+    bool hitsBeside;
+  };
+  for (const Case& test : {Case{R"(<AreaAttack radius="1"/>)", true, true}, Case{R"(<AreaAttack radius="0.9"/>)", false, false},
+                           Case{R"(<AreaAttack shape="Rectangle" size="4 1" angle="90"/>)", true, false}}) {
+    SCOPED_TRACE(test.node);
+    const float hpAbove = HpOf(above);
+    const float hpBeside = HpOf(beside);
+    Run(test.node);
+    EXPECT_EQ(Step(0), NodeStatus::Success);
+    EXPECT_EQ(HpOf(above) < hpAbove, test.hitsAbove);
+    EXPECT_EQ(HpOf(beside) < hpBeside, test.hitsBeside);
+  }
+}
+
+TEST_F(NodeTest, ABossSkillScalesOnlyTheAttackAndLeavesTheEnemysStatusAlone) {
+  IEnemyUnit& enemy = AddEnemy({.Attack = 200});
+  for (const auto [rate, attack] : {std::pair{10000, 200.0f}, {0, 0.0f}, {25000, 500.0f}}) {
+    const BossSkillAttackable attacker(enemy, rate);
+    EXPECT_FLOAT_EQ(attacker.AttackStatus().Attack().Value(), attack);
+    EXPECT_EQ(&attacker.AttackStatus().AffectedAttack(), &enemy.AttackStatus().AffectedAttack());
+  }
+  EXPECT_FLOAT_EQ(enemy.AttackStatus().Attack().Value(), 200);
+  EXPECT_TRUE(OBB(0, 0, 2, 2, 0).CheckOBBCollision(OBB(2, 0, 2, 2, 0))) << "boxes that share an edge overlap";
+}
+
+TEST_F(NodeTest, TheTutorialCountsEachSpecialSkillOnceHoweverOftenItIsPrepared) {
+  Domain::InGame::Model::SpecialPoint gauge(time);
+  Domain::InGame::UseCase::SpecialSkillExecutor executor(units, gauge);
+  container.BindInstance<Domain::InGame::UseCase::ISpecialSkillExecutor>(executor);
+  Run(R"(<CheckCompleteTutorialActions targetCount="2"/>)");
+  Resolve(container, tree_->Nodes());
+  EXPECT_EQ(Step(0), NodeStatus::Failure);
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::InGame::BehaviourTrees
