@@ -209,5 +209,23 @@ TEST_F(NodeTest, TheTutorialCountsEachSpecialSkillOnceHoweverOftenItIsPrepared) 
   EXPECT_EQ(Step(0), NodeStatus::Failure);
 }
 
+TEST_F(NodeTest, AProjectileFliesOnTheBattleClockAndABossMayChangeTheLookOfItsBlows) {
+  Run(R"(<MoveProjectile from="0 0" to="2 0" speed="4"/>)");
+  EXPECT_EQ(Step(0.25f), NodeStatus::Running);
+  EXPECT_EQ(object_->Position().XY(), (Vector2{1, 0}));
+  EXPECT_EQ(Step(0), NodeStatus::Running) << "a paused battle holds it";
+  EXPECT_EQ(Step(0.5f), NodeStatus::Success);
+  EXPECT_EQ(object_->Position().XY(), (Vector2{2, 0}));
+
+  Battle::MeleeVfxOverrider overrides;
+  container.BindInstance<Battle::IMeleeVfxOverrider>(overrides);
+  IEnemyUnit& enemy = AddEnemy();
+  SetEnemy(enemy);
+  Run(R"(<Sequence><OverrideMeleeVfx effectName="Attack/Slam"/><OverrideMeleeVfx/></Sequence>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  ASSERT_NE(overrides.GetOverrideVfx(enemy.AttackerUniqueIndex()), nullptr);
+  EXPECT_EQ(overrides.GetOverrideVfx(enemy.AttackerUniqueIndex())->EffectName, "Attack/Slam") << "empty names change nothing";
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::InGame::BehaviourTrees
