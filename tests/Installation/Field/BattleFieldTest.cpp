@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <set>
 
+#include "Domain/InGame/Model/Ailment/Disorder.h"
+#include "Domain/InGame/Model/Ailment/StatusCondition.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
@@ -274,6 +276,40 @@ TEST_F(BattleFieldTest, TheFallenGoInAFlashThatFollowsTheirBody) {
   // It plays out where the body was, after the figure has gone.
   StepSeconds(0.5f);
   EXPECT_NEAR((*death)->Object().Position().y, centre.y, 0.3);
+}
+
+TEST_F(BattleFieldTest, AnAilmentLastsOnItsUnitUntilItGoesAndStartsOnlyOnce) {
+  Start(1, 8);
+  Place(0, 1);
+  StepSeconds(1);
+  const auto view = FigureOf(Allies(), 0);
+  ASSERT_TRUE(view);
+  IAllyUnit& unit = view->Unit();
+  const auto before = Playing();
+  const auto fresh = [&before] {
+    auto now = Playing();
+    std::erase_if(now, [&before](const auto* emitter) {
+      return std::ranges::count(before, emitter) != 0 || emitter->Object().Name().find("freeze") == std::string::npos;
+    });
+    return now;
+  };
+
+  const auto freeze = InBattle<DisorderFactory>().Create(DisorderType::Freeze);
+  ASSERT_TRUE(unit.StatusCondition().Add(freeze));
+  Step(2);
+  Shot("ailment");
+  const auto lasting = fresh();
+  ASSERT_EQ(lasting.size(), 1u);
+  const Engine::Handle<View::EffectEmitter> haze = lasting.front();
+  EXPECT_NEAR(haze->Object().Position().x, unit.BodyArea().Position().X(), 1e-3);
+  // Still there after the hits and heals of a few seconds, and never doubled.
+  StepSeconds(2);
+  EXPECT_TRUE(haze->Object().ActiveSelf());
+  EXPECT_EQ(fresh().size(), 1u);
+
+  unit.StatusCondition().Remove(*freeze);
+  Step(2);
+  EXPECT_FALSE(haze->Object().ActiveSelf());
 }
 
 /// Every object of every scene.

@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Engine/Animation/Animator.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
+#include "Presentation/InGame/View/Effect/UnitSkillEffects.h"
 #include "Presentation/InGame/View/Map/Map.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -47,6 +48,7 @@ void AllyUnitBase::SetUp(Battle::IAllyUnit& unit) {
   unit.OnRequestVisibleRenderer().Subscribe(lifetime_, [this](const auto&) { RestoreRendererStates(); });
   // Its texts stay hidden along with the figure.
   receivedDamageTextSpawner_->FollowUnit(unit);
+  if (auto* observer = Object().GetComponent<UnitSkillEffectObserver>()) observer->Initialize(unit, unit, unit);
 }
 
 void AllyUnitBase::FollowPlacement() {

@@ -77,13 +77,17 @@ void DamageEffectSpawner::SpawnEffect(const Battle::IDamageable& target, const B
   position.y += random_->Range(-half.y, half.y);
   const bool isMirrored = IsMirrored(target, resource);
 
-  pool_->LoadPoolEffect(resource.Vfx, InGameLayer::Unit, [this, index, position, isMirrored, results](EffectEmitter& emitter) {
-    emitter.Object().SetLocalScale(emitter.IsReversible() && isMirrored ? emitter.ReverseScale() : emitter.BaseScale());
-    emitter.Place(position);
-    emitter.Emit();
-    playing_.push_back({emitter, index, position});
-    effects_.Add(lifetime_, index, emitter, [this, results] { PlaySe(results); });
-  });
+  const Engine::Handle<DamageEffectSpawner> self = *this;
+  pool_->LoadPoolEffect(
+      resource.Vfx, InGameLayer::Unit, [this, self, index, position, isMirrored, results](EffectEmitter& emitter) {
+        // The pool may answer after the scene has gone.
+        if (!self) return emitter.Discard();
+        emitter.Object().SetLocalScale(emitter.IsReversible() && isMirrored ? emitter.ReverseScale() : emitter.BaseScale());
+        emitter.Place(position);
+        emitter.Emit();
+        playing_.push_back({emitter, index, position});
+        effects_.Add(lifetime_, index, emitter, [this, results] { PlaySe(results); });
+      });
 }
 
 bool DamageEffectSpawner::IsMirrored(const Battle::IDamageable& target, const Battle::DamageResource& resource) const {
@@ -187,14 +191,17 @@ Routine DeathEffectSpawner::PlayDeath(Vector3 deadPosition) {
   const Battle::UniqueUnitIndex index = Model().DamageStatus().UnitIndex();
   const bool soundsFall = enemy_ && !enemy_->Unit().IsBoss();
   const Engine::Handle<Engine::SceneObject> center = View().CenterPoint();
-  pool_->LoadPoolEffect(names, InGameLayer::Unit, [this, index, soundsFall, center, deadPosition](EffectEmitter& emitter) {
-    if (soundsFall) sounds_->PlaySe(App::Sound::Se::EnemyDespawned, true);
-    // The effect follows the body only through this; one whose template lacks it gets it here.
-    emitter.Object().GetOrAddComponent<DeathEffect>().Play(center, deadPosition);
-    effects_.Add(lifetime_, index, emitter, {});
-  });
+  const Engine::Handle<DeathEffectSpawner> self = *this;
+  App::Sound::ISoundPlayer* sounds = sounds_;
+  pool_->LoadPoolEffect(names, InGameLayer::Unit,
+                        [self, sounds, index, soundsFall, center, deadPosition](EffectEmitter& emitter) {
+                          if (soundsFall) sounds->PlaySe(App::Sound::Se::EnemyDespawned, true);
+                          // The effect follows the body only through this; one whose template lacks it gets it here. A view that
+                          // has gone meanwhile keeps no books, and its fall plays where the body was.
+                          emitter.Object().GetOrAddComponent<DeathEffect>().Play(center, deadPosition);
+                          if (self) self->effects_.Add(self->GetLifetime(), index, emitter, {});
+                        });
 }
-
 void DeathEffect::Play(const Presenter::IHasCenterPoint& unit, Vector3 deadPosition) { Play(unit.CenterPoint(), deadPosition); }
 
 void DeathEffect::Play(Engine::Handle<Engine::SceneObject> centerPoint, Vector3 deadPosition) {

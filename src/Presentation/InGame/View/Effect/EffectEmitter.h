@@ -41,6 +41,11 @@ class EffectEmitter final : public Engine::Component {
   void Resume();
   /// Ends the emission once; a second call before the next emission does nothing.
   void Complete();
+  /// Hands an effect that arrived after it was no longer wanted straight back to its pool, unseen.
+  void Discard() {
+    isEmitting_ = true;
+    Stop();
+  }
   [[nodiscard]] Stream<> OnComplete() const { return onComplete_; }
 
   void SaveScale();

@@ -6,6 +6,7 @@
 #include "Engine/BehaviourTree/Tree.h"
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
+#include "Presentation/InGame/View/Effect/UnitSkillEffects.h"
 #include "Presentation/InGame/View/Enemy/EnemyAnimator.h"
 #include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Map/Map.h"
@@ -32,6 +33,10 @@ void EnemyUnitBase::SetUp(Battle::IEnemyUnit& unit, std::function<void()> onImpa
   unit_ = &unit;
   SetUpGauge();
   texts_->FollowUnit(unit);
+  if (auto* observer = Object().GetComponent<UnitSkillEffectObserver>()) {
+    observer->SetBossMode(unit.IsBoss());
+    observer->Initialize(unit, unit, unit);
+  }
   FollowKnockBack();
 
   auto& animator = Object().Require<EnemyAnimator>();
