@@ -230,12 +230,13 @@ void ShootPictures(Photographer& camera) {
   std::vector<std::string> banners;
   for (const char* folder :
        {"Sprites/02_UI/005_Quest/", "Sprites/02_UI/014_LoginBonus/", "Sprites/02_UI/016_Home/", "Sprites/02_UI/018_Event/",
-        "Sprites/02_UI/025_EventCalendar/", "Sprites/01_character/Strond/VorlanSelectBnr/"}) {
+        "Sprites/02_UI/025_EventCalendar/", "Sprites/01_character/Strond/VorlanSelectBnr/", "Sprites/UsefulPass/PassImage/"}) {
     for (std::string& address : AddressesUnder(camera.files_, folder, ".svg")) banners.push_back(std::move(address));
   }
   pictures("banners-", banners, 3, 3);
   std::vector<std::string> others;
-  for (const char* folder : {"Sprites/02_UI/", "Sprites/06_item/", "Sprites/TitleImage/", "Figures/Shots/", "Effects/Sprites/"}) {
+  for (const char* folder : {"Sprites/02_UI/", "Sprites/06_item/", "Sprites/UsefulPass/", "Sprites/TitleImage/", "Figures/Shots/",
+                             "Effects/Sprites/"}) {
     for (std::string& address : AddressesUnder(camera.files_, folder, ".svg")) {
       if (std::ranges::find(banners, address) == banners.end()) others.push_back(std::move(address));
     }
