@@ -139,7 +139,23 @@ Operation<std::vector<CatalogPtr>> ContentSystem::UpdateCatalogs() {
   });
 }
 
+namespace {
+
+/// Keys come from the server too, as image and map names: one must name something inside the content, never climb out of it.
+bool IsContentKey(std::string_view key) {
+  if (key.empty() || key.front() == '/' || key.find('\\') != std::string_view::npos) return false;
+  for (std::size_t start = 0; start <= key.size();) {
+    const std::size_t end = std::min(key.find('/', start), key.size());
+    if (key.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 ContentSystem::Locations ContentSystem::Locate(std::string_view key) {
+  if (!IsContentKey(key)) return {};
   for (auto catalog = Catalogs().rbegin(); catalog != catalogs_.rend(); ++catalog) {
     if (const Locations& locations = (*catalog)->Locate(key); !locations.empty()) return locations;
   }
@@ -147,6 +163,7 @@ ContentSystem::Locations ContentSystem::Locate(std::string_view key) {
 }
 
 ContentSystem::Locations ContentSystem::Require(std::string_view key) {
+  if (!IsContentKey(key)) Fail("\"{}\" is no content key: it starts at the root or climbs out of the content.", key);
   Locations locations = Locate(key);
   if (locations.empty()) Fail("No catalogue lists \"{}\".", key);
   return locations;

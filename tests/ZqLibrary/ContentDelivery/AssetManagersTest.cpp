@@ -74,16 +74,21 @@ TEST_F(AssetManagersTest, ATemplateFindsWhatItNamesInOtherBundlesAndOutlivesTheC
 TEST_F(AssetManagersTest, AMissingOrBrokenAssetIsReportedAndTriedAgain) {
   Testing::ExpectErrorLog("prefab load end prefab null error : Prefabs/Broken");
   Testing::ExpectErrorLog("Load Prefabs/Broken\nPrefabs/Broken.xml:1");
-  Testing::ExpectErrorLog("../Prefabs/Hero");
+  Testing::ExpectErrorLog("\"../Prefabs/Hero\" is no content key");
+  Testing::ExpectErrorLog("\"/Prefabs/Hero\" is no content key");
+  Testing::ExpectErrorLog("\"Icons/../Prefabs/Hero\" is no content key");
+  for (const char* key : {"../Prefabs/Hero", "/Prefabs/Hero", "Icons/../Prefabs/Hero"}) {
+    Testing::ExpectErrorLog(std::string("prefab load end prefab null error : ") + key);
+  }
   Testing::ExpectErrorLog("Prefabs/NoClip");
   Build("<ExceptionHandler/>");
   Step();
   std::vector<std::string> failed;
-  for (const char* path : {"Prefabs/Broken", "Prefabs/Broken", "../Prefabs/Hero"}) {
+  for (const char* path : {"Prefabs/Broken", "Prefabs/Broken", "../Prefabs/Hero", "/Prefabs/Hero", "Icons/../Prefabs/Hero"}) {
     EXPECT_TRUE(ObjectTemplateManager::GetAsync(lifetime_, path, 0, {}, [&](const std::string& at) { failed.push_back(at); }));
     Step();
   }
-  EXPECT_EQ(failed.size(), 3u);
+  EXPECT_EQ(failed.size(), 5u);
   AnimationClipManager::GetAsync(lifetime_, "Prefabs/NoClip", [](const auto&) { FAIL(); });
   Step();
   EXPECT_TRUE(Testing::WasLogged("animationClip load end animationClip null error : Prefabs/NoClip"));

@@ -1,5 +1,4 @@
 #include "App/Context/Context.h"
-#include "Core/FrameLoop.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Domain/Team/Model/GadgetAutoEdit.h"
 #include "Domain/Team/Model/GadgetSort.h"
@@ -7,8 +6,10 @@
 #include "Domain/Unit/Model/UnitSort.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -48,34 +49,12 @@ struct AbsentBookEpisodes final : AbsentPage<IScenarioBookEpisodesRenderable> {
   void Show(const Domain::Quest::Model::ScenarioBookChapter&) override { notice.Show(); }
 };
 
-/// The list stays on show, since there is nothing to go on to.
-struct AbsentDetail final : AbsentPage<IQuestDetailRenderable>, Presenter::IQuestDetailObservable {
-  AbsentDetail(ComingSoon& comingSoon, Presenter::IQuestsRenderer& list) : AbsentPage(comingSoon), quests(list) {}
-  void Show(const Domain::Quest::Model::QuestPtr&) override {
-    notice.Show();
-    Frames::After(1).Subscribe(lifetime, [this] { quests.Show(); });
-  }
-  Presenter::IQuestsRenderer& quests;
-  Lifetime lifetime;
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return never; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const override { return never; }
-  [[nodiscard]] Stream<Engine::SceneObject*> OnCanNotAuto() const override { return nowhere; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnSkip() const override { return never; }
-  [[nodiscard]] Stream<Engine::SceneObject*> OnCanNotSkip() const override { return nowhere; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnBack() const override { return never; }
-  [[nodiscard]] Stream<> OnBackHome() const override { return none; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapEnemyDetail() const override { return never; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapQuestMissionDetail() const override { return never; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapSubSkillDetail() const override { return never; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapStageDetail() const override { return never; }
-  Subject<Domain::Quest::Model::QuestPtr> never;
-  Subject<Engine::SceneObject*> nowhere;
-  Subject<> none;
-};
-
-struct AbsentDeck final : AbsentPage<IDeckSelectRenderable> {
-  using AbsentPage::AbsentPage;
-  void Show(const Domain::Quest::Model::QuestPtr&, bool) override { notice.Show(); }
+/// Stands in for a modal that this build lacks.
+template <class Parameters>
+struct AbsentModal final : App::Modal::IRenderable<Parameters> {
+  explicit AbsentModal(ComingSoon& comingSoon) : notice(comingSoon) {}
+  void Render(std::shared_ptr<Parameters>) override { notice.Show(); }
+  ComingSoon& notice;
 };
 
 template <class StandIn, class Port>
@@ -91,13 +70,14 @@ class QuestMenuInstaller final : public App::Context::Installer {
     BindView<View::QuestChapters, Presenter::IQuestChaptersRenderer, Presenter::IQuestChapterObservable>(container);
     BindView<View::Quests, Presenter::IQuestsRenderer, Presenter::IQuestObservable>(container);
 
-    container.Bind<AbsentDetail, IQuestDetailRenderable, Presenter::IQuestDetailObservable>();
-    container.Bind<AbsentDeck, IDeckSelectRenderable>();
+    BindView<View::QuestDetail, Presenter::IQuestDetailRenderer, Presenter::IQuestDetailObservable>(container);
+    BindView<View::DeckSelect, Presenter::IDeckSelectRenderer, Presenter::IDeckSelectObservable>(container);
     container.BindEach<Presenter::QuestGenres::Pages, Presenter::QuestGenres::Shell, Presenter::Quests::Pages>();
     container.Bind<Presenter::QuestGenres, IQuestGenresRenderable>();
     container.Bind<Presenter::QuestChapters, IQuestChaptersRenderable>();
     container.Bind<Presenter::Quests, IQuestsRenderable>();
     InstallDeck(container);
+    InstallStart(container);
 
     BindUnlessPresent<AbsentEventTop, Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable>(container);
     BindUnlessPresent<AbsentBookGenres, IScenarioBookGenresRenderable>(container);
@@ -105,6 +85,28 @@ class QuestMenuInstaller final : public App::Context::Installer {
     BindUnlessPresent<AbsentBookEpisodes, IScenarioBookEpisodesRenderable>(container);
     container.BindEach<DeckRefresh, QuestMenuTransition::Pages, QuestMenuTransition::Services, QuestMenuTransition::Shell,
                        QuestMenuTransition>();
+  }
+
+  /// The quest's detail, the deck selection, the start and the modals about a quest.
+  static void InstallStart(Container& container) {
+    using namespace Domain::Menu::QuestMenu::Model;
+    namespace Modals = Presentation::Modal::Presenter;
+    container.BindEach<Presenter::EventBonuses, Presenter::QuestDetail::Modals, Presenter::QuestDetail::Player,
+                       Presenter::QuestDetail::Services, QuestStart>();
+    container.Bind<Presenter::QuestDetail, IQuestDetailRenderable>();
+    container.Bind<Presenter::DeckSelect, IDeckSelectRenderable>();
+    container.BindEach<QuestMissionDisplayer, QuestDropSubSkillDisplayer, QuestGimmickDisplayer, StageDetailDisplayer,
+                       QuestSkipDisplayer, QuestWarningDisplayer, AutoQuestSettingDisplayer,
+                       Domain::Unit::UseCase::EnemyListDisplayer>();
+    Modals::BindModalOpeners<QuestMissionParameters, QuestDropSubSkillParameters, QuestGimmickParameters,
+                             ExpBoostConfirmParameters>(container);
+    container.Bind<Presenter::StageDetail, IStageDetailRenderable>();
+    container.Bind<Presenter::QuestWarning, IQuestWarningRenderable>();
+    // The skip, the auto run's setting and the enemy list have screens of their own elsewhere.
+    BindUnlessPresent<AbsentModal<QuestSkipParameters>, IQuestSkipRenderable>(container);
+    BindUnlessPresent<AbsentModal<AutoQuestSettingParameters>, IAutoQuestSettingRenderable>(container);
+    BindUnlessPresent<AbsentModal<Domain::Unit::Model::EnemyListParameters>,
+                      App::Modal::IRenderable<Domain::Unit::Model::EnemyListParameters>>(container);
   }
 
   /// The models that the deck selection edits, and the saving of its changes.

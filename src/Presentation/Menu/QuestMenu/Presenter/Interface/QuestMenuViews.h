@@ -88,10 +88,44 @@ class IQuestDetailObservable {
   [[nodiscard]] virtual Stream<Engine::SceneObject*> OnCanNotSkip() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnBack() const = 0;
   [[nodiscard]] virtual Stream<> OnBackHome() const = 0;
+  [[nodiscard]] virtual Stream<> OnExpBoostClick() const = 0;
+  [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnAutoCancelClick() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapEnemyDetail() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapQuestMissionDetail() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapSubSkillDetail() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapStageDetail() const = 0;
+};
+
+class IQuestDetailRenderer {
+ public:
+  virtual ~IQuestDetailRenderer() = default;
+  virtual void Show(const Domain::Quest::Model::QuestPtr& quest) = 0;
+  /// Shows it again as it was.
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+class IDeckSelectRenderer {
+ public:
+  virtual ~IDeckSelectRenderer() = default;
+  virtual void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) = 0;
+  virtual void Hide() = 0;
+  /// Shows the team with the current team's tab chosen.
+  virtual void ShowTeams(int currentTeamIndex) = 0;
+};
+
+class IDeckSelectObservable {
+ public:
+  virtual ~IDeckSelectObservable() = default;
+  [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnClick() const = 0;
+  [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const = 0;
+  [[nodiscard]] virtual Stream<Engine::SceneObject*> OnCanNotQuest() const = 0;
+  [[nodiscard]] virtual Stream<> OnBack() const = 0;
+  [[nodiscard]] virtual Stream<> OnBackHome() const = 0;
+  [[nodiscard]] virtual Stream<> OnStartEdit() const = 0;
+  [[nodiscard]] virtual Stream<> OnEndEdit() const = 0;
+  /// The index of the tab of the team that the player picked.
+  [[nodiscard]] virtual Stream<int> OnTapTeam() const = 0;
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -1,0 +1,215 @@
+#include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
+
+#include <algorithm>
+
+#include "App/Modal/AbstractModal.h"
+#include "Core/Format.h"
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
+
+using Domain::Master::Model::QuestType;
+using Domain::Quest::Model::QuestPtr;
+using namespace Domain::Menu::QuestMenu::Model;
+
+namespace {
+
+constexpr const char* CanNotAutoText = "クエストミッションを全て達成すると解放されます";
+constexpr const char* CanNotSkipText = "クエストをクリアすると解放されます";
+constexpr const char* EmptyTeamText = "１体以上設定してください";
+
+bool IsEvent(const Domain::Quest::Model::Quest& quest) { return quest.QuestType() == QuestType::CycleEvent; }
+
+}  // namespace
+
+int EventBonuses::Of(const Domain::Quest::Model::Quest& quest, std::int64_t unitId) const {
+  if (!IsEvent(quest)) return Domain::Unit::Model::Unit::NoEventBonus;
+  const int group = event_.EventData ? event_.EventData->PointBuffUnitSettingGroupId : -1;
+  return units_.RequestUnitEventBonus(unitId, group);
+}
+
+void EventBonuses::Apply(const Domain::Quest::Model::Quest& quest) const {
+  for (const auto& unit : unitSort_.GetUnits()) {
+    units_.RequestUpdateUnitEventBonus(*unit, Of(quest, unit->Profile().UnitID));
+  }
+}
+
+int EventBonuses::OfTeam(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) const {
+  if (!IsEvent(quest)) return Domain::Unit::Model::Unit::NoEventBonus;
+  int total = 0;
+  for (const auto& slot : team.DeckSlots()) total += Of(quest, slot.DeckUnit->Profile().UnitID);
+  return total;
+}
+
+QuestDetail::QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& events,
+                         Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck, IDeckSelectObservable& deckEvents,
+                         const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
+                         Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups)
+    : view_(view), deck_(deck), modals_(modals), player_(player), services_(services), bonuses_(bonuses), popups_(popups) {
+  events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { OpenDeck(quest, false); });
+  events.OnAutoClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { OpenDeck(quest, true); });
+  events.OnCanNotAuto().Subscribe(lifetime_, [this](Engine::SceneObject* at) { popups_.Show(*at, CanNotAutoText); });
+  events.OnCanNotSkip().Subscribe(lifetime_, [this](Engine::SceneObject* at) { popups_.Show(*at, CanNotSkipText); });
+  events.OnSkip().Subscribe(lifetime_,
+                            [this](const QuestPtr& quest) { modals_.skip.Do(quest, lifetime_.Guard([this] { Refresh(); })); });
+  events.OnAutoCancelClick().Subscribe(lifetime_, [this](const QuestPtr&) { OnAutoCancel(); });
+  events.OnExpBoostClick().Subscribe(lifetime_, [this] { OnExpBoost(); });
+  events.OnTapEnemyDetail().Subscribe(lifetime_, [this](const QuestPtr& quest) { modals_.enemies.Do(quest->Enemies); });
+  events.OnTapQuestMissionDetail().Subscribe(lifetime_,
+                                             [this](const QuestPtr& quest) { modals_.missions.Do(quest->QuestMissions); });
+  events.OnTapSubSkillDetail().Subscribe(lifetime_,
+                                         [this](const QuestPtr& quest) { modals_.subSkills.Do(quest->SubSkillGroups); });
+  events.OnTapStageDetail().Subscribe(lifetime_, [this](const QuestPtr& quest) { modals_.stage.Do(quest); });
+  events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
+  deckEvents.OnBack().Subscribe(lifetime_, [this] {
+    deck_.Hide();
+    view_.Show();
+  });
+  deckEvents.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
+  modals_.adverts.PreLoadAd(App::Ad::AdUseID::QuestDetail);
+}
+
+void QuestDetail::Show(const QuestPtr& quest) {
+  quest_ = quest;
+  bonuses_.Apply(*quest);
+  view_.Show(quest);
+}
+
+void QuestDetail::Refresh() {
+  if (quest_) view_.Show(quest_);
+}
+
+void QuestDetail::OpenDeck(const QuestPtr& quest, bool isAuto) {
+  Hide();
+  deck_.Show(quest, isAuto);
+}
+
+void QuestDetail::OnAutoCancel() {
+  const auto& run = player_.autoQuestBattle;
+  const QuestType type = run.QuestType.Value();
+  const int chapterId = run.ChapterId.Value();
+  const int questId = run.QuestId.Value();
+  const bool isRunning = run.GetTime(player_.gameTime.Now()) > TimeSpan();
+  const auto lookUp = [this, type, chapterId, questId] { return services_.quests.GetQuest(type, chapterId, questId); };
+  const auto openCancel = [this](const QuestPtr& autoQuest) {
+    modals_.autoCancel.Render(std::make_shared<AutoQuestCancelParameters>(autoQuest, lifetime_.Guard([this] { Refresh(); })));
+  };
+  // The run's own kind decides, since its quest may not be known until an event has been fetched again.
+  if (type == QuestType::CycleEvent) {
+    services_.events.RequestCycleEventData(
+        lifetime_, chapterId,
+        [this, lookUp, openCancel, isRunning](const auto&) {
+          const QuestPtr autoQuest = lookUp();
+          if (isRunning && autoQuest) return openCancel(autoQuest);
+          if (isRunning) return Log::Error("The quest of the auto run is unknown, even after the event was fetched again.");
+          CollectAutoRun(autoQuest);
+        },
+        {});
+    return;
+  }
+  const QuestPtr autoQuest = lookUp();
+  if (isRunning && autoQuest) return openCancel(autoQuest);
+  if (isRunning) return Log::Error("No quest {} {} {} for the auto run.", type, chapterId, questId);
+  CollectAutoRun(autoQuest);
+}
+
+void QuestDetail::CollectAutoRun(const QuestPtr& autoQuest) {
+  Domain::Home::UseCase::VictoryResult result{
+      .PrevPlayerExp = player_.attribute.TotalExp.Value(),
+      .PrevPlayerStamina = player_.attribute.GetNowStamina(),
+      .StaminaCost = autoQuest ? autoQuest->Cost : 0,
+      .IsExpBoost = player_.expBoost.IsBoostOn(),
+      .Quest = autoQuest,
+      .Team = player_.teams.TeamList() ? player_.teams.TeamList()->FindCurrentTeam() : nullptr};
+  if (autoQuest) {
+    for (const auto& mission : autoQuest->QuestMissions.Missions) result.ClearMissions.push_back(mission.IsCleared ? 1 : 0);
+  }
+  const auto shown = [this, result](const Domain::BattleResult::Model::BattleResultInfo& info) mutable {
+    result.BattleResultInfo = info;
+    // Without its quest the result cannot be shown; the run is collected all the same.
+    if (result.Quest) {
+      modals_.autoResult.DisplayVictoryResult(result);
+    } else {
+      Log::Error("The ended auto run's quest is unknown, so its result is not shown.");
+    }
+    Refresh();
+  };
+  services_.requests.RequestAutoBattleResult(lifetime_, player_.autoQuestBattle.QuestType.Value(), shown, {});
+}
+
+void QuestDetail::OnExpBoost() {
+  if (!player_.expBoost.IsBoostAvailable()) return;
+  const bool isAdSkip = services_.passes.IsAdSkip();
+  auto parameters = std::make_shared<ExpBoostConfirmParameters>(isAdSkip);
+  const auto request = [this] { services_.expBoost.RequestExpBoost(lifetime_, [this] { Refresh(); }, [this] { Refresh(); }); };
+  parameters->OnConfirmed().Subscribe(lifetime_, [this, isAdSkip, request] {
+    if (isAdSkip) return request();
+    modals_.adverts.PlayAdWithAutoLoad(lifetime_, App::Ad::AdUseID::QuestDetail, request);
+  });
+  modals_.expBoost.Render(parameters);
+}
+
+DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events, Domain::Team::Model::ITeams& teams,
+                       Domain::Menu::QuestMenu::UseCase::IQuestStart& start,
+                       Domain::Menu::QuestMenu::UseCase::QuestWarningDisplayer& warning,
+                       Domain::Home::UseCase::IRecoverStaminaDisplayer& recoverStamina,
+                       Domain::Menu::QuestMenu::UseCase::AutoQuestSettingDisplayer& autoSetting, const EventBonuses& bonuses,
+                       std::vector<Domain::Team::UseCase::ITeamRenderable*> teamEditing,
+                       App::PopupTextSystem::IPopupTextSystem& popups)
+    : view_(view), teams_(teams), bonuses_(bonuses), teamEditing_(std::move(teamEditing)) {
+  events.OnClick().Subscribe(lifetime_, [this, &start, &warning, &recoverStamina](const QuestPtr& quest) {
+    if (!quest->CanStartQuest()) return recoverStamina.Do();
+    const auto& teams = teams_.TeamList();
+    const auto team = teams ? teams->FindCurrentTeam() : nullptr;
+    if (team && HasRequiredTypes(*quest, *team)) {
+      start.Do(quest);
+    } else {
+      warning.Do(quest);
+    }
+  });
+  events.OnAutoClick().Subscribe(lifetime_, [&autoSetting, &recoverStamina](const QuestPtr& quest) {
+    if (!quest->CanStartQuest()) return recoverStamina.Do();
+    autoSetting.Do(quest);
+  });
+  events.OnCanNotQuest().Subscribe(lifetime_, [&popups](Engine::SceneObject* at) { popups.Show(*at, EmptyTeamText); });
+  events.OnTapTeam().Subscribe(lifetime_, [this](int index) {
+    const auto& teams = teams_.TeamList();
+    if (!teams || index < 0 || index >= static_cast<int>(teams->Value().size())) return;
+    teams->SetCurrentTeam(teams->Value()[static_cast<std::size_t>(index)]);
+    view_.ShowTeams(index);
+  });
+}
+
+void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
+  quest_ = quest;
+  bonuses_.Apply(*quest);
+  view_.Show(quest, isAuto);
+  const auto& teams = teams_.TeamList();
+  const auto current = teams ? teams->FindCurrentTeam() : nullptr;
+  view_.ShowTeams(current ? current->ID() - 1 : 0);
+  for (auto* editing : teamEditing_) editing->Show(true, current ? current->ID() : 1, static_cast<int>(quest->QuestType()));
+}
+
+bool DeckSelect::HasRequiredTypes(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) {
+  const auto slots = team.DeckSlots();
+  return std::ranges::all_of(quest.QuestInformation.UnitTypes, [&slots](auto type) {
+    return std::ranges::any_of(slots, [type](const auto& slot) { return slot.DeckUnit->ClassStatus().UnitType() == type; });
+  });
+}
+
+void StageDetail::Render(std::shared_ptr<StageDetailParameters> parameters) {
+  App::Modal::AbstractModal* modal = modals_.Open(parameters);
+  auto* events = dynamic_cast<IStageDetailObservable*>(modal);
+  if (!events) return;
+  events->OnOpenGimmickDetail().Subscribe(modal->GetLifetime(),
+                                          [this, parameters] { gimmicks_.Do(parameters->Quest->GimmickGroup()); });
+}
+
+void QuestWarning::Render(std::shared_ptr<QuestWarningParameters> parameters) {
+  App::Modal::AbstractModal* modal = modals_.Open(parameters);
+  auto* events = dynamic_cast<IQuestWarningObservable*>(modal);
+  if (!events) return;
+  events->OnQuestStart().Subscribe(modal->GetLifetime(), [this, parameters] { warning_.Do(parameters->Quest); });
+}
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <vector>
+
+#include "App/PopupTextSystem/IPopupTextSystem.h"
+#include "App/Time/IGameTime.h"
+#include "Domain/AdReward/UseCase/IAdRewardRenderable.h"
+#include "Domain/Home/UseCase/BattleResultPorts.h"
+#include "Domain/Home/UseCase/HomeShellPorts.h"
+#include "Domain/Home/UseCase/IHomeService.h"
+#include "Domain/Home/UseCase/RecoverStamina.h"
+#include "Domain/Menu/CycleEventMenu/Model/CycleEvent.h"
+#include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestStart.h"
+#include "Domain/Quest/UseCase/IQuestService.h"
+#include "Domain/Team/UseCase/TeamPorts.h"
+#include "Domain/Unit/Model/UnitSort.h"
+#include "Domain/Unit/UseCase/UnitDisplayers.h"
+#include "Domain/Unit/UseCase/UnitPorts.h"
+#include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
+#include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
+#include "Presentation/Modal/Presenter/ModalPresenter.h"
+
+/// The presenters of the last two pages before a battle, the quest's detail and the deck selection, and of the modals that
+/// they open. Each is built once by the quest menu's container.
+namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
+
+/// Gives every hero that the quest menu holds the event bonus that it earns in the quest: a share for a cycle event's quest,
+/// and none (-1) for any other.
+class EventBonuses {
+ public:
+  EventBonuses(Domain::Unit::UseCase::IUnitService& units, Domain::Unit::Model::IUnitSort& unitSort,
+               Domain::Menu::CycleEventMenu::Model::ICycleEvent& event)
+      : units_(units), unitSort_(unitSort), event_(event) {}
+
+  void Apply(const Domain::Quest::Model::Quest& quest) const;
+  /// The bonus of one hero in the quest.
+  [[nodiscard]] int Of(const Domain::Quest::Model::Quest& quest, std::int64_t unitId) const;
+  /// The team's sum; -1 outside a cycle event.
+  [[nodiscard]] int OfTeam(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) const;
+
+ private:
+  Domain::Unit::UseCase::IUnitService& units_;
+  Domain::Unit::Model::IUnitSort& unitSort_;
+  Domain::Menu::CycleEventMenu::Model::ICycleEvent& event_;
+};
+
+/// One quest before the player commits to it: its particulars, and the ways on to a battle, an auto run or a skip.
+class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable {
+ public:
+  struct Modals {
+    Domain::Menu::QuestMenu::UseCase::QuestMissionDisplayer& missions;
+    Domain::Menu::QuestMenu::UseCase::QuestDropSubSkillDisplayer& subSkills;
+    Domain::Menu::QuestMenu::UseCase::StageDetailDisplayer& stage;
+    Domain::Menu::QuestMenu::UseCase::QuestSkipDisplayer& skip;
+    Domain::Unit::UseCase::IEnemyListDisplayer& enemies;
+    Domain::Menu::QuestMenu::UseCase::IExpBoostRenderable& expBoost;
+    Domain::Menu::QuestMenu::UseCase::IAutoQuestCancelRenderable& autoCancel;
+    Domain::Home::UseCase::IAutoBattleResultDisplayer& autoResult;
+    Domain::AdReward::UseCase::IAdRewardRenderable& adverts;
+  };
+  struct Player {
+    Domain::User::Model::UserAttribute& attribute;
+    Domain::User::Model::AutoQuestBattle& autoQuestBattle;
+    Domain::User::Model::ExpBoost& expBoost;
+    Domain::Team::Model::ITeams& teams;
+    App::Time::IGameTime& gameTime;
+  };
+  struct Services {
+    Domain::Quest::UseCase::IQuestService& quests;
+    Domain::Menu::QuestMenu::UseCase::IQuestService& requests;
+    Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& events;
+    Domain::UsefulPass::UseCase::IUsefulPassService& passes;
+    Domain::Home::UseCase::IExpBoostService& expBoost;
+  };
+
+  QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& events,
+              Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck, IDeckSelectObservable& deckEvents,
+              const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
+              Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups);
+
+  void Show(const Domain::Quest::Model::QuestPtr& quest) override;
+  void Hide() override { view_.Hide(); }
+
+ private:
+  void OpenDeck(const Domain::Quest::Model::QuestPtr& quest, bool isAuto);
+  /// Shows the quest on screen again, with everything that may have changed.
+  void Refresh();
+  void OnAutoCancel();
+  void CollectAutoRun(const Domain::Quest::Model::QuestPtr& autoQuest);
+  void OnExpBoost();
+
+  IQuestDetailRenderer& view_;
+  Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck_;
+  Modals modals_;
+  Player player_;
+  Services services_;
+  EventBonuses bonuses_;
+  App::PopupTextSystem::IPopupTextSystem& popups_;
+  Domain::Quest::Model::QuestPtr quest_;
+};
+
+/// The last page before a battle: the teams, and the checks that lead to the start.
+class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable {
+ public:
+  DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events, Domain::Team::Model::ITeams& teams,
+             Domain::Menu::QuestMenu::UseCase::IQuestStart& start,
+             Domain::Menu::QuestMenu::UseCase::QuestWarningDisplayer& warning,
+             Domain::Home::UseCase::IRecoverStaminaDisplayer& recoverStamina,
+             Domain::Menu::QuestMenu::UseCase::AutoQuestSettingDisplayer& autoSetting, const EventBonuses& bonuses,
+             std::vector<Domain::Team::UseCase::ITeamRenderable*> teamEditing, App::PopupTextSystem::IPopupTextSystem& popups);
+
+  void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
+  void Hide() override { view_.Hide(); }
+
+  /// Whether the team has a hero of every type that the quest calls for.
+  [[nodiscard]] static bool HasRequiredTypes(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team);
+
+ private:
+  void Start(const Domain::Quest::Model::QuestPtr& quest);
+
+  IDeckSelectRenderer& view_;
+  Domain::Team::Model::ITeams& teams_;
+  EventBonuses bonuses_;
+  std::vector<Domain::Team::UseCase::ITeamRenderable*> teamEditing_;
+  Domain::Quest::Model::QuestPtr quest_;
+};
+
+/// The stage detail modal, and on top of it the gimmicks'.
+class StageDetail final : public Domain::Menu::QuestMenu::UseCase::IStageDetailRenderable {
+ public:
+  StageDetail(Modal::Presenter::IModalRenderable& modals, Domain::Menu::QuestMenu::UseCase::QuestGimmickDisplayer& gimmicks)
+      : modals_(modals), gimmicks_(gimmicks) {}
+  void Render(std::shared_ptr<Domain::Menu::QuestMenu::Model::StageDetailParameters> parameters) override;
+
+ private:
+  Modal::Presenter::IModalRenderable& modals_;
+  Domain::Menu::QuestMenu::UseCase::QuestGimmickDisplayer& gimmicks_;
+};
+
+/// The warning about a missing type of hero, whose start button starts the quest all the same.
+class QuestWarning final : public Domain::Menu::QuestMenu::UseCase::IQuestWarningRenderable {
+ public:
+  QuestWarning(Modal::Presenter::IModalRenderable& modals, Domain::Menu::QuestMenu::UseCase::IQuestWarning& warning)
+      : modals_(modals), warning_(warning) {}
+  void Render(std::shared_ptr<Domain::Menu::QuestMenu::Model::QuestWarningParameters> parameters) override;
+
+ private:
+  Modal::Presenter::IModalRenderable& modals_;
+  Domain::Menu::QuestMenu::UseCase::IQuestWarning& warning_;
+};
+
+/// What the views of the two modals above tell.
+class IStageDetailObservable {
+ public:
+  virtual ~IStageDetailObservable() = default;
+  [[nodiscard]] virtual Stream<> OnOpenGimmickDetail() const = 0;
+};
+
+class IQuestWarningObservable {
+ public:
+  virtual ~IQuestWarningObservable() = default;
+  [[nodiscard]] virtual Stream<> OnQuestStart() const = 0;
+};
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

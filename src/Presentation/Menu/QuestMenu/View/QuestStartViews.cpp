@@ -1,0 +1,311 @@
+#include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
+
+#include <algorithm>
+#include <set>
+
+#include "App/Extensions/DateTimeExtensions.h"
+#include "App/Extensions/NumericalExtensions.h"
+#include "Core/Format.h"
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::Menu::QuestMenu::View {
+
+using Common::View::SpriteAddress;
+using Domain::Item::Model::ItemType;
+using Domain::Quest::Model::QuestPtr;
+
+VORLAN_COMPONENT(QuestInformation);
+VORLAN_COMPONENT(QuestReward);
+VORLAN_COMPONENT(Rewards);
+VORLAN_COMPONENT(StageDetail);
+VORLAN_COMPONENT(QuestDetail);
+VORLAN_COMPONENT(DeckSelect);
+
+namespace {
+
+constexpr const char* ClassIconFolder = "Sprites/06_item/03_ClassIcon";
+constexpr const char* MapFolder = "Sprites/Map";
+
+/// A percentage as the player reads it: 12.5, 10, 0.05.
+std::string Percent(float value) {
+  std::string text = fmt::format("{:.2f}", value);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text + "%";
+}
+
+}  // namespace
+
+/// The sprite of a map is named by the part of its resource after the last "/", in the folder named by all of it.
+SpriteAddress MapSprite(const std::string& mapResource) {
+  const auto slash = mapResource.rfind('/');
+  const std::string name = slash == std::string::npos ? mapResource : mapResource.substr(slash + 1);
+  return {.AtlasName = std::string(MapFolder) + "/" + mapResource, .SpriteName = name};
+}
+
+void QuestInformation::Show(const std::string& information) {
+  Object().SetActive(true);
+  informationText_->SetText(information);
+  content_->DestroyChildren();
+}
+
+void QuestInformation::Show(const std::vector<Domain::Quest::Model::QuestInformation::UnitClass>& unitClasses) {
+  Object().SetActive(true);
+  informationText_->SetText("編成推奨タイプ");
+  content_->DestroyChildren();
+  std::set<std::string> shown;
+  for (const auto& unitClass : unitClasses) {
+    if (!shown.insert(unitClass.ImageName).second) continue;
+    auto& icon = originalImage_->Instantiate(*content_).Require<Common::View::ContentImage>();
+    icon.Object().SetActive(true);
+    icon.Load(SpriteAddress::In(ClassIconFolder, unitClass.ImageName));
+  }
+}
+
+void QuestInformation::ShowAll(const Engine::RefList<QuestInformation>& rows,
+                               const Domain::Quest::Model::QuestInformation& information) {
+  for (auto& row : rows) row.Object().SetActive(false);
+  const std::size_t n = std::min(information.Texts.size(), rows.size());
+  for (std::size_t i = 0; i < n; ++i) rows[i].Show(information.Texts[i]);
+  if (!information.UnitClasses.empty() && n < rows.size()) rows[n].Show(information.UnitClasses);
+}
+
+void QuestReward::ShowItem(const Domain::Item::Model::Reward& reward) {
+  icon_->Object().SetActive(reward.Item != nullptr);
+  if (!reward.Item) return;
+  icon_->Initialize(reward.Item, reward.Amount);
+  // The row writes the amount itself, in the boost's colour when it is raised.
+  if (auto* amount = icon_->Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "Amount"; }))
+    amount->SetActive(false);
+}
+
+void QuestReward::Initialize(const Domain::Quest::Model::QuestReward& reward, std::int64_t newAmount) {
+  ShowItem(reward.Reward);
+  const float percent = reward.Probability.Hundred();
+  percentageText_->Object().SetActive(reward.Probability.TenThousand() > 0);
+  percentageText_->SetText(Percent(percent));
+  const bool isUnit = reward.Reward.Item && reward.Reward.Item->ItemType() == ItemType::Unit;
+  amountText_->Object().SetActive(!isUnit);
+  amountText_->SetText(newAmount < 1 ? Format("× {0}", reward.Reward.Amount) : Format("<color=#E2A016>× {0}</color>", newAmount));
+  firstClearObject_->SetActive(reward.IsFirstClear);
+  addtionalObject_->SetActive(reward.IsAdditional);
+  baseRewardObject_->SetActive(reward.IsBaseReward);
+  completeMissionObject_->SetActive(false);
+}
+
+void QuestReward::Initialize(const Domain::Quest::Model::QuestMissionReward& missionReward) {
+  ShowItem(missionReward.Reward);
+  percentageText_->Object().SetActive(false);
+  const bool isUnit = missionReward.Reward.Item && missionReward.Reward.Item->ItemType() == ItemType::Unit;
+  amountText_->Object().SetActive(!isUnit);
+  amountText_->SetText(Format("× {0}", missionReward.Reward.Amount));
+  firstClearObject_->SetActive(false);
+  addtionalObject_->SetActive(false);
+  baseRewardObject_->SetActive(false);
+  completeMissionObject_->SetActive(true);
+}
+
+std::int64_t Rewards::BoostedAmount(const Domain::Quest::Model::QuestReward& reward, const Boosts& boosts) {
+  const bool isUnitExp = reward.Reward.Item && reward.Reward.Item->ItemType() == ItemType::UnitExp;
+  if (!isUnitExp || !(boosts.isPassExpBoost || boosts.isExpBoost)) return 0;
+  const std::int64_t amount = reward.Reward.Amount;
+  return amount + (boosts.isPassExpBoost ? amount : 0) +
+         (boosts.isExpBoost ? Domain::User::Model::ExpBoost::BoostRate * amount : 0);
+}
+
+void Rewards::Add(const Domain::Quest::Model::QuestReward& reward, std::int64_t newAmount) {
+  auto& row = questRewardOriginalObject_->Instantiate<QuestReward>(*rewardParent_);
+  row.Object().SetActive(true);
+  row.Initialize(reward, newAmount);
+}
+
+void Rewards::Add(const Domain::Quest::Model::QuestMissionReward& reward) {
+  auto& row = questRewardOriginalObject_->Instantiate<QuestReward>(*rewardParent_);
+  row.Object().SetActive(true);
+  row.Initialize(reward);
+}
+
+void Rewards::Show(const Domain::Quest::Model::Quest& quest, const Boosts& boosts) {
+  Object().SetActive(true);
+  rewardParent_->DestroyChildren();
+  const auto& complete = quest.QuestMissions.CompleteReward;
+  const bool isAllMissionClear = quest.QuestMissions.IsCompleted;
+  const bool hasComplete = complete.Reward.Item != nullptr;
+  const auto addFiltered = [this, &boosts](const std::vector<Domain::Quest::Model::QuestReward>& rewards) {
+    for (const auto& reward : rewards) {
+      const bool isBox = reward.Reward.Item && reward.Reward.Item->ItemType() == ItemType::SubSkillBox;
+      if (isBox || (reward.IsAdditional && !boosts.isPassReward)) continue;
+      Add(reward, 0);
+    }
+  };
+  if (hasComplete && !isAllMissionClear) Add(complete);
+  if (!quest.IsCleared) addFiltered(quest.FirstRewards);
+  addFiltered(quest.Rewards);
+  for (const auto& reward : quest.BaseRewards) Add(reward, BoostedAmount(reward, boosts));
+  if (hasComplete && isAllMissionClear) Add(complete);
+  if (quest.IsCleared) addFiltered(quest.FirstRewards);
+}
+
+void StageDetail::Show(const QuestPtr& quest) {
+  questNameText_->SetText(quest->QuestFullName());
+  questLevel_->SetLevel(quest->Level());
+  limitBox_->SetActive(quest->HasEndDateTime());
+  if (quest->HasEndDateTime() && gameTime_) {
+    limitText_->SetText(App::Extensions::GetRestTimeText(quest->EndDateTime, gameTime_->Now()));
+  }
+  bestTimeText_->SetText(quest->BestTimeSecondText());
+  recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
+  QuestMission::ShowAll(questMissions_, quest->QuestMissions.Missions);
+  rewards_->Show(*quest, {.isPassReward = passes_ && passes_->IsPassReward(),
+                          .isPassExpBoost = passes_ && passes_->IsExpBoost(),
+                          .isExpBoost = expBoost_ && expBoost_->IsBoostOn()});
+  subSkillDetailButton_->Object().SetActive(!quest->SubSkillGroups.SubSkillGroups.empty());
+  QuestInformation::ShowAll(questInformations_, quest->QuestInformation);
+  UpdateQuestCount(*quest);
+  enemyIconParent_->DestroyChildren();
+  for (const auto& enemy : quest->Enemies) {
+    auto& icon = enemyIconObject_->Instantiate<Unit::View::EnemyIcon>(*enemyIconParent_);
+    icon.Object().SetActive(true);
+    icon.SetEnemy(enemy);
+  }
+}
+
+void StageDetail::UpdateQuestCount(const Domain::Quest::Model::Quest& quest) {
+  challengeCountObject_->SetActive(quest.HasLimitCount());
+  if (!quest.HasLimitCount()) return;
+  challengeCountText_->SetText(Format("{0}/{1}", quest.LimitCount, quest.LimitCountMax));
+}
+
+void QuestDetail::Awake() {
+  autoButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (!quest_) return;
+    if (quest_->QuestMissions.IsCompleted) return autoClicked_.OnNext(quest_);
+    canNotAuto_.OnNext(&Object());
+  });
+  skipButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (!quest_) return;
+    if (quest_->QuestSkip.CanSkip()) return skipped_.OnNext(quest_);
+    canNotSkip_.OnNext(&Object());
+  });
+  for (Engine::Button* button : {autoCancelbutton_.Get(), autoFinishbutton_.Get()}) {
+    button->OnClick().Subscribe(lifetime_, [this] {
+      if (quest_) autoCancelled_.OnNext(quest_);
+    });
+  }
+}
+
+void QuestDetail::Show(const QuestPtr& quest) {
+  quest_ = quest;
+  Object().SetActive(true);
+  stageDetail_->Show(quest);
+  costText_->SetText(Format("{0}", quest->Cost));
+  mapImage_->Load(MapSprite(quest->MapResource));
+  const auto& master = quest->QuestMaster();
+  autoButton_->Object().SetActive(master.IsAutoProperty() > 0);
+  autoButtonDisableObj_->SetActive(!quest->QuestMissions.IsCompleted);
+  skipButton_->Object().SetActive(master.IsSkipProperty() > 0);
+  skipBtnDisableObj_->SetActive(!quest->QuestSkip.CanSkip());
+
+  isUpdateAutoDrivingArea_ = autoQuestBattle_ && autoQuestBattle_->IsAuto.Value() != 0;
+  autoDrivingAreaObj_->SetActive(isUpdateAutoDrivingArea_);
+  if (isUpdateAutoDrivingArea_) {
+    beforeAutoDrivingBtnType_ = AutoDrivingBtnType::None;
+    UpdateShow();
+  }
+
+  if (expBoost_ && expBoost_->IsBoostOn()) {
+    expBoostButton_->SetInteractable(false);
+    expBoostBaseObj_->SetActive(false);
+    expBoostBtnDisableObj_->SetActive(false);
+    expBoostingText_->Object().SetActive(true);
+    expBoostingText_->SetText(Format(ExpBoostFormat, expBoost_->GetBoostCount()));
+  } else {
+    const bool isAvailable = expBoost_ && expBoost_->IsBoostAvailable();
+    expBoostButton_->SetInteractable(isAvailable);
+    expBoostBaseObj_->SetActive(isAvailable);
+    expBoostBtnDisableObj_->SetActive(!isAvailable);
+    expBoostingText_->Object().SetActive(false);
+  }
+
+  if (!tutorialObject_) tutorialObject_ = &Engine::SceneObject::Create("TutorialMarker", &Object());
+  tutorialObject_->SetName(Format("{0}_Chapter{1}_Quest{2}", EnumName(master.QuestTypeProperty()), master.ChapterIdProperty(),
+                                  master.QuestIdProperty()));
+}
+
+void QuestDetail::UpdateShow() {
+  if (!isUpdateAutoDrivingArea_ || !gameTime_) return;
+  if (!autoQuestBattle_ || autoQuestBattle_->IsAuto.Value() == 0) {
+    autoDrivingAreaObj_->SetActive(false);
+    isUpdateAutoDrivingArea_ = false;
+    return;
+  }
+  const bool isRunning = autoQuestBattle_->GetTime(gameTime_->Now()) > TimeSpan();
+  const AutoDrivingBtnType type = isRunning ? AutoDrivingBtnType::Cancel : AutoDrivingBtnType::Finish;
+  if (type == beforeAutoDrivingBtnType_) return;
+  autoCancelbutton_->Object().SetActive(type == AutoDrivingBtnType::Cancel);
+  autoFinishbutton_->Object().SetActive(type == AutoDrivingBtnType::Finish);
+  beforeAutoDrivingBtnType_ = type;
+}
+
+void DeckSelect::Awake() {
+  clickButton_->OnClick().Subscribe(lifetime_, [this] {
+    const auto team = CurrentTeam();
+    if (!quest_) return;
+    if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
+    clicked_.OnNext(quest_);
+  });
+  autoBattleButton_->OnClick().Subscribe(lifetime_, [this] {
+    const auto team = CurrentTeam();
+    if (!quest_) return;
+    if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
+    autoClicked_.OnNext(quest_);
+  });
+}
+
+Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
+  return teams_ && teams_->TeamList() ? teams_->TeamList()->FindCurrentTeam() : nullptr;
+}
+
+void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
+  quest_ = quest;
+  Object().SetActive(true);
+  questNameText_->SetText(quest->QuestFullName());
+  questLevel_->SetLevel(quest->Level());
+  recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
+  costText_->SetText(Format("{0}", quest->Cost));
+  limitBox_->SetActive(quest->HasEndDateTime());
+  autoBattleButton_->Object().SetActive(isAuto);
+  // Opening always leaves editing, which saves what is pending.
+  endEdit_.OnNext();
+  UpdateStartButton();
+}
+
+void DeckSelect::UpdateStartButton() {
+  const auto team = CurrentTeam();
+  clickBtnDisableObj_->SetActive(!team || team->IsEmpty());
+}
+
+void DeckSelect::ShowTeams(int currentTeamIndex) {
+  teamWatch_.Clear();
+  teamTabs_->DestroyChildren();
+  const auto& teams = teams_ ? teams_->TeamList() : nullptr;
+  if (!teams) return;
+  for (std::size_t i = 0; i < teams->Value().size(); ++i) {
+    auto& tab = teamTab_->Instantiate<Engine::Button>(*teamTabs_);
+    tab.Object().SetName(Format("TeamTab{0}", i + 1));
+    auto& look = tab.Object().Require<Common::View::Tab>();
+    look.SetText(Format("{0}", i + 1));
+    look.ChangeSelected(static_cast<int>(i) == currentTeamIndex);
+    tab.OnClick().Subscribe(teamWatch_, [this, i] { tappedTeam_.OnNext(static_cast<int>(i)); });
+  }
+  teams->OnChangeMainTeam().Subscribe(teamWatch_, [this](const auto&) { UpdateStartButton(); });
+  const auto team = CurrentTeam();
+  teamNameText_->SetText(team ? team->Name() : std::string());
+  const auto& slots = team ? team->Slots() : std::vector<Domain::Team::Model::SlotPtr>{};
+  for (std::size_t i = 0; i < unitIcons_.size(); ++i) {
+    unitIcons_[i].SetUnit(i < slots.size() ? slots[i]->Unit() : nullptr);
+  }
+  UpdateStartButton();
+}
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::View

@@ -1,0 +1,251 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/Time/IGameTime.h"
+#include "Domain/Quest/Model/Quest.h"
+#include "Domain/Team/Model/Teams.h"
+#include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
+#include "Domain/User/Model/QuestAids.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/ContentImage.h"
+#include "Presentation/Item/View/Reward.h"
+#include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
+#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/QuestMission.h"
+#include "Presentation/Unit/View/EnemyWidgets.h"
+#include "Presentation/Unit/View/UnitIcon.h"
+
+/// The quest's detail with its stage panel, and the deck selection.
+namespace Vorlan::Presentation::Menu::QuestMenu::View {
+
+/// One line of a quest's notes, or the types of hero that it calls for.
+class QuestInformation final : public Engine::Component {
+ public:
+  void Show(const std::string& information);
+  void Show(const std::vector<Domain::Quest::Model::QuestInformation::UnitClass>& unitClasses);
+  /// Fills the rows: the texts first, then the recommended types if a row is left.
+  static void ShowAll(const Engine::RefList<QuestInformation>& rows, const Domain::Quest::Model::QuestInformation& information);
+
+ private:
+  Engine::Ref<Engine::Label> informationText_{this, "informationText"};
+  Engine::TemplateRef originalImage_{this, "originalImage"};
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+};
+
+/// One row of the reward list.
+class QuestReward final : public Engine::Component {
+ public:
+  /// `newAmount` of 1 or more replaces the amount, in the boost's colour.
+  void Initialize(const Domain::Quest::Model::QuestReward& reward, std::int64_t newAmount);
+  void Initialize(const Domain::Quest::Model::QuestMissionReward& missionReward);
+
+ private:
+  void ShowItem(const Domain::Item::Model::Reward& reward);
+
+  Engine::Ref<Item::View::Reward> icon_{this, "icon"};
+  Engine::Ref<Engine::Label> percentageText_{this, "percentageText"};
+  Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+  Engine::Ref<Engine::SceneObject> firstClearObject_{this, "firstClearObject"};
+  Engine::Ref<Engine::SceneObject> addtionalObject_{this, "addtionalObject"};
+  Engine::Ref<Engine::SceneObject> baseRewardObject_{this, "baseRewardObject"};
+  Engine::Ref<Engine::SceneObject> completeMissionObject_{this, "completeMissionObject"};
+};
+
+/// What a quest can give, in the order that matters to the player now.
+class Rewards final : public Engine::Component {
+ public:
+  struct Boosts {
+    bool isPassReward = false;
+    bool isPassExpBoost = false;
+    bool isExpBoost = false;
+  };
+
+  void Show(const Domain::Quest::Model::Quest& quest, const Boosts& boosts);
+  void Hide() { Object().SetActive(false); }
+  /// The amount shown for a base reward: unit experience is raised by the boosts; 0 keeps the amount.
+  [[nodiscard]] static std::int64_t BoostedAmount(const Domain::Quest::Model::QuestReward& reward, const Boosts& boosts);
+
+ private:
+  void Add(const Domain::Quest::Model::QuestReward& reward, std::int64_t newAmount);
+  void Add(const Domain::Quest::Model::QuestMissionReward& reward);
+
+  Engine::TemplateRef questRewardOriginalObject_{this, "questRewardOriginalObject"};
+  Engine::Ref<Engine::SceneObject> rewardParent_{this, "rewardParent"};
+};
+
+/// The quest's particulars on its detail page.
+class StageDetail final : public Engine::Component {
+ public:
+  void Construct(App::Time::IGameTime& gameTime, Domain::UsefulPass::UseCase::IUsefulPassService& passes,
+                 Domain::User::Model::ExpBoost& expBoost) {
+    gameTime_ = &gameTime;
+    passes_ = &passes;
+    expBoost_ = &expBoost;
+  }
+  void Show(const Domain::Quest::Model::QuestPtr& quest);
+
+  [[nodiscard]] Stream<> OnTapEnemyDetail() const { return enemyDetailButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnTapQuestMissionDetail() const { return clearMissionDetailButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnTapSubSkillDetail() const { return subSkillDetailButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnTapStageDetail() const { return stageDetailButton_->OnClick(); }
+
+ private:
+  void UpdateQuestCount(const Domain::Quest::Model::Quest& quest);
+
+  Engine::Ref<Engine::Label> questNameText_{this, "questNameText"};
+  Engine::Ref<Engine::Label> limitText_{this, "limitText"};
+  Engine::Ref<Engine::SceneObject> limitBox_{this, "limitBox"};
+  Engine::Ref<Engine::Label> bestTimeText_{this, "bestTimeText"};
+  Engine::Ref<Engine::Label> recommendTotalPowerText_{this, "recommendTotalPowerText"};
+  Engine::RefList<QuestInformation> questInformations_{this, "questInformations"};
+  Engine::Ref<QuestLevel> questLevel_{this, "questLevel"};
+  Engine::Ref<Engine::SceneObject> challengeCountObject_{this, "challengeCountObject"};
+  Engine::Ref<Engine::Label> challengeCountText_{this, "challengeCountText"};
+  Engine::Ref<Rewards> rewards_{this, "rewards"};
+  Engine::RefList<QuestMission> questMissions_{this, "questMissions"};
+  Engine::TemplateRef enemyIconObject_{this, "enemyIconObject"};
+  Engine::Ref<Engine::SceneObject> enemyIconParent_{this, "enemyIconParent"};
+  Engine::Ref<Engine::Button> enemyDetailButton_{this, "enemyDetailButton"};
+  Engine::Ref<Engine::Button> clearMissionDetailButton_{this, "clearMissionDetailButton"};
+  Engine::Ref<Engine::Button> subSkillDetailButton_{this, "subSkillDetailButton"};
+  Engine::Ref<Engine::Button> stageDetailButton_{this, "stageDetailButton"};
+  App::Time::IGameTime* gameTime_ = nullptr;
+  Domain::UsefulPass::UseCase::IUsefulPassService* passes_ = nullptr;
+  Domain::User::Model::ExpBoost* expBoost_ = nullptr;
+};
+
+/// The detail page of one quest.
+class QuestDetail final : public Engine::Component,
+                          public Presenter::IQuestDetailRenderer,
+                          public Presenter::IQuestDetailObservable {
+ public:
+  static constexpr const char* ExpBoostFormat = "EXPブースト発動中\n残り{0}クエスト有効";
+
+  void Construct(App::Time::IGameTime& gameTime, Domain::User::Model::AutoQuestBattle& autoQuestBattle,
+                 Domain::User::Model::ExpBoost& expBoost) {
+    gameTime_ = &gameTime;
+    autoQuestBattle_ = &autoQuestBattle;
+    expBoost_ = &expBoost;
+  }
+
+  void Show(const Domain::Quest::Model::QuestPtr& quest) override;
+  void Show() override { Object().SetActive(true); }
+  void Hide() override { Object().SetActive(false); }
+
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return WithQuest(selectButton_->OnClick()); }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const override { return autoClicked_; }
+  [[nodiscard]] Stream<Engine::SceneObject*> OnCanNotAuto() const override { return canNotAuto_; }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnSkip() const override { return skipped_; }
+  [[nodiscard]] Stream<Engine::SceneObject*> OnCanNotSkip() const override { return canNotSkip_; }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnBack() const override { return WithQuest(backButton_->OnClick()); }
+  [[nodiscard]] Stream<> OnBackHome() const override { return homeButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnExpBoostClick() const override { return expBoostButton_->OnClick(); }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoCancelClick() const override { return autoCancelled_; }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapEnemyDetail() const override {
+    return WithQuest(stageDetail_->OnTapEnemyDetail());
+  }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapQuestMissionDetail() const override {
+    return WithQuest(stageDetail_->OnTapQuestMissionDetail());
+  }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapSubSkillDetail() const override {
+    return WithQuest(stageDetail_->OnTapSubSkillDetail());
+  }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapStageDetail() const override {
+    return WithQuest(stageDetail_->OnTapStageDetail());
+  }
+
+ private:
+  enum class AutoDrivingBtnType { None, Cancel, Finish };
+
+  void Awake() override;
+  void LateUpdate() override { UpdateShow(); }
+  void UpdateShow();
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> WithQuest(const Stream<>& taps) const {
+    return taps.Select([this] { return quest_; });
+  }
+
+  Engine::Ref<StageDetail> stageDetail_{this, "stageDetail"};
+  Engine::Ref<Engine::Label> costText_{this, "costText"};
+  Engine::Ref<Common::View::ContentImage> mapImage_{this, "mapImage"};
+  Engine::Ref<Engine::Button> backButton_{this, "backButton"};
+  Engine::Ref<Engine::Button> homeButton_{this, "homeButton"};
+  Engine::Ref<Engine::Button> selectButton_{this, "selectButton"};
+  Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
+  Engine::Ref<Engine::Button> skipButton_{this, "skipButton"};
+  Engine::Ref<Engine::Button> autoCancelbutton_{this, "autoCancelbutton"};
+  Engine::Ref<Engine::Button> autoFinishbutton_{this, "autoFinishbutton"};
+  Engine::Ref<Engine::Button> expBoostButton_{this, "expBoostButton"};
+  Engine::Ref<Engine::SceneObject> autoButtonDisableObj_{this, "autoButtonDisableObj"};
+  Engine::Ref<Engine::SceneObject> skipBtnDisableObj_{this, "skipBtnDisableObj"};
+  Engine::Ref<Engine::SceneObject> autoDrivingAreaObj_{this, "autoDrivingAreaObj"};
+  Engine::Ref<Engine::SceneObject> expBoostBaseObj_{this, "expBoostBaseObj"};
+  Engine::Ref<Engine::SceneObject> expBoostBtnDisableObj_{this, "expBoostBtnDisableObj"};
+  Engine::Ref<Engine::Label> expBoostingText_{this, "expBoostingText"};
+  App::Time::IGameTime* gameTime_ = nullptr;
+  Domain::User::Model::AutoQuestBattle* autoQuestBattle_ = nullptr;
+  Domain::User::Model::ExpBoost* expBoost_ = nullptr;
+  Domain::Quest::Model::QuestPtr quest_;
+  bool isUpdateAutoDrivingArea_ = false;
+  AutoDrivingBtnType beforeAutoDrivingBtnType_ = AutoDrivingBtnType::None;
+  Engine::SceneObject* tutorialObject_ = nullptr;
+  Subject<Domain::Quest::Model::QuestPtr> autoClicked_, skipped_, autoCancelled_;
+  Subject<Engine::SceneObject*> canNotAuto_, canNotSkip_;
+};
+
+/// The last page before a battle: the quest in short, the teams as tabs, and the start.
+class DeckSelect final : public Engine::Component,
+                         public Presenter::IDeckSelectRenderer,
+                         public Presenter::IDeckSelectObservable {
+ public:
+  void Construct(Domain::Team::Model::ITeams& teams) { teams_ = &teams; }
+
+  void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
+  void Hide() override { Object().SetActive(false); }
+  void ShowTeams(int currentTeamIndex) override;
+
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return clicked_; }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const override { return autoClicked_; }
+  [[nodiscard]] Stream<Engine::SceneObject*> OnCanNotQuest() const override { return canNotQuest_; }
+  [[nodiscard]] Stream<> OnBack() const override { return backButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnBackHome() const override { return homeButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnStartEdit() const override { return editStartButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnEndEdit() const override { return endEdit_; }
+  [[nodiscard]] Stream<int> OnTapTeam() const override { return tappedTeam_; }
+
+ private:
+  void Awake() override;
+  [[nodiscard]] Domain::Team::Model::TeamPtr CurrentTeam() const;
+  void UpdateStartButton();
+
+  Engine::Ref<Engine::Label> questNameText_{this, "questNameText"};
+  Engine::Ref<Engine::Label> limitText_{this, "limitText"};
+  Engine::Ref<Engine::SceneObject> limitBox_{this, "limitBox"};
+  Engine::Ref<Engine::Label> costText_{this, "costText"};
+  Engine::Ref<Engine::Label> recommendTotalPowerText_{this, "recommendTotalPowerText"};
+  Engine::Ref<QuestLevel> questLevel_{this, "questLevel"};
+  Engine::Ref<Engine::Button> clickButton_{this, "clickButton"};
+  Engine::Ref<Engine::Button> autoBattleButton_{this, "autoBattleButton"};
+  Engine::Ref<Engine::Button> backButton_{this, "backButton"};
+  Engine::Ref<Engine::Button> homeButton_{this, "homeButton"};
+  Engine::Ref<Engine::Button> editStartButton_{this, "editStartButton"};
+  Engine::Ref<Engine::SceneObject> clickBtnDisableObj_{this, "clickBtnDisableObj"};
+  Engine::Ref<Engine::SceneObject> teamTabs_{this, "teamTabs"};
+  Engine::TemplateRef teamTab_{this, "teamTab"};
+  Engine::RefList<Unit::View::UnitIcon> unitIcons_{this, "unitIcons"};
+  Engine::Ref<Engine::Label> teamNameText_{this, "teamNameText"};
+  Domain::Team::Model::ITeams* teams_ = nullptr;
+  Domain::Quest::Model::QuestPtr quest_;
+  Lifetime teamWatch_;
+  Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
+  Subject<Engine::SceneObject*> canNotQuest_;
+  Subject<> endEdit_;
+  Subject<int> tappedTeam_;
+};
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::View
