@@ -1,0 +1,51 @@
+#pragma once
+
+#include "App/PopupTextSystem/IPopupTextSystem.h"
+#include "Domain/Menu/GadgetMenu/UseCase/GadgetMenu.h"
+#include "Domain/Quest/UseCase/IQuestService.h"
+#include "Domain/User/Model/UserCollections.h"
+#include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
+
+/// The presenters of the gadget menu: the sorted list, and one gadget's pages with the sub-skill tab's lock.
+namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter {
+
+namespace Model = Domain::Menu::GadgetMenu::Model;
+namespace UseCase = Domain::Menu::GadgetMenu::UseCase;
+
+/// One gadget, fetched anew each time it is shown.
+class GadgetStatus final : public UseCase::IGadgetStatusRenderable, public Subscriber {
+ public:
+  GadgetStatus(View::GadgetStatus& view, const Domain::Gadget::UseCase::IGadgetService& service,
+               Model::IGadgetSubSkillReplace& pick);
+
+  void Show(int gadgetId, int index) override;
+  void Hide() override { view_.Hide(); }
+
+ private:
+  View::GadgetStatus& view_;
+  const Domain::Gadget::UseCase::IGadgetService& service_;
+  Model::IGadgetSubSkillReplace& pick_;
+};
+
+/// The list in the chosen order. A tapped gadget opens its pages, with the sub-skill tab locked until its quest is cleared.
+class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subscriber {
+ public:
+  GadgetSelect(View::GadgetSelect& view, View::GadgetStatus& status, View::GadgetSelectSortGroup& sortGroup,
+               Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort, Domain::User::Model::IUserGadgets& seen,
+               UseCase::IGadgetStatusRenderable& statusScreen, UseCase::ICheckSubSkillTabLock& checkLock,
+               UseCase::ICheckViewdSubSkillTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
+               const Domain::Quest::UseCase::IQuestService& quests);
+
+  void Show() override;
+  void Hide() override { view_.Hide(); }
+
+ private:
+  void Resort();
+
+  View::GadgetSelect& view_;
+  Model::IGadgetSelect& listed_;
+  Domain::Gadget::Model::GadgetSort& sort_;
+  Domain::User::Model::IUserGadgets& seen_;
+};
+
+}  // namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter
