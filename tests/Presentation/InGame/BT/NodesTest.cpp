@@ -1,3 +1,4 @@
+#include "Domain/InGame/Model/Combat/Projectile.h"
 #include "Domain/InGame/UseCase/Skill/SpecialSkillExecutor.h"
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Scene/SceneObject.h"
@@ -22,6 +23,11 @@ class NodeTest : public Testing::FieldFixture {
     container.BindInstance<Battle::IVfxCollection>(vfx);
     container.BindInstance<Battle::DamageCalculatorFactory>(calculators);
     container.BindInstance<IRandom>(dice);
+    container.BindInstance<Battle::StatusUpDownProvider>(statusUpDowns);
+    container.BindInstance<Battle::BuffDebuffProvider>(buffDebuffs);
+    container.BindInstance<Battle::IDirectlyEffectAdditive>(directlyEffects);
+    container.BindInstance<Battle::OnsetPointCollections>(onsetPoints);
+    container.BindInstance<Battle::IProjectilePool>(projectiles);
   }
 
   Engine::BehaviourTree& Run(std::string_view body, std::string_view variables = "") {
@@ -47,6 +53,7 @@ class NodeTest : public Testing::FieldFixture {
 
   Testing::NamedVfx vfx;
   SeededRandom dice{1};
+  Battle::ProjectilePool projectiles{time, vfx};
   Engine::TreeAssetPtr asset_;
   std::unique_ptr<Engine::BehaviourTree> tree_;
   Engine::SceneObject* object_ = nullptr;
@@ -225,6 +232,39 @@ TEST_F(NodeTest, AProjectileFliesOnTheBattleClockAndABossMayChangeTheLookOfItsBl
   EXPECT_EQ(Step(0), NodeStatus::Success);
   ASSERT_NE(overrides.GetOverrideVfx(enemy.AttackerUniqueIndex()), nullptr);
   EXPECT_EQ(overrides.GetOverrideVfx(enemy.AttackerUniqueIndex())->EffectName, "Attack/Slam") << "empty names change nothing";
+}
+
+TEST_F(NodeTest, StatusChangesGoToAHeroOnlyOfATypeThatAHitCanGive) {
+  IEnemyUnit& enemy = AddEnemy();
+  SetEnemy(enemy);
+  IAllyUnit& ally = AddAlly();
+  blackboard_.Add<AllyModel>("Ally", &ally);
+  struct Case {
+    const char* node;
+    const char* error;
+    NodeStatus expected;
+  };
+  for (const Case& test : {
+           Case{R"(<AffectStatusUpDownToAlly target="$Ally" statusUpDownType="10011"/>)", "使用できないタイプです",
+                NodeStatus::Failure},
+           Case{R"(<AffectStatusUpDownToAlly target="$Ally"/>)", "ステータス上昇・減少のタイプが未設定です", NodeStatus::Failure},
+           Case{R"(<AffectStatusUpDownToAlly target="$Nobody" statusUpDownType="10001"/>)", "ターゲットがnullです",
+                NodeStatus::Failure},
+           Case{R"(<AffectBuffDebuffToAlly target="$Nobody" buffDebuffType="1"/>)", "targetがnullです", NodeStatus::Failure},
+           Case{R"(<AttachStatusUpDownToMeleeAttack statusUpDownType="20011"/>)", "使用できないタイプです", NodeStatus::Failure},
+           Case{R"(<AttachBuffDebuffToMeleeAttack/>)", nullptr, NodeStatus::Success},
+           Case{R"(<AttachStatusUpDownToProjectile statusUpDownType="10011"/>)", nullptr, NodeStatus::Success},
+           Case{R"(<AffectDisorderToSelf/>)", nullptr, NodeStatus::Failure},
+           Case{R"(<ScreenFade duration="0"/>)", nullptr, NodeStatus::Failure},
+           Case{R"(<ScreenFade/>)", "ScreenFade component not found in the scene.", NodeStatus::Failure},
+       }) {
+    SCOPED_TRACE(test.node);
+    if (test.error) ExpectErrorLog(test.error);
+    Run(test.node);
+    EXPECT_EQ(Step(0), test.expected);
+  }
+  Run(R"(<AffectStatusUpDownToAlly target="$Ally" statusUpDownType="10001" value="5000" duration="3000"/>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
 }
 
 }  // namespace

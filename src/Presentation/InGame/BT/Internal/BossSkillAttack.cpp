@@ -28,11 +28,11 @@ bool OBB::CheckOBBCollision(const OBB& other) const {
   return true;
 }
 
-Vector2 GetCenterPoint(const Presenter::IHasCenterPoint* holder) {
+Vector2 GetCenterPointInternal(const Presenter::IHasCenterPoint* holder) {
   return holder ? holder->CenterPoint().Position().XY() : Vector2{};
 }
 
-Vector2 GetShootPoint(const Presenter::IHasShootPoint* holder) {
+Vector2 GetShootPointInternal(const Presenter::IHasShootPoint* holder) {
   return holder ? holder->ShootPoint().Position().XY() : Vector2{};
 }
 

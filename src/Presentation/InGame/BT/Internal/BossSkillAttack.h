@@ -77,7 +77,7 @@ struct OBB {
 };
 
 /// The world point of a view's body centre or muzzle; (0, 0) without a view.
-[[nodiscard]] Vector2 GetCenterPoint(const Presenter::IHasCenterPoint* holder);
-[[nodiscard]] Vector2 GetShootPoint(const Presenter::IHasShootPoint* holder);
+[[nodiscard]] Vector2 GetCenterPointInternal(const Presenter::IHasCenterPoint* holder);
+[[nodiscard]] Vector2 GetShootPointInternal(const Presenter::IHasShootPoint* holder);
 
 }  // namespace Vorlan::Presentation::InGame::BehaviourTrees

@@ -97,7 +97,7 @@ class AttackImpact final : public ActionTask {
     }
     const auto* view = dynamic_cast<const Presenter::IHasShootPoint*>(enemyView_.Value());
     if (!shooter || !view) return EndAction(false);
-    shooter->AttackImpact(GetShootPoint(view));
+    shooter->AttackImpact(GetShootPointInternal(view));
     EndAction(true);
   }
 

@@ -34,7 +34,7 @@ class ShotProjectile final : public ActionTask {
     const EnemyModel enemy = enemy_.Value();
     const auto* holder = Agent() ? Agent()->GetComponent<Presenter::IHasShootPoint>() : nullptr;
     if (!enemy || !holder) return EndAction(false);
-    attacker_->EnemyAttackImpact(*enemy, GetShootPoint(holder));
+    attacker_->EnemyAttackImpact(*enemy, GetShootPointInternal(holder));
     EndAction(true);
   }
 

@@ -9,6 +9,7 @@
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/Service/ResourceLoader.h"
+#include "Presentation/InGame/View/Hud/BattleButtons.h"
 
 // Nodes that tie a boss's tree to its scene: its own models, objects made from templates, casts, despawns, the camera and
 // sound.
@@ -198,6 +199,26 @@ class PlaySe final : public ActionTask {
   App::Sound::ISoundPlayer* sounds_ = nullptr;
 };
 
+/// Fades the battle's screen without waiting for the fade.
+class ScreenFade final : public ActionTask {
+  void OnExecute() override {
+    if (duration_.Value() <= 0) return EndAction(false);
+    auto* view = Engine::Stage::Current().FindComponent<View::ScreenFade>();
+    if (!view) {
+      Log::Error("ScreenFade component not found in the scene.");
+      return EndAction(false);
+    }
+    view->StartFade(fromColor_.Value(), toColor_.Value(), duration_.Value(), delay_.Value());
+    EndAction(true);
+  }
+
+  Parameter<Color> fromColor_{this, "fromColor", Color{0, 0, 0, 1}};
+  Parameter<Color> toColor_{this, "toColor", Color{0, 0, 0, 0}};
+  Parameter<float> duration_{this, "duration", 1.0f};
+  Parameter<float> delay_{this, "delay", 0.0f};
+};
+
+VORLAN_TREE_ELEMENT(ScreenFade, Action);
 VORLAN_TREE_ELEMENT(FindEnemy, Action);
 VORLAN_TREE_ELEMENT(CreateInstance, Action);
 VORLAN_TREE_ELEMENT(CreateInstanceByPath, Action);

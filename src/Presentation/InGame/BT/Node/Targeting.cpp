@@ -254,12 +254,15 @@ class GetPoint final : public ActionTask {
     saveAs_.SetValue(Read(holder));
     EndAction(true);
   }
+  std::string Info() const override {
+    return std::is_same_v<Holder, Presenter::IHasCenterPoint> ? "中心位置取得\n(Center)" : "発射位置取得\n(ArrowExit)";
+  }
 
   Parameter<Vector2> saveAs_{this, std::is_same_v<Holder, Presenter::IHasCenterPoint> ? "saveCenterPointAs" : "saveShootPointAs",
                              Bound{std::is_same_v<Holder, Presenter::IHasCenterPoint> ? "_centerPoint" : "_shootPoint"}};
 };
-using GetCenterPoint = GetPoint<Presenter::IHasCenterPoint, &BehaviourTrees::GetCenterPoint>;
-using GetShootPoint = GetPoint<Presenter::IHasShootPoint, &BehaviourTrees::GetShootPoint>;
+using GetCenterPoint = GetPoint<Presenter::IHasCenterPoint, &GetCenterPointInternal>;
+using GetShootPoint = GetPoint<Presenter::IHasShootPoint, &GetShootPointInternal>;
 
 /// Shows markers of an attack's area at one or several positions, for a time of the battle clock or until it has waited them
 /// out.
