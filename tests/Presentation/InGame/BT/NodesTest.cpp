@@ -267,5 +267,38 @@ TEST_F(NodeTest, StatusChangesGoToAHeroOnlyOfATypeThatAHitCanGive) {
   EXPECT_EQ(Step(0), NodeStatus::Success);
 }
 
+TEST_F(NodeTest, TargetingNodesFindPickAndPlaceHeroesAroundTheBoss) {
+  IEnemyUnit& enemy = AddEnemy({}, {5, 0});
+  SetEnemy(enemy);
+  IAllyUnit& far = AddAlly({}, {1, 0});
+  IAllyUnit& near = AddAlly({}, {4, 0});
+  IAllyUnit& middle = AddAlly({}, {3, 0});
+  Run(R"(<Sequence>
+           <GetAllies pickMethod="Nearest" pickCount="2"/>
+           <PickAlliesFromList allyList="$_allies" pickMethod="Nearest" pickCount="1"/>
+           <GetInAreaAllies position="-2 0" relative="true" radius="0.6"/>
+           <GetNearestAlly/>
+           <GetAllyPositions pickMethod="Nearest" pickCount="1"/>
+           <Vector2Add a="1 2" b="$_enemyPosition"/>
+           <GetSelfPosition/>
+           <TakeSequencer takeCount="2"><SetPositionTo position="$_added"/><SetScale scale="2 2 2"/><DestroyObject/></TakeSequencer>
+           <TakeParallel policy="FirstFailure" takeCount="2"><CheckTimer invert="true"/><ExistsAnyAlly/><CheckBlocked/></TakeParallel>
+           <CastTo parameter="$_nearestAlly" type="Ally" saveAs="$Chosen"><GetAllyPosition ally="$Chosen"/></CastTo>
+           <Naming><OverTimeFromStart time="0"><DestroyOtherEnemies targetOrderId="9"/></OverTimeFromStart></Naming>
+         </Sequence>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  EXPECT_EQ(*Get<AllyList>("_allies"), (std::vector<AllyModel>{&near, &middle}));
+  EXPECT_EQ(*Get<AllyList>("_selectedAllies"), (std::vector<AllyModel>{&near}));
+  EXPECT_EQ(*Get<AllyList>("_InAreaAllies"), (std::vector<AllyModel>{&middle}));
+  EXPECT_EQ(Get<AllyModel>("_nearestAlly"), &near);
+  EXPECT_EQ(Get<std::vector<Vector2>>("_allyPositions"), (std::vector<Vector2>{{4, 0}}));
+  EXPECT_EQ(Get<Vector2>("_allyPosition"), (Vector2{4, 0}));
+  EXPECT_EQ(object_->Position().XY(), (Vector2{1, 2})) << "the enemy's position was not yet known to Vector2Add";
+  EXPECT_EQ(object_->LocalScale(), (Vector3{2, 2, 2}));
+  EXPECT_FALSE(object_->IsDestroyed()) << "the third child is never taken";
+  EXPECT_FALSE(enemy.IsDespawned()) << "another spawn order";
+  (void)far;
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::InGame::BehaviourTrees
