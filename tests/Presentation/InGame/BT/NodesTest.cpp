@@ -300,5 +300,21 @@ TEST_F(NodeTest, TargetingNodesFindPickAndPlaceHeroesAroundTheBoss) {
   (void)far;
 }
 
+TEST_F(NodeTest, ANestedTreeTakesOnlyTheOuterValuesOfVariablesThatItHasSet) {
+  IEnemyUnit& enemy = AddEnemy();
+  SetEnemy(enemy);
+  blackboard_.Add("Count", 7);
+  Run(R"(<BlackboardParentingSubTree>
+           <Blackboard><Variable name="Count" type="int"/><Variable name="EnemyModel" type="EnemyUnit"/></Blackboard>
+           <CheckVariable variable="$Count" value="7"/>
+         </BlackboardParentingSubTree>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  const auto* nested = dynamic_cast<Engine::NestedTree*>(tree_->Root());
+  ASSERT_TRUE(nested && nested->SubGraph());
+  const Engine::Blackboard& inner = *nested->SubGraph()->GetBlackboard();
+  EXPECT_TRUE(inner.FindOwn("EnemyModel")->IsNull()) << "a unit is copied only into a variable that already holds one";
+  EXPECT_EQ(std::any_cast<int>(inner.FindOwn("Count")->Value()), 7);
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::InGame::BehaviourTrees
