@@ -1,6 +1,5 @@
 #include "App/Context/Context.h"
 #include "Installation/Installer/PlayerMenuInstaller.h"
-#include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/GadgetMenu/Presenter/GadgetMenuPresenters.h"
 
 namespace Vorlan::Installation::Installer {
@@ -11,13 +10,6 @@ namespace Presenter = Presentation::Menu::GadgetMenu::Presenter;
 namespace View = Presentation::Menu::GadgetMenu::View;
 using namespace Domain::Menu::GadgetMenu::UseCase;
 
-/// Tells the player, until setting sub-skills is part of this build, that a slot's tap leads nowhere yet.
-struct AbsentSubSkillSetting final : Subscriber {
-  AbsentSubSkillSetting(View::GadgetStatus& status, Presentation::Home::View::ComingSoon& comingSoon) {
-    status.OnClickSlot().Subscribe(lifetime_, [&comingSoon](int) { comingSoon.Show(); });
-  }
-};
-
 /// The gadget menu: the list of gadgets and one gadget's pages.
 class GadgetMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
@@ -27,7 +19,7 @@ class GadgetMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::GadgetStatus, IGadgetStatusRenderable>();
     container.Bind<Presenter::GadgetSelect, IGadgetSelectRenderable>();
     InstallGadgetMenuDomain(container);
-    container.Bind<AbsentSubSkillSetting>();
+    container.Bind<Presenter::ModalSubSkillSet>();
   }
 };
 

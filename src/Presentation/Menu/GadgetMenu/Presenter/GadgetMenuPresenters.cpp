@@ -61,4 +61,53 @@ void GadgetSelect::Resort() {
   Show();
 }
 
+ModalSubSkillSet::ModalSubSkillSet(View::GadgetStatus& status, Model::IGadgetSubSkillReplace& pick,
+                                   const Domain::Gadget::UseCase::IGadgetService& service,
+                                   Domain::Gadget::Model::GadgetSubSkillSort& sort, Domain::User::Model::IUserSubSkills& seen,
+                                   const Domain::Tutorial::Model::IReadTutorialFlags& tutorials,
+                                   UseCase::IGadgetSubSkillReplace& replace, App::Modal::IModalSystem& modals)
+    : pick_(pick), service_(service), sort_(sort), seen_(seen), tutorials_(tutorials), replace_(replace), modals_(modals) {
+  status.OnClickSlot().Subscribe(lifetime_, [this](int index) { Open(index); });
+}
+
+void ModalSubSkillSet::Open(int slotIndex) {
+  pick_.SetSelectSlotIndex(slotIndex);
+  const auto subSkills = service_.RequestGetGadgetSubSkills();
+  const auto parameters = std::make_shared<Model::ModalSubSkillSetParameters>(subSkills, sort_);
+  // A tutorial points at the commonest sub-skill, so it comes first then.
+  sort_.SetOrderType(tutorials_.IsRunningAdditionalTutorial() ? Domain::OrderType::Ascending : Domain::OrderType::Descending);
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::ModalSubSkillSet*>(modal);
+  if (!view) return;
+  list_ = Engine::Handle<App::Modal::AbstractModal>(*modal);
+  view->OnClick().Subscribe(view->GetLifetime(), [this](const auto& subSkill) { Compare(subSkill); });
+  for (const auto& subSkill : subSkills) {
+    seen_.RegisterUserSubSkill(subSkill->GadgetSubSkillId);
+    subSkill->UpdateRegisterUserSubSkill();
+  }
+}
+
+void ModalSubSkillSet::Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& after) {
+  pick_.SetAfterSubSkill(after);
+  const auto& gadget = pick_.SelectGadget();
+  if (!gadget) return;
+  const auto& slots = gadget->SubSkillSlots();
+  const auto index = static_cast<std::size_t>(pick_.SelectSlotIndex());
+  const auto before = index < slots.size() ? slots[index].SubSkill : nullptr;
+  auto* modal = modals_.Open(std::make_shared<Model::ModalSubSkillSetConfirmParameters>(gadget, before, after, nullptr));
+  auto* view = dynamic_cast<View::ModalSubSkillSetConfirm*>(modal);
+  if (!view) return;
+  Engine::Handle<App::Modal::AbstractModal> confirm(*modal);
+  view->OnSetSubSkill().Subscribe(view->GetLifetime(), [this, confirm] {
+    auto* last = modals_.Open(std::make_shared<Model::ModalSubSkillFinalConfirmParameters>());
+    auto* question = dynamic_cast<View::ModalSubSkillFinalConfirm*>(last);
+    if (!question) return;
+    question->OnSetSubSkill().Subscribe(question->GetLifetime(), [this, confirm] {
+      replace_.Do();
+      if (confirm) confirm->Close();
+      if (list_) list_->Close();
+    });
+  });
+}
+
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "App/Modal/IModalSystem.h"
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "Domain/Menu/GadgetMenu/UseCase/GadgetMenu.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
+#include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
 
@@ -46,6 +48,29 @@ class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subsc
   Model::IGadgetSelect& listed_;
   Domain::Gadget::Model::GadgetSort& sort_;
   Domain::User::Model::IUserGadgets& seen_;
+};
+
+/// Puts a sub-skill into the slot tapped: the list to choose from, the comparison, and the last question, after which the server
+/// is asked and the gadget shown again on its sub-skill page.
+class ModalSubSkillSet final : public Subscriber {
+ public:
+  ModalSubSkillSet(View::GadgetStatus& status, Model::IGadgetSubSkillReplace& pick,
+                   const Domain::Gadget::UseCase::IGadgetService& service, Domain::Gadget::Model::GadgetSubSkillSort& sort,
+                   Domain::User::Model::IUserSubSkills& seen, const Domain::Tutorial::Model::IReadTutorialFlags& tutorials,
+                   UseCase::IGadgetSubSkillReplace& replace, App::Modal::IModalSystem& modals);
+
+ private:
+  void Open(int slotIndex);
+  void Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& after);
+
+  Model::IGadgetSubSkillReplace& pick_;
+  const Domain::Gadget::UseCase::IGadgetService& service_;
+  Domain::Gadget::Model::GadgetSubSkillSort& sort_;
+  Domain::User::Model::IUserSubSkills& seen_;
+  const Domain::Tutorial::Model::IReadTutorialFlags& tutorials_;
+  UseCase::IGadgetSubSkillReplace& replace_;
+  App::Modal::IModalSystem& modals_;
+  Engine::Handle<App::Modal::AbstractModal> list_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter

@@ -9,6 +9,10 @@ VORLAN_COMPONENT(GadgetSelect);
 VORLAN_COMPONENT(GadgetSort);
 VORLAN_COMPONENT(GadgetSelectSortGroup);
 VORLAN_COMPONENT(GadgetStatus);
+VORLAN_COMPONENT(GadgetFilter);
+VORLAN_COMPONENT(ModalSubSkillSet);
+VORLAN_COMPONENT(ModalSubSkillSetConfirm);
+VORLAN_COMPONENT(ModalSubSkillFinalConfirm);
 
 namespace {
 
@@ -125,6 +129,70 @@ void GadgetStatus::Hide() {
 
 void GadgetStatus::ChangeView(int index) {
   for (std::size_t i = 0; i < views_.size(); ++i) views_[i].SetActive(static_cast<int>(i) == index);
+}
+
+void GadgetFilter::Awake() {
+  if (auto* button = Object().GetComponent<Common::View::SortButton>())
+    button->SetText(std::string(Domain::Gadget::Model::GetName(FilterType())));
+}
+
+void ModalSubSkillSet::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters& parameters) {
+  sort_ = parameters.GadgetSubSkillSort;
+  subSkills_ = parameters.GadgetSubSkills;
+  sortGroup_->OnSortButton().Subscribe(lifetime_, [this](int) {
+    auto* current = sortGroup_->CurrentSort();
+    if (auto* sort = current ? current->Object().GetComponent<GadgetSort>() : nullptr) sort_->SetSortType(sort->SortType());
+    ShowList();
+  });
+  order_->OnOrderButton().Subscribe(lifetime_, [this](int order) {
+    const auto type = static_cast<Domain::OrderType>(order);
+    order_->SetText(type == Domain::OrderType::Descending ? "降順" : "昇順");
+    sort_->SetOrderType(type);
+    ShowList();
+  });
+  filterGroup_->OnFilterButton().Subscribe(lifetime_, [this](int) {
+    auto* current = filterGroup_->CurrentFilter();
+    auto* filter = current ? current->Object().GetComponent<GadgetFilter>() : nullptr;
+    sort_->SetFilterType(filter ? filter->FilterType() : Domain::Gadget::Model::FilterType::All);
+    ShowList();
+  });
+  order_->SetText(sort_->OrderType() == Domain::OrderType::Descending ? "降順" : "昇順");
+  ShowList();
+}
+
+void ModalSubSkillSet::ShowList() {
+  rowLifetime_.End();
+  rowLifetime_ = Lifetime();
+  content_->DestroyChildren();
+  const auto groups = sort_->Sort(subSkills_);
+  emptyText_->SetActive(groups.empty());
+  for (const auto& group : groups) {
+    subject_->Instantiate(*content_).Require<Engine::Label>().SetText(group.Subject);
+    for (const auto& subSkill : group.SortedList) {
+      auto& row = row_->Instantiate(*content_);
+      row.SetName("SubSkill" + group.Subject);
+      auto& item = row.Require<Gadget::View::SubSkillItem>();
+      item.SetSubSkill(subSkill);
+      item.OnClick().Subscribe(rowLifetime_, [this](const auto& tapped) { clicked_.OnNext(tapped); });
+    }
+  }
+}
+
+void ModalSubSkillSetConfirm::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) {
+  gadgetName_->SetText(parameters.Gadget ? parameters.Gadget->Name() : "");
+  afterSkillItem_->SetSubSkill(parameters.AfterSubSkill);
+  const bool hasBefore = parameters.BeforeSubSkill != nullptr;
+  beforeSkillItem_->Object().SetActive(hasBefore);
+  beforeEmpty_->SetActive(!hasBefore);
+  if (hasBefore) beforeSkillItem_->SetSubSkill(parameters.BeforeSubSkill);
+}
+
+void ModalSubSkillFinalConfirm::OnStart() {
+  ModalView::OnStart();
+  setButton_->OnClick().Subscribe(lifetime_, [this] {
+    Confirm();
+    set_.OnNext();
+  });
 }
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::View

@@ -5,11 +5,14 @@
 
 #include "App/ScrollRect/LoopScrollView.h"
 #include "Domain/Gadget/Model/GadgetSort.h"
+#include "Domain/Menu/GadgetMenu/Model/GadgetMenu.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/Common/View/Choices.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Gadget/View/SubSkillItem.h"
+#include "Presentation/Modal/View/ModalBase.h"
 
 /// The gadget menu: the list of the player's gadgets, and one gadget's pages.
 namespace Vorlan::Presentation::Menu::GadgetMenu::View {
@@ -126,6 +129,71 @@ class GadgetStatus final : public Engine::Component {
   Engine::Ref<Engine::Label> description_{this, "description"};
   GadgetPtr gadget_;
   Subject<int> slotClicked_;
+};
+
+/// A filter button that stands for one group of effects.
+class GadgetFilter final : public Engine::Component {
+ public:
+  [[nodiscard]] Domain::Gadget::Model::FilterType FilterType() const {
+    return static_cast<Domain::Gadget::Model::FilterType>(*filterType_);
+  }
+
+ private:
+  void Awake() override;
+
+  Engine::Field<int> filterType_{this, "filterType", 0};
+};
+
+/// The owned sub-skills, grouped by rank, to choose one for a slot.
+class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters> {
+ public:
+  [[nodiscard]] Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const { return clicked_; }
+
+ private:
+  void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters& parameters) override;
+  void ShowList();
+
+  Engine::Ref<Common::View::SortGroup> sortGroup_{this, "sortGroup"};
+  Engine::Ref<Common::View::Order> order_{this, "order"};
+  Engine::Ref<Common::View::FilterGroup> filterGroup_{this, "filterGroup"};
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  Engine::TemplateRef row_{this, "row"};
+  Engine::TemplateRef subject_{this, "subject"};
+  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  std::shared_ptr<Domain::Gadget::Model::IGadgetSubSkillSort> sort_;
+  Domain::Gadget::Model::GadgetSubSkillList subSkills_;
+  Lifetime rowLifetime_;
+  Subject<Domain::Gadget::Model::GadgetSubSkillPtr> clicked_;
+};
+
+/// The slot's sub-skill, or its emptiness, beside the chosen one.
+class ModalSubSkillSetConfirm final
+    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters> {
+ public:
+  [[nodiscard]] Stream<> OnSetSubSkill() const { return setButton_->OnClick(); }
+
+ private:
+  void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) override;
+
+  Engine::Ref<Engine::Label> gadgetName_{this, "gadgetName"};
+  Engine::Ref<Engine::SceneObject> beforeEmpty_{this, "beforeEmpty"};
+  Engine::Ref<Gadget::View::SubSkillItem> beforeSkillItem_{this, "beforeSkillItem"};
+  Engine::Ref<Gadget::View::SubSkillItem> afterSkillItem_{this, "afterSkillItem"};
+  Engine::Ref<Engine::Button> setButton_{this, "setButton"};
+};
+
+/// The last question; its set button closes it as confirmed before it tells.
+class ModalSubSkillFinalConfirm final
+    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillFinalConfirmParameters> {
+ public:
+  [[nodiscard]] Stream<> OnSetSubSkill() const { return set_; }
+
+ private:
+  void OnStart() override;
+  void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillFinalConfirmParameters&) override {}
+
+  Engine::Ref<Engine::Button> setButton_{this, "setButton"};
+  Subject<> set_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::View
