@@ -1,6 +1,7 @@
 #include "App/Context/Context.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
+#include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/Hud/PanelFlags.h"
@@ -21,7 +22,10 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<SpawnAllyPresenter>().Eager();
     container.Bind<View::UnitDetailVisibility, Domain::InGame::Model::IUnitDetailObservable>();
     container.Bind<View::EnemyDetailVisibility, Domain::InGame::Model::IEnemyDetailObservable>();
-    container.Bind<View::RelocationSelection, Domain::InGame::Model::IRelocateSelectable>();
+    BindView<View::UnitMenu>(container);
+    container.Bind<AllyRelocateSelectPresenter, Domain::InGame::Model::IRelocateSelectable>().Eager();
+    container.BindEach<UnitMenuPresenter::Services>();
+    container.Bind<UnitMenuPresenter>().Eager();
     container.Bind<StartAnimationPresenter>().Eager();
     container.BindEach<PausePresenter::Services>();
     container.Bind<PausePresenter>().Eager();

@@ -18,14 +18,4 @@ class PanelVisibility final : public Observable {
 using UnitDetailVisibility = PanelVisibility<Battle::IUnitDetailObservable>;
 using EnemyDetailVisibility = PanelVisibility<Battle::IEnemyDetailObservable>;
 
-/// Whether the player is choosing where an ally moves to, which slows the battle's clock.
-class RelocationSelection final : public Battle::IRelocateSelectable {
- public:
-  [[nodiscard]] const ReactiveProperty<bool>& IsSelectMode() const override { return isSelectMode_; }
-  void SetSelectMode(bool isSelectMode) { isSelectMode_.SetValue(isSelectMode); }
-
- private:
-  ReactiveProperty<bool> isSelectMode_{false};
-};
-
 }  // namespace Vorlan::Presentation::InGame::View

@@ -1,0 +1,134 @@
+#include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+
+#include <algorithm>
+
+#include "Domain/InGame/Model/Ailment/StatusCondition.h"
+#include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Engine/Input/EventSystem.h"
+#include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
+
+namespace Vorlan::Presentation::InGame::Presenter {
+
+namespace {
+
+/// The hero whose figure is under the pointer, while it is still on the field.
+Battle::IAllyUnit* AllyUnitAt(const Engine::PointerEvent& event) {
+  const auto* view = TryGetComponentInParent<View::AllyUnitBase>(event.hit.object.Get());
+  return view && !view->Unit().Disposed() ? &view->Unit() : nullptr;
+}
+
+}  // namespace
+
+ActiveSkillPresenter::ActiveSkillPresenter(Domain::InGame::UseCase::ActiveSkillExecutor& executor,
+                                           IActiveSkillAnimators& animators, const Battle::ISpawnedUnitList& units) {
+  units.GetAllyList().ObserveAdd().Subscribe(lifetime_, [this, &executor, &animators](const auto& added) {
+    Battle::IAllyUnit* owner = added.value;
+    Battle::IActiveSkill* skill = owner->ActiveSkill();
+    if (!skill) return;
+    skill->OnStart().Subscribe(lifetime_, [owner, skill, &animators] {
+      animators.Get(*owner).Play([skill] { skill->Impact(); }, [owner] { owner->ActiveSkillComplete(); });
+    });
+    skill->OnImpact().Subscribe(lifetime_, [owner, &executor] { executor.EffectStart(*owner); });
+  });
+}
+
+void ActiveSkillPresenter::RequestActiveSkill(Battle::IAllyUnit& owner) {
+  if (Battle::IActiveSkill* skill = owner.ActiveSkill()) skill->Start();
+}
+
+AllyRelocateSelectPresenter::AllyRelocateSelectPresenter(const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
+                                                         Domain::InGame::UseCase::RequestRelocateAllyUnit& request,
+                                                         View::MapPositionEffect& points, const IInGameInputManager& input)
+    : find_(find), request_(request), points_(points) {
+  input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
+    if (isSelectMode_.Value() && FrameLoop::Current().Time(TimeMode::Unscaled) - startTime_ > GraceTime) Decide(click);
+  });
+}
+
+void AllyRelocateSelectPresenter::StartRelocateSelect(Battle::IAllyUnit& unit) {
+  unitLifetime_.Clear();
+  selectedUnit_ = &unit;
+  relocationPlaceResult_ = find_.Do(unit);
+  startTime_ = FrameLoop::Current().Time(TimeMode::Unscaled);
+  // A hero that leaves while its point is chosen takes the choice with it, so that no tap pays for a move of nobody.
+  unit.OnDespawned().Subscribe(unitLifetime_, [this] { EndSelectMode(); });
+  isSelectMode_.SetValue(true);
+  points_.StartSelectMode(relocationPlaceResult_);
+}
+
+void AllyRelocateSelectPresenter::Decide(const Engine::PointerEvent& click) {
+  const auto* point = TryGetComponentInParent<View::AllyPositionBase>(click.hit.object.Get());
+  if (point && selectedUnit_ && !selectedUnit_->Disposed()) {
+    if (!request_.Do(*selectedUnit_, relocationPlaceResult_, point->GetModel()->Id()).IsSuccess()) return;
+  }
+  EndSelectMode();
+}
+
+void AllyRelocateSelectPresenter::EndSelectMode() {
+  if (!isSelectMode_.Value()) return;
+  unitLifetime_.Clear();
+  selectedUnit_ = nullptr;
+  points_.EndSelectMode();
+  isSelectMode_.SetValue(false);
+}
+
+UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& services) : menu_(menu), use_(services) {
+  use_.input.OnPointerDownAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& event) {
+    const auto hits = Engine::EventSystem::Current().RaycastAll(event.position);
+    allowClick_ = std::ranges::none_of(hits, &Engine::RaycastHit::isUi);
+  });
+  use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
+    if (!allowClick_ || use_.tutorialState.IsRunningTutorial()) return;
+    if (Battle::IAllyUnit* unit = AllyUnitAt(click)) ToggleMenu(unit);
+  });
+  use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
+    if (use_.tutorialState.IsRunningTutorial() || !shownUnit_ || click.hit.object) return;
+    menu_.CloseMenu();
+    ClearUnit();
+  });
+  menu_.OnDecideActiveSkillAsObservable().Subscribe(lifetime_, [this] {
+    if (!shownUnit_ || shownUnit_->StatusCondition().IsImmobile().Value()) return;
+    if (Battle::IActiveSkill* skill = shownUnit_->ActiveSkill()) skill->Start();
+    menu_.CloseMenu();
+    ClearUnit();
+  });
+  menu_.OnWithdrawalAsObservable().Subscribe(lifetime_, [this](Battle::IAllyUnit* unit) {
+    if (unit && !unit->Disposed()) use_.withdrawal.Do(*unit);
+    menu_.CloseMenu();
+    ClearUnit();
+  });
+  menu_.OnRelocateAsObservable().Subscribe(lifetime_, [this](Battle::IAllyUnit* unit) {
+    if (unit && !unit->Disposed()) use_.relocation.StartRelocateSelect(*unit);
+    menu_.CloseMenu();
+    ClearUnit();
+    use_.sounds.PlaySe(App::Sound::Se::PushButton);
+  });
+}
+
+void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
+  if (!unit || unit->IsDead()) return;
+  const auto& relocator = unit->Placement().Relocator();
+  if (unit == shownUnit_ || unit->Disposed() || relocator.InRelocating().Value() ||
+      relocator.PreparingTime().Value().IsInCoolTime()) {
+    ClearUnit();
+    menu_.CloseMenu();
+    return;
+  }
+  // The hero shown before may still be on the field: its departure must not close the menu of this one.
+  ClearUnit();
+  shownUnit_ = unit;
+  menu_.OpenMenu(*unit);
+  unit->OnDespawned().Subscribe(unitLifetime_, [this] {
+    ClearUnit();
+    menu_.CloseMenu();
+  });
+  use_.sounds.PlaySe(App::Sound::Se::BattleUnitSelect);
+}
+
+void UnitMenuPresenter::ClearUnit() {
+  shownUnit_ = nullptr;
+  unitLifetime_.Clear();
+}
+
+}  // namespace Vorlan::Presentation::InGame::Presenter

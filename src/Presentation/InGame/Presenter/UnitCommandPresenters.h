@@ -1,0 +1,82 @@
+#pragma once
+
+#include "App/Sound/ISoundPlayer.h"
+#include "Domain/InGame/Model/Flow/BattleControls.h"
+#include "Domain/InGame/Model/Flow/InGameTutorialState.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/InGame/UseCase/Movement/Relocation.h"
+#include "Domain/InGame/UseCase/Skill/ActiveSkillExecutor.h"
+#include "Domain/InGame/UseCase/Spawn/Despawning.h"
+#include "Presentation/InGame/Presenter/InGameInput.h"
+#include "Presentation/InGame/Presenter/ViewPorts.h"
+#include "Presentation/InGame/View/Hud/UnitMenu.h"
+#include "Presentation/InGame/View/Map/MapPositionEffect.h"
+
+namespace Vorlan::Presentation::InGame::Presenter {
+
+/// Not bound yet: with it, a sample battle of the field's tests ends before its enemies appear, which is still to be understood.
+/// Plays every start of a hero's active skill on its figure, by the menu or by the automatic use, and applies the skill at the
+/// figure's moment of impact.
+class ActiveSkillPresenter final : public Subscriber {
+ public:
+  ActiveSkillPresenter(Domain::InGame::UseCase::ActiveSkillExecutor& executor, IActiveSkillAnimators& animators,
+                       const Battle::ISpawnedUnitList& units);
+
+  void RequestActiveSkill(Battle::IAllyUnit& owner);
+};
+
+/// Chooses the point that a hero moves to: the next tap on a point that it can reach moves it there, a tap elsewhere gives up.
+/// The battle runs slowly meanwhile.
+class AllyRelocateSelectPresenter final : public Subscriber, public Battle::IRelocateSelectable {
+ public:
+  static constexpr float GraceTime = 0.1F;
+
+  AllyRelocateSelectPresenter(const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
+                              Domain::InGame::UseCase::RequestRelocateAllyUnit& request, View::MapPositionEffect& points,
+                              const IInGameInputManager& input);
+
+  [[nodiscard]] const ReactiveProperty<bool>& IsSelectMode() const override { return isSelectMode_; }
+  void StartRelocateSelect(Battle::IAllyUnit& unit);
+
+ private:
+  void Decide(const Engine::PointerEvent& click);
+  void EndSelectMode();
+
+  const Domain::InGame::UseCase::FindAllyRelocationPoints& find_;
+  Domain::InGame::UseCase::RequestRelocateAllyUnit& request_;
+  View::MapPositionEffect& points_;
+  ReactiveProperty<bool> isSelectMode_{false};
+  Battle::IAllyUnit* selectedUnit_ = nullptr;
+  Battle::RelocationPlaceResult relocationPlaceResult_;
+  double startTime_ = 0;
+  Lifetime unitLifetime_;
+};
+
+/// Opens the menu of the hero tapped on the field and carries out its commands.
+class UnitMenuPresenter final : public Subscriber {
+ public:
+  struct Services {
+    const IInGameInputManager& input;
+    const Battle::IInGameTutorialState& tutorialState;
+    App::Sound::ISoundPlayer& sounds;
+    Domain::InGame::UseCase::WithdrawalAlly& withdrawal;
+    AllyRelocateSelectPresenter& relocation;
+  };
+
+  UnitMenuPresenter(View::IUnitMenu& menu, const Services& services);
+
+  /// Opens the menu of the hero, or closes it when it is open for that hero already or the hero cannot take commands now.
+  void ToggleMenu(Battle::IAllyUnit* unit);
+
+ private:
+  void ClearUnit();
+
+  View::IUnitMenu& menu_;
+  Services use_;
+  Battle::IAllyUnit* shownUnit_ = nullptr;
+  bool allowClick_ = false;
+  Lifetime unitLifetime_;
+};
+using IUnitMenuPresenter = UnitMenuPresenter;
+
+}  // namespace Vorlan::Presentation::InGame::Presenter
