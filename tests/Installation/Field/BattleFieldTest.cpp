@@ -17,9 +17,11 @@
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
+#include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/HeadlessBattle.h"
 #include "Support/Logs.h"
@@ -77,6 +79,23 @@ class BattleFieldTest : public BattleSceneTest {
     if (!folder) return;
     std::filesystem::create_directories(folder);
     Engine::Files::Write(std::filesystem::path(folder) / (std::string(name) + ".png"), Engine::Png::Encode(host_.Screenshot()));
+  }
+
+  /// Fires the special skill of `hero` at its own feet, as the aiming controls do on release, and gives the modes that
+  /// the battle passes through until it plays again.
+  std::vector<InGameMode> FireSpecialSkill(View::AllyUnitBase& hero) {
+    std::vector<InGameMode> modes;
+    Lifetime watching;
+    InBattle<IReadOnlyInGameModeStatus>().Mode().Subscribe(watching, [&modes](InGameMode mode) { modes.push_back(mode); });
+    const Position at = hero.Unit().BodyArea().Position();
+    InBattle<Presentation::InGame::Presenter::ISpecialSkillPresenter>().EffectStart({&hero.Unit(), {at.X(), at.Y()}});
+    for (int frame = 0; frame < 600 && modes.back() != InGameMode::Play; ++frame) {
+      Step();
+      // Into the cut-in, and into the cinematic as the skill lands.
+      if (frame == 50) Shot("special-cutin");
+      if (frame == 142) Shot("special");
+    }
+    return modes;
   }
 
   FakeBattleControls controls_;
@@ -310,6 +329,40 @@ TEST_F(BattleFieldTest, AnAilmentLastsOnItsUnitUntilItGoesAndStartsOnlyOnce) {
   unit.StatusCondition().Remove(*freeze);
   Step(2);
   EXPECT_FALSE(haze->Object().ActiveSelf());
+}
+
+TEST_F(BattleFieldTest, ASpecialSkillPlaysItsCutInAndCinematicAndLandsBeforeTheBattleGoesOn) {
+  Start(1, 8);
+  Place(0, 1);
+  const auto hero = FigureOf(Allies(), 0);
+  ASSERT_TRUE(hero);
+  const auto cinematics = Engine::Stage::Current().FindComponents<View::SpecialSkillAnimator>(Engine::Inactive::Include);
+  ASSERT_FALSE(cinematics.empty());
+  Step(20);
+  const std::vector<InGameMode> modes = FireSpecialSkill(*hero);
+  const std::vector<InGameMode> expected = {InGameMode::Play, InGameMode::SpecialSkillEffectMovie, InGameMode::SpecialSkillEffect,
+                                            InGameMode::Play};
+  EXPECT_EQ(modes, expected);
+  // The hero was hidden for the cinematic and is back.
+  EXPECT_TRUE(std::ranges::any_of(hero->Object().GetComponentsInChildren<Engine::Renderer>(), &Engine::Renderer::Enabled));
+}
+
+TEST_F(BattleFieldTest, AHeroWithoutCutInOrCinematicStillLandsItsSkillAndTheBattleGoesOn) {
+  Start(1, 8);
+  Place(0, 1);
+  const auto hero = FigureOf(Allies(), 0);
+  ASSERT_TRUE(hero);
+  for (auto* cutin : Engine::Stage::Current().FindComponents<View::SpecialSkillCutinAnimator>(Engine::Inactive::Include))
+    cutin->Object().Destroy();
+  for (auto* cinematic : Engine::Stage::Current().FindComponents<View::SpecialSkillAnimator>(Engine::Inactive::Include))
+    cinematic->Object().Destroy();
+  Step();
+  ExpectErrorLog("No special-skill cut-in");
+  ExpectErrorLog("No special-skill cinematic");
+  const std::vector<InGameMode> modes = FireSpecialSkill(*hero);
+  const std::vector<InGameMode> expected = {InGameMode::Play, InGameMode::SpecialSkillEffectMovie, InGameMode::SpecialSkillEffect,
+                                            InGameMode::Play};
+  EXPECT_EQ(modes, expected);
 }
 
 /// Every object of every scene.

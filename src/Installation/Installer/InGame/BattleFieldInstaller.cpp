@@ -3,6 +3,7 @@
 #include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
+#include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/AllyUnit/FirstSpawnedAllies.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
@@ -13,12 +14,13 @@ namespace Vorlan::Installation::Installer {
 
 using namespace Presentation::InGame;
 
-/// Binds the map, the heroes' and enemies' views and the music of the battle scene.
+/// Binds the map, the heroes' and enemies' views, the special skill's presentation and the music of the battle scene.
 class BattleFieldInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     // The map is still in the set-up scene.
     container.BindInstance<View::Map>(*Engine::Stage::Current().FindComponent<View::Map>());
     BindView<View::AllySpawner, Presenter::IActiveSkillAnimators>(container);
+    container.Bind<Presenter::SpecialSkillPresenter, Presenter::ISpecialSkillPresenter>();
     container.BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner,
                        View::MapPositionEffect, View::InGameSoundPlayer, Presenter::CameraControllerReactivator>();
     container.Bind<Domain::InGame::UseCase::PlainBossBehaviour, Domain::InGame::UseCase::IBossBehaviourHandOver>();

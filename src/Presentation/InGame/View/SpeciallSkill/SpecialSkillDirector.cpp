@@ -1,0 +1,237 @@
+#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+
+#include "Core/Log.h"
+#include "Domain/InGame/Model/Ally/AllyUnit.h"
+#include "Domain/InGame/Model/Skill/SpecialSkill.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Engine/Animation/SequencePlayer.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Canvas.h"
+#include "Presentation/InGame/Service/InGameLayer.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+VORLAN_COMPONENT(SpecialSkillCutinAnimator);
+VORLAN_COMPONENT(SpecialSkillAnimator);
+VORLAN_COMPONENT(SpecialSkillDirector);
+VORLAN_COMPONENT(SpecialSkillEffectSpawner);
+
+using Service::InGameLayer;
+
+void SpecialSkillCutinAnimator::Initialize(App::Sound::ISoundPlayer& /*soundPlayer*/,
+                                           const Domain::User::Model::IReadUserPreferences& /*readUserPreferences*/,
+                                           const Battle::IInGameTutorialState* /*inGameTutorialState*/) {
+  if (isInitialized_) return;
+  isInitialized_ = true;
+  sequence_ = Object().GetComponent<Engine::SequencePlayer>();
+  if (sequence_) sequence_->OnStopped().Subscribe(lifetime_, [this] { Finish(); });
+  Object().SetActive(false);
+}
+
+void SpecialSkillCutinAnimator::Play() {
+  if (isPlaying_) return;
+  isPlaying_ = true;
+  Object().SetActive(true);
+  if (!sequence_) {
+    Log::Error("The cut-in {} has no sequence to play.", Object().Name());
+    return Finish();
+  }
+  sequence_->SetTime(0);
+  sequence_->Play();
+}
+
+void SpecialSkillCutinAnimator::Finish() {
+  if (!isPlaying_) return;
+  isPlaying_ = false;
+  // Switching off stops the sequence once more, which the flag above ignores.
+  Object().SetActive(false);
+  onFinishPlayVideo_.OnNext();
+}
+
+void SpecialSkillAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,
+                                      const Domain::User::Model::IReadUserPreferences& readUserPreferences, const Map& /*map*/) {
+  if (isInitialized_) return;
+  isInitialized_ = true;
+  soundPlayer_ = &soundPlayer;
+  readUserPreferences_ = &readUserPreferences;
+  timeline_ = Object().GetComponent<Engine::SequencePlayer>();
+  if (timeline_) {
+    timeline_->OnStopped().Subscribe(lifetime_, [this] { OnTimelineEnd(); });
+    timeline_->OnSignal("Impact").Subscribe(lifetime_, [this](const auto&) { ExecuteAttack(); });
+    timeline_->OnSignal("ExecuteAttack").Subscribe(lifetime_, [this](const auto&) { ExecuteAttack(); });
+    timeline_->OnSignal("PlaySeAndDequeue").Subscribe(lifetime_, [this](const auto&) { PlaySeAndDequeue(); });
+  }
+  UpdateOrderInLayer();
+}
+
+void SpecialSkillAnimator::Play(Vector3 targetPosition) {
+  isExecutedAttack_ = false;
+  if (targetPosition_) targetPosition_->SetPosition(targetPosition);
+  isEndTimeline_ = false;
+  ResetSeQueue();
+  ViewParent().SetActive(true);
+  if (!timeline_) {
+    Log::Error("The cinematic {} has no sequence to play.", Object().Name());
+    return OnTimelineEnd();
+  }
+  timeline_->SetTime(0);
+  timeline_->Play();
+  ResetPlaySpeed();
+}
+
+void SpecialSkillAnimator::ResetSeQueue() { seQueue_.assign(seList_.begin(), seList_.end()); }
+
+void SpecialSkillAnimator::PlaySeAndDequeue() {
+  if (seQueue_.empty() || !soundPlayer_) return;
+  const Engine::AudioClipPtr clip = seQueue_.front();
+  seQueue_.pop_front();
+  soundPlayer_->PlaySe(clip, false);
+}
+
+void SpecialSkillAnimator::ChangePlaySpeed(float speedRate) {
+  if (timeline_) timeline_->SetSpeed(speedRate);
+}
+
+void SpecialSkillAnimator::ExecuteAttack() {
+  if (isExecutedAttack_) return;
+  isExecutedAttack_ = true;
+  onExecuteAttack_.OnNext();
+}
+
+void SpecialSkillAnimator::UpdateOrderInLayer() {
+  for (const LayerSetting& setting : layerSettings_) {
+    for (Engine::SceneObject* part : setting.SceneObjects()) {
+      for (auto* renderer : part->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+        renderer->SetSortingOrder(setting.Layer());
+      for (auto* canvas : part->GetComponentsInChildren<Engine::Canvas>(Engine::Inactive::Include))
+        canvas->SetSortingOrder(setting.Layer());
+    }
+  }
+}
+
+void SpecialSkillAnimator::OnTimelineEnd() {
+  if (isEndTimeline_) return;
+  isEndTimeline_ = true;
+  ViewParent().SetActive(false);
+  // A sequence that never signalled the skill's moment lands it now, so that it always comes before the end.
+  ExecuteAttack();
+  onFinish_.OnNext();
+}
+
+void SpecialSkillDirector::Construct(const Domain::User::Model::IReadUserPreferences& readUserPreferences,
+                                     const Battle::IDeck& deck, Presenter::ISpecialSkillPresenter& specialSkillPresenter,
+                                     const Service::IUnitResourceLoader& unitResourceLoader,
+                                     App::Sound::ISoundPlayer& soundPlayer,
+                                     const Battle::IInGameTutorialState& inGameTutorialState, const Map& map) {
+  readUserPreferences_ = &readUserPreferences;
+  soundPlayer_ = &soundPlayer;
+  specialSkillPresenter_ = &specialSkillPresenter;
+  defaultBgmVolume_ = static_cast<float>(readUserPreferences.BgmVolume()) * Domain::User::Model::UserPreferences::UseVolumeRate;
+
+  std::vector<Battle::ResourceId> resourceIds;
+  for (const auto& unit : deck.DeckUnits()) {
+    const bool isRepeat =
+        std::ranges::any_of(resourceIds, [&unit](const Battle::ResourceId& id) { return id.Value == unit->ResourceId().Value; });
+    if (!isRepeat) resourceIds.push_back(unit->ResourceId());
+  }
+  Engine::SceneObject& cutinParent = specialSkillCutinParent_ ? *specialSkillCutinParent_ : Object();
+  Engine::SceneObject& cinematicParent = specialSkillParent_ ? *specialSkillParent_ : Object();
+  for (const Battle::ResourceId& id : resourceIds) {
+    const std::string key = id.Value;
+    StartRoutine(unitResourceLoader.LoadSpecialSkillCutinAnimatorPrefabAsync(
+        id, [this, key, &cutinParent, &soundPlayer, &readUserPreferences,
+             &inGameTutorialState](const std::shared_ptr<const Engine::Template>& source) {
+          auto* cutin = source->Instantiate(cutinParent).GetComponent<SpecialSkillCutinAnimator>();
+          if (!cutin) return Log::Error("The cut-in of {} has no SpecialSkillCutinAnimator at its root.", key);
+          cutin->Initialize(soundPlayer, readUserPreferences, &inGameTutorialState);
+          specialSkillCutinAnimators_[key] = *cutin;
+        }));
+    StartRoutine(unitResourceLoader.LoadSpecialSkillAnimatorPrefabAsync(
+        id, [this, key, &cinematicParent, &soundPlayer, &readUserPreferences,
+             &map](const std::shared_ptr<const Engine::Template>& source) {
+          auto* cinematic = source->Instantiate(cinematicParent).GetComponent<SpecialSkillAnimator>();
+          if (!cinematic) return Log::Error("The cinematic of {} has no SpecialSkillAnimator at its root.", key);
+          cinematic->Initialize(soundPlayer, readUserPreferences, map);
+          cinematic->Object().SetActive(false);
+          specialSkillAnimators_[key] = *cinematic;
+        }));
+  }
+  specialSkillPresenter.OnSkillEffectStart().Subscribe(lifetime_,
+                                                       [this](const Battle::SpecialSkillRequest& request) { Play(request); });
+}
+
+void SpecialSkillDirector::SuppressBgmVolume() { soundPlayer_->UpdateBgmVolume(defaultBgmVolume_ / 3); }
+
+void SpecialSkillDirector::ResetBgmVolume() { soundPlayer_->UpdateBgmVolume(defaultBgmVolume_); }
+
+void SpecialSkillDirector::SetHudAlpha(float alpha) {
+  if (uiCanvasGroup_) uiCanvasGroup_->SetAlpha(alpha);
+}
+
+void SpecialSkillDirector::OnDestroy() {
+  if (soundPlayer_) ResetBgmVolume();
+}
+
+void SpecialSkillDirector::Play(const Battle::SpecialSkillRequest& request) {
+  if (!request.Unit) return Log::Error("A special skill was released without its unit.");
+  SuppressBgmVolume();
+  soundPlayer_->PlaySe(App::Sound::Se::SpecialSkillCutIn, false);
+  SetHudAlpha(0);
+  const std::string key = request.Unit->ResourceId().Value;
+  const auto cutin = specialSkillCutinAnimators_.find(key);
+  // Without its cut-in the film starts with its second act, rather than leaving the battle frozen.
+  if (cutin == specialSkillCutinAnimators_.end() || !cutin->second) {
+    Log::Error("No special-skill cut-in for {}: the cinematic plays alone.", key);
+    return PlayCinematic(request);
+  }
+  cutin->second->OnFinishPlayVideo().First().Subscribe(lifetime_, [this, request] { PlayCinematic(request); });
+  cutin->second->Object().SetActive(true);
+  cutin->second->Play();
+}
+
+void SpecialSkillDirector::PlayCinematic(const Battle::SpecialSkillRequest& request) {
+  specialSkillPresenter_->SpecialMovieCompleted(request);
+  const std::string key = request.Unit->ResourceId().Value;
+  const auto cinematic = specialSkillAnimators_.find(key);
+  // Without its cinematic the skill still lands, and the battle plays on.
+  if (cinematic == specialSkillAnimators_.end() || !cinematic->second) {
+    Log::Error("No special-skill cinematic for {}: the skill lands at once.", key);
+    specialSkillPresenter_->EffectExecute(request);
+    return End(request);
+  }
+  SpecialSkillAnimator& animator = *cinematic->second;
+  animator.OnExecuteAttack().First().Subscribe(lifetime_, [this, request] { specialSkillPresenter_->EffectExecute(request); });
+  animator.OnFinish().First().Subscribe(lifetime_, [this, request] { End(request); });
+  animator.Object().SetActive(true);
+  animator.Play({request.Position.x, request.Position.y, 0});
+}
+
+void SpecialSkillDirector::End(const Battle::SpecialSkillRequest& request) {
+  ResetBgmVolume();
+  SetHudAlpha(1);
+  specialSkillPresenter_->OnEndDirection(request);
+}
+
+void SpecialSkillEffectSpawner::Construct(const Battle::ISpawnedUnitList& spawnedUnitList, App::Sound::ISoundPlayer& soundPlayer,
+                                          EffectEmitterPool& effectEmitterPool) {
+  spawnedUnitList.GetAllyList().ObserveAdd().Subscribe(
+      lifetime_, [this, &soundPlayer, &effectEmitterPool](const CollectionEvent<Battle::IAllyUnit*>& added) {
+        const Battle::ISpecialSkill* skill = added.value->SpecialSkill();
+        if (!skill) return;
+        skill->OnRequestPlayVfx().Subscribe(lifetime_,
+                                            [&soundPlayer, &effectEmitterPool](const Battle::SpecialSkillVfxNames& request) {
+                                              if (request.VfxNames.IsEmpty()) return;
+                                              const Battle::VfxNames names = request.VfxNames;
+                                              const Vector2 at = request.Position;
+                                              effectEmitterPool.LoadPoolEffect(names, InGameLayer::SpecialSkillEffect,
+                                                                               [&soundPlayer, names, at](EffectEmitter& emitter) {
+                                                                                 emitter.Place({at.x, at.y, 0});
+                                                                                 emitter.Emit();
+                                                                                 soundPlayer.PlaySe(names.SeName, false);
+                                                                               });
+                                            });
+      });
+}
+
+}  // namespace Vorlan::Presentation::InGame::View

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "App/Sound/ISoundPlayer.h"
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Flow/InGameTutorialState.h"
+#include "Domain/User/Model/UserPreferences.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Scene/Field.h"
+#include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
+#include "Presentation/InGame/Service/UnitResourceLoader.h"
+#include "Presentation/InGame/View/Effect/EffectEmitter.h"
+
+namespace Vorlan::Engine {
+class CanvasGroup;
+class SequencePlayer;
+}  // namespace Vorlan::Engine
+
+namespace Vorlan::Presentation::InGame::View {
+
+class Map;
+
+/// A hero's special skill announced across the screen: it plays its sequence once for each `Play` and tells when it is over, or
+/// when the player skipped it. On the root of every cut-in template; the battle's director owns the instances.
+class SpecialSkillCutinAnimator final : public Engine::Component {
+ public:
+  /// Only the first call counts. It hides the cut-in.
+  void Initialize(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& readUserPreferences,
+                  const Battle::IInGameTutorialState* inGameTutorialState = nullptr);
+  /// Ignored while it plays.
+  void Play();
+  void Skip() { Finish(); }
+  [[nodiscard]] Stream<> OnFinishPlayVideo() const { return onFinishPlayVideo_; }
+
+ private:
+  void Finish();
+
+  Engine::SequencePlayer* sequence_ = nullptr;
+  bool isInitialized_ = false;
+  bool isPlaying_ = false;
+  Subject<> onFinishPlayVideo_;
+};
+
+/// A hero's special skill played out over the field: its sequence tells the moment the skill lands (`ExecuteAttack`, or the
+/// "Impact" signal) and its end; sounds, speed and sorting follow the sequence's calls. On the root of every cinematic
+/// template; the battle's director owns the instances.
+class SpecialSkillAnimator final : public Engine::Component {
+ public:
+  /// Which sorting a part of the cinematic takes.
+  struct LayerSetting {
+    int layer = 0;
+    std::vector<Engine::SceneObject*> sceneObjects;
+    [[nodiscard]] int Layer() const { return layer; }
+    [[nodiscard]] const std::vector<Engine::SceneObject*>& SceneObjects() const { return sceneObjects; }
+  };
+
+  [[nodiscard]] Stream<> OnExecuteAttack() const { return onExecuteAttack_; }
+  [[nodiscard]] Stream<> OnFinish() const { return onFinish_; }
+
+  /// Only the first call counts.
+  void Initialize(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& readUserPreferences,
+                  const Map& map);
+  void Play(Vector3 targetPosition);
+
+  void PlaySeAndDequeue();
+  void ChangePlaySpeed(float speedRate);
+  /// Once a run; the end brings it about when the sequence never did.
+  void ExecuteAttack();
+  void UpdateOrderInLayer();
+  void ResetSeQueue();
+  void ResetPlaySpeed() { ChangePlaySpeed(1); }
+
+ private:
+  void OnTimelineEnd();
+  [[nodiscard]] Engine::SceneObject& ViewParent() { return viewParent_ ? *viewParent_ : Object(); }
+
+  Engine::OptionalRef<Engine::SceneObject> viewParent_{this, "viewParent"};
+  Engine::OptionalRef<Engine::SceneObject> targetPosition_{this, "targetPosition"};
+  Engine::SequencePlayer* timeline_ = nullptr;
+  std::vector<LayerSetting> layerSettings_;
+  std::vector<Engine::AudioClipPtr> seList_;
+  std::deque<Engine::AudioClipPtr> seQueue_;
+  Subject<> onExecuteAttack_;
+  Subject<> onFinish_;
+  bool isInitialized_ = false;
+  bool isEndTimeline_ = false;
+  bool isExecutedAttack_ = false;
+  App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
+  const Domain::User::Model::IReadUserPreferences* readUserPreferences_ = nullptr;
+};
+
+/// Shows a released special skill as a short film in two acts, the unit's cut-in and then its cinematic, with the battle
+/// frozen and the HUD faded out; the skill lands at the cinematic's moment and the battle plays on at its end. A unit without
+/// a cut-in or a cinematic skips that act, so the battle never stays frozen. One per battle scene; it owns the instances.
+class SpecialSkillDirector final : public Engine::Component {
+ public:
+  void Construct(const Domain::User::Model::IReadUserPreferences& readUserPreferences, const Battle::IDeck& deck,
+                 Presenter::ISpecialSkillPresenter& specialSkillPresenter, const Service::IUnitResourceLoader& unitResourceLoader,
+                 App::Sound::ISoundPlayer& soundPlayer, const Battle::IInGameTutorialState& inGameTutorialState, const Map& map);
+
+  void Play(const Battle::SpecialSkillRequest& request);
+  void SuppressBgmVolume();
+  void ResetBgmVolume();
+
+ private:
+  void PlayCinematic(const Battle::SpecialSkillRequest& request);
+  void End(const Battle::SpecialSkillRequest& request);
+  void SetHudAlpha(float alpha);
+  void OnDestroy() override;
+
+  Engine::OptionalRef<Engine::SceneObject> specialSkillCutinParent_{this, "specialSkillCutinParent"};
+  Engine::OptionalRef<Engine::SceneObject> specialSkillParent_{this, "specialSkillParent"};
+  Engine::OptionalRef<Engine::CanvasGroup> uiCanvasGroup_{this, "uiCanvasGroup"};
+  const Domain::User::Model::IReadUserPreferences* readUserPreferences_ = nullptr;
+  App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
+  Presenter::ISpecialSkillPresenter* specialSkillPresenter_ = nullptr;
+  std::map<std::string, Engine::Handle<SpecialSkillCutinAnimator>> specialSkillCutinAnimators_;
+  std::map<std::string, Engine::Handle<SpecialSkillAnimator>> specialSkillAnimators_;
+  float defaultBgmVolume_ = 1;
+};
+
+/// Plays a special skill's field effect and sound at the aimed point when the skill lands, on the engine's clock, so that it
+/// plays while the battle stands still. One per battle scene.
+class SpecialSkillEffectSpawner final : public Engine::Component {
+ public:
+  void Construct(const Battle::ISpawnedUnitList& spawnedUnitList, App::Sound::ISoundPlayer& soundPlayer,
+                 EffectEmitterPool& effectEmitterPool);
+};
+
+}  // namespace Vorlan::Presentation::InGame::View
