@@ -1,5 +1,6 @@
 // What a player does.
 
+#include "Core/Text.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 
@@ -22,6 +23,20 @@ void Scroll(Session& session, const Arguments& arguments) {
     if (swipes == MaxSwipes) Fail("\"{}\" did not come into reach", arguments[2]);
     session.Player().Scroll(arguments[0], direction);
   }
+}
+
+/// Puts several fingers down side by side across the middle of the screen, keeps them there and lifts them all.
+void HoldFingers(Session& session, const Arguments& arguments) {
+  const auto count = Text::ParseNumber<int>(arguments[0]);
+  if (!count || *count < 1 || *count > 10) Fail("\"{}\" is no count of fingers", arguments[0]);
+  const float seconds = arguments.size() > 1 ? ToSeconds(arguments[1]) : 1;
+  const auto point = [&](int finger) {
+    return Screen::Size() * Vector2{0.5f + (static_cast<float>(finger) - static_cast<float>(*count - 1) / 2) * 0.06f, 0.5f};
+  };
+  for (int finger = 0; finger < *count; ++finger) Engine::Input::Current().PointerDown(point(finger), finger);
+  session.Player().StepSeconds(seconds);
+  for (int finger = 0; finger < *count; ++finger) Engine::Input::Current().PointerUp(point(finger), finger);
+  session.Player().Step();
 }
 
 Vector2 AnyPoint(IRandom& random) { return Vector2{random.Value(), random.Value()} * Screen::Size(); }
@@ -59,6 +74,7 @@ void Monkey(Session& session, const Arguments& arguments) {
 const Command Commands[] = {
     {"tap", "TARGET", "taps it, once it can be reached",
      [](Session& session, const Arguments& arguments) { session.Player().Tap(arguments[0]); }},
+    {"fingers", "COUNT [TIME]", "keeps that many fingers on the middle of the screen at once, for 1s by default", HoldFingers},
     {"hold", "TARGET [TIME]", "keeps a finger on it, for 1s by default",
      [](Session& session, const Arguments& arguments) {
        session.Player().Hold(arguments[0], arguments.size() > 1 ? ToSeconds(arguments[1]) : 1);

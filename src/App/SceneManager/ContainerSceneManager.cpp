@@ -6,6 +6,17 @@ namespace Vorlan::App::SceneManager {
 
 using Engine::LoadMode;
 
+namespace {
+
+ContainerSceneManager::Extension& TheExtension() {
+  static ContainerSceneManager::Extension extension;
+  return extension;
+}
+
+}  // namespace
+
+void ContainerSceneManager::SetExtension(Extension extension) { TheExtension() = std::move(extension); }
+
 Routine ContainerSceneManager::LoadSceneAsync(std::string sceneName) {
   co_await NextFrame();
   Load(sceneName, LoadMode::Single);
@@ -23,6 +34,7 @@ void ContainerSceneManager::Load(std::string_view sceneName, LoadMode mode) {
   Engine::Stage::Current().Load(sceneName, mode, [&](Engine::Scene& scene) {
     created_.OnNext(container.get());
     try {
+      if (const Extension& extension = TheExtension()) extension(scene);
       Context::Context::Prepare(scene, container);
       isInstalled = true;
     } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +27,11 @@ class ContainerSceneManager final : public IContainerSceneManager,
   void Load(std::string_view sceneName, Engine::LoadMode mode = Engine::LoadMode::Single);
 
   void Dispose() override { nextParent_.reset(); }
+
+  /// Sees each scene as it loads, before its installers run, and may add objects to it. Set once, while the program starts, by
+  /// what a development build adds to the game's scenes without their templates naming it.
+  using Extension = std::function<void(Engine::Scene& scene)>;
+  static void SetExtension(Extension extension);
 
  private:
   Container& project_;

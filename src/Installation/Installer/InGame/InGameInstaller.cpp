@@ -2,7 +2,6 @@
 #include "App/SceneManager/HandOver.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
-#include "Domain/InGame/UseCase/Debug/EnemyCheats.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
 #include "Installation/Installer/BattleModelInstaller.h"
@@ -29,13 +28,5 @@ class InGameInstaller final : public App::Context::Installer {
   }
 };
 VORLAN_COMPONENT(InGameInstaller);
-
-/// Offers the battle's development aids.
-class InGameDebugInstaller final : public App::Context::Installer {
-  void InstallBindings(Container& container) override {
-    container.BindEach<Domain::InGame::UseCase::DestroyAllEnemies, Domain::InGame::UseCase::DamageOf5PercentForEnemies>();
-  }
-};
-VORLAN_COMPONENT(InGameDebugInstaller);
 
 }  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "App/SceneManager/ContainerSceneManager.h"
+#include "Domain/InGame/UseCase/Debug/EnemyCheats.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Label.h"
+#include "Engine/Ui/Slider.h"
+
+/// The battle's development overlay: tools that inspect and shortcut a battle. Only a development build that was started in a
+/// development scene lays it over its battles, so a player never meets it.
+namespace Vorlan::Debug::InGame::Debugger {
+
+/// The root of the tools, hidden until three fingers are held on the screen for more than two seconds. Whether it is shown
+/// outlives the battle, so that a battle started again shows it as it was left.
+class DebugViewChanger final : public Engine::Component {
+ public:
+  static constexpr float HoldSeconds = 2;
+
+  /// Shows or hides every tool.
+  void OnChanged(bool isOn);
+  [[nodiscard]] static bool IsOn() { return isOn_; }
+  /// For tests, which start clean.
+  static void Reset() { isOn_ = false; }
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  static inline bool isOn_ = false;
+  Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
+  bool isTapped_ = false;
+  double tapTime_ = 0;
+};
+
+// The buttons' tools sit on the buttons they answer.
+
+/// Hits every enemy, and the forts too when it is the variant with forts, for 5 % of its greatest hit points.
+template <bool WithForts>
+class DamageButton final : public Engine::Component {
+ public:
+  void Construct(Domain::InGame::UseCase::DamageOf5PercentForEnemies& damageUseCase) { damageUseCase_ = &damageUseCase; }
+  void OnClick() { damageUseCase_->DamageAll(WithForts); }
+
+ private:
+  void Awake() override {
+    Object().template Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] { OnClick(); });
+  }
+
+  Domain::InGame::UseCase::DamageOf5PercentForEnemies* damageUseCase_ = nullptr;
+};
+using DamageOf5PercentForEnemiesButton = DamageButton<false>;
+using DamageOf5PercentForEnemiesWithFortsButton = DamageButton<true>;
+
+/// Fells every enemy, and the forts too when it is the variant with forts.
+template <bool WithForts>
+class DestroyButton final : public Engine::Component {
+ public:
+  void Construct(Domain::InGame::UseCase::DestroyAllEnemies& destroyAllEnemies) { destroyAllEnemies_ = &destroyAllEnemies; }
+  void OnClick() { destroyAllEnemies_->DestroyAll(WithForts); }
+
+ private:
+  void Awake() override {
+    Object().template Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] { OnClick(); });
+  }
+
+  Domain::InGame::UseCase::DestroyAllEnemies* destroyAllEnemies_ = nullptr;
+};
+using EnemyDestroyButton = DestroyButton<true>;
+using EnemyDestroyWithoutFortButton = DestroyButton<false>;
+
+/// Switches the frame rate between 30 and 60, and shows the one in force.
+class FpsChangerButton final : public Engine::Component {
+ public:
+  /// 60 after 30, else 30.
+  [[nodiscard]] static int NextFrameRate(int now) { return now == 30 ? 60 : 30; }
+  void OnClick();
+
+ private:
+  void Awake() override;
+  void Show();
+};
+
+/// Opens the scene that is shown again.
+class ReloadSceneButton final : public Engine::Component {
+ public:
+  void Construct(App::SceneManager::ContainerSceneManager& scenes) { scenes_ = &scenes; }
+  void OnClick();
+
+ private:
+  void Awake() override {
+    Object().template Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] { OnClick(); });
+  }
+
+  App::SceneManager::ContainerSceneManager* scenes_ = nullptr;
+};
+
+/// Slows or speeds up the whole game, the battle included, on top of the battle's own speed.
+class TimeScaleSlider final : public Engine::Component {
+ public:
+  void Apply(float value);
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Slider> slider_{this, "slider"};
+  Engine::Ref<Engine::Label> text_{this, "text"};
+  Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};
+};
+
+}  // namespace Vorlan::Debug::InGame::Debugger

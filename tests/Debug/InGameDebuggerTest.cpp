@@ -1,0 +1,68 @@
+#include <utility>
+
+#include "Debug/InGame/Debugger/Debugger.h"
+#include "Engine/Input/Input.h"
+#include "Support/EngineTest.h"
+
+namespace Vorlan::Debug::InGame::Debugger {
+namespace {
+
+class Overlay : public Testing::EngineTest {
+ protected:
+  Overlay() {
+    DebugViewChanger::Reset();
+    tools_ = Build(R"(<Canvas component="DebugViewChanger">
+               <Column name="Tools"><IconButton id="closeButton" name="Close" icon="Close"/></Column>
+             </Canvas>)")
+                 .Children()
+                 .front();
+    Step();
+  }
+  ~Overlay() override { DebugViewChanger::Reset(); }
+
+  static void Fingers(int count, bool down) {
+    for (int finger = 0; finger < count; ++finger) {
+      const Vector2 point{400 + 60 * static_cast<float>(finger), 600};
+      down ? Engine::Input::Current().PointerDown(point, finger) : Engine::Input::Current().PointerUp(point, finger);
+    }
+  }
+  [[nodiscard]] bool IsShown() const { return tools_->ActiveSelf(); }
+
+  Engine::SceneObject* tools_ = nullptr;
+};
+
+TEST_F(Overlay, ShowsAfterThreeFingersHeldForMoreThanTwoSeconds) {
+  EXPECT_FALSE(IsShown());
+  Fingers(3, true);
+  StepSeconds(1.9f);
+  EXPECT_FALSE(IsShown());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(IsShown());
+  Fingers(3, false);
+  Step();
+  robot_.Tap("Close");
+  EXPECT_FALSE(IsShown());
+  EXPECT_FALSE(DebugViewChanger::IsOn());
+}
+
+TEST_F(Overlay, LiftingAFingerStartsTheCountAgain) {
+  Fingers(3, true);
+  StepSeconds(1.5f);
+  Engine::Input::Current().PointerUp({520, 600}, 2);
+  Step();
+  Engine::Input::Current().PointerDown({520, 600}, 2);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(IsShown());
+  StepSeconds(0.6f);
+  EXPECT_TRUE(IsShown());
+  Fingers(3, false);
+}
+
+TEST(FpsChanger, GoesToThirtyFromAnyRateButThirty) {
+  for (const auto& [now, next] : {std::pair{30, 60}, {60, 30}, {45, 30}, {0, 30}}) {
+    EXPECT_EQ(FpsChangerButton::NextFrameRate(now), next) << now;
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Debug::InGame::Debugger
