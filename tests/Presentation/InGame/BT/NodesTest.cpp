@@ -1,10 +1,14 @@
 #include "Domain/InGame/Model/Combat/Projectile.h"
+#include "Domain/InGame/Model/Flow/Bastion.h"
 #include "Domain/InGame/UseCase/Skill/SpecialSkillExecutor.h"
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/BT/Binding.h"
 #include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
 #include "Presentation/InGame/FieldFixture.h"
+#include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
+#include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Support/Logs.h"
 
 namespace Vorlan::Presentation::InGame::BehaviourTrees {
@@ -314,6 +318,131 @@ TEST_F(NodeTest, ANestedTreeTakesOnlyTheOuterValuesOfVariablesThatItHasSet) {
   const Engine::Blackboard& inner = *nested->SubGraph()->GetBlackboard();
   EXPECT_TRUE(inner.FindOwn("EnemyModel")->IsNull()) << "a unit is copied only into a variable that already holds one";
   EXPECT_EQ(std::any_cast<int>(inner.FindOwn("Count")->Value()), 7);
+}
+
+/// Loads no sound beforehand.
+class NoSoundPreLoads final : public App::Sound::ISoundPreLoader {
+  void PreLoadSe(Lifetime&, const std::string&, App::Sound::SoundEvents::OnFinishPreLoadSound,
+                 App::Sound::SoundEvents::OnFinishPreLoadSoundFailed) override {}
+  void PreLoadSe(Lifetime&, const std::vector<std::string>&, App::Sound::SoundEvents::OnFinishPreLoadSounds,
+                 App::Sound::SoundEvents::OnFinishPreLoadSoundsFailed) override {}
+  void PreLoadBGM(Lifetime&, const std::string&, App::Sound::SoundEvents::OnFinishPreLoadSound,
+                  App::Sound::SoundEvents::OnFinishPreLoadSoundFailed) override {}
+  void PreLoadBGM(Lifetime&, const std::vector<std::string>&, App::Sound::SoundEvents::OnFinishPreLoadSounds,
+                  App::Sound::SoundEvents::OnFinishPreLoadSoundsFailed) override {}
+};
+
+/// The battle's effect services, with the player's settings.
+class EffectNodeTest : public NodeTest {
+ protected:
+  EffectNodeTest() {
+    container.BindInstance<Service::InGameObjectTemplateInstantiater>(instantiater);
+    container.BindInstance<Domain::User::Model::UserPreferences>(preferences);
+    container.BindInstance<View::EffectEmitterPool>(pool);
+    blackboard_.Add<Engine::TemplatePtr>("Fx", Engine::Template::Parse(R"(<Object name="Fx" component="EffectEmitter"/>)", "Fx"));
+    blackboard_.Add<Engine::TemplatePtr>("Plain", Engine::Template::Parse(R"(<Object name="Plain"/>)", "Plain"));
+  }
+  [[nodiscard]] static std::size_t Effects() {
+    return Engine::Stage::Current().FindComponents<View::EffectEmitter>(Engine::Inactive::Include).size();
+  }
+
+  Engine::Preferences store;
+  Domain::User::Model::UserPreferences preferences{store};
+  Service::InGameObjectTemplateInstantiater instantiater{container};
+  Service::ResourceLoader loader;
+  NoSoundPreLoads appPreLoads;
+  Service::SoundPreLoader soundPreLoads{appPreLoads};
+  Service::VfxResourceLoader vfxLoader{loader, soundPreLoads};
+  View::EffectEmitterPool pool{instantiater, vfxLoader, sounds, preferences};
+};
+
+TEST_F(EffectNodeTest, EffectsPlayByTemplateOrByNameWithTheirSoundAndLightEffectsPlayOnlyTheSound) {
+  struct Case {
+    const char* node;
+    bool light;
+    NodeStatus expected;
+    std::vector<std::string> sounds;
+    std::size_t newEffects;
+    const char* error = nullptr;
+  };
+  for (const Case& test : {
+           Case{R"(<PlayVfxByName seName="Se/Roar"/>)", false, NodeStatus::Success, {"Se/Roar"}, 0},
+           Case{R"(<PlayVfxByName/>)", false, NodeStatus::Failure, {}, 0},
+           Case{R"(<PlayVfxByName/>)", true, NodeStatus::Success, {}, 0},
+           Case{R"(<PlayVfxByName vfxName="Hit/Spark" seName="Se/Roar"/>)", true, NodeStatus::Success, {"Se/Roar"}, 0},
+           Case{R"(<PlayVfx seName="Se/Roar"/>)", false, NodeStatus::Failure, {}, 0, "プレハブが指定されていません"},
+           Case{R"(<PlayVfx vfxPrefab="$Fx" seName="Se/Roar" position="2 3" timeScaled="true"/>)",
+                false,
+                NodeStatus::Success,
+                {"Se/Roar"},
+                1},
+           Case{R"(<PlayVfx vfxPrefab="$Plain" seName="Se/Roar"/>)",
+                false,
+                NodeStatus::Failure,
+                {"Se/Roar"},
+                0,
+                "エフェクトの生成に失敗しました"},
+           Case{R"(<PlayVfx vfxPrefab="$Fx" seName="Se/Roar"/>)", true, NodeStatus::Success, {"Se/Roar"}, 0},
+       }) {
+    SCOPED_TRACE(test.node);
+    preferences.SetEffectLight(test.light);
+    sounds.effects.clear();
+    const std::size_t before = Effects();
+    if (test.error) ExpectErrorLog(test.error);
+    Run(test.node);
+    EXPECT_EQ(Step(0), test.expected);
+    EXPECT_EQ(sounds.effects, test.sounds);
+    EXPECT_EQ(Effects() - before, test.newEffects);
+  }
+  const auto emitters = Engine::Stage::Current().FindComponents<View::EffectEmitter>(Engine::Inactive::Include);
+  ASSERT_EQ(emitters.size(), 1U);
+  EXPECT_EQ(emitters.front()->Object().Position(), (Vector3{2, 3, 0}));
+}
+
+/// Takes note of the damage it is dealt.
+class RecordedBastion final : public Battle::IBastion {
+ public:
+  [[nodiscard]] const Battle::IGameHp& HP() const override { return hp_; }
+  [[nodiscard]] bool IsInvincible() const override { return false; }
+  [[nodiscard]] Stream<DamageResult> OnDamage() const override { return onDamage_; }
+  [[nodiscard]] Stream<> OnRecover() const override { return onRecover_; }
+  void Damage(int damage) override { taken += damage; }
+  void RecoverFull() override {}
+  void SetInvincible(bool) override {}
+  void ForceDeath() override {}
+
+  int taken = 0;
+
+ private:
+  Battle::GameHp hp_{Battle::HP(10)};
+  Subject<DamageResult> onDamage_;
+  Subject<> onRecover_;
+};
+
+TEST_F(EffectNodeTest, ABossMakesObjectsRoarsHurtsTheBastionAndNamesItsBlocker) {
+  RecordedBastion bastion;
+  container.BindInstance<Battle::IBastion>(bastion);
+  IEnemyUnit& enemy = AddEnemy();
+  SetEnemy(enemy);
+  blackboard_.Add<AllyModel>("_blocker", nullptr);
+  Run(R"(<Sequence>
+           <CreateInstance prefab="$Plain" position="1 2 3"/>
+           <PlaySe seName="Se/Roar"/>
+           <DamageToBastion damage="3"/>
+           <DamageToBastion/>
+           <GetBlockerAlly/>
+         </Sequence>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  const auto clone = Get<ObjectRef>("_clone");
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->Name(), "Plain(Clone)");
+  EXPECT_EQ(clone->Position(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(sounds.effects, (std::vector<std::string>{"Se/Roar"}));
+  EXPECT_EQ(bastion.taken, 4);
+  EXPECT_EQ(Get<AllyModel>("_blocker"), nullptr) << "nobody blocks the boss";
+
+  Run(R"(<CreateInstance/>)");
+  EXPECT_EQ(Step(0), NodeStatus::Failure) << "no template";
 }
 
 }  // namespace

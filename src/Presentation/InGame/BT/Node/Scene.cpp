@@ -7,12 +7,14 @@
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/BT/Vocabulary.h"
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
+#include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/Service/ResourceLoader.h"
+#include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 
 // Nodes that tie a boss's tree to its scene: its own models, objects made from templates, casts, despawns, the camera and
-// sound.
+// sound, effects.
 namespace Vorlan::Presentation::InGame::BehaviourTrees {
 
 /// 死亡 and 防衛ライン到達.
@@ -199,6 +201,99 @@ class PlaySe final : public ActionTask {
   App::Sound::ISoundPlayer* sounds_ = nullptr;
 };
 
+/// Plays a sound unless it has no name.
+void PlaySound(App::Sound::ISoundPlayer& sounds, const std::string& seName) {
+  if (!seName.empty()) sounds.PlaySe(seName, false);
+}
+
+/// Plays a pooled effect and its sound at a spot of the field; with light effects only the sound plays. A name with a sound but
+/// no effect loads nothing and plays the sound. False when there is nothing to play.
+struct PlayVfxInternal {
+  static bool Do(View::EffectEmitterPool& pool, App::Sound::ISoundPlayer& sounds,
+                 const Domain::User::Model::IReadUserPreferences& preferences, const Battle::VfxNames& names, Vector2 position) {
+    if (preferences.EffectLight()) {
+      PlaySound(sounds, names.SeName);
+      return true;
+    }
+    if (names.EffectName.empty() && names.SeName.empty()) return false;
+    // The pool may answer in a later frame, after the node has gone: keep only the services.
+    pool.LoadPoolEffect(names, Service::InGameLayer::BossSkillEffect,
+                        [sounds = &sounds, seName = names.SeName, position](View::EffectEmitter& emitter) {
+                          emitter.Place({position.x, position.y, 0});
+                          emitter.EmitTimeScaled();
+                          PlaySound(*sounds, seName);
+                        });
+    return true;
+  }
+};
+
+/// Makes an effect of a template and plays it, with its sound; with light effects only the sound plays.
+class PlayVfx final : public ActionTask {
+ public:
+  void Construct(IInGameObjectTemplateInstantiater& instantiater, App::Sound::ISoundPlayer& sounds,
+                 const Domain::User::Model::IReadUserPreferences& preferences) {
+    instantiater_ = &instantiater;
+    sounds_ = &sounds;
+    preferences_ = &preferences;
+  }
+
+ private:
+  std::optional<std::string> OnInit() override { return RequireInjected(preferences_); }
+  void OnExecute() override {
+    const Engine::TemplatePtr source = vfxPrefab_.Value();
+    if (!source) {
+      Log::Error("プレハブが指定されていません");
+      return EndAction(false);
+    }
+    bool played = true;
+    if (!preferences_->EffectLight()) {
+      try {
+        const Vector2 at = position_.Value();
+        auto* emitter =
+            instantiater_->InstantiatePrefabForComponent<View::EffectEmitter>(*source, nullptr, Vector3{at.x, at.y, 0});
+        if (!emitter) throw std::runtime_error("the template has no EffectEmitter at its root");
+        timeScaled_.Value() ? emitter->EmitTimeScaled() : emitter->Emit();
+      } catch (const std::exception& error) {
+        Log::Error("エフェクトの生成に失敗しました\n{}", error.what());
+        played = false;
+      }
+    }
+    PlaySound(*sounds_, seName_.Value());
+    EndAction(played);
+  }
+
+  Parameter<Engine::TemplatePtr> vfxPrefab_{this, "vfxPrefab"};
+  Parameter<std::string> seName_{this, "seName"};
+  Parameter<Vector2> position_{this, "position"};
+  Parameter<bool> timeScaled_{this, "timeScaled"};
+  const Service::InGameObjectTemplateInstantiater* instantiater_ = nullptr;
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  const Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
+};
+
+/// Plays a pooled effect by its name, with its sound, which the battle's set-up loads beforehand.
+class PlayVfxByName final : public ActionTask, public Service::IPreloadableVfxNode {
+ public:
+  void Construct(View::EffectEmitterPool& pool, App::Sound::ISoundPlayer& sounds,
+                 const Domain::User::Model::IReadUserPreferences& preferences) {
+    pool_ = &pool;
+    sounds_ = &sounds;
+    preferences_ = &preferences;
+  }
+  [[nodiscard]] Battle::VfxNames VfxNames() const override { return {vfxName_.Value(), seName_.Value()}; }
+
+ private:
+  std::optional<std::string> OnInit() override { return RequireInjected(preferences_); }
+  void OnExecute() override { EndAction(PlayVfxInternal::Do(*pool_, *sounds_, *preferences_, VfxNames(), position_.Value())); }
+
+  Parameter<std::string> vfxName_{this, "vfxName"};
+  Parameter<std::string> seName_{this, "seName"};
+  Parameter<Vector2> position_{this, "position"};
+  View::EffectEmitterPool* pool_ = nullptr;
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  const Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
+};
+
 /// Fades the battle's screen without waiting for the fade.
 class ScreenFade final : public ActionTask {
   void OnExecute() override {
@@ -227,6 +322,8 @@ VORLAN_TREE_ELEMENT(DespawnEnemy, Action);
 VORLAN_TREE_ELEMENT(DestroyOtherEnemies, Action);
 VORLAN_TREE_ELEMENT(CameraShake, Action);
 VORLAN_TREE_ELEMENT(PlaySe, Action);
+VORLAN_TREE_ELEMENT(PlayVfx, Action);
+VORLAN_TREE_ELEMENT(PlayVfxByName, Action);
 
 }  // namespace
 }  // namespace Vorlan::Presentation::InGame::BehaviourTrees
