@@ -25,9 +25,13 @@ void InstallTeamEditDomain(Container& container) {
   container.Bind<UnitReplacementDisplayer, Domain::Unit::UseCase::IUnitSelect>();
 }
 
-void InstallTeamMenuDomain(Container& container) {
+void InstallTeamMenuTransition(Container& container) {
   using Transition = Domain::Menu::TeamMenu::UseCase::TeamMenuTransition;
   container.BindEach<Transition, Transition::Sources, Transition::Models, Transition::Screens>();
+}
+
+void InstallTeamMenuDomain(Container& container) {
+  InstallTeamMenuTransition(container);
   InstallTeamEditDomain(container);
 }
 

@@ -10,6 +10,8 @@ namespace Vorlan::Installation::Installer {
 void InstallUnitDisplayers(Container& container);
 /// What the team menu and the quest menu each need to edit teams.
 void InstallTeamEditDomain(Container& container);
+/// The team menu's entry alone.
+void InstallTeamMenuTransition(Container& container);
 /// The team menu's entry, and its own set of the above.
 void InstallTeamMenuDomain(Container& container);
 void InstallUnitReinforceDomain(Container& container);

@@ -1,0 +1,23 @@
+#include "Presentation/Unit/Presenter/UnitList.h"
+
+namespace Vorlan::Presentation::Unit::Presenter {
+
+using Domain::Unit::Model::UnitPtr;
+
+UnitButton::UnitButton(View::UnitList& view, Domain::Unit::UseCase::IUnitSelect& select) {
+  const auto pick = [&select](const UnitPtr& unit) { select.Do(unit); };
+  view.OnSelect().Subscribe(lifetime_, pick);
+  view.OnRemove().Subscribe(lifetime_, pick);
+}
+
+SortButton::SortButton(Domain::Unit::Model::IUnitSort& sort, Domain::Unit::UseCase::IUnitListRenderable& list,
+                       View::SortButtons& view)
+    : sort_(sort), view_(view) {
+  view.OnSort().Subscribe(lifetime_,
+                          [this, &list](Domain::Unit::Model::SortType type) { list.Show(sort_.SetSortType(type).GetUnits()); });
+  view.OnOrder().Subscribe(lifetime_,
+                           [this, &list](Domain::OrderType order) { list.Show(sort_.SetOrderType(order).GetUnits()); });
+  ResetSort();
+}
+
+}  // namespace Vorlan::Presentation::Unit::Presenter

@@ -1,0 +1,118 @@
+#include "Presentation/Unit/View/UnitList.h"
+
+#include "Core/Format.h"
+#include "Domain/InGame/Model/Value/UnitVocabulary.h"
+
+namespace Vorlan::Presentation::Unit::View {
+
+VORLAN_COMPONENT(UnitListCell);
+VORLAN_COMPONENT(UnitList);
+VORLAN_COMPONENT(SortButtons);
+
+void UnitListCell::Awake() {
+  button_->OnClick().Subscribe(lifetime_, [this] { tapped_.OnNext(unit_); });
+}
+
+void UnitListCell::SetUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  if (!unit) return;
+  const auto& total = unit->TotalStatus();
+  icon_->SetUnit(unit);
+  if (arousalLevel_) arousalLevel_->SetArousalLevel(unit->TotalStatus().Rarity());
+  const Color color = Domain::InGame::Model::GetColor(unit->Status().Attribute());
+  if (nameBackground_) nameBackground_->SetColor(color);
+  if (frame_) frame_->SetColor(color);
+  nameText_->SetText(unit->Profile().SummaryDetailName());
+  levelText_->SetText(Format("Lv.{0}", total.Level()));
+  costText_->SetText(std::to_string(total.Cost()));
+  eventBonusObject_->SetActive(unit->EventBonus() >= 0);
+  eventBonusText_->SetText(Format("{0}%", unit->EventBonus()));
+  if (attackBonusObject_) attackBonusObject_->SetActive(false);
+  if (*isRemoveCell_) return;
+
+  if (totalPowerText_) totalPowerText_->SetText(std::to_string(total.TotalPower()));
+  if (attackText_) attackText_->SetText(std::to_string(total.Attack()));
+  if (blockText_) blockText_->SetText(std::to_string(total.BlockLevel()));
+  if (attackTypeText_) attackTypeText_->SetText(std::string(Domain::InGame::Model::GetName(unit->Status().AttackPowerType())));
+  if (newMark_) newMark_->SetActive(unit->Profile().IsNew);
+  Object().SetName(Format("UnitListCell{0}", unit->Profile().UnitID));
+}
+
+void UnitList::Awake() {
+  closeButton_->OnClick().Subscribe(lifetime_, [this] { Hide(); });
+}
+
+void UnitList::OnDestroy() {
+  for (Subject<UnitPtr>* stream : {&selected_, &removed_}) stream->Dispose();
+  shown_.Dispose();
+  hidden_.Dispose();
+}
+
+void UnitList::AddCell(const Engine::TemplateRef& cell, const UnitPtr& unit, Subject<UnitPtr>& forward) {
+  auto& view = cell->Instantiate<UnitListCell>(*content_);
+  view.SetUnit(unit);
+  view.OnTap().Subscribe(view.GetLifetime(), [&forward](const UnitPtr& tapped) { forward.OnNext(tapped); });
+}
+
+void UnitList::ShowUnits(const Domain::Unit::Model::UnitList& units) {
+  panel_->SetActive(true);
+  content_->DestroyChildren();
+  if (removeUnit_) {
+    const auto same = [this](const UnitPtr& unit) { return unit && unit->Profile().UnitID == removeUnit_->Profile().UnitID; };
+    if (const auto found = std::ranges::find_if(units, same); found != units.end())
+      removeUnit_->SetEventBonus((*found)->EventBonus());
+    AddCell(removeCell_, removeUnit_, removed_);
+    for (const UnitPtr& unit : units) {
+      if (unit && !same(unit)) AddCell(cell_, unit, selected_);
+    }
+  } else {
+    for (const UnitPtr& unit : units) {
+      if (unit) AddCell(cell_, unit, selected_);
+    }
+  }
+  if (emptyText_) emptyText_->SetActive(content_->ChildCount() == 0);
+  shown_.OnNext();
+}
+
+void UnitList::Hide() {
+  panel_->SetActive(false);
+  hidden_.OnNext();
+}
+
+void SortButtons::Awake() {
+  for (std::size_t i = 0; i < sortButtons_.size(); ++i) {
+    sortButtons_[i].Button().OnClick().Subscribe(lifetime_, [this, i] {
+      Light(i);
+      sorted_.OnNext(static_cast<SortType>(i));
+    });
+  }
+  orderButton_->OnClick().Subscribe(lifetime_, [this] {
+    orderType_ = orderType_ == Domain::OrderType::Ascending ? Domain::OrderType::Descending : Domain::OrderType::Ascending;
+    ordered_.OnNext(orderType_);
+    RefreshOrder();
+  });
+}
+
+void SortButtons::Light(std::size_t index) {
+  for (std::size_t i = 0; i < sortButtons_.size(); ++i) sortButtons_[i].SetActive(i == index);
+}
+
+void SortButtons::RefreshOrder() {
+  const bool isAscending = orderType_ == Domain::OrderType::Ascending;
+  if (orderIcon_) orderIcon_->PlayAnimation(isAscending);
+  if (ascendingText_) ascendingText_->SetActive(isAscending);
+  if (descendingText_) descendingText_->SetActive(!isAscending);
+}
+
+void SortButtons::Initialize(SortType sortType, Domain::OrderType orderType) {
+  Light(static_cast<std::size_t>(sortType));
+  orderType_ = orderType;
+  RefreshOrder();
+}
+
+void SortButtons::SetBonusButtonActive(bool isActive) {
+  const auto bonus = static_cast<std::size_t>(SortType::EventBonus);
+  if (bonus < sortButtons_.size()) sortButtons_[bonus].Object().SetActive(isActive);
+}
+
+}  // namespace Vorlan::Presentation::Unit::View

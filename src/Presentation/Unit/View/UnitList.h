@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+
+#include "App/Behaviours/TextScroller.h"
+#include "Domain/Unit/Model/UnitSort.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/Choices.h"
+#include "Presentation/Unit/View/UnitIcon.h"
+
+/// The list from which the player picks one of their units, with its sort buttons.
+namespace Vorlan::Presentation::Unit::View {
+
+/// One unit of the list, with its main values, named after it so that a guide can point at it. The remove cell, which takes the
+/// slot's own unit out, shows fewer values and keeps its name.
+class UnitListCell final : public Engine::Component {
+ public:
+  void SetUnit(const UnitPtr& unit);
+  [[nodiscard]] const UnitPtr& Unit() const { return unit_; }
+  [[nodiscard]] Stream<UnitPtr> OnTap() const { return tapped_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<UnitIcon> icon_{this, "icon"};
+  Engine::OptionalRef<ArousalLevel> arousalLevel_{this, "arousalLevel"};
+  Engine::OptionalRef<Engine::Graphic> nameBackground_{this, "nameBackground"};
+  Engine::Ref<App::Behaviours::TextScroller> nameText_{this, "nameText"};
+  Engine::Ref<Engine::Label> levelText_{this, "levelText"};
+  Engine::OptionalRef<Engine::Label> totalPowerText_{this, "totalPowerText"};
+  Engine::OptionalRef<Engine::Label> attackText_{this, "attackText"};
+  Engine::OptionalRef<Engine::Label> attackTypeText_{this, "attackTypeText"};
+  Engine::OptionalRef<Engine::Label> blockText_{this, "blockText"};
+  Engine::Ref<Engine::Label> costText_{this, "costText"};
+  Engine::OptionalRef<Engine::SceneObject> attackBonusObject_{this, "attackBonusObject"};
+  Engine::Ref<Engine::SceneObject> eventBonusObject_{this, "eventBonusObject"};
+  Engine::Ref<Engine::Label> eventBonusText_{this, "eventBonusText"};
+  Engine::OptionalRef<Engine::SceneObject> newMark_{this, "newMark"};
+  Engine::OptionalRef<Engine::Graphic> frame_{this, "frame"};
+  Engine::Field<bool> isRemoveCell_{this, "isRemoveCell"};
+  UnitPtr unit_;
+  Subject<UnitPtr> tapped_;
+};
+
+/// The panel of the list. Every showing builds all its cells anew.
+class UnitList final : public Engine::Component {
+ public:
+  void ShowUnits(const Domain::Unit::Model::UnitList& units);
+  /// Takes effect at the next showing; null for none.
+  void SetRemoveUnit(const UnitPtr& unit) { removeUnit_ = unit; }
+  void Hide();
+
+  [[nodiscard]] Stream<> OnShow() const { return shown_; }
+  [[nodiscard]] Stream<> OnHide() const { return hidden_; }
+  [[nodiscard]] Stream<UnitPtr> OnSelect() const { return selected_; }
+  [[nodiscard]] Stream<UnitPtr> OnRemove() const { return removed_; }
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void AddCell(const Engine::TemplateRef& cell, const UnitPtr& unit, Subject<UnitPtr>& forward);
+
+  Engine::Ref<Engine::SceneObject> panel_{this, "panel"};
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  Engine::TemplateRef cell_{this, "cell"};
+  Engine::TemplateRef removeCell_{this, "removeCell"};
+  Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
+  Engine::OptionalRef<Engine::SceneObject> emptyText_{this, "emptyText"};
+  UnitPtr removeUnit_;
+  Subject<> shown_;
+  Subject<> hidden_;
+  Subject<UnitPtr> selected_;
+  Subject<UnitPtr> removed_;
+};
+
+/// The seven keys of the unit sort and the button of the order.
+class SortButtons final : public Engine::Component {
+ public:
+  using SortType = Domain::Unit::Model::SortType;
+
+  /// Lights the key and shows the order; tells nobody.
+  void Initialize(SortType sortType, Domain::OrderType orderType);
+  void SetBonusButtonActive(bool isActive);
+
+  [[nodiscard]] Stream<SortType> OnSort() const { return sorted_; }
+  [[nodiscard]] Stream<Domain::OrderType> OnOrder() const { return ordered_; }
+
+ private:
+  void Awake() override;
+  void Light(std::size_t index);
+  void RefreshOrder();
+
+  /// In the order of the keys.
+  Engine::RefList<Common::View::SortButton> sortButtons_{this, "sortButtons"};
+  Engine::Ref<Engine::Button> orderButton_{this, "orderButton"};
+  Engine::OptionalRef<Common::View::OrderIconAnimation> orderIcon_{this, "orderIcon"};
+  Engine::OptionalRef<Engine::SceneObject> ascendingText_{this, "ascendingText"};
+  Engine::OptionalRef<Engine::SceneObject> descendingText_{this, "descendingText"};
+  Domain::OrderType orderType_ = Domain::OrderType::Ascending;
+  Subject<SortType> sorted_;
+  Subject<Domain::OrderType> ordered_;
+};
+
+using IUnitListRenderer = UnitList;
+using ISortRenderer = SortButtons;
+using ISortObservable = SortButtons;
+
+}  // namespace Vorlan::Presentation::Unit::View
