@@ -2,6 +2,7 @@
 
 #include "App/SequentialExecutor/Executions.h"
 #include "Config/Global.h"
+#include "Core/Format.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
@@ -11,6 +12,7 @@
 
 namespace Vorlan::Debug::CheckScenes {
 
+VORLAN_COMPONENT(RewardAdTest);
 VORLAN_COMPONENT(AssetLoadTest);
 VORLAN_COMPONENT(MovieTest);
 VORLAN_COMPONENT(ScenarioTest);
@@ -24,6 +26,63 @@ std::string LastSegment(const std::string& path) {
 }
 
 }  // namespace
+
+void RewardAdTest::Start() {
+  rewardUtility_->SetCallbacks({
+      .prepareSucceeded =
+          [this](const std::string& unitId, bool isManualMode) {
+            Report(Format("広告準備完了: {0}, 手動モード: {1}", unitId, isManualMode ? "True" : "False"));
+          },
+      .prepareFailed =
+          [this](const std::string& unitId, int code, const std::string& message) {
+            Report(Format("広告準備失敗: {0}, エラーコード: {1}, メッセージ: {2}", unitId, code, message), true);
+          },
+      .playStarted = [this](const std::string& unitId,
+                            const std::string& network) { Report("動画再生開始: " + unitId + ", ネットワークキー: " + network); },
+      .playFinished = [this](
+                          const std::string& unitId,
+                          const std::string& network) { Report("動画再生完了: " + unitId + ", ネットワークキー: " + network); },
+      .playFailed =
+          [this](const std::string& unitId, const std::string& network) {
+            Report("動画再生失敗: " + unitId + ", ネットワークキー: " + network, true);
+          },
+      .closed =
+          [this](const std::string& unitId, const std::string& network, bool isRewarded) {
+            Report(Format("広告終了: {0}, ネットワークキー: {1}, 報酬付与: {2}", unitId, network, isRewarded ? "True" : "False"));
+            if (isRewarded) Report("報酬が付与されました: " + unitId + ", ネットワークキー: " + network);
+          },
+  });
+  const std::string unitId = rewardUtility_->UnitId().empty() ? PlaceholderUnitId : rewardUtility_->UnitId();
+  Report("Initialize: " + unitId);
+  rewardUtility_->Initialize(unitId);
+  loadButton_->OnClick().Subscribe(lifetime_, [this] {
+    Report("Load: 実行");
+    rewardUtility_->Load();
+  });
+  showButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (!rewardUtility_ || !rewardUtility_->IsPrepared()) return;
+    Report("Play: 実行");
+    rewardUtility_->Play();
+  });
+  forceButton_->OnClick().Subscribe(lifetime_, [this] {
+    Report("強制的に動画を再生");
+    rewardUtility_->Play();
+  });
+}
+
+void RewardAdTest::OnDestroy() {
+  if (rewardUtility_) rewardUtility_->Dispose();
+}
+
+void RewardAdTest::Report(const std::string& line, bool isFailure) {
+  isFailure ? Log::Warning("RewardAdTest: {}", line) : Log::Info("RewardAdTest: {}", line);
+  Write(line);
+}
+
+void RewardAdTest::Write(const std::string& line) {
+  const std::string time = clock_ ? clock_->Now().ToString("HH:mm:ss") + " " : std::string();
+  logText_->SetText(time + line + "\n" + logText_->Text());
+}
 
 void AssetLoadTest::Awake() {
   urlText_->SetText(Config::Global::AssetDefaultUrl());

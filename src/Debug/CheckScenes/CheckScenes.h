@@ -6,6 +6,8 @@
 #include "App/Scenario/AdventureManager.h"
 #include "App/Scenario/ScenarioPorts.h"
 #include "App/SceneManager/ContainerSceneManager.h"
+#include "Core/DateTime.h"
+#include "Engine/Device/RewardedAd.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -16,6 +18,28 @@
 
 /// Development scenes that each try one service on its own: a developer opens one, presses its buttons and reads what it says.
 namespace Vorlan::Debug::CheckScenes {
+
+/// Drives the rewarded-advert service by hand and writes what it reports into its log, the newest line on top.
+class RewardAdTest final : public Engine::Component {
+ public:
+  static constexpr const char* PlaceholderUnitId = "広告枠ID";
+
+  void Construct(const IClock& clock) { clock_ = &clock; }
+
+ private:
+  void Start() override;
+  void OnDestroy() override;
+  void Write(const std::string& line);
+  /// Also into the engine's log, failures as errors.
+  void Report(const std::string& line, bool isFailure = false);
+
+  Engine::Ref<Engine::RewardedAd> rewardUtility_{this, "rewardUtility"};
+  Engine::Ref<Engine::Button> loadButton_{this, "loadButton"};
+  Engine::Ref<Engine::Button> showButton_{this, "showButton"};
+  Engine::Ref<Engine::Button> forceButton_{this, "forceButton"};
+  Engine::Ref<Engine::Label> logText_{this, "logText"};
+  const IClock* clock_ = nullptr;
+};
 
 /// Loads a sprite or an object template of the downloadable content by the path typed in, and can point every later content
 /// request at another content version.
