@@ -184,6 +184,7 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   bonuses_.Apply(*quest);
   view_.Show(quest, isAuto);
+  view_.SetEditable(!teamEditing_.empty());
   const auto& teams = teams_.TeamList();
   const auto current = teams ? teams->FindCurrentTeam() : nullptr;
   view_.ShowTeams(current ? current->ID() - 1 : 0);

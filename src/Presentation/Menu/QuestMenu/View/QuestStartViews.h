@@ -208,6 +208,7 @@ class DeckSelect final : public Engine::Component,
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override { Object().SetActive(false); }
   void ShowTeams(int currentTeamIndex) override;
+  void SetEditable(bool isEditable) override { editStartButton_->Object().SetActive(isEditable); }
 
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return clicked_; }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const override { return autoClicked_; }
