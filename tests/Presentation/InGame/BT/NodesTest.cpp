@@ -1,9 +1,11 @@
 #include "Domain/InGame/Model/Combat/Projectile.h"
 #include "Domain/InGame/Model/Flow/Bastion.h"
 #include "Domain/InGame/UseCase/Skill/SpecialSkillExecutor.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Template/Assets.h"
 #include "Presentation/InGame/BT/Binding.h"
 #include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
 #include "Presentation/InGame/FieldFixture.h"
@@ -443,6 +445,84 @@ TEST_F(EffectNodeTest, ABossMakesObjectsRoarsHurtsTheBastionAndNamesItsBlocker) 
 
   Run(R"(<CreateInstance/>)");
   EXPECT_EQ(Step(0), NodeStatus::Failure) << "no template";
+}
+
+/// A boss's skeleton, with facings for all animations but its slam.
+class SkeletonNodeTest : public NodeTest {
+ protected:
+  SkeletonNodeTest() {
+    blackboard_.Add<SkeletonRef>("Skeleton", skeleton);
+    blackboard_.Add("IsRight", true);
+  }
+
+  Engine::Assets::Overlay rig_{[](std::string_view path) -> std::optional<std::string> {
+    if (path != "BossRig.xml") return std::nullopt;
+    return R"(<rig><bone name="body"/>
+                <animation name="idle" duration="1"/> <animation name="damage" duration="1"/>
+                <animation name="slam" duration="1" mirror="false"><event at="0.5" name="impact"/></animation>
+              </rig>)";
+  }};
+  Engine::Handle<Engine::Skeleton> skeleton = Build<Engine::Skeleton>(R"(<Skeleton rig="BossRig"/>)");
+};
+
+TEST_F(SkeletonNodeTest, AnimationsPlayByFacingUnlessNamedExactlyAndALoopEndsItsWaitOnce) {
+  Run(R"(<PlaySkeletonAnimation animationName="idle" loop="true" waitUntilFinish="true"/>)");
+  EXPECT_EQ(Step(0), NodeStatus::Running);
+  EXPECT_EQ(skeleton->CurrentAnimation(), "idle_R");
+  skeleton->Advance(1.1f);
+  EXPECT_EQ(Step(0), NodeStatus::Success) << "a looping animation completes at the end of each loop";
+
+  blackboard_.Find("IsRight")->SetValue(false);
+  struct Case {
+    const char* node;
+    NodeStatus expected;
+    std::string_view playing;
+  };
+  for (const Case& test : {
+           Case{R"(<PlaySkeletonAnimation animationName="slam"/>)", NodeStatus::Success, "slam"},
+           Case{R"(<PlaySkeletonAnimation animationName="damage"/>)", NodeStatus::Success, "damage_L"},
+           Case{R"(<CheckSkeletonAnimationIs animationName="damage"/>)", NodeStatus::Success, "damage_L"},
+           Case{R"(<CheckSkeletonAnimationIs/>)", NodeStatus::Failure, "damage_L"},
+           Case{R"(<PlaySkeletonAnimation animationName="fly"/>)", NodeStatus::Failure, "damage_L"},
+       }) {
+    SCOPED_TRACE(test.node);
+    if (test.expected == NodeStatus::Failure && std::string_view(test.node).starts_with("<Play"))
+      ExpectErrorLog("the skeleton has no animation fly_L");
+    Run(test.node);
+    EXPECT_EQ(Step(0), test.expected);
+    EXPECT_EQ(skeleton->CurrentAnimation(), test.playing);
+  }
+}
+
+TEST_F(SkeletonNodeTest, EventsAndCompletionsReachTheTreeWhateverTheirCaseAndABrokenOffWaitStartsAfresh) {
+  Run(R"(<Sequence>
+           <ObserveSkeletonAnimationEvents/>
+           <Selector>
+             <Sequence><CheckSkeletonAnimationEvent eventName="IMPACT"/><SetVariable variable="$Impacts" type="bool" value="true"/></Sequence>
+             <Sequence><CheckSkeletonAnimationComplete animationName="Slam"/><SetVariable variable="$Ended" type="bool" value="true"/></Sequence>
+           </Selector>
+         </Sequence>)");
+  EXPECT_EQ(Step(0), NodeStatus::Failure);
+  skeleton->SetAnimation("slam", false);
+  skeleton->Advance(0.6f);
+  EXPECT_EQ(tree_->Tick(0), NodeStatus::Success);
+  EXPECT_TRUE(Get<bool>("Impacts"));
+  EXPECT_FALSE(Get<bool>("Ended"));
+  loop.Step();
+  blackboard_.Remove("Impacts");
+  skeleton->Advance(0.6f);
+  EXPECT_EQ(tree_->Tick(0), NodeStatus::Success);
+  EXPECT_TRUE(Get<bool>("Ended"));
+  EXPECT_FALSE(Get<bool>("Impacts")) << "an event is heard for the rest of its frame only";
+
+  Run(R"(<PlaySkeletonAnimation animationName="slam" waitUntilFinish="true"/>)");
+  EXPECT_EQ(Step(0), NodeStatus::Running);
+  tree_->Stop();
+  skeleton->Advance(2);
+  tree_->Start(object_, blackboard_);
+  EXPECT_EQ(Step(0), NodeStatus::Running) << "the completion after the broken-off wait is not this play's";
+  skeleton->Advance(1.1f);
+  EXPECT_EQ(Step(0), NodeStatus::Success);
 }
 
 }  // namespace
