@@ -14,6 +14,7 @@
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
+#include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
@@ -21,6 +22,7 @@
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/HeadlessBattle.h"
@@ -363,6 +365,17 @@ TEST_F(BattleFieldTest, AHeroWithoutCutInOrCinematicStillLandsItsSkillAndTheBatt
   const std::vector<InGameMode> expected = {InGameMode::Play, InGameMode::SpecialSkillEffectMovie, InGameMode::SpecialSkillEffect,
                                             InGameMode::Play};
   EXPECT_EQ(modes, expected);
+}
+
+TEST_F(BattleFieldTest, TheBasesGreetTheBattleWhenItsOpeningEnds) {
+  ASSERT_TRUE(Play(MainQuest(1, 8)));
+  const auto bases = InBattle<View::Map>().GetAllyBases();
+  ASSERT_FALSE(bases.empty());
+  for (const View::AllyBase* base : bases) {
+    const auto* timeline = base->Object().GetComponentInChildren<Engine::SequencePlayer>();
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_TRUE(timeline->Object().ActiveInHierarchy());
+  }
 }
 
 /// Every object of every scene.

@@ -8,6 +8,7 @@
 #include "Presentation/InGame/View/AllyUnit/FirstSpawnedAllies.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
+#include "Presentation/InGame/View/Map/AllyBaseAnimator.h"
 #include "Presentation/InGame/View/Map/MapPositionEffect.h"
 
 namespace Vorlan::Installation::Installer {
@@ -21,6 +22,7 @@ class BattleFieldInstaller final : public App::Context::Installer {
     container.BindInstance<View::Map>(*Engine::Stage::Current().FindComponent<View::Map>());
     BindView<View::AllySpawner, Presenter::IActiveSkillAnimators>(container);
     container.Bind<Presenter::SpecialSkillPresenter, Presenter::ISpecialSkillPresenter>();
+    BindView<View::AllyBaseAnimator, View::IAllyBaseAnimator>(container);
     container.BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner,
                        View::MapPositionEffect, View::InGameSoundPlayer, Presenter::CameraControllerReactivator>();
     container.Bind<Domain::InGame::UseCase::PlainBossBehaviour, Domain::InGame::UseCase::IBossBehaviourHandOver>();

@@ -8,12 +8,13 @@ using Battle::InGameMode;
 
 StartAnimationPresenter::StartAnimationPresenter(View::IStartAnimator& banner,
                                                  Domain::InGame::UseCase::IInGameStatusController& status,
-                                                 App::Sound::ISoundPlayer& sounds) {
+                                                 App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases) {
   banner.Initialize();
   status.Mode().Subscribe(lifetime_, [&banner](InGameMode mode) {
     if (mode == InGameMode::StartAnimation) banner.PlayAnimation();
   });
-  banner.OnStartAnimationEnd().Subscribe(lifetime_, [&status, &sounds] {
+  banner.OnStartAnimationEnd().Subscribe(lifetime_, [&status, &sounds, &allyBases] {
+    allyBases.PlayAnimation();
     status.ChangeMode(InGameMode::Play);
     sounds.PlaySe(App::Sound::Se::BattleAllyBaseSpawn);
   });

@@ -9,14 +9,15 @@
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Presentation/BattleReward/Presenter/Retry.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
+#include "Presentation/InGame/View/Map/AllyBaseAnimator.h"
 
 namespace Vorlan::Presentation::InGame::Presenter {
 
-/// Plays the start banner whenever the battle announces its start, and starts play when the banner ends.
+/// Plays the start banner whenever the battle announces its start; when it ends, the ally bases greet the battle and play starts.
 class StartAnimationPresenter final : public Subscriber {
  public:
   StartAnimationPresenter(View::IStartAnimator& banner, Domain::InGame::UseCase::IInGameStatusController& status,
-                          App::Sound::ISoundPlayer& sounds);
+                          App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases);
 };
 
 /// Pauses the battle, and offers to play on, to start again or to give up and go back to the quest.
