@@ -1,0 +1,83 @@
+#include "Presentation/Home/View/ModalPresentBox.h"
+
+#include "App/Extensions/DateTimeExtensions.h"
+#include "Core/Format.h"
+
+namespace Vorlan::Presentation::Home::View {
+
+VORLAN_COMPONENT(PresentBoxScrollItem);
+VORLAN_COMPONENT(ModalPresentBox);
+
+namespace {
+constexpr const char* DateFormat = "yyyy/MM/dd";
+}
+
+void PresentBoxScrollItem::Show(const Domain::Menu::HomeMenu::Model::Present& present) {
+  present_ = present;
+  reward_->Initialize(present.Item, present.Amount);
+  comment_->SetText(present.Comment);
+  if (present.ReceivedAt) {
+    date_->SetText(present.ReceivedAt->ToString(DateFormat));
+  } else if (present.ExpiresDate) {
+    date_->SetText(App::Extensions::GetRestTimeText(*present.ExpiresDate, now_));
+  } else {
+    date_->SetText("無期限");
+  }
+  createdAt_->SetText(present.CreatedAt.ToString(DateFormat));
+  const bool isExpired = !present.IsReceived && present.IsExpired(now_);
+  const bool canReceive = !present.IsReceived && !isExpired;
+  receiveButton_->Object().SetActive(canReceive);
+  datePrefix_->SetText(present.IsReceived ? "受取日：" : isExpired ? "期限切れ日：" : "受取期限：");
+  status_->Object().SetActive(!canReceive);
+  status_->SetText(present.IsReceived ? "受取済" : "期限切れ");
+}
+
+Stream<ModalPresentBox::TabType> ModalPresentBox::OnClickTab() const {
+  return tabGroup_->OnTapped().Select([](int key) { return static_cast<TabType>(key); });
+}
+
+void ModalPresentBox::OnInitialize(Domain::Menu::HomeMenu::Model::ModalPresentBoxParameters&) {
+  // Every setting up makes new cells, so each learns the clock of the page that it shows.
+  list_->OnCreated<PresentBoxScrollItem>().Subscribe(lifetime_, [this](PresentBoxScrollItem* cell) {
+    cell->SetTimeNow(now_);
+    cell->OnReceive().Subscribe(lifetime_, [this, cell] { receive_.OnNext(cell->Current()); });
+  });
+  OnOpened().First().Subscribe(lifetime_, [this] {
+    isOpened_ = true;
+    if (waiting_) Fill(*std::exchange(waiting_, std::nullopt));
+  });
+  tabGroup_->Initialize(0);
+}
+
+void ModalPresentBox::Show(TabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now, bool isFirst) {
+  now_ = now;
+  const bool isNotReceived = tabType == TabType::NotReceived;
+  const bool isEmpty = presents.PresentList.empty();
+  allReceiveButton_->Object().SetActive(isNotReceived);
+  allReceiveButton_->SetInteractable(!isEmpty);
+  for (std::size_t i = 0; i < emptyTexts_.size(); ++i) {
+    emptyTexts_[i].SetActive(isEmpty && static_cast<int>(i) == static_cast<int>(tabType));
+  }
+  for (std::size_t i = 0; i < cautionTexts_.size(); ++i)
+    cautionTexts_[i].SetActive(static_cast<int>(i) == static_cast<int>(tabType));
+  pagerRoot_->SetActive(!isEmpty && presents.MaxPage > 1);
+  SetPages(presents.Page, presents.MaxPage);
+  badge_->Initialize(isNotReceived && !isEmpty, 0);
+  // The first page waits for the opening animation, so that its rows do not appear ahead of the window.
+  if (isFirst && !isOpened_) {
+    waiting_ = presents.PresentList;
+  } else {
+    waiting_.reset();
+    Fill(presents.PresentList);
+  }
+}
+
+void ModalPresentBox::SetPages(int page, int maxPage) {
+  pageText_->SetText(Format("{0}/{1}", page, maxPage));
+  previousButton_->SetInteractable(page > 1);
+  nextButton_->SetInteractable(page < maxPage);
+}
+
+void ModalPresentBox::Fill(std::vector<Present> presents) { list_->SetUp(cell_.Get(), std::move(presents)); }
+
+}  // namespace Vorlan::Presentation::Home::View

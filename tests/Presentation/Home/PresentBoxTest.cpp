@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Ui/Label.h"
+#include "Presentation/Home/View/ModalPresentBox.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::Home::View {
+namespace {
+
+using Domain::Menu::HomeMenu::Model::ModalPresentBoxParameters;
+using Domain::Menu::HomeMenu::Model::Present;
+using Domain::Menu::HomeMenu::Model::Presents;
+using TabType = Domain::Menu::HomeMenu::Model::PresentBoxTabType;
+
+const DateTime Now = DateTime::Parse("2030-04-01 12:00:00");
+
+Present Entry(int id) {
+  return {.Id = id,
+          .Item = std::make_shared<Domain::Item::Model::Item>(Domain::Item::Model::ItemType::Coin, 1, "コイン", "", "coin"),
+          .Amount = 100,
+          .Comment = "おくりもの",
+          .CreatedAt = Now.AddDays(-1)};
+}
+
+/// The box's real template, shown with pages made up here.
+class PresentBoxView : public Testing::UiTest {
+ protected:
+  PresentBoxView() {
+    Show(R"(<Include src="Prefabs/App/Modal/ModalPresentBox"/>)");
+    box_ = Engine::Stage::Current().FindComponent<ModalPresentBox>();
+    box_->Initialize(std::make_shared<ModalPresentBoxParameters>(Presents{}));
+    Step(120);
+  }
+
+  Engine::SceneObject& Part(std::string_view name) const {
+    return *Engine::Handle(
+        box_->Object().FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include));
+  }
+  bool Visible(std::string_view name) const { return Part(name).ActiveInHierarchy(); }
+  bool Tappable(std::string_view name) const { return Visible(name) && Part(name).Require<Engine::Button>().Interactable(); }
+
+  void ShowPage(TabType tab, int page, int maxPage, std::vector<Present> presents) {
+    box_->Show(tab, Presents{.Page = page, .MaxPage = maxPage, .PresentList = std::move(presents), .TabType = tab}, Now, false);
+    Step(10);
+  }
+
+  ModalPresentBox* box_ = nullptr;
+};
+
+TEST_F(PresentBoxView, EmptyPagesAndThePagerFollowTheTabAndThePageCount) {
+  struct Case {
+    TabType tab;
+    int page, maxPage, count;
+    bool allReceiveShown, allReceiveTappable, notReceivedEmpty, historyEmpty, pager, previous, next;
+  };
+  const Case cases[] = {
+      {TabType::NotReceived, 1, 1, 0, true, false, true, false, false, false, false},
+      {TabType::ReceiptHistory, 1, 1, 0, false, false, false, true, false, false, false},
+      {TabType::NotReceived, 1, 1, 2, true, true, false, false, false, false, false},
+      {TabType::NotReceived, 1, 3, 2, true, true, false, false, true, false, true},
+      {TabType::NotReceived, 3, 3, 2, true, true, false, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.tab) << " page " << c.page << "/" << c.maxPage << " of " << c.count);
+    std::vector<Present> presents;
+    for (int i = 1; i <= c.count; ++i) presents.push_back(Entry(i));
+    ShowPage(c.tab, c.page, c.maxPage, presents);
+    EXPECT_EQ(Visible("AllReceiveButton"), c.allReceiveShown);
+    EXPECT_EQ(Tappable("AllReceiveButton"), c.allReceiveTappable);
+    EXPECT_EQ(Visible("NotReceivedEmpty"), c.notReceivedEmpty);
+    EXPECT_EQ(Visible("ReceiptHistoryEmpty"), c.historyEmpty);
+    EXPECT_EQ(Visible("Pager"), c.pager);
+    EXPECT_EQ(Tappable("PreviousButton"), c.previous);
+    EXPECT_EQ(Tappable("NextButton"), c.next);
+  }
+}
+
+TEST_F(PresentBoxView, ARowShowsWhetherItCanStillBeTakenByTheGameClock) {
+  Present open = Entry(1);
+  Present received = Entry(2);
+  received.IsReceived = true;
+  received.ReceivedAt = Now.AddDays(-1);
+  Present expired = Entry(3);
+  expired.ExpiresDate = Now.AddSeconds(-1);
+  ShowPage(TabType::NotReceived, 1, 1, {open, received, expired});
+
+  const auto rows = Engine::Stage::Current().FindComponents<PresentBoxScrollItem>();
+  ASSERT_EQ(rows.size(), 3u);
+  const auto part = [](PresentBoxScrollItem* row, std::string_view name) -> Engine::SceneObject& {
+    return *Engine::Handle(
+        row->Object().FindIf([name](Engine::SceneObject& o) { return o.Name() == name; }, Engine::Inactive::Include));
+  };
+  const auto text = [&](PresentBoxScrollItem* row, std::string_view name) {
+    return part(row, name).Require<Engine::Label>().Text();
+  };
+  struct Expected {
+    std::string prefix, date;
+    bool button;
+  };
+  const Expected expected[] = {{"受取期限：", "無期限", true}, {"受取日：", "2030/03/31", false}, {"期限切れ日：", "", false}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(text(rows[i], "DatePrefix"), expected[i].prefix);
+    if (!expected[i].date.empty()) EXPECT_EQ(text(rows[i], "Date"), expected[i].date);
+    EXPECT_EQ(part(rows[i], "ReceiveButton").ActiveSelf(), expected[i].button);
+  }
+  EXPECT_EQ(text(rows[2], "Status"), "期限切れ");
+}
+
+TEST_F(PresentBoxView, ARowsReceiveButtonNamesThePresentItShowsNow) {
+  const auto& taps = Record(box_->OnClickReceive());
+  ShowPage(TabType::NotReceived, 1, 1, {Entry(7)});
+  ShowPage(TabType::NotReceived, 1, 1, {Entry(9)});
+  robot_.Tap("ReceiveButton");
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0].Id, 9);
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Home::View
