@@ -35,39 +35,30 @@ class DebugViewChanger final : public Engine::Component {
 
 // The buttons' tools sit on the buttons they answer.
 
-/// Hits every enemy, and the forts too when it is the variant with forts, for 5 % of its greatest hit points.
-template <bool WithForts>
-class DamageButton final : public Engine::Component {
+/// Calls one of the battle's development aids, with or without the forts.
+template <class UseCase, void (UseCase::*Act)(bool includeFort), bool WithForts>
+class CheatButton final : public Engine::Component {
  public:
-  void Construct(Domain::InGame::UseCase::DamageOf5PercentForEnemies& damageUseCase) { damageUseCase_ = &damageUseCase; }
-  void OnClick() { damageUseCase_->DamageAll(WithForts); }
+  void Construct(UseCase& useCase) { useCase_ = &useCase; }
+  void OnClick() { (useCase_->*Act)(WithForts); }
 
  private:
   void Awake() override {
     Object().template Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] { OnClick(); });
   }
 
-  Domain::InGame::UseCase::DamageOf5PercentForEnemies* damageUseCase_ = nullptr;
+  UseCase* useCase_ = nullptr;
 };
-using DamageOf5PercentForEnemiesButton = DamageButton<false>;
-using DamageOf5PercentForEnemiesWithFortsButton = DamageButton<true>;
 
-/// Fells every enemy, and the forts too when it is the variant with forts.
-template <bool WithForts>
-class DestroyButton final : public Engine::Component {
- public:
-  void Construct(Domain::InGame::UseCase::DestroyAllEnemies& destroyAllEnemies) { destroyAllEnemies_ = &destroyAllEnemies; }
-  void OnClick() { destroyAllEnemies_->DestroyAll(WithForts); }
-
- private:
-  void Awake() override {
-    Object().template Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] { OnClick(); });
-  }
-
-  Domain::InGame::UseCase::DestroyAllEnemies* destroyAllEnemies_ = nullptr;
-};
-using EnemyDestroyButton = DestroyButton<true>;
-using EnemyDestroyWithoutFortButton = DestroyButton<false>;
+using Domain::InGame::UseCase::DamageOf5PercentForEnemies;
+using Domain::InGame::UseCase::DestroyAllEnemies;
+/// Hits every enemy, and with forts every fort too, for 5 % of its greatest hit points.
+using DamageOf5PercentForEnemiesButton = CheatButton<DamageOf5PercentForEnemies, &DamageOf5PercentForEnemies::DamageAll, false>;
+using DamageOf5PercentForEnemiesWithFortsButton =
+    CheatButton<DamageOf5PercentForEnemies, &DamageOf5PercentForEnemies::DamageAll, true>;
+/// Fells every enemy, and every fort too unless it is the variant without.
+using EnemyDestroyButton = CheatButton<DestroyAllEnemies, &DestroyAllEnemies::DestroyAll, true>;
+using EnemyDestroyWithoutFortButton = CheatButton<DestroyAllEnemies, &DestroyAllEnemies::DestroyAll, false>;
 
 /// Switches the frame rate between 30 and 60, and shows the one in force.
 class FpsChangerButton final : public Engine::Component {
