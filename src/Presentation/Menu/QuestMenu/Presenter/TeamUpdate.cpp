@@ -4,8 +4,10 @@ namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
 using Domain::Team::Model::TeamPtr;
 
-TeamUpdate::TeamUpdate(Domain::Team::UseCase::TeamUpdate& update, App::MenuManager::IMenuSystemObservable& menus)
+TeamUpdate::TeamUpdate(Domain::Team::UseCase::TeamUpdate& update, App::MenuManager::IMenuSystemObservable& menus,
+                       IDeckSelectObservable& deck)
     : update_(update) {
+  deck.OnEndEdit().Subscribe(lifetime_, [this] { Save(); });
   update_.OnSucceeded().Subscribe(lifetime_, [this](const TeamPtr& team) {
     if (team == changedTeam_ && !isChangedSinceSent_) changedTeam_.reset();
   });

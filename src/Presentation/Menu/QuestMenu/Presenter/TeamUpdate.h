@@ -3,6 +3,7 @@
 #include "App/MenuManager/IMenuSystem.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Team/UseCase/TeamEdit.h"
+#include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
@@ -11,7 +12,8 @@ namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 /// another loses the change. Built once by the quest menu's container.
 class TeamUpdate final : public Subscriber, public Domain::Menu::QuestMenu::UseCase::ITeamUpdate {
  public:
-  TeamUpdate(Domain::Team::UseCase::TeamUpdate& update, App::MenuManager::IMenuSystemObservable& menus);
+  TeamUpdate(Domain::Team::UseCase::TeamUpdate& update, App::MenuManager::IMenuSystemObservable& menus,
+             IDeckSelectObservable& deck);
 
   void SetTeams(const Domain::Team::Model::TeamsPtr& teams) override;
   /// Sends the pending team, if there is one.
