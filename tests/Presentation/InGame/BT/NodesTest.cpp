@@ -1,4 +1,5 @@
 #include "Domain/InGame/Model/Combat/Projectile.h"
+#include "Domain/InGame/Model/Combat/StandInAttacker.h"
 #include "Domain/InGame/Model/Flow/Bastion.h"
 #include "Domain/InGame/UseCase/Skill/SpecialSkillExecutor.h"
 #include "Engine/Animation/Skeleton.h"
@@ -9,6 +10,7 @@
 #include "Presentation/InGame/BT/Binding.h"
 #include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
 #include "Presentation/InGame/FieldFixture.h"
+#include "Presentation/InGame/Presenter/ViewPorts.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Support/Logs.h"
@@ -217,9 +219,16 @@ TEST_F(NodeTest, TheTutorialCountsEachSpecialSkillOnceHoweverOftenItIsPrepared) 
   Domain::InGame::Model::SpecialPoint gauge(time);
   Domain::InGame::UseCase::SpecialSkillExecutor executor(units, gauge);
   container.BindInstance<Domain::InGame::UseCase::ISpecialSkillExecutor>(executor);
+  skills.Special[0] = {.Attack = Battle::Attack(100)};
+  IAllyUnit& hero = AddAlly();
   Run(R"(<CheckCompleteTutorialActions targetCount="2"/>)");
   Resolve(container, tree_->Nodes());
   EXPECT_EQ(Step(0), NodeStatus::Failure);
+  executor.EffectStart({&hero, {0, 0}});
+  executor.Execute();
+  EXPECT_EQ(Step(0), NodeStatus::Failure) << "one skill, though the node was prepared twice";
+  executor.Execute();
+  EXPECT_EQ(Step(0), NodeStatus::Success);
 }
 
 TEST_F(NodeTest, AProjectileFliesOnTheBattleClockAndABossMayChangeTheLookOfItsBlows) {
@@ -320,6 +329,46 @@ TEST_F(NodeTest, ANestedTreeTakesOnlyTheOuterValuesOfVariablesThatItHasSet) {
   const Engine::Blackboard& inner = *nested->SubGraph()->GetBlackboard();
   EXPECT_TRUE(inner.FindOwn("EnemyModel")->IsNull()) << "a unit is copied only into a variable that already holds one";
   EXPECT_EQ(std::any_cast<int>(inner.FindOwn("Count")->Value()), 7);
+}
+
+/// A body that tells where its middle and its muzzle are.
+class BodyPoints final : public Engine::Component, public Presenter::IHasCenterPoint, public Presenter::IHasShootPoint {
+ public:
+  [[nodiscard]] Engine::SceneObject& CenterPoint() const override { return *centre; }
+  [[nodiscard]] Engine::SceneObject& ShootPoint() const override { return *muzzle; }
+
+  Engine::SceneObject* centre = nullptr;
+  Engine::SceneObject* muzzle = nullptr;
+};
+VORLAN_COMPONENT(BodyPoints);
+
+TEST_F(NodeTest, ABossReadsItsBodysPointsAndArmsOnlyItsOwnShotsWithANewLook) {
+  IEnemyUnit& boss = AddEnemy();
+  IEnemyUnit& other = AddEnemy();
+  SetEnemy(boss);
+  IAllyUnit& hero = AddAlly({}, {2, 0});
+  Run(R"(<Sequence>
+           <GetCenterPoint/>
+           <GetShootPoint/>
+           <OverrideProjectileVfx effectName="Shot/Moth" seName="Se/Flutter"/>
+           <OverrideProjectileVfx/>
+         </Sequence>)");
+  EXPECT_EQ(Step(0), NodeStatus::Failure) << "the body has no points yet";
+  auto& points = object_->AddComponent<BodyPoints>();
+  points.centre = &Engine::SceneObject::Create("Centre");
+  points.centre->SetPosition({1, 2, 0});
+  points.muzzle = &Engine::SceneObject::Create("Muzzle");
+  points.muzzle->SetPosition({3, 4, 0});
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  EXPECT_EQ(Get<Vector2>("_centerPoint"), (Vector2{1, 2}));
+  EXPECT_EQ(Get<Vector2>("_shootPoint"), (Vector2{3, 4}));
+
+  const auto shot = [&](IEnemyUnit& shooter) {
+    return projectiles.Spawn(std::make_shared<Battle::ProjectileAttackable>(shooter), hero, {0, 0}, Battle::Speed(1))->Vfx();
+  };
+  EXPECT_EQ(shot(boss).EffectName, "Shot/Moth");
+  EXPECT_EQ(shot(boss).SeName, "Se/Flutter") << "a run without names arms nothing";
+  EXPECT_NE(shot(other).EffectName, "Shot/Moth");
 }
 
 /// Loads no sound beforehand.
