@@ -331,6 +331,20 @@ TEST_F(NodeTest, ANestedTreeTakesOnlyTheOuterValuesOfVariablesThatItHasSet) {
   EXPECT_EQ(std::any_cast<int>(inner.FindOwn("Count")->Value()), 7);
 }
 
+TEST_F(NodeTest, TheAttackCoolTimeRunsOnTheBattleClockOnlyOutsideTheAttackAnimation) {
+  IEnemyUnit& enemy = AddEnemy({.AttackCoolTime = 1000});
+  SetEnemy(enemy);
+  enemy.AttackStatus().AttackStart({});
+  Run(R"(<UpdateAttackCoolTime/>)");
+  EXPECT_EQ(Step(2), NodeStatus::Running);
+  EXPECT_TRUE(enemy.AttackStatus().IsCoolTime()) << "held while the attack animation plays";
+  enemy.AttackComplete();
+  EXPECT_EQ(Step(0.6f), NodeStatus::Running);
+  EXPECT_TRUE(enemy.AttackStatus().IsCoolTime());
+  Step(0.6f);
+  EXPECT_FALSE(enemy.AttackStatus().IsCoolTime());
+}
+
 /// A body that tells where its middle and its muzzle are.
 class BodyPoints final : public Engine::Component, public Presenter::IHasCenterPoint, public Presenter::IHasShootPoint {
  public:
