@@ -21,8 +21,6 @@ struct AbsentHeaderModals final : Subscriber {
     const auto show = [&comingSoon] { comingSoon.Show(); };
     header.OnClickOption().Subscribe(lifetime_, show);
 
-    header.OnClickNews().Subscribe(lifetime_, show);
-
     header.OnClickProfile().Subscribe(lifetime_, show);
   }
 };
