@@ -6,7 +6,6 @@
 #include "Core/Log.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Template/Template.h"
 
 namespace Vorlan::Debug::InGame::Debugger {
 
@@ -18,21 +17,6 @@ VORLAN_COMPONENT(EnemyDestroyWithoutFortButton);
 VORLAN_COMPONENT(FpsChangerButton);
 VORLAN_COMPONENT(ReloadSceneButton);
 VORLAN_COMPONENT(TimeScaleSlider);
-
-namespace {
-
-constexpr const char* OverlayPath = "InGame/DebugOverlay";
-
-/// Decided by the first scene: a session that opened a development scene in place of the boot scene gets the overlay over its
-/// battles; one that started as a player does never does.
-void AddOverlay(Engine::Scene& scene) {
-  static const bool isDevelopmentSession = scene.Name() != "Boot";
-  if (isDevelopmentSession && scene.Name() == "InGame") scene.Adopt(Engine::Template::Load(OverlayPath)->Root().Clone());
-}
-
-[[maybe_unused]] const bool registered = (App::SceneManager::ContainerSceneManager::SetExtension(AddOverlay), true);
-
-}  // namespace
 
 /// Offers the battle's development aids to the overlay's tools.
 class InGameDebugInstaller final : public App::Context::Installer {

@@ -1,0 +1,25 @@
+// What a development session lays over the game's own scenes. A session that opened a development scene in place of the boot
+// scene gets the frame-rate monitor and, over its battles, the battle's tools; one that started as a player does gets neither.
+
+#include "App/SceneManager/ContainerSceneManager.h"
+#include "Debug/Tools/FpsMonitor.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Template/Template.h"
+
+namespace Vorlan::Debug {
+namespace {
+
+void AddTools(Engine::Scene& scene) {
+  static const bool isDevelopmentSession = scene.Name() != "Boot";
+  if (!isDevelopmentSession) return;
+  Engine::Stage& stage = Engine::Stage::Current();
+  if (!stage.PersistentScene().FindComponent<Tools::FpsMonitor>(Engine::Inactive::Include)) {
+    stage.PersistentScene().Adopt(Engine::Template::Load("Debug/FpsMonitor")->Root().Clone());
+  }
+  if (scene.Name() == "InGame") scene.Adopt(Engine::Template::Load("InGame/DebugOverlay")->Root().Clone());
+}
+
+[[maybe_unused]] const bool registered = (App::SceneManager::ContainerSceneManager::SetExtension(AddTools), true);
+
+}  // namespace
+}  // namespace Vorlan::Debug
