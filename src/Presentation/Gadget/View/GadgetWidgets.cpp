@@ -16,6 +16,7 @@ VORLAN_COMPONENT(SubSkillItemBlank);
 
 void SubSkillItemBlank::SetBlank(int releaseRank, bool isLock) {
   if (lockObject_) lockObject_->SetActive(isLock);
+  if (openObject_) openObject_->SetActive(!isLock);
   if (lockText_) lockText_->SetText(Format("覚醒{0}で解放されます", releaseRank));
 }
 

@@ -89,6 +89,8 @@ class SubSkillItemBlank final : public Engine::Component {
 
  private:
   Engine::OptionalRef<Engine::SceneObject> lockObject_{this, "lockObject"};
+  /// Shown instead of the lock while the place is open.
+  Engine::OptionalRef<Engine::SceneObject> openObject_{this, "openObject"};
   Engine::OptionalRef<Engine::Label> lockText_{this, "lockText"};
 };
 

@@ -208,6 +208,7 @@ void UserGadgetIconCell::Awake() {
 void UserGadgetIconCell::SetGadget(const GadgetPtr& gadget) {
   gadget_ = gadget;
   icon_->SetGadget(gadget, false);
+  Object().SetName(Format("UserGadgetIconCell{0}", gadget ? gadget->Id() : 0));
 }
 
 void UserGadgetIconCell::SetActiveMainSkill(bool isActive) { icon_->SetActiveMainSkill(isActive); }
