@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "Core/Math.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Vorlan::Debug::Tools {
+
+/// Sends one pointer event to whatever lies at a point of the screen, as if a finger had done it, for testing without one.
+class DebugTap {
+ public:
+  enum class EventType { Down = 0, Up = 1, BeginDrag = 2, Drag = 3, EndDrag = 4 };
+  /// Whether an object may receive the event; the others are passed over.
+  using Predicate = std::function<bool(const Engine::SceneObject&)>;
+
+  explicit DebugTap(EventType eventType) : eventType_(eventType) {}
+
+  /// The event goes to the object hit, or else to its nearest ancestor that handles it. Whether one did.
+  bool Tap(float x, float y, const Predicate& predicate = {}) const { return Tap(Vector2{x, y}, predicate); }
+  bool Tap(Vector2 position, const Predicate& predicate = {}) const;
+
+ private:
+  EventType eventType_;
+};
+
+}  // namespace Vorlan::Debug::Tools
