@@ -8,7 +8,9 @@
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Effect/BuffDebuff.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
@@ -365,6 +367,30 @@ TEST_F(BattleFieldTest, AHeroWithoutCutInOrCinematicStillLandsItsSkillAndTheBatt
   const std::vector<InGameMode> expected = {InGameMode::Play, InGameMode::SpecialSkillEffectMovie, InGameMode::SpecialSkillEffect,
                                             InGameMode::Play};
   EXPECT_EQ(modes, expected);
+}
+
+TEST_F(BattleFieldTest, AStackOfOneEffectShowsOnceAndGoesWithItsLastCopy) {
+  Start(1, 8);
+  Place(0, 1);
+  StepSeconds(1);
+  const auto view = FigureOf(Allies(), 0);
+  ASSERT_TRUE(view);
+  auto& buffs = view->Unit().BuffDebuffStatus();
+  const auto regenerating = [] {
+    auto now = Playing();
+    std::erase_if(now, [](const auto* emitter) { return emitter->Object().Name().find("heal_periodic") == std::string::npos; });
+    return now;
+  };
+  const BuffDebuffBase regeneration(BuffDebuffType::HealPeriodic, Guid::New(), PartRate::CreateHundred(5), true);
+  ASSERT_TRUE(buffs.Add(regeneration));
+  ASSERT_TRUE(buffs.Add(regeneration));
+  Step(2);
+  const auto lasting = regenerating();
+  ASSERT_EQ(lasting.size(), 1u);
+
+  buffs.RemoveSelectAll(regeneration);
+  Step(2);
+  EXPECT_FALSE(lasting.front()->Object().ActiveSelf());
 }
 
 TEST_F(BattleFieldTest, TheBasesGreetTheBattleWhenItsOpeningEnds) {
