@@ -1,0 +1,43 @@
+#include "Presentation/Home/View/InformationWidgets.h"
+
+namespace Vorlan::Presentation::Home::View {
+
+VORLAN_COMPONENT(InformationTag);
+VORLAN_COMPONENT(InformationTransitionButton);
+VORLAN_COMPONENT(InformationScrollItem);
+VORLAN_COMPONENT(InformationScrollInitializer);
+
+using Domain::Menu::HomeMenu::Model::InformationTagType;
+
+void InformationTag::Initialize(InformationTagType tag) {
+  tagText_->SetText(std::string(GetName(tag)));
+  baseImage_->SetColor(GetColor(tag));
+}
+
+void InformationTransitionButton::Initialize(InformationTagType tag, std::function<void()> onClick) {
+  text_->SetText(std::string(GetName(tag)));
+  image_->SetColor(GetColor(tag));
+  button_->OnClick().Subscribe(handler_.Renew(), [onClick = std::move(onClick)] { onClick(); });
+}
+
+void InformationScrollItem::Start() {
+  button_->OnClick().Subscribe(lifetime_, [this] {
+    if (entry_) entry_->OnSelectWebLink();
+  });
+}
+
+void InformationScrollItem::Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) {
+  entry_ = entry;
+  newMark_->SetActive(entry->IsNew);
+  comment_->SetText(entry->Comment);
+  date_->SetText(entry->RecievedAt.ToString("yyyy/MM/dd"));
+  informationTag_->Initialize(entry->Tag);
+  if (entry->AppLink.LinkType == Domain::AppLinker::Model::LinkType::None) {
+    transitionButton_->Hide();
+  } else {
+    transitionButton_->Show();
+    transitionButton_->Initialize(entry->Tag, [entry] { entry->OnSelectAppLink(); });
+  }
+}
+
+}  // namespace Vorlan::Presentation::Home::View

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+
+#include "App/ScrollRect/LoopScrollView.h"
+#include "Domain/Menu/HomeMenu/Model/Information.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
+
+namespace Vorlan::Presentation::Home::View {
+
+/// The kind of a news entry, as a coloured tag.
+class InformationTag final : public Engine::Component {
+ public:
+  void Initialize(Domain::Menu::HomeMenu::Model::InformationTagType tag);
+
+ private:
+  Engine::Ref<Engine::Label> tagText_{this, "tagText"};
+  Engine::Ref<Engine::Image> baseImage_{this, "baseImage"};
+};
+
+/// The button that leads from a news entry into the game, in the colour of the entry's kind.
+class InformationTransitionButton final : public Engine::Component {
+ public:
+  void Show() { Object().SetActive(true); }
+  void Hide() { Object().SetActive(false); }
+  /// Replaces the action of the entry that the row showed before, so that a reused row follows only its own entry.
+  void Initialize(Domain::Menu::HomeMenu::Model::InformationTagType tag, std::function<void()> onClick);
+
+ private:
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<Engine::Label> text_{this, "text"};
+  Engine::Ref<Engine::Image> image_{this, "image"};
+  Lifetime handler_;
+};
+
+/// A row of the news list: its date, its kind, and the two links of its entry.
+class InformationScrollItem final
+    : public Engine::Component,
+      public App::ScrollRect::IItemView<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> {
+ public:
+  void Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) override;
+
+ private:
+  void Start() override;
+
+  Engine::Ref<Engine::SceneObject> newMark_{this, "newMark"};
+  Engine::Ref<Engine::Label> comment_{this, "comment"};
+  Engine::Ref<Engine::Label> date_{this, "date"};
+  Engine::Ref<InformationTag> informationTag_{this, "informationTag"};
+  Engine::Ref<InformationTransitionButton> transitionButton_{this, "transitionButton"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  std::shared_ptr<Domain::Menu::HomeMenu::Model::Information> entry_;
+};
+
+/// Fills a news list with its entries, in their order.
+class InformationScrollInitializer final : public Engine::Component {
+ public:
+  void SetUp(std::vector<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> informations) {
+    scrollRect_->SetUp(item_.Get(), std::move(informations));
+  }
+
+ private:
+  Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
+  Engine::TemplateRef item_{this, "item"};
+};
+
+}  // namespace Vorlan::Presentation::Home::View
