@@ -10,6 +10,7 @@
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Effect/BuffDebuff.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/InGame/Model/Skill/SkillAutoMode.h"
 #include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Flow/InGameStatusController.h"
@@ -21,6 +22,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
+#include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
@@ -107,9 +109,21 @@ class BattleFieldTest : public BattleSceneTest {
 
 TEST_F(BattleFieldTest, ShowsHeroesOfEveryKindAgainstWalkersFlyersAndForts) {
   Start(1, 8);
+  // Heroes that fight and fire their skills clear this short quest while the last of them still wait for their cost, so the
+  // enemies are counted as they come rather than looked for at the end.
+  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>();
+  auto enemiesSeen = enemies.GetEnemyList().Count();
+  auto fortsSeen = enemies.GetFortList().Count();
+  Lifetime watching;
+  enemies.GetEnemyList().ObserveAdd().Subscribe(watching, [&enemiesSeen](const auto&) { ++enemiesSeen; });
+  enemies.GetFortList().ObserveAdd().Subscribe(watching, [&fortsSeen](const auto&) { ++fortsSeen; });
+
   // Akari, Hayate, Gantetsu, Sora, Koharu: melee, charger, tank, shooter and healer.
   const std::pair<int, int> placements[] = {{0, 1}, {2, 0}, {5, 2}, {1, 6}, {6, 4}};
-  for (const auto [slot, point] : placements) Place(slot, point);
+  for (const auto [slot, point] : placements) {
+    Place(slot, point);
+    if (Allies().Count() == 3) Shot("fighting");
+  }
   Shot("placing");
   ASSERT_EQ(Allies().Count(), 5);
 
@@ -120,12 +134,8 @@ TEST_F(BattleFieldTest, ShowsHeroesOfEveryKindAgainstWalkersFlyersAndForts) {
     EXPECT_NEAR(view->Object().Position().x, position.X(), 1e-4);
   }
   EXPECT_EQ(kinds.size(), 5u);
-
-  StepSeconds(25);
-  Shot("fighting");
-  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>();
-  EXPECT_FALSE(enemies.GetFortList().IsEmpty());
-  EXPECT_FALSE(enemies.GetEnemyList().IsEmpty());
+  EXPECT_GT(fortsSeen, 0u);
+  EXPECT_GT(enemiesSeen, 0u);
 }
 
 /// The figure of the hero in `slot`, which must be on the field.
@@ -163,6 +173,24 @@ TEST_F(BattleFieldTest, HeroesLeaveWithTheirWholeFigureAndAHealerSkillsAtOnce) {
   EXPECT_EQ(Allies().Count(), 0);
   StepSeconds(3);
   EXPECT_FALSE(meleeRoot);
+}
+
+TEST_F(BattleFieldTest, AHeroCommandedToItsActiveSkillPlaysItAndFightsOn) {
+  Start(1, 8);
+  InBattle<ISkillAutoMode>().ChangeTo(false);
+  Place(0, 1);
+  const auto melee = FigureOf(Allies(), 0);
+  ASSERT_TRUE(melee);
+  IAllyUnit& hero = melee->Unit();
+  const auto* skill = hero.ActiveSkill();
+  ASSERT_NE(skill, nullptr);
+  ASSERT_TRUE(robot_.StepUntil([skill] { return skill->Enabled().Value(); }, 40));
+
+  InBattle<Presentation::InGame::Presenter::IActiveSkillPresenter>().RequestActiveSkill(hero);
+  EXPECT_FALSE(skill->Enabled().Value());
+  EXPECT_TRUE(hero.IsInAttackAnimation());
+  // The figure's animation ends the skill; a hero left in it would never strike again.
+  EXPECT_TRUE(robot_.StepUntil([&hero] { return !hero.IsInAttackAnimation(); }, 5));
 }
 
 TEST_F(BattleFieldTest, AHiddenHeroComesBackAsItWas) {

@@ -24,6 +24,7 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<View::EnemyDetailVisibility, Domain::InGame::Model::IEnemyDetailObservable>();
     BindView<View::UnitMenu>(container);
     container.Bind<AllyRelocateSelectPresenter, Domain::InGame::Model::IRelocateSelectable>().Eager();
+    container.Bind<ActiveSkillPresenter>().Eager();
     container.BindEach<UnitMenuPresenter::Services>();
     container.Bind<UnitMenuPresenter>().Eager();
     container.Bind<StartAnimationPresenter>().Eager();

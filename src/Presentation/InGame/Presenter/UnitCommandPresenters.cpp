@@ -89,7 +89,7 @@ UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& serv
   });
   menu_.OnDecideActiveSkillAsObservable().Subscribe(lifetime_, [this] {
     if (!shownUnit_ || shownUnit_->StatusCondition().IsImmobile().Value()) return;
-    if (Battle::IActiveSkill* skill = shownUnit_->ActiveSkill()) skill->Start();
+    use_.activeSkill.RequestActiveSkill(*shownUnit_);
     menu_.CloseMenu();
     ClearUnit();
   });

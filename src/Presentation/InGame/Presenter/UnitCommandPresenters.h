@@ -14,7 +14,6 @@
 
 namespace Vorlan::Presentation::InGame::Presenter {
 
-/// Not bound yet: with it, a sample battle of the field's tests ends before its enemies appear, which is still to be understood.
 /// Plays every start of a hero's active skill on its figure, by the menu or by the automatic use, and applies the skill at the
 /// figure's moment of impact.
 class ActiveSkillPresenter final : public Subscriber {
@@ -61,6 +60,7 @@ class UnitMenuPresenter final : public Subscriber {
     App::Sound::ISoundPlayer& sounds;
     Domain::InGame::UseCase::WithdrawalAlly& withdrawal;
     AllyRelocateSelectPresenter& relocation;
+    ActiveSkillPresenter& activeSkill;
   };
 
   UnitMenuPresenter(View::IUnitMenu& menu, const Services& services);
@@ -78,5 +78,6 @@ class UnitMenuPresenter final : public Subscriber {
   Lifetime unitLifetime_;
 };
 using IUnitMenuPresenter = UnitMenuPresenter;
+using IActiveSkillPresenter = ActiveSkillPresenter;
 
 }  // namespace Vorlan::Presentation::InGame::Presenter
