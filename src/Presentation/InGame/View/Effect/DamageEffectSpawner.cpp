@@ -26,23 +26,7 @@ void DamageEffectSpawner::Construct(const Battle::IInGameTime& time, IAllySpawne
   sounds_ = &sounds;
   pool_ = &pool;
   random_ = &random;
-  units.GetAllyList().ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IAllyUnit*>& added) {
-    SubscribeUnit(*added.value);
-    SubscribeDamageable(*added.value);
-  });
-  units.GetEnemyList().ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IEnemyUnit*>& added) {
-    SubscribeUnit(*added.value);
-    SubscribeDamageable(*added.value);
-  });
-  units.GetFortList().ObserveAdd().Subscribe(
-      lifetime_, [this](const CollectionEvent<Battle::IEnemyFort*>& added) { SubscribeDamageable(*added.value); });
-}
-
-void DamageEffectSpawner::SubscribeUnit(const Battle::IBattleUnit& unit) {
-  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_,
-                                              [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersInActive(index); });
-  unit.OnRequestVisibleRenderer().Subscribe(lifetime_,
-                                            [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersActive(index); });
+  FollowUnits(units, effects_, lifetime_, [this](const Battle::IDamageable& unit) { SubscribeDamageable(unit); });
 }
 
 void DamageEffectSpawner::SubscribeDamageable(const Battle::IDamageable& unit) {

@@ -28,7 +28,6 @@ class DamageEffectSpawner final : public Engine::Component {
     Vector3 position;
   };
 
-  void SubscribeUnit(const Battle::IBattleUnit& unit);
   void SubscribeDamageable(const Battle::IDamageable& unit);
   Routine SpawnEffects(const Battle::IDamageable& unit, Battle::DamageResults results);
   void SpawnEffect(const Battle::IDamageable& target, const Battle::DamageResults& results);

@@ -5,6 +5,7 @@
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
@@ -76,6 +77,28 @@ FoundView FindView(const AllySpawner& allies, const EnemySpawner& enemies, Battl
 
 Engine::SceneObject* FindCenterPoint(const AllySpawner& allies, const EnemySpawner& enemies, Battle::UniqueUnitIndex index) {
   return FindView(allies, enemies, index).center;
+}
+
+void FollowUnits(const Battle::ISpawnedUnitList& units, EffectsByUnit& effects, Lifetime& lifetime,
+                 std::function<void(const Battle::IDamageable&)> onJoined) {
+  const auto followVisibility = [&effects, &lifetime](const Battle::IBattleUnit& unit) {
+    unit.OnRequestInvisibleRenderer().Subscribe(
+        lifetime, [&effects](Battle::UniqueUnitIndex index) { effects.SetAllRenderersInActive(index); });
+    unit.OnRequestVisibleRenderer().Subscribe(
+        lifetime, [&effects](Battle::UniqueUnitIndex index) { effects.SetAllRenderersActive(index); });
+  };
+  units.GetAllyList().ObserveAdd().Subscribe(lifetime,
+                                             [followVisibility, onJoined](const CollectionEvent<Battle::IAllyUnit*>& added) {
+                                               followVisibility(*added.value);
+                                               onJoined(*added.value);
+                                             });
+  units.GetEnemyList().ObserveAdd().Subscribe(lifetime,
+                                              [followVisibility, onJoined](const CollectionEvent<Battle::IEnemyUnit*>& added) {
+                                                followVisibility(*added.value);
+                                                onJoined(*added.value);
+                                              });
+  units.GetFortList().ObserveAdd().Subscribe(
+      lifetime, [onJoined](const CollectionEvent<Battle::IEnemyFort*>& added) { onJoined(*added.value); });
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Lifetime.h"
+#include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"
 #include "Engine/Scene/Handle.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
@@ -32,6 +33,11 @@ class EffectsByUnit {
   std::map<Battle::UniqueUnitIndex, std::vector<Engine::Handle<EffectEmitter>>> emitterForIndexDict_;
   std::map<Battle::UniqueUnitIndex, bool> emitterIsRendererDict_;
 };
+
+/// Hears every ally, enemy and fort that joins the battle: `onJoined` runs for each, and `effects` are hidden and shown with
+/// the allies and enemies (forts are never hidden). What the spawners of hit and heal effects share.
+void FollowUnits(const Domain::InGame::Model::ISpawnedUnitList& units, EffectsByUnit& effects, Lifetime& lifetime,
+                 std::function<void(const Domain::InGame::Model::IDamageable&)> onJoined);
 
 /// The view of one unit on the field: its root and its body centre.
 struct FoundView {

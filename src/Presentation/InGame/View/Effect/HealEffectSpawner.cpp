@@ -21,24 +21,7 @@ void HealEffectSpawner::Construct(const Battle::IInGameTime& time, EffectEmitter
   allies_ = &allies;
   enemies_ = &enemies;
   sounds_ = &sounds;
-  units.GetAllyList().ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IAllyUnit*>& added) {
-    SubscribeUnit(*added.value);
-    SubscribeDamageable(*added.value);
-  });
-  units.GetEnemyList().ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IEnemyUnit*>& added) {
-    SubscribeUnit(*added.value);
-    SubscribeDamageable(*added.value);
-  });
-  // Forts are never hidden.
-  units.GetFortList().ObserveAdd().Subscribe(
-      lifetime_, [this](const CollectionEvent<Battle::IEnemyFort*>& added) { SubscribeDamageable(*added.value); });
-}
-
-void HealEffectSpawner::SubscribeUnit(const Battle::IBattleUnit& unit) {
-  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_,
-                                              [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersInActive(index); });
-  unit.OnRequestVisibleRenderer().Subscribe(lifetime_,
-                                            [this](Battle::UniqueUnitIndex index) { effects_.SetAllRenderersActive(index); });
+  FollowUnits(units, effects_, lifetime_, [this](const Battle::IDamageable& unit) { SubscribeDamageable(unit); });
 }
 
 void HealEffectSpawner::SubscribeDamageable(const Battle::IDamageable& unit) {

@@ -24,7 +24,6 @@ class HealEffectSpawner final : public Engine::Component {
     const Battle::IDamageable* target;
   };
 
-  void SubscribeUnit(const Battle::IBattleUnit& unit);
   void SubscribeDamageable(const Battle::IDamageable& unit);
   Routine SpawnEffectAsync(const Battle::IDamageable& target, Battle::HealResult healResult);
   void SpawnEffect(const Battle::IDamageable& target, const Battle::VfxNames& vfxNames);
