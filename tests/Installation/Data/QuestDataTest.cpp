@@ -45,6 +45,14 @@ class QuestData : public MenuDataFixture {
   QuestPtr QuestAt(int chapterId, int questId, QuestType kind = QuestType::Main) {
     return Get<Domain::Quest::UseCase::IQuestService>().GetQuest(kind, chapterId, questId);
   }
+  /// Gives a kind one chapter with an open quest 1 and a locked quest 2, named after the kind.
+  template <class Chapters, class Quests>
+  void AddKind(QuestType kind) {
+    Rows<Chapters>(fmt::format(R"([{{"ChapterId":1,"Name":"{}章"}}])", EnumName(kind)));
+    Rows<Quests>(fmt::format(
+        R"([{{"ChapterId":1,"QuestId":1,"Name":"{}","Cost":4,"Coin":9,"IsSkip":1}},{{"ChapterId":1,"QuestId":2,"UnlockSettingId":1}}])",
+        EnumName(kind)));
+  }
   QuestGenres Genres(std::vector<EventLineup> events = {}) {
     return Ask(&IQuestService::RequestGetQuestGenres, For<QuestGenres>, events).value();
   }
@@ -64,6 +72,57 @@ TEST_F(QuestData, ClearingAQuestOpensTheNextEvenInTheNextChapter) {
   EXPECT_FALSE(QuestAt(2, 1)->IsLock());
   EXPECT_EQ(QuestAt(2, 2)->UnlockCondition.Hint(), "ユーザーレベル9で解放されます");
   EXPECT_EQ(QuestAt(7, 7), nullptr);
+}
+
+TEST_F(QuestData, EachKindReadsItsOwnTablesAndStoresAndFightsOnItsOwnPath) {
+  AddKind<MainHardQuestChapters, MainHardQuests>(QuestType::MainHard);
+  AddKind<BossQuestChapters, BossQuests>(QuestType::Boss);
+  AddKind<ClassLevelItemQuestChapters, ClassLevelItemQuests>(QuestType::ClassLevelItem);
+  AddKind<SkillLevelItemQuestChapters, SkillLevelItemQuests>(QuestType::SkillLevelItem);
+  AddKind<SubSkillQuestChapters, SubSkillQuests>(QuestType::SubSkill);
+  AddKind<UnitLevelItemQuestChapters, UnitLevelItemQuests>(QuestType::UnitLevelItem);
+  const std::tuple<QuestType, std::string_view, bool> kinds[] = {
+      {QuestType::MainHard, "MainHard", true},
+      {QuestType::Boss, "Boss", true},
+      {QuestType::ClassLevelItem, "ClassLevelItem", false},
+      {QuestType::SkillLevelItem, "SkillLevelItem", false},
+      {QuestType::SubSkill, "SubSkill", false},
+      {QuestType::UnitLevelItem, "UnitLevelItem", false},
+  };
+  auto& quests = Get<Domain::Quest::UseCase::IQuestService>();
+  for (const auto& [kind, name, showsTitle] : kinds) {
+    SCOPED_TRACE(name);
+    const QuestPtr quest = QuestAt(1, 1, kind);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->QuestType(), kind);
+    EXPECT_EQ(quest->Name, name);
+    EXPECT_EQ(quest->ChapterName, fmt::format("{}章", name));
+    std::vector<int> base;
+    for (const auto& reward : quest->BaseRewards) base.push_back(reward.Reward.Amount);
+    EXPECT_THAT(base, ElementsAre(4, 4, 9)) << "player and hero experience by the cost, then the coins";
+    EXPECT_FALSE(quest->QuestSkip.CanSkip());
+    EXPECT_TRUE(QuestAt(1, 2, kind)->IsLock());
+
+    const auto chapter = quests.GetQuestChapter(kind, 1);
+    EXPECT_EQ(chapter.IsShowChapterTitle, showsTitle);
+    EXPECT_EQ(chapter.TotalCount(), 2) << "a locked boss shows once the one before it is open";
+
+    Stores(fmt::format(R"({{"{}Quests":[{{"ChapterId":1,"QuestId":1}}]}})", name));
+    EXPECT_TRUE(quests.IsClearedQuest(kind, 1, 1));
+    EXPECT_TRUE(QuestAt(1, 1, kind)->QuestSkip.CanSkip());
+    EXPECT_FALSE(QuestAt(1, 2, kind)->IsLock()) << "the quest before it of the same kind is cleared";
+    EXPECT_FALSE(quests.IsClearedQuest(QuestType::Main, 1, 1)) << "another kind's progress is its own";
+
+    const std::string start = fmt::format("Quest/{}/BattleStart", name);
+    server_.Result(start, "{}");
+    int started = 0;
+    Get<IQuestService>().RequestBattleStart(lifetime_, {kind, 1, 1, 1}, [&] { ++started; }, {});
+    Settle();
+    EXPECT_EQ(started, 1);
+    EXPECT_THAT(server_.Requests().back().url, testing::HasSubstr(start));
+    Stores(fmt::format(R"({{"{}Quests":[]}})", name));
+  }
+  EXPECT_EQ(QuestAt(1, 9, QuestType::SubSkill), nullptr) << "a quest without its row is absent";
 }
 
 TEST_F(QuestData, GenresAreFoundByKindWhenOneIsMissing) {
