@@ -143,9 +143,11 @@ TEST_F(ShopData, PassesTellTheirTimeLeftAndAreReportedOnceWhenGone) {
   using namespace Data::DataStore::Master;
   using Domain::UsefulPass::Model::PassExpirationModel;
   Rows<UsefulPasses>(
-      R"([{"Id":1,"UsefulPassId":7,"Name":"七","UsefulPassEffectGroupId":1},{"Id":2,"UsefulPassId":8,"Name":"八"}])");
-  Rows<UsefulPassEffectGroups>(R"([{"UsefulPassEffectGroupId":1,"EffectType":1,"EffectValue":1250}])");
-  Rows<UsefulPassEffects>(R"([{"EffectType":1,"Description":"EXP+{1}%"}])");
+      R"([{"Id":1,"UsefulPassId":7,"Name":"七","UsefulPassEffectGroupId":1},{"Id":2,"UsefulPassId":8,"Name":"八"},{"Id":3,"UsefulPassId":6,"UsefulPassEffectGroupId":2}])");
+  Rows<UsefulPassEffectGroups>(R"([{"UsefulPassEffectGroupId":1,"EffectType":1,"EffectValue":1250},
+      {"UsefulPassEffectGroupId":2,"EffectType":4,"EffectValue":636},{"UsefulPassEffectGroupId":2,"EffectType":9},{"UsefulPassEffectGroupId":2,"EffectType":3,"EffectValue":2}])");
+  Rows<UsefulPassEffects>(
+      R"([{"EffectType":1,"Description":"EXP+{1}%"},{"EffectType":4,"Description":"短縮{1}%"},{"EffectType":3,"Description":"+{1}回"}])");
   const auto& passes = Get<Data::Translation::UsefulPass>();
   for (const auto& [seconds, text] :
        {std::pair(266'400, "あと3日"), {18'450, "あと5時間7分"}, {630, "あと10分"}, {90, "残り1分"}, {-30, "期限切れ"}}) {
@@ -160,6 +162,13 @@ TEST_F(ShopData, PassesTellTheirTimeLeftAndAreReportedOnceWhenGone) {
 
   ExpectErrorLog("該当するUsefulPassIDが見つかりませんでした9");
   EXPECT_EQ(passes.GetUsefulPassCellList({{9}, {7, "0000-00-00 00:00:00"}}).at(0).EffectDetails.at(0).Description, "EXP+12.5%");
+
+  ExpectErrorLog("該当するEffectTypeが見つかりませんでした9");
+  const auto cells = passes.GetUsefulPassCellList({{6, "0000-00-00 00:00:00"}});
+  std::vector<std::string> lines;
+  for (const auto& line : cells.at(0).EffectDetails) lines.push_back(line.Description);
+  EXPECT_THAT(lines, ElementsAre("短縮6.360001%", "+2回"))
+      << "a rate is worked out in single precision; an unknown effect is skipped";
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ std::string GetEffectDescription(const Master::UsefulPassEffectRow& effect, int 
     return "効果無し";
   }
   const bool isRate = type == UsefulPassEffectType::BoostExp || type == UsefulPassEffectType::ShortenQuestTime;
-  return Text::Replace(effect.Description, "{1}", isRate ? fmt::format("{:.7g}", value / 100.0) : std::to_string(value));
+  // The rate is worked out in single precision and shown to seven digits, as the pass's authors see it.
+  const float percent = static_cast<float>(value) / 10000.0F * 100.0F;
+  return Text::Replace(effect.Description, "{1}", isRate ? fmt::format("{:.7g}", percent) : std::to_string(value));
 }
 
 }  // namespace
