@@ -13,6 +13,7 @@
 #include "Domain/InGame/UseCase/Attack/EnemyShooterUnitAttacker.h"
 #include "Domain/InGame/UseCase/Attack/MeleeUnitAttacker.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Presentation/InGame/BT/Internal/AttackAction.h"
 #include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
 #include "Presentation/InGame/BT/Vocabulary.h"
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
@@ -31,16 +32,11 @@ void SaveFacing(const Battle::IEnemyUnit& enemy, Parameter<bool>& saveIsRightAs)
   saveIsRightAs.SetValue(enemy.BodyArea().Position().X() < targets.front()->BodyArea().Position().X());
 }
 
-class AttackToBlocker final : public ActionTask {
- public:
-  void Construct(Domain::InGame::UseCase::IMeleeUnitAttacker& attacker) { attacker_ = &attacker; }
-
- private:
+class AttackToBlocker final : public AttackAction<Domain::InGame::UseCase::IMeleeUnitAttacker> {
   std::optional<std::string> OnInit() override {
-    if (auto refusal = RequireInjected(attacker_)) return refusal;
-    const EnemyModel enemy = enemy_.Value();
-    if (!enemy) return "敵が見つかりませんでした";
-    if (!enemy->MoveStatus() || !enemy->MoveStatus()->BlockedUnit()) return "ブロッカーが見つかりませんでした";
+    if (auto refusal = AttackAction::OnInit()) return refusal;
+    const auto* status = enemy_.Value()->MoveStatus();
+    if (!status || !status->BlockedUnit()) return "ブロッカーが見つかりませんでした";
     return std::nullopt;
   }
   void OnExecute() override {
@@ -51,21 +47,10 @@ class AttackToBlocker final : public ActionTask {
     EndAction(started);
   }
 
-  Parameter<EnemyModel> enemy_{this, "enemy", EnemyModelVariable()};
   Parameter<bool> saveIsRightAs_{this, "saveIsRightAs", Bound{"IsRight"}};
-  Domain::InGame::UseCase::IMeleeUnitAttacker* attacker_ = nullptr;
 };
 
-class AttackToInAttackArea final : public ActionTask {
- public:
-  void Construct(Domain::InGame::UseCase::IEnemyShooterUnitAttacker& attacker) { attacker_ = &attacker; }
-
- private:
-  std::optional<std::string> OnInit() override {
-    if (auto refusal = RequireInjected(attacker_)) return refusal;
-    if (!enemy_.Value()) return "敵が見つかりませんでした";
-    return std::nullopt;
-  }
+class AttackToInAttackArea final : public AttackAction<Domain::InGame::UseCase::IEnemyShooterUnitAttacker> {
   void OnExecute() override {
     const EnemyModel enemy = enemy_.Value();
     if (!enemy) return EndAction(false);
@@ -74,9 +59,7 @@ class AttackToInAttackArea final : public ActionTask {
     EndAction(true);
   }
 
-  Parameter<EnemyModel> enemy_{this, "enemy", EnemyModelVariable()};
   Parameter<bool> saveIsRightAs_{this, "saveIsRightAs", Bound{"IsRight"}};
-  Domain::InGame::UseCase::IEnemyShooterUnitAttacker* attacker_ = nullptr;
 };
 
 /// The moment a blow lands: a melee enemy strikes, a shooter looses from its view's muzzle.

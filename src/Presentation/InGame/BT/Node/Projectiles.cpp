@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/InGame/UseCase/Attack/EnemyShooterUnitAttacker.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Presentation/InGame/BT/Internal/AttackAction.h"
 #include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
 #include "Presentation/InGame/BT/Vocabulary.h"
 
@@ -20,16 +21,7 @@ bool IsShotBy(const Battle::Projectile& projectile, const Battle::IEnemyUnit& bo
   return &projectile.Attacker().SourceUnit() == static_cast<const Battle::IAttackable*>(&boss);
 }
 
-class ShotProjectile final : public ActionTask {
- public:
-  void Construct(Domain::InGame::UseCase::IEnemyShooterUnitAttacker& attacker) { attacker_ = &attacker; }
-
- private:
-  std::optional<std::string> OnInit() override {
-    if (auto refusal = RequireInjected(attacker_)) return refusal;
-    if (!enemy_.Value()) return "敵が見つかりませんでした";
-    return std::nullopt;
-  }
+class ShotProjectile final : public AttackAction<Domain::InGame::UseCase::IEnemyShooterUnitAttacker> {
   void OnExecute() override {
     const EnemyModel enemy = enemy_.Value();
     const auto* holder = Agent() ? Agent()->GetComponent<Presenter::IHasShootPoint>() : nullptr;
@@ -37,9 +29,6 @@ class ShotProjectile final : public ActionTask {
     attacker_->EnemyAttackImpact(*enemy, GetShootPointInternal(holder));
     EndAction(true);
   }
-
-  Parameter<EnemyModel> enemy_{this, "enemy", EnemyModelVariable()};
-  Domain::InGame::UseCase::IEnemyShooterUnitAttacker* attacker_ = nullptr;
 };
 
 /// Flies the owner straight from `from` to `to` on the battle clock; it ends on arrival, or once it is behind its start.
