@@ -13,6 +13,7 @@
 #include "Presentation/InGame/Presenter/ViewPorts.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
+#include "Presentation/InGame/View/Map/Map.h"
 #include "Support/Logs.h"
 
 namespace Vorlan::Presentation::InGame::BehaviourTrees {
@@ -182,6 +183,25 @@ TEST_F(NodeTest, AWalkStartsAtItsRoutesBeginningWhateverIndexWasLeftAndEndsOnThe
   EXPECT_TRUE(Get<bool>("IsRight"));
 }
 
+TEST_F(NodeTest, AnObjectIsPutJustInFrontOfTheFirstPointOfItsLabelOrStaysWhereItIs) {
+  Build<View::Map>(R"(
+    <Map>
+      <MapCameraSetter id="mapCameraSetter" mapSize="@field"/>
+      <SpriteRenderer id="field" sprite="Particles/Dot" drawSize="13.34 7.5"/>
+      <Object id="bases"/>
+      <DirectionPoint label="Gate" x="2" y="3"/> <DirectionPoint label="Gate" x="5" y="5"/>
+    </Map>)");
+  Run(R"(<MoveImmediate directionPointLabel="Gate"/>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  EXPECT_EQ(object_->Position(), (Vector3{2, 3, 2})) << "the point stands at the depth of its height";
+
+  ExpectErrorLog("there is no point Nowhere on the map");
+  Run(R"(<MoveImmediate directionPointLabel="Nowhere"/>)");
+  object_->SetPosition({7, 7, 7});
+  EXPECT_EQ(Step(0), NodeStatus::Failure);
+  EXPECT_EQ(object_->Position(), (Vector3{7, 7, 7}));
+}
+
 TEST_F(NodeTest, AreaAttacksHitByCircleMarginOrTurnedRectangle) {
   IEnemyUnit& enemy = AddEnemy({.Attack = 100});
   SetEnemy(enemy);
@@ -269,7 +289,8 @@ TEST_F(NodeTest, StatusChangesGoToAHeroOnlyOfATypeThatAHitCanGive) {
            Case{R"(<AttachStatusUpDownToMeleeAttack statusUpDownType="20011"/>)", "使用できないタイプです", NodeStatus::Failure},
            Case{R"(<AttachBuffDebuffToMeleeAttack/>)", nullptr, NodeStatus::Success},
            Case{R"(<AttachStatusUpDownToProjectile statusUpDownType="10011"/>)", nullptr, NodeStatus::Success},
-           Case{R"(<AffectDisorderToSelf/>)", nullptr, NodeStatus::Failure},
+           Case{R"(<AffectDisorderToSelf/>)", "状態異常のタイプが未設定です", NodeStatus::Failure},
+           Case{R"(<AffectBuffDebuffToSelf/>)", "バフ・デバフのタイプが未設定です", NodeStatus::Failure},
            Case{R"(<ScreenFade duration="0"/>)", nullptr, NodeStatus::Failure},
            Case{R"(<ScreenFade/>)", "ScreenFade component not found in the scene.", NodeStatus::Failure},
        }) {

@@ -90,7 +90,14 @@ class AffectBuffDebuff final : public ActionTask {
       Log::Error("targetがnullです");
       return EndAction(false);
     }
-    if (!enemy || buffDebuffType_.Value() == Unset) return EndAction(false);
+    if (!enemy) {
+      Log::Error("{} ({}): EnemyModelが設定されていません", TypeName(), Where().ToString());
+      return EndAction(false);
+    }
+    if (buffDebuffType_.Value() == Unset) {
+      Log::Error("{} ({}): バフ・デバフのタイプが未設定です", TypeName(), Where().ToString());
+      return EndAction(false);
+    }
     EndAction(Safely(*this, [&] {
       const auto effect = provider_->Get(*enemy, static_cast<Battle::BuffDebuffType>(buffDebuffType_.Value()), settings_.Value(),
                                          settings_.End(), settings_.EndValue(), false, Battle::Guid::New());
@@ -119,7 +126,14 @@ class AffectDisorder final : public ActionTask {
   std::optional<std::string> OnInit() override { return RequireInjected(onsetPoints_); }
   void OnExecute() override {
     Battle::ISkillEffectable* target = ToSelf ? static_cast<Battle::ISkillEffectable*>(enemy_.Value()) : AllyIn(target_.Value());
-    if (!target || disorderType_.Value() == Unset) return EndAction(false);
+    if (!target) {
+      Log::Error("{} ({}): {}", TypeName(), Where().ToString(), ToSelf ? "EnemyModelが設定されていません" : "targetがnullです");
+      return EndAction(false);
+    }
+    if (disorderType_.Value() == Unset) {
+      Log::Error("{} ({}): 状態異常のタイプが未設定です", TypeName(), Where().ToString());
+      return EndAction(false);
+    }
     EndAction(Safely(*this, [&] {
       onsetPoints_->Add(static_cast<Battle::DisorderType>(disorderType_.Value()), target->UnitIndex(),
                         Battle::DisorderOnsetPoint(onsetPoint_.Value()));

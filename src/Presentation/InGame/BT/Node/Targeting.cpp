@@ -225,7 +225,8 @@ class PickAlliesFromList final : public ActionTask {
       for (const AllyModel ally : *list)
         if (ally && !ally->Disposed()) candidates.push_back(ally);
     const EnemyModel enemy = enemy_.Value();
-    if (!candidates.empty() && pickMethod_.Value() == PickMethod::Nearest && !enemy) {
+    // A list of heroes who have all left still asks for the enemy to measure from.
+    if (list && !list->empty() && pickMethod_.Value() == PickMethod::Nearest && !enemy) {
       Log::Error("Enemy unit is not set.");
       return EndAction(false);
     }
