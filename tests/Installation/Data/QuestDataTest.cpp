@@ -142,6 +142,36 @@ TEST_F(QuestData, GenresAreFoundByKindWhenOneIsMissing) {
   EXPECT_TRUE(genres.GetGenre(QuestType::CycleEvent)->IsEndedEventQuest);
 }
 
+TEST_F(QuestData, AGimmickThatCannotRunIsLeftOutAndTheRestOfTheStageIsBuilt) {
+  Rows<QuestGimmickSettings>(R"([{"QuestGimmickSettingId":1,"QuestGimmickGroupId":1,"QuestGimmickVfxGroupId":1}])");
+  Rows<QuestGimmickVfxGroups>(
+      R"([{"Id":1,"QuestGimmickVfxGroupId":1,"QuestGimmickVfxId":1},{"Id":2,"QuestGimmickVfxGroupId":1,"QuestGimmickVfxId":9}])");
+  Rows<QuestGimmickVfxs>(R"([{"QuestGimmickVfxId":1,"QuestGimmickVfxName":"rain"}])");
+  Rows<QuestGimmickGroups>(
+      R"([{"Id":1,"QuestGimmickGroupId":1,"QuestGimmickId":1},{"Id":2,"QuestGimmickGroupId":1,"QuestGimmickId":2},
+      {"Id":3,"QuestGimmickGroupId":1,"QuestGimmickId":3}])");
+  Rows<QuestGimmicks>(R"([{"QuestGimmickId":1,"ConditionType":1001,"CoolTime":5000,"Name":"落雷"},
+      {"QuestGimmickId":2,"ConditionType":1001,"Name":"止まない雷"},{"QuestGimmickId":3,"ConditionType":1002,"Name":"霧"}])");
+  Rows<MainQuests>(
+      R"([{"ChapterId":1,"QuestId":1,"Name":"甲","QuestGimmickSettingId":1},{"ChapterId":1,"QuestId":2,"Name":"乙","QuestGimmickSettingId":7}])");
+  ExpectErrorLog("QuestGimmickVfxs has no row 9");
+  ExpectErrorLog("coolTime が 0");
+  ExpectErrorLog("QuestGimmickSettings has no row 7");
+
+  const QuestPtr stormy = QuestAt(1, 1);
+  const auto& stage = stormy->GimmickGroup();
+  std::vector<std::string> names;
+  for (const auto& gimmick : stage.Gimmicks) names.push_back(gimmick.Name);
+  EXPECT_THAT(names, ElementsAre("落雷", "霧")) << "a timed gimmick without a cool time would never stop";
+  ASSERT_EQ(stage.GimmickVfxs.size(), 1U);
+  EXPECT_EQ(stage.GimmickVfxs[0].Name, "rain");
+
+  const QuestPtr unset = QuestAt(1, 2);
+  ASSERT_NE(unset, nullptr);
+  EXPECT_TRUE(unset->GimmickGroup().IsEmpty());
+  EXPECT_EQ(unset->Name, "乙");
+}
+
 TEST_F(QuestData, TheLapRankIsTheFirstBorderBelowTheRecordAndPassesShortenIt) {
   Rows<AutoQuestLapRankGroups>(
       R"([{"Id":1,"AutoQuestLapRankGroupId":1,"Rank":1,"BorderTime":0,"AutoTime":300},{"Id":2,"AutoQuestLapRankGroupId":1,"Rank":2,"BorderTime":60,"AutoTime":600}])");
@@ -183,6 +213,11 @@ TEST_F(QuestData, AnUnusableAnswerOrKindFailsTheRequest) {
   server_.Result("Quest/MarathonEvent", "{}");
   EXPECT_FALSE(Ask(&Domain::Menu::CycleEventMenu::UseCase::ICycleEventService::RequestCycleEventData,
                    For<Domain::Menu::CycleEventMenu::Model::CycleEventData>, 3));
+
+  ExpectErrorLog("has no mission list");
+  server_.Result("Mission/Event/List", R"({"EventDailyMissions":[]})");
+  EXPECT_FALSE(Ask(&Domain::Menu::CycleEventMenu::UseCase::ICycleEventService::RequestCycleEventMissionData,
+                   For<Domain::Menu::CycleEventMenu::Model::EventMissionData>, 3));
 }
 
 TEST_F(QuestData, AStartGoesToTheBattleByWayOfTheStoryOnceTheServerAgrees) {
