@@ -1,6 +1,11 @@
 #include "Domain/InGame/UseCase/Attack/EnemyShooterUnitAttacker.h"
 #include "Domain/InGame/UseCase/Attack/MeleeUnitAttacker.h"
+#include "Engine/BehaviourTree/Tree.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Stage.h"
 #include "Installation/Battle/SystemsFixture.h"
+#include "Presentation/InGame/BT/Binding.h"
+#include "Presentation/InGame/Presenter/ViewPorts.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -148,6 +153,45 @@ TEST_F(AttackSystemsTest, AnEnemyWithATreeAttacksOnlyWhenThatAsks) {
   ASSERT_EQ(hits.size(), 2);
   EXPECT_EQ(hits[0].DamageResource.Vfx.EffectName, "claw");
   EXPECT_EQ(hits[1].DamageResource.Vfx.EffectName, "enemy/900");
+}
+
+/// The muzzle of an enemy's figure.
+class Muzzle final : public Engine::Component, public Presentation::InGame::Presenter::IHasShootPoint {
+ public:
+  [[nodiscard]] Engine::SceneObject& ShootPoint() const override { return *point; }
+
+  Engine::SceneObject* point = nullptr;
+};
+VORLAN_COMPONENT(Muzzle);
+
+TEST_F(AttackSystemsTest, ATreeShootsFromTheMuzzleOfItsFigureAtWhatItsEnemyMayAttack) {
+  AddHero({.HP = 100000}, {2, 1});
+  AddStanding({.Action = Shoot, .Behavior = 1, .AttackRange = 500}, {0, 1});
+  Start();
+  Run();
+  Engine::Stage stage;
+  Container services;
+  services.BindInstance<EnemyShooterUnitAttacker>(Get<EnemyShooterUnitAttacker>());
+  const auto tree = Engine::TreeAsset::Parse("<tree><ShotProjectile/></tree>", "Shot.xml");
+  const auto& shots = Record(Get<IProjectilePool>().OnShot());
+  for (const bool hasMuzzle : {false, true}) {
+    SCOPED_TRACE(hasMuzzle ? "a figure with a muzzle" : "a figure without one");
+    Engine::SceneObject& figure = Engine::SceneObject::Create("Figure");
+    if (hasMuzzle) {
+      auto& muzzle = figure.AddComponent<Muzzle>();
+      muzzle.point = &Engine::SceneObject::Create("Muzzle");
+      muzzle.point->SetPosition({3, 4, 0});
+    }
+    Engine::Blackboard variables;
+    variables.Add<IEnemyUnit*>("EnemyModel", &Enemy(0));
+    const auto running = tree->Instantiate();
+    running->Start(&figure, variables);
+    Presentation::InGame::BehaviourTrees::Resolve(services, running->Nodes());
+    EXPECT_EQ(running->Tick(0), hasMuzzle ? Engine::NodeStatus::Success : Engine::NodeStatus::Failure);
+  }
+  ASSERT_EQ(shots.size(), 1);
+  EXPECT_EQ(shots[0]->StartPosition(), (Vector2{3, 4}));
+  EXPECT_EQ(&shots[0]->Target(), static_cast<IDamageable*>(&Ally(0)));
 }
 
 using BlockingTest = AttackSystemsTest;
