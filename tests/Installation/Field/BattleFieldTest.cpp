@@ -18,12 +18,14 @@
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Engine/Animation/SequencePlayer.h"
+#include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/AreaOfEffect.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Presentation/InGame/View/Map/Map.h"
@@ -455,6 +457,36 @@ TEST_F(BattleFieldTest, BattlesInARowLeaveNothingBehind) {
     atHome.push_back(ObjectCount());
   }
   EXPECT_EQ(atHome.back(), atHome.front());
+}
+
+TEST_F(BattleFieldTest, MarksAroundAnEnemyShiftAListOfTheFileAnewEachTimeAndATreesOwnListInPlace) {
+  Start(1, 1);
+  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>().GetEnemyList();
+  ASSERT_TRUE(robot_.StepUntil([&enemies] { return enemies.Count() > 0; }, 30));
+  // The enemy stands still while the battle is paused; trees still run.
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Pause);
+  IEnemyUnit& enemy = enemies[0]->Unit();
+  const Vector2 at = enemy.Placement().Position().Value().ToVector2();
+  ASSERT_NE(at, Vector2{}) << "a shift by the origin would show nothing";
+
+  auto& owner = Engine::SceneObject::Create("Marker").AddComponent<Engine::BehaviourTreeOwner>();
+  owner.GetBlackboard().Add<IEnemyUnit*>("EnemyModel", &enemy);
+  owner.GetBlackboard().Add<std::vector<Vector2>>("Spots", {{0, 1}});
+  owner.SetGraph(Engine::TreeAsset::Parse(R"(<tree repeat="false"><Sequence>
+      <WaitResolve/>
+      <Repeat mode="Times" times="2">
+        <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect" multiple="true" positions="1 0" relative="true" duration="30"/>
+      </Repeat>
+      <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect" multiple="true" positions="$Spots" relative="true" duration="30"/>
+    </Sequence></tree>)",
+                                          "Marks.xml"));
+  const auto markers = [] { return Engine::Stage::Current().FindComponents<View::AreaOfEffect>(); };
+  ASSERT_TRUE(robot_.StepUntil([&] { return markers().size() == 3; }, 10));
+  std::vector<Vector2> shown;
+  for (const View::AreaOfEffect* marker : markers()) shown.push_back(marker->Object().Position().XY());
+  EXPECT_THAT(shown, ::testing::UnorderedElementsAre(at + Vector2{1, 0}, at + Vector2{1, 0}, at + Vector2{0, 1}));
+  EXPECT_EQ(std::any_cast<std::vector<Vector2>>(owner.GetBlackboard().Find("Spots")->Value()),
+            (std::vector<Vector2>{at + Vector2{0, 1}}));
 }
 
 /// A quest that cannot be played: the set-up logs why and leads the player home, without the battle scene.
