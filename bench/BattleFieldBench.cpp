@@ -93,31 +93,53 @@ void Check(benchmark::State& state, const Crowd& crowd) {
   if (!crowd.IsFull()) state.SkipWithError("The battle did not keep its crowd");
 }
 
+/// A new texture cache rasterises every picture on the field, and each effect at every size it grows through, in the first
+/// seconds of a battle: a loading cost, which would swamp a frame's if every run of a benchmark began with it.
+constexpr int WarmUpFrames = 180;
+
 /// A frame of the battle: its systems, views, texts and shots, and the building of its draw list.
+std::size_t LogicFrame(Crowd& crowd, Engine::TextureCache& textures) {
+  crowd.Step();
+  Engine::DrawList list(textures, Engine::Screen::Size());
+  Engine::DrawStage(list);
+  textures.EndFrame();
+  return list.Batches().size();
+}
+
 void BattleFrameLogic(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
-  NoDevice device;
-  Engine::TextureCache textures(device);
-  for ([[maybe_unused]] auto iteration : state) {
-    crowd.Step();
-    Engine::DrawList list(textures, Engine::Screen::Size());
-    Engine::DrawStage(list);
-    textures.EndFrame();
-    state.counters["batches"] = static_cast<double>(list.Batches().size());
-  }
+  static NoDevice device;
+  static const auto textures = [&] {
+    auto warm = std::make_unique<Engine::TextureCache>(device);
+    for (int frame = 0; frame < WarmUpFrames; ++frame) LogicFrame(crowd, *warm);
+    return warm;
+  }();
+  for ([[maybe_unused]] auto iteration : state) state.counters["batches"] = static_cast<double>(LogicFrame(crowd, *textures));
   Check(state, crowd);
 }
 BENCHMARK(BattleFrameLogic)->Name("BattleFrame/logic")->Unit(benchmark::kMillisecond);
 
+void DrawnFrame(Crowd& crowd, Engine::Window& window) {
+  crowd.Step();
+  window.Invalidate();
+  window.Show(Engine::DrawStage);
+}
+
+/// One offscreen device for both of the benchmarks below, so that they draw from the same warm texture pages.
+Engine::Window& TheWindow(Crowd& crowd) {
+  static const auto window = [&] {
+    auto made = std::make_unique<Engine::Window>(Engine::Display::Offscreen, Engine::Screen::Size());
+    for (int frame = 0; frame < WarmUpFrames; ++frame) DrawnFrame(crowd, *made);
+    return made;
+  }();
+  return *window;
+}
+
 /// The same frame drawn by the device, offscreen.
 void BattleFrameDrawn(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
-  Engine::Window window(Engine::Display::Offscreen, Engine::Screen::Size());
-  for ([[maybe_unused]] auto iteration : state) {
-    crowd.Step();
-    window.Invalidate();
-    window.Show(Engine::DrawStage);
-  }
+  Engine::Window& window = TheWindow(crowd);
+  for ([[maybe_unused]] auto iteration : state) DrawnFrame(crowd, window);
   Check(state, crowd);
 }
 BENCHMARK(BattleFrameDrawn)->Name("BattleFrame/drawn")->Unit(benchmark::kMillisecond);
@@ -125,9 +147,8 @@ BENCHMARK(BattleFrameDrawn)->Name("BattleFrame/drawn")->Unit(benchmark::kMillise
 /// The device alone, given the triangles of that frame again: what drawing them costs without us.
 void BareFrame(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
-  Engine::Window window(Engine::Display::Offscreen, Engine::Screen::Size());
-  crowd.Step();
-  window.Show(Engine::DrawStage);
+  Engine::Window& window = TheWindow(crowd);
+  DrawnFrame(crowd, window);
   for ([[maybe_unused]] auto iteration : state) window.Repeat();
   Check(state, crowd);
 }

@@ -62,7 +62,7 @@ Window::VideoSystem::VideoSystem(Display display) {
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(Display display, Vector2 size) : video_(display) {
+Window::Window(Display display, Vector2 size) : video_(display), display_(display) {
   window_.reset(Checked(
       SDL_CreateWindow(Application::ProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                        RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -130,6 +130,14 @@ bool Window::Show(const Painter& paint) {
 void Window::Repeat() {
   if (!shown_) return;
   Submit(*shown_);
+  if (display_ == Display::Offscreen) {
+    // Offscreen, presenting neither shows nor waits for anything, so frames would pile up in the device unseen, and the next
+    // texture upload would stall until all of them were drawn. Reading a pixel back waits for this one instead, as a window's
+    // synchronised present does.
+    std::uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, BytesPerPixel);
+  }
   SDL_RenderPresent(renderer_.get());
 }
 

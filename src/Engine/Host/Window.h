@@ -58,6 +58,7 @@ class Window final : private ITextureFactory {
   void Submit(const std::vector<DrawList::Batch>& batches);
 
   VideoSystem video_;
+  Display display_;
   Owned<SDL_Window, Close> window_;
   Owned<SDL_Renderer, Release> renderer_;
   TextureCache textures_{*this};
