@@ -1,6 +1,7 @@
 #include "Data/DataStore/Master/QuestSettingTables.h"
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/TextTables.h"
+#include "Data/Translation/Quest/Quest.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestStart.h"
@@ -140,6 +141,49 @@ TEST_F(QuestData, GenresAreFoundByKindWhenOneIsMissing) {
   EXPECT_EQ(genres.GetGenre(QuestType::Boss)->QuestChapterTabs[0].QuestChapters.GetItem(0).TotalCount(), 2)
       << "the third boss is still hidden";
   EXPECT_TRUE(genres.GetGenre(QuestType::CycleEvent)->IsEndedEventQuest);
+}
+
+TEST_F(QuestData, AnEventQuestStandsInItsEventAndSkipsOnlyOnceItsMissionsAreOnRecord) {
+  Rows<EventQuests>(
+      R"([{"EventId":4,"QuestId":1,"Name":"祭","IsSkip":1,"IsAuto":1},{"EventId":4,"QuestId":2,"Name":"宴","IsSkip":1,"IsAuto":1}])");
+  Stores(R"({"EventQuests":[{"EventId":4,"QuestId":1}],"EventQuestConditions":[{"EventId":4,"QuestId":2,"IsCompleted":2}]})");
+
+  const QuestPtr cleared = QuestAt(4, 1, QuestType::CycleEvent);
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_EQ(std::tuple(cleared->ChapterID, cleared->ChapterName, cleared->IsCleared), std::tuple(4, "", true));
+  EXPECT_FALSE(cleared->QuestSkip.CanSkip()) << "cleared, but without a mission record";
+  const QuestPtr played = QuestAt(4, 2, QuestType::CycleEvent);
+  EXPECT_TRUE(played->QuestSkip.CanSkip());
+  EXPECT_FALSE(played->IsValidAuto) << "only 1 marks the missions complete";
+}
+
+TEST_F(QuestData, TheQuestBadgeCountsOpenUnseenQuestsOfRunningEventsAndOnlyPlayedLevelQuests) {
+  const auto& quests = Get<Data::Translation::Quest>();
+  auto& seen = Get<Domain::User::Model::IUserQuests>();
+  const std::vector<int> none;
+  const std::vector<int> running{4};
+  Rows<MainQuests>("[]");
+  EXPECT_FALSE(quests.AnyNewQuest(none));
+
+  AddKind<UnitLevelItemQuestChapters, UnitLevelItemQuests>(QuestType::UnitLevelItem);
+  EXPECT_FALSE(quests.AnyNewQuest(none)) << "a level quest counts only once the player has a record of it";
+  Stores(R"({"UnitLevelItemQuests":[{"ChapterId":1,"QuestId":1}]})");
+  EXPECT_TRUE(quests.AnyNewQuest(none));
+  seen.RegisterUserQuest(QuestType::UnitLevelItem, 1, 1);
+  EXPECT_FALSE(quests.AnyNewQuest(none)) << "quest 2 is open now, but never played";
+
+  Rows<EventQuests>(R"([{"EventId":4,"QuestId":1}])");
+  EXPECT_FALSE(quests.AnyNewQuest(std::vector{5})) << "another event's quest";
+  EXPECT_TRUE(quests.AnyNewQuest(running));
+  seen.RegisterUserQuest(QuestType::CycleEvent, 1, 4);
+  EXPECT_FALSE(quests.AnyNewQuest(running));
+
+  for (const auto& [end, isNew] : {std::pair("2000-01-01 00:00:00", false), {"2999-01-01 00:00:00", true}}) {
+    server_.Result("Quest/Limited/Lineups",
+                   fmt::format(R"({{"LimitedQuests":[{{"ChapterId":1,"QuestId":1,"EndDate":"{}"}}]}})", end));
+    Genres();
+    EXPECT_EQ(quests.AnyNewQuest(none), isNew) << end;
+  }
 }
 
 TEST_F(QuestData, AGimmickThatCannotRunIsLeftOutAndTheRestOfTheStageIsBuilt) {
