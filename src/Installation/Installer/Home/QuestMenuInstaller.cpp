@@ -1,9 +1,5 @@
 #include "App/Context/Context.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
-#include "Domain/Team/Model/GadgetAutoEdit.h"
-#include "Domain/Team/Model/GadgetSort.h"
-#include "Domain/Team/Model/TeamAutoEdit.h"
-#include "Domain/Unit/Model/UnitSort.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
@@ -109,11 +105,10 @@ class QuestMenuInstaller final : public App::Context::Installer {
                       App::Modal::IRenderable<Domain::Unit::Model::EnemyListParameters>>(container);
   }
 
-  /// The models that the deck selection edits, and the saving of its changes.
+  /// The saving of what the deck selection's team editor changed, and the header while the editor's lists cover the screen.
+  /// The editor's own installer, on its part of the template, binds the editor and the models that it edits.
   static void InstallDeck(Container& container) {
-    using namespace Domain::Team::Model;
-    container
-        .BindEach<Domain::Unit::Model::UnitSort, TeamAutoEdit, GadgetAutoEdit, GadgetSort, Domain::Team::UseCase::TeamUpdate>();
+    container.BindEach<Presenter::DeckSelect::TeamEditing, Presenter::HeaderUpdate>();
     container.Bind<Presenter::TeamUpdate, ITeamUpdate>();
   }
 };

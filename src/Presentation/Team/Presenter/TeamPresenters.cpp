@@ -163,4 +163,15 @@ UnitReplacement::UnitReplacement(View::ReplacementUnits& view, TeamUseCase::IUni
   view.OnClose().Subscribe(lifetime_, [this] { Hide(); });
 }
 
+void RenameCurrentTeam(const TeamModel::TeamsPtr& teams, const std::string& name, TeamUseCase::ITeamUpdate& update,
+                       ITeamTabGroup& tabs) {
+  const TeamPtr team = teams ? teams->FindCurrentTeam() : nullptr;
+  if (!team || team->Name() == name) return;
+  team->SetName(name);
+  update.Do(team);
+  std::vector<std::string> names;
+  for (const TeamPtr& each : teams->Value()) names.push_back(each->Name());
+  tabs.SetTabTexts(names);
+}
+
 }  // namespace Vorlan::Presentation::Team::Presenter

@@ -79,6 +79,11 @@ class Team final : public TeamUseCase::ITeamRenderable, public Subscriber {
   int currentQuestType_ = TeamUseCase::ITeamRenderable::NoQuestType;
 };
 
+/// Renames the current team and sends it at once, then shows every name on the tabs. An unchanged name changes and sends
+/// nothing.
+void RenameCurrentTeam(const TeamModel::TeamsPtr& teams, const std::string& name, TeamUseCase::ITeamUpdate& update,
+                       ITeamTabGroup& tabs);
+
 /// Opens the choice of an automatic edit.
 using AutoEdit = Modal::Presenter::ModalOpener<TeamModel::AutoEditParameters>;
 

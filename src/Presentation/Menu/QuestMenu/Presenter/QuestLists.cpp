@@ -65,16 +65,6 @@ void QuestGenres::LeaveForPage() {
   shell_.bar.Hide();
 }
 
-HeaderUpdate::HeaderUpdate(Domain::Unit::UseCase::IUnitListObservable& units,
-                           Domain::Team::UseCase::IGadgetEquipObservable& gadgets, Domain::Home::UseCase::IHeaderRender& header) {
-  for (const Stream<>& shown : {units.OnShow(), gadgets.OnShow()}) {
-    shown.Subscribe(lifetime_, [&header] { header.Visible(false); });
-  }
-  for (const Stream<>& hidden : {units.OnHide(), gadgets.OnHide()}) {
-    hidden.Subscribe(lifetime_, [&header] { header.Visible(true); });
-  }
-}
-
 QuestChapters::QuestChapters(IQuestChaptersRenderer& view, IQuestChapterObservable& events,
                              Domain::Menu::QuestMenu::UseCase::IQuestsRenderable& quests, IQuestObservable& questEvents,
                              App::TouchSystem::ITouchEnableManager& touch, Domain::Home::UseCase::IMenuTransition& menus,

@@ -10,6 +10,7 @@
 #include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
+#include "Presentation/Menu/TeamMenu/Presenter/TeamMenuPresenters.h"
 
 /// The presenters of the quest menu's three lists: genres, a genre's chapters and a chapter's quests. Each is built once by the
 /// quest menu's container, lives until the home scene ends, and handles the back button of the page that it opens.
@@ -50,12 +51,9 @@ class QuestGenres final : public Subscriber, public Domain::Menu::QuestMenu::Use
   Domain::Menu::CycleEventMenu::Model::ICycleEvent& event_;
 };
 
-/// Hides the whole header while the hero list or the gadget screen lies over the quest menu.
-class HeaderUpdate final : public Subscriber {
- public:
-  HeaderUpdate(Domain::Unit::UseCase::IUnitListObservable& units, Domain::Team::UseCase::IGadgetEquipObservable& gadgets,
-               Domain::Home::UseCase::IHeaderRender& header);
-};
+/// Hides the whole header while the hero list or the gadget screen of the team editor lies over the quest menu, as in the team
+/// menu.
+using HeaderUpdate = TeamMenu::Presenter::HeaderUpdate;
 
 /// The chapters of one genre, a tab for each kind.
 class QuestChapters final : public Subscriber, public Domain::Menu::QuestMenu::UseCase::IQuestChaptersRenderable {

@@ -154,13 +154,11 @@ DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events,
                        Domain::Menu::QuestMenu::UseCase::QuestWarningDisplayer& warning,
                        Domain::Home::UseCase::IRecoverStaminaDisplayer& recoverStamina,
                        Domain::Menu::QuestMenu::UseCase::AutoQuestSettingDisplayer& autoSetting, const EventBonuses& bonuses,
-                       std::vector<Domain::Team::UseCase::ITeamRenderable*> teamEditing,
-                       App::PopupTextSystem::IPopupTextSystem& popups)
-    : view_(view), teams_(teams), bonuses_(bonuses), teamEditing_(std::move(teamEditing)) {
+                       const TeamEditing& editing, App::PopupTextSystem::IPopupTextSystem& popups)
+    : view_(view), teams_(teams), bonuses_(bonuses), editing_(editing) {
   events.OnClick().Subscribe(lifetime_, [this, &start, &warning, &recoverStamina](const QuestPtr& quest) {
     if (!quest->CanStartQuest()) return recoverStamina.Do();
-    const auto& teams = teams_.TeamList();
-    const auto team = teams ? teams->FindCurrentTeam() : nullptr;
+    const auto team = CurrentTeam();
     if (team && HasRequiredTypes(*quest, *team)) {
       start.Do(quest);
     } else {
@@ -178,17 +176,54 @@ DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events,
     teams->SetCurrentTeam(teams->Value()[static_cast<std::size_t>(index)]);
     view_.ShowTeams(index);
   });
+  events.OnStartEdit().Subscribe(lifetime_, [this] { StartEdit(); });
+  events.OnEndEdit().Subscribe(lifetime_, [this] { EndEdit(); });
+  editing_.tabs.OnTapped().Subscribe(lifetime_, [this](int index) { ShowEditedBonus(index); });
+  // A save, a rename among them, shows on the deck selection at once.
+  editing_.update.OnSucceeded().Subscribe(lifetime_, [this](const auto&) {
+    if (quest_) ShowCurrentTeam();
+  });
+}
+
+Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
+  const auto& teams = teams_.TeamList();
+  return teams ? teams->FindCurrentTeam() : nullptr;
 }
 
 void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   bonuses_.Apply(*quest);
   view_.Show(quest, isAuto);
-  view_.SetEditable(!teamEditing_.empty());
-  const auto& teams = teams_.TeamList();
-  const auto current = teams ? teams->FindCurrentTeam() : nullptr;
+  editing_.sort.SetBonusButtonActive(IsEvent(*quest));
+  ShowCurrentTeam();
+}
+
+void DeckSelect::ShowCurrentTeam() {
+  const auto current = CurrentTeam();
   view_.ShowTeams(current ? current->ID() - 1 : 0);
-  for (auto* editing : teamEditing_) editing->Show(true, current ? current->ID() : 1, static_cast<int>(quest->QuestType()));
+}
+
+void DeckSelect::StartEdit() {
+  if (!quest_) return;
+  // The editor opens on the team chosen here, whichever tab it showed last.
+  const auto current = CurrentTeam();
+  editing_.screen.Show(true, current ? current->ID() : 1, static_cast<int>(quest_->QuestType()));
+  ShowEditedBonus(current ? current->ID() - 1 : 0);
+  view_.ChangeTeamEditMode(true);
+}
+
+void DeckSelect::EndEdit() {
+  view_.ChangeTeamEditMode(false);
+  editing_.screen.Hide();
+  // The team chosen while editing is the one the quest starts with.
+  if (quest_) ShowCurrentTeam();
+}
+
+void DeckSelect::ShowEditedBonus(int index) {
+  const auto& teams = teams_.TeamList();
+  if (!quest_ || !teams || index < 0 || index >= static_cast<int>(teams->Value().size())) return;
+  const auto& team = *teams->Value()[static_cast<std::size_t>(index)];
+  editing_.deck.SetEventBonus(IsEvent(*quest_), bonuses_.OfTeam(*quest_, team));
 }
 
 bool DeckSelect::HasRequiredTypes(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) {

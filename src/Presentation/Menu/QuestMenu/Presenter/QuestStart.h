@@ -21,6 +21,8 @@
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
+#include "Presentation/Team/Presenter/TeamPresenters.h"
+#include "Presentation/Unit/View/UnitList.h"
 
 /// The presenters of the last two pages before a battle, the quest's detail and the deck selection, and of the modals that
 /// they open. Each is built once by the quest menu's container.
@@ -101,15 +103,24 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   Domain::Quest::Model::QuestPtr quest_;
 };
 
-/// The last page before a battle: the teams, and the checks that lead to the start.
+/// The last page before a battle: the teams, the checks that lead to the start, and team editing in place.
 class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable {
  public:
+  /// The quest menu's own team editor, which the deck selection opens over itself.
+  struct TeamEditing {
+    Domain::Team::UseCase::ITeamRenderable& screen;
+    Team::Presenter::ITeamDeckRenderer& deck;
+    Team::Presenter::ITeamTabGroupObservable& tabs;
+    Unit::View::ISortRenderer& sort;
+    Domain::Team::UseCase::TeamUpdate& update;
+  };
+
   DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events, Domain::Team::Model::ITeams& teams,
              Domain::Menu::QuestMenu::UseCase::IQuestStart& start,
              Domain::Menu::QuestMenu::UseCase::QuestWarningDisplayer& warning,
              Domain::Home::UseCase::IRecoverStaminaDisplayer& recoverStamina,
              Domain::Menu::QuestMenu::UseCase::AutoQuestSettingDisplayer& autoSetting, const EventBonuses& bonuses,
-             std::vector<Domain::Team::UseCase::ITeamRenderable*> teamEditing, App::PopupTextSystem::IPopupTextSystem& popups);
+             const TeamEditing& editing, App::PopupTextSystem::IPopupTextSystem& popups);
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override { view_.Hide(); }
@@ -118,12 +129,18 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
   [[nodiscard]] static bool HasRequiredTypes(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team);
 
  private:
-  void Start(const Domain::Quest::Model::QuestPtr& quest);
+  void StartEdit();
+  void EndEdit();
+  /// Shows the current team on the deck selection's tabs and slots.
+  void ShowCurrentTeam();
+  /// The event bonus of the team at the editor's tab, on the editor's deck.
+  void ShowEditedBonus(int index);
+  [[nodiscard]] Domain::Team::Model::TeamPtr CurrentTeam() const;
 
   IDeckSelectRenderer& view_;
   Domain::Team::Model::ITeams& teams_;
   EventBonuses bonuses_;
-  std::vector<Domain::Team::UseCase::ITeamRenderable*> teamEditing_;
+  TeamEditing editing_;
   Domain::Quest::Model::QuestPtr quest_;
 };
 

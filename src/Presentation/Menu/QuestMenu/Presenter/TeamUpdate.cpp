@@ -1,13 +1,24 @@
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
 
+#include "Presentation/Team/Presenter/TeamPresenters.h"
+
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
 using Domain::Team::Model::TeamPtr;
 
 TeamUpdate::TeamUpdate(Domain::Team::UseCase::TeamUpdate& update, App::MenuManager::IMenuSystemObservable& menus,
-                       IDeckSelectObservable& deck)
+                       IDeckSelectObservable& deck, Domain::Team::Model::ITeamAutoEditObserbable& autoEdit,
+                       Team::View::TeamTabGroup& tabs)
     : update_(update) {
   deck.OnEndEdit().Subscribe(lifetime_, [this] { Save(); });
+  // Whichever tab it selects, a tap leaves the team that was being edited.
+  tabs.OnTapped().Subscribe(lifetime_, [this](int) { Save(); });
+  tabs.OnEditTeamName().Subscribe(lifetime_, [this, &tabs](const std::pair<int, std::string>& edit) {
+    Team::Presenter::RenameCurrentTeam(teams_, edit.second, update_, tabs);
+  });
+  autoEdit.OnAutoEdit().Subscribe(lifetime_, [this](Domain::Team::Model::AutoEditType) {
+    if (const auto current = teams_ ? teams_->FindCurrentTeam() : nullptr) MarkChanged(current);
+  });
   update_.OnSucceeded().Subscribe(lifetime_, [this](const TeamPtr& team) {
     if (team == changedTeam_ && !isChangedSinceSent_) changedTeam_.reset();
   });

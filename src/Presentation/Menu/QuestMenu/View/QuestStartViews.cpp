@@ -260,6 +260,13 @@ void DeckSelect::Awake() {
     if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
     autoClicked_.OnNext(quest_);
   });
+  editEndButton_->OnClick().Subscribe(lifetime_, [this] { endEdit_.OnNext(); });
+  ChangeTeamEditMode(false);
+}
+
+void DeckSelect::ChangeTeamEditMode(bool isEdit) {
+  deckSelectObject_->SetActive(!isEdit);
+  deckEditObject_->SetActive(isEdit);
 }
 
 Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {

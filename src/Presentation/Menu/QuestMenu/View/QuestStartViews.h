@@ -208,7 +208,7 @@ class DeckSelect final : public Engine::Component,
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override { Object().SetActive(false); }
   void ShowTeams(int currentTeamIndex) override;
-  void SetEditable(bool isEditable) override { editStartButton_->Object().SetActive(isEditable); }
+  void ChangeTeamEditMode(bool isEdit) override;
 
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return clicked_; }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const override { return autoClicked_; }
@@ -235,6 +235,9 @@ class DeckSelect final : public Engine::Component,
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
   Engine::Ref<Engine::Button> homeButton_{this, "homeButton"};
   Engine::Ref<Engine::Button> editStartButton_{this, "editStartButton"};
+  Engine::Ref<Engine::Button> editEndButton_{this, "editEndButton"};
+  Engine::Ref<Engine::SceneObject> deckSelectObject_{this, "deckSelectObject"};
+  Engine::Ref<Engine::SceneObject> deckEditObject_{this, "deckEditObject"};
   Engine::Ref<Engine::SceneObject> clickBtnDisableObj_{this, "clickBtnDisableObj"};
   Engine::Ref<Engine::SceneObject> teamTabs_{this, "teamTabs"};
   Engine::TemplateRef teamTab_{this, "teamTab"};

@@ -1,5 +1,7 @@
 #include "Presentation/Menu/TeamMenu/Presenter/TeamMenuPresenters.h"
 
+#include "Presentation/Team/Presenter/TeamPresenters.h"
+
 namespace Vorlan::Presentation::Menu::TeamMenu::Presenter {
 
 using Domain::Team::Model::TeamPtr;
@@ -14,7 +16,9 @@ TeamUpdate::TeamUpdate(Domain::Team::Model::ITeamAutoEditObserbable& autoEdit, D
   autoEdit.OnAutoEdit().Subscribe(lifetime_, [this](Domain::Team::Model::AutoEditType) {
     if (teams_) changedTeam_ = teams_->FindCurrentTeam();
   });
-  tabs.OnEditTeamName().Subscribe(lifetime_, [this](const std::pair<int, std::string>& edit) { Rename(edit.second); });
+  tabs.OnEditTeamName().Subscribe(lifetime_, [this](const std::pair<int, std::string>& edit) {
+    Team::Presenter::RenameCurrentTeam(teams_, edit.second, update_, tabs_);
+  });
   menus.OnMenuChangeStart().Subscribe(lifetime_, [this, &menus](const App::MenuManager::TransitionMenu& change) {
     if (menus.IsMatchMenu(App::Menu::Team, change.PrevMenu)) Save();
   });
@@ -36,16 +40,6 @@ void TeamUpdate::SetTeams(const Domain::Team::Model::TeamsPtr& teams) {
 
 void TeamUpdate::Save() {
   if (const TeamPtr team = std::exchange(changedTeam_, nullptr)) update_.Do(team);
-}
-
-void TeamUpdate::Rename(const std::string& name) {
-  const TeamPtr team = teams_ ? teams_->FindCurrentTeam() : nullptr;
-  if (!team || team->Name() == name) return;
-  team->SetName(name);
-  update_.Do(team);
-  std::vector<std::string> names;
-  for (const TeamPtr& each : teams_->Value()) names.push_back(each->Name());
-  tabs_.SetTabTexts(names);
 }
 
 void TeamUpdate::Dispose() {

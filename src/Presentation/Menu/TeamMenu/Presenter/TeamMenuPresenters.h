@@ -26,8 +26,6 @@ class TeamUpdate final : public Domain::Menu::TeamMenu::UseCase::ITeamUpdate, pu
   void Dispose() override;
 
  private:
-  void Rename(const std::string& name);
-
   Domain::Team::UseCase::ITeamUpdate& update_;
   Team::View::TeamTabGroup& tabs_;
   Domain::Team::Model::TeamsPtr teams_;

@@ -112,8 +112,8 @@ class IDeckSelectRenderer {
   virtual void Hide() = 0;
   /// Shows the team with the current team's tab chosen.
   virtual void ShowTeams(int currentTeamIndex) = 0;
-  /// Offers team editing only where there is a team editor.
-  virtual void SetEditable(bool isEditable) = 0;
+  /// Shows the team editor in place of the deck selection's own layout, or the other way round.
+  virtual void ChangeTeamEditMode(bool isEdit) = 0;
 };
 
 class IDeckSelectObservable {
