@@ -2,6 +2,7 @@
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/Hud/PanelFlags.h"
@@ -34,5 +35,14 @@ class BattleControlsInstaller final : public App::Context::Installer {
   }
 };
 VORLAN_COMPONENT(BattleControlsInstaller);
+
+/// The player's controls that draw on the field.
+class FieldControlsInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    namespace View = Presentation::InGame::View;
+    BindView<View::SpecialSkillRangeSelector, View::ISpecialSkillRangeSelector>(container);
+  }
+};
+VORLAN_COMPONENT(FieldControlsInstaller);
 
 }  // namespace Vorlan::Installation::Installer

@@ -79,14 +79,17 @@ UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& serv
     allowClick_ = std::ranges::none_of(hits, &Engine::RaycastHit::isUi);
   });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
-    if (!allowClick_ || use_.tutorialState.IsRunningTutorial()) return;
+    if (!use_.specialSkillSelector.IsDisabled() || !allowClick_ || use_.tutorialState.IsRunningTutorial()) return;
     if (Battle::IAllyUnit* unit = AllyUnitAt(click)) ToggleMenu(unit);
   });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
-    if (use_.tutorialState.IsRunningTutorial() || !shownUnit_ || click.hit.object) return;
+    if (!use_.specialSkillSelector.IsDisabled() || use_.tutorialState.IsRunningTutorial() || !shownUnit_ || click.hit.object) {
+      return;
+    }
     menu_.CloseMenu();
     ClearUnit();
   });
+  SubscribeAim();
   menu_.OnDecideActiveSkillAsObservable().Subscribe(lifetime_, [this] {
     if (!shownUnit_ || shownUnit_->StatusCondition().IsImmobile().Value()) return;
     use_.activeSkill.RequestActiveSkill(*shownUnit_);
@@ -106,6 +109,50 @@ UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& serv
   });
 }
 
+bool UnitMenuPresenter::IsPlaying() const {
+  const Battle::InGameMode mode = use_.status.Mode().Value();
+  return mode != Battle::InGameMode::End && mode != Battle::InGameMode::Pause;
+}
+
+void UnitMenuPresenter::SubscribeAim() {
+  menu_.OnStartAimingAsObservable().Subscribe(lifetime_, [this](const View::SpecialSkillRangeSelectRequestForm& form) {
+    if (!IsPlaying() || use_.specialSkillSelector.IsAiming() || !shownUnit_ || !shownUnit_->SpecialSkill()) return;
+    use_.specialSkillSelector.StartAim(form);
+    use_.specialSkill.AimStart(FloorToInt(shownUnit_->SpecialSkill()->CostPoint().Value()));
+    use_.camera.ChangePanAndZoomEnable(false);
+    menu_.CloseMenu();
+    use_.sounds.PlaySe(App::Sound::Se::BattleSpecialSkill);
+  });
+  use_.specialSkillSelector.OnCancelAimingAsObservable().Subscribe(lifetime_,
+                                                                   [this](const Battle::SpecialSkillCancelReason& reason) {
+                                                                     if (reason.IsDead) {
+                                                                       // The aiming hero left the field: the aim ends as a whole,
+                                                                       // and no menu opens for a hero that is gone.
+                                                                       use_.specialSkill.AimEnd();
+                                                                       use_.camera.ChangePanAndZoomEnable(true);
+                                                                       use_.specialSkillSelector.SetForceDisabled();
+                                                                       ClearUnit();
+                                                                       return;
+                                                                     }
+                                                                     if (!shownUnit_) return;
+                                                                     use_.specialSkill.AimEnd();
+                                                                     use_.camera.ChangePanAndZoomEnable(true);
+                                                                     Battle::IAllyUnit& unit = *shownUnit_;
+                                                                     menu_.OpenMenu(unit);
+                                                                     use_.specialSkillSelector.SetUnitData(unit);
+                                                                   });
+  const auto decide = [this](Vector3 position) {
+    if (!IsPlaying() || !shownUnit_) return;
+    use_.specialSkill.AimEnd();
+    use_.specialSkill.EffectStart({shownUnit_, {position.x, position.y}});
+    use_.camera.ChangePanAndZoomEnable(true);
+    menu_.CloseMenu();
+    ClearUnit();
+  };
+  use_.specialSkillSelector.OnDecideAimAsObservable().Subscribe(lifetime_, decide);
+  menu_.OnDecideAimAsObservable().Subscribe(lifetime_, decide);
+}
+
 void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
   if (!unit || unit->IsDead()) return;
   const auto& relocator = unit->Placement().Relocator();
@@ -119,6 +166,7 @@ void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
   ClearUnit();
   shownUnit_ = unit;
   menu_.OpenMenu(*unit);
+  use_.specialSkillSelector.SetUnitData(*unit);
   unit->OnDespawned().Subscribe(unitLifetime_, [this] {
     ClearUnit();
     menu_.CloseMenu();

@@ -8,6 +8,7 @@
 #include "Domain/InGame/UseCase/Skill/ActiveSkillExecutor.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Presentation/InGame/Presenter/InGameInput.h"
+#include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
 #include "Presentation/InGame/View/Hud/UnitMenu.h"
 #include "Presentation/InGame/View/Map/MapPositionEffect.h"
@@ -51,7 +52,7 @@ class AllyRelocateSelectPresenter final : public Subscriber, public Battle::IRel
   Lifetime unitLifetime_;
 };
 
-/// Opens the menu of the hero tapped on the field and carries out its commands.
+/// Opens the menu of the hero tapped on the field and carries out its commands, the aim of its special skill among them.
 class UnitMenuPresenter final : public Subscriber {
  public:
   struct Services {
@@ -61,6 +62,10 @@ class UnitMenuPresenter final : public Subscriber {
     Domain::InGame::UseCase::WithdrawalAlly& withdrawal;
     AllyRelocateSelectPresenter& relocation;
     ActiveSkillPresenter& activeSkill;
+    View::ISpecialSkillRangeSelector& specialSkillSelector;
+    ISpecialSkillPresenter& specialSkill;
+    ICameraView& camera;
+    const Battle::IReadOnlyInGameModeStatus& status;
   };
 
   UnitMenuPresenter(View::IUnitMenu& menu, const Services& services);
@@ -70,6 +75,8 @@ class UnitMenuPresenter final : public Subscriber {
 
  private:
   void ClearUnit();
+  void SubscribeAim();
+  [[nodiscard]] bool IsPlaying() const;
 
   View::IUnitMenu& menu_;
   Services use_;

@@ -86,6 +86,7 @@ void UnitMenu::OpenMenu(Battle::IAllyUnit& unit) {
   unit_ = &unit;
   activeSkillButton_->SetUnitData(unit);
   relocateButton_->SetUnitData(unit);
+  specialSkillButton_->SetUnitData(unit);
   if (loader_) {
     Vorlan::Start(iconLoad_.Renew(), loader_->LoadAllyUnitIconAsync(
                                          unit.ResourceId(), [this](const auto& sprite) { unitIcon_->SetSprite(sprite); }));

@@ -8,6 +8,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
+#include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/Vocabulary.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -50,10 +51,16 @@ class RelocateAllyButton final : public Engine::Component {
   Engine::Ref<Engine::Label> coolTimeText_{this, "coolTimeText"};
 };
 
-/// The commands of a hero on the field: its active skill, a move to another point and its withdrawal, which asks first.
+/// The commands of a hero on the field: its active and special skills, a move to another point and its withdrawal, which asks
+/// first.
 class UnitMenu final : public Engine::Component {
  public:
   void Construct(App::Modal::IModalSystem& modals, App::Sound::ISoundPlayer& sounds, Service::IUnitResourceLoader& loader);
+
+  [[nodiscard]] Stream<SpecialSkillRangeSelectRequestForm> OnStartAimingAsObservable() const {
+    return specialSkillButton_->OnStartAimingAsObservable();
+  }
+  [[nodiscard]] Stream<Vector3> OnDecideAimAsObservable() const { return specialSkillButton_->OnDecideAimAsObservable(); }
 
   [[nodiscard]] Stream<> OnDecideActiveSkillAsObservable() const { return activeSkillButton_->OnClick(); }
   [[nodiscard]] Stream<Battle::IAllyUnit*> OnWithdrawalAsObservable() const { return withdrawal_; }
@@ -83,6 +90,7 @@ class UnitMenu final : public Engine::Component {
   Engine::Ref<ActiveSkillButton> activeSkillButton_{this, "activeSkillButton"};
   Engine::Ref<Engine::Button> withdrawalButton_{this, "withdrawalButton"};
   Engine::Ref<RelocateAllyButton> relocateButton_{this, "relocateButton"};
+  Engine::Ref<SpecialSkillButton> specialSkillButton_{this, "specialSkillButton"};
 };
 using IUnitMenu = UnitMenu;
 

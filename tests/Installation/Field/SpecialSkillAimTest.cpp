@@ -1,0 +1,147 @@
+#include "Domain/InGame/Model/Combat/BodyArea.h"
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Flow/InGameTime.h"
+#include "Domain/InGame/Model/Skill/SpecialPoint.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Domain/InGame/UseCase/Spawn/Despawning.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/View/CameraController.h"
+#include "Support/BattleSceneTest.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Domain::InGame::Model;
+namespace View = Presentation::InGame::View;
+namespace Presenter = Presentation::InGame::Presenter;
+
+/// The special skill aimed through the real battle screen, with real pointer events on its button and on the field.
+class SpecialSkillAimTest : public BattleSceneTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play(MainQuest(1, 8)));
+    // Akari and Sora, a melee hero and a shooter, each on a point of their own.
+    hero_ = Place(0, 1);
+    other_ = Place(1, 6);
+    ASSERT_TRUE(hero_ && other_);
+    InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
+    InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero_);
+    ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
+    InBattle<Presenter::ISpecialSkillPresenter>().OnSkillEffectStart().Subscribe(
+        watching_, [this](const SpecialSkillRequest& request) { fired_.push_back(request); });
+  }
+
+  IAllyUnit* Place(int slot, int point) {
+    const auto* unit = InBattle<IDeck>().Get(InDeckIndex(slot));
+    if (!unit || !robot_.StepUntil([unit] { return InBattle<IPlayerCost>().Enough(unit->Cost()); }, 40)) return nullptr;
+    InBattle<Domain::InGame::UseCase::ISpawnAllyUnitFromDeck>().Do(*unit, PositionId(point));
+    robot_.Step();
+    const auto& allies = InBattle<ISpawnedUnitList>().GetAllyList().Items();
+    return allies.empty() ? nullptr : allies.back();
+  }
+
+  /// A point of the screen at `distance` world units to the right of the hero's feet.
+  [[nodiscard]] Vector2 ScreenBeside(float distance) const {
+    const Vector2 feet = hero_->BodyArea().Position().ToVector2();
+    return Engine::Camera::Main()->WorldToScreenPoint(feet + Vector2{distance, 0});
+  }
+  [[nodiscard]] float Reach() const { return hero_->SpecialSkill()->SelectRange().UnitNum(); }
+
+  void StartTappedAim() {
+    robot_.Tap("SpecialSkillButton");
+    ASSERT_TRUE(Selector().IsAiming());
+  }
+
+  static View::ISpecialSkillRangeSelector& Selector() { return InBattle<View::ISpecialSkillRangeSelector>(); }
+  static bool IsSlowedForAim() { return InBattle<Domain::InGame::UseCase::ISpecialSkillExecutor>().IsAiming().Value(); }
+  static bool CanPanAndZoom() { return InBattle<View::CameraController>().IsEnable(); }
+  static const View::UnitMenu& Menu() { return InBattle<View::IUnitMenu>(); }
+  static bool IsMenuOpen() {
+    const Engine::SceneObject* panel = Engine::Stage::Current().Find("UnitMenu");
+    return panel && panel->ActiveInHierarchy();
+  }
+
+  IAllyUnit* hero_ = nullptr;
+  IAllyUnit* other_ = nullptr;
+  std::vector<SpecialSkillRequest> fired_;
+  Lifetime watching_;
+};
+
+TEST_F(SpecialSkillAimTest, ATappedAimWaitsHalfASecondAndThenFiresOntoItsCircle) {
+  StartTappedAim();
+  EXPECT_TRUE(IsSlowedForAim());
+  EXPECT_FALSE(CanPanAndZoom());
+  EXPECT_FALSE(IsMenuOpen());
+  EXPECT_FALSE(Selector().IsDisabled());
+
+  // Too soon: neither this press nor its release counts.
+  robot_.TapAt(ScreenBeside(0));
+  EXPECT_TRUE(Selector().IsAiming());
+  EXPECT_TRUE(fired_.empty());
+
+  // Beyond the reach but within the leeway: it fires at the edge of the reach.
+  robot_.StepSeconds(0.5F);
+  robot_.TapAt(ScreenBeside(Reach() + 1.5F));
+  ASSERT_EQ(fired_.size(), 1U);
+  EXPECT_EQ(fired_[0].Unit, hero_);
+  EXPECT_NEAR(Distance(fired_[0].Position, hero_->BodyArea().Position().ToVector2()), Reach(), 0.02F);
+  EXPECT_FALSE(Selector().IsAiming());
+  EXPECT_TRUE(Selector().IsDisabled());
+  EXPECT_FALSE(IsSlowedForAim());
+  EXPECT_TRUE(CanPanAndZoom());
+  EXPECT_FALSE(IsMenuOpen());
+}
+
+TEST_F(SpecialSkillAimTest, AReleaseOutOfReachGivesUpBringsTheMenuBackAndLocksFieldClicksForAMoment) {
+  StartTappedAim();
+  // Neither a pause nor its end gives up while the finger is not within reach.
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Pause);
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Play);
+  EXPECT_TRUE(Selector().IsAiming());
+
+  robot_.StepSeconds(0.5F);
+  robot_.TapAt(ScreenBeside(Reach() + 2.5F));
+  EXPECT_TRUE(fired_.empty());
+  EXPECT_FALSE(Selector().IsAiming());
+  EXPECT_FALSE(IsSlowedForAim());
+  EXPECT_TRUE(CanPanAndZoom());
+  EXPECT_TRUE(IsMenuOpen());
+  EXPECT_EQ(Menu().Unit(), hero_);
+  EXPECT_FALSE(Selector().IsDisabled());
+  robot_.StepSeconds(0.25F);
+  EXPECT_TRUE(Selector().IsDisabled());
+}
+
+TEST_F(SpecialSkillAimTest, AHeroThatLeavesWhileAimingEndsTheWholeAimAndOpensNoMenu) {
+  StartTappedAim();
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero_);
+  robot_.Step();
+  EXPECT_FALSE(Selector().IsAiming());
+  EXPECT_FALSE(IsSlowedForAim());
+  EXPECT_TRUE(CanPanAndZoom());
+  EXPECT_TRUE(Selector().IsDisabled());
+  EXPECT_FALSE(IsMenuOpen());
+  EXPECT_TRUE(fired_.empty());
+}
+
+TEST_F(SpecialSkillAimTest, TheHeroShownBeforeASwitchNoLongerEndsTheMenuOrTheAim) {
+  auto& menus = InBattle<Presenter::UnitMenuPresenter>();
+  menus.ToggleMenu(other_);
+  menus.ToggleMenu(hero_);
+  StartTappedAim();
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*other_);
+  robot_.Step();
+  EXPECT_TRUE(Selector().IsAiming());
+  EXPECT_TRUE(IsSlowedForAim());
+
+  robot_.StepSeconds(0.5F);
+  robot_.TapAt(ScreenBeside(0.5F));
+  EXPECT_EQ(fired_.size(), 1U);
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
