@@ -8,6 +8,8 @@ namespace Vorlan::Presentation::Unit::View {
 VORLAN_COMPONENT(UnitListCell);
 VORLAN_COMPONENT(UnitList);
 VORLAN_COMPONENT(SortButtons);
+VORLAN_COMPONENT(PushUnitIcon);
+VORLAN_COMPONENT(SelectedPushUnitIcon);
 
 void UnitListCell::Awake() {
   button_->OnClick().Subscribe(lifetime_, [this] { tapped_.OnNext(unit_); });
@@ -113,6 +115,56 @@ void SortButtons::Initialize(SortType sortType, Domain::OrderType orderType) {
 void SortButtons::SetBonusButtonActive(bool isActive) {
   const auto bonus = static_cast<std::size_t>(SortType::EventBonus);
   if (bonus < sortButtons_.size()) sortButtons_[bonus].Object().SetActive(isActive);
+}
+
+void PushUnitIcon::Show(const Domain::Unit::Model::ListUnit& row) {
+  if (row.IsRemove) {
+    row_ = row;
+    SetUnit(row.UnitData);
+    SetActive(false);
+    statusObj_->SetActive(false);
+    grayOutObj_->SetActive(false);
+    selectObj_->SetActive(false);
+    removeObj_->SetActive(true);
+    return;
+  }
+  if (!row.UnitData) return ShowEmpty();
+  row_ = row;
+  SetUnit(row.UnitData);
+  if (levelText_) levelText_->SetText(Format("Lv.{0}", row.UnitData->TotalStatus().Level()));
+  statusObj_->SetActive(true);
+  grayOutObj_->SetActive(false);
+  removeObj_->SetActive(false);
+  SetSelect(row.IsSelect);
+}
+
+void PushUnitIcon::ShowEmpty() {
+  row_.reset();
+  SetUnit(nullptr);
+  statusObj_->SetActive(false);
+  removeObj_->SetActive(false);
+  grayOutObj_->SetActive(false);
+  selectObj_->SetActive(false);
+}
+
+void PushUnitIcon::HideSelect() {
+  selectObj_->SetActive(false);
+  grayOutObj_->SetActive(false);
+}
+
+void SelectedPushUnitIcon::Show(const Domain::Unit::Model::ListUnit& row) {
+  emptyAreaObj_->SetActive(false);
+  PushUnitIcon::Show(row);
+}
+
+void SelectedPushUnitIcon::ShowEmpty() {
+  PushUnitIcon::ShowEmpty();
+  emptyAreaObj_->SetActive(true);
+}
+
+std::int64_t SelectedPushUnitIcon::GetUnitId() const {
+  const UnitPtr unit = GetUnit();
+  return unit ? unit->Profile().UnitID : 0;
 }
 
 }  // namespace Vorlan::Presentation::Unit::View

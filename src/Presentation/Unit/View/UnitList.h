@@ -3,6 +3,8 @@
 #include <array>
 
 #include "App/Behaviours/TextScroller.h"
+#include "App/ScrollRect/LoopScrollView.h"
+#include "Domain/Unit/Model/UnitRecords.h"
 #include "Domain/Unit/Model/UnitSort.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
@@ -10,7 +12,8 @@
 #include "Presentation/Common/View/Choices.h"
 #include "Presentation/Unit/View/UnitIcon.h"
 
-/// The list from which the player picks one of their units, with its sort buttons.
+/// The list from which the player picks one of their units, with its sort buttons, and the cells of the recycling lists on which
+/// the player chooses units.
 namespace Vorlan::Presentation::Unit::View {
 
 /// One unit of the list, with its main values, named after it so that a guide can point at it. The remove cell, which takes the
@@ -102,6 +105,44 @@ class SortButtons final : public Engine::Component {
   Domain::OrderType orderType_ = Domain::OrderType::Ascending;
   Subject<SortType> sorted_;
   Subject<Domain::OrderType> ordered_;
+};
+
+/// A unit's icon as a cell of a recycling list of units to choose from: marked while chosen, or showing only the mark of a row
+/// that takes a unit out. A tap reports the unit that it shows, none for an empty cell.
+class PushUnitIcon : public UnitIcon, public App::ScrollRect::IItemView<Domain::Unit::Model::ListUnit> {
+ public:
+  void Show(const Domain::Unit::Model::ListUnit& row) override;
+  /// Shows no unit, and forgets the row.
+  virtual void ShowEmpty();
+  void SetSelect(bool isSelect) { selectObj_->SetActive(isSelect); }
+  void ShowSelect() { SetSelect(true); }
+  /// Hides the select mark and the grey-out.
+  void HideSelect();
+  /// Null while it shows no unit.
+  [[nodiscard]] UnitPtr GetUnit() const { return row_ ? row_->UnitData : nullptr; }
+
+ private:
+  Engine::Ref<Engine::SceneObject> selectObj_{this, "selectObj"};
+  Engine::Ref<Engine::SceneObject> statusObj_{this, "statusObj"};
+  Engine::OptionalRef<Engine::Label> levelText_{this, "levelText"};
+  Engine::Ref<Engine::SceneObject> grayOutObj_{this, "grayOutObj"};
+  Engine::Ref<Engine::SceneObject> removeObj_{this, "removeObj"};
+  std::optional<Domain::Unit::Model::ListUnit> row_;
+};
+
+/// A chosen unit in one of the slots that the choice fills, or the slot's empty place.
+class SelectedPushUnitIcon final : public PushUnitIcon {
+ public:
+  void Show(const Domain::Unit::Model::ListUnit& row) override;
+  void ShowEmpty() override;
+  [[nodiscard]] int SlotId() const { return slotId_; }
+  void SetSlotId(int slotId) { slotId_ = slotId; }
+  /// 0 while it shows no unit.
+  [[nodiscard]] std::int64_t GetUnitId() const;
+
+ private:
+  Engine::Ref<Engine::SceneObject> emptyAreaObj_{this, "emptyAreaObj"};
+  int slotId_ = 0;
 };
 
 using IUnitListRenderer = UnitList;
