@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,8 +94,12 @@ class TreeAsset {
   [[nodiscard]] std::unique_ptr<BehaviourTree> Instantiate() const;
 
  private:
+  friend void ParseValue(std::string_view text, TreeAssetPtr& value);
+
   Element root_;
   std::string name_;
+  /// The trees that its file names, by address, as they were read along with it.
+  mutable std::map<std::string, TreeAssetPtr, std::less<>> named_;
 };
 
 /// "<address>.xml".

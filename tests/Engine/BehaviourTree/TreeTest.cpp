@@ -1,4 +1,5 @@
 #include "Engine/BehaviourTree/StockNodes.h"
+#include "Engine/Content/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Support/EngineTest.h"
 #include "Support/Failures.h"
@@ -232,6 +233,30 @@ TEST_F(TreeTest, NestedTreesRunOnTheSameAgentAndSeeTheOuterVariables) {
   EXPECT_THAT(calls, ElementsAre("inner.execute", "after.execute"));
   EXPECT_EQ(Counter(owner), 3) << "the inner script counts on the outer variable";
   EXPECT_EQ(owner.GetBlackboard().Find("Inner"), nullptr);
+}
+
+TEST_F(TreeTest, TreesThatAFileNamesAreReadWithItAndServeItsLaterCopies) {
+  TreeAssetPtr tree;
+  {
+    // A downloaded bundle is open only while the file that is asked for is read.
+    const Assets::Overlay bundle([](std::string_view path) -> std::optional<std::string> {
+      if (path == "Trees/Inner.xml") return R"(<tree repeat="false"><Script label="inner"/></tree>)";
+      if (path == "Trees/Other.xml") return R"(<tree repeat="false"><Script label="other"/></tree>)";
+      if (path == "Trees/Middle.xml") return R"(<tree repeat="false"><SubTree src="Trees/Inner"/></tree>)";
+      if (path == "Trees/Outer.xml") {
+        return R"(<tree repeat="false"><Sequence>
+                    <SubTree src="Trees/Middle"/>
+                    <SubTree><SubTree src="Trees/Other"/></SubTree>
+                  </Sequence></tree>)";
+      }
+      return std::nullopt;
+    });
+    tree = Resources::Load<TreeAsset>("Trees/Outer");
+  }
+  ASSERT_TRUE(tree);
+  SceneObject::Create("Boss").AddComponent<BehaviourTreeOwner>().SetGraph(tree);
+  Step(2);
+  EXPECT_THAT(calls, ElementsAre("inner.execute", "other.execute")) << "through a named tree and through a tree of its own";
 }
 
 TEST_F(TreeTest, TheOwnerStartsByItselfOnceItHasATreeAndStopsWithItsObject) {
