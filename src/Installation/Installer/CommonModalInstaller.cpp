@@ -2,6 +2,7 @@
 #include "Installation/ProjectContext.h"
 #include "Presentation/AdReward/Presenter/AdReward.h"
 #include "Presentation/Common/Presenter/ModalAcquireReward.h"
+#include "Presentation/Gadget/Presenter/GadgetPresenters.h"
 #include "Presentation/WebView/Presenter/WebView.h"
 
 namespace Vorlan::Installation::Installer {
@@ -17,6 +18,8 @@ void InstallCommonModals(Container& container) {
   container.Bind<ModalAcquireReward, IModalAcquireRewardRenderable>();
   Presentation::Modal::Presenter::BindModalOpeners<Domain::Item::Model::ItemDetailParameters>(container);
   container.Bind<Domain::Item::UseCase::ItemDetailDisplayer>();
+  container.Bind<Presentation::Gadget::Presenter::GadgetDetail, Domain::Gadget::UseCase::IGadgetDetailRenderable>();
+  container.Bind<Domain::Gadget::UseCase::GadgetDetailDisplayer>();
   container.Bind<Presentation::WebView::Presenter::WebView, Domain::WebView::UseCase::IWebViewRenderable>();
   container.Bind<Presentation::AdReward::Presenter::AdReward, Domain::AdReward::UseCase::IAdRewardRenderable>();
 }

@@ -1,5 +1,6 @@
 #include "Domain/Notification/UseCase/PopUpDisplayer.h"
 #include "Installation/ProjectContext.h"
+#include "Presentation/Gadget/Presenter/GadgetPresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Notification/Presenter/NotificationPresenter.h"
 
@@ -9,11 +10,14 @@ namespace {
 /// The pop-ups and banners of what the server announces.
 void InstallNotifications(Container& container) {
   using namespace Domain::Gadget::Model;
+  using namespace Domain::Gadget::UseCase;
   using namespace Domain::Notification::UseCase;
   using namespace Domain::Unit::Model;
-  Presentation::Modal::Presenter::BindModalOpeners<
-      ModalUnitAcquireCloseUpParameters, ModalUnitAwakingLevelUpParameters, ModalUnitAwakingLevelUpCloseUpParameters,
-      ModalConversionAwakingStoneParameters, GadgetAwakingLevelUpParameters, GadgetConversionParameters>(container);
+  Presentation::Modal::Presenter::BindModalOpeners<ModalUnitAcquireCloseUpParameters, ModalUnitAwakingLevelUpParameters,
+                                                   ModalUnitAwakingLevelUpCloseUpParameters,
+                                                   ModalConversionAwakingStoneParameters>(container);
+  container.Bind<Presentation::Gadget::Presenter::GadgetAwakingLevelUp, IGadgetAwakingLevelUpRenderable>();
+  container.Bind<Presentation::Gadget::Presenter::GadgetConversion, IGadgetConversionRenderable>();
   container
       .BindEach<IUnitNewGetNotificationDisplayer, IUnitAwakingLevelUpNotificationDisplayer, IUnitConvertAwakingStoneDisplayer,
                 IGadgetAwakingLevelUpNotificationDisplayer, IGadgetConversionNotificationDisplayer>();

@@ -16,6 +16,11 @@ class GadgetMenuInstaller final : public App::Context::Installer {
     BindView<View::GadgetSelect>(container);
     BindView<View::GadgetSelectSortGroup>(container);
     BindView<View::GadgetStatus>(container);
+    BindView<View::GadgetStatusTabGroup>(container);
+    BindView<Presentation::Gadget::View::GadgetMainSkill, Presentation::Gadget::View::IGadgetMainSkillRenderer>(container);
+    BindView<Presentation::Gadget::View::GadgetSubSkill, Presentation::Gadget::View::IGadgetSubSkillRenderer,
+             Presentation::Gadget::View::IGadgetSubSkillObservable>(container);
+    BindView<Presentation::Gadget::View::GadgetDetail, Presentation::Gadget::View::IGadgetDetailRenderer>(container);
     container.Bind<Presenter::GadgetStatus, IGadgetStatusRenderable>();
     container.Bind<Presenter::GadgetSelect, IGadgetSelectRenderable>();
     InstallGadgetMenuDomain(container);

@@ -19,4 +19,15 @@ class SubSkillItem final : public Engine::Component {
   Domain::Gadget::Model::GadgetSubSkillPtr subSkill_;
 };
 
+/// A sub-skill with the number that the player owns.
+class UserSubSkillItem final : public Engine::Component {
+ public:
+  void SetSubSkill(const Domain::Gadget::Model::GadgetSubSkillPtr& subSkill);
+  [[nodiscard]] Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const { return subSkillItem_->OnClick(); }
+
+ private:
+  Engine::Ref<SubSkillItem> subSkillItem_{this, "subSkillItem"};
+  Engine::Ref<Engine::Label> countText_{this, "countText"};
+};
+
 }  // namespace Vorlan::Presentation::Gadget::View

@@ -2,10 +2,13 @@
 
 namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter {
 
-GadgetStatus::GadgetStatus(View::GadgetStatus& view, const Domain::Gadget::UseCase::IGadgetService& service,
+GadgetStatus::GadgetStatus(View::IGadgetStatusRenderer& view, View::IGadgetStatusTabGroupObservable& tabs,
+                           Gadget::View::IGadgetMainSkillRenderer& mainSkill, Gadget::View::IGadgetSubSkillRenderer& subSkill,
+                           Gadget::View::IGadgetDetailRenderer& detail, const Domain::Gadget::UseCase::IGadgetService& service,
                            Model::IGadgetSubSkillReplace& pick)
-    : view_(view), service_(service), pick_(pick) {
-  view.OnTab().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
+    : view_(view), mainSkill_(mainSkill), subSkill_(subSkill), detail_(detail), service_(service), pick_(pick) {
+  tabs.OnClick().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
+  tabs.Initialize();
   view.ChangeView(0);
 }
 
@@ -13,14 +16,19 @@ void GadgetStatus::Show(int gadgetId, int index) {
   const auto gadget = service_.RequestGetGadget(gadgetId);
   if (!gadget) return Log::Warning("The gadget {} is not the player's.", gadgetId);
   pick_.SetSelectGadget(gadget);
+  mainSkill_.SetGadget(gadget);
+  subSkill_.SetGadget(gadget);
+  detail_.SetGadget(gadget);
+  view_.SetRank(gadget->Rank());
   view_.Show(gadget, index);
 }
 
-GadgetSelect::GadgetSelect(View::GadgetSelect& view, View::GadgetStatus& status, View::GadgetSelectSortGroup& sortGroup,
-                           Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort,
-                           Domain::User::Model::IUserGadgets& seen, UseCase::IGadgetStatusRenderable& statusScreen,
-                           UseCase::ICheckSubSkillTabLock& checkLock, UseCase::ICheckViewdSubSkillTabUnlock& checkViewed,
-                           App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests)
+GadgetSelect::GadgetSelect(View::GadgetSelect& view, View::IGadgetStatusObservable& status, View::IGadgetStatusTabGroup& tabs,
+                           View::GadgetSelectSortGroup& sortGroup, Model::IGadgetSelect& listed,
+                           Domain::Gadget::Model::GadgetSort& sort, Domain::User::Model::IUserGadgets& seen,
+                           UseCase::IGadgetStatusRenderable& statusScreen, UseCase::ICheckSubSkillTabLock& checkLock,
+                           UseCase::ICheckViewdSubSkillTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
+                           const Domain::Quest::UseCase::IQuestService& quests)
     : view_(view), listed_(listed), sort_(sort), seen_(seen) {
   sortGroup.OnSort().Subscribe(lifetime_, [this](Domain::Gadget::Model::SortType type) {
     sort_.SetSortType(type);
@@ -30,22 +38,22 @@ GadgetSelect::GadgetSelect(View::GadgetSelect& view, View::GadgetStatus& status,
     sort_.SetOrderType(type);
     Resort();
   });
-  view.OnClick().Subscribe(lifetime_, [this, &status, &statusScreen, &checkLock, &checkViewed](const auto& gadget) {
-    status.ResetTab();
+  view.OnClick().Subscribe(lifetime_, [this, &tabs, &statusScreen, &checkLock, &checkViewed](const auto& gadget) {
+    tabs.ResetTab();
     statusScreen.Show(gadget->Id(), 0);
     Hide();
     if (checkLock.Do())
-      status.SetLockSubSkillTab(true);
+      tabs.SetLockSubSkillTab(true);
     else if (checkViewed.Do())
-      status.SetLockSubSkillTab(false);
+      tabs.SetLockSubSkillTab(false);
     else
-      status.UnlockSubSkillTab();
+      tabs.UnlockSubSkillTab();
   });
   status.OnBack().Subscribe(lifetime_, [this, &status] {
     Show();
     status.Hide();
   });
-  status.OnTappedSubSkillLock().Subscribe(lifetime_, [&status, &popups, &quests] {
+  tabs.OnTappedSubSkillLock().Subscribe(lifetime_, [&status, &popups, &quests] {
     if (const auto quest = quests.GetQuest(Domain::Master::Model::QuestType::SubSkill, 1, 1))
       popups.Show(status.Transform(), "この強化項目は" + quest->QuestFullName() + "をクリアする事で解放されます");
   });
@@ -61,13 +69,13 @@ void GadgetSelect::Resort() {
   Show();
 }
 
-ModalSubSkillSet::ModalSubSkillSet(View::GadgetStatus& status, Model::IGadgetSubSkillReplace& pick,
+ModalSubSkillSet::ModalSubSkillSet(Gadget::View::IGadgetSubSkillObservable& slots, Model::IGadgetSubSkillReplace& pick,
                                    const Domain::Gadget::UseCase::IGadgetService& service,
                                    Domain::Gadget::Model::GadgetSubSkillSort& sort, Domain::User::Model::IUserSubSkills& seen,
                                    const Domain::Tutorial::Model::IReadTutorialFlags& tutorials,
                                    UseCase::IGadgetSubSkillReplace& replace, App::Modal::IModalSystem& modals)
     : pick_(pick), service_(service), sort_(sort), seen_(seen), tutorials_(tutorials), replace_(replace), modals_(modals) {
-  status.OnClickSlot().Subscribe(lifetime_, [this](int index) { Open(index); });
+  slots.OnClickSlot().Subscribe(lifetime_, [this](int index) { Open(index); });
 }
 
 void ModalSubSkillSet::Open(int slotIndex) {

@@ -17,14 +17,19 @@ namespace UseCase = Domain::Menu::GadgetMenu::UseCase;
 /// One gadget, fetched anew each time it is shown.
 class GadgetStatus final : public UseCase::IGadgetStatusRenderable, public Subscriber {
  public:
-  GadgetStatus(View::GadgetStatus& view, const Domain::Gadget::UseCase::IGadgetService& service,
+  GadgetStatus(View::IGadgetStatusRenderer& view, View::IGadgetStatusTabGroupObservable& tabs,
+               Gadget::View::IGadgetMainSkillRenderer& mainSkill, Gadget::View::IGadgetSubSkillRenderer& subSkill,
+               Gadget::View::IGadgetDetailRenderer& detail, const Domain::Gadget::UseCase::IGadgetService& service,
                Model::IGadgetSubSkillReplace& pick);
 
   void Show(int gadgetId, int index) override;
   void Hide() override { view_.Hide(); }
 
  private:
-  View::GadgetStatus& view_;
+  View::IGadgetStatusRenderer& view_;
+  Gadget::View::IGadgetMainSkillRenderer& mainSkill_;
+  Gadget::View::IGadgetSubSkillRenderer& subSkill_;
+  Gadget::View::IGadgetDetailRenderer& detail_;
   const Domain::Gadget::UseCase::IGadgetService& service_;
   Model::IGadgetSubSkillReplace& pick_;
 };
@@ -32,11 +37,11 @@ class GadgetStatus final : public UseCase::IGadgetStatusRenderable, public Subsc
 /// The list in the chosen order. A tapped gadget opens its pages, with the sub-skill tab locked until its quest is cleared.
 class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subscriber {
  public:
-  GadgetSelect(View::GadgetSelect& view, View::GadgetStatus& status, View::GadgetSelectSortGroup& sortGroup,
-               Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort, Domain::User::Model::IUserGadgets& seen,
-               UseCase::IGadgetStatusRenderable& statusScreen, UseCase::ICheckSubSkillTabLock& checkLock,
-               UseCase::ICheckViewdSubSkillTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
-               const Domain::Quest::UseCase::IQuestService& quests);
+  GadgetSelect(View::GadgetSelect& view, View::IGadgetStatusObservable& status, View::IGadgetStatusTabGroup& tabs,
+               View::GadgetSelectSortGroup& sortGroup, Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort,
+               Domain::User::Model::IUserGadgets& seen, UseCase::IGadgetStatusRenderable& statusScreen,
+               UseCase::ICheckSubSkillTabLock& checkLock, UseCase::ICheckViewdSubSkillTabUnlock& checkViewed,
+               App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests);
 
   void Show() override;
   void Hide() override { view_.Hide(); }
@@ -54,7 +59,7 @@ class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subsc
 /// is asked and the gadget shown again on its sub-skill page.
 class ModalSubSkillSet final : public Subscriber {
  public:
-  ModalSubSkillSet(View::GadgetStatus& status, Model::IGadgetSubSkillReplace& pick,
+  ModalSubSkillSet(Gadget::View::IGadgetSubSkillObservable& slots, Model::IGadgetSubSkillReplace& pick,
                    const Domain::Gadget::UseCase::IGadgetService& service, Domain::Gadget::Model::GadgetSubSkillSort& sort,
                    Domain::User::Model::IUserSubSkills& seen, const Domain::Tutorial::Model::IReadTutorialFlags& tutorials,
                    UseCase::IGadgetSubSkillReplace& replace, App::Modal::IModalSystem& modals);

@@ -1,9 +1,13 @@
 #include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
 
 #include "Core/Format.h"
+#include "Core/Log.h"
 
 namespace Vorlan::Presentation::Menu::GadgetMenu::View {
 
+VORLAN_COMPONENT(GadgetRank);
+VORLAN_COMPONENT(GadgetSelectItemSubSkill);
+VORLAN_COMPONENT(GadgetStatusTabGroup);
 VORLAN_COMPONENT(GadgetSelectItem);
 VORLAN_COMPONENT(GadgetSelect);
 VORLAN_COMPONENT(GadgetSort);
@@ -16,13 +20,25 @@ VORLAN_COMPONENT(ModalSubSkillFinalConfirm);
 
 namespace {
 
-void LoadPicture(Common::View::ContentImage& image, const std::string& name) {
-  image.Load({Format(GadgetImagePathFormat, name), name});
+/// The sprite for a number from 1, or null.
+Engine::SpritePtr SpriteOf(const std::vector<Engine::SpritePtr>& sprites, int number) {
+  return number >= 1 && number <= static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-std::string RankText(int rank) { return fmt::format("覚醒Lv{}", rank); }
-
 }  // namespace
+
+void GadgetRank::SetRank(int rank) {
+  auto sprite = SpriteOf(*rankSprites_, rank);
+  if (!sprite) return Log::Warning("ガジェットランク画像設定。ランク{0}の画像が見つかりませんでした。", rank);
+  rankImage_->SetSprite(std::move(sprite));
+}
+
+void GadgetSelectItemSubSkill::SetSubSKillRariry(int rank, bool isEmpty, bool isLock) {
+  lockIcon_->SetActive(isLock);
+  auto sprite = isEmpty ? nullptr : SpriteOf(*rankSprites_, rank);
+  subSkillRank_->Object().SetActive(sprite != nullptr);
+  if (sprite) subSkillRank_->SetSprite(std::move(sprite));
+}
 
 void GadgetSelectItem::Awake() {
   Object().Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] {
@@ -33,19 +49,21 @@ void GadgetSelectItem::Awake() {
 void GadgetSelectItem::Show(const GadgetPtr& gadget) {
   gadget_ = gadget;
   Object().SetName("GadgetItemCell");
-  LoadPicture(*gadgetIcon_, gadget->ImageName());
+  gadgetIcon_->LoadImage(gadget->ImageName());
+  gadgetRank_->SetRank(gadget->Rank());
   nameText_->SetText(gadget->Name());
-  rankText_->SetText(RankText(gadget->Rank()));
   conditionText_->SetText(gadget->MainSkill().TargetName);
   mainSkillDetailText_->SetText(gadget->MainSkill().EffectDetail);
   newIconObject_->SetActive(gadget->IsNew());
   const auto& slots = gadget->SubSkillSlots();
-  for (std::size_t i = 0; i < subSkillRanks_.size(); ++i) {
-    const auto* slot = i < slots.size() ? &slots[i] : nullptr;
-    const bool isLock = !slot || slot->IsLock();
-    if (i < lockIcons_.size()) lockIcons_[i].SetActive(isLock);
-    subSkillRanks_[i].Object().SetActive(slot && !slot->IsEmpty());
-    if (slot && slot->SubSkill) subSkillRanks_[i].SetText(std::string(EnumName(slot->SubSkill->Rank)));
+  for (std::size_t i = 0; i < subSkills_.size(); ++i) {
+    // A slot that the gadget lacks shows as locked.
+    if (i >= slots.size()) {
+      subSkills_[i].SetSubSKillRariry(1, true, true);
+      continue;
+    }
+    const auto& slot = slots[i];
+    subSkills_[i].SetSubSKillRariry(slot.SubSkill ? static_cast<int>(slot.SubSkill->Rank) : 1, slot.IsEmpty(), slot.IsLock());
   }
 }
 
@@ -80,46 +98,13 @@ void GadgetSelectSortGroup::Awake() {
   });
 }
 
-void GadgetStatus::Awake() {
-  for (std::size_t i = 0; i < slots_.size(); ++i)
-    slots_[i].OnClick().Subscribe(lifetime_, [this, i] { slotClicked_.OnNext(static_cast<int>(i)); });
-}
-
 void GadgetStatus::Show(const GadgetPtr& gadget, int index) {
   gadget_ = gadget;
   Object().SetActive(true);
   for (Engine::SceneObject& root : gadgetStatusRoots_) root.SetActive(true);
-  LoadPicture(*gadgetIcon_, gadget->ImageName());
+  gadgetIcon_->LoadImage(gadget->ImageName());
   gadgetName_->SetText(gadget->Name());
-  rankText_->SetText(RankText(gadget->Rank()));
-  Fill();
   ChangeView(index);
-}
-
-void GadgetStatus::Fill() {
-  const auto& skill = gadget_->MainSkill();
-  mainSkillName_->SetText(skill.Name);
-  mainSkillTarget_->SetText(skill.TargetName);
-  mainSkillDetail_->SetText(skill.EffectDetail);
-  const auto& slots = gadget_->SubSkillSlots();
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const auto* slot = i < slots.size() ? &slots[i] : nullptr;
-    // A locked slot, or one that the gadget lacks, cannot be tapped.
-    slots_[i].SetInteractable(slot && !slot->IsLock());
-    if (i >= slotNames_.size() || i >= slotDetails_.size()) continue;
-    if (!slot || slot->IsLock()) {
-      slotNames_[i].SetText(slot ? fmt::format("覚醒Lv{}で解放", slot->ReleaseRank) : "");
-      slotDetails_[i].SetText("");
-    } else if (slot->IsEmpty()) {
-      slotNames_[i].SetText("未装着");
-      slotDetails_[i].SetText("タップしてサブスキルを装着");
-    } else {
-      slotNames_[i].SetText(slot->SubSkill->Name);
-      slotDetails_[i].SetText(slot->SubSkill->EffectDetail);
-    }
-  }
-  seriesName_->SetText(gadget_->SeriesName());
-  description_->SetText(gadget_->Description());
 }
 
 void GadgetStatus::Hide() {
@@ -128,7 +113,8 @@ void GadgetStatus::Hide() {
 }
 
 void GadgetStatus::ChangeView(int index) {
-  for (std::size_t i = 0; i < views_.size(); ++i) views_[i].SetActive(static_cast<int>(i) == index);
+  for (auto& view : views_) view.Hide();
+  if (index >= 0 && static_cast<std::size_t>(index) < views_.size()) views_[static_cast<std::size_t>(index)].Show();
 }
 
 void GadgetFilter::Awake() {
@@ -170,8 +156,7 @@ void ModalSubSkillSet::ShowList() {
     subject_->Instantiate(*content_).Require<Engine::Label>().SetText(group.Subject);
     for (const auto& subSkill : group.SortedList) {
       auto& row = row_->Instantiate(*content_);
-      row.SetName("SubSkill" + group.Subject);
-      auto& item = row.Require<Gadget::View::SubSkillItem>();
+      auto& item = row.Require<Gadget::View::GadgetSubSkillScrollItem>();
       item.SetSubSkill(subSkill);
       item.OnClick().Subscribe(rowLifetime_, [this](const auto& tapped) { clicked_.OnNext(tapped); });
     }
@@ -181,10 +166,15 @@ void ModalSubSkillSet::ShowList() {
 void ModalSubSkillSetConfirm::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) {
   gadgetName_->SetText(parameters.Gadget ? parameters.Gadget->Name() : "");
   afterSkillItem_->SetSubSkill(parameters.AfterSubSkill);
+  afterSkillItem_->HideAmount();
+  afterSkillItem_->HideNewIcon();
   const bool hasBefore = parameters.BeforeSubSkill != nullptr;
   beforeSkillItem_->Object().SetActive(hasBefore);
   beforeEmpty_->SetActive(!hasBefore);
-  if (hasBefore) beforeSkillItem_->SetSubSkill(parameters.BeforeSubSkill);
+  if (!hasBefore) return;
+  beforeSkillItem_->SetSubSkill(parameters.BeforeSubSkill);
+  beforeSkillItem_->HideAmount();
+  beforeSkillItem_->HideNewIcon();
 }
 
 void ModalSubSkillFinalConfirm::OnStart() {

@@ -11,6 +11,7 @@
 #include "Presentation/Common/View/Choices.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Gadget/View/GadgetStatusViews.h"
 #include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Modal/View/ModalBase.h"
 
@@ -20,8 +21,27 @@ namespace Vorlan::Presentation::Menu::GadgetMenu::View {
 using Domain::Gadget::Model::GadgetList;
 using Domain::Gadget::Model::GadgetPtr;
 
-/// Where a gadget's picture lies among the downloaded content.
-inline constexpr const char* GadgetImagePathFormat = "Sprites/06_item/01_Attachment/{0}";
+/// A gadget's awakening level as a sprite: sprite i stands for level i + 1.
+class GadgetRank final : public Engine::Component {
+ public:
+  /// A level without a sprite is logged, and the image keeps what it showed.
+  void SetRank(int rank);
+
+ private:
+  Engine::Ref<Engine::Image> rankImage_{this, "rankImage"};
+  Engine::Field<std::vector<Engine::SpritePtr>> rankSprites_{this, "rankSprites"};
+};
+
+/// The mark of one sub-skill slot in a list cell: its lock, and the rank of the sub-skill it holds.
+class GadgetSelectItemSubSkill final : public Engine::Component {
+ public:
+  void SetSubSKillRariry(int rank, bool isEmpty, bool isLock);
+
+ private:
+  Engine::Ref<Engine::Image> subSkillRank_{this, "subSkillRank"};
+  Engine::Ref<Engine::SceneObject> lockIcon_{this, "lockIcon"};
+  Engine::Field<std::vector<Engine::SpritePtr>> rankSprites_{this, "rankSprites"};
+};
 
 /// A gadget of the list, with its main skill and one mark for each sub-skill slot.
 class GadgetSelectItem final : public Engine::Component, public App::ScrollRect::IItemView<GadgetPtr> {
@@ -31,14 +51,13 @@ class GadgetSelectItem final : public Engine::Component, public App::ScrollRect:
  private:
   void Awake() override;
 
-  Engine::Ref<Common::View::ContentImage> gadgetIcon_{this, "gadgetIcon"};
+  Engine::Ref<Gadget::View::GadgetLargeIcon> gadgetIcon_{this, "gadgetIcon"};
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> conditionText_{this, "conditionText"};
   Engine::Ref<Engine::Label> mainSkillDetailText_{this, "mainSkillDetailText"};
-  Engine::Ref<Engine::Label> rankText_{this, "rankText"};
+  Engine::Ref<GadgetRank> gadgetRank_{this, "gadgetRank"};
   Engine::Ref<Engine::SceneObject> newIconObject_{this, "newIconObject"};
-  Engine::RefList<Engine::Label> subSkillRanks_{this, "subSkillRank"};
-  Engine::RefList<Engine::SceneObject> lockIcons_{this, "lockIcon"};
+  Engine::RefList<GadgetSelectItemSubSkill> subSkills_{this, "subSkills"};
   GadgetPtr gadget_;
 };
 
@@ -88,7 +107,7 @@ class GadgetSelectSortGroup final : public Engine::Component {
   Subject<Domain::OrderType> ordered_;
 };
 
-/// One gadget: its picture, name and rank, and three pages of main skill, sub-skills and series.
+/// One gadget: its picture, name and rank, and the pages that its tabs switch between.
 class GadgetStatus final : public Engine::Component {
  public:
   static constexpr int SubSkillPage = 1;
@@ -97,39 +116,40 @@ class GadgetStatus final : public Engine::Component {
   void Show(const GadgetPtr& gadget, int index);
   void Hide();
   void ChangeView(int index);
+  void SetRank(int rank) { gadgetRank_->SetRank(rank); }
   [[nodiscard]] Engine::SceneObject& Transform() { return Object(); }
   [[nodiscard]] Stream<> OnBack() const { return backButton_->OnClick(); }
-  [[nodiscard]] Stream<int> OnTab() const { return tabGroup_->OnTapped(); }
-  [[nodiscard]] Stream<> OnTappedSubSkillLock() const { return subSkillTabLock_->OnTapped(); }
-  [[nodiscard]] Stream<int> OnClickSlot() const { return slotClicked_; }
-  /// Chooses the first page, which also readies the tabs the first time.
-  void ResetTab() { tabGroup_->Initialize(0); }
-  void SetLockSubSkillTab(bool isLocked) { subSkillTabLock_->SetLock(isLocked); }
-  void UnlockSubSkillTab() { subSkillTabLock_->Unlock(); }
 
  private:
-  void Awake() override;
-  void Fill();
-
   Engine::RefList<Engine::SceneObject> gadgetStatusRoots_{this, "gadgetStatusRoots"};
-  Engine::Ref<Common::View::ContentImage> gadgetIcon_{this, "gadgetIcon"};
+  Engine::Ref<Gadget::View::GadgetLargeIcon> gadgetIcon_{this, "gadgetIcon"};
   Engine::Ref<Engine::Label> gadgetName_{this, "gadgetName"};
-  Engine::Ref<Engine::Label> rankText_{this, "rankText"};
+  Engine::Ref<GadgetRank> gadgetRank_{this, "gadgetRank"};
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
-  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
-  Engine::Ref<Common::View::TabLock> subSkillTabLock_{this, "subSkilltabLock"};
-  Engine::RefList<Engine::SceneObject> views_{this, "views"};
-  Engine::Ref<Engine::Label> mainSkillName_{this, "mainSkillName"};
-  Engine::Ref<Engine::Label> mainSkillTarget_{this, "mainSkillTarget"};
-  Engine::Ref<Engine::Label> mainSkillDetail_{this, "mainSkillDetail"};
-  Engine::RefList<Engine::Button> slots_{this, "slots"};
-  Engine::RefList<Engine::Label> slotNames_{this, "slotName"};
-  Engine::RefList<Engine::Label> slotDetails_{this, "slotDetail"};
-  Engine::Ref<Engine::Label> seriesName_{this, "seriesName"};
-  Engine::Ref<Engine::Label> description_{this, "description"};
+  Engine::RefList<Gadget::View::GadgetStatusSubViewBase> views_{this, "views"};
   GadgetPtr gadget_;
-  Subject<int> slotClicked_;
 };
+using IGadgetStatusRenderer = GadgetStatus;
+using IGadgetStatusObservable = GadgetStatus;
+
+/// The tabs of a gadget's pages, with the lock over the sub-skill tab.
+class GadgetStatusTabGroup final : public Engine::Component {
+ public:
+  void Initialize() { tabGroup_->Initialize(0); }
+  /// Chooses the first page, as a tap would.
+  void ResetTab() { tabGroup_->ForceTabChanged(0); }
+  void SetLockSubSkillTab(bool isLocked) { subSkilltabLock_->SetLock(isLocked); }
+  /// Shows the lock breaking, then opens the tab.
+  void UnlockSubSkillTab() { subSkilltabLock_->Unlock(); }
+  [[nodiscard]] Stream<int> OnClick() const { return tabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<> OnTappedSubSkillLock() const { return subSkilltabLock_->OnTapped(); }
+
+ private:
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::Ref<Common::View::TabLock> subSkilltabLock_{this, "subSkilltabLock"};
+};
+using IGadgetStatusTabGroup = GadgetStatusTabGroup;
+using IGadgetStatusTabGroupObservable = GadgetStatusTabGroup;
 
 /// A filter button that stands for one group of effects.
 class GadgetFilter final : public Engine::Component {
@@ -177,8 +197,8 @@ class ModalSubSkillSetConfirm final
 
   Engine::Ref<Engine::Label> gadgetName_{this, "gadgetName"};
   Engine::Ref<Engine::SceneObject> beforeEmpty_{this, "beforeEmpty"};
-  Engine::Ref<Gadget::View::SubSkillItem> beforeSkillItem_{this, "beforeSkillItem"};
-  Engine::Ref<Gadget::View::SubSkillItem> afterSkillItem_{this, "afterSkillItem"};
+  Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> beforeSkillItem_{this, "beforeSkillItem"};
+  Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> afterSkillItem_{this, "afterSkillItem"};
   Engine::Ref<Engine::Button> setButton_{this, "setButton"};
 };
 
