@@ -21,6 +21,7 @@
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/WorldRenderers.h"
 #include "Engine/Storage/Files.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
@@ -28,6 +29,7 @@
 #include "Presentation/InGame/View/AreaOfEffect.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
 #include "Support/BattleSceneTest.h"
@@ -351,6 +353,16 @@ TEST_F(BattleFieldTest, AnAilmentLastsOnItsUnitUntilItGoesAndStartsOnlyOnce) {
   ASSERT_TRUE(unit.StatusCondition().Add(freeze));
   Step(2);
   Shot("ailment");
+  // Its icon over the hero, with its picture, after those of the hero's own favourable effects.
+  auto* icons = view->Object().GetComponentInChildren<View::UnitEffectIcons>();
+  ASSERT_NE(icons, nullptr);
+  const auto frozen = [icons, &freeze] {
+    return std::ranges::count_if(icons->Icons(), [&freeze](const auto& icon) { return icon->IsSame(*freeze); });
+  };
+  ASSERT_EQ(frozen(), 1);
+  const auto& icon = *icons->Icons().back();
+  EXPECT_TRUE(icon.IsSame(*freeze));
+  EXPECT_NE(icon.Object().GetComponentInChildren<Engine::SpriteRenderer>(Engine::Inactive::Include)->GetSprite(), nullptr);
   const auto lasting = fresh();
   ASSERT_EQ(lasting.size(), 1u);
   const Engine::Handle<View::EffectEmitter> haze = lasting.front();
@@ -363,6 +375,7 @@ TEST_F(BattleFieldTest, AnAilmentLastsOnItsUnitUntilItGoesAndStartsOnlyOnce) {
   unit.StatusCondition().Remove(*freeze);
   Step(2);
   EXPECT_FALSE(haze->Object().ActiveSelf());
+  EXPECT_EQ(frozen(), 0);
 }
 
 TEST_F(BattleFieldTest, ASpecialSkillPlaysItsCutInAndCinematicAndLandsBeforeTheBattleGoesOn) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
+#include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/HpGauge.h"
+#include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Support/Logs.h"
 
@@ -89,6 +92,112 @@ TEST_F(DamageTexts, ThoseOfAHiddenUnitWaitUntilItIsShownAgain) {
   EXPECT_THAT(Shown(), IsEmpty());
   enemy.RequestVisibleRenderer();
   EXPECT_THAT(Shown(), ElementsAre("10"));
+}
+
+/// The row of effect icons over a unit, with pictures that never come.
+class EffectIcons : public FieldFixture {
+ protected:
+  EffectIcons() { AllowErrorLog("No Vorlan::Engine::ContentSystem"); }
+
+  /// An effect of its own kind for each number, so that each has a key of its own.
+  static UnitEffectIconKey Key(int type) { return {.buffDebuffType = type}; }
+
+  /// The icons by their number, left to right as the list holds them.
+  std::vector<int> Order() const {
+    std::vector<int> order;
+    for (const auto& icon : row.Icons()) {
+      for (int type = 0; type < 10; ++type) {
+        if (icon->IsSame(Key(type))) order.push_back(type);
+      }
+    }
+    return order;
+  }
+
+  /// The slot of each icon in view, -1 for one out of it.
+  std::vector<int> Slots() const {
+    std::vector<int> slots;
+    for (const auto& icon : row.Icons()) {
+      const bool shown = icon->Object().ActiveSelf() && icon->Alpha() > 0;
+      slots.push_back(shown ? static_cast<int>(std::lround((icon->Object().LocalPosition().x + 0.5f) / 0.335f)) : -1);
+    }
+    return slots;
+  }
+
+  Presentation::InGame::Service::ResourceLoader resources;
+  Presentation::InGame::Service::EffectIconResourceLoader iconLoader{resources};
+  EffectVfxNames names{.IconPath = "attack_up_effect_icon"};
+  bool bound = (container.BindInstance<Presentation::InGame::Service::EffectIconResourceLoader>(iconLoader), true);
+  UnitEffectIcons& row = Build<UnitEffectIcons>("<UnitEffectIcons/>");
+};
+
+TEST_F(EffectIcons, FavourableOnesComeFirstCountedOnesCountAndEachRemovalTakesOne) {
+  row.ShowNonCountableIcon(Key(1), names, false);
+  row.ShowCountableIcon(Key(2), names, 1, true);
+  const auto freeze = std::make_shared<DisorderBase>(DisorderType::Freeze, time, std::nullopt);
+  row.ShowDisorderIcon(freeze);
+  row.ShowNonCountableIcon(Key(3), names, true);
+  row.ShowNonCountableIcon(Key(3), names, true);
+  EXPECT_THAT(Order(), ElementsAre(2, 3, 3, 1));
+  ASSERT_EQ(row.Icons().size(), 5U);
+  EXPECT_FALSE(row.Icons().back()->IsPositive());
+
+  // A count of one shows no number; later counts change only the number, and 0 takes the icon away.
+  const auto& counted = *row.Icons().front();
+  EXPECT_EQ(counted.Count(), "");
+  row.ShowCountableIcon(Key(2), names, 3, false);
+  EXPECT_EQ(counted.Count(), "3");
+  EXPECT_TRUE(counted.IsPositive());
+  row.ShowCountableIcon(Key(2), names, 0, true);
+  row.ShowCountableIcon(Key(4), names, 0, true);
+  EXPECT_THAT(Order(), ElementsAre(3, 3, 1));
+
+  row.RemoveNonCountableIcon(Key(3));
+  row.RemoveDisorderIcon(freeze);
+  row.RemoveNonCountableIcon(Key(5));
+  EXPECT_THAT(Order(), ElementsAre(3, 1));
+  EXPECT_EQ(row.Icons().size(), 2U);
+}
+
+TEST_F(EffectIcons, PagesThroughMoreThanFourAndStaysStillWithFewer) {
+  for (int type = 0; type < 4; ++type) row.ShowNonCountableIcon(Key(type), names, true);
+  for (int second = 0; second < 4; ++second) {
+    loop.StepSeconds(1);
+    EXPECT_THAT(Slots(), ElementsAre(0, 1, 2, 3)) << second;
+  }
+
+  row.ShowNonCountableIcon(Key(4), names, true);
+  row.ShowNonCountableIcon(Key(5), names, true);
+  row.RestartCrossFade();
+  loop.StepSeconds(1.4f);
+  EXPECT_THAT(Slots(), ElementsAre(0, 1, 2, 3, -1, -1));
+  loop.StepSeconds(0.35f);  // Halfway through the cross-fade both pages are there.
+  EXPECT_GT(row.Icons()[0]->Alpha(), 0.2f);
+  EXPECT_GT(row.Icons()[4]->Alpha(), 0.2f);
+  loop.StepSeconds(1);
+  EXPECT_THAT(Slots(), ElementsAre(-1, -1, -1, -1, 0, 1));
+  loop.StepSeconds(2);
+  EXPECT_THAT(Slots(), ElementsAre(0, 1, 2, 3, -1, -1));
+
+  // Removals that leave the page in view past the end start again from the first page.
+  loop.StepSeconds(2);
+  ASSERT_THAT(Slots(), ElementsAre(-1, -1, -1, -1, 0, 1));
+  row.RemoveNonCountableIcon(Key(4));
+  row.RemoveNonCountableIcon(Key(5));
+  loop.StepFrames(2);
+  EXPECT_THAT(Slots(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(EffectIcons, AnIconMadeWhileTheUnitIsHiddenWaitsToBeShown) {
+  row.ShowNonCountableIcon(Key(0), names, true);
+  row.SetAllRenderersInActive();
+  row.ShowNonCountableIcon(Key(1), names, true);
+  const auto drawn = [](const UnitEffectIcon& icon) {
+    return std::ranges::any_of(icon.Object().GetComponentsInChildren<Engine::Renderer>(), &Engine::Renderer::Enabled);
+  };
+  EXPECT_TRUE(drawn(*row.Icons()[0]));
+  EXPECT_FALSE(drawn(*row.Icons()[1]));
+  row.SetAllRenderersActive();
+  EXPECT_TRUE(drawn(*row.Icons()[1]));
 }
 
 }  // namespace

@@ -209,6 +209,11 @@ void UnitSkillEffectObserver::Observe(const ReactiveCollection<std::shared_ptr<E
       lifetime_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& removed) { RemoveIcon(map(*removed.value)); });
 }
 
+void UnitSkillEffectObserver::SetBossMode(bool isBoss) {
+  isBossMode_ = isBoss;
+  if (unitEffectIcons_) unitEffectIcons_->SetActive(!isBoss);
+}
+
 void UnitSkillEffectObserver::Initialize(const Battle::IUnit& unit, const Battle::ISkillEffectable& skillEffectable,
                                          const Battle::IDamageable& damageable) {
   damageable_ = &damageable;
@@ -246,16 +251,24 @@ void UnitSkillEffectObserver::Initialize(const Battle::IUnit& unit, const Battle
 
   const auto& disorders = skillEffectable.StatusCondition().Disorders();
   disorders.ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& added) {
+    if (UnitEffectIcons* icons = Icons()) icons->ShowDisorderIcon(added.value);
     unitSkillVfxs_->ShowDisorderVfx(*damageable_, added.value);
   });
   disorders.ObserveRemove().Subscribe(lifetime_, [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& removed) {
+    if (UnitEffectIcons* icons = Icons()) icons->RemoveDisorderIcon(removed.value);
     unitSkillVfxs_->RemoveDisorderVfx(removed.value);
   });
   skillEffectable.BuffDebuffStatus().OnRequestPlayActivationVfx().Subscribe(
       lifetime_,
       [this](const Battle::PlayActivationVfxOrder& order) { unitSkillVfxs_->OneShotActivationVfx(*damageable_, order); });
-  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_, [this](const auto&) { unitSkillVfxs_->SetAllRenderersInActive(); });
-  unit.OnRequestVisibleRenderer().Subscribe(lifetime_, [this](const auto&) { unitSkillVfxs_->SetAllRenderersActive(); });
+  unit.OnRequestInvisibleRenderer().Subscribe(lifetime_, [this](const auto&) {
+    unitSkillVfxs_->SetAllRenderersInActive();
+    if (UnitEffectIcons* icons = Icons()) icons->SetAllRenderersInActive();
+  });
+  unit.OnRequestVisibleRenderer().Subscribe(lifetime_, [this](const auto&) {
+    unitSkillVfxs_->SetAllRenderersActive();
+    if (UnitEffectIcons* icons = Icons()) icons->SetAllRenderersActive();
+  });
 }
 
 void UnitSkillEffectObserver::ShowIcon(const Entry& entry) {
@@ -263,6 +276,7 @@ void UnitSkillEffectObserver::ShowIcon(const Entry& entry) {
     AddStack(entry.key, *entry.names);
     return ShowCountable(entry);
   }
+  if (UnitEffectIcons* icons = Icons()) icons->ShowNonCountableIcon(entry.key, *entry.names, entry.isPositive);
   unitSkillVfxs_->ShowNonCountableVfx(entry.key, *damageable_, *entry.names);
 }
 
@@ -271,6 +285,7 @@ void UnitSkillEffectObserver::RemoveIcon(const Entry& entry) {
     RemoveStack(entry.key, *entry.names);
     return ShowCountable(entry);
   }
+  if (UnitEffectIcons* icons = Icons()) icons->RemoveNonCountableIcon(entry.key);
   unitSkillVfxs_->RemoveNonCountableVfx(entry.key);
 }
 
@@ -288,6 +303,7 @@ void UnitSkillEffectObserver::ShowCountable(const Entry& entry) {
   const auto found = stackableDict_.find(entry.key);
   const int stacks = found == stackableDict_.end() ? 0 : static_cast<int>(found->second.size());
   const int count = entry.isStackCountable ? stacks : std::min(stacks, 1);
+  if (UnitEffectIcons* icons = Icons()) icons->ShowCountableIcon(entry.key, *entry.names, count, entry.isPositive);
   unitSkillVfxs_->ShowCountableVfx(entry.key, *damageable_, *entry.names, count);
 }
 

@@ -1,30 +1,17 @@
 #pragma once
 
-#include <compare>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
-#include "Domain/InGame/Model/Effect/Guid.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 
 namespace Vorlan::Presentation::InGame::View {
-
-/// Which icon, and which lasting effect, an effect has on its unit: the skill effect that it came from, and its type in the slot
-/// of its kind; the other three slots hold -1.
-struct UnitEffectIconKey {
-  Battle::Guid guid;
-  int statusUpDownType = -1;
-  int buffDebuffType = -1;
-  int enchantAttackType = -1;
-  int criticalTargetingType = -1;
-
-  auto operator<=>(const UnitEffectIconKey&) const = default;
-};
 
 /// Plays on one unit the lasting effects of what skills and ailments did to it, and the one-shot activations that the battle
 /// asks for; each stays on the unit's body while it moves, and stands still and unseen while the unit is hidden. On every unit
@@ -94,12 +81,12 @@ class UnitSkillVfxs final : public Engine::Component {
   std::map<std::shared_ptr<Battle::IDisorder>, std::vector<std::shared_ptr<bool>>> pendingDisorderDict_;
 };
 
-/// Turns every effect that skills add to or take from a unit, and every ailment, into its lasting effect on the unit; a stack
-/// of one effect shows once. On every unit view, bound once with the view.
+/// Turns every effect that skills add to or take from a unit, and every ailment, into its icon over the unit and its lasting
+/// effect on the unit; a stack of one effect shows once. On every unit view, bound once with the view.
 class UnitSkillEffectObserver final : public Engine::Component {
  public:
-  /// A boss shows its effects too, but its icons stay away.
-  void SetBossMode(bool isBoss) { isBossMode_ = isBoss; }
+  /// A boss shows its effects too, but not its icons: the boss's own panel does.
+  void SetBossMode(bool isBoss);
   void Initialize(const Battle::IUnit& unit, const Battle::ISkillEffectable& skillEffectable,
                   const Battle::IDamageable& damageable);
 
@@ -121,6 +108,10 @@ class UnitSkillEffectObserver final : public Engine::Component {
   void RemoveStack(const UnitEffectIconKey& key, const Battle::EffectVfxNames& names);
   void ShowCountable(const Entry& entry);
 
+  /// Null for a boss, or where the view has no row.
+  [[nodiscard]] UnitEffectIcons* Icons() const { return isBossMode_ ? nullptr : unitEffectIcons_.Get(); }
+
+  Engine::OptionalRef<UnitEffectIcons> unitEffectIcons_{this, "unitEffectIcons"};
   UnitSkillVfxs* unitSkillVfxs_ = nullptr;
   const Battle::IDamageable* damageable_ = nullptr;
   std::map<UnitEffectIconKey, std::vector<const Battle::EffectVfxNames*>> stackableDict_;

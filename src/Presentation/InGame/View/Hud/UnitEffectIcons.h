@@ -1,0 +1,117 @@
+#pragma once
+
+#include <compare>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Routine.h"
+#include "Domain/InGame/Model/Effect/Guid.h"
+#include "Domain/InGame/Model/SkillFwd.h"
+#include "Engine/Graphics/WorldRenderers.h"
+#include "Engine/Template/Template.h"
+#include "Presentation/InGame/Service/StageResourceLoaders.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+/// Which icon, and which lasting effect, an effect has on its unit: the skill effect that it came from, and its type in the slot
+/// of its kind; the other three slots hold -1.
+struct UnitEffectIconKey {
+  Battle::Guid guid;
+  int statusUpDownType = -1;
+  int buffDebuffType = -1;
+  int enchantAttackType = -1;
+  int criticalTargetingType = -1;
+
+  auto operator<=>(const UnitEffectIconKey&) const = default;
+};
+
+/// One icon of the row over a unit: the picture of an effect or ailment that holds on it, and how many times it is stacked.
+/// Made and owned by `UnitEffectIcons`.
+class UnitEffectIcon final : public Engine::Component {
+ public:
+  void Show(const UnitEffectIconKey& key, int count, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
+            bool isPositive);
+  void Show(const UnitEffectIconKey& key, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
+            bool isPositive);
+  void Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader);
+
+  [[nodiscard]] bool IsSame(const UnitEffectIconKey& key) const { return !disorder_ && iconKey_ == key; }
+  [[nodiscard]] bool IsSame(const Battle::IDisorder& disorder) const { return disorder_.get() == &disorder; }
+  /// No number below 2.
+  void UpdateCount(int count);
+
+  [[nodiscard]] bool IsPositive() const { return isPositive_; }
+  [[nodiscard]] float Alpha() const { return icon_->Alpha(); }
+  /// Fades the picture and its number together.
+  void SetAlpha(float alpha);
+  [[nodiscard]] const std::string& Count() const { return text_->Text(); }
+
+  /// Clears the number and hides it until there is one.
+  void Prepare();
+
+ private:
+  void LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader);
+
+  Engine::Ref<Engine::SpriteRenderer> icon_{this, "icon"};
+  Engine::Ref<Engine::TextRenderer> text_{this, "text"};
+  /// All zero for an ailment's icon.
+  UnitEffectIconKey iconKey_{.statusUpDownType = 0, .buffDebuffType = 0, .enchantAttackType = 0, .criticalTargetingType = 0};
+  std::shared_ptr<Battle::IDisorder> disorder_;
+  bool isPositive_ = false;
+};
+
+/// The row of icons over a unit, one for each effect and ailment that holds on it, favourable ones first. When there are more
+/// than a page holds, it shows each page for a while and cross-fades to the next, on the engine's clock, so that it goes on
+/// while the battle is paused. In world units; part of every unit view, which `UnitSkillEffectObserver` drives.
+class UnitEffectIcons final : public Engine::Component {
+ public:
+  static constexpr float HoldSeconds = 1.5f;
+  static constexpr float CrossFadeSeconds = 0.5f;
+
+  void Construct(Service::IEffectIconResourceLoader& resourceLoader);
+
+  /// Counts the key's icon, adds it, or takes it away at 0.
+  void ShowCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, int count, bool isPositive);
+  /// Always a new icon, even for a key that has one.
+  void ShowNonCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, bool isPositive);
+  void RemoveNonCountableIcon(const UnitEffectIconKey& key);
+  void ShowDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
+  void RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
+  /// Shows the icons of the page in view again; those of other pages are left as they are.
+  void SetAllRenderersActive();
+  /// New icons start hidden until `SetAllRenderersActive`; those that exist are left as they are.
+  void SetAllRenderersInActive();
+
+  void RestartCrossFade();
+  void CancelCrossFade();
+  /// True when nothing is to be shown or something is.
+  [[nodiscard]] bool ExistsInDisplayIcons() const;
+
+  [[nodiscard]] const std::vector<Engine::Handle<UnitEffectIcon>>& Icons() const { return icons_; }
+
+ private:
+  UnitEffectIcon& MakeIcon();
+  void AddIcon(UnitEffectIcon& icon);
+  void RemoveIcon(std::vector<Engine::Handle<UnitEffectIcon>>::iterator at);
+  void AlignmentIcons();
+  Routine CrossFadeIconsAlternatelyAsync();
+  [[nodiscard]] int PageSize() const { return std::max(*displayNum_, 1); }
+
+  void OnEnable() override { RestartCrossFade(); }
+  void OnDisable() override { CancelCrossFade(); }
+
+  Engine::TemplateRef unitEffectIcon_{this, "unitEffectIcon"};
+  Engine::Field<float> diffIconPosX_{this, "diffIconPosX", 0.335f};
+  Engine::Field<float> firstIconPosX_{this, "firstIconPosX", -0.5f};
+  Engine::Field<int> displayNum_{this, "displayNum", 4};
+
+  Service::IEffectIconResourceLoader* resourceLoader_ = nullptr;
+  std::vector<Engine::Handle<UnitEffectIcon>> icons_;
+  bool isRenderer_ = true;
+  int crossFadeStartIndex_ = 0;
+  Subscription crossFadeIterator_;
+};
+
+}  // namespace Vorlan::Presentation::InGame::View
