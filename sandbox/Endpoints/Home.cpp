@@ -10,6 +10,17 @@ Table Without(Table rows, std::string_view column) {
   return rows;
 }
 
+/// The shop's offers that greet a player who comes back: those whose `FromLoginDay` the player's days of logging in have reached.
+Table PromotedItems(Call& call) {
+  const Table& logins = call.player.Notes("LastLogin");
+  const Int days = logins.empty() ? 0 : logins.front().Number("Days");
+  Table items;
+  for (const Row& item : call.Dated(call.data["PromotedItems"])) {
+    if (item.Number("FromLoginDay") <= days) items.push_back(item);
+  }
+  return Without(Without(items, "FromLoginDay"), "Id");
+}
+
 Json::Value Home(Call& call) {
   const auto calendar = [&](const char* list) {
     return Without(call.Dated(call.data["Calendar"].Where({{"List", list}})), "List");
@@ -28,7 +39,7 @@ Json::Value Home(Call& call) {
              {"IsSeasonPass", false},
              {"EventLineups", Without(call.Dated(call.data["EventLineups"]), "LogoImageName")},
              {"EventCalendars", Row{{"Gacha", calendar("Gacha")}, {"Quest", calendar("Quest")}}},
-             {"ModalItems", Table{}},
+             {"ModalItems", PromotedItems(call)},
              {"Badges", badges}};
 }
 

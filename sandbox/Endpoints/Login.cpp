@@ -64,7 +64,11 @@ bool Stamp(Call& call, const Row& bonus) {
 }
 
 Json::Value Login(Call& call) {
-  call.player.Notes("LastLogin") = {Row{{"Day", call.Today()}}};
+  Table& logins = call.player.Notes("LastLogin");
+  // `Days` counts the days on which the player logged in.
+  const Int days = logins.empty() ? 0 : logins.front().Number("Days");
+  const bool isNewDay = logins.empty() || logins.front().Text("Day") != call.Today();
+  logins = {Row{{"Day", call.Today()}, {"Days", isNewDay ? days + 1 : days}}};
   Table due;
   for (const Row& bonus : call.data["LoginBonuses"]) {
     // A sheet would come between a newcomer and the tutorial.

@@ -203,6 +203,17 @@ TEST_F(Rules, ANewDayNeedsALoginAndRenewsBonusAndChallenges) {
   Play("Limited", Sortie(1));
 }
 
+TEST_F(Rules, TheShopPromotesItsOfferFromThePlayersSecondDayOfLoggingIn) {
+  const auto promoted = [this] { return Answer<HomeApiResponse>("Home")["Result"]["ModalItems"].AsArray().size(); };
+  Send("Login");
+  EXPECT_EQ(promoted(), 0);
+  Send("Login");
+  EXPECT_EQ(promoted(), 0) << "a second login on the same day";
+  now_ = now_.AddDays(1);
+  Send("Login");
+  EXPECT_EQ(promoted(), 1);
+}
+
 TEST_F(Rules, SecondCopiesRaiseRarityAndLevelAndThenBecomeCoins) {
   SeededRandom random(1);
   Accounts accounts({});
