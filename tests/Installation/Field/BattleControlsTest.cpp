@@ -1,7 +1,10 @@
 #include "Domain/InGame/Model/Combat/BodyArea.h"
+#include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
+#include "Domain/InGame/Model/Skill/ActiveSkill.h"
+#include "Domain/InGame/Model/Skill/SkillAutoMode.h"
 #include "Domain/InGame/Model/Skill/SpecialPoint.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
@@ -9,6 +12,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/CameraController.h"
 #include "Support/BattleSceneTest.h"
 
@@ -19,8 +23,8 @@ using namespace Domain::InGame::Model;
 namespace View = Presentation::InGame::View;
 namespace Presenter = Presentation::InGame::Presenter;
 
-/// The special skill aimed through the real battle screen, with real pointer events on its button and on the field.
-class SpecialSkillAimTest : public BattleSceneTest {
+/// A quest of the sample content on the real battle screen, with two heroes on the field.
+class BattleControlsTest : public BattleSceneTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Play(MainQuest(1, 8)));
@@ -28,11 +32,6 @@ class SpecialSkillAimTest : public BattleSceneTest {
     hero_ = Place(0, 1);
     other_ = Place(1, 6);
     ASSERT_TRUE(hero_ && other_);
-    InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
-    InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero_);
-    ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
-    InBattle<Presenter::ISpecialSkillPresenter>().OnSkillEffectStart().Subscribe(
-        watching_, [this](const SpecialSkillRequest& request) { fired_.push_back(request); });
   }
 
   IAllyUnit* Place(int slot, int point) {
@@ -42,6 +41,24 @@ class SpecialSkillAimTest : public BattleSceneTest {
     robot_.Step();
     const auto& allies = InBattle<ISpawnedUnitList>().GetAllyList().Items();
     return allies.empty() ? nullptr : allies.back();
+  }
+
+  static void OpenMenu(IAllyUnit* ally) { InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(ally); }
+
+  IAllyUnit* hero_ = nullptr;
+  IAllyUnit* other_ = nullptr;
+};
+
+/// The special skill aimed through the real battle screen, with real pointer events on its button and on the field.
+class SpecialSkillAimTest : public BattleControlsTest {
+ protected:
+  void SetUp() override {
+    BattleControlsTest::SetUp();
+    InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
+    OpenMenu(hero_);
+    ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
+    InBattle<Presenter::ISpecialSkillPresenter>().OnSkillEffectStart().Subscribe(
+        watching_, [this](const SpecialSkillRequest& request) { fired_.push_back(request); });
   }
 
   /// A point of the screen at `distance` world units to the right of the hero's feet.
@@ -65,8 +82,6 @@ class SpecialSkillAimTest : public BattleSceneTest {
     return panel && panel->ActiveInHierarchy();
   }
 
-  IAllyUnit* hero_ = nullptr;
-  IAllyUnit* other_ = nullptr;
   std::vector<SpecialSkillRequest> fired_;
   Lifetime watching_;
 };
@@ -129,9 +144,8 @@ TEST_F(SpecialSkillAimTest, AHeroThatLeavesWhileAimingEndsTheWholeAimAndOpensNoM
 }
 
 TEST_F(SpecialSkillAimTest, TheHeroShownBeforeASwitchNoLongerEndsTheMenuOrTheAim) {
-  auto& menus = InBattle<Presenter::UnitMenuPresenter>();
-  menus.ToggleMenu(other_);
-  menus.ToggleMenu(hero_);
+  OpenMenu(other_);
+  OpenMenu(hero_);
   StartTappedAim();
   InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*other_);
   robot_.Step();
@@ -141,6 +155,46 @@ TEST_F(SpecialSkillAimTest, TheHeroShownBeforeASwitchNoLongerEndsTheMenuOrTheAim
   robot_.StepSeconds(0.5F);
   robot_.TapAt(ScreenBeside(0.5F));
   EXPECT_EQ(fired_.size(), 1U);
+}
+
+using ActiveSkillMarkTest = BattleControlsTest;
+
+TEST_F(ActiveSkillMarkTest, MarksTheHeroAndWhatItsSkillWouldReachWhileItsMenuIsOpenAndTheSkillReady) {
+  const auto marks = [] {
+    std::vector<Vector2> at;
+    for (const Engine::SceneObject* mark :
+         Engine::Stage::Current().FindComponent<View::ActiveSkillTargetMarker>()->Object().Children()) {
+      at.push_back(mark->Position().XY());
+    }
+    return at;
+  };
+  ActiveSkill& skill = *hero_->ActiveSkill();
+  InBattle<SkillAutoMode>().ChangeTo(false);
+  OpenMenu(hero_);
+  const auto targets = [this, &skill] {
+    return InBattle<ActiveSkillTargeting>().GetAllCandidateTargets(skill, hero_->AttackStatus().AttackActionType(),
+                                                                   hero_->UnitType());
+  };
+  // Until an enemy walks into its reach.
+  ASSERT_TRUE(robot_.StepUntil([&skill, &targets] { return skill.Enabled().Value() && !targets().empty(); }, 60));
+  robot_.Step();
+  const auto shown = marks();
+  const SkillTargets reached = targets();
+  ASSERT_EQ(shown.size(), reached.size() + 1);  // With the hero's own.
+  EXPECT_EQ(shown[0], hero_->BodyArea().Center().ToVector2());
+  const Vector2 overFirst = reached[0]->BodyArea().Center().ToVector2() + Vector2{0, 1};
+  EXPECT_NEAR(Distance(shown[1], overFirst), 0, 0.01F);
+
+  // A skill that is used is no longer ready: its marks go, while the menu stays.
+  skill.Start();
+  robot_.Step();
+  EXPECT_TRUE(marks().empty());
+  ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
+  robot_.Step();
+  EXPECT_FALSE(marks().empty());
+  InBattle<View::IUnitMenu>().CloseMenu();
+  robot_.Step();
+  EXPECT_TRUE(marks().empty());
 }
 
 }  // namespace
