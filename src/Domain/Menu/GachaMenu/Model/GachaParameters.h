@@ -7,6 +7,7 @@
 #include "App/Modal/ParametersOf.h"
 #include "Core/Callback.h"
 #include "Domain/Menu/GachaMenu/Model/Gacha.h"
+#include "Domain/User/Model/Wallet.h"
 
 namespace Vorlan::Domain::Menu::GachaMenu::Model {
 
@@ -19,6 +20,8 @@ struct GachaConfirmation {
   Completion<int> OnExecute;
   /// A pass spares the player the advert.
   bool IsAdSkipAvailable = false;
+  /// The diamonds that a roll would split into paid and free ones; it outlives the modal.
+  const User::Model::Wallet* UserWallet = nullptr;
 };
 
 // The "Luck" forms tell the player that they have too little.

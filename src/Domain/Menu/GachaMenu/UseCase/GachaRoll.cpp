@@ -23,8 +23,15 @@ void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
 OpenModalGachaConfirm::OpenModalGachaConfirm(const IGachaService& service, Model::IGacha& gacha, IGachaRoll& roll,
                                              IModalGachaConfirmRendarable& modal, AdReward::UseCase::IAdRewardRenderable& adverts,
                                              const UsefulPass::UseCase::IUsefulPassService& passes,
-                                             ShopMenu::UseCase::ITransitionShopMenu& shop)
-    : service_(service), gacha_(gacha), roll_(roll), modal_(modal), adverts_(adverts), passes_(passes), shop_(shop) {
+                                             ShopMenu::UseCase::ITransitionShopMenu& shop, const User::Model::Wallet& wallet)
+    : service_(service),
+      gacha_(gacha),
+      roll_(roll),
+      modal_(modal),
+      adverts_(adverts),
+      passes_(passes),
+      shop_(shop),
+      wallet_(wallet) {
   adverts_.PreLoadAd(App::Ad::AdUseID::Gacha);
 }
 
@@ -33,7 +40,7 @@ void OpenModalGachaConfirm::Do(const Model::GachaCost& cost) {
   if (!selected) return;
   const Completion<int> roll =
       lifetime_.Guard([this, cost](int count) { roll_.Do(cost.GachaLineupId, cost.GachaSettingId, count); });
-  Model::GachaConfirmation confirmation{*selected, cost, service_.RequestUserCost(cost), roll};
+  Model::GachaConfirmation confirmation{*selected, cost, service_.RequestUserCost(cost), roll, false, &wallet_};
   const bool isAffordable = confirmation.UserGachaCost.Amount >= cost.Amount;
   switch (cost.CostType) {
     case CostType::Diamond:

@@ -31,7 +31,7 @@ class OpenModalGachaConfirm : public Subscriber {
  public:
   OpenModalGachaConfirm(const IGachaService& service, Model::IGacha& gacha, IGachaRoll& roll, IModalGachaConfirmRendarable& modal,
                         AdReward::UseCase::IAdRewardRenderable& adverts, const UsefulPass::UseCase::IUsefulPassService& passes,
-                        ShopMenu::UseCase::ITransitionShopMenu& shop);
+                        ShopMenu::UseCase::ITransitionShopMenu& shop, const User::Model::Wallet& wallet);
   void Do(const Model::GachaCost& cost);
 
  private:
@@ -47,6 +47,7 @@ class OpenModalGachaConfirm : public Subscriber {
   AdReward::UseCase::IAdRewardRenderable& adverts_;
   const UsefulPass::UseCase::IUsefulPassService& passes_;
   ShopMenu::UseCase::ITransitionShopMenu& shop_;
+  const User::Model::Wallet& wallet_;
 };
 using IOpenModalGachaConfirm = OpenModalGachaConfirm;
 

@@ -1,0 +1,158 @@
+// The gacha: the open lineups with what each roll button has left, and the rolls themselves.
+
+#include "sandbox/Game/Endpoint.h"
+#include "sandbox/Game/Inventory.h"
+
+namespace Vorlan::Sandbox {
+namespace {
+
+/// A single-ticket roll uses at most this many tickets at once.
+constexpr Int MostRollsAtOnce = 10;
+
+enum class Cost { Diamond = 1, PaidDiamond, Ticket, Free, Advert };
+
+/// The rolls a player has made of a setting, in all and on the day of `Day`.
+Row& RollsOf(Call& call, Int settingId) {
+  Row& rolls =
+      call.player.Notes("GachaRolls").FindOrAdd({{"GachaSettingId", settingId}}, {{"Total", 0}, {"Day", ""}, {"Daily", 0}});
+  if (rolls.Text("Day") != call.Today()) rolls.Update({{"Day", call.Today()}, {"Daily", 0}});
+  return rolls;
+}
+
+Int RemainingRolls(Call& call, const Row& setting) {
+  const Row& rolls = RollsOf(call, setting.Number("GachaSettingId"));
+  if (const Int daily = setting.Number("DailyRollCountLimit"); daily > 0) return std::max<Int>(0, daily - rolls.Number("Daily"));
+  if (const Int total = setting.Number("RollCountLimit"); total > 0) return std::max<Int>(0, total - rolls.Number("Total"));
+  return 0;
+}
+
+bool IsOpen(const Call& call, const Row& lineup) {
+  const auto start = DateTime::TryParse(lineup.Text("StartDate"));
+  const auto end = DateTime::TryParse(lineup.Text("EndDate"));
+  return (!start || *start <= call.now) && (!end || call.now <= *end);
+}
+
+Int PointsOf(Call& call, const Row& lineup) {
+  const Row* points = call.player.Store("GachaPoints").Find({{"GachaPointId", lineup.Number("GachaPointId")}});
+  return points ? points->Number("Point") : 0;
+}
+
+Row LineupRecord(Call& call, const Row& lineup) {
+  Table settings;
+  for (const Row& setting : call.data["GachaSettings"].Where(lineup.Only({"GachaLineupId"})))
+    settings.push_back(setting.With({{"RemainingRollCount", RemainingRolls(call, setting)}}));
+  Table features;
+  features.push_back({{"Id", lineup.Number("GachaLineupId")},
+                      {"GachaFeatureGroupId", lineup.Number("GachaLineupId")},
+                      {"FeatureUnitId", lineup.Number("FeatureUnitId")},
+                      {"FeatureImageName", lineup.Text("FeatureImageName")},
+                      {"Description", lineup.Text("Description")},
+                      {"CreatedAt", lineup.Text("StartDate")},
+                      {"UpdatedAt", lineup.Text("StartDate")}});
+  return lineup
+      .Only({"GachaLineupId", "GachaType", "Priority", "Name", "BannerImageName", "IsGachaPoint", "GachaPointId", "IsWish",
+             "StartDate", "EndDate"})
+      .Update({{"CurrentGachaPoint", PointsOf(call, lineup)},
+               {"WishUnitId", 0},
+               {"WishSetCount", 0},
+               {"WishSetMaxCount", 0},
+               {"GachaFeatures", features},
+               {"GachaSettings", settings}});
+}
+
+Json::Value Lineup(Call& call) {
+  Table lineups;
+  for (const Row& lineup : call.Dated(call.data["GachaLineups"])) {
+    if (IsOpen(call, lineup)) lineups.push_back(LineupRecord(call, lineup));
+  }
+  return Row{{"Lineup", lineups}};
+}
+
+Int StonesOf(Call& call, Int unitId) {
+  const Row* stones = call.player.Store("UnitRarityItems").Find({{"UnitId", unitId}});
+  return stones ? stones->Number("Amount") : 0;
+}
+
+Int UnitCoins(Call& call) {
+  Row& coins = call.player.Single("UnitCoin");
+  coins.Add("Amount", 0);
+  return coins.Number("Amount");
+}
+
+/// Draws one prize and hands it over, answering it as the roll's result shows it.
+Row DrawOne(Call& call, const Table& prizes) {
+  const Item prize = call.data.ReadItem(call.Draw(prizes).Text("Prize"));
+  const bool isHero = prize.type >= ItemType::Hero;
+  const bool isNew = isHero && !call.player.Store("Units").Find({{"UnitId", prize.id}});
+  const Int stonesBefore = isHero ? StonesOf(call, prize.id) : 0;
+  const Int coinsBefore = UnitCoins(call);
+  Grant(call, prize);
+  return prize.ToRow().Update({{"Rarity", isHero ? static_cast<Int>(prize.type) - static_cast<Int>(ItemType::Hero) : 0},
+                               {"BeforeRarityItem", stonesBefore},
+                               {"AfterRarityItem", isHero ? StonesOf(call, prize.id) : 0},
+                               {"AddUnitCoin", isHero ? UnitCoins(call) - coinsBefore : 0},
+                               {"IsNew", isNew ? 1 : 0}});
+}
+
+void Pay(Call& call, const Row& setting, Int rollCount) {
+  const Int price = setting.Number("CostAmount") * rollCount;
+  switch (Cost(setting.Number("CostType"))) {
+    case Cost::Diamond:
+      return Spend(call, {ItemType::Diamond, price});
+    case Cost::PaidDiamond:
+      return Spend(call, {ItemType::PaidDiamond, price});
+    case Cost::Ticket:
+      return Spend(call, {ItemType::GachaTicket, price, setting.Number("CostGachaTicketId")});
+    case Cost::Free:
+    case Cost::Advert:
+      return;
+  }
+  Require(false, "the setting has no known cost type");
+}
+
+Json::Value Roll(Call& call) {
+  const Int lineupId = call.Number("GachaLineupId");
+  const Row* found = call.data["GachaSettings"].Find({{"GachaSettingId", call.Number("GachaSettingId")}});
+  Require(found && found->Number("GachaLineupId") == lineupId, "the lineup has no such setting");
+  const Row& setting = *found;
+  const Table lineups = call.Dated(call.data["GachaLineups"]);
+  const Row* lineup = lineups.Find({{"GachaLineupId", lineupId}});
+  Require(lineup && IsOpen(call, *lineup), "the lineup is not open");
+  const Row& openLineup = *lineup;
+  // Only a single ticket may be used several times at once.
+  const bool isSingleTicket = Cost(setting.Number("CostType")) == Cost::Ticket && setting.Number("OutPerRoll") <= 1;
+  const Int rollCount = call.Number("RollCount", 1, isSingleTicket ? MostRollsAtOnce : 1);
+  const bool isLimited = setting.Number("DailyRollCountLimit") > 0 || setting.Number("RollCountLimit") > 0;
+  Require(!isLimited || RemainingRolls(call, setting) >= rollCount, "no rolls are left");
+  Pay(call, setting, rollCount);
+  Row& rolls = RollsOf(call, setting.Number("GachaSettingId"));
+  rolls.Add("Total", rollCount);
+  rolls.Add("Daily", rollCount);
+
+  const Table prizes = call.data["GachaPrizes"].Where({{"GachaLineupId", lineupId}});
+  Require(!prizes.empty(), "the lineup has nothing to draw");
+  Table results;
+  std::map<Int, std::pair<Int, Int>> stones;  // The stones of each hero drawn, before and after.
+  for (Int draw = 0; draw < setting.Number("OutPerRoll") * rollCount; ++draw) {
+    Row result = DrawOne(call, prizes);
+    if (result.Number("Rarity") > 0) {
+      const auto at = stones.try_emplace(result.Number("ItemId"), result.Number("BeforeRarityItem"), 0);
+      at.first->second.second = result.Number("AfterRarityItem");
+    }
+    results.push_back(std::move(result));
+  }
+  if (openLineup.Number("IsGachaPoint") == 1)
+    Grant(call, {ItemType::GachaPoint, setting.Number("OutPerRoll") * rollCount, openLineup.Number("GachaPointId")});
+  Table amounts;
+  for (const auto& [unitId, change] : stones)
+    amounts.push_back({{"UnitId", unitId}, {"Before", change.first}, {"After", change.second}});
+  return Row{{"GachaRollResults", results},
+             {"UnitRarityItemAmounts", amounts},
+             {"UnitCoinAmount", UnitCoins(call)},
+             {"GachaLineup", LineupRecord(call, openLineup)}};
+}
+
+const Endpoint Endpoints[] = {{Method::Get, "Gacha/Lineup", Lineup}, {Method::Post, "Gacha/Roll", Roll}};
+
+}  // namespace
+}  // namespace Vorlan::Sandbox

@@ -1,0 +1,129 @@
+#include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
+
+#include "Domain/Modal/Model/WebViewParameters.h"
+
+namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
+
+namespace Model = Domain::Menu::GachaMenu::Model;
+
+GachaTop::GachaTop(const Views& views, UseCase::IGachaService& service, Model::IGacha& gacha,
+                   UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
+                   App::BackKey::IBackKeyManager& backKeys, Domain::User::Model::IUserGachas& seen,
+                   const Domain::UsefulPass::UseCase::IUsefulPassService& passes)
+    : views_(views),
+      service_(service),
+      gacha_(gacha),
+      background_(background),
+      header_(header),
+      backKeys_(backKeys),
+      seen_(seen),
+      passes_(passes) {
+  // While a summon and its result are up, the back key only says that it cannot be used.
+  views.summon.OnOpened().Subscribe(lifetime_, [this] {
+    backKeyActions_.push_back(backKeys_.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::OtherAction,
+                                                       [this](const auto&) { backKeys_.ShowToast(); }));
+  });
+  views.result.Buttons().OnClose().Subscribe(lifetime_, [this] { UnRegisterBackKeys(); });
+  views.top.Show();
+  views.result.Hide();
+}
+
+void GachaTop::Show() {
+  gacha_.StartGachaTopUpdate();
+  header_.Visible(true);
+  views_.top.Show();
+  views_.result.Hide();
+  auto* info = gacha_.SelectGachaInfo();
+  // Without any open lineup the top stays empty.
+  if (!info) {
+    views_.shopButton.SetActive(false);
+    views_.buttons.SetButtons({}, {}, false);
+    views_.banners.SetBanners(-1, {});
+    return UnRegisterBackKeys();
+  }
+  views_.shopButton.SetActive(info->IsGachaPoint);
+  views_.buttons.SetButtons(info->GachaCosts, service_.RequestUserCosts(info->GachaCosts), passes_.IsAdSkip());
+  views_.banners.SetBanners(gacha_.SelectIndex(), gacha_.BannerInfos());
+  background_.Initialize(*info);
+  UnRegisterBackKeys();
+  seen_.RegisterUserGacha(info->BannerInfo.LineUpId);
+  info->BannerInfo.UpdateRegisterUserGacha();
+}
+
+void GachaTop::Hide() {
+  views_.top.Show();
+  views_.result.Hide();
+  header_.Visible(true);
+}
+
+void GachaTop::UnRegisterBackKeys() {
+  for (const auto& action : backKeyActions_) backKeys_.UnRegisterAction(action->Type);
+  backKeyActions_.clear();
+}
+
+GachaBanners::GachaBanners(Model::IGacha& gacha, View::GachaBanners& banners, UseCase::IGachaTopRendarable& top) {
+  banners.OnTapped().Subscribe(lifetime_, [&gacha, &top](View::GachaBanner* banner) {
+    const auto infos = gacha.BannerInfos();
+    const auto found = std::ranges::find(infos, banner->BannerInfo().LineUpId, &Model::BannerInfo::LineUpId);
+    if (found == infos.end()) return;
+    gacha.SetGachaInfoIndex(static_cast<int>(found - infos.begin()));
+    // Laying the top out again destroys the banners, this one too, at the end of the frame.
+    top.Show();
+  });
+}
+
+ShopButton::ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::ShopButton& button) {
+  button.OnTapped().Subscribe(lifetime_, [&shop] {
+    shop.Do(Domain::AppLinker::Model::ShopArgument{.ShopType = Domain::Menu::ShopMenu::Model::ShopType::Exchange});
+  });
+}
+
+GachaButton::GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm) {
+  buttons.OnTapped().Subscribe(lifetime_, [&confirm](const Model::GachaCost& cost) { confirm.Do(cost); });
+}
+
+void ModalGachaConfirm::Render(std::shared_ptr<App::Modal::ClosableParameters> parameters) {
+  const bool isFree = dynamic_cast<const Model::ModalFreeGachaConfirmParameters*>(parameters.get()) != nullptr;
+  auto* modal = modals_.Open(parameters);
+  if (isFree || !modal) return;
+  if (auto* confirm = dynamic_cast<View::ModalGachaConfirmBase*>(modal)) {
+    confirm->OnTradeWebview().Subscribe(lifetime_, [this] {
+      modals_.Open(std::make_shared<Domain::Modal::Model::WebViewParameters>(TradeWebviewTitle, service_.GetTradeWebviewURL(),
+                                                                             user_.UserID(), user_.UUID(), user_.UUIDHash()));
+    });
+  }
+}
+
+GachaEmissary::GachaEmissary(View::GachaTop& top, View::GachaEmissaryCreator& summon, View::GachaResult& result,
+                             UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
+                             const Domain::UsefulPass::UseCase::IUsefulPassService& passes,
+                             Domain::Home::UseCase::IReviewRequestRenderable& review)
+    : top_(top), summon_(summon), result_(result), background_(background), header_(header), review_(review) {
+  summon.OnClosed().Subscribe(lifetime_, [this, &passes](bool isSkip) { Hide(gachaResult_, isSkip, passes.IsAdSkip()); });
+}
+
+void GachaEmissary::Show(const Model::GachaResultPtr& result) {
+  gachaResult_ = result;
+  background_.Hide();
+  summon_.Show(result);
+  result_.Hide();
+  top_.Hide();
+  header_.Visible(false);
+}
+
+void GachaEmissary::Hide(const Model::GachaResultPtr& result, bool isSkip, bool isAdSkip) {
+  summon_.Hide();
+  if (result) result_.Show(result, isSkip, isAdSkip, [this] { review_.ShowReviewRequest(); });
+  top_.Hide();
+}
+
+GachaResultButtons::GachaResultButtons(UseCase::IOpenModalGachaConfirm& confirm, View::GachaResult& result,
+                                       UseCase::IGachaTopRendarable& top,
+                                       Domain::Notification::UseCase::IMissionClearedNotificationDisplayer& banners) {
+  auto& buttons = result.Buttons();
+  buttons.OnGacha().Subscribe(lifetime_, [&confirm](const Model::GachaCost& cost) { confirm.Do(cost); });
+  buttons.OnClose().Subscribe(lifetime_, [&top] { top.Show(); });
+  buttons.OnShow().Subscribe(lifetime_, [&banners] { banners.SetIsActive(true); });
+}
+
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::Presenter

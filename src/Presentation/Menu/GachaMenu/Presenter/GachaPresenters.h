@@ -1,0 +1,115 @@
+#pragma once
+
+#include <vector>
+
+#include "App/BackKey/IBackKeyManager.h"
+#include "App/Modal/IModalSystem.h"
+#include "Domain/Home/UseCase/HomeShellPorts.h"
+#include "Domain/Home/UseCase/ReviewRequest.h"
+#include "Domain/Menu/GachaMenu/UseCase/GachaRoll.h"
+#include "Domain/User/Model/IUser.h"
+#include "Domain/User/Model/UserCollections.h"
+#include "Presentation/Menu/GachaMenu/View/GachaSummonViews.h"
+#include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+
+/// The gacha menu's presenters: the top page, the roll buttons and their confirmations, the summon and the result's buttons.
+namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
+
+namespace UseCase = Domain::Menu::GachaMenu::UseCase;
+
+/// Lays the top page out for the selected lineup, and holds the back key while a summon and its result are up.
+class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
+ public:
+  struct Views {
+    View::GachaTop& top;
+    View::GachaResult& result;
+    View::GachaButtons& buttons;
+    View::GachaBanners& banners;
+    View::ShopButton& shopButton;
+    View::GachaEmissaryCreator& summon;
+  };
+
+  GachaTop(const Views& views, UseCase::IGachaService& service, Domain::Menu::GachaMenu::Model::IGacha& gacha,
+           UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
+           App::BackKey::IBackKeyManager& backKeys, Domain::User::Model::IUserGachas& seen,
+           const Domain::UsefulPass::UseCase::IUsefulPassService& passes);
+  ~GachaTop() override { UnRegisterBackKeys(); }
+  void Show() override;
+  void Hide() override;
+
+ private:
+  void UnRegisterBackKeys();
+
+  Views views_;
+  UseCase::IGachaService& service_;
+  Domain::Menu::GachaMenu::Model::IGacha& gacha_;
+  UseCase::IGachaTopBgRenderable& background_;
+  Domain::Home::UseCase::IHeaderRender& header_;
+  App::BackKey::IBackKeyManager& backKeys_;
+  Domain::User::Model::IUserGachas& seen_;
+  const Domain::UsefulPass::UseCase::IUsefulPassService& passes_;
+  std::vector<App::BackKey::BackKeyActionPtr> backKeyActions_;
+};
+
+/// A tapped banner shows its lineup.
+class GachaBanners final : public Subscriber {
+ public:
+  GachaBanners(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::GachaBanners& banners, UseCase::IGachaTopRendarable& top);
+};
+
+/// The way from a lineup that collects points to the exchange.
+class ShopButton final : public Subscriber {
+ public:
+  ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::ShopButton& button);
+};
+
+/// A roll button opens the confirmation that fits its cost.
+class GachaButton final : public Subscriber {
+ public:
+  GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm);
+};
+
+/// Opens the confirmations of a roll; all but the free one link to the legal notice about trade.
+class ModalGachaConfirm final : public UseCase::IModalGachaConfirmRendarable, public Subscriber {
+ public:
+  static constexpr const char* TradeWebviewTitle = "特定商取引法に基づく表記";
+
+  ModalGachaConfirm(App::Modal::IModalSystem& modals, const UseCase::IGachaService& service,
+                    const Domain::User::Model::IUser& user)
+      : modals_(modals), service_(service), user_(user) {}
+  void Render(std::shared_ptr<App::Modal::ClosableParameters> parameters) override;
+
+ private:
+  App::Modal::IModalSystem& modals_;
+  const UseCase::IGachaService& service_;
+  const Domain::User::Model::IUser& user_;
+};
+
+/// Switches the gacha menu from the top to the summon, and from the summon to the result.
+class GachaEmissary final : public UseCase::IGachaEmissaryRenderable, public Subscriber {
+ public:
+  GachaEmissary(View::GachaTop& top, View::GachaEmissaryCreator& summon, View::GachaResult& result,
+                UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
+                const Domain::UsefulPass::UseCase::IUsefulPassService& passes,
+                Domain::Home::UseCase::IReviewRequestRenderable& review);
+  void Show(const Domain::Menu::GachaMenu::Model::GachaResultPtr& result) override;
+  void Hide(const Domain::Menu::GachaMenu::Model::GachaResultPtr& result, bool isSkip, bool isAdSkip) override;
+
+ private:
+  View::GachaTop& top_;
+  View::GachaEmissaryCreator& summon_;
+  View::GachaResult& result_;
+  UseCase::IGachaTopBgRenderable& background_;
+  Domain::Home::UseCase::IHeaderRender& header_;
+  Domain::Home::UseCase::IReviewRequestRenderable& review_;
+  Domain::Menu::GachaMenu::Model::GachaResultPtr gachaResult_;
+};
+
+/// Close goes back to the top, roll again to the confirmation; the banners of cleared missions may show again.
+class GachaResultButtons final : public Subscriber {
+ public:
+  GachaResultButtons(UseCase::IOpenModalGachaConfirm& confirm, View::GachaResult& result, UseCase::IGachaTopRendarable& top,
+                     Domain::Notification::UseCase::IMissionClearedNotificationDisplayer& banners);
+};
+
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::Presenter

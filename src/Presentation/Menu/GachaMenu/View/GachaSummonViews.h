@@ -1,0 +1,293 @@
+#pragma once
+
+#include <vector>
+
+#include "App/Sound/ISoundPlayer.h"
+#include "Domain/Menu/GachaMenu/Model/GachaResult.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/ContentImage.h"
+#include "Presentation/Common/View/Indicators.h"
+#include "Presentation/Item/View/ItemIcon.h"
+#include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+#include "Presentation/Unit/View/AwakingModals.h"
+#include "Presentation/Unit/View/SeriesImages.h"
+#include "Presentation/Unit/View/UnitImages.h"
+#include "ZqLibrary/Utilities/AnimationHelper.h"
+
+/// The summon of a roll and its results.
+namespace Vorlan::Presentation::Menu::GachaMenu::View {
+
+using Table = Model::GachaProbabilityTable;
+using Animator = ZqLibrary::Utilities::AnimatorHelper;
+
+/// One of the summon's three seals. A tap reveals a colour that hints at the best rarity of the roll.
+class GachaEmissaryTapButton final : public Engine::Component {
+ public:
+  static constexpr const char* TapArrowState = "TapMarkArrow_White";
+
+  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  void SetSoundPlayer(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  [[nodiscard]] Stream<> OnTapped() const { return button_->OnClick(); }
+  [[nodiscard]] bool IsPlayingTapAnimation() const { return tapArrowAnimators_->IsPlaying(); }
+  /// `index` is the tap's place, from 0 to 2.
+  void SetButton(Table::ButtonColorType color, int index, bool playSe, bool playArrowAnim);
+  void ResetButton();
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<Engine::SceneObject> tapBeforeObject_{this, "tapBeforeObject"};
+  Engine::RefList<Engine::SceneObject> rarityObjects_{this, "rarityObjects"};
+  Engine::RefList<Engine::SceneObject> scanBeforeRarityObjects_{this, "scanBeforeRarityObjects"};
+  Engine::RefList<Engine::SceneObject> scanAfterRarityObjects_{this, "scanAfterRarityObjects"};
+  Engine::Ref<Animator> tapArrowAnimators_{this, "tapArrowAnimators"};
+  Engine::Ref<Engine::CanvasGroup> canvasGroup_{this, "canvasGroup"};
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+};
+
+/// Called by the summon's animations for their sounds.
+class EmissaryAnimationSound final : public Engine::Component {
+ public:
+  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  void SetSoundPlayer(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  void PlaySE(const std::string& seName);
+
+ private:
+  void Awake() override;
+
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+};
+
+/// One roll's summon: the emissary enters, the player breaks three seals, a scan follows. Made and destroyed by its creator.
+class GachaEmissary final : public Engine::Component {
+ public:
+  static constexpr const char* ScanNormalState = "Gacha_3_Normal";
+  static constexpr const char* ScanRainbowState = "Gacha_3_Rainbow";
+
+  struct InAnimatorState {
+    Table::EmissaryType EmissaryType{};
+    std::string StateName;
+  };
+
+  void SetSkipButton(Engine::Button& button);
+  void SetSoundPlayer(App::Sound::ISoundPlayer& sounds);
+  void SetProbabilityTable(const Table& table, IRandom& random) {
+    table_ = &table;
+    random_ = &random;
+  }
+  void Show(const Model::GachaResultPtr& result);
+  void Hide() { Object().SetActive(false); }
+  void SetEmissary(const Table::RarityTable& rarity, const Table::ButtonTable& buttons, const Table::EmissaryTable& emissary);
+  /// True when the summon was skipped.
+  [[nodiscard]] Stream<bool> OnClosed() const { return closed_; }
+  [[nodiscard]] Stream<> OnOpened() const { return opened_; }
+
+ private:
+  void Awake() override;
+  void TapButton(GachaEmissaryTapButton& button);
+  void Skip();
+  [[nodiscard]] std::string GetState() const;
+  Routine Enter();
+  Routine Scan();
+
+  Engine::Ref<Animator> inAnimator_{this, "inAnimator"};
+  Engine::Ref<Animator> tapWaitAnimator_{this, "tapWaitAnimator"};
+  Engine::Ref<Animator> scanAnimator_{this, "scanAnimator"};
+  Engine::RefList<GachaEmissaryTapButton> tapButton_{this, "tapButton"};
+  Engine::Ref<Unit::View::SeriesCrestImage> seriesCrestImage_{this, "seriesCrestImage"};
+  Engine::Field<std::string> smokeState_{this, "smokeState", "Gacha_1_Smoke"};
+  Engine::Field<std::string> vibrationState_{this, "vibrationState", "Gacha_1_Vibration"};
+  Engine::Field<std::string> defaultState_{this, "defaultState", "Gacha_1_Normal"};
+  const Table* table_ = nullptr;
+  IRandom* random_ = nullptr;
+  Engine::Button* skipButton_ = nullptr;
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  Table::RarityTable rarityTable_;
+  Table::ButtonTable buttonTable_;
+  Table::EmissaryTable emissaryTable_;
+  std::vector<GachaEmissaryTapButton*> tappedButtonList_;
+  int tappedCount_ = 0;
+  bool isSkip_ = false;
+  Subject<bool> closed_;
+  Subject<> opened_;
+};
+
+/// Makes one summon for each roll, and passes its events on.
+class GachaEmissaryCreator final : public Engine::Component {
+ public:
+  void Construct(App::Sound::ISoundPlayer& sounds, const Table& table, IRandom& random) {
+    sounds_ = &sounds;
+    table_ = &table;
+    random_ = &random;
+  }
+  void Show(const Model::GachaResultPtr& result);
+  void Hide();
+  [[nodiscard]] Stream<bool> OnClosed() const { return closed_; }
+  [[nodiscard]] Stream<> OnOpened() const { return opened_; }
+
+ private:
+  Engine::TemplateRef gachaEmissaryTemplate_{this, "gachaEmissaryTemplate"};
+  Engine::Ref<Engine::Button> skipButton_{this, "skipButton"};
+  Engine::Handle<GachaEmissary> gachaEmissary_;
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  const Table* table_ = nullptr;
+  IRandom* random_ = nullptr;
+  Lifetime relays_;
+  Subject<bool> closed_;
+  Subject<> opened_;
+};
+
+/// The full-screen close-up of a hero that a roll brought: new ones and those of the top rarity.
+class UnitAcquireCloseUp final : public Engine::Component {
+ public:
+  static constexpr const char* OpenState = "UnitAcquireCloseUp_Open";
+
+  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  void Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& lineText);
+  /// Ends when the player closes it, or `Close` is called.
+  Routine Play();
+  void Close();
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Common::View::ContentImage> unitImage_{this, "unitImage"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Engine::Label> nicknameText_{this, "nicknameText"};
+  Engine::Ref<Engine::Label> lineText_{this, "lineText"};
+  Engine::RefList<Engine::SceneObject> rarityStars_{this, "rarityStars"};
+  Engine::Ref<Engine::SceneObject> newMark_{this, "newMark"};
+  Engine::Ref<Animator> animator_{this, "animator"};
+  Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  int rarity_ = 1;
+  bool isOpen_ = false;
+};
+
+/// One result of a roll, which reveals itself, shows its rarity and what a duplicate gave.
+class GachaResultItem final : public Engine::Component {
+ public:
+  static constexpr const char* UnitBgAnimationStateName = "Gacha_4_BgImage_Out";
+  static constexpr const char* UnitBgKeepStateName = "Gacha_4_BgImage_Keep";
+
+  VORLAN_NESTED_ENUM(FlowState, In, ShowRarity, OverlapAwakingPoint, OverlapAwakingStone, AwakingStoneEffect, GaugePopUp,
+                     GaugeAwakingPoint);
+  VORLAN_NESTED_ENUM(State, None = -1, UnitIn, ShowRarity, ShowMaxRarity, OverlapAwakingPoint, OverlapAwakingStone,
+                     AwakingStoneEffect, GaugePopUp, GaugeAwakingPoint, ItemIn);
+
+  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  [[nodiscard]] const Model::GachaItem* GachaItem() const { return item_ ? &*item_ : nullptr; }
+  void SetItem(const Model::GachaItem& item, int dummyRarity);
+  void SetRarity(int rarity);
+  void Show();
+  void Hide();
+  Routine Play(FlowState flow);
+  void PlayEndFrame(FlowState flow);
+  void SkipBgAnimation();
+  void ShowEffect();
+  Routine ShowTrailEffect();
+  /// Ends at the target, after `duration`, or when the trail is gone.
+  Routine MoveTrailEffect(Vector3 target, float duration);
+  void HideTrailEffect();
+  void SetAwakingGauge(int level, float rate);
+  Routine PlayAwakingGauge(int beforeLevel, float beforeRate, int afterLevel, float afterRate, float duration);
+  [[nodiscard]] static Vector3 CalRouteCurve(Vector3 start, Vector3 end, float t);
+  void DestroyEffect();
+  [[nodiscard]] bool IsPlaying() const { return animatorHelper_->IsPlaying(); }
+  /// Where the stones of later copies of its hero land.
+  [[nodiscard]] Vector3 GaugePosition() const { return awakingGauge_->Object().Position(); }
+
+  [[nodiscard]] static State ConvertState(FlowState flow, bool isItem, int rarity);
+
+ private:
+  void OnDestroy() override { DestroyEffect(); }
+  [[nodiscard]] std::string StateName(FlowState flow) const;
+
+  Engine::Ref<Animator> animatorHelper_{this, "animatorHelper"};
+  Engine::Ref<Animator> bgAnimatorHelper_{this, "bgAnimatorHelper"};
+  Engine::Ref<Engine::SceneObject> animationRoot_{this, "animationRoot"};
+  Engine::RefList<Engine::SceneObject> unitBgs_{this, "unitBgs"};
+  Engine::RefList<Engine::CanvasGroup> raritieCanvasGroups_{this, "raritieCanvasGroups"};
+  Engine::TemplateList rarityEffectTemplates_{this, "rarityEffectTemplates"};
+  Engine::Ref<Unit::View::UnitGachaResult> unitImage_{this, "unitImage"};
+  Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Engine::SceneObject> itemBg_{this, "itemBg"};
+  Engine::Ref<Engine::SceneObject> newIcon_{this, "newIcon"};
+  Engine::Ref<Engine::Label> itemAmount_{this, "itemAmount"};
+  Engine::Ref<Engine::Label> awakingPoint_{this, "awakingPoint"};
+  Engine::Ref<Engine::Label> awakingStone_{this, "awakingStone"};
+  Engine::RefList<Engine::SceneObject> awakingGaugeLevelIcons_{this, "awakingGaugeLevelIcons"};
+  Engine::Ref<Unit::View::SeriesCrestImage> seriesCrest_{this, "seriesCrest"};
+  Engine::Ref<Common::View::Gauge> awakingGauge_{this, "awakingGauge"};
+  Engine::Ref<Engine::SceneObject> effectRoot_{this, "effectRoot"};
+  Engine::TemplateList trailEffectTemplate_{this, "trailEffectTemplate"};
+  Engine::Ref<Engine::SceneObject> trailEffectRoot_{this, "trailEffectRoot"};
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  std::optional<Model::GachaItem> item_;
+  int rarity_ = 0;
+  Engine::Handle<Engine::SceneObject> rarityEffect_;
+  Engine::Handle<Engine::SceneObject> trailEffect_;
+};
+
+/// Close, and roll again with the same cost.
+class GachaResultButtons final : public Engine::Component {
+ public:
+  void Setup(bool isGachaButton, const std::optional<Model::GachaCost>& cost, const Model::UserGachaCost& userCost,
+             bool isAdSkip);
+  void Show();
+  void Hide() { Object().SetActive(false); }
+  [[nodiscard]] Stream<> OnShow() const { return shown_; }
+  [[nodiscard]] Stream<> OnClose() const { return okButton_->OnClick(); }
+  [[nodiscard]] Stream<Model::GachaCost> OnGacha() const { return gacha_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Button> okButton_{this, "okButton"};
+  Engine::Ref<GachaButton> gachaButton_{this, "gachaButton"};
+  std::optional<Model::GachaCost> gachaCost_;
+  Subject<> shown_;
+  Subject<Model::GachaCost> gacha_;
+};
+
+/// The results of a roll, revealed one by one with close-ups of the best, then the awakenings that duplicates bring.
+class GachaResult final : public Engine::Component {
+ public:
+  static constexpr int MAX_RARITY = 5;
+
+  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  void Show(const Model::GachaResultPtr& result, bool isSkip, bool isAdSkip, std::function<void()> reviewRequestCallback);
+  void Hide();
+  [[nodiscard]] GachaResultButtons& Buttons() const { return *gachaResultButtons_; }
+
+ private:
+  using Slots = std::vector<GachaResultItem*>;
+
+  void Awake() override;
+  Routine Play(Slots slots, Model::GachaResultPtr result, bool isSkip, std::function<void()> reviewRequestCallback);
+  Routine WaitCloseUp(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& line);
+  void Skip();
+  void LaterSkip();
+  [[nodiscard]] static bool Contains(const Model::GachaResult::Targets& targets, const Model::GachaItem* item);
+
+  Engine::RefList<Engine::SceneObject> views_{this, "views"};
+  Engine::RefList<GachaResultItem> resultItems_{this, "resultItems"};
+  Engine::Ref<UnitAcquireCloseUp> acquireCloseUp_{this, "acquireCloseUp"};
+  Engine::Ref<Unit::View::UnitAwakingLevelUp> awakingLevelUp_{this, "awakingLevelUp"};
+  Engine::Ref<GachaResultButtons> gachaResultButtons_{this, "gachaResultButtons"};
+  Engine::Ref<Animator> gradeUpAnimator_{this, "gradeUpAnimator"};
+  Engine::Ref<Engine::Button> skipButton_{this, "skipButton"};
+  Engine::Ref<Engine::Button> laterSkipButton_{this, "laterSkipButton"};
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+  bool isSkip_ = false;
+  bool isLaterSkip_ = false;
+  Slots activeResultItems_;
+  Model::GachaResultPtr gachaResult_;
+  Lifetime playing_;
+};
+
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::View

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <vector>
+
+#include "Domain/Menu/GachaMenu/Model/GachaParameters.h"
+#include "Domain/Menu/GachaMenu/UseCase/GachaPorts.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/ContentImage.h"
+#include "Presentation/Common/View/Indicators.h"
+#include "Presentation/Item/View/ItemIcon.h"
+#include "Presentation/Menu/View/ItemAmountSelect.h"
+#include "Presentation/Modal/View/ModalBase.h"
+
+/// The gacha's top page: the banners of the lineups, the roll buttons, the background and the confirmations of a roll.
+namespace Vorlan::Presentation::Menu::GachaMenu::View {
+
+namespace Model = Domain::Menu::GachaMenu::Model;
+
+/// The objects that make up the top page, shown and hidden together.
+class GachaTop final : public Engine::Component {
+ public:
+  void Show() { SetActive(true); }
+  void Hide() { SetActive(false); }
+
+ private:
+  void SetActive(bool isActive);
+
+  Engine::RefList<Engine::SceneObject> views_{this, "views"};
+};
+
+/// One lineup's banner, enlarged while it is the one on show.
+class GachaBanner final : public Engine::Component {
+ public:
+  static constexpr const char* AtlasPathFormat = "Sprites/02_UI/011_Gacha/{0}";
+
+  [[nodiscard]] const Model::BannerInfo& BannerInfo() const { return info_; }
+  void SetBanner(const Model::BannerInfo& info);
+  void SetCursor(bool isOn);
+  [[nodiscard]] Stream<GachaBanner*> OnTapped() const { return tapped_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Common::View::ContentImage> bannerImage_{this, "bannerImage"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<Engine::Label> periodText_{this, "periodText"};
+  Engine::Ref<Engine::SceneObject> cursorImage_{this, "cursorImage"};
+  Engine::Ref<Common::View::NotificationBadge> newBadge_{this, "newBadge"};
+  Model::BannerInfo info_;
+  Subject<GachaBanner*> tapped_;
+};
+
+/// The row of banners: fixed for up to three, scrolling for more.
+class GachaBanners final : public Engine::Component {
+ public:
+  static constexpr std::size_t ScrollFrom = 4;
+
+  void SetBanners(int index, const std::vector<Model::BannerInfo>& infos);
+  void SetActiveBanner(const GachaBanner* active);
+  [[nodiscard]] Stream<GachaBanner*> OnTapped() const { return tapped_; }
+
+ private:
+  Engine::TemplateRef bannerTemplate_{this, "bannerTemplate"};
+  Engine::Ref<Engine::SceneObject> scrollBannerRoot_{this, "scrollBannerRoot"};
+  Engine::Ref<Engine::SceneObject> fixedBannerRoot_{this, "fixedBannerRoot"};
+  std::vector<GachaBanner*> banners_;
+  Lifetime forwarding_;
+  Subject<GachaBanner*> tapped_;
+};
+
+/// The notes under a roll button: how many rolls are left of a limited one.
+class GachaCostInfo final : public Engine::Component {
+ public:
+  void SetText(int remainingCount, int limitCount, bool isDaily);
+
+  Engine::Field<std::string> DailyTextPrefix{this, "dailyTextPrefix", "1日"};
+  Engine::Field<std::string> LimitText{this, "limitText", "1回限定"};
+  Engine::Field<std::string> RemainingText{this, "remainingText", "残り"};
+
+ private:
+  Engine::Ref<Engine::SceneObject> remainingRoot_{this, "remainingRoot"};
+  Engine::Ref<Engine::SceneObject> onceTimeRoot_{this, "onceTimeRoot"};
+  Engine::Ref<Engine::Label> remainingPrefixText_{this, "remainingPrefixText"};
+  Engine::Ref<Engine::Label> remainingCountText_{this, "remainingCountText"};
+  Engine::Ref<Engine::Label> limitCountText_{this, "limitCountText"};
+  Engine::Ref<Engine::Label> onceTimeText_{this, "onceTimeText"};
+};
+
+/// One way to pay for a roll. The result screen's roll-again button is one too.
+class GachaButton final : public Engine::Component {
+ public:
+  void SetUp(const Model::GachaCost& cost, const Model::UserGachaCost& userCost, bool isAdSkip);
+  [[nodiscard]] Stream<Model::GachaCost> OnTapped() const { return tapped_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<GachaCostInfo> costInfo_{this, "costInfo"};
+  Engine::Ref<Item::View::CostIcon> costIcon_{this, "costIcon"};
+  Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+  Engine::Ref<Engine::Label> countText_{this, "countText"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::OptionalRef<Engine::SceneObject> normalIconBg_{this, "normalIconBg"};
+  Engine::OptionalRef<Engine::SceneObject> adSkipBg_{this, "adSkipBg"};
+  Model::GachaCost cost_;
+  Subject<Model::GachaCost> tapped_;
+};
+
+/// The roll buttons of the lineup on show: a row of up to three, or a grid of more.
+class GachaButtons final : public Engine::Component {
+ public:
+  void SetButtons(const std::vector<Model::GachaCost>& costs, const std::vector<Model::UserGachaCost>& owned, bool isAdSkip);
+  [[nodiscard]] Stream<Model::GachaCost> OnTapped() const { return tapped_; }
+
+ private:
+  Engine::TemplateRef gachaButtonTemplate_{this, "gachaButtonTemplate"};
+  Engine::TemplateRef gachaButtonSpTemplate_{this, "gachaButtonSpTemplate"};
+  Engine::Ref<Engine::SceneObject> button13Root_{this, "button13Root"};
+  Engine::Ref<Engine::SceneObject> button4Root_{this, "button4Root"};
+  Lifetime forwarding_;
+  Subject<Model::GachaCost> tapped_;
+};
+
+/// A button that only reports its taps: the way to the exchange, the lineup's detail.
+class GachaTopButton final : public Engine::Component {
+ public:
+  void SetActive(bool isActive) { Object().SetActive(isActive); }
+  [[nodiscard]] Stream<> OnTapped() const { return Object().Require<Engine::Button>().OnClick(); }
+};
+using ShopButton = GachaTopButton;
+using GachaInfoButton = GachaTopButton;
+
+/// The picture behind the top page, and the name and the featured hero's line of the lineup.
+class GachaTopBg final : public Engine::Component, public Domain::Menu::GachaMenu::UseCase::IGachaTopBgRenderable {
+ public:
+  static constexpr const char* BackgroundPathFormat = "Sprites/02_UI/011_Gacha/{0}";
+
+  void Initialize(const Model::GachaInfo& gachaInfo) override;
+  void Hide() override { Object().SetActive(false); }
+
+ private:
+  Engine::Ref<Common::View::ContentImage> backgroundImage_{this, "backgroundImage"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+  Engine::Ref<Engine::Label> pointText_{this, "pointText"};
+};
+
+/// What every confirmation of a roll shows: the lineup, the price, the balance before and after and the points it earns.
+class ModalGachaConfirmBase : public Modal::View::ModalView<App::Modal::ClosableParameters> {
+ public:
+  static constexpr const char* PointFormat = "※{0}が<color=#FFC600FF>{1}</color>付与されます";
+  [[nodiscard]] Stream<> OnTradeWebview() const { return tradeWebview_; }
+
+ protected:
+  void OnStart() override;
+  void OnInitialize(App::Modal::ClosableParameters& parameters) final;
+  /// A confirmation of another kind is logged and leaves the modal unfilled.
+  [[nodiscard]] virtual bool Accepts(const App::Modal::ClosableParameters& parameters) const = 0;
+  virtual void OnConfirmation(const Model::GachaConfirmation&) {}
+  void SetPoint(int count);
+  void SetAmounts(int before, int after);
+
+  Engine::RefList<Item::View::ItemIcon> itemIcons_{this, "itemIcons"};
+  Engine::Ref<Engine::Label> title_{this, "gachaName"};
+  Engine::Ref<Engine::Label> limitCount_{this, "limitCount"};
+  Engine::Ref<Engine::Button> executeButton_{this, "executeButton"};
+  Engine::OptionalRef<Engine::Label> useAmount_{this, "useAmount"};
+  Engine::OptionalRef<Engine::SceneObject> limitRoot_{this, "limitRoot"};
+  Engine::OptionalRef<Engine::Label> userItemAmountBefore_{this, "userItemAmountBefore"};
+  Engine::OptionalRef<Engine::Label> userItemAmountAfter_{this, "userItemAmountAfter"};
+  Engine::OptionalRef<Engine::Label> pointName_{this, "pointName"};
+  Engine::OptionalRef<Engine::SceneObject> getGachaPointRoot_{this, "getGachaPointRoot"};
+  Engine::OptionalRef<Engine::Button> webviewButton_{this, "webviewButton"};
+  const Model::GachaConfirmation* confirmation_ = nullptr;
+  int amount_ = 1;
+  Subject<> tradeWebview_;
+};
+
+/// Each kind of confirmation opens only with its own parameters, or those derived from them.
+template <class Parameters>
+class ModalGachaConfirmOf : public ModalGachaConfirmBase {
+ protected:
+  [[nodiscard]] bool Accepts(const App::Modal::ClosableParameters& parameters) const override {
+    return dynamic_cast<const Parameters*>(&parameters) != nullptr;
+  }
+};
+
+/// A free or an advert's roll; a pass spares the advert.
+class ModalFreeGachaConfirm final : public ModalGachaConfirmOf<Model::ModalFreeGachaConfirmParameters> {
+ private:
+  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
+
+  Engine::Ref<Engine::SceneObject> adPlayGroup_{this, "adPlayGroup"};
+  Engine::Ref<Engine::SceneObject> adSkipGroup_{this, "adSkipGroup"};
+};
+
+/// Single tickets, of which the player chooses how many to use at once.
+class ModalSingleTicketConfirm final : public ModalGachaConfirmOf<Model::ModalSingleTicketConfirmParameters> {
+ public:
+  static constexpr int MostTicketsAtOnce = 10;
+
+ private:
+  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
+
+  Engine::Ref<Presentation::Menu::View::ItemAmountSelect> itemAmountSelect_{this, "itemAmountSelect"};
+};
+
+template <class Parameters>
+class ModalMultiTicketConfirmOf : public ModalGachaConfirmOf<Parameters> {};
+using ModalMultiTicketConfirm = ModalMultiTicketConfirmOf<Model::ModalMultiTicketConfirmParameters>;
+
+/// Too few tickets: the shortfall shows and the roll cannot be made.
+class ModalMultiTicketLuckConfirm final : public ModalMultiTicketConfirmOf<Model::ModalMultiTicketLuckConfirmParameters> {
+ private:
+  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
+};
+
+/// Diamonds, split into the paid and the free ones that the roll takes.
+class ModalCrystalConfirm final : public ModalGachaConfirmOf<Model::ModalCrystalConfirmParameters> {
+ private:
+  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
+
+  Engine::Ref<Item::View::UseCrystalInfo> useCrystalInfo_{this, "useCrystalInfo"};
+};
+
+/// Too few diamonds: the shortfall shows, and the button leads to the shop.
+class ModalCrystalLuckConfirm final : public ModalGachaConfirmOf<Model::ModalCrystalConfirmLuckParameters> {
+ private:
+  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
+
+  Engine::Ref<Item::View::UseCrystalInfo> useCrystalInfo_{this, "useCrystalInfo"};
+};
+
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::View

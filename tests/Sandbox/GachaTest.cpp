@@ -1,0 +1,62 @@
+#include "Data/Api/Response/GachaResponses.h"
+#include "Data/Api/Response/UserRecords.h"
+#include "Sandbox/ApiFixture.h"
+
+namespace Vorlan::Sandbox {
+namespace {
+
+using namespace Data::Api::Response;
+
+class Gacha : public ApiFixture {
+ protected:
+  static Row Roll(Int settingId, Int count = 1) {
+    return {{"GachaLineupId", settingId / 10}, {"GachaSettingId", settingId}, {"RollCount", count}};
+  }
+  Int Diamonds() {
+    const Json::Value user = User();
+    return user["Diamond"]["Diamond"].AsInt() + user["PaidDiamond"]["PaidDiamond"].AsInt();
+  }
+  Int Tickets() {
+    const Json::Value user = User();
+    for (const Json::Value& row : user["GachaTickets"].AsArray())
+      if (row["GachaTicketId"].AsInt() == 1) return row["Amount"].AsInt();
+    return 0;
+  }
+};
+
+TEST_F(Gacha, ARollIsPaidOnceAndDrawsWhatItsSettingSays) {
+  const Int diamonds = Diamonds();
+  const Json::Value rolled = Answer<GachaRollApiResponse>("Gacha/Roll", Roll(12))["Result"];
+  EXPECT_EQ(rolled["GachaRollResults"].AsArray().size(), 10U);
+  EXPECT_EQ(Diamonds(), diamonds - 1500);
+  // A hero drawn twice reports the stones before the first copy and after the last.
+  for (const Json::Value& amount : rolled["UnitRarityItemAmounts"].AsArray())
+    EXPECT_LT(amount["Before"].AsInt(), amount["After"].AsInt());
+  EXPECT_EQ(rolled["GachaLineup"]["CurrentGachaPoint"].AsInt(), 60 + 10);
+
+  const Int tickets = Tickets();
+  ASSERT_GE(tickets, 3);
+  EXPECT_EQ(Answer<GachaRollApiResponse>("Gacha/Roll", Roll(13, 3))["Result"]["GachaRollResults"].AsArray().size(), 3U);
+  EXPECT_EQ(Tickets(), tickets - 3);
+}
+
+TEST_F(Gacha, RefusesARollThatCannotBeMadeAndTakesNothing) {
+  Answer<GachaRollApiResponse>("Gacha/Roll", Roll(14));
+  const Int diamonds = Diamonds();
+  const std::pair<const char*, Row> cases[] = {
+      {"the day's advert roll is used", Roll(14)},
+      {"several at once of a diamond roll", Roll(11, 2)},
+      {"more tickets than one roll takes", Roll(13, 11)},
+      {"a setting of another lineup", {{"GachaLineupId", 2}, {"GachaSettingId", 11}, {"RollCount", 1}}},
+      {"no such setting", Roll(99)},
+  };
+  for (const auto& [why, fields] : cases) EXPECT_EQ(CodeOf("Gacha/Roll", fields), Code::ParamIllegal) << why;
+  EXPECT_EQ(Diamonds(), diamonds);
+  // The advert roll comes back with the next day.
+  now_ = now_.AddDays(1);
+  const Json::Value lineups = Answer<GachaLineupApiResponse>("Gacha/Lineup")["Result"]["Lineup"];
+  EXPECT_EQ(lineups.AsArray().at(0)["GachaSettings"].AsArray().at(3)["RemainingRollCount"].AsInt(), 1);
+}
+
+}  // namespace
+}  // namespace Vorlan::Sandbox
