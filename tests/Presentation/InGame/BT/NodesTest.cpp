@@ -352,6 +352,22 @@ TEST_F(NodeTest, ANestedTreeTakesOnlyTheOuterValuesOfVariablesThatItHasSet) {
   EXPECT_EQ(std::any_cast<int>(inner.FindOwn("Count")->Value()), 7);
 }
 
+TEST_F(NodeTest, ANestedTreeHandsTheVariablesThatItSeesToAnotherOwnersTree) {
+  auto& other = Engine::SceneObject::Create("Moth").AddComponent<Engine::BehaviourTreeOwner>();
+  other.GetBlackboard().Add("Count", 0);
+  other.GetBlackboard().Add("Step", 0.0f);
+  blackboard_.Add("Count", 7);
+  blackboard_.Add<ObjectRef>("Target", other.Object());
+  Run(R"(<SubTree>
+           <Blackboard><Variable name="Step" type="float" value="2"/></Blackboard>
+           <RelationBlackboardVariables target="$Target"/>
+         </SubTree>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  EXPECT_EQ(std::any_cast<int>(other.GetBlackboard().Find("Count")->Value()), 7) << "a variable of the tree around it";
+  EXPECT_EQ(std::any_cast<float>(other.GetBlackboard().Find("Step")->Value()), 2) << "its own";
+  EXPECT_EQ(other.GetBlackboard().Find("Target"), nullptr) << "nothing is added";
+}
+
 TEST_F(NodeTest, TheAttackCoolTimeRunsOnTheBattleClockOnlyOutsideTheAttackAnimation) {
   IEnemyUnit& enemy = AddEnemy({.AttackCoolTime = 1000});
   SetEnemy(enemy);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/SceneDTO/SceneLoaders.h"
@@ -73,8 +75,13 @@ class RelationBlackboardVariables final : public ActionTask {
     auto* owner = target ? target->GetComponent<Engine::BehaviourTreeOwner>() : nullptr;
     if (!owner) return EndAction(false);
     Engine::Blackboard& theirs = owner->GetBlackboard();
-    for (const auto& mine : GetBlackboard().Variables()) {
-      if (Engine::Variable* other = theirs.FindOwn(mine->Name())) other->SetValue(mine->Value());
+    // Inside a nested tree its own variables come first, then those around it that it sees, as its nodes see them.
+    std::set<std::string, std::less<>> seen;
+    for (const Engine::Blackboard* mine = &GetBlackboard(); mine; mine = mine->Parent()) {
+      for (const auto& variable : mine->Variables()) {
+        if (!seen.insert(variable->Name()).second) continue;
+        if (Engine::Variable* other = theirs.FindOwn(variable->Name())) other->SetValue(variable->Value());
+      }
     }
     EndAction(true);
   }
