@@ -16,7 +16,8 @@ bool Whichever(const AbstractModal&) { return true; }
 AbstractModal* ModalSystem::Open(std::shared_ptr<Parameters> parameters) {
   if (!parameters) Fail("A modal needs parameters.");
   const auto source = Engine::Template::Load(parameters->PrefabName());
-  Engine::SceneObject& object = source->InstantiateNamed({.parent = &canvases_.GetCanvasPanel(parameters->CanvasLayer())});
+  Engine::SceneObject& object =
+      source->InstantiateNamed({.parent = &canvases_.GetCanvasPanel(parameters->CanvasLayer()), .container = &container_});
   object.SetLocalScale(1);
   object.SetAnchoredPosition({});
   object.SetSizeDelta(Overscan);

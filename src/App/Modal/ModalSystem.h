@@ -6,6 +6,7 @@
 #include "App/FrontCamera.h"
 #include "App/Modal/AbstractModal.h"
 #include "App/Modal/IModalSystem.h"
+#include "Core/Container.h"
 
 namespace Vorlan::App::Modal {
 
@@ -18,10 +19,11 @@ class ModalCanvasLayer final : public CanvasLayers {
 using IModalCanvasLayer = ModalCanvasLayer;
 using IModalCanvasLayerInitializer = ModalCanvasLayer;
 
-/// Turns parameter objects into live modals on the front canvases. The project container owns it.
+/// Turns parameter objects into live modals on the front canvases. The project container owns it, and injects the project's
+/// services into each modal's components before they wake.
 class ModalSystem final : public IModalSystem, public IClearable, public IObservable {
  public:
-  explicit ModalSystem(IModalCanvasLayer& canvases) : canvases_(canvases) {}
+  ModalSystem(IModalCanvasLayer& canvases, Container& container) : canvases_(canvases), container_(container) {}
 
   AbstractModal* Open(std::shared_ptr<Parameters> parameters) override;
   void ClosePrevious() override;
@@ -47,6 +49,7 @@ class ModalSystem final : public IModalSystem, public IClearable, public IObserv
   void Discard(AbstractModal& modal);
 
   IModalCanvasLayer& canvases_;
+  Container& container_;
   std::vector<Engine::Handle<AbstractModal>> modals_;
   Subject<> opened_;
   Subject<> closed_;

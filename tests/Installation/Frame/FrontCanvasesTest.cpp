@@ -30,10 +30,19 @@ struct NoteParameters final : ClosableParameters {
 };
 
 class SampleNote final : public Presentation::Modal::View::ModalView<NoteParameters> {
+ public:
+  void Construct(IBackKeyManager& keys) { keys_ = &keys; }
+  /// What the note was given before it opened.
+  IBackKeyManager* keysWhenInitialized = nullptr;
+
+ private:
   void OnInitialize(NoteParameters& parameters) override {
     if (parameters.text.empty()) Fail("no text");
     text_->SetText(parameters.text);
+    keysWhenInitialized = keys_;
   }
+
+  IBackKeyManager* keys_ = nullptr;
 
   Engine::Ref<Engine::Label> text_{this, "text"};
 };
@@ -79,6 +88,11 @@ TEST_F(Modals, TheBackKeyClosesThemFromTheTopAndThenGoesToTheMenu) {
   EXPECT_EQ(menuBacks_, 0);
   Back();
   EXPECT_EQ(menuBacks_, 1);
+}
+
+TEST_F(Modals, TheirViewsHaveTheProjectsServicesBeforeTheyAreFilled) {
+  Open("お知らせ");
+  EXPECT_EQ(modals_.GetModal<SampleNote>()->keysWhenInitialized, &keys_);
 }
 
 TEST_F(Modals, OneThatForbidsClosingSwallowsTheKey) {

@@ -14,6 +14,9 @@ VORLAN_COMPONENT(GadgetSort);
 VORLAN_COMPONENT(GadgetSelectSortGroup);
 VORLAN_COMPONENT(GadgetStatus);
 VORLAN_COMPONENT(GadgetFilter);
+VORLAN_COMPONENT(GadgetSubSkillRarityIcon);
+VORLAN_COMPONENT(GadgetSubSkillScrollSubject);
+VORLAN_COMPONENT(GadgetSubSkillScrollView);
 VORLAN_COMPONENT(ModalSubSkillSet);
 VORLAN_COMPONENT(ModalSubSkillSetConfirm);
 VORLAN_COMPONENT(ModalSubSkillFinalConfirm);
@@ -123,6 +126,7 @@ void GadgetFilter::Awake() {
 }
 
 void ModalSubSkillSet::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters& parameters) {
+  scrollView_->OnClick().Subscribe(lifetime_, [this](const auto& tapped) { clicked_.OnNext(tapped); });
   sort_ = parameters.GadgetSubSkillSort;
   subSkills_ = parameters.GadgetSubSkills;
   sortGroup_->OnSortButton().Subscribe(lifetime_, [this](int) {
@@ -146,21 +150,41 @@ void ModalSubSkillSet::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSki
   ShowList();
 }
 
-void ModalSubSkillSet::ShowList() {
-  rowLifetime_.End();
-  rowLifetime_ = Lifetime();
+void ModalSubSkillSet::ShowList() { scrollView_->Show(sort_->Sort(subSkills_)); }
+
+void GadgetSubSkillRarityIcon::SetIcon(Domain::Gadget::Model::GadgetSubSkillRank rank) {
+  using Rank = Domain::Gadget::Model::GadgetSubSkillRank;
+  if (auto sprite = SpriteOf(*sprites_, static_cast<int>(rank))) icon_->SetSprite(std::move(sprite));
+  const char* color = rank == Rank::Rare ? RColor : rank == Rank::SR ? HRColor : rank == Rank::UR ? URColor : CommonColor;
+  line_->SetColor(*Color::ParseHtml(color));
+}
+
+void GadgetSubSkillScrollSubject::SetText(const std::string& text) {
+  text_->SetText(text);
+  subjectRoot_->SetActive(!text.empty());
+}
+
+void GadgetSubSkillScrollView::Show(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& groups) {
+  Object().SetActive(true);
+  if (emptyText_) emptyText_->SetActive(groups.empty());
+  // The rows' subscriptions end with the rows.
   content_->DestroyChildren();
-  const auto groups = sort_->Sort(subSkills_);
-  emptyText_->SetActive(groups.empty());
   for (const auto& group : groups) {
-    subject_->Instantiate(*content_).Require<Engine::Label>().SetText(group.Subject);
+    auto& subject = subject_->Instantiate(*content_).Require<GadgetSubSkillScrollSubject>();
+    subject.SetText(group.Subject);
+    if (!group.SortedList.empty()) subject.SetRarityIcon(group.SortedList.front()->Rank);
     for (const auto& subSkill : group.SortedList) {
-      auto& row = row_->Instantiate(*content_);
-      auto& item = row.Require<Gadget::View::GadgetSubSkillScrollItem>();
+      auto& item = subject.AddItem(*row_).Require<Gadget::View::GadgetSubSkillScrollItem>();
       item.SetSubSkill(subSkill);
-      item.OnClick().Subscribe(rowLifetime_, [this](const auto& tapped) { clicked_.OnNext(tapped); });
+      item.OnClick().Subscribe(item.GetLifetime(), [this](const auto& tapped) { clicked_.OnNext(tapped); });
     }
+    subject.UpdateLayout();
   }
+}
+
+void GadgetSubSkillScrollView::Hide() {
+  content_->DestroyChildren();
+  Object().SetActive(false);
 }
 
 void ModalSubSkillSetConfirm::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) {

@@ -8,6 +8,7 @@
 #include "Domain/Menu/GadgetMenu/Model/GadgetMenu.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Layout.h"
 #include "Presentation/Common/View/Choices.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Tabs.h"
@@ -164,6 +165,53 @@ class GadgetFilter final : public Engine::Component {
   Engine::Field<int> filterType_{this, "filterType", 0};
 };
 
+/// The mark of a sub-skill rank, with a line under the group in the rank's colour.
+class GadgetSubSkillRarityIcon final : public Engine::Component {
+ public:
+  static constexpr const char* URColor = "#60340B";
+  static constexpr const char* HRColor = "#3D5671";
+  static constexpr const char* RColor = "#5C3D2A";
+  static constexpr const char* CommonColor = "#222622";
+
+  void SetIcon(Domain::Gadget::Model::GadgetSubSkillRank rank);
+
+ private:
+  Engine::Field<std::vector<Engine::SpritePtr>> sprites_{this, "sprites"};
+  Engine::Ref<Engine::Image> icon_{this, "icon"};
+  Engine::Ref<Engine::Graphic> line_{this, "line"};
+};
+
+/// The heading of one rank's group, over the rows of the group.
+class GadgetSubSkillScrollSubject final : public Engine::Component {
+ public:
+  /// An empty text hides the heading.
+  void SetText(const std::string& text);
+  void SetRarityIcon(Domain::Gadget::Model::GadgetSubSkillRank rank) { rarityIcon_->SetIcon(rank); }
+  Engine::SceneObject& AddItem(const Engine::Template& row) { return row.Instantiate(*container_); }
+  void UpdateLayout() { Engine::Layout::Rebuild(Object()); }
+
+ private:
+  Engine::Ref<Engine::SceneObject> subjectRoot_{this, "subjectRoot"};
+  Engine::Ref<GadgetSubSkillRarityIcon> rarityIcon_{this, "rarityIcon"};
+  Engine::Ref<Engine::Label> text_{this, "text"};
+  Engine::Ref<Engine::SceneObject> container_{this, "container"};
+};
+
+/// The owned sub-skills by rank groups, which tells of the one tapped.
+class GadgetSubSkillScrollView final : public Engine::Component {
+ public:
+  void Show(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& groups);
+  void Hide();
+  [[nodiscard]] Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const { return clicked_; }
+
+ private:
+  Engine::TemplateRef row_{this, "row"};
+  Engine::TemplateRef subject_{this, "subject"};
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  Engine::OptionalRef<Engine::SceneObject> emptyText_{this, "emptyText"};
+  Subject<Domain::Gadget::Model::GadgetSubSkillPtr> clicked_;
+};
+
 /// The owned sub-skills, grouped by rank, to choose one for a slot.
 class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters> {
  public:
@@ -176,13 +224,9 @@ class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::Gadge
   Engine::Ref<Common::View::SortGroup> sortGroup_{this, "sortGroup"};
   Engine::Ref<Common::View::Order> order_{this, "order"};
   Engine::Ref<Common::View::FilterGroup> filterGroup_{this, "filterGroup"};
-  Engine::Ref<Engine::SceneObject> content_{this, "content"};
-  Engine::TemplateRef row_{this, "row"};
-  Engine::TemplateRef subject_{this, "subject"};
-  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  Engine::Ref<GadgetSubSkillScrollView> scrollView_{this, "scrollView"};
   std::shared_ptr<Domain::Gadget::Model::IGadgetSubSkillSort> sort_;
   Domain::Gadget::Model::GadgetSubSkillList subSkills_;
-  Lifetime rowLifetime_;
   Subject<Domain::Gadget::Model::GadgetSubSkillPtr> clicked_;
 };
 
