@@ -231,6 +231,17 @@ std::string GetEndConditionType(EndConditionType endType, int endValue, Conditio
   }
 }
 
+std::string GetStatName(EffectType type) {
+  const bool isUp = type >= AttackUp && type <= EnergyDefenseUp;
+  if (!isUp && !(type >= AttackDown && type <= EnergyDefenseDown)) return "";
+  return StatNames.at(ToNumber(type) - ToNumber(isUp ? AttackUp : AttackDown));
+}
+
+std::string GetAilmentName(EffectType type) {
+  const auto found = AilmentNames.find(type);
+  return found == AilmentNames.end() ? "" : found->second;
+}
+
 std::string GetPreStringForEffectType(EffectType type) {
   if (type == Fatal) return "に";
   if (type == KnockBack) return "を";

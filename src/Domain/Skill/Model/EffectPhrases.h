@@ -26,6 +26,10 @@ std::string GetCoolTime(TimeUnit firstCoolTime, TimeUnit coolTime);
 std::string GetConditionType(ConditionType type, int value);
 /// How long an effect lasts. Under a condition that is a state, it lasts as long as the state and nothing is said.
 std::string GetEndConditionType(EndConditionType endType, int endValue, ConditionType condition);
+/// The stat that a status up or down changes, such as "攻撃力"; empty for any other effect.
+std::string GetStatName(EffectType type);
+/// The name of an ailment, such as "毒"; empty for any other effect.
+std::string GetAilmentName(EffectType type);
 /// The particle that joins a target to this effect.
 std::string GetPreStringForEffectType(EffectType type);
 /// One effect; `endText` is used by those that last.

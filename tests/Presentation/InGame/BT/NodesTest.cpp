@@ -303,6 +303,23 @@ TEST_F(NodeTest, StatusChangesGoToAHeroOnlyOfATypeThatAHitCanGive) {
   EXPECT_EQ(Step(0), NodeStatus::Success);
 }
 
+TEST_F(NodeTest, EffectNodesAreLabelledByTheirTypeForATreesViewer) {
+  struct Case {
+    const char* node;
+    const char* shown;
+  };
+  for (const Case& test : {
+           Case{R"(<AffectDisorderToSelf disorderType="50003"/>)", ">毒<"},
+           Case{R"(<AttachStatusUpDownToMeleeAttack statusUpDownType="20002"/>)", ">防御力ダウン<"},
+           Case{R"(<AttachStatusUpDownToProjectile/>)", ">--未設定--<"},
+           Case{R"(<AffectStatusUpDownToAlly statusUpDownType="1010001"/>)", ">PlaceAttributeAttackUp<"},
+           Case{R"(<AttachDisorderToProjectile disorderType="$Kind"/>)", "\n$Kind"},
+       }) {
+    SCOPED_TRACE(test.node);
+    EXPECT_THAT(Run(test.node).Root()->Info(), ::testing::HasSubstr(test.shown));
+  }
+}
+
 TEST_F(NodeTest, TargetingNodesFindPickAndPlaceHeroesAroundTheBoss) {
   IEnemyUnit& enemy = AddEnemy({}, {5, 0});
   SetEnemy(enemy);

@@ -13,6 +13,7 @@
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/Skill/Model/SkillVocabulary.h"
+#include "Presentation/InGame/BT/Internal/Labels.h"
 #include "Presentation/InGame/BT/Vocabulary.h"
 
 // Effects that a boss gives at once, to itself or a hero, and effects that it arms its later blows and projectiles with.
@@ -65,6 +66,19 @@ bool Safely(const Engine::TreeElement& node, Give give) {
     Log::Error("{} ({}): {}", node.TypeName(), node.Where().ToString(), error.what());
     return false;
   }
+}
+
+/// A label of a node's effect type for a tree's viewer: the bound variable, or the type itself.
+template <class Type>
+std::string TypeLabel(std::string_view what, const Parameter<int>& type) {
+  const std::string shown = type.IsBound() ? "$" + type.BoundName() : [&] {
+    if constexpr (std::is_same_v<Type, Battle::DisorderType>) {
+      return DisorderTypeExtensions::ColoredLabel(static_cast<Type>(type.Value()));
+    } else {
+      return StatusUpDownTypeExtensions::ColoredLabel(static_cast<Type>(type.Value()));
+    }
+  }();
+  return std::string(what) + "\n" + shown;
 }
 
 Battle::ISkillEffectable* AllyIn(const std::any& value) {
@@ -139,6 +153,9 @@ class AffectDisorder final : public ActionTask {
                         Battle::DisorderOnsetPoint(onsetPoint_.Value()));
     }));
   }
+  std::string Info() const override {
+    return TypeLabel<Battle::DisorderType>(ToSelf ? "自身に状態異常を付与" : "味方に状態異常を付与", disorderType_);
+  }
 
   Parameter<EnemyModel> enemy_{this, "enemyModel", EnemyModelVariable()};
   Parameter<std::any> target_{this, "target"};
@@ -178,6 +195,7 @@ class AffectStatusUpDownToAlly final : public ActionTask {
       Battle::StatusUpDownSkillEffect(effect).Execute(targets);
     }));
   }
+  std::string Info() const override { return TypeLabel<Battle::StatusUpDownType>("味方のステータスを変える", statusUpDownType_); }
 
   Parameter<EnemyModel> enemyModel_{this, "enemyModel", EnemyModelVariable()};
   Parameter<std::any> target_{this, "target"};
@@ -255,6 +273,7 @@ class AttachDisorderToMeleeAttack final : public ActionTask {
     });
     EndAction(true);
   }
+  std::string Info() const override { return TypeLabel<Battle::DisorderType>("攻撃に状態異常を付与", disorderType_); }
 
   Parameter<EnemyModel> enemy_{this, "enemy", EnemyModelVariable()};
   Parameter<int> disorderType_{this, "disorderType", Unset};
@@ -294,6 +313,9 @@ class AttachStatusUpDownToMeleeAttack final : public ActionTask {
       Battle::ISkillEffectable* const targets[] = {&target};
       Battle::StatusUpDownSkillEffect(effect).Execute(targets);
     });
+  }
+  std::string Info() const override {
+    return TypeLabel<Battle::StatusUpDownType>("攻撃にステータス変化を付与", statusUpDownType_);
   }
 
   Parameter<EnemyModel> enemyModel_{this, "enemyModel", EnemyModelVariable()};
@@ -338,6 +360,7 @@ class AttachDisorderToProjectile final : public ActionTask {
     });
     EndAction(true);
   }
+  std::string Info() const override { return TypeLabel<Battle::DisorderType>("弾に状態異常を付与", disorderType_); }
 
   Parameter<EnemyModel> enemy_{this, "enemy", EnemyModelVariable()};
   Parameter<int> disorderType_{this, "disorderType", Unset};
@@ -371,6 +394,7 @@ class AttachStatusUpDownToProjectile final : public ActionTask {
     });
     EndAction(true);
   }
+  std::string Info() const override { return TypeLabel<Battle::StatusUpDownType>("弾にステータス変化を付与", statusUpDownType_); }
 
   Parameter<EnemyModel> enemyModel_{this, "enemyModel", EnemyModelVariable()};
   Parameter<int> statusUpDownType_{this, "statusUpDownType", Unset};
