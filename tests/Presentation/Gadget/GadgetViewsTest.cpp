@@ -109,6 +109,28 @@ TEST_F(GadgetViews, ARankWithoutASpriteIsLoggedAndKeepsTheImage) {
             1);
 }
 
+TEST_F(GadgetViews, TheSetListHeadsEachRankGroupInItsColourAndSaysWhenThereIsNone) {
+  Show(R"(<Include src="Prefabs/App/Modal/GadgetMenu/ModalSubSkillSet"/>)");
+  auto& list = *Engine::Stage::Current().FindComponent<Menu::GadgetMenu::View::GadgetSubSkillScrollView>();
+  auto& modal = Engine::Stage::Current().FindComponent<Menu::GadgetMenu::View::ModalSubSkillSet>()->Object();
+  const auto empty = [&modal] {
+    return modal.FindIf([](Engine::SceneObject& o) { return o.Name() == "EmptyText"; }, Engine::Inactive::Include)->ActiveSelf();
+  };
+  using Group = Domain::Gadget::Model::SortedGadgetSubSkill;
+  list.Show({Group{"UR", {SubSkill(GadgetSubSkillRank::UR, 1)}}, Group{"Rare", {SubSkill(GadgetSubSkillRank::Rare, 3)}}});
+  Step();
+  EXPECT_FALSE(empty());
+  std::vector<Color> lines;
+  list.Object().ForEach([&](Engine::SceneObject& object) {
+    if (object.Name() == "Line") lines.push_back(object.Require<Engine::Panel>().GetColor());
+  });
+  EXPECT_EQ(lines, (std::vector{*Color::ParseHtml("#60340B"), *Color::ParseHtml("#5C3D2A")}));
+  list.Show({});
+  Step();
+  EXPECT_TRUE(empty());
+  EXPECT_EQ(list.Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "Subject"; }), nullptr);
+}
+
 /// The awakening modal's real template.
 class GadgetAwakingModal : public GadgetViews {
  protected:

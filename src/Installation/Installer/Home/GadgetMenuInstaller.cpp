@@ -24,7 +24,9 @@ class GadgetMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::GadgetStatus, IGadgetStatusRenderable>();
     container.Bind<Presenter::GadgetSelect, IGadgetSelectRenderable>();
     InstallGadgetMenuDomain(container);
-    container.Bind<Presenter::ModalSubSkillSet>();
+    container.Bind<Presenter::ModalSubSkillFinalConfirm, IModalSubSkillFinalConfirmRenderable>();
+    container.Bind<Presenter::ModalSubSkillSetConfirm, IModalSubSkillSetConfirmRenderable>();
+    container.Bind<Presenter::ModalSubSkillSet, IModalSubSkillSetRenderable>();
   }
 };
 

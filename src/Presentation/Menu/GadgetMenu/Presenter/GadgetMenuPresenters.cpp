@@ -23,12 +23,12 @@ void GadgetStatus::Show(int gadgetId, int index) {
   view_.Show(gadget, index);
 }
 
-GadgetSelect::GadgetSelect(View::GadgetSelect& view, View::IGadgetStatusObservable& status, View::IGadgetStatusTabGroup& tabs,
-                           View::GadgetSelectSortGroup& sortGroup, Model::IGadgetSelect& listed,
-                           Domain::Gadget::Model::GadgetSort& sort, Domain::User::Model::IUserGadgets& seen,
-                           UseCase::IGadgetStatusRenderable& statusScreen, UseCase::ICheckSubSkillTabLock& checkLock,
-                           UseCase::ICheckViewdSubSkillTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
-                           const Domain::Quest::UseCase::IQuestService& quests)
+GadgetSelect::GadgetSelect(View::IGadgetSelectRenderer& view, View::IGadgetStatusObservable& status,
+                           View::IGadgetStatusTabGroup& tabs, View::IGadgetSelectSortGroupObservable& sortGroup,
+                           Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort,
+                           Domain::User::Model::IUserGadgets& seen, UseCase::IGadgetStatusRenderable& statusScreen,
+                           UseCase::ICheckSubSkillTabLock& checkLock, UseCase::ICheckViewdSubSkillTabUnlock& checkViewed,
+                           App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests)
     : view_(view), listed_(listed), sort_(sort), seen_(seen) {
   sortGroup.OnSort().Subscribe(lifetime_, [this](Domain::Gadget::Model::SortType type) {
     sort_.SetSortType(type);
@@ -73,26 +73,33 @@ ModalSubSkillSet::ModalSubSkillSet(Gadget::View::IGadgetSubSkillObservable& slot
                                    const Domain::Gadget::UseCase::IGadgetService& service,
                                    Domain::Gadget::Model::GadgetSubSkillSort& sort, Domain::User::Model::IUserSubSkills& seen,
                                    const Domain::Tutorial::Model::IReadTutorialFlags& tutorials,
-                                   UseCase::IGadgetSubSkillReplace& replace, App::Modal::IModalSystem& modals)
-    : pick_(pick), service_(service), sort_(sort), seen_(seen), tutorials_(tutorials), replace_(replace), modals_(modals) {
+                                   UseCase::IModalSubSkillSetConfirmRenderable& compare, App::Modal::IModalSystem& modals)
+    : pick_(pick), service_(service), sort_(sort), seen_(seen), tutorials_(tutorials), compare_(compare), modals_(modals) {
   slots.OnClickSlot().Subscribe(lifetime_, [this](int index) { Open(index); });
 }
 
 void ModalSubSkillSet::Open(int slotIndex) {
   pick_.SetSelectSlotIndex(slotIndex);
-  const auto subSkills = service_.RequestGetGadgetSubSkills();
-  const auto parameters = std::make_shared<Model::ModalSubSkillSetParameters>(subSkills, sort_);
+  auto parameters = std::make_shared<Model::ModalSubSkillSetParameters>(service_.RequestGetGadgetSubSkills(), sort_);
   // A tutorial points at the commonest sub-skill, so it comes first then.
   sort_.SetOrderType(tutorials_.IsRunningAdditionalTutorial() ? Domain::OrderType::Ascending : Domain::OrderType::Descending);
-  auto* modal = modals_.Open(parameters);
-  auto* view = dynamic_cast<View::ModalSubSkillSet*>(modal);
+  Render(std::move(parameters));
+}
+
+void ModalSubSkillSet::Render(std::shared_ptr<Model::ModalSubSkillSetParameters> parameters) {
+  auto* view = dynamic_cast<View::IModalSubSkillSetRenderer*>(modals_.Open(parameters));
   if (!view) return;
-  list_ = Engine::Handle<App::Modal::AbstractModal>(*modal);
+  list_ = Engine::Handle<App::Modal::AbstractModal>(*view);
   view->OnClick().Subscribe(view->GetLifetime(), [this](const auto& subSkill) { Compare(subSkill); });
-  for (const auto& subSkill : subSkills) {
+  // The list drew its new marks as it opened; from now on they count as seen.
+  for (const auto& subSkill : parameters->GadgetSubSkills) {
     seen_.RegisterUserSubSkill(subSkill->GadgetSubSkillId);
     subSkill->UpdateRegisterUserSubSkill();
   }
+}
+
+void ModalSubSkillSet::Close() {
+  if (list_) list_->Close();
 }
 
 void ModalSubSkillSet::Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& after) {
@@ -102,20 +109,30 @@ void ModalSubSkillSet::Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& a
   const auto& slots = gadget->SubSkillSlots();
   const auto index = static_cast<std::size_t>(pick_.SelectSlotIndex());
   const auto before = index < slots.size() ? slots[index].SubSkill : nullptr;
-  auto* modal = modals_.Open(std::make_shared<Model::ModalSubSkillSetConfirmParameters>(gadget, before, after, nullptr));
-  auto* view = dynamic_cast<View::ModalSubSkillSetConfirm*>(modal);
+  compare_.Render(std::make_shared<Model::ModalSubSkillSetConfirmParameters>(gadget, before, after, [this] { Close(); }));
+}
+
+void ModalSubSkillSetConfirm::Render(std::shared_ptr<Model::ModalSubSkillSetConfirmParameters> parameters) {
+  auto* view = dynamic_cast<View::IModalSubSkillSetConfirmRenderer*>(modals_.Open(parameters));
   if (!view) return;
-  Engine::Handle<App::Modal::AbstractModal> confirm(*modal);
-  view->OnSetSubSkill().Subscribe(view->GetLifetime(), [this, confirm] {
-    auto* last = modals_.Open(std::make_shared<Model::ModalSubSkillFinalConfirmParameters>());
-    auto* question = dynamic_cast<View::ModalSubSkillFinalConfirm*>(last);
-    if (!question) return;
-    question->OnSetSubSkill().Subscribe(question->GetLifetime(), [this, confirm] {
+  const Engine::Handle<App::Modal::AbstractModal> confirm(*view);
+  view->OnSetSubSkill().Subscribe(view->GetLifetime(), [this, confirm, parameters] {
+    auto question = std::make_shared<Model::ModalSubSkillFinalConfirmParameters>();
+    question->OnSetSubSkill().Subscribe(confirm->GetLifetime(), [this, confirm, parameters] {
       replace_.Do();
       if (confirm) confirm->Close();
-      if (list_) list_->Close();
+      if (parameters->OnClose) parameters->OnClose();
     });
+    question_.Render(question);
   });
+  view->OnClosed().Subscribe(view->GetLifetime(), [parameters] { parameters->Close(); });
+}
+
+void ModalSubSkillFinalConfirm::Render(std::shared_ptr<Model::ModalSubSkillFinalConfirmParameters> parameters) {
+  auto* view = dynamic_cast<View::IModalSubSkillFinalConfirmRenderer*>(modals_.Open(parameters));
+  if (!view) return;
+  view->OnSetSubSkill().Subscribe(view->GetLifetime(), [parameters] { parameters->SetSubSkill(); });
+  view->OnClosed().Subscribe(view->GetLifetime(), [parameters] { parameters->Close(); });
 }
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter

@@ -37,11 +37,12 @@ class GadgetStatus final : public UseCase::IGadgetStatusRenderable, public Subsc
 /// The list in the chosen order. A tapped gadget opens its pages, with the sub-skill tab locked until its quest is cleared.
 class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subscriber {
  public:
-  GadgetSelect(View::GadgetSelect& view, View::IGadgetStatusObservable& status, View::IGadgetStatusTabGroup& tabs,
-               View::GadgetSelectSortGroup& sortGroup, Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort,
-               Domain::User::Model::IUserGadgets& seen, UseCase::IGadgetStatusRenderable& statusScreen,
-               UseCase::ICheckSubSkillTabLock& checkLock, UseCase::ICheckViewdSubSkillTabUnlock& checkViewed,
-               App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests);
+  GadgetSelect(View::IGadgetSelectRenderer& view, View::IGadgetStatusObservable& status, View::IGadgetStatusTabGroup& tabs,
+               View::IGadgetSelectSortGroupObservable& sortGroup, Model::IGadgetSelect& listed,
+               Domain::Gadget::Model::GadgetSort& sort, Domain::User::Model::IUserGadgets& seen,
+               UseCase::IGadgetStatusRenderable& statusScreen, UseCase::ICheckSubSkillTabLock& checkLock,
+               UseCase::ICheckViewdSubSkillTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
+               const Domain::Quest::UseCase::IQuestService& quests);
 
   void Show() override;
   void Hide() override { view_.Hide(); }
@@ -49,20 +50,49 @@ class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subsc
  private:
   void Resort();
 
-  View::GadgetSelect& view_;
+  View::IGadgetSelectRenderer& view_;
   Model::IGadgetSelect& listed_;
   Domain::Gadget::Model::GadgetSort& sort_;
   Domain::User::Model::IUserGadgets& seen_;
 };
 
-/// Puts a sub-skill into the slot tapped: the list to choose from, the comparison, and the last question, after which the server
-/// is asked and the gadget shown again on its sub-skill page.
-class ModalSubSkillSet final : public Subscriber {
+/// The last question before a sub-skill is set; its answer goes back through the parameters.
+class ModalSubSkillFinalConfirm final : public UseCase::IModalSubSkillFinalConfirmRenderable {
+ public:
+  explicit ModalSubSkillFinalConfirm(App::Modal::IModalSystem& modals) : modals_(modals) {}
+
+  void Render(std::shared_ptr<Model::ModalSubSkillFinalConfirmParameters> parameters) override;
+
+ private:
+  App::Modal::IModalSystem& modals_;
+};
+
+/// The slot's sub-skill beside the picked one. Its set button asks the last question, and a yes has the server set the
+/// sub-skill, then closes this comparison and the list behind it.
+class ModalSubSkillSetConfirm final : public UseCase::IModalSubSkillSetConfirmRenderable {
+ public:
+  ModalSubSkillSetConfirm(App::Modal::IModalSystem& modals, UseCase::IModalSubSkillFinalConfirmRenderable& question,
+                          UseCase::IGadgetSubSkillReplace& replace)
+      : modals_(modals), question_(question), replace_(replace) {}
+
+  void Render(std::shared_ptr<Model::ModalSubSkillSetConfirmParameters> parameters) override;
+
+ private:
+  App::Modal::IModalSystem& modals_;
+  UseCase::IModalSubSkillFinalConfirmRenderable& question_;
+  UseCase::IGadgetSubSkillReplace& replace_;
+};
+
+/// The owned sub-skills to pick from for the slot tapped, which then go down as seen; a pick opens the comparison.
+class ModalSubSkillSet final : public UseCase::IModalSubSkillSetRenderable, public Subscriber {
  public:
   ModalSubSkillSet(Gadget::View::IGadgetSubSkillObservable& slots, Model::IGadgetSubSkillReplace& pick,
                    const Domain::Gadget::UseCase::IGadgetService& service, Domain::Gadget::Model::GadgetSubSkillSort& sort,
                    Domain::User::Model::IUserSubSkills& seen, const Domain::Tutorial::Model::IReadTutorialFlags& tutorials,
-                   UseCase::IGadgetSubSkillReplace& replace, App::Modal::IModalSystem& modals);
+                   UseCase::IModalSubSkillSetConfirmRenderable& compare, App::Modal::IModalSystem& modals);
+
+  void Render(std::shared_ptr<Model::ModalSubSkillSetParameters> parameters) override;
+  void Close() override;
 
  private:
   void Open(int slotIndex);
@@ -73,7 +103,7 @@ class ModalSubSkillSet final : public Subscriber {
   Domain::Gadget::Model::GadgetSubSkillSort& sort_;
   Domain::User::Model::IUserSubSkills& seen_;
   const Domain::Tutorial::Model::IReadTutorialFlags& tutorials_;
-  UseCase::IGadgetSubSkillReplace& replace_;
+  UseCase::IModalSubSkillSetConfirmRenderable& compare_;
   App::Modal::IModalSystem& modals_;
   Engine::Handle<App::Modal::AbstractModal> list_;
 };

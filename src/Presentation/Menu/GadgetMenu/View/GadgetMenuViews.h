@@ -79,6 +79,8 @@ class GadgetSelect final : public Engine::Component {
   Lifetime gadgetLifetime_;
   Subject<GadgetPtr> clicked_;
 };
+using IGadgetSelectRenderer = GadgetSelect;
+using IGadgetSelectObservable = GadgetSelect;
 
 /// A sort button that stands for one key; its text is the key's label.
 class GadgetSort final : public Engine::Component {
@@ -107,6 +109,9 @@ class GadgetSelectSortGroup final : public Engine::Component {
   Subject<Domain::Gadget::Model::SortType> sorted_;
   Subject<Domain::OrderType> ordered_;
 };
+/// The order toggle sits with the sort buttons.
+using IGadgetSelectSortGroupObservable = GadgetSelectSortGroup;
+using IOrderButtonObservable = GadgetSelectSortGroup;
 
 /// One gadget: its picture, name and rank, and the pages that its tabs switch between.
 class GadgetStatus final : public Engine::Component {
@@ -229,6 +234,7 @@ class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::Gadge
   Domain::Gadget::Model::GadgetSubSkillList subSkills_;
   Subject<Domain::Gadget::Model::GadgetSubSkillPtr> clicked_;
 };
+using IModalSubSkillSetRenderer = ModalSubSkillSet;
 
 /// The slot's sub-skill, or its emptiness, beside the chosen one.
 class ModalSubSkillSetConfirm final
@@ -245,6 +251,7 @@ class ModalSubSkillSetConfirm final
   Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> afterSkillItem_{this, "afterSkillItem"};
   Engine::Ref<Engine::Button> setButton_{this, "setButton"};
 };
+using IModalSubSkillSetConfirmRenderer = ModalSubSkillSetConfirm;
 
 /// The last question; its set button closes it as confirmed before it tells.
 class ModalSubSkillFinalConfirm final
@@ -259,5 +266,6 @@ class ModalSubSkillFinalConfirm final
   Engine::Ref<Engine::Button> setButton_{this, "setButton"};
   Subject<> set_;
 };
+using IModalSubSkillFinalConfirmRenderer = ModalSubSkillFinalConfirm;
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::View
