@@ -142,6 +142,37 @@ TEST_F(NodeTest, AStepOfHitPointsRunsItsChildOnceEachTimeAndAFlatStepOnlyOnce) {
   EXPECT_EQ(Get<int>("Runs"), 0);
 }
 
+TEST_F(NodeTest, CompositesAndDecoratorsTakeTheirChildrenInTheirOwnTime) {
+  SetEnemy(AddEnemy({}, {5, 0}));
+  for (const float x : {1.0f, 2.0f, 3.0f}) AddAlly({}, {x, 0});
+  constexpr auto R = NodeStatus::Running;
+  constexpr auto S = NodeStatus::Success;
+  constexpr auto Rest = NodeStatus::Resting;
+  struct Case {
+    const char* node;
+    std::vector<NodeStatus> statuses;  // one a quarter of a battle second
+  };
+  for (const Case& test : {
+           // Counted from the battle's start, which is now.
+           Case{R"(<OverTimeFromStart time="0.6"><WaitTime seconds="0"/></OverTimeFromStart>)", {Rest, Rest, S}},
+           // The run that ends one hero's turn starts the next one's.
+           Case{R"(<IterateAllies><WaitTime seconds="0.1"/></IterateAllies>)", {R, R, R, S}},
+           Case{R"(<TakeParallel policy="FirstSuccessOrFailure" takeCount="2">
+                     <WaitTime seconds="0.4"/><WaitTime seconds="9"/><DestroyObject/>
+                   </TakeParallel>)",
+                {R, R, S}},
+           Case{R"(<TimeInterval intervalSec="0.4"><WaitTime seconds="0"/></TimeInterval>)", {Rest, R, Rest, R}},
+           Case{R"(<Take count="1"><WaitTime seconds="0.1"/></Take>)", {R, S, S}},
+       }) {
+    SCOPED_TRACE(test.node);
+    Run(test.node);
+    std::vector<NodeStatus> statuses;
+    for (std::size_t step = 0; step < test.statuses.size(); ++step) statuses.push_back(Step());
+    EXPECT_EQ(statuses, test.statuses);
+    EXPECT_FALSE(object_->IsDestroyed()) << "a child past the count taken is never run";
+  }
+}
+
 TEST_F(NodeTest, CheckEnemyModelIsDeadLatchesOnAnyDespawnThoughKillLeavesIsDeadFalse) {
   IEnemyUnit& enemy = AddEnemy();
   SetEnemy(enemy);
