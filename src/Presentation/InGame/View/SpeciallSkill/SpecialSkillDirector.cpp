@@ -4,11 +4,16 @@
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Engine/Animation/Ease.h"
 #include "Engine/Animation/SequencePlayer.h"
+#include "Engine/Animation/Shaking.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
+#include "Presentation/InGame/View/Map/Map.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -18,6 +23,13 @@ VORLAN_COMPONENT(SpecialSkillDirector);
 VORLAN_COMPONENT(SpecialSkillEffectSpawner);
 
 using Service::InGameLayer;
+
+namespace {
+
+/// The cinematic camera's local depth under its parent.
+constexpr float CameraDepth = -20;
+
+}  // namespace
 
 void SpecialSkillCutinAnimator::Initialize(App::Sound::ISoundPlayer& /*soundPlayer*/,
                                            const Domain::User::Model::IReadUserPreferences& /*readUserPreferences*/,
@@ -50,17 +62,22 @@ void SpecialSkillCutinAnimator::Finish() {
 }
 
 void SpecialSkillAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,
-                                      const Domain::User::Model::IReadUserPreferences& readUserPreferences, const Map& /*map*/) {
+                                      const Domain::User::Model::IReadUserPreferences& readUserPreferences, const Map& map) {
   if (isInitialized_) return;
   isInitialized_ = true;
   soundPlayer_ = &soundPlayer;
   readUserPreferences_ = &readUserPreferences;
+  screenWidthRate_ = ScreenWidthRate(Engine::Screen::Size());
+  const Rect background = map.MapBgBounds();
+  mapPos_ = background.Center();
+  mapSizeExtents_ = background.Size() / 2;
   timeline_ = Object().GetComponent<Engine::SequencePlayer>();
   if (timeline_) {
     timeline_->OnStopped().Subscribe(lifetime_, [this] { OnTimelineEnd(); });
     timeline_->OnSignal("Impact").Subscribe(lifetime_, [this](const auto&) { ExecuteAttack(); });
     timeline_->OnSignal("ExecuteAttack").Subscribe(lifetime_, [this](const auto&) { ExecuteAttack(); });
     timeline_->OnSignal("PlaySeAndDequeue").Subscribe(lifetime_, [this](const auto&) { PlaySeAndDequeue(); });
+    timeline_->OnSignal("ShakeCamera").Subscribe(lifetime_, [this](const auto&) { ShakeCamera(); });
   }
   UpdateOrderInLayer();
 }
@@ -68,6 +85,8 @@ void SpecialSkillAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,
 void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   isExecutedAttack_ = false;
   if (targetPosition_) targetPosition_->SetPosition(targetPosition);
+  shake_.Kill();
+  if (cameraShaker_) cameraShaker_->SetLocalPosition({});
   isEndTimeline_ = false;
   ResetSeQueue();
   ViewParent().SetActive(true);
@@ -97,6 +116,46 @@ void SpecialSkillAnimator::ExecuteAttack() {
   if (isExecutedAttack_) return;
   isExecutedAttack_ = true;
   onExecuteAttack_.OnNext();
+}
+
+void SpecialSkillAnimator::ShakeCamera() {
+  if (!cameraShaker_) return;
+  const ShakeParameter parameter = Shake();
+  const Engine::Shaking shaking{.duration = parameter.Duration(),
+                                .strength = {parameter.Strength(), parameter.Strength()},
+                                .vibrato = parameter.Vibrato(),
+                                .randomness = static_cast<float>(parameter.Randomness()),
+                                .fadeOut = true};
+  Engine::SceneObject& shaker = *cameraShaker_;
+  shake_.Kill();
+  shake_ = Engine::Tween::Progress(
+               lifetime_, shaking.duration, {},
+               [&shaker, offsets = shaking.Roll()](float t) { shaker.SetLocalPosition(Vector3::From(offsets.At(t), 0)); },
+               &shaker.GetLifetime())
+               .SetEase(Engine::Ease::Linear)
+               .OnComplete([&shaker] { shaker.SetLocalPosition({}); });
+}
+
+float SpecialSkillAnimator::ScreenWidthRate(Vector2 screenSize) {
+  const float screenAspect = screenSize.x / screenSize.y;
+  return screenAspect > Map::BaseAspect ? Map::BaseAspect / screenAspect : 1;
+}
+
+Vector2 SpecialSkillAnimator::ClampToArea(Vector2 wanted, Vector2 half, Vector2 centre, Vector2 extents) {
+  const auto clamp = [](float value, float low, float high) { return value < low ? low : value > high ? high : value; };
+  const Vector2 low = centre - extents + half;
+  const Vector2 high = centre + extents - half;
+  return {clamp(wanted.x, low.x, high.x), clamp(wanted.y, low.y, high.y)};
+}
+
+void SpecialSkillAnimator::AdjustCameraPosition() {
+  if (!specialCamera_) return;
+  Engine::SceneObject& camera = specialCamera_->Object();
+  const float halfHeight = specialCamera_->OrthographicSize();
+  const Vector2 half{halfHeight * Engine::Screen::Aspect() * screenWidthRate_, halfHeight};
+  camera.SetLocalPosition({0, 0, CameraDepth});
+  const Vector3 at = camera.Position();
+  camera.SetPosition(Vector3::From(ClampToArea({at.x, at.y}, half, mapPos_, mapSizeExtents_), at.z));
 }
 
 void SpecialSkillAnimator::UpdateOrderInLayer() {

@@ -9,6 +9,7 @@
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Flow/InGameTutorialState.h"
 #include "Domain/User/Model/UserPreferences.h"
+#include "Engine/Animation/Tween.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Scene/Field.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
@@ -16,6 +17,7 @@
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 
 namespace Vorlan::Engine {
+class Camera;
 class CanvasGroup;
 class SequencePlayer;
 }  // namespace Vorlan::Engine
@@ -46,10 +48,24 @@ class SpecialSkillCutinAnimator final : public Engine::Component {
 };
 
 /// A hero's special skill played out over the field: its sequence tells the moment the skill lands (`ExecuteAttack`, or the
-/// "Impact" signal) and its end; sounds, speed and sorting follow the sequence's calls. On the root of every cinematic
-/// template; the battle's director owns the instances.
+/// "Impact" signal) and its end; sounds, speed, shakes and sorting follow the sequence's calls. Its own camera looks at the
+/// aimed point but never past the map's background. On the root of every cinematic template; the battle's director owns the
+/// instances.
 class SpecialSkillAnimator final : public Engine::Component {
  public:
+  /// How the camera trembles at `ShakeCamera`: for `Duration` seconds, up to `Strength` world units, `Vibrato` swings a
+  /// second, each missing the opposite direction by up to `Randomness` degrees.
+  struct ShakeParameter {
+    float duration = 0.5f;
+    float strength = 3;
+    int vibrato = 10;
+    int randomness = 90;
+    [[nodiscard]] float Duration() const { return duration; }
+    [[nodiscard]] float Strength() const { return strength; }
+    [[nodiscard]] int Vibrato() const { return vibrato; }
+    [[nodiscard]] int Randomness() const { return randomness; }
+  };
+
   /// Which sorting a part of the cinematic takes.
   struct LayerSetting {
     int layer = 0;
@@ -73,13 +89,30 @@ class SpecialSkillAnimator final : public Engine::Component {
   void UpdateOrderInLayer();
   void ResetSeQueue();
   void ResetPlaySpeed() { ChangePlaySpeed(1); }
+  void ShakeCamera();
+  /// Puts the camera on its parent, then inside the map's background.
+  void AdjustCameraPosition();
+
+  /// The share of the screen's width that the map's own aspect takes, 1 where the screen is not wider.
+  [[nodiscard]] static float ScreenWidthRate(Vector2 screenSize);
+  /// The middle of the view that keeps `half` of a view around `wanted` within `area`; where the view is the larger, low wins
+  /// below it and high above.
+  [[nodiscard]] static Vector2 ClampToArea(Vector2 wanted, Vector2 half, Vector2 centre, Vector2 extents);
 
  private:
+  [[nodiscard]] ShakeParameter Shake() const { return {*shakeDuration_, *shakeStrength_, *shakeVibrato_, *shakeRandomness_}; }
+  void LateUpdate() override { AdjustCameraPosition(); }
   void OnTimelineEnd();
   [[nodiscard]] Engine::SceneObject& ViewParent() { return viewParent_ ? *viewParent_ : Object(); }
 
   Engine::OptionalRef<Engine::SceneObject> viewParent_{this, "viewParent"};
   Engine::OptionalRef<Engine::SceneObject> targetPosition_{this, "targetPosition"};
+  Engine::OptionalRef<Engine::Camera> specialCamera_{this, "specialCamera"};
+  Engine::OptionalRef<Engine::SceneObject> cameraShaker_{this, "cameraShaker"};
+  Engine::Field<float> shakeDuration_{this, "shakeDuration", ShakeParameter{}.duration};
+  Engine::Field<float> shakeStrength_{this, "shakeStrength", ShakeParameter{}.strength};
+  Engine::Field<int> shakeVibrato_{this, "shakeVibrato", ShakeParameter{}.vibrato};
+  Engine::Field<int> shakeRandomness_{this, "shakeRandomness", ShakeParameter{}.randomness};
   Engine::SequencePlayer* timeline_ = nullptr;
   std::vector<LayerSetting> layerSettings_;
   std::vector<Engine::AudioClipPtr> seList_;
@@ -89,6 +122,10 @@ class SpecialSkillAnimator final : public Engine::Component {
   bool isInitialized_ = false;
   bool isEndTimeline_ = false;
   bool isExecutedAttack_ = false;
+  float screenWidthRate_ = 1;
+  Vector2 mapPos_;
+  Vector2 mapSizeExtents_;
+  Engine::Tween shake_;
   App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
   const Domain::User::Model::IReadUserPreferences* readUserPreferences_ = nullptr;
 };

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "Presentation/InGame/FieldFixture.h"
+#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using Presentation::InGame::View::SpecialSkillAnimator;
+
+TEST(SpecialSkillCamera, UsesOnWideScreensOnlyTheMapsOwnShareOfTheWidth) {
+  EXPECT_FLOAT_EQ(SpecialSkillAnimator::ScreenWidthRate({1024, 768}), 1);
+  EXPECT_FLOAT_EQ(SpecialSkillAnimator::ScreenWidthRate({1334, 750}), 1);
+  EXPECT_NEAR(SpecialSkillAnimator::ScreenWidthRate({1500, 750}), 0.8893333f, 1e-6f);
+}
+
+TEST(SpecialSkillCamera, StaysInsideTheMapsBackground) {
+  // A background 20 by 10 around (0, 0), and a view 4 by 2.
+  const Vector2 centre{0, 0};
+  const Vector2 extents{10, 5};
+  const Vector2 half{2, 1};
+  struct Case {
+    Vector2 wanted;
+    Vector2 expected;
+  };
+  for (const auto& [wanted, expected] :
+       {Case{{3, 2}, {3, 2}}, Case{{-9.5f, 0}, {-8, 0}}, Case{{9, 4.5f}, {8, 4}}, Case{{0, -6}, {0, -4}}}) {
+    EXPECT_EQ(SpecialSkillAnimator::ClampToArea(wanted, half, centre, extents), expected) << wanted.x << ", " << wanted.y;
+  }
+  // A view wider than the background: below low it takes low, and otherwise high.
+  const Vector2 wide{12, 1};
+  EXPECT_EQ(SpecialSkillAnimator::ClampToArea({-5, 0}, wide, centre, extents).x, 2);
+  EXPECT_EQ(SpecialSkillAnimator::ClampToArea({5, 0}, wide, centre, extents).x, -2);
+}
+
+using SpecialSkillShake = FieldFixture;
+
+TEST_F(SpecialSkillShake, TremblesWithinItsStrengthAndComesBackToRest) {
+  auto& cinematic = Build<SpecialSkillAnimator>(R"(
+    <Object component="SpecialSkillAnimator" shakeDuration="0.5" shakeStrength="0.2">
+      <Object id="cameraShaker" name="Shaker"/>
+    </Object>)");
+  Engine::SceneObject& shaker = *cinematic.Object().Find("Shaker");
+  cinematic.ShakeCamera();
+  float farthest = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    loop.Step();
+    const Vector3 at = shaker.LocalPosition();
+    EXPECT_EQ(at.z, 0);
+    farthest = std::max({farthest, std::abs(at.x), std::abs(at.y)});
+  }
+  EXPECT_GT(farthest, 0.02f);
+  EXPECT_LE(farthest, 0.2f + 1e-4f);
+  loop.StepSeconds(0.4f);
+  EXPECT_EQ(shaker.LocalPosition(), Vector3{});
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
