@@ -24,6 +24,7 @@ struct AbsentUnisonUnitList final : Domain::Unit::UseCase::IUnisonUnitListRender
 class UnitReinforceMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindView<View::UnitSelect>(container);
+    BindView<Presentation::Unit::View::SortButtons>(container);
     BindView<View::UnitReinforce>(container);
     BindView<View::UnitReinforceTabGroup>(container);
     BindView<View::UnitLevelUp>(container);

@@ -14,8 +14,12 @@ constexpr int NoCondition = -1;
 }  // namespace
 
 UnitSelect::UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
-                       View::UnitSelect& view, Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort)
-    : view_(view), seen_(seen) {
+                       View::UnitSelect& view, Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen,
+                       Domain::Unit::Model::IUnitSort& sort)
+    : view_(view), sortButtons_(sortButtons), seen_(seen), sort_(sort) {
+  sortButtons.OnSort().Subscribe(lifetime_,
+                                 [this](Domain::Unit::Model::SortType type) { SetUnits(sort_.SetSortType(type).GetUnits()); });
+  sortButtons.OnOrder().Subscribe(lifetime_, [this](Domain::OrderType order) { SetUnits(sort_.SetOrderType(order).GetUnits()); });
   view.OnSelect().Subscribe(lifetime_, [this, &screen](const UnitPtr& unit) {
     Hide();
     screen.Show(unit);

@@ -8,6 +8,7 @@
 #include "Domain/User/Model/UserCollections.h"
 #include "Domain/User/Model/Wallet.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+#include "Presentation/Unit/View/UnitList.h"
 
 /// The presenters of the reinforcement menu: the list, the screen with its tabs, and the confirmations they open.
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter {
@@ -16,20 +17,22 @@ namespace Model = Domain::Menu::UnitReinforceMenu::Model;
 namespace UseCase = Domain::Menu::UnitReinforceMenu::UseCase;
 using Domain::Unit::Model::UnitPtr;
 
-/// The list of the player's units. The list has no sort buttons of its own, so resetting the sort leaves nothing to redraw.
+/// The list of the player's units, sorted again at each key or order that the player chooses.
 class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::Unit::UseCase::ISortButton, public Subscriber {
  public:
   UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen, View::UnitSelect& view,
-             Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort);
+             Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort);
 
   void Show() override { view_.Show(); }
   void Hide() override { view_.Hide(); }
   void SetUnits(const Model::UnitList& units) override;
-  void ResetSort() override {}
+  void ResetSort() override { sortButtons_.Initialize(sort_.SortType(), sort_.OrderType()); }
 
  private:
   View::UnitSelect& view_;
+  Unit::View::SortButtons& sortButtons_;
   Domain::User::Model::IUserUnits& seen_;
+  Domain::Unit::Model::IUnitSort& sort_;
 };
 
 /// The screen of one unit: it loads every tab's model, and keeps the tabs that a quest opens locked until then.

@@ -195,7 +195,9 @@ void UnitLevelUp::UpdateItems(const Model::IUnitLevelUp& model) {
   levelUpButton_->SetInteractable(!isLevelMax && sum > 0);
   resetButton_->SetInteractable(!isLevelMax && sum > 0);
   autoButton_->SetInteractable(!isLevelMax);
-  status_->SetGauge(model.GetUnitLevel(), model.AfterUnit()->RarityStatus().IsMaxLevel());
+  // Before any pick the model may have no unit after; the gauge then reads the unit as it is.
+  const UnitPtr& after = model.AfterUnit() ? model.AfterUnit() : unit_;
+  status_->SetGauge(model.GetUnitLevel(), after->RarityStatus().IsMaxLevel());
 }
 
 Routine UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) {
