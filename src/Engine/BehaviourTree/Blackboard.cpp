@@ -34,6 +34,32 @@ const bool builtIn = [] {
 
 }  // namespace
 
+namespace {
+
+/// Innermost last.
+std::vector<ReadValuesScope::Values*>& ReadScopes() {
+  static std::vector<ReadValuesScope::Values*> scopes;
+  return scopes;
+}
+
+}  // namespace
+
+ReadValuesScope::ReadValuesScope(Values& values) { ReadScopes().push_back(&values); }
+
+ReadValuesScope::~ReadValuesScope() { ReadScopes().pop_back(); }
+
+std::any ValueType::Parse(std::string_view text) const {
+  const auto key = std::pair(this, std::string(text));
+  std::optional<std::any> value;
+  for (auto scope = ReadScopes().rbegin(); scope != ReadScopes().rend() && !value; ++scope) {
+    if (const auto found = (*scope)->find(key); found != (*scope)->end()) value = found->second;
+  }
+  if (!value) value = parse(text);
+  // Inner scopes keep it too: they may be made again after the outer ones have gone.
+  for (ReadValuesScope::Values* scope : ReadScopes()) scope->try_emplace(key, *value);
+  return *value;
+}
+
 const ValueType& ValueType::Object() {
   static const ValueType object{
       .name = "object",

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct ValueType {
   std::function<bool(const std::any&, const std::any&)> equals;
   std::function<bool(const std::any&, const std::any&)> less;
 
+  /// `parse`, but a text that a `ReadValuesScope` in force has read before gives the value that it was read as then.
+  [[nodiscard]] std::any Parse(std::string_view text) const;
+
   /// The kind that holds any value, which files call "object".
   static const ValueType& Object();
   [[nodiscard]] static const ValueType* Named(std::string_view name);
@@ -43,6 +47,20 @@ struct ValueType {
 
  private:
   static bool Add(std::unique_ptr<ValueType> type);
+};
+
+/// Keeps the values that texts are read as while it is in force, in `values`: `ValueType::Parse` looks there and in the scopes
+/// around it first. A downloaded asset that a file names can be read only while the file's bundle is open, which is while the
+/// file itself is read; what is made from the file later takes the values from here.
+class ReadValuesScope {
+ public:
+  /// By kind and text.
+  using Values = std::map<std::pair<const ValueType*, std::string>, std::any>;
+
+  explicit ReadValuesScope(Values& values);
+  ReadValuesScope(const ReadValuesScope&) = delete;
+  ReadValuesScope& operator=(const ReadValuesScope&) = delete;
+  ~ReadValuesScope();
 };
 
 /// One named value of a blackboard.
@@ -223,7 +241,7 @@ class Parameter final : public ParameterBase {
     } else if constexpr (DescribedEnum<T>) {
       value_ = Parsed<T>(text);
     } else {
-      value_ = std::any_cast<T>(Type().parse(text));
+      value_ = std::any_cast<T>(Type().Parse(text));
     }
   }
   [[nodiscard]] const ValueType& Type() const override {

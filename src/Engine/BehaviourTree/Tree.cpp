@@ -58,7 +58,7 @@ class TreeReader {
       const ValueType* type = ValueType::Named(typeName);
       if (!type) entry.where.Fail(fmt::format("there is no kind of value called \"{}\"", typeName));
       std::any value = type->makeDefault();
-      if (const std::string* text = entry.Find("value")) entry.where.Blame("value", [&] { value = type->parse(*text); });
+      if (const std::string* text = entry.Find("value")) entry.where.Blame("value", [&] { value = type->Parse(*text); });
       blackboard.Add(name, *type, std::move(value));
     }
   }
@@ -171,7 +171,7 @@ class TreeReader {
       Element inlineTree = element;
       inlineTree.attributes.clear();
       auto tree = std::make_shared<const TreeAsset>(std::move(inlineTree));
-      // A first copy now finds its faults while the file is read, and the trees that it names while they can be read.
+      // A first copy now finds its faults while the file is read, and reads what it names while that can be read.
       (void)tree->Instantiate();
       node->SetInline(std::move(tree));
     }
@@ -185,12 +185,6 @@ class TreeReader {
 std::set<std::string, std::less<>>& Reading() {
   static std::set<std::string, std::less<>> reading;
   return reading;
-}
-
-/// The trees whose copies are being made, innermost last.
-std::vector<const TreeAsset*>& Making() {
-  static std::vector<const TreeAsset*> making;
-  return making;
 }
 
 }  // namespace
@@ -289,12 +283,7 @@ std::unique_ptr<BehaviourTree> TreeAsset::Instantiate() const {
   if (root_.tag != "tree" && root_.tag != "SubTree" && root_.tag != "BlackboardParentingSubTree") {
     root_.where.Fail(fmt::format("a tree file holds <tree>, not <{}>", root_.tag));
   }
-  struct Made {
-    explicit Made(const TreeAsset* asset) { Making().push_back(asset); }
-    Made(const Made&) = delete;
-    Made& operator=(const Made&) = delete;
-    ~Made() { Making().pop_back(); }
-  } made(this);
+  const ReadValuesScope reading(read_);
   return TreeReader(name_).Tree(root_);
 }
 
@@ -312,15 +301,9 @@ void ReadAsset(std::string_view address, std::shared_ptr<const TreeAsset>& asset
   Reading().erase(Reading().find(address));
 }
 
-// A downloaded tree can be read only while its bundle is open, which is while the file that names it is read: the first copy,
-// which `Parse` makes, reads it then, and every tree being made keeps it for the copies that are made later.
 void ParseValue(std::string_view text, TreeAssetPtr& value) {
-  for (auto maker = Making().rbegin(); maker != Making().rend() && !value; ++maker) {
-    if (const auto found = (*maker)->named_.find(text); found != (*maker)->named_.end()) value = found->second;
-  }
-  if (!value) value = Resources::Load<TreeAsset>(text);
+  value = Resources::Load<TreeAsset>(text);
   if (!value) throw std::invalid_argument(fmt::format("there is no tree at {}", text));
-  for (const TreeAsset* maker : Making()) maker->named_.try_emplace(std::string(text), value);
 }
 
 void BehaviourTreeOwner::SetGraph(TreeAssetPtr asset) {

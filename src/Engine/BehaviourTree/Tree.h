@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,12 +93,10 @@ class TreeAsset {
   [[nodiscard]] std::unique_ptr<BehaviourTree> Instantiate() const;
 
  private:
-  friend void ParseValue(std::string_view text, TreeAssetPtr& value);
-
   Element root_;
   std::string name_;
-  /// The trees that its file names, by address, as they were read along with it.
-  mutable std::map<std::string, TreeAssetPtr, std::less<>> named_;
+  /// What its texts were read as by the first copy, which `Parse` makes while the file is read.
+  mutable ReadValuesScope::Values read_;
 };
 
 /// "<address>.xml".

@@ -235,19 +235,24 @@ TEST_F(TreeTest, NestedTreesRunOnTheSameAgentAndSeeTheOuterVariables) {
   EXPECT_EQ(owner.GetBlackboard().Find("Inner"), nullptr);
 }
 
-TEST_F(TreeTest, TreesThatAFileNamesAreReadWithItAndServeItsLaterCopies) {
+TEST_F(TreeTest, WhatAFileNamesIsReadWithItAndServesItsLaterCopies) {
   TreeAssetPtr tree;
   {
     // A downloaded bundle is open only while the file that is asked for is read.
     const Assets::Overlay bundle([](std::string_view path) -> std::optional<std::string> {
       if (path == "Trees/Inner.xml") return R"(<tree repeat="false"><Script label="inner"/></tree>)";
       if (path == "Trees/Other.xml") return R"(<tree repeat="false"><Script label="other"/></tree>)";
+      if (path == "Trees/Third.xml") return R"(<tree repeat="false"><Script label="third"/></tree>)";
       if (path == "Trees/Middle.xml") return R"(<tree repeat="false"><SubTree src="Trees/Inner"/></tree>)";
       if (path == "Trees/Outer.xml") {
-        return R"(<tree repeat="false"><Sequence>
-                    <SubTree src="Trees/Middle"/>
-                    <SubTree><SubTree src="Trees/Other"/></SubTree>
-                  </Sequence></tree>)";
+        return R"(<tree repeat="false">
+                    <Blackboard><Variable name="Next" type="BehaviourTree" value="Trees/Third"/></Blackboard>
+                    <Sequence>
+                      <SubTree src="Trees/Middle"/>
+                      <SubTree><SubTree src="Trees/Other"/></SubTree>
+                      <SubTree src="$Next"/>
+                    </Sequence>
+                  </tree>)";
       }
       return std::nullopt;
     });
@@ -256,7 +261,8 @@ TEST_F(TreeTest, TreesThatAFileNamesAreReadWithItAndServeItsLaterCopies) {
   ASSERT_TRUE(tree);
   SceneObject::Create("Boss").AddComponent<BehaviourTreeOwner>().SetGraph(tree);
   Step(2);
-  EXPECT_THAT(calls, ElementsAre("inner.execute", "other.execute")) << "through a named tree and through a tree of its own";
+  EXPECT_THAT(calls, ElementsAre("inner.execute", "other.execute", "third.execute"))
+      << "through a named tree, a tree of its own and a variable";
 }
 
 TEST_F(TreeTest, TheOwnerStartsByItselfOnceItHasATreeAndStopsWithItsObject) {
