@@ -294,6 +294,8 @@ void GachaResultItem::Hide() {
 void GachaResultItem::SetItem(const Model::GachaItem& item, int dummyRarity) {
   item_ = item;
   DestroyEffect();
+  animatorHelper_->SetEndFrame(ResetStateName);
+  animatorHelper_->Stop();
   for (auto& background : unitBgs_) background.SetActive(false);
   if (item.IsItem()) {
     rarity_ = 0;

@@ -173,6 +173,8 @@ class GachaResultItem final : public Engine::Component {
  public:
   static constexpr const char* UnitBgAnimationStateName = "Gacha_4_BgImage_Out";
   static constexpr const char* UnitBgKeepStateName = "Gacha_4_BgImage_Keep";
+  /// Poses the card as it is before any step.
+  static constexpr const char* ResetStateName = "Reset";
 
   VORLAN_NESTED_ENUM(FlowState, In, ShowRarity, OverlapAwakingPoint, OverlapAwakingStone, AwakingStoneEffect, GaugePopUp,
                      GaugeAwakingPoint);

@@ -63,7 +63,10 @@ void GachaBanners::SetBanners(int index, const std::vector<Model::BannerInfo>& i
   forwarding_.Clear();
   fixedBannerRoot_->DestroyChildren();
   scrollBannerRoot_->DestroyChildren();
-  Engine::SceneObject& parent = infos.size() < ScrollFrom ? *fixedBannerRoot_ : *scrollBannerRoot_;
+  const bool isFixed = infos.size() < ScrollFrom;
+  fixedBannerRoot_->SetActive(isFixed);
+  scrollView_->SetActive(!isFixed);
+  Engine::SceneObject& parent = isFixed ? *fixedBannerRoot_ : *scrollBannerRoot_;
   for (const auto& info : infos) {
     auto& banner = bannerTemplate_->Instantiate<GachaBanner>(parent);
     banner.Object().SetName(fmt::format("GachaBanner{}", info.LineUpId));

@@ -65,6 +65,8 @@ class GachaBanners final : public Engine::Component {
  private:
   Engine::TemplateRef bannerTemplate_{this, "bannerTemplate"};
   Engine::Ref<Engine::SceneObject> scrollBannerRoot_{this, "scrollBannerRoot"};
+  /// Shown only while the banners scroll, since it would take the taps of the fixed ones.
+  Engine::Ref<Engine::SceneObject> scrollView_{this, "scrollView"};
   Engine::Ref<Engine::SceneObject> fixedBannerRoot_{this, "fixedBannerRoot"};
   std::vector<GachaBanner*> banners_;
   Lifetime forwarding_;
