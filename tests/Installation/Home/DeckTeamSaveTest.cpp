@@ -160,5 +160,17 @@ TEST_F(DeckTeamSaveTest, ARenameIsSentAtOnceAndAnUnchangedNameNotAtAll) {
   EXPECT_EQ(first_->Name(), "遊撃隊");
 }
 
+TEST_F(DeckTeamSaveTest, ANameIsTrimmedAndFilteredBeforeItIsSentAndABlankOneRestored) {
+  Find<Team::View::TeamTabGroup>("TeamTabs").SetNgWord([](std::string name) {
+    const auto at = name.find("ばか");
+    return at == std::string::npos ? name : name.replace(at, std::string("ばか").size(), "＊＊");
+  });
+  Rename(1, "   ");
+  EXPECT_TRUE(server_.saves.empty());
+  EXPECT_EQ(first_->Name(), "先発");
+  Rename(1, "  ばか隊  ");
+  EXPECT_THAT(server_.saves, testing::ElementsAre("＊＊隊:"));
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter
