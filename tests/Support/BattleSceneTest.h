@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
 #include "Data/DataStore/Master/QuestRows.h"
@@ -7,7 +10,9 @@
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
+#include "Engine/Graphics/Png.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Storage/Files.h"
 #include "Support/Content.h"
 #include "Support/SandboxTest.h"
 
@@ -49,6 +54,14 @@ class BattleSceneTest : public SandboxTest {
     Load(handOver);
     return robot_.StepUntil([] { return IsIn("InGameSetup"); }) && robot_.StepUntil([] { return IsIn("InGame"); }) &&
            robot_.StepUntil([] { return IsPlay(InBattle<IReadOnlyInGameModeStatus>().Mode().Value()); });
+  }
+
+  /// For looking at: `VORLAN_SHOTS=folder` keeps the pictures.
+  void Shot(std::string_view name) {
+    const char* folder = std::getenv("VORLAN_SHOTS");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    Engine::Files::Write(std::filesystem::path(folder) / (std::string(name) + ".png"), Engine::Png::Encode(host_.Screenshot()));
   }
 
   static bool IsIn(std::string_view scene) { return Engine::Stage::Current().ActiveScene().Name() == scene; }

@@ -43,10 +43,10 @@ class Robot {
 
   void TapAt(Vector2 point, float seconds = 0);
   void DragBetween(Vector2 from, Vector2 to);
+  /// Waits until the target can be reached and has come to rest, and gives the point of the screen to touch it at.
+  Vector2 Aim(std::string_view target);
 
  private:
-  /// Waits until the target can be reached and has come to rest.
-  Vector2 Aim(std::string_view target);
   void Slide(Vector2 from, Vector2 to);
   void Release(Vector2 point);
 

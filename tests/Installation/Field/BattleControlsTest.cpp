@@ -1,8 +1,10 @@
+#include "Core/Format.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
+#include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Skill/SkillAutoMode.h"
 #include "Domain/InGame/Model/Skill/SpecialPoint.h"
@@ -14,6 +16,9 @@
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/CameraController.h"
+#include "Presentation/InGame/View/Deck/AllyDragManager.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
+#include "Presentation/InGame/View/Map/Map.h"
 #include "Support/BattleSceneTest.h"
 
 namespace Vorlan::Testing {
@@ -195,6 +200,78 @@ TEST_F(ActiveSkillMarkTest, MarksTheHeroAndWhatItsSkillWouldReachWhileItsMenuIsO
   InBattle<View::IUnitMenu>().CloseMenu();
   robot_.Step();
   EXPECT_TRUE(marks().empty());
+}
+
+/// A hero dragged from its deck icon by a real finger.
+class AllyDragTest : public BattleSceneTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play(MainQuest(1, 8)));
+    unit_ = InBattle<IDeck>().Get(InDeckIndex(0));
+    ASSERT_TRUE(robot_.StepUntil([this] { return InBattle<IPlayerCost>().Enough(unit_->Cost()); }, 40));
+  }
+
+  /// Takes Akari from the deck and holds her over point 1, which takes a melee hero.
+  void DragOverPoint() {
+    const Vector2 from = robot_.Aim(Format("AllyIcon{0}", unit_->UnitId().Value()));
+    point_ = InBattle<View::Map>().GetAllyPosition(PositionId(1));
+    ASSERT_NE(point_, nullptr);
+    over_ = Engine::Camera::Main()->WorldToScreenPoint(point_->View().Position().XY());
+    Engine::Input::Current().PointerDown(from);
+    robot_.Step();
+    for (int frame = 1; frame <= 12; ++frame) {
+      Engine::Input::Current().PointerMove(Lerp(from, over_, static_cast<float>(frame) / 12));
+      robot_.Step();
+    }
+    robot_.Step(3);
+  }
+
+  static bool IsDragging() { return InBattle<IAllyDragObservable>().IsDragging().Value(); }
+  static View::AllyDraggableUnit* Draggable() { return Engine::Stage::Current().FindComponent<View::AllyDraggableUnit>(); }
+  static bool CanPanAndZoom() { return InBattle<View::CameraController>().IsEnable(); }
+  static const std::vector<IAllyUnit*>& Allies() { return InBattle<ISpawnedUnitList>().GetAllyList().Items(); }
+
+  const IDeckUnit* unit_ = nullptr;
+  const View::AllyPositionBase* point_ = nullptr;
+  Vector2 over_;
+};
+
+TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedThereOnRelease) {
+  DragOverPoint();
+  ASSERT_TRUE(IsDragging());
+  EXPECT_FALSE(CanPanAndZoom());
+  EXPECT_EQ(InBattle<IInGameTime>().TimeScale(), 0);
+  View::AllyDraggableUnit* draggable = Draggable();
+  ASSERT_NE(draggable, nullptr);
+  EXPECT_EQ(draggable->TargetPosition(), point_);
+  const Engine::SceneObject& figure = *draggable->Object().Find("View");
+  EXPECT_EQ(figure.Position().XY(), point_->View().Position().XY());
+  const Engine::SceneObject& range = *draggable->Object().Find("AttackRange");
+  EXPECT_TRUE(range.ActiveSelf());
+  EXPECT_FLOAT_EQ(range.LocalScale().x, 2 * static_cast<float>(unit_->Status().AttackRange) / 100);
+  Shot("dragging");
+
+  Engine::Input::Current().PointerUp(over_);
+  robot_.Step(2);
+  ASSERT_EQ(Allies().size(), 1U);
+  EXPECT_EQ(Allies()[0]->Placement().PositionId(), PositionId(1));
+  EXPECT_FALSE(IsDragging());
+  EXPECT_TRUE(CanPanAndZoom());
+  EXPECT_EQ(Draggable(), nullptr);
+}
+
+TEST_F(AllyDragTest, APauseDropsTheHeroInHandAndPlacesNothing) {
+  DragOverPoint();
+  ASSERT_TRUE(IsDragging());
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Pause);
+  robot_.Step();
+  EXPECT_FALSE(IsDragging());
+  EXPECT_TRUE(CanPanAndZoom());
+  EXPECT_EQ(Draggable(), nullptr);
+  Engine::Input::Current().PointerUp(over_);
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Play);
+  robot_.Step(2);
+  EXPECT_TRUE(Allies().empty());
 }
 
 }  // namespace

@@ -83,14 +83,6 @@ class BattleFieldTest : public BattleSceneTest {
     return InBattle<View::IAllySpawnedUnitViewList>().GetAllyList();
   }
 
-  /// For looking at: `VORLAN_SHOTS=folder` keeps the pictures.
-  void Shot(std::string_view name) {
-    const char* folder = std::getenv("VORLAN_SHOTS");
-    if (!folder) return;
-    std::filesystem::create_directories(folder);
-    Engine::Files::Write(std::filesystem::path(folder) / (std::string(name) + ".png"), Engine::Png::Encode(host_.Screenshot()));
-  }
-
   /// Fires the special skill of `hero` at its own feet, as the aiming controls do on release, and gives the modes that
   /// the battle passes through until it plays again.
   std::vector<InGameMode> FireSpecialSkill(View::AllyUnitBase& hero) {

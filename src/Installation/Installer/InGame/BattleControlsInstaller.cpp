@@ -3,6 +3,7 @@
 #include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
+#include "Presentation/InGame/View/Deck/AllyDragManager.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/Hud/PanelFlags.h"
@@ -41,6 +42,7 @@ class FieldControlsInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     namespace View = Presentation::InGame::View;
     BindView<View::SpecialSkillRangeSelector, View::ISpecialSkillRangeSelector>(container);
+    BindView<View::AllyDragManager>(container);
   }
 };
 VORLAN_COMPONENT(FieldControlsInstaller);
