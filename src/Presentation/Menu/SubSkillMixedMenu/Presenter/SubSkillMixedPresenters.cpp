@@ -11,14 +11,14 @@ std::vector<int> IdsOf(const Model::GadgetSubSkillList& subSkills) {
 }
 
 /// After each change of the pick.
-void ShowPick(const Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::SubSkillList& list) {
+void ShowPick(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::ISubSkillListRenderer& list) {
   top.SetSelectedCountText(model.SelectedSubSkillCount());
   top.SetInteractiveResetButton(!model.IsEmptySelectedSubSkill());
   top.SetInteractiveMixButton(model.IsRollable());
   list.SetPanelSelectedCount(model.SelectedSubSkillMap(), model.IsMaxSelectedSubSkill());
 }
 
-void ClearPick(View::SubSkillMixedTop& top) {
+void ClearPick(View::ISubSkillMixedTopRenderer& top) {
   top.SetSelectedCountText(0);
   top.SetInteractiveResetButton(false);
   top.SetInteractiveMixButton(false);
@@ -27,8 +27,8 @@ void ClearPick(View::SubSkillMixedTop& top) {
 }  // namespace
 
 SubSkillMixedTop::SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::ISubSkillMixedService& service,
-                                   View::SubSkillMixedTop& top, View::RaritySelect& rarity, View::SubSkillList& list,
-                                   App::Modal::IModalSystem& modals)
+                                   View::ISubSkillMixedTopRenderer& top, View::IRaritySelectRenderer& rarity,
+                                   View::ISubSkillListRenderer& list, App::Modal::IModalSystem& modals)
     : model_(model), service_(service), top_(top), rarity_(rarity), list_(list) {
   top.OnClickResetButton().Subscribe(lifetime_, [this] {
     model_.ClearSelectedSubSkillMap(true);
@@ -80,8 +80,8 @@ Model::SubSkillCounts AutoSelection(const Model::GadgetSubSkillList& offered) {
   return pick;
 }
 
-RaritySelect::RaritySelect(Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::RaritySelect& rarity,
-                           View::SubSkillList& list) {
+RaritySelect::RaritySelect(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
+                           View::IRaritySelectRenderer& rarity, View::ISubSkillListRenderer& list) {
   rarity.OnClickPulldownButton().Subscribe(lifetime_, [this, &rarity] {
     if (isOpenedPulldown_)
       rarity.ClosePulldown();
@@ -105,7 +105,8 @@ RaritySelect::RaritySelect(Model::ISubSkillMixed& model, View::SubSkillMixedTop&
   });
 }
 
-SubSkillList::SubSkillList(Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::SubSkillList& list) {
+SubSkillList::SubSkillList(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
+                           View::ISubSkillListRenderer& list) {
   list.OnClickAddButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
     model.AddSelectedSubSkill(subSkill->GadgetSubSkillId);
     ShowPick(model, top, list);
@@ -118,7 +119,7 @@ SubSkillList::SubSkillList(Model::ISubSkillMixed& model, View::SubSkillMixedTop&
 }
 
 ModalSubSkillMixConfirm::ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service,
-                                                 View::SubSkillMixedTop& top, UseCase::ISubSkillMixedTopRenderable& menu,
+                                                 View::ISubSkillMixedTopRenderer& top, UseCase::ISubSkillMixedTopRenderable& menu,
                                                  App::Modal::IModalSystem& modals)
     : service_(service), menu_(menu), modals_(modals) {
   top.OnClickMixButton().Subscribe(lifetime_, [this, &model] {
@@ -129,7 +130,7 @@ ModalSubSkillMixConfirm::ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, U
 
 void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters) {
   auto* modal = modals_.Open(parameters);
-  auto* view = dynamic_cast<View::ModalSubSkillMixConfirm*>(modal);
+  auto* view = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(modal);
   if (!view) return;
   Engine::Handle<View::ModalSubSkillMixConfirm> confirm(*view);
   view->OnClickMixButton().Subscribe(view->GetLifetime(), [this, parameters, confirm] {
@@ -151,7 +152,7 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
   });
 }
 
-ModalSubSkillMixShortage::ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::SubSkillMixedTop& top,
+ModalSubSkillMixShortage::ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
                                                    App::Modal::IModalSystem& modals) {
   top.OnClickMixButton().Subscribe(lifetime_, [&model, &modals] {
     if (model.IsRollable()) return;

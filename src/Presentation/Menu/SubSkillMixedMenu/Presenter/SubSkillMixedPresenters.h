@@ -17,22 +17,24 @@ using Domain::Gadget::Model::GadgetSubSkillRank;
 /// Starts the menu over, and answers reset, automatic pick and the notes.
 class SubSkillMixedTop final : public UseCase::ISubSkillMixedTopRenderable, public Subscriber {
  public:
-  SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::ISubSkillMixedService& service, View::SubSkillMixedTop& top,
-                   View::RaritySelect& rarity, View::SubSkillList& list, App::Modal::IModalSystem& modals);
+  SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::ISubSkillMixedService& service,
+                   View::ISubSkillMixedTopRenderer& top, View::IRaritySelectRenderer& rarity, View::ISubSkillListRenderer& list,
+                   App::Modal::IModalSystem& modals);
 
   void Show(GadgetSubSkillRank rarity, bool isInitSelectedValue) override;
 
  private:
   Model::ISubSkillMixed& model_;
   const UseCase::ISubSkillMixedService& service_;
-  View::SubSkillMixedTop& top_;
-  View::RaritySelect& rarity_;
-  View::SubSkillList& list_;
+  View::ISubSkillMixedTopRenderer& top_;
+  View::IRaritySelectRenderer& rarity_;
+  View::ISubSkillListRenderer& list_;
 };
 
 class RaritySelect final : public Subscriber {
  public:
-  RaritySelect(Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::RaritySelect& rarity, View::SubSkillList& list);
+  RaritySelect(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::IRaritySelectRenderer& rarity,
+               View::ISubSkillListRenderer& list);
 
  private:
   bool isOpenedPulldown_ = false;
@@ -40,14 +42,15 @@ class RaritySelect final : public Subscriber {
 
 class SubSkillList final : public Subscriber {
  public:
-  SubSkillList(Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, View::SubSkillList& list);
+  SubSkillList(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::ISubSkillListRenderer& list);
 };
 
 /// A pick of a whole number of tens asks whether to mix, sends the mix and shows what it drew.
 class ModalSubSkillMixConfirm final : public Subscriber {
  public:
-  ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service, View::SubSkillMixedTop& top,
-                          UseCase::ISubSkillMixedTopRenderable& menu, App::Modal::IModalSystem& modals);
+  ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service,
+                          View::ISubSkillMixedTopRenderer& top, UseCase::ISubSkillMixedTopRenderable& menu,
+                          App::Modal::IModalSystem& modals);
 
  private:
   void Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters);
@@ -60,7 +63,8 @@ class ModalSubSkillMixConfirm final : public Subscriber {
 /// Any other pick is told how many more it needs.
 class ModalSubSkillMixShortage final : public Subscriber {
  public:
-  ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::SubSkillMixedTop& top, App::Modal::IModalSystem& modals);
+  ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
+                           App::Modal::IModalSystem& modals);
 };
 
 }  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter

@@ -37,6 +37,8 @@ class SubSkillMixedTop final : public Engine::Component {
   Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
   Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
 };
+using ISubSkillMixedTopRenderer = SubSkillMixedTop;
+using ISubSkillMixedTopObservable = SubSkillMixedTop;
 
 /// One choice of the rarity pull-down.
 class RaritySelectButton final : public Engine::Component {
@@ -69,6 +71,8 @@ class RaritySelect final : public Engine::Component {
   Engine::Ref<Engine::Label> currentRarityText_{this, "currentRarityText"};
   Subject<GadgetSubSkillRank> selected_;
 };
+using IRaritySelectRenderer = RaritySelect;
+using IRaritySelectObservable = RaritySelect;
 
 /// A sub-skill with its count and its plus and minus buttons, which repeat while held.
 class SubSkillPanel final : public Engine::Component {
@@ -91,6 +95,8 @@ class SubSkillPanel final : public Engine::Component {
   Subject<GadgetSubSkillPtr> added_;
   Subject<GadgetSubSkillPtr> removed_;
 };
+using ISubSkillPanelRenderer = SubSkillPanel;
+using ISubSkillPanelObservable = SubSkillPanel;
 
 /// The owned sub-skills of the chosen rarity.
 class SubSkillList final : public Engine::Component {
@@ -111,6 +117,8 @@ class SubSkillList final : public Engine::Component {
   Subject<GadgetSubSkillPtr> added_;
   Subject<GadgetSubSkillPtr> removed_;
 };
+using ISubSkillListRenderer = SubSkillList;
+using ISubSkillListObservable = SubSkillList;
 
 class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::ModalSubSkillMixConfirmParameters> {
  public:
@@ -121,6 +129,7 @@ class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::Modal
 
   Engine::Ref<Engine::Button> mixButton_{this, "mixButton"};
 };
+using IModalSubSkillMixConfirmRenderer = ModalSubSkillMixConfirm;
 
 /// What a mix drew, two sub-skills to a panel.
 class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalSubSkillMixResultParameters> {
@@ -130,6 +139,7 @@ class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalS
   Engine::RefList<Engine::SceneObject> panels_{this, "panels"};
   Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
 };
+using IModalSubSkillMixResultRenderer = ModalSubSkillMixResult;
 
 class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::ModalSubSkillMixShortageParameters> {
  private:
@@ -138,6 +148,7 @@ class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::Moda
   Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
   Engine::Ref<Engine::Label> shortageText_{this, "shortageText"};
 };
+using IModalSubSkillMixShortageRenderer = ModalSubSkillMixShortage;
 
 /// The notes on mixing; the template holds them.
 class ModalSubSkillMixedPrecautions final : public Modal::View::ModalView<Model::ModalSubSkillMixedPrecautionsParameters> {

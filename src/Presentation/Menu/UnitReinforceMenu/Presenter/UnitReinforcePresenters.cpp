@@ -14,8 +14,8 @@ constexpr int NoCondition = -1;
 }  // namespace
 
 UnitSelect::UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
-                       View::UnitSelect& view, Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen,
-                       Domain::Unit::Model::IUnitSort& sort)
+                       View::IUnitSelectRenderer& view, Unit::View::SortButtons& sortButtons,
+                       Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort)
     : view_(view), sortButtons_(sortButtons), seen_(seen), sort_(sort) {
   sortButtons.OnSort().Subscribe(lifetime_,
                                  [this](Domain::Unit::Model::SortType type) { SetUnits(sort_.SetSortType(type).GetUnits()); });
@@ -37,11 +37,11 @@ void UnitSelect::SetUnits(const Model::UnitList& units) {
 }
 
 UnitReinforce::UnitReinforce(const UseCase::IUnitReinforceService& service, Model::IUnitLevelUp& levelUp,
-                             Model::ISkillLevelUp& skillLevelUp, Model::IClassLevelUp& classLevelUp, View::UnitReinforce& view,
-                             View::UnitDetail& detail, UseCase::IClassLevelUpRenderable& classTab,
-                             View::UnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
-                             UseCase::ICheckViewdTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
-                             const Domain::Quest::UseCase::IQuestService& quests)
+                             Model::ISkillLevelUp& skillLevelUp, Model::IClassLevelUp& classLevelUp,
+                             View::IUnitReinforceRenderer& view, View::IUnitDetailRenderer& detail,
+                             UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs,
+                             UseCase::ICheckTabLock& checkLock, UseCase::ICheckViewdTabUnlock& checkViewed,
+                             App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests)
     : service_(service),
       levelUp_(levelUp),
       skillLevelUp_(skillLevelUp),
@@ -109,15 +109,16 @@ void UnitReinforce::TellLock(int index) {
     popups_.Show(view_.Transform(), "この強化項目は" + quest->QuestFullName() + "をクリアする事で解放されます");
 }
 
-UnitLevelUp::UnitLevelUp(View::UnitLevelUp& view, Model::IUnitLevelUp& model) : view_(view), model_(model) {
+UnitLevelUp::UnitLevelUp(View::IUnitLevelUpRenderer& view, Model::IUnitLevelUp& model) : view_(view), model_(model) {
   view.SetLevelUpModel(model);
 }
 
-UnitLevelUpButtons::UnitLevelUpButtons(View::UnitLevelUp& view, const Model::IUnitLevelUp& model, UseCase::IUnitLevelUp& levelUp,
-                                       UseCase::IUnitLevelUpItemAdd& add, UseCase::IUnitLevelUpItemRemove& remove,
-                                       UseCase::IUnitLevelUpItemMax& max, UseCase::IUnitLevelUpItemSelectReset& reset,
+UnitLevelUpButtons::UnitLevelUpButtons(View::IUnitLevelUpRenderer& view, const Model::IUnitLevelUp& model,
+                                       UseCase::IUnitLevelUp& levelUp, UseCase::IUnitLevelUpItemAdd& add,
+                                       UseCase::IUnitLevelUpItemRemove& remove, UseCase::IUnitLevelUpItemMax& max,
+                                       UseCase::IUnitLevelUpItemSelectReset& reset,
                                        UseCase::IUnitLevelUpItemAutoSelect& autoSelect,
-                                       App::PopupTextSystem::IPopupTextSystem& popups, View::UnitReinforce& screen,
+                                       App::PopupTextSystem::IPopupTextSystem& popups, View::IUnitReinforceRenderer& screen,
                                        UseCase::IModalUnitLevelUpConfirmRenderable& confirm) {
   view.OnPlusButton().Subscribe(lifetime_, [&add](std::int64_t id) { add.Do(id); });
   view.OnMinusButton().Subscribe(lifetime_, [&remove](std::int64_t id) { remove.Do(id); });
@@ -142,7 +143,7 @@ void UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Comp
   view_.StartRoutine(view_.LevelUp(model, isLevelUp, std::move(onFinish)));
 }
 
-SkillLevelUp::SkillLevelUp(View::SkillLevelUp& view, Model::ISkillLevelUp& model) : view_(view), model_(model) {
+SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model) : view_(view), model_(model) {
   view.OnSkillTab().Subscribe(lifetime_, [this](int index) {
     currentIndex_ = index;
     UpdateView();
@@ -150,7 +151,7 @@ SkillLevelUp::SkillLevelUp(View::SkillLevelUp& view, Model::ISkillLevelUp& model
   view.SetLevelUpModel(model);
 }
 
-SkillLevelUpButton::SkillLevelUpButton(View::SkillLevelUp& view, const Model::ISkillLevelUp& model,
+SkillLevelUpButton::SkillLevelUpButton(View::ISkillLevelUpRenderer& view, const Model::ISkillLevelUp& model,
                                        UseCase::ISkillLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
                                        const Domain::User::Model::Wallet& wallet,
                                        Model::IModalSkillLevelUpConfirmParameters& confirmation,
@@ -184,10 +185,11 @@ void SkillLevelUpButton::Confirm() {
   confirm_.Render(confirmation_.shared_from_this());
 }
 
-ClassLevelUp::ClassLevelUp(View::ClassLevelUp& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service)
+ClassLevelUp::ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model,
+                           const UseCase::IUnitReinforceService& service)
     : view_(view), model_(model), service_(service) {}
 
-ClassLevelUpButton::ClassLevelUpButton(View::ClassLevelUp& view, const Model::IClassLevelUp& model,
+ClassLevelUpButton::ClassLevelUpButton(View::IClassLevelUpRenderer& view, const Model::IClassLevelUp& model,
                                        UseCase::IClassLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
                                        const Domain::User::Model::Wallet& wallet,
                                        UseCase::IModalClassLevelUpConfirmRenderable& confirm)
@@ -249,7 +251,7 @@ void ClassLevelUpButton::Confirm() {
   confirm_.Render(parameters);
 }
 
-UnitDetail::UnitDetail(View::UnitDetail& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal) {
+UnitDetail::UnitDetail(View::IUnitDetailRenderer& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal) {
   view.OnPageTab().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
   view.OnArousalDetail().Subscribe(lifetime_, [&arousal](std::int64_t unitId) { arousal.Do(unitId); });
 }

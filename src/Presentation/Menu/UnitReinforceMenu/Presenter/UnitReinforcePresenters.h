@@ -20,8 +20,9 @@ using Domain::Unit::Model::UnitPtr;
 /// The list of the player's units, sorted again at each key or order that the player chooses.
 class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::Unit::UseCase::ISortButton, public Subscriber {
  public:
-  UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen, View::UnitSelect& view,
-             Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort);
+  UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
+             View::IUnitSelectRenderer& view, Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen,
+             Domain::Unit::Model::IUnitSort& sort);
 
   void Show() override { view_.Show(); }
   void Hide() override { view_.Hide(); }
@@ -29,7 +30,7 @@ class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::U
   void ResetSort() override { sortButtons_.Initialize(sort_.SortType(), sort_.OrderType()); }
 
  private:
-  View::UnitSelect& view_;
+  View::IUnitSelectRenderer& view_;
   Unit::View::SortButtons& sortButtons_;
   Domain::User::Model::IUserUnits& seen_;
   Domain::Unit::Model::IUnitSort& sort_;
@@ -44,8 +45,8 @@ class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Sub
   static constexpr int ClassQuestId = 1;
 
   UnitReinforce(const UseCase::IUnitReinforceService& service, Model::IUnitLevelUp& levelUp, Model::ISkillLevelUp& skillLevelUp,
-                Model::IClassLevelUp& classLevelUp, View::UnitReinforce& view, View::UnitDetail& detail,
-                UseCase::IClassLevelUpRenderable& classTab, View::UnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
+                Model::IClassLevelUp& classLevelUp, View::IUnitReinforceRenderer& view, View::IUnitDetailRenderer& detail,
+                UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
                 UseCase::ICheckViewdTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
                 const Domain::Quest::UseCase::IQuestService& quests);
 
@@ -61,10 +62,10 @@ class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Sub
   Model::IUnitLevelUp& levelUp_;
   Model::ISkillLevelUp& skillLevelUp_;
   Model::IClassLevelUp& classLevelUp_;
-  View::UnitReinforce& view_;
-  View::UnitDetail& detail_;
+  View::IUnitReinforceRenderer& view_;
+  View::IUnitDetailRenderer& detail_;
   UseCase::IClassLevelUpRenderable& classTab_;
-  View::UnitReinforceTabGroup& tabs_;
+  View::IUnitReinforceTabGroup& tabs_;
   UseCase::ICheckTabLock& checkLock_;
   UseCase::ICheckViewdTabUnlock& checkViewed_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
@@ -75,36 +76,36 @@ class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Sub
 /// The level-up tab.
 class UnitLevelUp final : public UseCase::IUnitLevelUpRenderable {
  public:
-  UnitLevelUp(View::UnitLevelUp& view, Model::IUnitLevelUp& model);
+  UnitLevelUp(View::IUnitLevelUpRenderer& view, Model::IUnitLevelUp& model);
 
   void UpdateView() override;
   void LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) override;
 
  private:
-  View::UnitLevelUp& view_;
+  View::IUnitLevelUpRenderer& view_;
   Model::IUnitLevelUp& model_;
 };
 
 /// The level-up tab's item and action buttons.
 class UnitLevelUpButtons final : public Subscriber {
  public:
-  UnitLevelUpButtons(View::UnitLevelUp& view, const Model::IUnitLevelUp& model, UseCase::IUnitLevelUp& levelUp,
+  UnitLevelUpButtons(View::IUnitLevelUpRenderer& view, const Model::IUnitLevelUp& model, UseCase::IUnitLevelUp& levelUp,
                      UseCase::IUnitLevelUpItemAdd& add, UseCase::IUnitLevelUpItemRemove& remove,
                      UseCase::IUnitLevelUpItemMax& max, UseCase::IUnitLevelUpItemSelectReset& reset,
                      UseCase::IUnitLevelUpItemAutoSelect& autoSelect, App::PopupTextSystem::IPopupTextSystem& popups,
-                     View::UnitReinforce& screen, UseCase::IModalUnitLevelUpConfirmRenderable& confirm);
+                     View::IUnitReinforceRenderer& screen, UseCase::IModalUnitLevelUpConfirmRenderable& confirm);
 };
 
 /// The skill tab: the chosen skill survives the reload after a level-up.
 class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subscriber {
  public:
-  SkillLevelUp(View::SkillLevelUp& view, Model::ISkillLevelUp& model);
+  SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model);
 
   void UpdateView() override;
   void LevelUp(Completion<> onFinish) override;
 
  private:
-  View::SkillLevelUp& view_;
+  View::ISkillLevelUpRenderer& view_;
   Model::ISkillLevelUp& model_;
   int currentIndex_ = 0;
 };
@@ -112,7 +113,7 @@ class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subsc
 /// The skill tab's button, which fills the menu's one confirmation and opens it.
 class SkillLevelUpButton final : public Subscriber {
  public:
-  SkillLevelUpButton(View::SkillLevelUp& view, const Model::ISkillLevelUp& model, UseCase::ISkillLevelUp& levelUp,
+  SkillLevelUpButton(View::ISkillLevelUpRenderer& view, const Model::ISkillLevelUp& model, UseCase::ISkillLevelUp& levelUp,
                      const UseCase::IUnitReinforceService& service, const Domain::User::Model::Wallet& wallet,
                      Model::IModalSkillLevelUpConfirmParameters& confirmation,
                      UseCase::IModalSkillLevelUpConfirmRenderable& confirm);
@@ -130,14 +131,14 @@ class SkillLevelUpButton final : public Subscriber {
 /// The class tab.
 class ClassLevelUp final : public UseCase::IClassLevelUpRenderable {
  public:
-  ClassLevelUp(View::ClassLevelUp& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service);
+  ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service);
 
   void SetUnit(const UnitPtr& unit) override;
   void UpdateView() override;
   void LevelUp(Completion<> onFinish) override;
 
  private:
-  View::ClassLevelUp& view_;
+  View::IClassLevelUpRenderer& view_;
   Model::IClassLevelUp& model_;
   const UseCase::IUnitReinforceService& service_;
   UnitPtr unit_;
@@ -146,7 +147,7 @@ class ClassLevelUp final : public UseCase::IClassLevelUpRenderable {
 /// The class tab's button: a new confirmation for each tap.
 class ClassLevelUpButton final : public Subscriber {
  public:
-  ClassLevelUpButton(View::ClassLevelUp& view, const Model::IClassLevelUp& model, UseCase::IClassLevelUp& levelUp,
+  ClassLevelUpButton(View::IClassLevelUpRenderer& view, const Model::IClassLevelUp& model, UseCase::IClassLevelUp& levelUp,
                      const UseCase::IUnitReinforceService& service, const Domain::User::Model::Wallet& wallet,
                      UseCase::IModalClassLevelUpConfirmRenderable& confirm);
 
@@ -163,7 +164,7 @@ class ClassLevelUpButton final : public Subscriber {
 /// The detail tab's pages, and the awakening of each level that its button opens.
 class UnitDetail final : public Subscriber {
  public:
-  UnitDetail(View::UnitDetail& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal);
+  UnitDetail(View::IUnitDetailRenderer& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal);
 };
 
 /// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.

@@ -62,6 +62,8 @@ class UnitSelect final : public Engine::Component {
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
   Subject<UnitPtr> selected_;
 };
+using IUnitSelectRenderer = UnitSelect;
+using IUnitSelectObservable = UnitSelect;
 
 /// An experience item, a material or a coin cost, each as the tabs show them.
 class SkillLevelUpNeedItem final : public Engine::Component {
@@ -115,6 +117,7 @@ class UnitReinforceSubViewBase : public Engine::Component {
   /// The detail tab has none.
   Engine::TemplateList levelUpEffect_{this, "levelUpEffect"};
 };
+using IUnitReinforceSubRenderer = UnitReinforceSubViewBase;
 
 /// One experience item with its plus, minus and max buttons.
 class UnitLevelUpItemButton final : public Engine::Component {
@@ -182,6 +185,7 @@ class UnitLevelUp final : public UnitReinforceSubViewBase {
   Subject<std::int64_t> minus_;
   Subject<std::int64_t> max_;
 };
+using IUnitLevelUpRenderer = UnitLevelUp;
 
 /// The skill level-up tab: one skill at a time, with the materials of its next level.
 class SkillLevelUp final : public UnitReinforceSubViewBase {
@@ -209,6 +213,8 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
   const Model::ISkillLevelUp* model_ = nullptr;
 };
+using ISkillLevelUpRenderer = SkillLevelUp;
+using ISkillLevelUpObservable = SkillLevelUp;
 
 /// The class level-up tab: the class's features, and the materials of its next level.
 class ClassLevelUp final : public UnitReinforceSubViewBase {
@@ -238,6 +244,8 @@ class ClassLevelUp final : public UnitReinforceSubViewBase {
   std::vector<int> held_;
   Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color::Gray()};
 };
+using IClassLevelUpRenderer = ClassLevelUp;
+using IClassLevelUpObservable = ClassLevelUp;
 
 /// The unit detail tab: its status, its skills and its profile.
 class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::UnitReinforceMenu::UseCase::IUnisonInfoObservable {
@@ -275,6 +283,7 @@ class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::U
   Engine::Ref<Engine::Label> info_{this, "info"};
   Engine::Ref<Engine::Label> series_{this, "series"};
 };
+using IUnitDetailRenderer = UnitDetail;
 
 /// The reinforcement screen around the four tabs: the unit's name and picture.
 class UnitReinforce final : public Engine::Component {
@@ -300,6 +309,8 @@ class UnitReinforce final : public Engine::Component {
   UnitPtr unit_;
   bool isInitialize_ = false;
 };
+using IUnitReinforceRenderer = UnitReinforce;
+using IUnitReinforceObservable = UnitReinforce;
 
 /// The four tabs, with the locks of those that a quest opens.
 class UnitReinforceTabGroup final : public Engine::Component {
@@ -318,6 +329,8 @@ class UnitReinforceTabGroup final : public Engine::Component {
   Engine::RefList<Common::View::TabLock> tabLocks_{this, "tabLocks"};
   Subject<int> tappedLock_;
 };
+using IUnitReinforceTabGroup = UnitReinforceTabGroup;
+using IUnitReinforceTabGroupObservable = UnitReinforceTabGroup;
 
 /// Asks whether to use the experience items; it lists every item, picked or not.
 class ModalUnitLevelUpConfirm final : public Modal::View::ModalView<Model::ModalUnitLevelUpConfirmParameters> {
@@ -371,6 +384,7 @@ class ModalSkillLevelUpConfirm final : public CoinConfirm<Model::ModalSkillLevel
   Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
   Engine::Ref<Engine::Label> skillLevel_{this, "skillLevel"};
 };
+using IModalSkillLevelUpConfirmRenderer = ModalSkillLevelUpConfirm;
 
 class ModalClassLevelUpConfirm final : public CoinConfirm<Model::ModalClassLevelUpConfirmParameters> {
  private:
@@ -379,5 +393,6 @@ class ModalClassLevelUpConfirm final : public CoinConfirm<Model::ModalClassLevel
   Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
   Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
 };
+using IModalClassLevelUpConfirmRenderer = ModalClassLevelUpConfirm;
 
 }  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View
