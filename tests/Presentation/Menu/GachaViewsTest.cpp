@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::Menu::GachaMenu::View {
+namespace {
+
+using Model::CostType;
+
+class GachaViews : public Testing::UiTest {
+ protected:
+  static std::string TextOf(std::string_view path) { return Find<Engine::Label>(path).Text(); }
+  static std::string TextBelow(Engine::SceneObject& root, std::string_view name) {
+    auto* found = root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; });
+    return found ? found->Require<Engine::Label>().Text() : "(none)";
+  }
+};
+
+TEST_F(GachaViews, ARollButtonNamesItsPriceAndDrawsAndOpensOnlyWhenItCanBePaid) {
+  struct Case {
+    CostType type;
+    int amount, outPerRoll, owned, dailyLimit, remaining;
+    const char* amountText;
+    const char* countText;
+    bool isInteractable;
+  };
+  const Case cases[] = {
+      {CostType::Diamond, 1500, 10, 200, 0, 0, "1,500", "10回", true},  // Short diamonds lead to the shop.
+      {CostType::PaidDiamond, 2500, 11, 0, 0, 0, "2,500", "10回 + 1回", true},
+      {CostType::GachaTicket, 1, 1, 0, 0, 0, "1", "チケット", false},
+      {CostType::Advert, 0, 1, 1, 1, 0, "無料", "1回", false},  // The day's roll is used.
+      {CostType::Advert, 0, 1, 1, 1, 1, "無料", "1回", true},
+      {CostType::Advert, 5, 1, 1, 0, 0, "広告視聴", "1回", false},
+  };
+  Show(R"(<Include src="Prefabs/Menu/Gacha/GachaButton" name="Roll"/>)");
+  for (const auto& c : cases) {
+    const Model::GachaCost cost{.CostType = c.type,
+                                .Amount = c.amount,
+                                .OutPerRoll = c.outPerRoll,
+                                .DailyRollCountLimit = c.dailyLimit,
+                                .RemainingRollCount = c.remaining};
+    Find<GachaButton>("Roll").SetUp(cost, {c.type, 0, c.owned}, false);
+    EXPECT_EQ(TextOf("AmountText"), c.amountText) << c.amountText;
+    EXPECT_EQ(TextOf("CountText"), c.countText) << c.amountText;
+    EXPECT_EQ(Find<Engine::Button>("RollButton").Interactable(), c.isInteractable) << c.amountText;
+  }
+}
+
+/// The split of a diamond roll into paid and free diamonds, before and after, as the confirmation shows it.
+TEST_F(GachaViews, ADiamondRollTakesFreeDiamondsFirstAndShowsAShortfall) {
+  struct Case {
+    const char* modal;
+    CostType type;
+    int free, paid;
+    std::array<int, 6> shown;  // Before and after; paid before and after; free before and after.
+  };
+  const Case cases[] = {
+      {"ModalCrystalLuckConfirm", CostType::Diamond, 200, 50, {250, -50, 50, 0, 200, -50}},
+      {"ModalCrystalConfirm", CostType::Diamond, 200, 500, {700, 400, 500, 400, 200, 0}},
+      {"ModalCrystalLuckConfirm", CostType::PaidDiamond, 1000, 200, {200, -100, 200, -100, 1000, 1000}},
+      {"ModalCrystalConfirm", CostType::PaidDiamond, 1000, 500, {1500, 1200, 500, 200, 1000, 1000}},
+  };
+  Domain::User::Model::Wallet wallet;
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.modal);
+    wallet.FreeDiamond.SetValue(c.free);
+    wallet.PaidDiamond.SetValue(c.paid);
+    const std::string name = fmt::format("Confirm{}", i);
+    Show(fmt::format(R"(<Include src="Prefabs/App/Modal/Gacha/{}" name="{}"/>)", c.modal, name));
+    Model::GachaConfirmation confirmation{.GachaCost = {.CostType = c.type, .Amount = 300}, .UserWallet = &wallet};
+    confirmation.UserGachaCost.Amount = c.type == CostType::Diamond ? c.free + c.paid : c.paid;
+    std::shared_ptr<App::Modal::ClosableParameters> parameters =
+        c.shown[1] < 0 ? std::shared_ptr<App::Modal::ClosableParameters>(
+                             std::make_shared<Model::ModalCrystalConfirmLuckParameters>(confirmation))
+                       : std::make_shared<Model::ModalCrystalConfirmParameters>(confirmation);
+    auto& modal = Find<App::Modal::AbstractModal>(name);
+    modal.Initialize(parameters);
+    const std::array<std::string, 6> labels = {"AmountBefore", "AmountAfter", "BeforePaid",
+                                               "AfterPaid",    "BeforeFree",  "AfterFree"};
+    for (std::size_t k = 0; k < labels.size(); ++k)
+      EXPECT_EQ(TextBelow(modal.Object(), labels[k]), std::to_string(c.shown[k])) << labels[k];
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::View
