@@ -331,6 +331,8 @@ void UnitDetail::ChangeView(int index) {
   UnitReinforceSubViewBase::ChangeView(index);
   if (!unit_) return;
   status_->Show(unit_);
+  const auto& features = unit_->ClassStatus().ClassFeatures();
+  classFeature_->SetText(fmt::format("タイプLv.{}　{}", unit_->ClassStatus().Level(), features.Detail));
   const auto skills = unit_->Skills().SkillList();
   std::vector<const Domain::Unit::Model::Skill*> shown{&unit_->Skills().SpecialSkill};
   for (const auto& skill : skills) shown.push_back(&skill);
@@ -361,7 +363,7 @@ void UnitDetail::ChangeView(int index) {
     videoLinks_[i].Object().SetActive(has);
     if (has && i < videoTitles_.size()) videoTitles_[i].SetText(profile.MoviesTitle[i]);
   }
-  series_->SetText(unit_->Profile().SeriesName);
+  titleImage_->LoadImage(profile.SeriesImageName);
 }
 
 void UnitDetail::SetUnitRarity(const Model::UnitRarityPtr& rarity) {

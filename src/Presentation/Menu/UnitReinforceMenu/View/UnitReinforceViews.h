@@ -13,6 +13,7 @@
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Unit/View/SeriesImages.h"
 #include "Presentation/Unit/View/UnitIcon.h"
 #include "Presentation/Unit/View/UnitImages.h"
 #include "Presentation/Unit/View/UnitStatus.h"
@@ -281,7 +282,8 @@ class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::U
   Engine::RefList<Engine::Label> unisonDetails_{this, "unisonDetail"};
   Engine::Ref<Engine::SceneObject> unisonEmpty_{this, "unisonEmpty"};
   Engine::Ref<Engine::Label> info_{this, "info"};
-  Engine::Ref<Engine::Label> series_{this, "series"};
+  Engine::Ref<Unit::View::SeriesImage> titleImage_{this, "titleImage"};
+  Engine::Ref<Engine::Label> classFeature_{this, "classFeature"};
 };
 using IUnitDetailRenderer = UnitDetail;
 
