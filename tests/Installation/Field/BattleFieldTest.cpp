@@ -29,6 +29,7 @@
 #include "Presentation/InGame/View/AreaOfEffect.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
+#include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
@@ -448,6 +449,22 @@ std::size_t ObjectCount() {
     }
   }
   return count;
+}
+
+TEST_F(BattleFieldTest, TheFirstEnemyOfEachSpawnOrderSendsATrailAlongItsRouteFromThePool) {
+  Start(1, 8);
+  const auto trails = [] {
+    return Engine::Stage::Current().FindComponents<View::EnemyMoveRouteTrail>(Engine::Inactive::Include);
+  };
+  const auto running = [&trails] {
+    return std::ranges::count_if(trails(), [](const auto* trail) { return trail->Object().ActiveSelf(); });
+  };
+  ASSERT_TRUE(robot_.StepUntil([&running] { return running() > 0; }, 600));
+  EXPECT_GE(trails().size(), std::size_t{View::EnemyMoveRouteTrailPool::InitialPoolSize});
+  // Each goes back when it has run its way, and the pool keeps it.
+  const auto made = trails().size();
+  ASSERT_TRUE(robot_.StepUntil([&running] { return running() == 0; }, 1200));
+  EXPECT_EQ(trails().size(), made);
 }
 
 TEST_F(BattleFieldTest, BattlesInARowLeaveNothingBehind) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Presentation/InGame/FieldFixture.h"
-#include "Presentation/InGame/View/EnemyMoveRouteTrail/TrailPath.h"
+#include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Support/Failures.h"
 
@@ -57,20 +57,78 @@ TEST_F(BattleMap, TheCameraShowsTheWholeFieldOnAnyScreen) {
   EXPECT_NEAR(*rig.Boundaries().left, -8.75, 0.01);
 }
 
-TEST(TrailPathTest, EachKindOfRouteIsShownItsOwnWay) {
+/// A verdict that the test gives.
+struct FakeJudgement final : IJudgement {
+  [[nodiscard]] Stream<> OnVictory() const override { return victory; }
+  [[nodiscard]] Stream<> OnDefeat() const override { return defeat; }
+  [[nodiscard]] Stream<> OnContinue() const override { return continued; }
+  void Continue() override {}
+  Subject<> victory;
+  Subject<> defeat;
+  Subject<> continued;
+};
+
+class RouteTrail : public FieldFixture {
+ protected:
+  /// The points that a trail arrives at, in order, until it stops, with how often its kind is played.
+  std::pair<std::string, int> Walk(DirectionType type, int seam) {
+    // Off one line, so that no way between two points passes a third.
+    const std::vector<Vector2> points{{0, 0}, {1, 0}, {2, 1}};
+    UnitDirections route = MakeRoute(0, points, type);
+    route.SeamIndex = seam;
+    const auto behaviour = EnemyMoveRouteTrailBehaviourBase::Create(time, route, judgement);
+    Engine::SceneObject& trail = Engine::SceneObject::Create("Trail");
+    behaviour->Play(trail, 30);
+    std::string visited = "0";
+    for (int frame = 0; frame < 600 && behaviour->IsActive(); ++frame) {
+      loop.Step();
+      const Vector3 at = trail.Position();
+      for (std::size_t index = 0; index < points.size(); ++index) {
+        const char name = static_cast<char>('0' + index);
+        if (at.x == points[index].x && at.y == points[index].y && visited.back() != name) visited += name;
+      }
+    }
+    return {visited, behaviour->PlayCount()};
+  }
+
+  FakeJudgement judgement;
+};
+
+TEST_F(RouteTrail, EachKindOfRouteIsShownItsOwnWay) {
   const std::tuple<DirectionType, int, std::string, int> cases[]{
       {DirectionType::Normal, 0, "012", 2},         {DirectionType::Stay, 0, "012", 2},
       {DirectionType::PingPong, 1, "01210", 1},     {DirectionType::Loop, 1, "01212121", 1},
       {DirectionType::Loop, 0, "0120120120120", 1},
   };
-  for (const auto& [type, seam, expected, plays] : cases) {
-    UnitDirections route = MakeRoute(0, {{0, 0}, {1, 0}, {2, 0}}, type);
-    route.SeamIndex = seam;
-    const TrailPath path = TrailPath::Of(route);
-    std::string visited;
-    for (const Vector3 point : path.Points) visited += std::to_string(RoundToInt(point.x));
-    EXPECT_EQ(std::pair(visited, path.PlayCount), std::pair(expected, plays));
-  }
+  for (const auto& [type, seam, expected, plays] : cases) EXPECT_EQ(Walk(type, seam), std::pair(expected, plays));
+}
+
+TEST_F(RouteTrail, LingersAtItsEndOrGoesAtOnceAtTheVerdictAndStandsStillInAPause) {
+  const UnitDirections route = MakeRoute(0, {{0, 0}, {1, 0}}, DirectionType::Normal);
+  Engine::SceneObject& ending = Engine::SceneObject::Create("Ending");
+  const auto reaching = EnemyMoveRouteTrailBehaviourBase::Create(time, route, judgement);
+  int reached = 0;
+  Lifetime watching;
+  reaching->OnReachToLastPoint().Subscribe(watching, [&reached] { ++reached; });
+  reaching->Play(ending, 30);
+  loop.StepSeconds(0.2f);
+  EXPECT_EQ(reached, 1);
+  EXPECT_TRUE(ending.ActiveSelf());
+  loop.StepSeconds(0.4f);
+  EXPECT_FALSE(ending.ActiveSelf());
+
+  Engine::SceneObject& running = Engine::SceneObject::Create("Running");
+  const auto stopped = EnemyMoveRouteTrailBehaviourBase::Create(time, route, judgement);
+  stopped->Play(running, 1);
+  time.ChangeScale(0);
+  loop.StepSeconds(1);
+  EXPECT_EQ(running.Position().x, 0);
+  time.ChangeScale(1);
+  loop.StepSeconds(0.3f);
+  EXPECT_GT(running.Position().x, 0.2f);
+  judgement.victory.OnNext();
+  EXPECT_FALSE(running.ActiveSelf());
+  EXPECT_FALSE(stopped->IsActive());
 }
 
 }  // namespace

@@ -1,76 +1,71 @@
 #include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrailSpawner.h"
 
-#include <array>
-
+#include "Core/FrameLoop.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/InGame/Model/Route/EnemyMoveStatus.h"
 
 namespace Vorlan::Presentation::InGame::View {
 namespace {
 
-using Engine::SceneObject;
-
-constexpr int InitialPoolSize = 10;
-/// In battle seconds, from the end of one play to the next.
-constexpr float RepeatDelay = 1;
-/// In real seconds, for the tail to catch up.
-constexpr float LingerTime = 0.5f;
+/// In battle seconds, from the end of one play to the next; strictly more.
+constexpr double RepeatDelay = 1;
 
 }  // namespace
 
 VORLAN_COMPONENT(EnemyMoveRouteTrailSpawner);
 
-void EnemyMoveRouteTrailSpawner::Construct(const Battle::IInGameTime& time, const Domain::InGame::UseCase::IEnemySpawner& enemies,
-                                           const Battle::IJudgement& judgement,
-                                           Service::IInGameObjectTemplateInstantiater& instantiater) {
-  time_ = &time;
-  pool_.emplace(Object(), [this, &instantiater]() -> SceneObject& { return instantiater.InstantiatePrefab(*trail_, &Object()); });
-  untilVerdict_.EndWith(lifetime_);
-  enemies.OnSpawned().Subscribe(lifetime_, [this](const Battle::IEnemyUnit* enemy) { Announce(*enemy); });
-  Merge(judgement.OnDefeat(), judgement.OnVictory()).Subscribe(lifetime_, [this] { untilVerdict_.Clear(); });
+void EnemyMoveRouteTrailSpawner::Construct(const Battle::IInGameTime& inGameTime,
+                                           const Domain::InGame::UseCase::IEnemySpawner& enemySpawner,
+                                           const Battle::IJudgement& judgement) {
+  inGameTime_ = &inGameTime;
+  judgement_ = &judgement;
+  enemySpawner.OnSpawned().Subscribe(lifetime_, [this](const Battle::IEnemyUnit* unit) { OnSpawned(*unit); });
 }
 
-void EnemyMoveRouteTrailSpawner::Start() {
-  std::array<SceneObject*, InitialPoolSize> trails;
-  for (SceneObject*& trail : trails) trail = &pool_->Take();
-  for (SceneObject* trail : trails) pool_->Return(*trail);
+std::shared_ptr<EnemyMoveRouteTrailBehaviourBase> EnemyMoveRouteTrailSpawner::CreateBehaviour(
+    const Battle::IEnemyUnit& unit) const {
+  return EnemyMoveRouteTrailBehaviourBase::Create(*inGameTime_, unit.MoveStatus()->Directions(), *judgement_);
 }
 
-void EnemyMoveRouteTrailSpawner::Announce(const Battle::IEnemyUnit& enemy) {
-  const Battle::UnitDirections& route = enemy.MoveStatus()->Directions();
-  if (route.Points.size() < 2 || !showedEnemyOrderIds_.insert(enemy.EnemyOrderId()).second) return;
-  const Subscription playing = Core::Start(untilVerdict_, Play(TrailPath::Of(route)));
-  enemy.OnDespawned().Subscribe(untilVerdict_, [playing] { playing.Dispose(); });
+void EnemyMoveRouteTrailSpawner::OnSpawned(const Battle::IEnemyUnit& unit) {
+  if (unit.MoveStatus()->Directions().Points.size() < 2) return;
+  const auto& orderId = unit.EnemyOrderId();
+  if (std::ranges::any_of(showedEnemyOrderIds_, [&orderId](const auto& shown) { return shown.Value() == orderId.Value(); }))
+    return;
+  showedEnemyOrderIds_.push_back(orderId);
+  const auto behaviour = CreateBehaviour(unit);
+  EnemyMoveRouteTrail& trail = pool_->Rent();
+  if (behaviour->PlayCount() - 1 > 0) PlayRepeat(behaviour, unit, behaviour->PlayCount() - 2);
+  Launch(trail, behaviour, unit);
 }
 
-Routine EnemyMoveRouteTrailSpawner::Play(TrailPath path) {
-  for (int play = 1; play <= path.PlayCount; ++play) {
-    Lifetime loan;
-    Engine::Handle<SceneObject> trail = pool_->Take();
-    loan.OnEnd([this, trail] {
-      if (trail && !lifetime_.IsEnded()) pool_->Return(*trail);
+void EnemyMoveRouteTrailSpawner::PlayRepeat(const std::shared_ptr<EnemyMoveRouteTrailBehaviourBase>& previous,
+                                            const Battle::IEnemyUnit& unit, int remaining) {
+  previous->OnReachToLastPoint().First().Subscribe(lifetime_, [this, &unit, remaining] {
+    const double now = inGameTime_->Time();
+    Core::Start(lifetime_, [this, &unit, remaining, now]() -> Routine {
+      co_await WaitUntil([this, now] { return inGameTime_->Time() - now > RepeatDelay; });
+      EnemyMoveRouteTrail& trail = pool_->Rent();
+      const auto behaviour = CreateBehaviour(unit);
+      if (remaining > 0) PlayRepeat(behaviour, unit, remaining - 1);
+      Launch(trail, behaviour, unit);
     });
-    co_await Run(*trail, path.Points);
-
-    const float repeatAt = time_->Time() + RepeatDelay;
-    co_await WaitSeconds(LingerTime);
-    loan.End();
-    co_await WaitUntil([this, repeatAt] { return time_->Time() > repeatAt; });
-  }
+  });
 }
 
-Routine EnemyMoveRouteTrailSpawner::Run(SceneObject& trail, const std::vector<Vector3>& points) const {
-  Vector3 at = points.front();
-  trail.SetPosition(at);
-  for (const Vector3 target : points) {
-    while (at != target) {
-      co_await Next(time_->OnUpdate());
-      const Vector3 way = target - at;
-      const float step = speed_ * time_->DeltaTime();
-      at = way.Magnitude() <= step ? target : at + way * (step / way.Magnitude());
-      trail.SetPosition(at);
-    }
-  }
+void EnemyMoveRouteTrailSpawner::Launch(EnemyMoveRouteTrail& trail,
+                                        const std::shared_ptr<EnemyMoveRouteTrailBehaviourBase>& behaviour,
+                                        const Battle::IEnemyUnit& unit) {
+  trail.SetActive(true);
+  const Engine::Handle<EnemyMoveRouteTrail> lent = trail;
+  trail.WhileActive().OnEnd(lifetime_.Guard([this, lent] {
+    if (lent && pool_.Get()) pool_->Return(*lent);
+  }));
+  // Only while the trail runs: the first departure after it has stopped just ends the watch.
+  unit.OnDespawned()
+      .TakeWhile([behaviour](const auto&) { return behaviour->IsActive(); })
+      .Subscribe(lifetime_, [behaviour](const auto&) { behaviour->StopImmediate(); });
+  trail.Play(behaviour);
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -1,37 +1,34 @@
 #pragma once
 
-#include <optional>
-#include <set>
+#include <memory>
+#include <vector>
 
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/InGame/UseCase/Spawn/EnemySpawner.h"
-#include "Engine/Scene/ObjectPool.h"
-#include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
-#include "Presentation/InGame/View/EnemyMoveRouteTrail/TrailPath.h"
+#include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
-/// Sends a streak of light along the route of the first enemy of each spawn order. The streak goes at once when that enemy leaves
-/// or the battle is decided. Its objects are pooled below this one.
+/// Sends a streak of light along the route of the first enemy of each spawn order, twice for a one-way route. A streak goes at
+/// once when its enemy leaves or the battle is decided. It borrows the objects from the pool beside it.
 class EnemyMoveRouteTrailSpawner final : public Engine::Component {
  public:
-  void Construct(const Battle::IInGameTime& time, const Domain::InGame::UseCase::IEnemySpawner& enemies,
-                 const Battle::IJudgement& judgement, Service::IInGameObjectTemplateInstantiater& instantiater);
+  void Construct(const Battle::IInGameTime& inGameTime, const Domain::InGame::UseCase::IEnemySpawner& enemySpawner,
+                 const Battle::IJudgement& judgement);
 
  private:
-  void Start() override;
-  void Announce(const Battle::IEnemyUnit& enemy);
-  Routine Play(TrailPath path);
-  Routine Run(Engine::SceneObject& trail, const std::vector<Vector3>& points) const;
+  void OnSpawned(const Battle::IEnemyUnit& unit);
+  /// Plays the route once more, a little after `previous` got to its end, and so on while `remaining` lasts.
+  void PlayRepeat(const std::shared_ptr<EnemyMoveRouteTrailBehaviourBase>& previous, const Battle::IEnemyUnit& unit,
+                  int remaining);
+  void Launch(EnemyMoveRouteTrail& trail, const std::shared_ptr<EnemyMoveRouteTrailBehaviourBase>& behaviour,
+              const Battle::IEnemyUnit& unit);
+  [[nodiscard]] std::shared_ptr<EnemyMoveRouteTrailBehaviourBase> CreateBehaviour(const Battle::IEnemyUnit& unit) const;
 
-  Engine::TemplateRef trail_{this, "trail"};
-  /// World units a battle second.
-  Engine::Field<float> speed_{this, "speed", 15};
-
-  const Battle::IInGameTime* time_ = nullptr;
-  std::optional<Engine::ObjectPool> pool_;
-  std::set<Battle::EnemyOrderId> showedEnemyOrderIds_;
-  Lifetime untilVerdict_;
+  Engine::Ref<EnemyMoveRouteTrailPool> pool_{this, "pool"};
+  const Battle::IInGameTime* inGameTime_ = nullptr;
+  const Battle::IJudgement* judgement_ = nullptr;
+  std::vector<Battle::EnemyOrderId> showedEnemyOrderIds_;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View
