@@ -1,4 +1,5 @@
 #include "Presentation/LoginBonus/View/LoginBonusViews.h"
+#include "Support/Content.h"
 #include "Support/UiTest.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
@@ -99,6 +100,31 @@ TEST_F(LoginBonusTop, RemovingEmptiesTheScreenAndAShowAfterItWaitsAgain) {
   StepSeconds(1);
   // A sheet without days is ready at once.
   EXPECT_EQ(Shown(), (std::vector{true}));
+}
+
+TEST_F(LoginBonusTop, OnAPathsLastDayTheHeroStrikesTheFoeBeforeTheRewardIsGiven) {
+  // The sample's own figures.
+  Testing::MountPackedContent();
+  const auto& received = Record(view_->OnReceiveReward());
+  auto sheet = Sheet(5, true, 2, 2);
+  sheet.IsAdReward = false;
+  sheet.IsComplete = true;
+  for (auto& cell : sheet.LoginBonusRewardCellModels) cell.IsNormal = false;
+  using namespace Domain::Unit::Model;
+  sheet.LoginBonusSheetGroup.Unit = UiUnitModel{ResourceId::FromNumber(1015001201), UnitType::Melee};
+  sheet.LoginBonusSheetGroup.UnitEnemy = UiEnemyModel{ResourceId::FromNumber(2001900101)};
+  const auto part = [](std::string_view name) {
+    return Find("Top").FindIf([name](Engine::SceneObject& each) { return each.Name() == name; }, Engine::Inactive::Include);
+  };
+  view_->Show({sheet});
+  StepSeconds(0.3F);
+  ASSERT_NE(part("Hero")->GetComponentInChildren<Unit::View::UISkeletonUnit>(), nullptr);
+  ASSERT_TRUE(part("Foe")->ActiveInHierarchy());
+  EXPECT_TRUE(received.empty());
+
+  StepSeconds(8);
+  EXPECT_FALSE(part("Foe")->ActiveInHierarchy());
+  EXPECT_EQ(received.size(), 1U);
 }
 
 }  // namespace

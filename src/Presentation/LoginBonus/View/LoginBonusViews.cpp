@@ -7,6 +7,7 @@
 #include "Core/FrameLoop.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Animation/Tweens.h"
+#include "Presentation/Unit/View/UIUnitViewer.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
 
@@ -314,15 +315,28 @@ void SortieLoginBonus::PlaceFigures() {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     if (cells_[i] && cells_[i]->IsTodayReward()) today = static_cast<int>(i);
   }
-  // At the login the hero still stands a day short, and walks there when the sheet shows.
+  // At the login the hero still stands a day short, and moves there when the sheet shows.
   unit_->SetAnchoredPosition(PositionOf(model_.IsLogin ? today - 1 : today));
+  unit_->DestroyChildren();
+  enemy_->DestroyChildren();
   const auto& sheet = model_.LoginBonusSheetGroup;
-  // A missing hero or foe leaves an empty place, and the sheet is ready all the same.
+  using Unit::View::UiUnitResourceLoader;
+  // A missing hero or foe, or one whose figure fails to load, leaves an empty place, and the sheet is ready all the same.
+  const auto counted = cellsLifetime_.Guard([this](const std::string&) { CountCompletion(); });
   if (sheet.Unit) {
-    unitImage_->Load(Domain::Unit::Model::AssetPaths::UnitIcon(sheet.Unit->ResourceId), {},
-                     cellsLifetime_.Guard([this] { CountCompletion(); }));
+    UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(cellsLifetime_, sheet.Unit->UniType, sheet.Unit->ResourceId,
+                                                          cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
+                                                            unitFigure_ = Stand(figure, *unit_, true);
+                                                            if (unitFigure_) {
+                                                              unitFigure_->Animator().OnAttackImpact().Subscribe(
+                                                                  cellsLifetime_, [this] {
+                                                                    if (enemyFigure_) enemyFigure_->Animator().Damage(false);
+                                                                  });
+                                                            }
+                                                            CountCompletion();
+                                                          }),
+                                                          counted);
   } else {
-    unit_->SetActive(false);
     CountCompletion();
   }
   const bool hasFoe = sheet.UnitEnemy && !(model_.IsComplete && !model_.IsLogin);
@@ -330,12 +344,48 @@ void SortieLoginBonus::PlaceFigures() {
   if (!hasFoe) return CountCompletion();
   const Vector2 end = PositionOf(static_cast<int>(cells_.size()) - 1);
   enemy_->SetAnchoredPosition({end.x + 100, end.y});
-  enemyImage_->Load(Domain::Unit::Model::AssetPaths::EnemyIcon(sheet.UnitEnemy->ResourceId), {},
-                    cellsLifetime_.Guard([this] { CountCompletion(); }));
+  UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(cellsLifetime_, sheet.UnitEnemy->ResourceId, sheet.UnitEnemy->GroundOrAir,
+                                                     sheet.UnitEnemy->AttackActionType,
+                                                     cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
+                                                       enemyFigure_ = Stand(figure, *enemy_, false);
+                                                       CountCompletion();
+                                                     }),
+                                                     counted);
+}
+
+Unit::View::UISkeletonUnit* SortieLoginBonus::Stand(const Engine::TemplatePtr& figure, Engine::SceneObject& place, bool isRight) {
+  if (!figure) return nullptr;
+  auto* unit = figure->Instantiate(place).GetComponent<Unit::View::UISkeletonUnit>();
+  if (!unit) return nullptr;
+  unit->Object().SetLocalScale({*unitScale_, *unitScale_, 1});
+  unit->Object().SetAnchoredPosition({0, *figureLift_});
+  unit->Animator().Idle(isRight);
+  return unit;
 }
 
 void SortieLoginBonus::CountCompletion() {
   if (++loadCompleteCount_ == 3) completed_.OnNext();
+}
+
+void SortieLoginBonus::Relocate(Vector2 goal, std::function<void()> arrived) {
+  Engine::SceneObject* skeleton =
+      unitFigure_ ? unitFigure_->Object().FindIf([](Engine::SceneObject& part) { return part.Name() == "Skeleton"; },
+                                                 Engine::Inactive::Include)
+                  : nullptr;
+  if (!unitFigure_ || !skeleton) {
+    unit_->SetAnchoredPosition(goal);
+    return arrived();
+  }
+  const Engine::Handle<Engine::SceneObject> body(*skeleton);
+  body->SetActive(false);
+  unitFigure_->Animator().RelocateIn(cellsLifetime_.Guard([this, goal, body, arrived = std::move(arrived)] {
+    unit_->SetAnchoredPosition(goal);
+    if (!unitFigure_) return arrived();
+    unitFigure_->Animator().RelocateOut(cellsLifetime_.Guard([body, arrived] {
+      if (body) body->SetActive(true);
+      arrived();
+    }));
+  }));
 }
 
 void SortieLoginBonus::Show(bool visible) {
@@ -347,24 +397,32 @@ void SortieLoginBonus::Show(bool visible) {
   for (BaseLoginBonusRewardCell* cell : Cells()) {
     if (cell != today) cell->Show();
   }
+  if (unitFigure_) unitFigure_->Animator().Idle(true);
+  if (enemyFigure_) enemyFigure_->Animator().Idle(false);
   if (!today) return;
   today->ShowTodayCellEffect();
   const Engine::Handle<BaseLoginBonusRewardCell> target(today);
   const Vector2 goal = today->Object().AnchoredPosition();
   Frames::Timer(0.5F).Subscribe(animation_, [this, target, goal] {
-    Engine::Tweens::AnchoredPosition(animation_, *unit_, goal, 0.5F).OnComplete([this, target] {
-      const bool isLast = model_.IsComplete;
-      if (!isLast) {
-        Frames::Timer(0.5F).Subscribe(animation_, [target] {
-          if (target) target->ShowTodayGet();
-        });
-        return;
-      }
-      // On the last day the hero strikes the foe, who falls, and only then is the day's reward stamped.
-      Engine::Tweens::Scale(animation_, *enemy_, 0, 0.3F).OnComplete([this, target] {
-        enemy_->SetActive(false);
+    if (!model_.IsComplete) {
+      Relocate(goal, [this] {
+        if (unitFigure_) unitFigure_->Animator().Idle(true);
+      });
+      Frames::Timer(0.5F).Subscribe(animation_, [target] {
         if (target) target->ShowTodayGet();
       });
+      return;
+    }
+    // On the last day the hero strikes the foe, who falls, and only then is the day's reward stamped.
+    const auto defeated = [this, target] {
+      enemy_->SetActive(false);
+      if (enemyFigure_) enemyFigure_->Animator().Idle(true);
+      if (target) target->ShowTodayGet();
+    };
+    Relocate(goal, [this, defeated] {
+      if (!unitFigure_ || !enemyFigure_) return defeated();
+      enemyFigure_->Animator().OnCompleteDamage().First().Subscribe(animation_, defeated);
+      unitFigure_->Animator().Attack(true);
     });
   });
 }

@@ -10,6 +10,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Item/View/ItemIcon.h"
+#include "Presentation/Unit/View/UISkeletonUnit.h"
 #include "Presentation/UsefulPass/View/AdSkipEffectView.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
@@ -192,7 +193,8 @@ class SortieCellLine final : public Engine::Component {
   Engine::Field<float> lineWidth_{this, "lineWidth", 30};
 };
 
-/// The path layout: days on a picture, joined from a start, where a hero walks a day each login and meets a foe at the end.
+/// The path layout: days on a picture, joined from a start, where a hero's figure moves on a day each login and strikes the foe
+/// at the end.
 class SortieLoginBonus final : public LoginBonusSheet {
  public:
   void Show(bool visible) override;
@@ -204,6 +206,10 @@ class SortieLoginBonus final : public LoginBonusSheet {
   [[nodiscard]] std::vector<BaseLoginBonusRewardCell*> Cells() const override;
   void Build();
   void PlaceFigures();
+  /// Puts a figure, once loaded, at its place: the hero faces right and the foe left.
+  Unit::View::UISkeletonUnit* Stand(const Engine::TemplatePtr& figure, Engine::SceneObject& place, bool isRight);
+  /// The hero vanishes, appears at the day's cell and then does what `arrived` says.
+  void Relocate(Vector2 goal, std::function<void()> arrived);
   void CountCompletion();
   void GetReward(const Model::LoginBonusRewardModel& reward);
   [[nodiscard]] Vector2 PositionOf(int index) const;
@@ -216,8 +222,11 @@ class SortieLoginBonus final : public LoginBonusSheet {
   Engine::Ref<Common::View::ContentImage> logoImage_{this, "logoImage"};
   Engine::Ref<Engine::SceneObject> unit_{this, "unit"};
   Engine::Ref<Engine::SceneObject> enemy_{this, "enemy"};
-  Engine::Ref<Common::View::ContentImage> unitImage_{this, "unitImage"};
-  Engine::Ref<Common::View::ContentImage> enemyImage_{this, "enemyImage"};
+  Engine::Field<float> unitScale_{this, "unitScale", 0.75F};
+  /// How far above a cell's centre the figures' feet are, so that they stand on it rather than over its reward.
+  Engine::Field<float> figureLift_{this, "figureLift", 44};
+  Engine::Handle<Unit::View::UISkeletonUnit> unitFigure_;
+  Engine::Handle<Unit::View::UISkeletonUnit> enemyFigure_;
   std::vector<Engine::Handle<SortieLoginBonusCell>> cells_;
   int assetCompleteCount_ = 0;
   int loadCompleteCount_ = 0;

@@ -49,15 +49,15 @@ void UIUnitViewer::Fit(Engine::SceneObject& figure, Vector2 size) {
 }
 
 void UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(Lifetime& lifetime, UnitType type, const ResourceId& id,
-                                                           OnFinish onFinish) {
-  ObjectTemplateManager::GetAsync(lifetime, AssetPaths::AllyFigure(AssetPaths::FigureUse::UI, {id, type}), 0,
-                                  std::move(onFinish));
+                                                           OnFinish onFinish, OnFailed onFailed) {
+  ObjectTemplateManager::GetAsync(lifetime, AssetPaths::AllyFigure(AssetPaths::FigureUse::UI, {id, type}), 0, std::move(onFinish),
+                                  std::move(onFailed));
 }
 
 void UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(Lifetime& lifetime, const ResourceId& id, GroundOrAir groundOrAir,
-                                                        AttackActionType actionType, OnFinish onFinish) {
+                                                        AttackActionType actionType, OnFinish onFinish, OnFailed onFailed) {
   const std::string path = AssetPaths::EnemyFigure(AssetPaths::FigureUse::UI, {id, groundOrAir, actionType});
-  ObjectTemplateManager::GetAsync(lifetime, path, 0, std::move(onFinish));
+  ObjectTemplateManager::GetAsync(lifetime, path, 0, std::move(onFinish), std::move(onFailed));
 }
 
 }  // namespace Vorlan::Presentation::Unit::View

@@ -30,12 +30,16 @@ class UIUnitViewer final : public Engine::Component {
 /// Loads the templates of figures from the downloadable content; the caller copies them. A missing one is only logged.
 struct UiUnitResourceLoader {
   using OnFinish = std::function<void(const Engine::TemplatePtr&)>;
+  /// Given the address that failed.
+  using OnFailed = std::function<void(const std::string&)>;
 
   static void LoadAllyUnitObjectTemplateAsync(Lifetime& lifetime, Domain::Unit::Model::UnitType type,
-                                              const Domain::Unit::Model::ResourceId& id, OnFinish onFinish);
+                                              const Domain::Unit::Model::ResourceId& id, OnFinish onFinish,
+                                              OnFailed onFailed = {});
   static void LoadEnemyObjectTemplateAsync(Lifetime& lifetime, const Domain::Unit::Model::ResourceId& id,
                                            Domain::Unit::Model::GroundOrAir groundOrAir,
-                                           Domain::Unit::Model::AttackActionType actionType, OnFinish onFinish);
+                                           Domain::Unit::Model::AttackActionType actionType, OnFinish onFinish,
+                                           OnFailed onFailed = {});
 };
 
 }  // namespace Vorlan::Presentation::Unit::View
