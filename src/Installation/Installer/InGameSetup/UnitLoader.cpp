@@ -67,9 +67,11 @@ Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {
     co_return;
   }
   std::vector<Routine> loads;
+  // With light effects the battle plays no effect of a tree's tasks, as it plays none of the rest.
+  const bool isEffectLight = sources_.preferences.EffectLight();
   Engine::VisitElements(*instance, [&](Engine::TreeElement& element) {
     using namespace Presentation::InGame::Service;
-    if (const auto* vfx = dynamic_cast<const IPreloadableVfxNode*>(&element)) {
+    if (const auto* vfx = dynamic_cast<const IPreloadableVfxNode*>(&element); vfx && !isEffectLight) {
       const Domain::InGame::Model::VfxNames names = vfx->VfxNames();
       if (!names.EffectName.empty()) loads.push_back(loaders_.vfx.PreLoadVfxPrefabAsync(names.EffectName, {}, note_));
       if (!names.SeName.empty()) loads.push_back(loaders_.vfx.PreLoadVfxSoundAsync(names.SeName, {}, note_));
