@@ -57,7 +57,7 @@ void SubSkillPanel::Awake() {
 void SubSkillPanel::Show(const GadgetSubSkillPtr& subSkill) {
   data_ = subSkill;
   subSkillView_->SetSubSkill(subSkill);
-  amountText_->SetText(fmt::format("所持 {}", subSkill->Amount));
+  subSkillView_->HideNewIcon();
   SetCountText(0, false);
 }
 

@@ -6,6 +6,7 @@
 #include "Domain/Menu/SubSkillMixedMenu/Model/SubSkillMixed.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
+#include "Presentation/Gadget/View/GadgetStatusViews.h"
 #include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Modal/View/ModalBase.h"
 
@@ -86,8 +87,7 @@ class SubSkillPanel final : public Engine::Component {
  private:
   void Awake() override;
 
-  Engine::Ref<Gadget::View::SubSkillItem> subSkillView_{this, "subSkillView"};
-  Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+  Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> subSkillView_{this, "subSkillView"};
   Engine::Ref<Engine::Button> addButton_{this, "addButton"};
   Engine::Ref<Engine::Button> removeButton_{this, "removeButton"};
   Engine::Ref<Engine::Label> countText_{this, "countText"};
