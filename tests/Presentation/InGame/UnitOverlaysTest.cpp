@@ -2,11 +2,14 @@
 
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
+#include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
+#include "Domain/InGame/Model/Placement/AllyRelocator.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
+#include "Presentation/InGame/View/UnitGauges.h"
 #include "Support/Logs.h"
 
 namespace Vorlan::Testing {
@@ -34,6 +37,37 @@ TEST_F(Gauge, ShrinksToTheLeftWarnsOfAPinchAndShowsWhatExceedsTheMaximum) {
   EXPECT_EQ(bar.GetColor(), HpGauge::AllyColor);
   hp.Damage(Damage(30));
   EXPECT_EQ(bar.GetColor(), HpGauge::AllyPinchColor);
+}
+
+TEST_F(Gauge, AHerosStackShowsTheMoveBarsOnlyWhileItMovesAndFitsItsFrameToTheBarsShown) {
+  IAllyUnit& ally = AddAlly();  // Without an active skill, so without its bar.
+  auto& gauges = Build<UnitGauges>("<UnitGauges/>");
+  const auto& frame = gauges.Object().Find("Frame")->Require<Engine::SpriteRenderer>();
+  const Engine::SceneObject& moveBars = *gauges.Object().Find("RelocateGauges");
+  const auto& preparing = gauges.Object().Find("RelocateGauges/RelocatePreparingGauge/Bar")->Require<Engine::SpriteRenderer>();
+  gauges.SetUnit(ally);
+  constexpr float Full = 0.168f;
+  constexpr float Row = 0.04f + 0.012f;
+  const auto frameIs = [&frame](float height) {
+    // Its top edge stays where it was.
+    return std::pair(frame.Size().y, frame.Object().LocalPosition().y) == std::pair(height, (Full - height) / 2);
+  };
+  EXPECT_FALSE(moveBars.ActiveSelf());
+  EXPECT_TRUE(frameIs(Full - 2 * Row));
+
+  PlayerCost cost{time};
+  ally.Placement().Relocator().StartPrepare(std::make_shared<RelocationPlace>(ally, AddPlace({0, 1}), cost), nullptr);
+  EXPECT_TRUE(moveBars.ActiveSelf());
+  EXPECT_TRUE(frameIs(Full - Row));
+  Tick(0.25f, 2);
+  EXPECT_FLOAT_EQ(preparing.Size().x, 0.19f);
+  Tick(0.25f, 2);
+  notifiers.at(&ally)->Notice();  // Moved: the cool time of moving runs.
+  Tick(0.25f);
+  EXPECT_TRUE(moveBars.ActiveSelf());
+  Tick(0.25f, 8);
+  EXPECT_FALSE(moveBars.ActiveSelf());
+  EXPECT_TRUE(frameIs(Full - 2 * Row));
 }
 
 class DamageTexts : public FieldFixture {

@@ -29,7 +29,9 @@ void AllyUnitBase::SetUp(Battle::IAllyUnit& unit) {
   if (specialSkillReadyIcon_) {
     specialSkillReadyIconAnimator_ = specialSkillReadyIcon_->GetComponentInChildren<Engine::Animator>(Engine::Inactive::Include);
   }
-  if (hpGauge_) {
+  if (unitGauges_) {
+    unitGauges_->SetUnit(unit);
+  } else if (hpGauge_) {
     hpGauge_->SetHp(unit.HP(), true);
     hpGauge_->SetOrderInLayer(InGameLayer::AllyUnitGauge);
   }

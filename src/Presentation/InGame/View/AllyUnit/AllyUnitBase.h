@@ -14,6 +14,7 @@
 #include "Presentation/InGame/View/AllyUnit/Animation/AllyAnimators.h"
 #include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
+#include "Presentation/InGame/View/UnitGauges.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -63,6 +64,7 @@ class AllyUnitBase : public Engine::Component, public Presenter::IHasCenterPoint
   Engine::Ref<Engine::Renderer> skeletonMeshRenderer_{this, "skeletonMeshRenderer"};
   Engine::OptionalRef<Engine::Renderer> skeletonCollider_{this, "skeletonCollider"};
   Engine::OptionalRef<HpGauge> hpGauge_{this, "hpGauge"};
+  Engine::OptionalRef<UnitGauges> unitGauges_{this, "unitGauges"};
   Engine::OptionalRef<Engine::Renderer> specialSkillIcon_{this, "specialSkillIcon"};
   Engine::OptionalRef<Engine::SceneObject> specialSkillReadyIcon_{this, "specialSkillReadyIcon"};
   Engine::Ref<ReceivedDamageTextSpawner> receivedDamageTextSpawner_{this, "texts"};

@@ -8,8 +8,8 @@
 #include "Engine/Input/EventSystem.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
-#include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
+#include "Presentation/InGame/View/UnitGauges.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
