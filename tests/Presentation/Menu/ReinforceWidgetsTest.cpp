@@ -33,6 +33,26 @@ TEST_F(ReinforceWidgets, TheCoinLineTurnsToTheInactiveColourWhenCoinsFallShort) 
   }
 }
 
+TEST_F(ReinforceWidgets, TheStonesShowTheNextAwakeningOrADashAtTheTop) {
+  Show(R"(<Row name="Stones" component="UnitRarityInfo"><ItemIcon id="itemIcon"/>
+            <Label id="amount" name="Amount"/><Label id="next" name="Next"/></Row>)");
+  auto& stones = Find<Menu::UnitReinforceMenu::View::UnitRarityInfo>("Stones");
+  using Domain::Menu::UnitReinforceMenu::Model::UnitRarity;
+  const auto top = std::make_shared<UnitRarity>(UnitRarity{.Rarity = 10, .Amount = 450});
+  const struct {
+    std::shared_ptr<const UnitRarity> rarity;
+    const char *amount, *next;
+  } cases[] = {
+      {std::make_shared<UnitRarity>(UnitRarity{.Rarity = 4, .Amount = 150, .NextAmount = 200, .NextRarity = top}), "150", "200"},
+      {top, "450", "-"},
+      {nullptr, "0", "-"}};
+  for (const auto& [rarity, amount, next] : cases) {
+    stones.SetRarity(rarity);
+    EXPECT_EQ(TextOf("Stones/Amount"), amount);
+    EXPECT_EQ(TextOf("Stones/Next"), next);
+  }
+}
+
 /// The awakening gauge, which the top level feeds with rates that are no numbers.
 class AwakingGauge : public ReinforceWidgets {
  protected:

@@ -31,6 +31,8 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     BindView<View::SkillLevelUp>(container);
     BindView<View::ClassLevelUp>(container);
     BindView<View::UnitDetail, IUnisonInfoObservable>(container);
+    BindView<View::UnitDetailTabGroup>(container);
+    BindView<View::UnitDetailStatus>(container);
     container.Bind<Presenter::ModalUnitLevelUpConfirm, IModalUnitLevelUpConfirmRenderable>();
     container.Bind<Presenter::ModalSkillLevelUpConfirm, IModalSkillLevelUpConfirmRenderable>();
     container.Bind<Presenter::ModalClassLevelUpConfirm, IModalClassLevelUpConfirmRenderable>();

@@ -251,9 +251,10 @@ void ClassLevelUpButton::Confirm() {
   confirm_.Render(parameters);
 }
 
-UnitDetail::UnitDetail(View::IUnitDetailRenderer& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal) {
-  view.OnPageTab().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
-  view.OnArousalDetail().Subscribe(lifetime_, [&arousal](std::int64_t unitId) { arousal.Do(unitId); });
+UnitDetail::UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
+                       View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal) {
+  tabs.OnTapped().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
+  status.OnArousalDetail().Subscribe(lifetime_, [&arousal](std::int64_t unitId) { arousal.Do(unitId); });
 }
 
 }  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter

@@ -164,7 +164,8 @@ class ClassLevelUpButton final : public Subscriber {
 /// The detail tab's pages, and the awakening of each level that its button opens.
 class UnitDetail final : public Subscriber {
  public:
-  UnitDetail(View::IUnitDetailRenderer& view, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal);
+  UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
+             View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal);
 };
 
 /// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.

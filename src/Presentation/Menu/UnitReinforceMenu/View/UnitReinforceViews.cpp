@@ -17,6 +17,12 @@ VORLAN_COMPONENT(UnitLevelUp);
 VORLAN_COMPONENT(SkillLevelUp);
 VORLAN_COMPONENT(ClassLevelUp);
 VORLAN_COMPONENT(UnitDetail);
+VORLAN_COMPONENT(UnitRarityInfo);
+VORLAN_COMPONENT(UnitDetailStatus);
+VORLAN_COMPONENT(SkillList);
+VORLAN_COMPONENT(UnizonInfo);
+VORLAN_COMPONENT(DetailInfo);
+VORLAN_COMPONENT(UnitDetailTabGroup);
 VORLAN_COMPONENT(UnitReinforce);
 VORLAN_COMPONENT(UnitReinforceTabGroup);
 VORLAN_COMPONENT(ModalUnitLevelUpConfirm);
@@ -307,34 +313,29 @@ Routine ClassLevelUp::LevelUp(Completion<> onFinish) {
   onFinish();
 }
 
-void UnitDetail::Awake() {
-  for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
-    unisonRows_[i].OnClick().Subscribe(lifetime_, [this, i] {
-      const auto& unisons = unit_->Unisons().UnisonList;
-      if (i < unisons.size() && unisons[i]) unisonInfo_.OnNext(unisons[i]);
-    });
+void UnitRarityInfo::SetRarity(const Model::UnitRarityPtr& rarity) {
+  if (!rarity) {
+    itemIcon_->Object().SetActive(false);
+    amount_->SetText("0");
+    next_->SetText("-");
+    return;
   }
-  for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
-    videoLinks_[i].OnClick().Subscribe(lifetime_, [this, i] {
-      const auto& urls = unit_->Profile().MoviesUrl;
-      if (i < urls.size()) videoLinkTap_.OnNext(urls[i]);
-    });
-  }
+  itemIcon_->Object().SetActive(rarity->Item != nullptr);
+  if (rarity->Item) itemIcon_->SetIcon(rarity->Item);
+  amount_->SetText(std::to_string(rarity->Amount));
+  next_->SetText(rarity->NextRarity ? std::to_string(rarity->NextAmount) : "-");
 }
 
-void UnitDetail::Show() {
-  UnitReinforceSubViewBase::Show();
-  pageTabGroup_->Initialize(0);
+void UnitDetailStatus::Show(const UnitPtr& unit) {
+  unit_ = unit;
+  unisStatus_->Show(unit);
+  const auto& features = unit->ClassStatus().ClassFeatures();
+  classFeature_->SetText(fmt::format("タイプLv.{}　{}", unit->ClassStatus().Level(), features.Detail));
 }
 
-void UnitDetail::ChangeView(int index) {
-  UnitReinforceSubViewBase::ChangeView(index);
-  if (!unit_) return;
-  status_->Show(unit_);
-  const auto& features = unit_->ClassStatus().ClassFeatures();
-  classFeature_->SetText(fmt::format("タイプLv.{}　{}", unit_->ClassStatus().Level(), features.Detail));
-  const auto skills = unit_->Skills().SkillList();
-  std::vector<const Domain::Unit::Model::Skill*> shown{&unit_->Skills().SpecialSkill};
+void SkillList::Show(const UnitPtr& unit) {
+  std::vector<const Domain::Unit::Model::Skill*> shown{&unit->Skills().SpecialSkill};
+  const auto skills = unit->Skills().SkillList();
   for (const auto& skill : skills) shown.push_back(&skill);
   for (std::size_t i = 0; i < skillNames_.size() && i < skillDetails_.size(); ++i) {
     const bool has = i < shown.size();
@@ -344,8 +345,22 @@ void UnitDetail::ChangeView(int index) {
     skillNames_[i].SetText(fmt::format("{}　Lv.{}", shown[i]->Name, shown[i]->Level));
     skillDetails_[i].SetText(shown[i]->Detail);
   }
+}
+
+void UnizonInfo::Awake() {
+  for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
+    unisonRows_[i].OnClick().Subscribe(lifetime_, [this, i] {
+      if (!unit_) return;
+      const auto& unisons = unit_->Unisons().UnisonList;
+      if (i < unisons.size() && unisons[i]) unisonInfo_.OnNext(unisons[i]);
+    });
+  }
+}
+
+void UnizonInfo::Show(const UnitPtr& unit) {
+  unit_ = unit;
   // A unit may have fewer unisons than rows, or none at all.
-  const auto& unisons = unit_->Unisons().UnisonList;
+  const auto& unisons = unit->Unisons().UnisonList;
   bool hasUnison = false;
   for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
     const bool has = i < unisons.size() && unisons[i] != nullptr;
@@ -356,27 +371,43 @@ void UnitDetail::ChangeView(int index) {
     unisonDetails_[i].SetText(unisons[i]->Detail());
   }
   unisonEmpty_->SetActive(!hasUnison);
-  info_->SetText(unit_->Profile().Description);
-  const auto& profile = unit_->Profile();
+}
+
+void DetailInfo::Awake() {
+  for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
+    videoLinks_[i].OnClick().Subscribe(lifetime_, [this, i] {
+      if (!unit_) return;
+      const auto& urls = unit_->Profile().MoviesUrl;
+      if (i < urls.size()) videoLinkTap_.OnNext(urls[i]);
+    });
+  }
+}
+
+void DetailInfo::Show(const UnitPtr& unit) {
+  unit_ = unit;
+  const auto& profile = unit->Profile();
+  LoadImage(profile.SeriesImageName);
+  SetInfo(profile.Description);
   for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
     const bool has = i < profile.MoviesTitle.size() && i < profile.MoviesUrl.size();
     videoLinks_[i].Object().SetActive(has);
     if (has && i < videoTitles_.size()) videoTitles_[i].SetText(profile.MoviesTitle[i]);
   }
-  titleImage_->LoadImage(profile.SeriesImageName);
 }
 
-void UnitDetail::SetUnitRarity(const Model::UnitRarityPtr& rarity) {
-  if (!rarity) {
-    stoneIcon_->Object().SetActive(false);
-    stoneAmount_->SetText("0");
-    stoneNext_->SetText("-");
-    return;
-  }
-  stoneIcon_->Object().SetActive(rarity->Item != nullptr);
-  if (rarity->Item) stoneIcon_->SetIcon(rarity->Item);
-  stoneAmount_->SetText(std::to_string(rarity->Amount));
-  stoneNext_->SetText(rarity->NextRarity ? std::to_string(rarity->NextAmount) : "-");
+std::array<ISkillDetailSubViewRenderer*, 4> UnitDetail::Views() {
+  return {&*unitStatus_, &*skillList_, &*unizonInfo_, &*detailInfo_};
+}
+
+void UnitDetail::Show() {
+  UnitReinforceSubViewBase::Show();
+  unitDetailTabGroup_->Initialize();
+}
+
+void UnitDetail::ChangeView(int index) {
+  UnitReinforceSubViewBase::ChangeView(index);
+  const auto views = Views();
+  if (unit_ && index >= 0 && static_cast<std::size_t>(index) < views.size()) views[static_cast<std::size_t>(index)]->Show(unit_);
 }
 
 std::array<UnitReinforceSubViewBase*, 4> UnitReinforce::Tabs() {

@@ -248,42 +248,117 @@ class ClassLevelUp final : public UnitReinforceSubViewBase {
 using IClassLevelUpRenderer = ClassLevelUp;
 using IClassLevelUpObservable = ClassLevelUp;
 
-/// The unit detail tab: its status, its skills and its profile.
-class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::UnitReinforceMenu::UseCase::IUnisonInfoObservable {
+/// A page of the unit detail tab, which reads the unit each time it is shown.
+class ISkillDetailSubViewRenderer {
  public:
-  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return unisonInfo_; }
-  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return videoLinkTap_; }
-  void SetUnitRarity(const Model::UnitRarityPtr& rarity);
-  void ChangeView(int index) override;
-  void Show() override;
-  [[nodiscard]] Stream<int> OnPageTab() const { return pageTabGroup_->OnTapped(); }
+  virtual ~ISkillDetailSubViewRenderer() = default;
+  virtual void Show(const UnitPtr& unit) = 0;
+};
+
+/// The unit's awakening stones: held, and needed for the next awakening ("-" at the top).
+class UnitRarityInfo final : public Engine::Component {
+ public:
+  void SetRarity(const Model::UnitRarityPtr& rarity);
+
+ private:
+  Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Engine::Label> amount_{this, "amount"};
+  Engine::Ref<Engine::Label> next_{this, "next"};
+};
+
+/// Page 0: the status, the type's features and the stones, with the way to the awakening detail.
+class UnitDetailStatus final : public Engine::Component, public ISkillDetailSubViewRenderer {
+ public:
+  void Show(const UnitPtr& unit) override;
+  void SetUnitRarity(const Model::UnitRarityPtr& rarity) { unitRarityInfo_->SetRarity(rarity); }
   [[nodiscard]] Stream<std::int64_t> OnArousalDetail() const {
-    return arousalDetailButton_->OnClick().Select([this] { return Id(); });
+    return arousalDetailButton_->OnClick().Select([this] { return unit_ ? unit_->Profile().UnitID : 0; });
   }
 
  private:
-  [[nodiscard]] std::int64_t Id() const { return unit_ ? unit_->Profile().UnitID : 0; }
-  void Awake() override;
-
-  Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
-  Engine::Ref<Common::View::TabGroup> pageTabGroup_{this, "unitDetailTabGroup"};
+  Engine::Ref<Unit::View::UnitStatus> unisStatus_{this, "unisStatus"};
+  Engine::Ref<UnitRarityInfo> unitRarityInfo_{this, "unitRarityInfo"};
   Engine::Ref<Engine::Button> arousalDetailButton_{this, "arousalDetailButton"};
-  Engine::Ref<Engine::Label> stoneAmount_{this, "amount"};
-  Engine::Ref<Engine::Label> stoneNext_{this, "next"};
-  Engine::Ref<Item::View::ItemIcon> stoneIcon_{this, "stoneIcon"};
+  Engine::Ref<Engine::Label> classFeature_{this, "classFeature"};
+  UnitPtr unit_;
+};
+using IUnitDetailStatusObservable = UnitDetailStatus;
+
+/// Page 1: the special skill first, then the other skills.
+class SkillList final : public Engine::Component, public ISkillDetailSubViewRenderer {
+ public:
+  void Show(const UnitPtr& unit) override;
+
+ private:
   Engine::RefList<Engine::Label> skillNames_{this, "skillName"};
   Engine::RefList<Engine::Label> skillDetails_{this, "skillDetail"};
+};
+
+/// Page 2: the unit's unisons, each of which opens its unit list.
+class UnizonInfo final : public Engine::Component, public ISkillDetailSubViewRenderer {
+ public:
+  void Show(const UnitPtr& unit) override;
+  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const { return unisonInfo_; }
+
+ private:
+  void Awake() override;
+
   Engine::RefList<Engine::Button> unisonRows_{this, "unisonRows"};
-  Engine::RefList<Engine::Button> videoLinks_{this, "videoLinks"};
-  Engine::RefList<Engine::Label> videoTitles_{this, "videoTitle"};
-  Subject<Domain::Unit::Model::UnisonPtr> unisonInfo_;
-  Subject<std::string> videoLinkTap_;
   Engine::RefList<Engine::Label> unisonNames_{this, "unisonName"};
   Engine::RefList<Engine::Label> unisonDetails_{this, "unisonDetail"};
   Engine::Ref<Engine::SceneObject> unisonEmpty_{this, "unisonEmpty"};
-  Engine::Ref<Engine::Label> info_{this, "info"};
+  UnitPtr unit_;
+  Subject<Domain::Unit::Model::UnisonPtr> unisonInfo_;
+};
+
+/// Page 3: the series logo, the profile and the video links.
+class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRenderer {
+ public:
+  void Show(const UnitPtr& unit) override;
+  void LoadImage(const std::string& name) { titleImage_->LoadImage(name); }
+  void SetInfo(const std::string& text) { info_->SetText(text); }
+  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const { return videoLinkTap_; }
+
+ private:
+  void Awake() override;
+
   Engine::Ref<Unit::View::SeriesImage> titleImage_{this, "titleImage"};
-  Engine::Ref<Engine::Label> classFeature_{this, "classFeature"};
+  Engine::Ref<Engine::Label> info_{this, "info"};
+  Engine::RefList<Engine::Button> videoLinks_{this, "videoLinks"};
+  Engine::RefList<Engine::Label> videoTitles_{this, "videoTitle"};
+  UnitPtr unit_;
+  Subject<std::string> videoLinkTap_;
+};
+
+/// The page tabs of the unit detail tab.
+class UnitDetailTabGroup final : public Engine::Component {
+ public:
+  void Initialize() { tabGroup_->Initialize(0); }
+  [[nodiscard]] Stream<int> OnTapped() const { return tabGroup_->OnTapped(); }
+
+ private:
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+};
+using IUnitDetailTabGroup = UnitDetailTabGroup;
+using IUnitDetailTabGroupObservable = UnitDetailTabGroup;
+
+/// The detail tab: four pages of the unit, picked by its own page tabs.
+class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::UnitReinforceMenu::UseCase::IUnisonInfoObservable {
+ public:
+  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return unizonInfo_->OnUnisonInfo(); }
+  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return detailInfo_->OnVideoLinkTap(); }
+  void SetUnitRarity(const Model::UnitRarityPtr& rarity) { unitStatus_->SetUnitRarity(rarity); }
+  void ChangeView(int index) override;
+  void Show() override;
+
+ private:
+  [[nodiscard]] std::array<ISkillDetailSubViewRenderer*, 4> Views();
+
+  Engine::Ref<UnitDetailStatus> unitStatus_{this, "unitStatus"};
+  Engine::Ref<SkillList> skillList_{this, "skillList"};
+  Engine::Ref<UnizonInfo> unizonInfo_{this, "unizonInfo"};
+  Engine::Ref<DetailInfo> detailInfo_{this, "detailInfo"};
+  Engine::Ref<UnitDetailTabGroup> unitDetailTabGroup_{this, "unitDetailTabGroup"};
 };
 using IUnitDetailRenderer = UnitDetail;
 
