@@ -92,15 +92,16 @@ class QuestMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::QuestDetail, IQuestDetailRenderable>();
     container.Bind<Presenter::DeckSelect, IDeckSelectRenderable>();
     container.BindEach<QuestMissionDisplayer, QuestDropSubSkillDisplayer, QuestGimmickDisplayer, StageDetailDisplayer,
-                       QuestSkipDisplayer, QuestWarningDisplayer, AutoQuestSettingDisplayer,
+                       QuestSkipDisplayer, QuestWarningDisplayer, AutoQuestSettingDisplayer, AutoQuestTimeDetailDisplayer,
                        Domain::Unit::UseCase::EnemyListDisplayer>();
     Modals::BindModalOpeners<QuestMissionParameters, QuestDropSubSkillParameters, QuestGimmickParameters,
                              ExpBoostConfirmParameters>(container);
     container.Bind<Presenter::StageDetail, IStageDetailRenderable>();
     container.Bind<Presenter::QuestWarning, IQuestWarningRenderable>();
-    // The skip, the auto run's setting and the enemy list have screens of their own elsewhere.
+    // The skip, the auto run's setting and lap times, and the enemy list have screens of their own elsewhere.
     BindUnlessPresent<AbsentModal<QuestSkipParameters>, IQuestSkipRenderable>(container);
     BindUnlessPresent<AbsentModal<AutoQuestSettingParameters>, IAutoQuestSettingRenderable>(container);
+    BindUnlessPresent<AbsentModal<AutoQuestTimeDetailParameters>, IAutoQuestTimeDetailRenderable>(container);
     BindUnlessPresent<AbsentModal<Domain::Unit::Model::EnemyListParameters>,
                       App::Modal::IRenderable<Domain::Unit::Model::EnemyListParameters>>(container);
   }

@@ -59,6 +59,7 @@ QuestDetail::QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& eve
                                              [this](const QuestPtr& quest) { modals_.missions.Do(quest->QuestMissions); });
   events.OnTapSubSkillDetail().Subscribe(lifetime_,
                                          [this](const QuestPtr& quest) { modals_.subSkills.Do(quest->SubSkillGroups); });
+  events.OnTapBestTimeDetail().Subscribe(lifetime_, [this](const QuestPtr& quest) { modals_.lapTimes.Do(quest); });
   events.OnTapStageDetail().Subscribe(lifetime_, [this](const QuestPtr& quest) { modals_.stage.Do(quest); });
   events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
   deckEvents.OnBack().Subscribe(lifetime_, [this] {

@@ -55,6 +55,7 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
     Domain::Menu::QuestMenu::UseCase::QuestMissionDisplayer& missions;
     Domain::Menu::QuestMenu::UseCase::QuestDropSubSkillDisplayer& subSkills;
     Domain::Menu::QuestMenu::UseCase::StageDetailDisplayer& stage;
+    Domain::Menu::QuestMenu::UseCase::AutoQuestTimeDetailDisplayer& lapTimes;
     Domain::Menu::QuestMenu::UseCase::QuestSkipDisplayer& skip;
     Domain::Unit::UseCase::IEnemyListDisplayer& enemies;
     Domain::Menu::QuestMenu::UseCase::IExpBoostRenderable& expBoost;

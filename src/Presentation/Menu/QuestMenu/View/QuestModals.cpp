@@ -2,6 +2,7 @@
 
 #include "Core/Format.h"
 #include "Core/Text.h"
+#include "Domain/Map/Model/MapInformation.h"
 #include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
@@ -11,6 +12,7 @@
 #include "Presentation/Modal/View/ModalBase.h"
 #include "Presentation/Unit/View/UnitMarks.h"
 #include "Presentation/UsefulPass/View/AdSkipEffectView.h"
+#include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
 /// The small modals that explain a quest: its stage, its gimmicks, its sub-skill drops, the EXP boost offer and the warning about
 /// a missing type of hero.
@@ -20,6 +22,10 @@ using namespace Domain::Menu::QuestMenu::Model;
 using Common::View::SpriteAddress;
 
 SpriteAddress MapSprite(const std::string& mapResource);
+
+namespace {
+constexpr const char* MapInformationFolder = "DataAssets/MapInformation/";
+}  // namespace
 
 /// A label as wide as its text and a margin.
 class GimmickText final : public Engine::Component {
@@ -44,8 +50,25 @@ class ModalStageDetail final : public Modal::View::ModalView<StageDetailParamete
     QuestInformation::ShowAll(questInformations_, quest.QuestInformation);
     lifeText_->SetText(Format("{0}", quest.Life));
     enemySpawnCountText_->SetText(Format("{0}", quest.EnemySpawnLimit()));
+    ShowMapInformation(MapSprite(quest.MapResource).SpriteName);
     gimmickDetailButton_->Object().SetActive(!quest.GimmickGroup().Gimmicks.empty());
     LayGimmicks(quest.GimmickGroup());
+  }
+
+  /// The map's own data, when it comes; without them the template's blanks stay.
+  void ShowMapInformation(const std::string& mapName) {
+    ZqLibrary::ContentDelivery::DataAssetManager::GetAsync<Domain::Map::Model::MapInformation>(
+        lifetime_, MapInformationFolder + mapName, [this](const std::shared_ptr<const Domain::Map::Model::MapInformation>& map) {
+          if (!map) return;
+          defenseLineText_->SetText(Format("{0}", map->DefenseLineCount));
+          for (auto& mark : attributeObjects_) mark.SetActive(false);
+          for (const auto attribute : map->UnitAttributes) {
+            const int number = ToNumber(attribute);
+            if (number >= 1 && number <= static_cast<int>(attributeObjects_.size())) {
+              attributeObjects_[static_cast<std::size_t>(number) - 1].SetActive(true);
+            }
+          }
+        });
   }
 
   /// Chips in rows, shortest names first; a row breaks before a chip that would pass the right edge.
@@ -76,6 +99,9 @@ class ModalStageDetail final : public Modal::View::ModalView<StageDetailParamete
   Engine::RefList<QuestInformation> questInformations_{this, "questInformations"};
   Engine::Ref<Engine::Label> lifeText_{this, "lifeText"};
   Engine::Ref<Engine::Label> enemySpawnCountText_{this, "enemySpawnCountText"};
+  Engine::Ref<Engine::Label> defenseLineText_{this, "defenseLineText"};
+  /// One for each attribute, from 力 on.
+  Engine::RefList<Engine::SceneObject> attributeObjects_{this, "attributeObjects"};
   Engine::Ref<Engine::SceneObject> gimmickTextParent_{this, "gimmickTextParent"};
   Engine::TemplateRef originalGimmickText_{this, "originalGimmickText"};
   Engine::Ref<Engine::Label> noGimmickText_{this, "noGimmickText"};

@@ -127,6 +127,8 @@ void Rewards::Add(const Domain::Quest::Model::QuestMissionReward& reward) {
 
 void Rewards::Show(const Domain::Quest::Model::Quest& quest, const Boosts& boosts) {
   Object().SetActive(true);
+  itemsParentObject_->SetActive(true);
+  subSkillsParentObject_->SetActive(false);
   rewardParent_->DestroyChildren();
   const auto& complete = quest.QuestMissions.CompleteReward;
   const bool isAllMissionClear = quest.QuestMissions.IsCompleted;
@@ -146,19 +148,71 @@ void Rewards::Show(const Domain::Quest::Model::Quest& quest, const Boosts& boost
   if (quest.IsCleared) addFiltered(quest.FirstRewards);
 }
 
+void Rewards::Show(const std::optional<Domain::Quest::Model::GadgetSubSkillReward>& featureSubSkill) {
+  Object().SetActive(true);
+  subSkillsParentObject_->SetActive(true);
+  itemsParentObject_->SetActive(false);
+  subSkillParent_->DestroyChildren();
+  noSubSkillTextObject_->SetActive(!featureSubSkill);
+  if (!featureSubSkill) return;
+  const auto& subSkill = featureSubSkill->SubSkill;
+  const auto rank = static_cast<std::size_t>(subSkill.Rank);
+  if (rank < 1 || rank > subSkillItems_.size()) return Log::Error("Invalid rank: {}", subSkill.Rank);
+  auto& cell = subSkillItems_[rank - 1]->Instantiate<Gadget::View::SubSkillItem>(*subSkillParent_);
+  cell.Object().SetActive(true);
+  cell.SetSubSkill(std::make_shared<Domain::Gadget::Model::GadgetSubSkill>(subSkill));
+}
+
+void StageDetail::Awake() {
+  switchButton_->OnClick().Subscribe(lifetime_, [this] { ChangeReward(); });
+}
+
+void StageDetail::ShowRewardList() {
+  rewards_->Show(*quest_, {.isPassReward = passes_ && passes_->IsPassReward(),
+                           .isPassExpBoost = passes_ && passes_->IsExpBoost(),
+                           .isExpBoost = expBoost_ && expBoost_->IsBoostOn()});
+}
+
+void StageDetail::ChangeReward() {
+  if (!quest_) return;
+  const bool wasSubSkill = isViewSubSkillReward_;
+  isViewSubSkillReward_ = !isViewSubSkillReward_;
+  if (!wasSubSkill && !quest_->SubSkillGroups.SubSkillGroups.empty()) {
+    rewards_->Show(quest_->SubSkillGroups.FeatureSubSkill);
+  } else {
+    ShowRewardList();
+  }
+}
+
+void StageDetail::ShowRank(const Domain::Quest::Model::Quest& quest) {
+  const auto& lap = quest.AutoQuestLapRankGroup;
+  // A rank without a picture is left out rather than shown wrong.
+  const bool isShown = quest.QuestMaster().IsAutoProperty() >= 1 && lap.RecordTime >= 1 && lap.Rank >= 1 &&
+                       lap.Rank <= static_cast<int>(rankSprites_->size());
+  rankImage_->Object().SetActive(isShown);
+  if (isShown) rankImage_->SetSprite((*rankSprites_)[static_cast<std::size_t>(lap.Rank) - 1]);
+}
+
 void StageDetail::Show(const QuestPtr& quest) {
+  quest_ = quest;
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
   limitBox_->SetActive(quest->HasEndDateTime());
   if (quest->HasEndDateTime() && gameTime_) {
     limitText_->SetText(App::Extensions::GetRestTimeText(quest->EndDateTime, gameTime_->Now()));
   }
+  ShowRank(*quest);
   bestTimeText_->SetText(quest->BestTimeSecondText());
   recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
+  bestTimeDetailButton_->Object().SetActive(quest->QuestMaster().IsAutoProperty() > 0);
   QuestMission::ShowAll(questMissions_, quest->QuestMissions.Missions);
-  rewards_->Show(*quest, {.isPassReward = passes_ && passes_->IsPassReward(),
-                          .isPassExpBoost = passes_ && passes_->IsExpBoost(),
-                          .isExpBoost = expBoost_ && expBoost_->IsBoostOn()});
+  isViewSubSkillReward_ = !quest->SubSkillGroups.SubSkillGroups.empty();
+  if (isViewSubSkillReward_) {
+    rewards_->Show(quest->SubSkillGroups.FeatureSubSkill);
+  } else {
+    ShowRewardList();
+  }
+  switchButton_->Object().SetActive(isViewSubSkillReward_);
   subSkillDetailButton_->Object().SetActive(!quest->SubSkillGroups.SubSkillGroups.empty());
   QuestInformation::ShowAll(questInformations_, quest->QuestInformation);
   UpdateQuestCount(*quest);
@@ -171,9 +225,12 @@ void StageDetail::Show(const QuestPtr& quest) {
 }
 
 void StageDetail::UpdateQuestCount(const Domain::Quest::Model::Quest& quest) {
-  challengeCountObject_->SetActive(quest.HasLimitCount());
+  const bool isPass = quest.HasLimitCount() && quest.AddQuestEffectModel.IsAddQuest;
+  challengeCountObject_->SetActive(quest.HasLimitCount() && !isPass);
+  passChallengeCountObject_->SetActive(isPass);
   if (!quest.HasLimitCount()) return;
-  challengeCountText_->SetText(Format("{0}/{1}", quest.LimitCount, quest.LimitCountMax));
+  (isPass ? passChallengeCountText_ : challengeCountText_)->SetText(Format("{0}", quest.LimitCount));
+  (isPass ? passChallengeCountMaxText_ : challengeCountMaxText_)->SetText(Format("{0}", quest.LimitCountMax));
 }
 
 void QuestDetail::Awake() {
@@ -215,6 +272,7 @@ void QuestDetail::Show(const QuestPtr& quest) {
 
   if (expBoost_ && expBoost_->IsBoostOn()) {
     expBoostButton_->SetInteractable(false);
+    expBoostImage_->SetColor(ExpBoostColor);
     expBoostBaseObj_->SetActive(false);
     expBoostBtnDisableObj_->SetActive(false);
     expBoostingText_->Object().SetActive(true);
@@ -222,6 +280,7 @@ void QuestDetail::Show(const QuestPtr& quest) {
   } else {
     const bool isAvailable = expBoost_ && expBoost_->IsBoostAvailable();
     expBoostButton_->SetInteractable(isAvailable);
+    expBoostImage_->SetColor(Color::White());
     expBoostBaseObj_->SetActive(isAvailable);
     expBoostBtnDisableObj_->SetActive(!isAvailable);
     expBoostingText_->Object().SetActive(false);

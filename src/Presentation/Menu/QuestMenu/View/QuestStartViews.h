@@ -14,6 +14,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
+#include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
@@ -66,7 +67,10 @@ class Rewards final : public Engine::Component {
     bool isExpBoost = false;
   };
 
+  /// The list of what the quest can give.
   void Show(const Domain::Quest::Model::Quest& quest, const Boosts& boosts);
+  /// The one sub-skill that the quest features among its drops, or a note that it names none.
+  void Show(const std::optional<Domain::Quest::Model::GadgetSubSkillReward>& featureSubSkill);
   void Hide() { Object().SetActive(false); }
   /// The amount shown for a base reward: unit experience is raised by the boosts; 0 keeps the amount.
   [[nodiscard]] static std::int64_t BoostedAmount(const Domain::Quest::Model::QuestReward& reward, const Boosts& boosts);
@@ -75,8 +79,14 @@ class Rewards final : public Engine::Component {
   void Add(const Domain::Quest::Model::QuestReward& reward, std::int64_t newAmount);
   void Add(const Domain::Quest::Model::QuestMissionReward& reward);
 
+  Engine::Ref<Engine::SceneObject> itemsParentObject_{this, "itemsParentObject"};
+  Engine::Ref<Engine::SceneObject> subSkillsParentObject_{this, "subSkillsParentObject"};
   Engine::TemplateRef questRewardOriginalObject_{this, "questRewardOriginalObject"};
   Engine::Ref<Engine::SceneObject> rewardParent_{this, "rewardParent"};
+  /// One cell for each rank, from Common up.
+  Engine::TemplateList subSkillItems_{this, "subSkillItems"};
+  Engine::Ref<Engine::SceneObject> noSubSkillTextObject_{this, "noSubSkillTextObject"};
+  Engine::Ref<Engine::SceneObject> subSkillParent_{this, "subSkillParent"};
 };
 
 /// The quest's particulars on its detail page.
@@ -89,24 +99,37 @@ class StageDetail final : public Engine::Component {
     expBoost_ = &expBoost;
   }
   void Show(const Domain::Quest::Model::QuestPtr& quest);
+  /// Turns the reward area from the featured sub-skill to the list and back.
+  void ChangeReward();
 
   [[nodiscard]] Stream<> OnTapEnemyDetail() const { return enemyDetailButton_->OnClick(); }
   [[nodiscard]] Stream<> OnTapQuestMissionDetail() const { return clearMissionDetailButton_->OnClick(); }
   [[nodiscard]] Stream<> OnTapSubSkillDetail() const { return subSkillDetailButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnTapBestTimeDetail() const { return bestTimeDetailButton_->OnClick(); }
   [[nodiscard]] Stream<> OnTapStageDetail() const { return stageDetailButton_->OnClick(); }
 
  private:
+  void Awake() override;
   void UpdateQuestCount(const Domain::Quest::Model::Quest& quest);
+  void ShowRank(const Domain::Quest::Model::Quest& quest);
+  void ShowRewardList();
 
   Engine::Ref<Engine::Label> questNameText_{this, "questNameText"};
   Engine::Ref<Engine::Label> limitText_{this, "limitText"};
   Engine::Ref<Engine::SceneObject> limitBox_{this, "limitBox"};
+  Engine::Ref<Engine::Image> rankImage_{this, "rankImage"};
+  /// One for each lap rank, from 1 up.
+  Engine::Field<std::vector<Engine::SpritePtr>> rankSprites_{this, "rankSprites"};
   Engine::Ref<Engine::Label> bestTimeText_{this, "bestTimeText"};
   Engine::Ref<Engine::Label> recommendTotalPowerText_{this, "recommendTotalPowerText"};
   Engine::RefList<QuestInformation> questInformations_{this, "questInformations"};
   Engine::Ref<QuestLevel> questLevel_{this, "questLevel"};
   Engine::Ref<Engine::SceneObject> challengeCountObject_{this, "challengeCountObject"};
   Engine::Ref<Engine::Label> challengeCountText_{this, "challengeCountText"};
+  Engine::Ref<Engine::Label> challengeCountMaxText_{this, "challengeCountMaxText"};
+  Engine::Ref<Engine::SceneObject> passChallengeCountObject_{this, "passChallengeCountObject"};
+  Engine::Ref<Engine::Label> passChallengeCountText_{this, "passChallengeCountText"};
+  Engine::Ref<Engine::Label> passChallengeCountMaxText_{this, "passChallengeCountMaxText"};
   Engine::Ref<Rewards> rewards_{this, "rewards"};
   Engine::RefList<QuestMission> questMissions_{this, "questMissions"};
   Engine::TemplateRef enemyIconObject_{this, "enemyIconObject"};
@@ -115,9 +138,13 @@ class StageDetail final : public Engine::Component {
   Engine::Ref<Engine::Button> clearMissionDetailButton_{this, "clearMissionDetailButton"};
   Engine::Ref<Engine::Button> subSkillDetailButton_{this, "subSkillDetailButton"};
   Engine::Ref<Engine::Button> stageDetailButton_{this, "stageDetailButton"};
+  Engine::Ref<Engine::Button> bestTimeDetailButton_{this, "bestTimeDetailButton"};
+  Engine::Ref<Engine::Button> switchButton_{this, "switchButton"};
   App::Time::IGameTime* gameTime_ = nullptr;
   Domain::UsefulPass::UseCase::IUsefulPassService* passes_ = nullptr;
   Domain::User::Model::ExpBoost* expBoost_ = nullptr;
+  Domain::Quest::Model::QuestPtr quest_;
+  bool isViewSubSkillReward_ = false;
 };
 
 /// The detail page of one quest.
@@ -125,7 +152,9 @@ class QuestDetail final : public Engine::Component,
                           public Presenter::IQuestDetailRenderer,
                           public Presenter::IQuestDetailObservable {
  public:
-  static constexpr const char* ExpBoostFormat = "EXPブースト発動中\n残り{0}クエスト有効";
+  static constexpr const char* ExpBoostFormat = "EXPブースト発動中\n残り<size=30>{0}</size>クエスト有効";
+  /// The colour of the boost's button while a boost runs.
+  static constexpr Color ExpBoostColor{1.0F, 0.8F, 0.155F, 1.0F};
 
   void Construct(App::Time::IGameTime& gameTime, Domain::User::Model::AutoQuestBattle& autoQuestBattle,
                  Domain::User::Model::ExpBoost& expBoost) {
@@ -155,6 +184,9 @@ class QuestDetail final : public Engine::Component,
   }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapSubSkillDetail() const override {
     return WithQuest(stageDetail_->OnTapSubSkillDetail());
+  }
+  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapBestTimeDetail() const override {
+    return WithQuest(stageDetail_->OnTapBestTimeDetail());
   }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapStageDetail() const override {
     return WithQuest(stageDetail_->OnTapStageDetail());
@@ -186,6 +218,7 @@ class QuestDetail final : public Engine::Component,
   Engine::Ref<Engine::SceneObject> autoDrivingAreaObj_{this, "autoDrivingAreaObj"};
   Engine::Ref<Engine::SceneObject> expBoostBaseObj_{this, "expBoostBaseObj"};
   Engine::Ref<Engine::SceneObject> expBoostBtnDisableObj_{this, "expBoostBtnDisableObj"};
+  Engine::Ref<Engine::Image> expBoostImage_{this, "expBoostImage"};
   Engine::Ref<Engine::Label> expBoostingText_{this, "expBoostingText"};
   App::Time::IGameTime* gameTime_ = nullptr;
   Domain::User::Model::AutoQuestBattle* autoQuestBattle_ = nullptr;

@@ -93,6 +93,7 @@ class IQuestDetailObservable {
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapEnemyDetail() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapQuestMissionDetail() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapSubSkillDetail() const = 0;
+  [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapBestTimeDetail() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnTapStageDetail() const = 0;
 };
 
