@@ -8,9 +8,9 @@ namespace Vorlan::Engine::Story {
 namespace {
 
 // The stories that the sample quests and the first tutorials ask for by their labels.
-constexpr const char* Labels[] = {"tutorial_quest_0_1_1", "main_quest_1_1_1", "main_quest_1_5_1", "main_quest_1_10_1",
-                                  "main_quest_1_10_2",    "main_quest_2_3_1", "main_quest_2_3_2", "event_quest_1_1_1",
-                                  "event_quest_1_2_2",    "scenario_config"};
+constexpr const char* Labels[] = {"tutorial_quest_0_1_1", "main_quest_1_1_1",  "main_quest_1_1_2", "main_quest_1_5_1",
+                                  "main_quest_1_10_1",    "main_quest_1_10_2", "main_quest_2_3_1", "main_quest_2_3_2",
+                                  "event_quest_1_1_1",    "event_quest_1_2_2", "scenario_config"};
 constexpr const char* Commands[] = {"Bg", "BgScreenFit", "Bgm", "StopBgm", "Se", "Wait", "End"};
 
 TEST(Stories, EachLabelHasItsStoryWhoseCommandsAreKnown) {
