@@ -1,4 +1,5 @@
 #include "App/Context/Context.h"
+#include "Core/Routine.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
@@ -16,12 +17,36 @@ namespace View = Presentation::Menu::QuestMenu::View;
 using namespace Domain::Menu::QuestMenu::UseCase;
 using Presentation::Home::View::ComingSoon;
 
-/// Stands in for a page that this build lacks: opening it tells the player so, and the menu stays where it is.
+/// Tells the player that a page of the quest menu is not part of this build, and brings the genres back: whoever opens such a
+/// page hides the menu's own pages and its bar right after, which would leave the player on an empty menu.
+class ComingSoonPage {
+ public:
+  ComingSoonPage(ComingSoon& notice, Presenter::IQuestGenresRenderer& genres, const Presenter::QuestGenres::Shell& shell)
+      : notice_(notice), genres_(genres), shell_(shell) {}
+
+  void Show() {
+    notice_.Show();
+    Start(lifetime_, [this]() -> Routine {
+      co_await WaitEndOfFrame();
+      shell_.header.VisibleProfile(true);
+      genres_.Show();
+      shell_.bar.Render(true);
+    });
+  }
+
+ private:
+  ComingSoon& notice_;
+  Presenter::IQuestGenresRenderer& genres_;
+  Presenter::QuestGenres::Shell shell_;
+  Lifetime lifetime_;
+};
+
+/// Stands in for a page that this build lacks.
 template <class Page>
 struct AbsentPage : Page {
-  explicit AbsentPage(ComingSoon& comingSoon) : notice(comingSoon) {}
+  explicit AbsentPage(ComingSoonPage& comingSoon) : notice(comingSoon) {}
   void Hide() override {}
-  ComingSoon& notice;
+  ComingSoonPage& notice;
 };
 
 struct AbsentEventTop final : AbsentPage<Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable> {
@@ -75,6 +100,7 @@ class QuestMenuInstaller final : public App::Context::Installer {
     InstallDeck(container);
     InstallStart(container);
 
+    container.Bind<ComingSoonPage>();
     BindUnlessPresent<AbsentEventTop, Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable>(container);
     BindUnlessPresent<AbsentBookGenres, IScenarioBookGenresRenderable>(container);
     BindUnlessPresent<AbsentBookChapters, IScenarioBookChaptersRenderable>(container);
