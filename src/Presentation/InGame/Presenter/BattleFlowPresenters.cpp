@@ -8,10 +8,15 @@ using Battle::InGameMode;
 
 StartAnimationPresenter::StartAnimationPresenter(View::IStartAnimator& banner,
                                                  Domain::InGame::UseCase::IInGameStatusController& status,
-                                                 App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases) {
+                                                 App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases,
+                                                 const App::SceneManager::ISceneSystem& scenes) {
   banner.Initialize();
-  status.Mode().Subscribe(lifetime_, [&banner](InGameMode mode) {
-    if (mode == InGameMode::StartAnimation) banner.PlayAnimation();
+  status.Mode().Subscribe(lifetime_, [this, &banner, &scenes](InGameMode mode) {
+    if (mode != InGameMode::StartAnimation) return;
+    // The battle is made under the loading screen, which goes when the scene change is over: only then can the player see it.
+    Frames::EveryUpdate().First([&scenes] { return !scenes.IsLoading(); }).Subscribe(waiting_.Renew(), [&banner] {
+      banner.PlayAnimation();
+    });
   });
   banner.OnStartAnimationEnd().Subscribe(lifetime_, [&status, &sounds, &allyBases] {
     allyBases.PlayAnimation();

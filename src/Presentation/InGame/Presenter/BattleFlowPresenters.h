@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/BackKey/IBackKeyManager.h"
+#include "App/SceneManager/ISceneSystem.h"
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/Common/UseCase/CommonModals.h"
 #include "Domain/InGame/Model/Flow/BattleControls.h"
@@ -13,11 +14,16 @@
 
 namespace Vorlan::Presentation::InGame::Presenter {
 
-/// Plays the start banner whenever the battle announces its start; when it ends, the ally bases greet the battle and play starts.
+/// Plays the start banner whenever the battle announces its start, once the loading screen has gone; when it ends, the ally
+/// bases greet the battle and play starts.
 class StartAnimationPresenter final : public Subscriber {
  public:
   StartAnimationPresenter(View::IStartAnimator& banner, Domain::InGame::UseCase::IInGameStatusController& status,
-                          App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases);
+                          App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases,
+                          const App::SceneManager::ISceneSystem& scenes);
+
+ private:
+  Lifetime waiting_;
 };
 
 /// Pauses the battle, and offers to play on, to start again or to give up and go back to the quest.
