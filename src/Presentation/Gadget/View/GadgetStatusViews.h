@@ -81,31 +81,26 @@ class GadgetStatusSubViewBase : public Engine::Component {
   virtual void Hide() { Object().SetActive(false); }
 };
 
-/// The pages that take a gadget; the gadget menu and its sub-skill setting drive them through these.
-class IGadgetMainSkillRenderer {
+/// A page that takes a gadget. The gadget menu and its sub-skill setting drive the pages through these ports; `Page` only
+/// gives each page a port of its own.
+template <class Page>
+class IGadgetPageRenderer {
  public:
-  virtual ~IGadgetMainSkillRenderer() = default;
+  virtual ~IGadgetPageRenderer() = default;
   virtual void SetGadget(const GadgetPtr& gadget) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
 };
 
-class IGadgetDetailRenderer {
- public:
-  virtual ~IGadgetDetailRenderer() = default;
-  virtual void SetGadget(const GadgetPtr& gadget) = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-};
+class GadgetMainSkill;
+class GadgetDetail;
+using IGadgetMainSkillRenderer = IGadgetPageRenderer<GadgetMainSkill>;
+using IGadgetDetailRenderer = IGadgetPageRenderer<GadgetDetail>;
 
-class IGadgetSubSkillRenderer {
+class IGadgetSubSkillRenderer : public IGadgetPageRenderer<IGadgetSubSkillRenderer> {
  public:
-  virtual ~IGadgetSubSkillRenderer() = default;
-  virtual void SetGadget(const GadgetPtr& gadget) = 0;
   /// Draws the slots again from the gadget last set.
   virtual void UpdateSlot() = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
 };
 
 class IGadgetSubSkillObservable {
