@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "Core/Log.h"
@@ -65,6 +66,8 @@ class Crowd final : public BattleSceneTest {
 
   void Step() { host_.Step(); }
 
+  std::unique_ptr<Engine::Window> window;
+
   [[nodiscard]] bool IsFull() const {
     const auto& units = InBattle<ISpawnedUnitList>();
     return units.GetAllyList().Count() == 8 && units.GetEnemyList().Count() == EnemyCount;
@@ -125,14 +128,15 @@ void DrawnFrame(Crowd& crowd, Engine::Window& window) {
   window.Show(Engine::DrawStage);
 }
 
-/// One offscreen device for both of the benchmarks below, so that they draw from the same warm texture pages.
+/// One offscreen device for both of the benchmarks below, so that they draw from the same warm texture pages. It is closed
+/// before the process winds down, while all that it draws still exists.
 Engine::Window& TheWindow(Crowd& crowd) {
-  static const auto window = [&] {
-    auto made = std::make_unique<Engine::Window>(Engine::Display::Offscreen, Engine::Screen::Size());
-    for (int frame = 0; frame < WarmUpFrames; ++frame) DrawnFrame(crowd, *made);
-    return made;
-  }();
-  return *window;
+  if (!crowd.window) {
+    crowd.window = std::make_unique<Engine::Window>(Engine::Display::Offscreen, Engine::Screen::Size());
+    for (int frame = 0; frame < WarmUpFrames; ++frame) DrawnFrame(crowd, *crowd.window);
+    std::atexit([] { TheCrowd().window.reset(); });
+  }
+  return *crowd.window;
 }
 
 /// The same frame drawn by the device, offscreen.

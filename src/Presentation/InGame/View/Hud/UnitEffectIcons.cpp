@@ -1,6 +1,8 @@
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
@@ -130,6 +132,7 @@ void UnitEffectIcons::RemoveIcon(std::vector<Engine::Handle<UnitEffectIcon>>::it
 }
 
 void UnitEffectIcons::AlignmentIcons() {
+  ++change_;
   const int page = PageSize();
   for (int index = 0; index < static_cast<int>(icons_.size()); ++index) {
     const auto& icon = icons_[static_cast<std::size_t>(index)];
@@ -140,6 +143,7 @@ void UnitEffectIcons::AlignmentIcons() {
 }
 
 void UnitEffectIcons::SetAllRenderersActive() {
+  ++change_;
   isRenderer_ = true;
   for (Engine::Renderer* renderer : Object().GetComponentsInChildren<Engine::Renderer>()) renderer->SetEnabled(true);
 }
@@ -172,12 +176,17 @@ Routine UnitEffectIcons::CrossFadeIconsAlternatelyAsync() {
   for (;;) {
     const int start = crossFadeStartIndex_;
     bool lost = false;
+    // A page at rest changes only when the row does.
+    std::optional<std::uint64_t> shownChange;
     for (float elapsed = 0; !lost;) {
-      each([&](UnitEffectIcon& icon, int index) {
-        const bool shown = inPage(index, start);
-        icon.SetAlpha(shown ? 1 : 0);
-        icon.SetActive(shown);
-      });
+      if (shownChange != change_) {
+        shownChange = change_;
+        each([&](UnitEffectIcon& icon, int index) {
+          const bool shown = inPage(index, start);
+          icon.SetAlpha(shown ? 1 : 0);
+          icon.SetActive(shown);
+        });
+      }
       co_await NextFrame();
       lost = !ExistsInDisplayIcons();
       elapsed += deltaTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,8 @@ class UnitEffectIcons final : public Engine::Component {
   bool isRenderer_ = true;
   int crossFadeStartIndex_ = 0;
   Subscription crossFadeIterator_;
+  /// Counts the changes of the row, so that a page at rest is not set again in every frame.
+  std::uint64_t change_ = 0;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View
