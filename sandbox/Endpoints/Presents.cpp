@@ -45,8 +45,13 @@ Table ListOf(Call& call, Int listType) {
   return list;
 }
 
+/// A present of the game data names its item; one that a feature sent holds it in columns.
+Item ItemOf(const Call& call, const Row& present) {
+  return present.Contains("ItemType") ? Item::Of(present) : call.data.ReadItem(present.Text("Reward"));
+}
+
 Row Entry(const Call& call, const Row& present) {
-  return call.data.ReadItem(present.Text("Reward"))
+  return ItemOf(call, present)
       .ToRow()
       .Update(present.Only({"Id", "IsReceived", "ReceivedAt", "ExpiresDate", "Comment", "CreatedAt"}))
       .Update({{"ExtendValue", 0}});
@@ -84,13 +89,29 @@ Json::Value Receive(Call& call) {
     Require(present != nullptr, "there is no such present");
     // A present taken already or gone by its date is skipped, as a second tap on a slow line would be.
     if (!IsWaiting(call, *present)) continue;
-    for (const Row& item : Grant(call, call.data.ReadItem(present->Text("Reward")))) received.push_back(item);
+    for (const Row& item : Grant(call, ItemOf(call, *present))) received.push_back(item);
     present->Update({{"IsReceived", 1}, {"ReceivedAt", call.now.ToString()}});
   }
   return Page(call, 0, page)
       .Update({{"ReceiveResult", Row{{"NotReceiveCount", 0}, {"ReceiveItems", received}}},
                {"Badges", Row{{"PresentCount", WaitingCount(call)}}}});
 }
+
+}  // namespace
+
+void SendToPresentBox(Call& call, const std::vector<Item>& items, const std::string& comment) {
+  Table& presents = PresentsOf(call);
+  for (const Item& item : items) {
+    presents.AddNumbered(item.ToRow().Update({{"Reward", ""},
+                                              {"Comment", comment},
+                                              {"CreatedAt", call.now.ToString()},
+                                              {"ExpiresDate", ""},
+                                              {"IsReceived", 0},
+                                              {"ReceivedAt", ""}}));
+  }
+}
+
+namespace {
 
 const Endpoint Endpoints[] = {{Method::Get, "Present/List", List}, {Method::Post, "Present/Receive", Receive}};
 

@@ -13,6 +13,9 @@ Table Grant(Call& call, const std::vector<Item>& items);
 /// Refuses the request when the player has too little. Diamonds are paid with free ones first.
 void Spend(Call& call, const Item& item, Code whenShort = Code::ParamIllegal);
 
+/// Leaves items in the player's present box, to be taken from there, with no end date.
+void SendToPresentBox(Call& call, const std::vector<Item>& items, const std::string& comment);
+
 /// The player's row of "Units". Refuses the request for a hero that is not theirs.
 Row& OwnedHero(Call& call, Int unitId);
 
