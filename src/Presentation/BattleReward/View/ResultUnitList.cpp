@@ -38,6 +38,7 @@ void ResultUnitList::Construct(const Domain::User::Model::UserAttribute& player,
 Routine ResultUnitList::Show(const VictoryDetail& detail) {
   const auto& result = detail.BattleResultInfo;
   Object().SetActive(true);
+  noUnits_->SetActive(result.Units.empty());
   ShowBoost(result.IsPassEffect, detail.IsExpBoost);
   const auto coins = static_cast<std::int64_t>(wallet_->Coin.Value());
   const std::int64_t coinsBefore = std::max<std::int64_t>(0, coins - result.Rewards.ClearCoin);

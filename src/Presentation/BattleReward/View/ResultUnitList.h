@@ -43,6 +43,7 @@ class ResultUnitList final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> passIcon_{this, "passIcon"};
   Engine::Ref<Engine::Label> boostExp_{this, "boostExp"};
   Engine::Ref<Engine::SceneObject> iconParent_{this, "iconParent"};
+  Engine::Ref<Engine::SceneObject> noUnits_{this, "noUnits"};
   Engine::TemplateRef icon_{this, "unitCell"};
 
   const Domain::User::Model::UserAttribute* player_ = nullptr;
