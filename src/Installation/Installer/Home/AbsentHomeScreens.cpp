@@ -2,6 +2,7 @@
 #include "Domain/AppLinker/UseCase/AppLinkerMenuTransition.h"
 #include "Domain/Home/UseCase/BattleResultPorts.h"
 #include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
+#include "Domain/Menu/HomeMenu/UseCase/OptionPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
 #include "Presentation/Home/View/ComingSoon.h"
@@ -18,10 +19,7 @@ using Presentation::Home::View::ComingSoon;
 /// Answers the header's buttons whose modal is absent.
 struct AbsentHeaderModals final : Subscriber {
   AbsentHeaderModals(Presentation::Home::View::IHeaderObservable& header, ComingSoon& comingSoon) {
-    const auto show = [&comingSoon] { comingSoon.Show(); };
-    header.OnClickOption().Subscribe(lifetime_, show);
-
-    header.OnClickProfile().Subscribe(lifetime_, show);
+    header.OnClickProfile().Subscribe(lifetime_, [&comingSoon] { comingSoon.Show(); });
   }
 };
 
@@ -74,6 +72,8 @@ class AbsentHomeScreens final : public App::Context::Installer {
     using namespace Domain::Menu::QuestMenu;
     container.Bind<AbsentHeaderModals>();
     BindUnlessPresent<AbsentProfile, Domain::Profile::UseCase::IModalProfileRenderable>(container);
+    BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalItemListParameters>,
+                      Domain::Menu::HomeMenu::UseCase::IModalItemListRenderable>(container);
     BindUnlessPresent<AbsentExpiredItems, Domain::Menu::HomeMenu::UseCase::IModalExpiredItemRenderable>(container);
     BindUnlessPresent<AbsentResult<IAutoBattleResultDisplayer>, IAutoBattleResultDisplayer>(container);
     BindUnlessPresent<AbsentResult<ISkipBattleResultrenderable>, ISkipBattleResultrenderable>(container);

@@ -12,12 +12,13 @@
 namespace Vorlan::Domain::Menu::HomeMenu::Model {
 
 VORLAN_ENUM(OptionButtonType, Profile, Item, LoginBonus, Setting, Help, Password, Inquiry, TermsOfService, PrivacyPolicy, Kenri,
-            Tokushoho, Title);
+            Tokushoho, Title, SerialCode, AppPay);
 
 constexpr std::string_view GetName(OptionButtonType type) {
   constexpr std::array Labels{
-      "プロフィール", "所持アイテム", "ログインボーナス確認", "設定",     "ヘルプ",       "引き継ぎパスワード発行",
-      "お問い合わせ", "利用規約",     "プライバシーポリシー", "権利表記", "特定商取引法", "タイトル画面へ"};
+      "プロフィール",  "所持アイテム", "ログインボーナス確認", "設定",     "ヘルプ",       "引き継ぎパスワード発行",
+      "お問い合わせ",  "利用規約",     "プライバシーポリシー", "権利表記", "特定商取引法", "タイトル画面へ",
+      "シリアルコード"};
   const auto index = static_cast<std::size_t>(type);
   return index < Labels.size() ? Labels[index] : "";
 }
@@ -32,6 +33,13 @@ struct SerialCodeResult {
 
 using ModalOptionParameters = App::Modal::ParametersOf<"ModalOption">;
 using ModalSettingParameters = App::Modal::ParametersOf<"ModalSetting">;
+using ModalSerialCodeParameters = App::Modal::ParametersOf<"ModalSerialCode">;
+
+struct AppPayAccountId {
+  /// The id that the player signs in with on the game's site.
+  std::string UserAppPayId;
+};
+using ModalAppPayParameters = App::Modal::ParametersOf<"ModalAppPay", AppPayAccountId>;
 
 struct OwnedItems {
   /// Those of the tab on show.

@@ -26,6 +26,8 @@ class IInformationService {
 using IModalInformationRenderable = App::Modal::IRenderable<Model::ModalInformationParameters>;
 using IModalOptionRenderable = App::Modal::IRenderable<Model::ModalOptionParameters>;
 using IModalSettingRenderable = App::Modal::IRenderable<Model::ModalSettingParameters>;
+using IModalSerialCodeRenderable = App::Modal::IRenderable<Model::ModalSerialCodeParameters>;
+using IModalAppPayRenderable = App::Modal::IRenderable<Model::ModalAppPayParameters>;
 using IModalItemListRenderable = App::Modal::IRenderable<Model::ModalItemListParameters>;
 
 }  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase
