@@ -38,8 +38,9 @@ void ShopRepository::RequestExchangeLineup(Lifetime& lifetime, Completion<Model:
 void ShopRepository::RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,
                                          Completion<Model::ShopItemPtr> succeeded, Completion<> failed) {
   const auto translate = [this](const auto& data) { return std::make_shared<Model::ShopItem>(shop_.TranslateShopItem(data)); };
+  // The caller learns of a failure too, so that what waits on the answer can be used again.
   shopApi_.ShopDiamondPurchase(lifetime, {.PurchaseItems = {.Items = {{shopItemId, count}}}},
-                               Translating(translate, succeeded, failed), {});
+                               Translating(translate, succeeded, failed), failed);
 }
 
 void ShopRepository::RequestGachaPointPurchase(Lifetime& lifetime, int lineupId, const Order& order, OnLineup succeeded,

@@ -1,0 +1,40 @@
+#include "App/Context/Context.h"
+#include "Presentation/Menu/ShopMenu/Presenter/ShopPresenters.h"
+#include "Presentation/Modal/Presenter/ModalPresenter.h"
+
+namespace Vorlan::Installation::Installer {
+
+namespace {
+
+namespace Presenter = Presentation::Menu::ShopMenu::Presenter;
+namespace View = Presentation::Menu::ShopMenu::View;
+using namespace Domain::Menu::ShopMenu::UseCase;
+
+/// The shop menu: the normal shop's tabs, list and purchase, the change to the exchange and the shop's small modals.
+class ShopMenuInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    BindView<View::Shop>(container);
+    BindView<View::ShopTabGroup>(container);
+    BindView<View::ShopScrollView>(container);
+    BindView<View::ShopChangeButton>(container);
+    BindView<View::ShopHeaderButtons>(container);
+    container.Bind<Domain::Menu::ShopMenu::Model::ShopManage>();
+    if (!container.Has<IExchangeShopTabGroupRenderable>())
+      container.Bind<Presenter::AbsentExchangeShop, IExchangeShopTabGroupRenderable>();
+    container.Bind<Presenter::ShopChanger, IShopChangerRenderable>();
+    container.Bind<Presenter::ShopTabGroup, IShopTabGroup>();
+    container.Bind<Presenter::ModalShopPurchase, IModalShopPurchaseRenderable, IModalShopPurchaseObservable>();
+    Presentation::Modal::Presenter::BindModalOpeners<Domain::Menu::ShopMenu::Model::ModalPurchaseCautionParameters>(container);
+    container.Bind<ShopWebviewDisplayer>();
+    container.Bind<ModalPurchaseCautionDisplayer>();
+    container.Bind<ShopPurchaseModalDisplayer>();
+    container.Bind<ShopMenuChanger>();
+    container.BindEach<ShopMenuTransition, ShopMenuUpdater, Presenter::ShopChangeButton, Presenter::ShopHeaderButtons>();
+  }
+};
+
+}  // namespace
+
+VORLAN_COMPONENT(ShopMenuInstaller);
+
+}  // namespace Vorlan::Installation::Installer

@@ -1,0 +1,104 @@
+#include "Presentation/Menu/ShopMenu/Presenter/ShopPresenters.h"
+
+namespace Vorlan::Presentation::Menu::ShopMenu::Presenter {
+
+void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
+  switch (shopType) {
+    case Model::ShopType::Exchange:
+      shop_.Hide();
+      changeButton_.SetShopType(Model::ShopType::Normal);
+      break;
+    case Model::ShopType::Normal:
+      if (isResetTabs) {
+        tabs_.SetTabs(service_.RequestShopTabs());
+        tabs_.Initialize();
+      }
+      shop_.Show();
+      exchange_.Hide();
+      changeButton_.SetShopType(Model::ShopType::Exchange);
+      break;
+    default:
+      break;
+  }
+}
+
+ShopTabGroup::ShopTabGroup(const UseCase::IShopService& service, const App::Time::IGameTime& time, Model::IShopManage& shop,
+                           View::ShopScrollView& list, View::ShopTabGroup& tabs, UseCase::IShopPurchaseModalDisplayer& purchase,
+                           Domain::User::Model::IUserShops& seen)
+    : service_(service), time_(time), shop_(shop), list_(list), tabs_(tabs), purchase_(purchase), seen_(seen) {
+  tabs.OnTapped().Subscribe(lifetime_, [this](const Model::ShopTab& tab) { shop_.ShopLineupId.SetValue(tab.LineupId); });
+  shop.ShopLineupId.Subscribe(lifetime_, [this](int lineupId) {
+    if (lineupId == Model::ShopManage::NoLineup) {
+      lastUpdateTabType_ = Model::ShopManage::NoLineup;
+    } else if (lineupId > 0) {
+      lineupId == lastUpdateTabType_ ? list_.UpdateItems() : Update(lineupId);
+    }
+  });
+}
+
+void ShopTabGroup::Update(int lineupId) {
+  lastUpdateTabType_ = lineupId;
+  const auto tabs = service_.RequestShopTabs();
+  // A lineup that no tab shows falls back to the first tab.
+  auto tab = std::ranges::find(tabs, lineupId, &Model::ShopTab::LineupId);
+  if (tab == tabs.end() && !tabs.empty()) tab = tabs.begin();
+  const int index = tab == tabs.end() ? 0 : static_cast<int>(tab - tabs.begin());
+  tabs_.ForceTabChanged(index);
+  list_.Show(tab == tabs.end() ? Model::ShopItemSize::Default : tab->ItemSize, shop_.CurrentShopItems(), time_.Now(),
+             [this](const Model::ShopItemPtr& item) { purchase_.Do(item); });
+  // Each tab shows whether its own lineup has new offers; the badges are read before this lineup is marked seen.
+  std::vector<bool> badges;
+  for (const auto& each : tabs) {
+    badges.push_back(std::ranges::any_of(shop_.Shops.ShopItems, [&each](const Model::ShopItemPtr& item) {
+      return item->LineupId == each.LineupId && item->IsNew;
+    }));
+  }
+  tabs_.UpdateBadges(badges);
+  for (const auto& item : shop_.CurrentShopItems()) {
+    seen_.RegisterUserShop(item->LineupId, item->ShopItemId);
+    item->IsNew = false;
+  }
+}
+
+ShopChangeButton::ShopChangeButton(UseCase::IShopMenuChanger& changer, View::ShopChangeButton& button) {
+  button.SetShopType(Model::ShopType::Exchange);
+  button.OnChangeButton().Subscribe(lifetime_, [&changer](Model::ShopType shopType) { changer.Do(shopType, nullptr); });
+}
+
+ShopHeaderButtons::ShopHeaderButtons(View::ShopHeaderButtons& buttons, const Domain::User::Model::Wallet& wallet,
+                                     App::Modal::IModalSystem& modals, UseCase::IShopWebviewDisplayer& notices) {
+  buttons.OnCrystalDetail().Subscribe(lifetime_, [&wallet, &modals] {
+    modals.Open(
+        std::make_shared<Model::ModalUserCrystalDetailParameters>(wallet.PaidDiamond.Value(), wallet.FreeDiamond.Value()));
+  });
+  buttons.OnPaymentServiceButton().Subscribe(lifetime_, [&notices] { notices.Do(false); });
+  buttons.OnTradeButton().Subscribe(lifetime_, [&notices] { notices.Do(true); });
+}
+
+void ModalShopPurchase::Render(std::shared_ptr<Model::ModalShopPurchaseParameters> parameters) {
+  auto* modal = dynamic_cast<View::ModalShopPurchase*>(modals_.Open(parameters));
+  if (!modal) return;
+  modal->SetAvailable(parameters->ShopItem->IsAvailable(wallet_));
+  const Engine::Handle<View::ModalShopPurchase> handle(*modal);
+  modal->OnPurchased().Subscribe(modal->GetLifetime(), [this, handle](const Model::ShopItemPtr& item) {
+    if (auto* view = handle.Get(); view && item->IsCostDiamond) Purchase(*view, item);
+  });
+}
+
+void ModalShopPurchase::Purchase(View::ModalShopPurchase& modal, const Model::ShopItemPtr& item) {
+  const Engine::Handle<View::ModalShopPurchase> handle(modal);
+  const auto bought = [this, handle](const Model::ShopItemPtr& updated) {
+    std::vector<Domain::Item::Model::Reward> rewards;
+    for (const auto& line : updated->ShopPackItems) rewards.push_back(line.Reward);
+    rewards_.Render(std::make_shared<Domain::Common::Model::ModalAcquireRewardParameters>(
+        rewards, false, lifetime_.Guard([this, updated] { purchased_.OnNext(updated); })));
+    if (auto* view = handle.Get()) view->EndPurchase(true);
+  };
+  // A failed purchase takes nothing, and the button may be pressed again.
+  const auto failed = [handle] {
+    if (auto* view = handle.Get()) view->EndPurchase(false);
+  };
+  service_.RequestShopPurchase(lifetime_, item->ShopItemId, 1, bought, failed);
+}
+
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::Presenter

@@ -1,0 +1,211 @@
+#include "Presentation/Menu/ShopMenu/View/ShopViews.h"
+
+#include "App/Extensions/DateTimeExtensions.h"
+#include "Core/Format.h"
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::Menu::ShopMenu::View {
+
+VORLAN_COMPONENT(Shop);
+VORLAN_COMPONENT(ShopTab);
+VORLAN_COMPONENT(ShopTabGroup);
+VORLAN_COMPONENT(ShopItemBase);
+VORLAN_COMPONENT(ShopScrollView);
+VORLAN_COMPONENT(ShopChangeButton);
+VORLAN_COMPONENT(ShopHeaderButtons);
+VORLAN_COMPONENT(PurchaseInfo);
+VORLAN_COMPONENT(ModalShopPurchaseItem);
+VORLAN_COMPONENT(ShopPackItemScrollView);
+VORLAN_COMPONENT(ModalShopPurchase);
+VORLAN_COMPONENT(ModalUserCrystalDetail);
+VORLAN_COMPONENT(ModalPurchaseCaution);
+
+namespace {
+
+Common::View::SpriteAddress ShopSprite(const std::string& name) { return {Format(ShopAtlasFormat, name), name}; }
+
+std::string PriceText(int price) { return price < 1 ? "無料" : std::to_string(price); }
+
+}  // namespace
+
+void Shop::SetActive(bool isActive) {
+  for (auto& view : views_) view.SetActive(isActive);
+  for (auto& view : exchangeViews_) view.SetActive(!isActive);
+}
+
+void ShopTab::SetTab(const Model::ShopTab& tab) {
+  tab_->SetText(tab.Name);
+  icon_->Load(ShopSprite(tab.ImageName));
+  Object().SetName(fmt::format("ShopTab{}", tab.LineupId));
+}
+
+void ShopTabGroup::Awake() {
+  tabGroup_->OnTapped().Subscribe(lifetime_, [this](int key) {
+    if (key >= 0 && key < std::ssize(tabs_)) tapped_.OnNext(tabs_[key]);
+  });
+  // So that the first forced change is never taken for the current tab.
+  tabGroup_->SetNowSelectId(-1);
+}
+
+void ShopTabGroup::SetTabs(const std::vector<Model::ShopTab>& tabs) {
+  tabs_ = tabs;
+  tabGroup_->ResetTabs();
+  badges_.clear();
+  for (const auto& tab : tabs) {
+    auto& view = tabTemplate_->Instantiate<ShopTab>(tabGroup_->Object());
+    view.SetTab(tab);
+    badges_.emplace_back(view);
+  }
+  tabGroup_->SetNowSelectId(-1);
+}
+
+void ShopTabGroup::ForceTabChanged(int key) {
+  if (key != tabGroup_->NowSelectId()) tabGroup_->Initialize(key);
+}
+
+void ShopTabGroup::UpdateBadges(const std::vector<bool>& isActiveNotifications) {
+  for (int i = 0; i < std::ssize(badges_); ++i) {
+    if (auto* tab = badges_[i].Get())
+      tab->Badge().Initialize(i < std::ssize(isActiveNotifications) && isActiveNotifications[i], 0);
+  }
+}
+
+void ShopItemBase::SetItem(const Model::ShopItemPtr& shopItem, DateTime now) {
+  const auto& item = *shopItem;
+  baseImage_->Load(ShopSprite(item.ImageName));
+  nameText_->SetText(item.Name);
+  const bool isPriced = item.IsCostDiamond && item.CostAmount >= 1;
+  costIcon_->SetActive(isPriced);
+  paidOnly_->SetActive(isPriced && item.IsCostPaid);
+  costText_->SetText(item.IsCostDiamond ? PriceText(item.CostAmount) : FormatNumber(item.Price, "N0") + "円");
+  pickUpIcon_->SetActive(item.IsFeature);
+  newIcon_->SetActive(item.IsNew);
+  limitGroup_->SetActive(item.PurchaseCountMax > 0);
+  remainingCount_->SetText(std::to_string(item.RemainingPurchaseCount));
+  maxCount_->SetText(std::to_string(item.PurchaseCountMax));
+  endDateGroup_->SetActive(item.EndDate.has_value());
+  endDateText_->SetText(item.EndDate ? App::Extensions::GetRestTimeText(*item.EndDate, now) : "");
+  soldOut_->SetActive(item.PurchaseCountMax > 0 && item.RemainingPurchaseCount == 0);
+}
+
+void ShopScrollView::Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now,
+                          OpenModal openModal) {
+  cellTaps_.Clear();
+  cells_.clear();
+  for (auto& content : contents_) content.DestroyChildren();
+  items_ = items;
+  now_ = now;
+  const int index = std::max(0, static_cast<int>(size) - 1);
+  const bool isSmall = index == 0;
+  // The small cells lie three in a row, the large two.
+  for (int i = 0; i < std::ssize(contents_); ++i) contents_[i].SetActive((i == 0) == isSmall);
+  if (index < std::ssize(shopItemTemplates_) && !contents_.empty()) {
+    auto& content = contents_[isSmall ? 0 : std::min<std::size_t>(1, contents_.size() - 1)];
+    for (const auto& item : items) {
+      auto& cell = shopItemTemplates_[index]->Instantiate<ShopItemBase>(content);
+      cell.Object().SetName(fmt::format("ShopItem{}", item->ShopItemId));
+      cell.SetItem(item, now);
+      if (openModal) cell.OnTapped().Subscribe(cellTaps_, [openModal, item] { openModal(item); });
+      cells_.emplace_back(cell);
+    }
+  }
+  emptyText_->SetActive(items.empty());
+}
+
+void ShopScrollView::UpdateItems() {
+  for (int i = 0; i < std::ssize(cells_) && i < std::ssize(items_); ++i) {
+    if (auto* cell = cells_[i].Get()) cell->SetItem(items_[i], now_);
+  }
+}
+
+void ShopChangeButton::Awake() {
+  button_->OnClick().Subscribe(lifetime_, [this] { changed_.OnNext(shopType_); });
+}
+
+void ShopChangeButton::SetShopType(Model::ShopType shopType) {
+  shopType_ = shopType;
+  label_->SetText(std::string(Model::GetText(shopType)) + "へ");
+}
+
+void PurchaseInfo::Awake() {
+  webviewButton_->OnClick().Subscribe(lifetime_, [this] { CallIfPresent(openWebview_); });
+}
+
+void PurchaseInfo::Setup(int price, bool isCostPaid, int limitCount, Completion<> openWebview) {
+  priceText_->SetText(PriceText(price));
+  costIcon_->SetActive(price >= 1);
+  paidOnly_->SetActive(price >= 1 && isCostPaid);
+  if (limitCountText_) limitCountText_->SetText(fmt::format("{}回", limitCount));
+  openWebview_ = std::move(openWebview);
+}
+
+void ModalShopPurchaseItem::SetItem(const Model::ShopPackItem& line) {
+  amountText_->SetText(fmt::format("×{}", line.Reward.Amount));
+  // The amount stands beside the name, so the icon shows none.
+  if (line.Reward.Item && itemIcon_) {
+    itemIcon_->SetIcon(line.Reward.Item);
+    nameText_->SetText(line.Reward.Item->Name());
+  } else if (line.Unit && unitIcon_) {
+    unitIcon_->SetUnit(line.Unit);
+    nameText_->SetText(line.Unit->Profile().SummaryDetailName());
+  }
+}
+
+void ShopPackItemScrollView::Initialize(const std::string& description) {
+  descriptionText_->Object().SetActive(!description.empty());
+  descriptionText_->SetText(description);
+}
+
+void ShopPackItemScrollView::Initialize(const std::vector<Model::ShopPackItem>& packItems) {
+  content_->DestroyChildren();
+  for (const auto& line : packItems) {
+    const int kind = line.Reward.Item ? 0 : line.Unit ? 1 : -1;
+    if (kind < 0 || kind >= std::ssize(shopItemTemplates_)) return Log::Error("有効なパックアイテム情報がありません。");
+    shopItemTemplates_[kind]->Instantiate<ModalShopPurchaseItem>(*content_).SetItem(line);
+  }
+}
+
+void ModalShopPurchase::OnStart() {
+  ModalView::OnStart();
+  purchaseButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (!parameters_ || !isAvailable_) return;
+    // One request at a time: the button comes back only if the purchase fails.
+    purchaseButton_->SetInteractable(false);
+    purchased_.OnNext(parameters_->ShopItem);
+  });
+}
+
+void ModalShopPurchase::OnInitialize(Model::ModalShopPurchaseParameters& parameters) {
+  parameters_ = &parameters;
+  const auto& item = *parameters.ShopItem;
+  modalImage_->Load(ShopSprite(item.ModalImageName.empty() ? item.ImageName : item.ModalImageName));
+  nameText_->SetText(item.Name);
+  const bool isLimited = item.PurchaseCountMax >= 1;
+  limitedInfo_->Object().SetActive(isLimited);
+  unlimitedInfo_->Object().SetActive(!isLimited);
+  auto& info = isLimited ? *limitedInfo_ : *unlimitedInfo_;
+  info.Setup(item.IsCostDiamond ? item.CostAmount : item.Price, item.IsCostPaid, isLimited ? item.RemainingPurchaseCount : 0,
+             parameters.OpenWebview);
+  packItems_->Initialize(item.Description);
+  packItems_->Initialize(item.ShopPackItems);
+  SetAvailable(false);
+}
+
+void ModalShopPurchase::SetAvailable(bool isAvailable) {
+  // Offers for money cannot be bought in this build.
+  isAvailable_ = isAvailable && parameters_ && parameters_->ShopItem->IsCostDiamond;
+  purchaseButton_->SetInteractable(isAvailable_);
+}
+
+void ModalShopPurchase::EndPurchase(bool isBought) {
+  if (isBought) return Close();
+  purchaseButton_->SetInteractable(isAvailable_);
+}
+
+void ModalUserCrystalDetail::OnInitialize(Model::ModalUserCrystalDetailParameters& parameters) {
+  paidText_->SetText(Format("{0}", parameters.Crystal));
+  freeText_->SetText(Format("{0}", parameters.FreeCrystal));
+  totalText_->SetText(Format("{0}", parameters.Crystal + parameters.FreeCrystal));
+}
+
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::View

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Domain/Menu/ShopMenu/Model/ShopParameters.h"
+#include "Domain/Menu/ShopMenu/UseCase/ShopPorts.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/ContentImage.h"
+#include "Presentation/Common/View/Indicators.h"
+#include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Item/View/ItemIcon.h"
+#include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Unit/View/UnitIcon.h"
+
+/// The normal shop: its lineup tabs, the list of offers, the confirmation of a purchase and the shop's small modals.
+namespace Vorlan::Presentation::Menu::ShopMenu::View {
+
+namespace Model = Domain::Menu::ShopMenu::Model;
+
+inline constexpr const char* ShopAtlasFormat = "Sprites/02_UI/002_Shop/{0}";
+
+/// The objects of the normal shop, shown and hidden together, and those of the exchange, shown while the normal shop is not.
+class Shop final : public Engine::Component {
+ public:
+  void Show() { SetActive(true); }
+  void Hide() { SetActive(false); }
+
+ private:
+  void SetActive(bool isActive);
+
+  Engine::RefList<Engine::SceneObject> views_{this, "views"};
+  Engine::RefList<Engine::SceneObject> exchangeViews_{this, "exchangeViews"};
+};
+
+/// One lineup tab, with its icon and its badge of new offers.
+class ShopTab final : public Engine::Component {
+ public:
+  void SetTab(const Model::ShopTab& tab);
+  [[nodiscard]] Common::View::NotificationBadge& Badge() const { return *badge_; }
+
+ private:
+  Engine::Ref<Common::View::Tab> tab_{this, "tab"};
+  Engine::Ref<Common::View::ContentImage> icon_{this, "icon"};
+  Engine::Ref<Common::View::NotificationBadge> badge_{this, "badge"};
+};
+
+/// The lineup tabs, made from the master's lineups.
+class ShopTabGroup final : public Engine::Component {
+ public:
+  void SetTabs(const std::vector<Model::ShopTab>& tabs);
+  void Initialize() { tabGroup_->Initialize(0); }
+  void ResetTab() { tabGroup_->ForceTabChanged(0); }
+  /// Does nothing for the tab that is current already.
+  void ForceTabChanged(int key);
+  void UpdateBadges(const std::vector<bool>& isActiveNotifications);
+  [[nodiscard]] Stream<Model::ShopTab> OnTapped() const { return tapped_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::TemplateRef tabTemplate_{this, "tabTemplate"};
+  std::vector<Model::ShopTab> tabs_;
+  std::vector<Engine::Handle<ShopTab>> badges_;
+  Subject<Model::ShopTab> tapped_;
+};
+
+/// One offer in the list: its picture, price, limits and time left. A tap opens its purchase.
+class ShopItemBase final : public Engine::Component {
+ public:
+  void SetItem(const Model::ShopItemPtr& shopItem, DateTime now);
+  [[nodiscard]] Stream<> OnTapped() const { return button_->OnClick(); }
+
+ private:
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<Common::View::ContentImage> baseImage_{this, "baseImage"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Engine::SceneObject> costIcon_{this, "costIcon"};
+  Engine::Ref<Engine::SceneObject> paidOnly_{this, "paidOnly"};
+  Engine::Ref<Engine::Label> costText_{this, "costText"};
+  Engine::Ref<Engine::SceneObject> pickUpIcon_{this, "pickUpIcon"};
+  Engine::Ref<Engine::SceneObject> newIcon_{this, "newIcon"};
+  Engine::Ref<Engine::SceneObject> limitGroup_{this, "limitGroup"};
+  Engine::Ref<Engine::Label> remainingCount_{this, "remainingCount"};
+  Engine::Ref<Engine::Label> maxCount_{this, "maxCount"};
+  Engine::Ref<Engine::SceneObject> endDateGroup_{this, "endDateGroup"};
+  Engine::Ref<Engine::Label> endDateText_{this, "endDateText"};
+  Engine::Ref<Engine::SceneObject> soldOut_{this, "soldOut"};
+};
+
+/// The offers of the current lineup, in cells of the lineup's size, or a note that there are none.
+class ShopScrollView final : public Engine::Component {
+ public:
+  using OpenModal = std::function<void(const Model::ShopItemPtr&)>;
+
+  void Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now, OpenModal openModal);
+  /// Shows the same offers again, as they are now.
+  void UpdateItems();
+
+ private:
+  Engine::TemplateList shopItemTemplates_{this, "shopItemTemplates"};
+  Engine::RefList<Engine::SceneObject> contents_{this, "contents"};
+  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  std::vector<Model::ShopItemPtr> items_;
+  std::vector<Engine::Handle<ShopItemBase>> cells_;
+  DateTime now_;
+  Lifetime cellTaps_;
+};
+
+/// Leads to the other of the two shops.
+class ShopChangeButton final : public Engine::Component {
+ public:
+  void SetShopType(Model::ShopType shopType);
+  [[nodiscard]] Stream<Model::ShopType> OnChangeButton() const { return changed_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<Engine::Label> label_{this, "label"};
+  Model::ShopType shopType_ = Model::ShopType::Exchange;
+  Subject<Model::ShopType> changed_;
+};
+
+/// The owned diamonds' detail, and the two legal notices.
+class ShopHeaderButtons final : public Engine::Component {
+ public:
+  [[nodiscard]] Stream<> OnCrystalDetail() const { return crystalDetail_->OnClick(); }
+  [[nodiscard]] Stream<> OnPaymentServiceButton() const { return paymentService_->OnClick(); }
+  [[nodiscard]] Stream<> OnTradeButton() const { return trade_->OnClick(); }
+
+ private:
+  Engine::Ref<Engine::Button> crystalDetail_{this, "crystalDetail"};
+  Engine::Ref<Engine::Button> paymentService_{this, "paymentService"};
+  Engine::Ref<Engine::Button> trade_{this, "trade"};
+};
+
+/// The price of an offer and, for a limited one, the purchases that are left.
+class PurchaseInfo final : public Engine::Component {
+ public:
+  void Setup(int price, bool isCostPaid, int limitCount, Completion<> openWebview);
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Label> priceText_{this, "priceText"};
+  Engine::Ref<Engine::SceneObject> costIcon_{this, "costIcon"};
+  Engine::OptionalRef<Engine::Label> limitCountText_{this, "limitCountText"};
+  Engine::Ref<Engine::SceneObject> paidOnly_{this, "paidOnly"};
+  Engine::Ref<Engine::Button> webviewButton_{this, "webviewButton"};
+  Completion<> openWebview_;
+};
+
+/// One line of what an offer contains: an item, a hero or a sub-skill.
+class ModalShopPurchaseItem final : public Engine::Component {
+ public:
+  void SetItem(const Model::ShopPackItem& line);
+
+ private:
+  Engine::OptionalRef<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::OptionalRef<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+};
+
+/// The description and the contents of an offer.
+class ShopPackItemScrollView final : public Engine::Component {
+ public:
+  void Initialize(const std::string& description);
+  void Initialize(const std::vector<Model::ShopPackItem>& packItems);
+
+ private:
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  /// The line of an item, then that of a hero.
+  Engine::TemplateList shopItemTemplates_{this, "shopItemTemplates"};
+  Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+};
+
+/// The confirmation of a purchase. The button stays off while the purchase is asked for, so that a second tap pays nothing.
+class ModalShopPurchase final : public Modal::View::ModalView<Model::ModalShopPurchaseParameters> {
+ public:
+  [[nodiscard]] Stream<Model::ShopItemPtr> OnPurchased() const { return purchased_; }
+  /// Whether the player can pay for it, which its opener knows.
+  void SetAvailable(bool isAvailable);
+  /// The answer came: on a failure the button can be pressed again.
+  void EndPurchase(bool isBought);
+
+ private:
+  void OnStart() override;
+  void OnInitialize(Model::ModalShopPurchaseParameters& parameters) override;
+
+  Engine::Ref<Engine::Button> purchaseButton_{this, "purchaseButton"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Common::View::ContentImage> modalImage_{this, "modalImage"};
+  Engine::Ref<PurchaseInfo> limitedInfo_{this, "limitedInfo"};
+  Engine::Ref<PurchaseInfo> unlimitedInfo_{this, "unlimitedInfo"};
+  Engine::Ref<ShopPackItemScrollView> packItems_{this, "packItems"};
+  Model::ModalShopPurchaseParameters* parameters_ = nullptr;
+  bool isAvailable_ = false;
+  Subject<Model::ShopItemPtr> purchased_;
+};
+
+/// The paid, the free and all diamonds that the player holds.
+class ModalUserCrystalDetail final : public Modal::View::ModalView<Model::ModalUserCrystalDetailParameters> {
+ private:
+  void OnInitialize(Model::ModalUserCrystalDetailParameters& parameters) override;
+
+  Engine::Ref<Engine::Label> paidText_{this, "paidText"};
+  Engine::Ref<Engine::Label> freeText_{this, "freeText"};
+  Engine::Ref<Engine::Label> totalText_{this, "totalText"};
+};
+
+/// A caution about purchases, whose words lie in its template.
+class ModalPurchaseCaution final : public Modal::View::ModalView<Model::ModalPurchaseCautionParameters> {
+ private:
+  void OnInitialize(Model::ModalPurchaseCautionParameters&) override {}
+};
+
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::View
