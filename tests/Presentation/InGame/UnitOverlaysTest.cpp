@@ -7,6 +7,7 @@
 #include "Domain/InGame/Model/Placement/AllyRelocator.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/HpGauge.h"
+#include "Presentation/InGame/View/Hud/BattleHud.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Presentation/InGame/View/UnitGauges.h"
@@ -68,6 +69,30 @@ TEST_F(Gauge, AHerosStackShowsTheMoveBarsOnlyWhileItMovesAndFitsItsFrameToTheBar
   Tick(0.25f, 8);
   EXPECT_FALSE(moveBars.ActiveSelf());
   EXPECT_TRUE(frameIs(Full - 2 * Row));
+}
+
+using Toast = FieldFixture;
+
+TEST_F(Toast, FadesInAndStraightOutAndANewTextStartsAfresh) {
+  Domain::InGame::Model::InGameToast toasts;
+  container.BindInstance<IInGameToast>(toasts);
+  auto& toast = Build<Presentation::InGame::View::InGameToast>(R"(
+    <Canvas component="InGameToast" canvasGroup="@group" fadeDuration="1">
+      <Object id="group" name="Group" component="CanvasGroup"><Label id="text" name="Text"/></Object>
+    </Canvas>)");
+  const auto& group = toast.Object().Find("Group")->Require<Engine::CanvasGroup>();
+  const auto& text = toast.Object().Find("Group/Text")->Require<Engine::Label>();
+  loop.Step();
+  EXPECT_EQ(group.Alpha(), 0);
+
+  toasts.ShowToast("出撃数が最大です");
+  EXPECT_EQ(text.Text(), "出撃数が最大です");
+  loop.StepSeconds(0.9f);
+  EXPECT_GT(group.Alpha(), 0.9f);
+  toasts.ShowToast("この機能はメインクエスト1-4以降で解放されます");
+  EXPECT_EQ(group.Alpha(), 0);
+  loop.StepSeconds(2.1f);
+  EXPECT_LT(group.Alpha(), 0.05f);
 }
 
 class DamageTexts : public FieldFixture {

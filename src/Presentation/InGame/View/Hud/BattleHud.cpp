@@ -10,6 +10,7 @@
 
 namespace Vorlan::Presentation::InGame::View {
 
+VORLAN_COMPONENT(InGameToast);
 VORLAN_COMPONENT(PlayerCostView);
 VORLAN_COMPONENT(BattleTimer);
 VORLAN_COMPONENT(EnemyCounter);
@@ -17,6 +18,20 @@ VORLAN_COMPONENT(FortCounter);
 VORLAN_COMPONENT(AllyCounter);
 VORLAN_COMPONENT(Bastion);
 VORLAN_COMPONENT(SpecialPointGauge);
+
+void InGameToast::Awake() { canvasGroup_->SetAlpha(0); }
+
+void InGameToast::Construct(const Battle::IInGameToast& toast) {
+  toast.Show().Subscribe(lifetime_, [this](const std::string& message) { Show(message); });
+}
+
+void InGameToast::Show(const std::string& message) {
+  text_->SetText(message);
+  canvasGroup_->SetAlpha(0);
+  Engine::Tweens::Fade(fading_.Renew(), *canvasGroup_, 1, *fadeDuration_).SetEase(Engine::Ease::OutBack).OnComplete([this] {
+    Engine::Tweens::Fade(fading_, *canvasGroup_, 0, *fadeDuration_).SetEase(Engine::Ease::OutBack);
+  });
+}
 
 void PlayerCostView::Construct(const Battle::IPlayerCost& cost) {
   costText_->SetText("0");

@@ -7,15 +7,32 @@
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Flow/Bastion.h"
 #include "Domain/InGame/Model/Flow/BattleTimer.h"
+#include "Domain/InGame/Model/Flow/InGameToast.h"
 #include "Domain/InGame/Model/Flow/Quest.h"
 #include "Domain/InGame/Model/Flow/WaveCollection.h"
 #include "Domain/InGame/Model/Skill/SpecialPoint.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Vocabulary.h"
 
 // The counters and gauges of the battle screen. They only show the model, and never change it.
 namespace Vorlan::Presentation::InGame::View {
+
+/// A short text over the field that fades in and straight out again; a new one starts afresh.
+class InGameToast final : public Engine::Component {
+ public:
+  void Construct(const Battle::IInGameToast& toast);
+  void Show(const std::string& message);
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::CanvasGroup> canvasGroup_{this, "canvasGroup"};
+  Engine::Ref<Engine::Label> text_{this, "text"};
+  Engine::Field<float> fadeDuration_{this, "fadeDuration", 1.0F};
+  Lifetime fading_;
+};
 
 /// The cost that the player has to place heroes, and the way to the next whole point.
 class PlayerCostView final : public Engine::Component {
