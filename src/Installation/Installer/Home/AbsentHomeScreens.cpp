@@ -1,9 +1,7 @@
 #include "App/Context/Context.h"
 #include "Domain/AppLinker/UseCase/AppLinkerMenuTransition.h"
-#include "Domain/Home/UseCase/BattleResultPorts.h"
 #include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
 #include "Domain/Menu/HomeMenu/UseCase/OptionPorts.h"
-#include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Home/View/Header.h"
@@ -35,12 +33,6 @@ struct AbsentProfile final : Absent<Domain::Profile::UseCase::IModalProfileRende
   void RequestProfile(Completion<>) override { notice.Show(); }
 };
 
-template <class Port>
-struct AbsentResult final : Absent<Port> {
-  using Absent<Port>::Absent;
-  void DisplayVictoryResult(const VictoryResult&) override { this->notice.Show(); }
-};
-
 template <class Parameters>
 struct AbsentModal final : Absent<App::Modal::IRenderable<Parameters>> {
   using Absent<App::Modal::IRenderable<Parameters>>::Absent;
@@ -69,15 +61,11 @@ void BindUnlessPresent(Container& container) {
 /// The home scene's last installer. It binds whichever of these ports no other has.
 class AbsentHomeScreens final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    using namespace Domain::Menu::QuestMenu;
     container.Bind<AbsentHeaderModals>();
     BindUnlessPresent<AbsentProfile, Domain::Profile::UseCase::IModalProfileRenderable>(container);
     BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalItemListParameters>,
                       Domain::Menu::HomeMenu::UseCase::IModalItemListRenderable>(container);
     BindUnlessPresent<AbsentExpiredItems, Domain::Menu::HomeMenu::UseCase::IModalExpiredItemRenderable>(container);
-    BindUnlessPresent<AbsentResult<IAutoBattleResultDisplayer>, IAutoBattleResultDisplayer>(container);
-    BindUnlessPresent<AbsentResult<ISkipBattleResultrenderable>, ISkipBattleResultrenderable>(container);
-    BindUnlessPresent<AbsentModal<Model::AutoQuestCancelParameters>, UseCase::IAutoQuestCancelRenderable>(container);
     container.Unbind<IAppLinkerMenuTransition>();
     container.Bind<AppLinkerMenuTransition>();
     container.Bind<AbsentLinkTargets, IAppLinkerMenuTransition>();

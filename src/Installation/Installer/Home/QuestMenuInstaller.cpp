@@ -2,6 +2,7 @@
 #include "Core/Routine.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Presentation/Home/View/ComingSoon.h"
+#include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
@@ -124,10 +125,10 @@ class QuestMenuInstaller final : public App::Context::Installer {
                              ExpBoostConfirmParameters>(container);
     container.Bind<Presenter::StageDetail, IStageDetailRenderable>();
     container.Bind<Presenter::QuestWarning, IQuestWarningRenderable>();
-    // The skip, the auto run's setting and lap times, and the enemy list have screens of their own elsewhere.
-    BindUnlessPresent<AbsentModal<QuestSkipParameters>, IQuestSkipRenderable>(container);
-    BindUnlessPresent<AbsentModal<AutoQuestSettingParameters>, IAutoQuestSettingRenderable>(container);
-    BindUnlessPresent<AbsentModal<AutoQuestTimeDetailParameters>, IAutoQuestTimeDetailRenderable>(container);
+    container.BindEach<Domain::Menu::QuestMenu::UseCase::QuestSkip, Domain::Menu::QuestMenu::UseCase::AutoQuestSetting>();
+    container.Bind<Presenter::QuestSkip, IQuestSkipRenderable>();
+    container.Bind<Presenter::AutoQuestSetting, IAutoQuestSettingRenderable>();
+    // The enemy list has a screen of its own elsewhere.
     BindUnlessPresent<AbsentModal<Domain::Unit::Model::EnemyListParameters>,
                       App::Modal::IRenderable<Domain::Unit::Model::EnemyListParameters>>(container);
   }
