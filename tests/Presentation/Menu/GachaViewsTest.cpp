@@ -84,5 +84,14 @@ TEST_F(GachaViews, ADiamondRollTakesFreeDiamondsFirstAndShowsAShortfall) {
   }
 }
 
+TEST(GachaDetail, TheOddsNameTheWishedHeroAndTheDetailNever) {
+  Model::GachaDetail detail{.GachaLineUpId = 3, .Urls = {"https://api.test/Detail", "https://api.test/Probability"}};
+  EXPECT_EQ(ModalGachaDetail::Url(detail, 0), "https://api.test/Detail?GachaLineupId=3");
+  EXPECT_EQ(ModalGachaDetail::Url(detail, 1), "https://api.test/Probability?GachaLineupId=3");
+  detail.WishUnitId = 1048003201;
+  EXPECT_EQ(ModalGachaDetail::Url(detail, 0), "https://api.test/Detail?GachaLineupId=3");
+  EXPECT_EQ(ModalGachaDetail::Url(detail, 1), "https://api.test/Probability?GachaLineupId=3&WishUnitId=1048003201");
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::GachaMenu::View

@@ -1,6 +1,7 @@
 #include "App/Context/Context.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaTransitions.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
+#include "Presentation/Modal/Presenter/ModalPresenter.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -48,6 +49,7 @@ class GachaMenuInstaller final : public App::Context::Installer {
     BindView<View::GachaBanners>(container);
     BindView<View::GachaButtons>(container);
     BindView<View::ShopButton>(container);
+    BindView<View::GachaInfoButton>(container);
     BindView<View::GachaTopBg, IGachaTopBgRenderable>(container);
     BindView<View::GachaEmissaryCreator>(container);
     BindView<View::GachaResult>(container);
@@ -57,10 +59,11 @@ class GachaMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::GachaTop, IGachaTopRendarable>();
     container.Bind<Presenter::GachaEmissary, IGachaEmissaryRenderable>();
     container.Bind<Presenter::ModalGachaConfirm, IModalGachaConfirmRendarable>();
+    Presentation::Modal::Presenter::BindModalOpeners<Model::ModalGachaDetailParameters>(container);
     container.Bind<GachaRoll>();
     container.Bind<OpenModalGachaConfirm>();
-    container.BindEach<GachaMenuTransition, Presenter::GachaBanners, Presenter::ShopButton, Presenter::GachaButton,
-                       Presenter::GachaResultButtons>();
+    container.BindEach<GachaMenuTransition, Presenter::GachaBanners, Presenter::ShopButton, Presenter::GachaInfoButton,
+                       Presenter::GachaButton, Presenter::GachaResultButtons>();
   }
 };
 

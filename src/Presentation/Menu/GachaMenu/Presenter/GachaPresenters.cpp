@@ -78,6 +78,16 @@ ShopButton::ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& sho
   });
 }
 
+GachaInfoButton::GachaInfoButton(Model::IGacha& gacha, View::GachaInfoButton& button, UseCase::IModalGachaDetailRenderable& modal,
+                                 const UseCase::IGachaService& service, const Domain::User::Model::IUser& user) {
+  button.OnTapped().Subscribe(lifetime_, [&gacha, &modal, &service, &user] {
+    const auto* info = gacha.SelectGachaInfo();
+    if (!info) return;
+    modal.Render(std::make_shared<Model::ModalGachaDetailParameters>(
+        info->LineUpId, info->WishUnit.UnitId(), service.GetWebViewURLs(), user.UserID(), user.UUID(), user.UUIDHash()));
+  });
+}
+
 GachaButton::GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm) {
   buttons.OnTapped().Subscribe(lifetime_, [&confirm](const Model::GachaCost& cost) { confirm.Do(cost); });
 }

@@ -63,6 +63,14 @@ class ShopButton final : public Subscriber {
   ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::ShopButton& button);
 };
 
+/// Opens the lineup's detail and odds.
+class GachaInfoButton final : public Subscriber {
+ public:
+  GachaInfoButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::GachaInfoButton& button,
+                  UseCase::IModalGachaDetailRenderable& modal, const UseCase::IGachaService& service,
+                  const Domain::User::Model::IUser& user);
+};
+
 /// A roll button opens the confirmation that fits its cost.
 class GachaButton final : public Subscriber {
  public:

@@ -11,7 +11,9 @@ VORLAN_COMPONENT(GachaBanners);
 VORLAN_COMPONENT(GachaCostInfo);
 VORLAN_COMPONENT(GachaButton);
 VORLAN_COMPONENT(GachaButtons);
-VORLAN_COMPONENT(GachaTopButton);
+VORLAN_COMPONENT(ShopButton);
+VORLAN_COMPONENT(GachaInfoButton);
+VORLAN_COMPONENT(ModalGachaDetail);
 VORLAN_COMPONENT(GachaTopBg);
 VORLAN_COMPONENT(ModalFreeGachaConfirm);
 VORLAN_COMPONENT(ModalSingleTicketConfirm);
@@ -153,6 +155,31 @@ void GachaTopBg::Initialize(const Model::GachaInfo& gachaInfo) {
   descriptionText_->SetText(gachaInfo.GachaFeatures.empty() ? "" : gachaInfo.GachaFeatures.front().Description);
   pointText_->Object().SetActive(gachaInfo.IsGachaPoint);
   pointText_->SetText(Format("{0} {1}pt", gachaInfo.GachaPointName, gachaInfo.GachaPoint));
+}
+
+std::string ModalGachaDetail::Url(const Model::GachaDetail& detail, int tab) {
+  const std::string& base = detail.Urls[tab == 0 ? 0 : 1];
+  if (tab == 0) return fmt::format("{}?GachaLineupId={}", base, detail.GachaLineUpId);
+  const std::string wish = detail.WishUnitId >= 1 ? fmt::format("&WishUnitId={}", detail.WishUnitId) : "";
+  return fmt::format("{}?GachaLineupId={}{}", base, detail.GachaLineUpId, wish);
+}
+
+void ModalGachaDetail::OnStart() {
+  ModalView::OnStart();
+  tabGroup_->OnTapped().Subscribe(lifetime_, [this](int tab) { LoadUrl(tab); });
+  OnOpened().Subscribe(lifetime_, [this] { LoadUrl(tabGroup_->NowSelectId()); });
+  OnCloseAnimationStart().Subscribe(lifetime_, [this] { webView_->Close(); });
+}
+
+void ModalGachaDetail::OnInitialize(Model::ModalGachaDetailParameters& parameters) {
+  parameters_ = &parameters;
+  tabGroup_->Initialize(0);
+}
+
+void ModalGachaDetail::LoadUrl(int tab) {
+  if (!parameters_) return;
+  webView_->Initialize();
+  webView_->LoadURL(Url(*parameters_, tab), parameters_->UserId, parameters_->Uuid, parameters_->UuidHash);
 }
 
 void ModalGachaConfirmBase::OnStart() {

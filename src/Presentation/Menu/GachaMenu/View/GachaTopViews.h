@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "App/WebView/WebViewObject.h"
 #include "Domain/Menu/GachaMenu/Model/GachaParameters.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaPorts.h"
 #include "Engine/Template/Template.h"
@@ -10,6 +11,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Indicators.h"
+#include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Menu/View/ItemAmountSelect.h"
 #include "Presentation/Modal/View/ModalBase.h"
@@ -126,14 +128,35 @@ class GachaButtons final : public Engine::Component {
   Subject<Model::GachaCost> tapped_;
 };
 
-/// A button that only reports its taps: the way to the exchange, the lineup's detail.
-class GachaTopButton final : public Engine::Component {
+/// A button of the top page that only reports its taps.
+class GachaTopButton : public Engine::Component {
  public:
   void SetActive(bool isActive) { Object().SetActive(isActive); }
   [[nodiscard]] Stream<> OnTapped() const { return Object().Require<Engine::Button>().OnClick(); }
 };
-using ShopButton = GachaTopButton;
-using GachaInfoButton = GachaTopButton;
+
+/// The way to the exchange of a lineup that collects points.
+class ShopButton final : public GachaTopButton {};
+
+/// Opens the lineup's detail and odds.
+class GachaInfoButton final : public GachaTopButton {};
+
+/// The lineup's detail page and the page of its odds, in a web view with a tab for each. Any close closes the web view first.
+class ModalGachaDetail final : public Modal::View::ModalView<Model::ModalGachaDetailParameters> {
+ public:
+  /// The page of a tab: the odds for the wished hero, when there is one.
+  [[nodiscard]] static std::string Url(const Model::GachaDetail& detail, int tab);
+
+ private:
+  void OnStart() override;
+  void OnInitialize(Model::ModalGachaDetailParameters& parameters) override;
+  void OnTouchOutArea() override { Close(); }
+  void LoadUrl(int tab);
+
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::Ref<App::WebView::WebViewObject> webView_{this, "webView"};
+  Model::ModalGachaDetailParameters* parameters_ = nullptr;
+};
 
 /// The picture behind the top page, and the name and the featured hero's line of the lineup.
 class GachaTopBg final : public Engine::Component, public Domain::Menu::GachaMenu::UseCase::IGachaTopBgRenderable {
