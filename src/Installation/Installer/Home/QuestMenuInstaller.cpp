@@ -2,6 +2,8 @@
 #include "Core/Routine.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Presentation/Home/View/ComingSoon.h"
+#include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
+#include "Presentation/Menu/CycleEventMenu/View/CycleEventTop.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
@@ -50,7 +52,7 @@ struct AbsentPage : Page {
   ComingSoonPage& notice;
 };
 
-struct AbsentEventTop final : AbsentPage<Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable> {
+struct AbsentEventMissions final : AbsentPage<Domain::Menu::CycleEventMenu::UseCase::ICycleEventMissionRenderable> {
   using AbsentPage::AbsentPage;
   void Show() override { notice.Show(); }
 };
@@ -102,12 +104,30 @@ class QuestMenuInstaller final : public App::Context::Installer {
     InstallStart(container);
 
     container.Bind<ComingSoonPage>();
-    BindUnlessPresent<AbsentEventTop, Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable>(container);
+    InstallCycleEvent(container);
     BindUnlessPresent<AbsentBookGenres, IScenarioBookGenresRenderable>(container);
     BindUnlessPresent<AbsentBookChapters, IScenarioBookChaptersRenderable>(container);
     BindUnlessPresent<AbsentBookEpisodes, IScenarioBookEpisodesRenderable>(container);
     container.BindEach<DeckRefresh, QuestMenuTransition::Pages, QuestMenuTransition::Services, QuestMenuTransition::Shell,
                        QuestMenuTransition>();
+  }
+
+  /// The running event's page: its top, quests, bingo sheet and roulette.
+  void InstallCycleEvent(Container& container) {
+    namespace EventView = Presentation::Menu::CycleEventMenu::View;
+    namespace EventPresenter = Presentation::Menu::CycleEventMenu::Presenter;
+    using namespace Domain::Menu::CycleEventMenu::UseCase;
+    BindView<EventView::CycleEventTop, EventPresenter::ICycleEventTopRenderer, EventPresenter::ICycleEventTopObseavable>(
+        container);
+    BindView<EventView::EventQuestList, EventPresenter::IEventQuestListRenderer, EventPresenter::IEventQuestListObservable>(
+        container);
+    BindView<EventView::Bingo, EventPresenter::IBingoRenderer, EventPresenter::IBingoObservable>(container);
+    BindView<EventView::Roulette, EventPresenter::IRouletteRenderer, EventPresenter::IRouletteObservable>(container);
+    BindUnlessPresent<AbsentEventMissions, ICycleEventMissionRenderable>(container);
+    container.BindEach<EventPresenter::CycleEventTop::Views, EventPresenter::CycleEventTop::Shell,
+                       EventPresenter::CycleEventTop::Player>();
+    container.Bind<EventPresenter::CycleEventTop, ICycleEventMenuTopRenderable>();
+    container.BindEach<EventPresenter::EventQuestList>();
   }
 
   /// The quest's detail, the deck selection, the start and the modals about a quest.

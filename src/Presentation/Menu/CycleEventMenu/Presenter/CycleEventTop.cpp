@@ -1,0 +1,113 @@
+#include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
+
+#include "Core/Log.h"
+#include "Domain/Menu/HomeMenu/Model/Information.h"
+
+namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
+
+namespace Model = Domain::Menu::CycleEventMenu::Model;
+using App::Sound::Bgm;
+using Domain::Quest::Model::QuestPtr;
+
+namespace {
+
+void PlayMusic(App::Sound::ISoundPlayer& sound, Bgm bgm) {
+  sound.PlayBgmWithId(bgm, {.IsLoop = true, .IsFadeOut = true, .IsFadeIn = false});
+}
+
+std::vector<Domain::Item::Model::Reward> SquareRewardsOf(const Model::BingoData& sheet) {
+  std::vector<Domain::Item::Model::Reward> rewards;
+  for (const Model::BingoSquareReward& square : sheet.Reward.SquareRewards) rewards.push_back(square.Reward);
+  return rewards;
+}
+
+}  // namespace
+
+CycleEventTop::CycleEventTop(Model::ICycleEvent& event, const Views& views, const Shell& shell, const Player& player,
+                             Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& service,
+                             Domain::Menu::CycleEventMenu::UseCase::ICycleEventMissionRenderable& missions)
+    : event_(event), views_(views), shell_(shell), player_(player), service_(service), missions_(missions) {
+  views_.topEvents.OnClickBackButton().Subscribe(lifetime_, [this] {
+    shell_.genres.Show();
+    Hide();
+    shell_.bar.Render(true);
+    shell_.header.VisibleProfile(true);
+  });
+  views_.topEvents.OnClickHomeButton().Subscribe(lifetime_, [this] {
+    PlayMusic(shell_.sound, Bgm::Home);
+    shell_.menus.Transition(App::Menu::Home);
+    Hide();
+  });
+  views_.topEvents.OnClickEventInfoButton().Subscribe(lifetime_, [this] { OpenNotice(); });
+  views_.topEvents.OnClickEventMissionButton().Subscribe(lifetime_, [this] { OpenMissions(); });
+}
+
+void CycleEventTop::Show() {
+  if (!event_.EventData) {
+    Log::Error("The event page was asked for before any event was stored.");
+    return;
+  }
+  PlayMusic(shell_.sound, Bgm::Marathon);
+  const Model::CycleEventData& data = *event_.EventData;
+  const int eventId = data.EventId;
+  const int sheetId = event_.UserEventData.GetBingoSheetId(eventId);
+  event_.LoopCount = event_.UserEventData.GetBingoSheetLoopCount(eventId, sheetId);
+  views_.top.Show(data.QuestEndDate, data.EndDate, data.LogoImageName, data.MissionCount > 0);
+  views_.quests.Show(event_.EventQuestInfoList, event_.UserEventData.QuestMissionDatas, player_.time.Now() > data.QuestEndDate);
+  for (const QuestPtr& quest : event_.EventQuestInfoList) {
+    if (!quest || quest->IsLock()) continue;
+    player_.userQuests.RegisterUserQuest(quest->QuestType(), quest->ID, quest->ChapterID);
+    quest->UpdateRegisteredUserQuests();
+  }
+  views_.roulette.SetPointText(event_.UserEventData.GetEventPoint(eventId), event_.LocalNeedPoint());
+  views_.roulette.SetRollableCountText(event_.LocalRollableCount());
+  if (const Model::BingoData* sheet = data.GetBingoData(sheetId)) {
+    const auto rewards = SquareRewardsOf(*sheet);
+    views_.roulette.SetRewards(rewards);
+    views_.bingo.SetSquares(rewards, sheet->Reward.CompletedReward);
+  }
+  views_.bingo.SetSheetId(sheetId);
+  views_.bingo.UnHitSquares();
+  views_.bingo.HitSquare(event_.UserEventData.GetBingoHitSquareIds(eventId, sheetId, event_.LoopCount), true);
+  views_.bingo.UpdateCompleted(event_.UserEventData.GetBingoHitCount(eventId, sheetId));
+  if (event_.IsConfirmMode()) {
+    views_.roulette.ShowConfirm();
+  } else {
+    views_.roulette.HideConfirm();
+  }
+}
+
+void CycleEventTop::OpenNotice() {
+  if (!event_.EventData) return;
+  const auto& user = player_.user;
+  shell_.modals.Open(std::make_shared<Domain::Menu::HomeMenu::Model::ModalInformationParameters>(
+      service_.GetNoticeDetailUrl(event_.EventData->NoticeId), user.UserID(), user.UUID(), user.UUIDHash()));
+}
+
+void CycleEventTop::OpenMissions() {
+  service_.RequestCycleEventMissionData(lifetime_, event_.EventId(),
+                                        [this](const Model::EventMissionData& data) {
+                                          event_.EventMissionData = data;
+                                          missions_.Show();
+                                          shell_.header.Visible(false);
+                                          views_.roulette.HideConfirm();
+                                        },
+                                        {});
+}
+
+EventQuestList::EventQuestList(IEventQuestListObservable& events,
+                               Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable& detail,
+                               Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable& top,
+                               ICycleEventTopRenderer& topView, App::PopupTextSystem::IPopupTextSystem& popups) {
+  events.OnSelectQuest().Subscribe(lifetime_, [&detail, &top, &topView, &popups](const QuestPtr& quest) {
+    if (quest->IsLock()) {
+      popups.Show(topView.GetTransform(), quest->UnlockCondition.Hint());
+      return;
+    }
+    top.Hide();
+    // Through the detail's presenter, so that what it does later (a boost, a cancelled run) is about the quest on screen.
+    detail.Show(quest);
+  });
+}
+
+}  // namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter
