@@ -274,5 +274,25 @@ TEST_F(AllyDragTest, APauseDropsTheHeroInHandAndPlacesNothing) {
   EXPECT_TRUE(Allies().empty());
 }
 
+TEST_F(AllyDragTest, APressLetGoWhileInputIsOffNeitherTapsNorBecomesALongPress) {
+  const std::string name = Format("AllyIcon{0}", unit_->UnitId().Value());
+  const Vector2 at = robot_.Aim(name);
+  const auto& icon = Engine::Stage::Current().Find(name)->Require<View::DraggableAllyIcon>();
+  int longPresses = 0;
+  Lifetime watching;
+  icon.OnLongPress().Subscribe(watching, [&longPresses] { ++longPresses; });
+  auto& status = InBattle<Domain::InGame::UseCase::IInGameStatusController>();
+
+  Engine::Input::Current().PointerDown(at);
+  robot_.Step();
+  status.ChangeMode(InGameMode::Pause);
+  Engine::Input::Current().PointerUp(at);
+  robot_.Step();
+  status.ChangeMode(InGameMode::Play);
+  robot_.StepSeconds(1);
+  EXPECT_EQ(longPresses, 0);
+  EXPECT_FALSE(InBattle<IAllyTapSpawnObservable>().IsSelectMode().Value());
+}
+
 }  // namespace
 }  // namespace Vorlan::Testing

@@ -143,8 +143,8 @@ void DraggableAllyIcon::OnDrag(const Engine::PointerEvent& event) {
 }
 
 void DraggableAllyIcon::OnPointerUp(const Engine::PointerEvent&) {
-  if (!IsInputOn()) return;
-  if (isHold_ && holdCounter_ <= TapTime) {
+  // A finger lifted while input is off ends the press all the same: it neither taps nor, later, becomes a long press.
+  if (IsInputOn() && isHold_ && holdCounter_ <= TapTime) {
     if (isSpawn_) {
       onTap_.OnNext();
     } else if (CanSpawnOperation()) {
