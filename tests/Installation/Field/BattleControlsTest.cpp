@@ -202,6 +202,25 @@ TEST_F(ActiveSkillMarkTest, MarksTheHeroAndWhatItsSkillWouldReachWhileItsMenuIsO
   EXPECT_TRUE(marks().empty());
 }
 
+using RelocationTest = BattleControlsTest;
+
+TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWithIt) {
+  auto& relocation = InBattle<Presenter::AllyRelocateSelectPresenter>();
+  relocation.StartRelocateSelect(*hero_);
+  ASSERT_TRUE(relocation.IsSelectMode().Value());
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero_);
+  robot_.Step();
+  EXPECT_FALSE(relocation.IsSelectMode().Value());
+
+  // A tap on a free point afterwards pays for nothing.
+  const float cost = InBattle<IPlayerCost>().Cost().Value();
+  const auto* point = InBattle<View::Map>().GetAllyPosition(PositionId(2));
+  ASSERT_NE(point, nullptr);
+  robot_.StepSeconds(0.2F);
+  robot_.TapAt(Engine::Camera::Main()->WorldToScreenPoint(point->View().Position().XY()));
+  EXPECT_GE(InBattle<IPlayerCost>().Cost().Value(), cost);
+}
+
 /// A hero dragged from its deck icon by a real finger.
 class AllyDragTest : public BattleSceneTest {
  protected:
