@@ -8,6 +8,9 @@ namespace {
 
 /// A single-ticket roll uses at most this many tickets at once.
 constexpr Int MostRollsAtOnce = 10;
+/// How often a player may change the wish of a lineup.
+constexpr Int MostWishChanges = 3;
+constexpr Int TopRarity = 5;
 
 enum class Cost { Diamond = 1, PaidDiamond, Ticket, Free, Advert };
 
@@ -32,6 +35,21 @@ bool IsOpen(const Call& call, const Row& lineup) {
   return (!start || *start <= call.now) && (!end || call.now <= *end);
 }
 
+/// The wish of a lineup: its hero (0 for none) and how often it was changed.
+Row& WishOf(Call& call, Int lineupId) {
+  return call.player.Notes("GachaWishes").FindOrAdd({{"GachaLineupId", lineupId}}, {{"UnitId", 0}, {"Count", 0}});
+}
+
+/// The heroes of the top rarity that a lineup can draw, which are those that can be wished for.
+std::vector<Int> WishCandidates(Call& call, Int lineupId) {
+  std::vector<Int> heroes;
+  for (const Row& prize : call.data["GachaPrizes"].Where({{"GachaLineupId", lineupId}})) {
+    const Item item = call.data.ReadItem(prize.Text("Prize"));
+    if (item.type == ItemType(static_cast<Int>(ItemType::Hero) + TopRarity)) heroes.push_back(item.id);
+  }
+  return heroes;
+}
+
 Int PointsOf(Call& call, const Row& lineup) {
   const Row* points = call.player.Store("GachaPoints").Find({{"GachaPointId", lineup.Number("GachaPointId")}});
   return points ? points->Number("Point") : 0;
@@ -53,9 +71,9 @@ Row LineupRecord(Call& call, const Row& lineup) {
       .Only({"GachaLineupId", "GachaType", "Priority", "Name", "BannerImageName", "IsGachaPoint", "GachaPointId", "IsWish",
              "StartDate", "EndDate"})
       .Update({{"CurrentGachaPoint", PointsOf(call, lineup)},
-               {"WishUnitId", 0},
-               {"WishSetCount", 0},
-               {"WishSetMaxCount", 0},
+               {"WishUnitId", lineup.Number("IsWish") == 1 ? WishOf(call, lineup.Number("GachaLineupId")).Number("UnitId") : 0},
+               {"WishSetCount", lineup.Number("IsWish") == 1 ? WishOf(call, lineup.Number("GachaLineupId")).Number("Count") : 0},
+               {"WishSetMaxCount", lineup.Number("IsWish") == 1 ? MostWishChanges : 0},
                {"GachaFeatures", features},
                {"GachaSettings", settings}});
 }
@@ -79,9 +97,10 @@ Int UnitCoins(Call& call) {
   return coins.Number("Amount");
 }
 
-/// Draws one prize and hands it over, answering it as the roll's result shows it.
-Row DrawOne(Call& call, const Table& prizes) {
-  const Item prize = call.data.ReadItem(call.Draw(prizes).Text("Prize"));
+/// Draws one prize and hands it over, answering it as the roll's result shows it. A hero of the top rarity is the wished one.
+Row DrawOne(Call& call, const Table& prizes, Int wishUnitId) {
+  Item prize = call.data.ReadItem(call.Draw(prizes).Text("Prize"));
+  if (wishUnitId != 0 && prize.type == ItemType(static_cast<Int>(ItemType::Hero) + TopRarity)) prize.id = wishUnitId;
   const bool isHero = prize.type >= ItemType::Hero;
   const bool isNew = isHero && !call.player.Store("Units").Find({{"UnitId", prize.id}});
   const Int stonesBefore = isHero ? StonesOf(call, prize.id) : 0;
@@ -133,8 +152,9 @@ Json::Value Roll(Call& call) {
   Require(!prizes.empty(), "the lineup has nothing to draw");
   Table results;
   std::map<Int, std::pair<Int, Int>> stones;  // The stones of each hero drawn, before and after.
+  const Int wishUnitId = openLineup.Number("IsWish") == 1 ? WishOf(call, lineupId).Number("UnitId") : 0;
   for (Int draw = 0; draw < setting.Number("OutPerRoll") * rollCount; ++draw) {
-    Row result = DrawOne(call, prizes);
+    Row result = DrawOne(call, prizes, wishUnitId);
     if (result.Number("Rarity") > 0) {
       const auto at = stones.try_emplace(result.Number("ItemId"), result.Number("BeforeRarityItem"), 0);
       at.first->second.second = result.Number("AfterRarityItem");
@@ -152,7 +172,38 @@ Json::Value Roll(Call& call) {
              {"GachaLineup", LineupRecord(call, openLineup)}};
 }
 
-const Endpoint Endpoints[] = {{Method::Get, "Gacha/Lineup", Lineup}, {Method::Post, "Gacha/Roll", Roll}};
+const Row& WishLineup(Call& call, Int lineupId) {
+  const Row* lineup = call.data["GachaLineups"].Find({{"GachaLineupId", lineupId}});
+  Require(lineup && lineup->Number("IsWish") == 1, "the lineup has no wish");
+  return *lineup;
+}
+
+Json::Value WishList(Call& call) {
+  const Int lineupId = call.Number("GachaLineupId");
+  WishLineup(call, lineupId);
+  Json::Array heroes;
+  for (const Int unitId : WishCandidates(call, lineupId)) heroes.push_back(unitId);
+  return Row{{"WishLineup", Json::Value(std::move(heroes))}, {"WishUnitId", WishOf(call, lineupId).Number("UnitId")}};
+}
+
+/// A hero of 0 clears the wish. Each change counts against the lineup's few.
+Json::Value WishSelect(Call& call) {
+  const Int lineupId = call.Number("GachaLineupId");
+  WishLineup(call, lineupId);
+  const Int unitId = call.Number("UnitId");
+  const auto candidates = WishCandidates(call, lineupId);
+  Require(unitId == 0 || std::ranges::find(candidates, unitId) != candidates.end(), "the hero cannot be wished for");
+  Row& wish = WishOf(call, lineupId);
+  Require(wish.Number("Count") < MostWishChanges, "the wish cannot be changed again");
+  wish.Update({{"UnitId", unitId}});
+  wish.Add("Count", 1);
+  return Row{{"WishUnitId", unitId}};
+}
+
+const Endpoint Endpoints[] = {{Method::Get, "Gacha/Lineup", Lineup},
+                              {Method::Post, "Gacha/Roll", Roll},
+                              {Method::Post, "Gacha/WishList", WishList},
+                              {Method::Post, "Gacha/WishSelect", WishSelect}};
 
 }  // namespace
 }  // namespace Vorlan::Sandbox

@@ -50,6 +50,7 @@ class GachaMenuInstaller final : public App::Context::Installer {
     BindView<View::GachaButtons>(container);
     BindView<View::ShopButton>(container);
     BindView<View::GachaInfoButton>(container);
+    BindView<View::WishList>(container);
     BindView<View::GachaTopBg, IGachaTopBgRenderable>(container);
     BindView<View::GachaEmissaryCreator>(container);
     BindView<View::GachaResult>(container);
@@ -60,10 +61,12 @@ class GachaMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::GachaEmissary, IGachaEmissaryRenderable>();
     container.Bind<Presenter::ModalGachaConfirm, IModalGachaConfirmRendarable>();
     Presentation::Modal::Presenter::BindModalOpeners<Model::ModalGachaDetailParameters>(container);
+    container.Bind<Presenter::ModalWishList, IModalWishListRenderable>();
+    container.Bind<WishListDisplayer>();
     container.Bind<GachaRoll>();
     container.Bind<OpenModalGachaConfirm>();
     container.BindEach<GachaMenuTransition, Presenter::GachaBanners, Presenter::ShopButton, Presenter::GachaInfoButton,
-                       Presenter::GachaButton, Presenter::GachaResultButtons>();
+                       Presenter::WishListButton, Presenter::GachaButton, Presenter::GachaResultButtons>();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 
+#include "Core/Log.h"
 #include "Domain/Modal/Model/WebViewParameters.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
@@ -39,12 +40,14 @@ void GachaTop::Show() {
     views_.shopButton.SetActive(false);
     views_.buttons.SetButtons({}, {}, false);
     views_.banners.SetBanners(-1, {});
+    views_.wish.SetWishUnit({});
     return UnRegisterBackKeys();
   }
   views_.shopButton.SetActive(info->IsGachaPoint);
   views_.buttons.SetButtons(info->GachaCosts, service_.RequestUserCosts(info->GachaCosts), passes_.IsAdSkip());
   views_.banners.SetBanners(gacha_.SelectIndex(), gacha_.BannerInfos());
   background_.Initialize(*info);
+  views_.wish.SetWishUnit(info->WishUnit);
   UnRegisterBackKeys();
   seen_.RegisterUserGacha(info->BannerInfo.LineUpId);
   info->BannerInfo.UpdateRegisterUserGacha();
@@ -85,6 +88,31 @@ GachaInfoButton::GachaInfoButton(Model::IGacha& gacha, View::GachaInfoButton& bu
     if (!info) return;
     modal.Render(std::make_shared<Model::ModalGachaDetailParameters>(
         info->LineUpId, info->WishUnit.UnitId(), service.GetWebViewURLs(), user.UserID(), user.UUID(), user.UUIDHash()));
+  });
+}
+
+WishListButton::WishListButton(Model::IGacha& gacha, View::WishList& panel, UseCase::IWishListDisplayer& displayer) {
+  panel.OnTapped().Subscribe(lifetime_, [&gacha, &displayer] {
+    if (const auto* info = gacha.SelectGachaInfo()) displayer.Do(info->LineUpId);
+  });
+}
+
+void ModalWishList::Render(std::shared_ptr<Model::ModalWishListParameters> parameters) {
+  auto* modal = dynamic_cast<View::ModalWishList*>(modals_.Open(parameters));
+  if (!modal) return;
+  const Engine::Handle<View::ModalWishList> handle(*modal);
+  modal->OnOkButton().Subscribe(modal->GetLifetime(), [this, parameters, handle](std::int64_t unitId) {
+    if (unitId == parameters->WishList.SelectUnitId) {
+      if (auto* view = handle.Get()) view->Close();
+      return;
+    }
+    const auto chosen = [this, parameters, handle](const Domain::Unit::Model::UnitPtr& unit) {
+      if (auto* info = gacha_.SelectGachaInfo()) info->WishUnit.UpdateUnit(unit);
+      CallIfPresent(parameters->OnClose);
+      if (auto* view = handle.Get()) view->Close();
+    };
+    service_.RequestWishSelect(lifetime_, parameters->WishList.LineupId, unitId, chosen,
+                               [] { Log::Error("ウィッシュリスト設定に失敗"); });
   });
 }
 

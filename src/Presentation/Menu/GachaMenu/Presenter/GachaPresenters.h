@@ -7,6 +7,7 @@
 #include "Domain/Home/UseCase/HomeShellPorts.h"
 #include "Domain/Home/UseCase/ReviewRequest.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaRoll.h"
+#include "Domain/Menu/GachaMenu/UseCase/GachaTransitions.h"
 #include "Domain/User/Model/IUser.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Presentation/Menu/GachaMenu/View/GachaSummonViews.h"
@@ -27,6 +28,7 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
     View::GachaBanners& banners;
     View::ShopButton& shopButton;
     View::GachaEmissaryCreator& summon;
+    View::WishList& wish;
   };
 
   GachaTop(const Views& views, UseCase::IGachaService& service, Domain::Menu::GachaMenu::Model::IGacha& gacha,
@@ -69,6 +71,28 @@ class GachaInfoButton final : public Subscriber {
   GachaInfoButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::GachaInfoButton& button,
                   UseCase::IModalGachaDetailRenderable& modal, const UseCase::IGachaService& service,
                   const Domain::User::Model::IUser& user);
+};
+
+/// The wish panel opens the list of heroes to wish for.
+class WishListButton final : public Subscriber {
+ public:
+  WishListButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::WishList& panel, UseCase::IWishListDisplayer& displayer);
+};
+
+/// Opens the list of heroes to wish for, and asks the server for the change that the player confirms.
+class ModalWishList final : public UseCase::IModalWishListRenderable, public Subscriber {
+ public:
+  ModalWishList(Domain::Menu::GachaMenu::Model::IGacha& gacha, App::Modal::IModalSystem& modals, View::WishList& panel,
+                UseCase::IGachaService& service)
+      : gacha_(gacha), modals_(modals), panel_(panel), service_(service) {}
+  void Render(std::shared_ptr<Domain::Menu::GachaMenu::Model::ModalWishListParameters> parameters) override;
+  void SetWishUnit(const Domain::Menu::GachaMenu::Model::WishUnit& wishUnit) override { panel_.SetWishUnit(wishUnit); }
+
+ private:
+  Domain::Menu::GachaMenu::Model::IGacha& gacha_;
+  App::Modal::IModalSystem& modals_;
+  View::WishList& panel_;
+  UseCase::IGachaService& service_;
 };
 
 /// A roll button opens the confirmation that fits its cost.

@@ -14,6 +14,9 @@ VORLAN_COMPONENT(GachaButtons);
 VORLAN_COMPONENT(ShopButton);
 VORLAN_COMPONENT(GachaInfoButton);
 VORLAN_COMPONENT(ModalGachaDetail);
+VORLAN_COMPONENT(WishList);
+VORLAN_COMPONENT(WishListScrollItem);
+VORLAN_COMPONENT(ModalWishList);
 VORLAN_COMPONENT(GachaTopBg);
 VORLAN_COMPONENT(ModalFreeGachaConfirm);
 VORLAN_COMPONENT(ModalSingleTicketConfirm);
@@ -155,6 +158,58 @@ void GachaTopBg::Initialize(const Model::GachaInfo& gachaInfo) {
   descriptionText_->SetText(gachaInfo.GachaFeatures.empty() ? "" : gachaInfo.GachaFeatures.front().Description);
   pointText_->Object().SetActive(gachaInfo.IsGachaPoint);
   pointText_->SetText(Format("{0} {1}pt", gachaInfo.GachaPointName, gachaInfo.GachaPoint));
+}
+
+void WishList::SetWishUnit(const Model::WishUnit& wishUnit) {
+  Object().SetActive(wishUnit.IsWish);
+  restCount_->SetText(std::to_string(wishUnit.SetCount));
+  maxCount_->SetText(std::to_string(wishUnit.SetMaxCount));
+  unitIcon_->Object().SetActive(wishUnit.Unit != nullptr);
+  unitIcon_->SetUnit(wishUnit.Unit);
+}
+
+void WishListScrollItem::Show(const Domain::Unit::Model::UnitPtr& unit) {
+  unit_ = unit;
+  unitIcon_->SetUnit(unit);
+}
+
+void ModalWishList::OnInitialize(Model::ModalWishListParameters& parameters) {
+  initialUnitId_ = selectUnitId_ = parameters.WishList.SelectUnitId;
+  selectCursor_->SetActive(false);
+  buttonText_->SetText(OKButtonText);
+  content_->DestroyChildren();
+  items_.clear();
+  for (const auto& unit : parameters.WishList.Units) {
+    if (!unit) continue;
+    auto& item = item_->Instantiate<WishListScrollItem>(*content_);
+    item.Object().SetName(fmt::format("WishListItem{}", unit->Profile().UnitID));
+    item.Show(unit);
+    const Engine::Handle<WishListScrollItem> handle(item);
+    item.OnClick().Subscribe(lifetime_, [this, handle] {
+      if (auto* tapped = handle.Get()) Choose(*tapped);
+    });
+    if (unit->Profile().UnitID == selectUnitId_) SetCursor(&item);
+    items_.push_back(handle);
+  }
+}
+
+void ModalWishList::Choose(WishListScrollItem& item) {
+  const std::int64_t unitId = item.Unit() ? item.Unit()->Profile().UnitID : 0;
+  if (unitId == selectUnitId_) {
+    selectUnitId_ = 0;
+    if (initialUnitId_ > 0) buttonText_->SetText(ClearButtonText);
+    return SetCursor(nullptr);
+  }
+  selectUnitId_ = unitId;
+  buttonText_->SetText(OKButtonText);
+  SetCursor(&item);
+}
+
+void ModalWishList::SetCursor(WishListScrollItem* item) {
+  if (!item) return selectCursor_->SetActive(false);
+  selectCursor_->SetParent(&item->Object());
+  selectCursor_->SetLocalPosition({});
+  selectCursor_->SetActive(true);
 }
 
 std::string ModalGachaDetail::Url(const Model::GachaDetail& detail, int tab) {

@@ -15,6 +15,7 @@
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Menu/View/ItemAmountSelect.h"
 #include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Unit/View/UnitIcon.h"
 
 /// The gacha's top page: the banners of the lineups, the roll buttons, the background and the confirmations of a roll.
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -171,6 +172,58 @@ class GachaTopBg final : public Engine::Component, public Domain::Menu::GachaMen
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
   Engine::Ref<Engine::Label> pointText_{this, "pointText"};
+};
+
+/// The wished hero of a lineup with a wish, and the changes left. A tap opens the list to choose from.
+class WishList final : public Engine::Component, public Domain::Menu::GachaMenu::UseCase::IWishListRenderable {
+ public:
+  void SetWishUnit(const Model::WishUnit& wishUnit) override;
+  [[nodiscard]] Stream<> OnTapped() const { return button_->OnClick(); }
+
+ private:
+  Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
+  Engine::Ref<Engine::Label> restCount_{this, "restCount"};
+  Engine::Ref<Engine::Label> maxCount_{this, "maxCount"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+};
+
+/// One hero that can be wished for.
+class WishListScrollItem final : public Engine::Component {
+ public:
+  void Show(const Domain::Unit::Model::UnitPtr& unit);
+  [[nodiscard]] const Domain::Unit::Model::UnitPtr& Unit() const { return unit_; }
+  [[nodiscard]] Stream<> OnClick() const { return button_->OnClick(); }
+
+ private:
+  Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Domain::Unit::Model::UnitPtr unit_;
+};
+
+/// The heroes of a lineup to wish for. Tapping the wished one again clears the wish.
+class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListParameters> {
+ public:
+  static constexpr const char* OKButtonText = "決定";
+  static constexpr const char* ClearButtonText = "選択解除";
+
+  /// The hero chosen, 0 for none.
+  [[nodiscard]] Stream<std::int64_t> OnOkButton() const {
+    return okButton_->OnClick().Select([this] { return selectUnitId_; });
+  }
+
+ private:
+  void OnInitialize(Model::ModalWishListParameters& parameters) override;
+  void Choose(WishListScrollItem& item);
+  void SetCursor(WishListScrollItem* item);
+
+  Engine::Ref<Engine::Button> okButton_{this, "okButton"};
+  Engine::Ref<Engine::Label> buttonText_{this, "buttonText"};
+  Engine::Ref<Engine::SceneObject> selectCursor_{this, "selectCursor"};
+  Engine::TemplateRef item_{this, "item"};
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  std::int64_t initialUnitId_ = 0;
+  std::int64_t selectUnitId_ = 0;
+  std::vector<Engine::Handle<WishListScrollItem>> items_;
 };
 
 /// What every confirmation of a roll shows: the lineup, the price, the balance before and after and the points it earns.
