@@ -19,6 +19,11 @@ class Camera final : public Component {
   static Camera* Main();
   /// The active cameras in the order in which they draw: by depth, then from old to new.
   static std::vector<Camera*> All();
+  /// The point of the world under a point of the screen through the main camera; without one, the same numbers.
+  static Vector2 MainScreenToWorld(Vector2 screen) {
+    const Camera* main = Main();
+    return main ? main->ScreenToWorldPoint(screen) : screen;
+  }
 
   /// Half the height of the view, in world units.
   [[nodiscard]] float OrthographicSize() const { return size_; }

@@ -14,11 +14,6 @@ VORLAN_COMPONENT(SpecialSkillRangeSelector);
 
 namespace {
 
-Vector2 ScreenToWorld(Vector2 screen) {
-  const Engine::Camera* camera = Engine::Camera::Main();
-  return camera ? camera->ScreenToWorldPoint(screen) : screen;
-}
-
 bool IsRangeSelect(const Battle::IAllyUnit& unit) {
   return unit.SpecialSkill()->TargetType() == Battle::SpecialSkillTargetType::RangeSelect ||
          unit.StatusCondition().IsImmobile().Value();
@@ -168,7 +163,7 @@ void SpecialSkillRangeSelector::StartAim(const SpecialSkillRangeSelectRequestFor
   isAiming_ = true;
   const float reach = SelectRadius();
   selectRangeSprite_->Object().SetPosition(Vector3::From(UnitPosition()));
-  attackRangeSprite_->Object().SetPosition(GetClosestPosition(ScreenToWorld(form.SelectStartScreenPos())));
+  attackRangeSprite_->Object().SetPosition(GetClosestPosition(Engine::Camera::MainScreenToWorld(form.SelectStartScreenPos())));
   selectRangeSprite_->Object().SetLocalScale(2 * reach);
   selectRangeSprite_->Object().SetActive(true);
   ShowAttackRange(form.IsDragStart());
@@ -188,11 +183,11 @@ Vector3 SpecialSkillRangeSelector::GetClosestPosition(Vector2 world) const {
 }
 
 Vector3 SpecialSkillRangeSelector::GetClosestPosition(const Engine::PointerEvent& event) const {
-  return GetClosestPosition(ScreenToWorld(event.position));
+  return GetClosestPosition(Engine::Camera::MainScreenToWorld(event.position));
 }
 
 bool SpecialSkillRangeSelector::IsUnitInRange(Vector2 screen) const {
-  return Distance(ScreenToWorld(screen), UnitPosition()) <= SelectRadius() + SelectRangeTolerance;
+  return Distance(Engine::Camera::MainScreenToWorld(screen), UnitPosition()) <= SelectRadius() + SelectRangeTolerance;
 }
 
 void SpecialSkillRangeSelector::OnPointerDown(const Engine::PointerEvent& event) {

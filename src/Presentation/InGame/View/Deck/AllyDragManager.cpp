@@ -16,15 +16,6 @@ namespace Vorlan::Presentation::InGame::View {
 VORLAN_COMPONENT(AllyDraggableUnit);
 VORLAN_COMPONENT(AllyDragManager);
 
-namespace {
-
-Vector2 ScreenToWorld(Vector2 screen) {
-  const Engine::Camera* camera = Engine::Camera::Main();
-  return camera ? camera->ScreenToWorldPoint(screen) : screen;
-}
-
-}  // namespace
-
 void AllyDraggableUnit::Awake() {
   trigger_->OnTriggerEnter().Subscribe(lifetime_, [this](Engine::Collider* other) { OnEnter(*other); });
   trigger_->OnTriggerExit().Subscribe(lifetime_, [this](Engine::Collider* other) { OnExit(*other); });
@@ -49,7 +40,7 @@ void AllyDraggableUnit::SetUnitData(const Battle::IDeckUnit& unitData, Service::
 }
 
 void AllyDraggableUnit::OnDrag(const Engine::PointerEvent& event) {
-  Object().SetPosition(Vector3::From(ScreenToWorld(event.position), -0.1F));
+  Object().SetPosition(Vector3::From(Engine::Camera::MainScreenToWorld(event.position), -0.1F));
 }
 
 void AllyDraggableUnit::OnEndDrag() {
@@ -148,7 +139,7 @@ void AllyDragManager::Start() {
 
 void AllyDragManager::StartDrag(const DraggableAllyIcon& icon) {
   const Battle::IDeckUnit& deckUnit = *icon.DeckUnit();
-  const Vector2 pointer = ScreenToWorld(Engine::EventSystem::Current().GetInput().PointerPosition());
+  const Vector2 pointer = Engine::Camera::MainScreenToWorld(Engine::EventSystem::Current().GetInput().PointerPosition());
   Engine::SceneObject& object = templateInstantiater_->InstantiatePrefab(*draggablePrefab_, nullptr, Vector3::From(pointer));
   object.SetActive(true);
   object.SetLocalScale(1);
