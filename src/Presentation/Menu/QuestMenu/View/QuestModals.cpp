@@ -147,11 +147,9 @@ class SubSkillGroup final : public Engine::Component {
     if (!isShown) return;
     content_->DestroyChildren();
     for (const auto& reward : group->SubSkillRewards) {
-      auto& cell = subSkill_->Instantiate(*content_);
-      cell.SetActive(true);
-      cell.FindIf([](Engine::SceneObject& o) { return o.Name() == "NameText"; }, Engine::Inactive::Include)
-          ->Require<Engine::Label>()
-          .SetText(reward.SubSkill.Name);
+      auto& cell = subSkill_->Instantiate<Gadget::View::SubSkillItem>(*content_);
+      cell.Object().SetActive(true);
+      cell.SetSubSkill(std::make_shared<Domain::Gadget::Model::GadgetSubSkill>(reward.SubSkill));
     }
     percentageText_->SetText(Format("{0}%", group->Percentage.Hundred()));
   }
