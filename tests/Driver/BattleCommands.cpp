@@ -3,12 +3,14 @@
 
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
+#include "Core/Lifetime.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Placement/AllyPlace.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
@@ -46,9 +48,18 @@ void StartQuest(Session& session, const Arguments& arguments) {
   const int quest = ToNumber(arguments[1]);
   const auto found = container.Resolve<Domain::Quest::UseCase::IQuestService>().GetQuest(QuestType::Main, chapter, quest);
   if (!found) Fail("there is no main quest {}-{}", chapter, quest);
-  const auto teams = container.Resolve<Domain::Team::UseCase::ITeamService>().RequestGetTeams();
-  container.Resolve<App::SceneManager::HandOver>().LoadScene(
-      App::Scene::InGameSetup, Domain::SceneDTO::ToInGameDTO{found->Battle, teams->FindCurrentTeam()});
+  const auto team = container.Resolve<Domain::Team::UseCase::ITeamService>().RequestGetTeams()->FindCurrentTeam();
+  if (!team) Fail("the player has no current team");
+  // The server keeps the battle it started, and takes a result only for that one.
+  Lifetime lifetime;
+  enum class Answer { None, Started, Refused } answer = Answer::None;
+  container.Resolve<Domain::Menu::QuestMenu::UseCase::IQuestService>().RequestBattleStart(
+      lifetime, {QuestType::Main, chapter, quest, team->ID()}, [&answer] { answer = Answer::Started; },
+      [&answer] { answer = Answer::Refused; });
+  if (!player.StepUntil([&answer] { return answer != Answer::None; })) Fail("the server did not answer the battle start");
+  if (answer == Answer::Refused) Fail("the server did not start main quest {}-{}", chapter, quest);
+  container.Resolve<App::SceneManager::HandOver>().LoadScene(App::Scene::InGameSetup,
+                                                             Domain::SceneDTO::ToInGameDTO{found->Battle, team});
   player.Step();
 }
 
