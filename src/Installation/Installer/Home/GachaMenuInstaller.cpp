@@ -63,6 +63,8 @@ class GachaMenuInstaller final : public App::Context::Installer {
     Presentation::Modal::Presenter::BindModalOpeners<Model::ModalGachaDetailParameters>(container);
     container.Bind<Presenter::ModalWishList, IModalWishListRenderable>();
     container.Bind<WishListDisplayer>();
+    container.Bind<Presenter::ModalNoSetWishListConfirm, IModalNoSetWishListConfirmRenderable>();
+    container.Bind<NoSetWishListConfirmDisplayer>();
     container.Bind<GachaRoll>();
     container.Bind<OpenModalGachaConfirm>();
     container.BindEach<GachaMenuTransition, Presenter::GachaBanners, Presenter::ShopButton, Presenter::GachaInfoButton,

@@ -116,8 +116,41 @@ void ModalWishList::Render(std::shared_ptr<Model::ModalWishListParameters> param
   });
 }
 
-GachaButton::GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm) {
-  buttons.OnTapped().Subscribe(lifetime_, [&confirm](const Model::GachaCost& cost) { confirm.Do(cost); });
+void ModalNoSetWishListConfirm::Render(std::shared_ptr<Model::ModalNoSetWishListConfirmParameters> parameters) {
+  auto* modal = dynamic_cast<View::ModalNoSetWishListConfirm*>(modals_.Open(parameters));
+  if (!modal) return;
+  const Engine::Handle<View::ModalNoSetWishListConfirm> handle(*modal);
+  const auto keep = [this](bool isOn) {
+    if (isOn) preferences_.SetDailyCheckWishUnit(true);
+  };
+  const auto close = [handle] {
+    if (auto* view = handle.Get()) view->Close();
+  };
+  modal->OnSelectWishList().Subscribe(modal->GetLifetime(), [parameters, keep, close](bool isOn) {
+    keep(isOn);
+    CallIfPresent(parameters->OnSelectWithList);
+    close();
+  });
+  modal->OnGachaRoll().Subscribe(modal->GetLifetime(), [parameters, keep, close](bool isOn) {
+    keep(isOn);
+    CallIfPresent(parameters->OnGachaRoll);
+    close();
+  });
+  modal->OnClose().Subscribe(modal->GetLifetime(), keep);
+}
+
+GachaButton::GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm, Model::IGacha& gacha,
+                         const Domain::User::Model::IUserPreferences& preferences, UseCase::NoSetWishListConfirmDisplayer& noWish,
+                         UseCase::IWishListDisplayer& wishList) {
+  buttons.OnTapped().Subscribe(lifetime_, [&, this](const Model::GachaCost& cost) {
+    const auto* info = gacha.SelectGachaInfo();
+    if (!info || !info->WishUnit.IsWishEmpty() || preferences.DailyCheckWishUnit()) return confirm.Do(cost);
+    const Completion<> choose = lifetime_.Guard([&gacha, &wishList] {
+      if (const auto* selected = gacha.SelectGachaInfo()) wishList.Do(selected->LineUpId);
+    });
+    const Completion<> roll = lifetime_.Guard([&confirm, cost] { confirm.Do(cost); });
+    noWish.Do(choose, roll);
+  });
 }
 
 void ModalGachaConfirm::Render(std::shared_ptr<App::Modal::ClosableParameters> parameters) {

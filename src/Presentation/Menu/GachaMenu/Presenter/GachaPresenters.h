@@ -95,10 +95,24 @@ class ModalWishList final : public UseCase::IModalWishListRenderable, public Sub
   UseCase::IGachaService& service_;
 };
 
-/// A roll button opens the confirmation that fits its cost.
+/// Opens the question before a roll of a lineup whose wish is empty, and keeps its check box for the day.
+class ModalNoSetWishListConfirm final : public UseCase::IModalNoSetWishListConfirmRenderable, public Subscriber {
+ public:
+  ModalNoSetWishListConfirm(App::Modal::IModalSystem& modals, Domain::User::Model::IUserPreferences& preferences)
+      : modals_(modals), preferences_(preferences) {}
+  void Render(std::shared_ptr<Domain::Menu::GachaMenu::Model::ModalNoSetWishListConfirmParameters> parameters) override;
+
+ private:
+  App::Modal::IModalSystem& modals_;
+  Domain::User::Model::IUserPreferences& preferences_;
+};
+
+/// A roll button opens the confirmation that fits its cost, after asking about an empty wish unless the player said not to today.
 class GachaButton final : public Subscriber {
  public:
-  GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm);
+  GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm,
+              Domain::Menu::GachaMenu::Model::IGacha& gacha, const Domain::User::Model::IUserPreferences& preferences,
+              UseCase::NoSetWishListConfirmDisplayer& noWish, UseCase::IWishListDisplayer& wishList);
 };
 
 /// Opens the confirmations of a roll; all but the free one link to the legal notice about trade.

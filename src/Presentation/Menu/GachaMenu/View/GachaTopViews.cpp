@@ -17,6 +17,7 @@ VORLAN_COMPONENT(ModalGachaDetail);
 VORLAN_COMPONENT(WishList);
 VORLAN_COMPONENT(WishListScrollItem);
 VORLAN_COMPONENT(ModalWishList);
+VORLAN_COMPONENT(ModalNoSetWishListConfirm);
 VORLAN_COMPONENT(GachaTopBg);
 VORLAN_COMPONENT(ModalFreeGachaConfirm);
 VORLAN_COMPONENT(ModalSingleTicketConfirm);
@@ -210,6 +211,14 @@ void ModalWishList::SetCursor(WishListScrollItem* item) {
   selectCursor_->SetParent(&item->Object());
   selectCursor_->SetLocalPosition({});
   selectCursor_->SetActive(true);
+}
+
+void ModalNoSetWishListConfirm::OnStart() {
+  ModalView::OnStart();
+  selectButton_->OnClick().Subscribe(lifetime_, [this] { selected_.OnNext(isOn_); });
+  rollButton_->OnClick().Subscribe(lifetime_, [this] { rolled_.OnNext(isOn_); });
+  checkBox_->OnChange().Subscribe(lifetime_, [this](bool isOn) { isOn_ = isOn; });
+  OnClosed().Subscribe(lifetime_, [this] { closed_.OnNext(isOn_); });
 }
 
 std::string ModalGachaDetail::Url(const Model::GachaDetail& detail, int tab) {

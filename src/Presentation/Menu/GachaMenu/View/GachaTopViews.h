@@ -10,6 +10,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
+#include "Presentation/Common/View/Controls.h"
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/ItemIcon.h"
@@ -224,6 +225,28 @@ class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListPa
   std::int64_t initialUnitId_ = 0;
   std::int64_t selectUnitId_ = 0;
   std::vector<Engine::Handle<WishListScrollItem>> items_;
+};
+
+/// Asks, before a roll of a lineup whose wish is empty, whether to choose a hero first. Its check box silences it for the day;
+/// each stream carries the box's state.
+class ModalNoSetWishListConfirm final : public Modal::View::ModalView<Model::ModalNoSetWishListConfirmParameters> {
+ public:
+  [[nodiscard]] Stream<bool> OnSelectWishList() const { return selected_; }
+  [[nodiscard]] Stream<bool> OnGachaRoll() const { return rolled_; }
+  /// However it closed.
+  [[nodiscard]] Stream<bool> OnClose() const { return closed_; }
+
+ private:
+  void OnStart() override;
+  void OnInitialize(Model::ModalNoSetWishListConfirmParameters&) override {}
+
+  Engine::Ref<Engine::Button> selectButton_{this, "selectButton"};
+  Engine::Ref<Engine::Button> rollButton_{this, "rollButton"};
+  Engine::Ref<Common::View::CheckBox> checkBox_{this, "checkBox"};
+  bool isOn_ = false;
+  Subject<bool> selected_;
+  Subject<bool> rolled_;
+  Subject<bool> closed_;
 };
 
 /// What every confirmation of a roll shows: the lineup, the price, the balance before and after and the points it earns.
