@@ -22,6 +22,17 @@ class IModalProfileRenderable {
   virtual void RequestProfile(Completion<> openCallback) = 0;
 };
 
+/// An editor of one side of the card. After a save it closes and publishes the card as the server now holds it.
+template <class Parameters>
+class IProfileEditRenderable : public App::Modal::IRenderable<Parameters> {
+ public:
+  [[nodiscard]] virtual Stream<Card> OnUpdateProfile() const = 0;
+};
+using IUserNameEmblemEditRenderble = IProfileEditRenderable<Menu::HomeMenu::Model::ModalProfileUserNameEmblemEditParameters>;
+using IFavoriteUnitEditRenderble = IProfileEditRenderable<Menu::HomeMenu::Model::ModalFavoriteUnitEditParameters>;
+using IPlayInfoEditRenderble = IProfileEditRenderable<Menu::HomeMenu::Model::ModalPlayInfoEditParameters>;
+using IEmblemDetailRenderble = App::Modal::IRenderable<Menu::HomeMenu::Model::ModalEmblemDetailParameters>;
+
 /// Saves an edit of the name, the emblems, the favourite or the statistics.
 class UserNameEmblemUpdate : public Subscriber {
  public:

@@ -2,9 +2,7 @@
 #include "Domain/AppLinker/UseCase/AppLinkerMenuTransition.h"
 #include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
 #include "Domain/Menu/HomeMenu/UseCase/OptionPorts.h"
-#include "Domain/Profile/UseCase/ProfileUpdate.h"
 #include "Presentation/Home/View/ComingSoon.h"
-#include "Presentation/Home/View/Header.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -14,23 +12,11 @@ using namespace Domain::AppLinker::UseCase;
 using namespace Domain::Home::UseCase;
 using Presentation::Home::View::ComingSoon;
 
-/// Answers the header's buttons whose modal is absent.
-struct AbsentHeaderModals final : Subscriber {
-  AbsentHeaderModals(Presentation::Home::View::IHeaderObservable& header, ComingSoon& comingSoon) {
-    header.OnClickProfile().Subscribe(lifetime_, [&comingSoon] { comingSoon.Show(); });
-  }
-};
-
 /// Stands in for a port that shows a screen.
 template <class Port>
 struct Absent : Port {
   explicit Absent(ComingSoon& comingSoon) : notice(comingSoon) {}
   ComingSoon& notice;
-};
-
-struct AbsentProfile final : Absent<Domain::Profile::UseCase::IModalProfileRenderable> {
-  using Absent::Absent;
-  void RequestProfile(Completion<>) override { notice.Show(); }
 };
 
 template <class Parameters>
@@ -61,8 +47,6 @@ void BindUnlessPresent(Container& container) {
 /// The home scene's last installer. It binds whichever of these ports no other has.
 class AbsentHomeScreens final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    container.Bind<AbsentHeaderModals>();
-    BindUnlessPresent<AbsentProfile, Domain::Profile::UseCase::IModalProfileRenderable>(container);
     BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalItemListParameters>,
                       Domain::Menu::HomeMenu::UseCase::IModalItemListRenderable>(container);
     BindUnlessPresent<AbsentExpiredItems, Domain::Menu::HomeMenu::UseCase::IModalExpiredItemRenderable>(container);

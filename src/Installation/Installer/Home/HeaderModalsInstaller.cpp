@@ -2,12 +2,13 @@
 #include "Presentation/Home/Presenter/Information.h"
 #include "Presentation/Home/Presenter/Option.h"
 #include "Presentation/Home/Presenter/PresentBox.h"
+#include "Presentation/Home/Presenter/Profile.h"
 
 namespace Vorlan::Installation::Installer {
 
 namespace {
 
-/// The present box, the news and the option menu with its modals, which the header's buttons open.
+/// The present box, the news, the option menu and the player's card with their modals, which the header's buttons open.
 class HeaderModalsInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     container.Bind<Presentation::Home::Presenter::ModalPresentBox, Domain::Menu::HomeMenu::UseCase::IModalPresentBoxRenderable>();
@@ -20,6 +21,14 @@ class HeaderModalsInstaller final : public App::Context::Installer {
     container.Bind<ModalSerialCode, IModalSerialCodeRenderable>();
     container.Bind<ModalAppPay, IModalAppPayRenderable>();
     container.Bind<ModalSetting, IModalSettingRenderable>();
+    using namespace Domain::Profile::UseCase;
+    container.BindEach<UserNameEmblemUpdate, PushUnitUpdate>();
+    container.Bind<ModalEmblemDetail, IEmblemDetailRenderble>();
+    container.Bind<ModalUserNameEmblemEdit, IUserNameEmblemEditRenderble>();
+    container.Bind<ModalFavoriteUnitEdit, IFavoriteUnitEditRenderble>();
+    container.Bind<ModalPlayInfoEdit, IPlayInfoEditRenderble>();
+    container.Bind<ModalProfile::Editors>();
+    container.Bind<ModalProfile, IModalProfileRenderable>();
   }
 };
 

@@ -120,9 +120,16 @@ void CampaignButton::Open(const Domain::Menu::HomeMenu::Model::Campaigns& campai
 }
 
 SelectUnits::SelectUnits(View::SelectUnits& view, const Domain::Unit::UseCase::IUnitService& units,
-                         Home::View::IGlobalMenuObservable& bar)
+                         Home::View::IGlobalMenuObservable& bar, const Home::Presenter::IUnitChangeObservable& choices)
     : view_(view), units_(units) {
   bar.OnShowComplete().Subscribe(lifetime_, [this] { view_.StartShowAnimation(); });
+  const auto idsOf = [](const Domain::Unit::Model::UnitList& units) {
+    std::vector<std::int64_t> ids;
+    for (const auto& unit : units) ids.push_back(unit ? unit->Profile().UnitID : 0);
+    return ids;
+  };
+  choices.OnChangeHomeUnits().Subscribe(lifetime_, [this, idsOf](const auto& units) { Show(idsOf(units), true); });
+  choices.OnChangeProfileUnits().Subscribe(lifetime_, [this, idsOf](const auto& units) { Show(idsOf(units), false); });
 }
 
 void SelectUnits::Show(const std::vector<std::int64_t>& unitIds, bool isHome) {

@@ -17,6 +17,7 @@
 #include "Domain/Team/UseCase/TeamPorts.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/Model/UserAttribute.h"
+#include "Presentation/Home/Presenter/PushUnit.h"
 #include "Presentation/Home/View/GlobalMenu.h"
 #include "Presentation/Menu/HomeMenu/View/HomeMenuViews.h"
 
@@ -105,7 +106,8 @@ class CampaignButton final : public UseCase::ICampaignButtonRenderable, public S
 /// Puts the chosen heroes on the home screen once the menu bar is up.
 class SelectUnits final : public UseCase::ISelectUnitRenderable, public Subscriber {
  public:
-  SelectUnits(View::SelectUnits& view, const Domain::Unit::UseCase::IUnitService& units, Home::View::IGlobalMenuObservable& bar);
+  SelectUnits(View::SelectUnits& view, const Domain::Unit::UseCase::IUnitService& units, Home::View::IGlobalMenuObservable& bar,
+              const Home::Presenter::IUnitChangeObservable& choices);
   void Show(const std::vector<std::int64_t>& unitIds, bool isHome) override;
   void Hide() override { view_.Hide(); }
 
