@@ -3,6 +3,7 @@
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
+#include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
 #include "Presentation/Menu/CycleEventMenu/View/CycleEventTop.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
@@ -127,7 +128,7 @@ class QuestMenuInstaller final : public App::Context::Installer {
     container.BindEach<EventPresenter::CycleEventTop::Views, EventPresenter::CycleEventTop::Shell,
                        EventPresenter::CycleEventTop::Player>();
     container.Bind<EventPresenter::CycleEventTop, ICycleEventMenuTopRenderable>();
-    container.BindEach<EventPresenter::EventQuestList>();
+    container.BindEach<EventPresenter::EventQuestList, EventPresenter::Roulette, EventPresenter::Bingo>();
   }
 
   /// The quest's detail, the deck selection, the start and the modals about a quest.
