@@ -1,5 +1,7 @@
 #include "Debug/DebugScene/DebugScene.h"
 
+#include <utility>
+
 #include "Config/Global.h"
 #include "Engine/Device/Application.h"
 
@@ -8,6 +10,10 @@ namespace Vorlan::Debug::DebugScene {
 VORLAN_COMPONENT(ApplicationInformation);
 VORLAN_COMPONENT(TabList);
 VORLAN_COMPONENT(DebugScene);
+VORLAN_COMPONENT(DebugApiCell);
+VORLAN_COMPONENT(DebugApiParameterCell);
+VORLAN_COMPONENT(DebugApiExecutor);
+VORLAN_COMPONENT(DebugApiList);
 
 void ApplicationInformation::Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user) {
   clock_ = &serverTime;
@@ -21,6 +27,53 @@ void ApplicationInformation::Start() {
   appVersion_->SetText(std::string(Engine::Application::Version()));
   apiUrl_->SetText(Config::Global::GetApiBaseUrl());
   contentUrl_->SetText(Config::Global::GetAssetBundleUrl(user_->AssetbundleVersion()));
+}
+
+void DebugApiCell::Awake() {
+  button_->OnClick().Subscribe(lifetime_, [this] {
+    if (onClick_) onClick_(data_);
+  });
+}
+
+void DebugApiCell::SetData(DebugApiData data, std::function<void(const DebugApiData&)> onClick) {
+  data_ = std::move(data);
+  onClick_ = std::move(onClick);
+  title_->SetText(data_.Title);
+}
+
+void DebugApiParameterCell::SetData(std::string postKey) {
+  postKey_ = std::move(postKey);
+  keyLabel_->SetText(postKey_);
+}
+
+void DebugApiExecutor::Awake() {
+  closeButton_->OnClick().Subscribe(lifetime_, [this] { Object().SetActive(false); });
+}
+
+void DebugApiExecutor::Show(DebugApiData data, ExecuteHandler onExecute) {
+  Object().SetActive(true);
+  data_ = std::move(data);
+  onExecute_ = std::move(onExecute);
+  title_->SetText(data_.Title);
+  parameterContent_->DestroyChildren();
+  parameters_.clear();
+  for (const auto& key : data_.PostKeyList) {
+    auto& cell = parameterCell_->Instantiate<DebugApiParameterCell>(*parameterContent_);
+    cell.SetData(key);
+    parameters_.push_back(&cell);
+  }
+}
+
+void DebugApiList::SetList(const Data::Api::Response::DebugApiListApiResponse& response) {
+  // An answer without its list adds nothing.
+  if (!response.Result) return;
+  for (const auto& entry : response.Result->ApiList) {
+    auto& cell = cell_->Instantiate<DebugApiCell>(*content_);
+    cell.SetData({entry.URL, entry.Title, entry.PostKeyList}, [this](const DebugApiData& data) {
+      executor_->Show(data, [this](const Data::Api::ConnectOne& request) { ExecuteDebugApi(request); });
+    });
+  }
+  if (!response.Result->ApiList.empty()) empty_->SetActive(false);
 }
 
 void TabList::Start() {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "App/Time/GameTime.h"
+#include "Data/Api/IAPIConnector.h"
+#include "Data/Api/Response/AccountResponses.h"
 #include "Domain/User/Model/IUser.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Label.h"
 
 /// The developer's scene: the account and the addresses the app talks to, on tabs, and a way back to the title.
@@ -29,6 +35,82 @@ class ApplicationInformation final : public Engine::Component {
   Engine::Ref<Engine::Label> contentUrl_{this, "contentUrl"};
   const App::Time::IServerTime* clock_ = nullptr;
   const Domain::User::Model::IUser* user_ = nullptr;
+};
+
+/// One of the server's development endpoints, with the names of the form fields it takes.
+struct DebugApiData {
+  std::string Url;
+  std::string Title;
+  std::vector<std::string> PostKeyList;
+};
+
+/// One endpoint in the list: its title, and a button that hands its data on.
+class DebugApiCell final : public Engine::Component {
+ public:
+  void SetData(DebugApiData data, std::function<void(const DebugApiData&)> onClick);
+  [[nodiscard]] const DebugApiData& Data() const { return data_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Label> title_{this, "title"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  DebugApiData data_;
+  std::function<void(const DebugApiData&)> onClick_;
+};
+
+/// One form field of an endpoint: its name and the text typed for it.
+class DebugApiParameterCell final : public Engine::Component {
+ public:
+  void SetData(std::string postKey);
+  [[nodiscard]] const std::string& PostKey() const { return postKey_; }
+  [[nodiscard]] const std::string& Value() const { return input_->Text(); }
+
+ private:
+  Engine::Ref<Engine::Label> keyLabel_{this, "keyLabel"};
+  Engine::Ref<Engine::InputField> input_{this, "input"};
+  std::string postKey_;
+};
+
+/// The form of one endpoint: a field for each name it takes.
+class DebugApiExecutor final : public Engine::Component {
+ public:
+  using ExecuteHandler = std::function<void(const Data::Api::ConnectOne&)>;
+
+  void Show(DebugApiData data, ExecuteHandler onExecute);
+  /// Sending the form is not offered in this build.
+  void Execute() {}
+  [[nodiscard]] const DebugApiData& Shown() const { return data_; }
+  [[nodiscard]] const std::vector<DebugApiParameterCell*>& Parameters() const { return parameters_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Engine::Label> title_{this, "title"};
+  Engine::Ref<Engine::SceneObject> parameterContent_{this, "parameterContent"};
+  Engine::TemplateRef parameterCell_{this, "parameterCell"};
+  Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
+  DebugApiData data_;
+  ExecuteHandler onExecute_;
+  std::vector<DebugApiParameterCell*> parameters_;
+};
+
+/// The server's development endpoints; a tap on one opens its form.
+class DebugApiList final : public Engine::Component {
+ public:
+  void Construct(Data::Api::IAPIConnector& connector) { connector_ = &connector; }
+  /// Adds a cell for each endpoint of the answer, in its order.
+  void SetList(const Data::Api::Response::DebugApiListApiResponse& response);
+  /// The list is not asked of the server in this build, so it stays as `SetList` leaves it.
+  void CreateApiList() {}
+  void ExecuteDebugApi(const Data::Api::ConnectOne&) {}
+
+ private:
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  Engine::TemplateRef cell_{this, "cell"};
+  Engine::Ref<DebugApiExecutor> executor_{this, "executor"};
+  Engine::Ref<Engine::SceneObject> empty_{this, "empty"};
+  Data::Api::IAPIConnector* connector_ = nullptr;
 };
 
 /// Shows one tab's page at a time; the endpoint list first.
