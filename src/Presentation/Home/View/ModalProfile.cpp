@@ -68,11 +68,6 @@ void ModalProfile::OnInitialize(Domain::Menu::HomeMenu::Model::ModalProfileParam
   }
 }
 
-void ModalProfile::OnTouchCloseButton() {
-  closed_.OnNext();
-  Close();
-}
-
 void ModalProfile::Show(int rank, const Profile& profile, const std::vector<Domain::Item::Model::UserEmblem>& emblemList,
                         LongPressAction longPressAction, const std::array<std::int64_t, Profile::PlaceCount>& unitResources) {
   longPressAction_ = std::move(longPressAction);

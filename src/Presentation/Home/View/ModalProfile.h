@@ -17,6 +17,24 @@ class SelectUnit;
 
 namespace Vorlan::Presentation::Home::View {
 
+/// A modal of the card that reports a close by its button or by a tap beside it, and then closes.
+template <class Parameters>
+class CardModal : public Modal::View::ModalView<Parameters> {
+ public:
+  [[nodiscard]] Stream<> OnClickClose() const { return closed_; }
+  void CloseModal() { this->Close(); }
+
+ protected:
+  void OnTouchCloseButton() override {
+    closed_.OnNext();
+    this->Close();
+  }
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
+
+ private:
+  Subject<> closed_;
+};
+
 /// An emblem, or none where a list offers to take one off.
 using EmblemEntry = std::optional<Domain::Item::Model::UserEmblem>;
 using LongPressAction = std::function<void(const EmblemEntry&)>;
@@ -67,7 +85,7 @@ class EquipPlayInfoListCell final : public Engine::Component,
 
 /// The player's card: rank, name, emblems, favourite hero, the three heroes of the card and the chosen statistics, with the
 /// buttons that open the editors.
-class ModalProfile final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalProfileParameters> {
+class ModalProfile final : public CardModal<Domain::Menu::HomeMenu::Model::ModalProfileParameters> {
  public:
   using Profile = Domain::Menu::HomeMenu::Model::Profile;
 
@@ -75,7 +93,6 @@ class ModalProfile final : public Modal::View::ModalView<Domain::Menu::HomeMenu:
             LongPressAction longPressAction, const std::array<std::int64_t, Profile::PlaceCount>& unitResources);
   void SetActiveNotificationBadge(bool isActive) { notificationBadge_->Object().SetActive(isActive); }
 
-  [[nodiscard]] Stream<> OnClickClose() const { return closed_; }
   [[nodiscard]] Stream<> OnClickNameEdit() const { return nameEditBtn_->OnClick(); }
   [[nodiscard]] Stream<> OnClickEmblemEdit() const { return emblemEditBtn_->OnClick(); }
   [[nodiscard]] Stream<> OnClickFavoriteEdit() const { return favoriteEditBtn_->OnClick(); }
@@ -84,8 +101,6 @@ class ModalProfile final : public Modal::View::ModalView<Domain::Menu::HomeMenu:
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalProfileParameters& parameters) override;
-  void OnTouchCloseButton() override;
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Engine::Label> userRankText_{this, "userRankText"};
   Engine::Ref<Engine::Label> userNameText_{this, "userNameText"};
@@ -103,29 +118,21 @@ class ModalProfile final : public Modal::View::ModalView<Domain::Menu::HomeMenu:
   Engine::Ref<Engine::Button> playInfoEditBtn_{this, "playInfoEditBtn"};
   Engine::Ref<Engine::Button> unitsPlaceEditBtn_{this, "unitsPlaceEditBtn"};
   LongPressAction longPressAction_;
-  Subject<> closed_;
 };
 using IModalProfileRenderer = ModalProfile;
 using IModalProfileObservable = const ModalProfile;
 
 /// The name, description and date of an emblem that the player holds a finger on.
-class ModalEmblemDetail final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalEmblemDetailParameters> {
+class ModalEmblemDetail final : public CardModal<Domain::Menu::HomeMenu::Model::ModalEmblemDetailParameters> {
  public:
   void Show(const Domain::Item::Model::UserEmblem& userEmblem);
-  [[nodiscard]] Stream<> OnClickClose() const { return closed_; }
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalEmblemDetailParameters&) override {}
-  void OnTouchCloseButton() override {
-    closed_.OnNext();
-    Close();
-  }
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
   Engine::Ref<Engine::Label> acquisitionText_{this, "acquisitionText"};
-  Subject<> closed_;
 };
 using IModalEmblemDetailRenderer = ModalEmblemDetail;
 using IModalEmblemDetailObservable = const ModalEmblemDetail;

@@ -11,14 +11,11 @@ using Card = Domain::Menu::HomeMenu::Model::Profile;
 using SaveAction = std::function<void(const Card&)>;
 
 /// Edits the name and the two emblems worn. The name is cleaned and its forbidden words replaced as soon as the edit ends.
-class ModalUserNameEmblemEdit final
-    : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalProfileUserNameEmblemEditParameters> {
+class ModalUserNameEmblemEdit final : public CardModal<Domain::Menu::HomeMenu::Model::ModalProfileUserNameEmblemEditParameters> {
  public:
   void Show(const Card& profile, std::vector<EmblemEntry> emblemDataList, SaveAction decAction, LongPressAction longPressAction,
             std::function<std::string(std::string)> conversionNgWord);
-  void CloseModal() { Close(); }
 
-  [[nodiscard]] Stream<> OnClickClose() const { return closed_; }
   [[nodiscard]] Stream<> OnClickDec() const { return decBtn_->OnClick(); }
   [[nodiscard]] Stream<> OnEmptyName() const { return emptyName_; }
   /// What a save would send now.
@@ -26,11 +23,6 @@ class ModalUserNameEmblemEdit final
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalProfileUserNameEmblemEditParameters&) override;
-  void OnTouchCloseButton() override {
-    closed_.OnNext();
-    Close();
-  }
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
   void EndNameEdit(const std::string& text);
   void SelectSlot(int slot);
   void ChooseEmblem(const EmblemEntry& emblem);
@@ -48,29 +40,20 @@ class ModalUserNameEmblemEdit final
   SaveAction decAction_;
   LongPressAction longPressAction_;
   std::function<std::string(std::string)> conversion_;
-  Subject<> closed_;
   Subject<> emptyName_;
 };
 using IModalUserNameEmblemEditRenderer = ModalUserNameEmblemEdit;
 using IModalUserNameEmblemEditObservable = const ModalUserNameEmblemEdit;
 
 /// Chooses the favourite hero among those the player owns.
-class ModalFavoriteUnitEdit final
-    : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalFavoriteUnitEditParameters> {
+class ModalFavoriteUnitEdit final : public CardModal<Domain::Menu::HomeMenu::Model::ModalFavoriteUnitEditParameters> {
  public:
   void Show(const Card& profile, const Domain::Unit::Model::UnitList& units, SaveAction decAction);
-  void CloseModal() { Close(); }
 
-  [[nodiscard]] Stream<> OnClickClose() const { return closed_; }
   [[nodiscard]] Stream<> OnClickDec() const { return decBtn_->OnClick(); }
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalFavoriteUnitEditParameters&) override;
-  void OnTouchCloseButton() override {
-    closed_.OnNext();
-    Close();
-  }
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
   void Choose(const Domain::Unit::Model::UnitPtr& unit);
   [[nodiscard]] std::vector<Domain::Unit::Model::ListUnit> Rows() const;
 
@@ -81,7 +64,6 @@ class ModalFavoriteUnitEdit final
   Card afterProfileData_;
   Domain::Unit::Model::UnitList unitList_;
   SaveAction decAction_;
-  Subject<> closed_;
 };
 using IModalFavoriteUnitEditRenderer = ModalFavoriteUnitEdit;
 using IModalFavoriteUnitEditObservable = const ModalFavoriteUnitEdit;
@@ -104,22 +86,15 @@ class PlayInfoListCell final : public Engine::Component, public App::ScrollRect:
 };
 
 /// Chooses the statistics that the card shows.
-class ModalPlayInfoEdit final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalPlayInfoEditParameters> {
+class ModalPlayInfoEdit final : public CardModal<Domain::Menu::HomeMenu::Model::ModalPlayInfoEditParameters> {
  public:
   void Show(const Card& profile, SaveAction decAction);
-  void CloseModal() { Close(); }
 
-  [[nodiscard]] Stream<> OnClickClose() const { return closed_; }
   [[nodiscard]] Stream<> OnClickDec() const { return decBtn_->OnClick(); }
   [[nodiscard]] const Card& AfterProfileData() const { return afterProfileData_; }
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalPlayInfoEditParameters&) override;
-  void OnTouchCloseButton() override {
-    closed_.OnNext();
-    Close();
-  }
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
   void Toggle(const Domain::Profile::Model::PlayInfo& info);
   [[nodiscard]] std::vector<Domain::Profile::Model::PlayInfo> Rows() const;
 
@@ -128,7 +103,6 @@ class ModalPlayInfoEdit final : public Modal::View::ModalView<Domain::Menu::Home
   Engine::Ref<Engine::Button> decBtn_{this, "decBtn"};
   Card afterProfileData_;
   SaveAction decAction_;
-  Subject<> closed_;
 };
 using IModalPlayInfoEditRenderer = ModalPlayInfoEdit;
 using IModalPlayInfoEditObservable = const ModalPlayInfoEdit;
