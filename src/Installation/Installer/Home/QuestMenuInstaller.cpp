@@ -8,9 +8,11 @@
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
+#include "Presentation/Menu/QuestMenu/Presenter/ScenarioBook.h"
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
+#include "Presentation/Menu/QuestMenu/View/ScenarioBook.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -58,22 +60,6 @@ struct AbsentEventMissions final : AbsentPage<Domain::Menu::CycleEventMenu::UseC
   void Show() override { notice.Show(); }
 };
 
-struct AbsentBookGenres final : AbsentPage<IScenarioBookGenresRenderable> {
-  using AbsentPage::AbsentPage;
-  void Show() override { notice.Show(); }
-};
-
-struct AbsentBookChapters final : AbsentPage<IScenarioBookChaptersRenderable> {
-  using AbsentPage::AbsentPage;
-  void SetChapters(const Domain::Quest::Model::ScenarioBookChapters&) override {}
-  void Show() override { notice.Show(); }
-};
-
-struct AbsentBookEpisodes final : AbsentPage<IScenarioBookEpisodesRenderable> {
-  using AbsentPage::AbsentPage;
-  void Show(const Domain::Quest::Model::ScenarioBookChapter&) override { notice.Show(); }
-};
-
 /// Stands in for a modal that this build lacks.
 template <class Parameters>
 struct AbsentModal final : App::Modal::IRenderable<Parameters> {
@@ -87,7 +73,7 @@ void BindUnlessPresent(Container& container) {
   if (!container.Has<Port>()) container.Bind<StandIn, Port>();
 }
 
-/// The quest menu's pages, what fills them, and its routing. The event and story pages are bound by their own installers when
+/// The quest menu's pages, what fills them, and its routing. The event pages are bound by their own installers when
 /// they exist; until then a stand-in answers for each.
 class QuestMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
@@ -106,9 +92,7 @@ class QuestMenuInstaller final : public App::Context::Installer {
 
     container.Bind<ComingSoonPage>();
     InstallCycleEvent(container);
-    BindUnlessPresent<AbsentBookGenres, IScenarioBookGenresRenderable>(container);
-    BindUnlessPresent<AbsentBookChapters, IScenarioBookChaptersRenderable>(container);
-    BindUnlessPresent<AbsentBookEpisodes, IScenarioBookEpisodesRenderable>(container);
+    InstallBook(container);
     container.BindEach<DeckRefresh, QuestMenuTransition::Pages, QuestMenuTransition::Services, QuestMenuTransition::Shell,
                        QuestMenuTransition>();
   }
@@ -152,6 +136,20 @@ class QuestMenuInstaller final : public App::Context::Installer {
     // The enemy list has a screen of its own elsewhere.
     BindUnlessPresent<AbsentModal<Domain::Unit::Model::EnemyListParameters>,
                       App::Modal::IRenderable<Domain::Unit::Model::EnemyListParameters>>(container);
+  }
+
+  /// The story book's pages.
+  void InstallBook(Container& container) {
+    BindView<View::ScenarioBookGenres, Presenter::IScenarioBookGenresRenderer, Presenter::IScenarioBookGenresObservable>(
+        container);
+    BindView<View::ScenarioBookChapters, Presenter::IScenarioBookChaptersRenderer, Presenter::IScenarioBookChaptersObservable>(
+        container);
+    BindView<View::ScenarioBookEpisodes, Presenter::IScenarioBookEpisodesRenderer, Presenter::IScenarioBookEpisodesObservable>(
+        container);
+    container.BindEach<Presenter::ScenarioBookGenres::Shell>();
+    container.Bind<Presenter::ScenarioBookGenres, IScenarioBookGenresRenderable>();
+    container.Bind<Presenter::ScenarioBookChapters, IScenarioBookChaptersRenderable>();
+    container.Bind<Presenter::ScenarioBookEpisodes, IScenarioBookEpisodesRenderable>();
   }
 
   /// The saving of what the deck selection's team editor changed, and the header while the editor's lists cover the screen.

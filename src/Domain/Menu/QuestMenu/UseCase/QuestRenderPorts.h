@@ -50,6 +50,8 @@ class IScenarioBookGenresRenderable : public IPage {
 
 class IScenarioBookChaptersRenderable : public IPage {
  public:
+  /// Keeps the chapters and shows them.
+  virtual void Show(const Quest::Model::ScenarioBookChapters& chapters) = 0;
   virtual void SetChapters(const Quest::Model::ScenarioBookChapters& chapters) = 0;
   /// Shows the chapters that were set last.
   virtual void Show() = 0;

@@ -49,20 +49,6 @@ std::pair<std::string, std::string> GenreTitle(const Domain::Quest::Model::Quest
   return {};
 }
 
-template <class Cell>
-std::vector<Cell*> CellsUnder(const Engine::SceneObject& parent) {
-  std::vector<Cell*> cells;
-  for (Engine::SceneObject* child : parent.Children()) {
-    if (auto* cell = child->GetComponent<Cell>(); cell && child->ActiveSelf()) cells.push_back(cell);
-  }
-  return cells;
-}
-
-template <class Cell>
-std::vector<Engine::Handle<Cell>> HandlesOf(const std::vector<Cell*>& cells) {
-  return {cells.begin(), cells.end()};
-}
-
 }  // namespace
 
 bool IsUnlockConsumed(const std::string& key) { return Engine::Preferences::Current().GetInt(key) != 0; }

@@ -112,6 +112,21 @@ class QuestClearUnlockAnimationSound final : public Engine::Component {
   App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
 };
 
+/// The active cells of a list, in their order.
+template <class Cell>
+std::vector<Cell*> CellsUnder(const Engine::SceneObject& parent) {
+  std::vector<Cell*> cells;
+  for (Engine::SceneObject* child : parent.Children()) {
+    if (auto* cell = child->GetComponent<Cell>(); cell && child->ActiveSelf()) cells.push_back(cell);
+  }
+  return cells;
+}
+
+template <class Cell>
+std::vector<Engine::Handle<Cell>> HandlesOf(const std::vector<Cell*>& cells) {
+  return {cells.begin(), cells.end()};
+}
+
 /// Whether the one-time unlock under a preference key has been shown, and recording that it has.
 [[nodiscard]] bool IsUnlockConsumed(const std::string& key);
 void ConsumeUnlock(const std::string& key);
