@@ -109,7 +109,7 @@ class AutoStart : public AutoQuestPresenters {
   }
 
   Domain::Menu::QuestMenu::UseCase::AutoQuestSetting setting_{questMenu_, teams_};
-  Presentation::Modal::Presenter::ModalOpener<Model::AutoQuestTimeDetailParameters> detail_{Modals()};
+  Presenter::AutoQuestTimeDetail detail_{Modals()};
   Presenter::AutoQuestSetting presenter_{Modals(), setting_, detail_, menus_};
   std::shared_ptr<Model::AutoQuestSettingParameters> parameters_ = std::make_shared<Model::AutoQuestSettingParameters>(quest_);
   std::function<void()> accepted_;

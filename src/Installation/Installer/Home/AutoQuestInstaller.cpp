@@ -16,7 +16,7 @@ class AutoQuestInstaller final : public App::Context::Installer {
     using namespace Domain::Menu::QuestMenu;
     container.BindEach<Quest::AutoQuestCancel::Services, Quest::AutoQuestCancel::Player, Home::UnwatchedVictory::Services>();
     container.Bind<Quest::AutoQuestCancel, UseCase::IAutoQuestCancelRenderable>();
-    Presentation::Modal::Presenter::BindModalOpeners<Model::AutoQuestTimeDetailParameters>(container);
+    container.Bind<Quest::AutoQuestTimeDetail, UseCase::IAutoQuestTimeDetailRenderable>();
     // The victory's result opens the quest's missions.
     container.Bind<Domain::BattleReward::UseCase::ShowQuestMissions>();
     container.Bind<Home::AutoBattleResultDisplayer, Domain::Home::UseCase::IAutoBattleResultDisplayer>();

@@ -45,9 +45,11 @@ void UnwatchedVictory::ApplyEventBonuses(const Domain::Team::Model::Team& team) 
 template <class Parameters>
 void UnwatchedVictory::Render(const std::shared_ptr<Parameters>& parameters, const VictoryResult& result) {
   toInGameDto_ = Domain::SceneDTO::ToInGameDTO{result.Quest->Battle, result.Team};
-  auto* view = dynamic_cast<View::ModalUnwatchedVictory<Parameters>*>(use_.modals.Open(parameters));
-  if (!view) return;
-  view->OnClickClose().Subscribe(view->GetLifetime(), [parameters] { parameters->Close(); });
+  App::Modal::AbstractModal* modal = use_.modals.Open(parameters);
+  auto* view = dynamic_cast<View::IBattleResultRenderer*>(modal);
+  auto* events = dynamic_cast<View::IBattleResultObservable*>(modal);
+  if (!view || !events) return;
+  events->OnClickClose().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
   view->Show({parameters->VictoryDetail, toInGameDto_, result.Quest}, container_, [parameters] { parameters->IsClose = true; });
 }
 

@@ -16,15 +16,27 @@ class IBattleResultObservable {
 using IAutoBattleResultObservable = IBattleResultObservable;
 using ISkipBattleResultObservable = IBattleResultObservable;
 
+/// How their presenter fills them.
+class IBattleResultRenderer {
+ public:
+  virtual ~IBattleResultRenderer() = default;
+  /// `backClose` runs once the rewards and their buttons show. `won` is kept for as long as the victory shows; `container` is
+  /// the one that the victory's views are made with.
+  virtual void Show(BattleReward::View::WonBattle won, Container& container, std::function<void()> backClose) = 0;
+};
+using IAutoBattleResultDisplayerRenderer = IBattleResultRenderer;
+using ISkipBattleResultRenderer = IBattleResultRenderer;
+
 /// Hosts the battle's victory for a battle that nobody watched, on the home screen. The victory is made with the container of the
 /// presenter's scene, whose services it needs; the modal cannot be closed until it has shown the rewards.
 template <class Parameters>
-class ModalUnwatchedVictory : public Modal::View::ModalView<Parameters>, public IBattleResultObservable {
+class ModalUnwatchedVictory : public Modal::View::ModalView<Parameters>,
+                              public IBattleResultObservable,
+                              public IBattleResultRenderer {
  public:
   [[nodiscard]] Stream<> OnClickClose() const override { return clicked_; }
 
-  /// `backClose` runs once the rewards and their buttons show. `won` is kept for as long as the victory shows.
-  void Show(BattleReward::View::WonBattle won, Container& container, std::function<void()> backClose);
+  void Show(BattleReward::View::WonBattle won, Container& container, std::function<void()> backClose) override;
 
  private:
   void OnInitialize(Parameters&) override {}

@@ -87,6 +87,9 @@ class AutoQuestCancel final : public Domain::Menu::QuestMenu::UseCase::IAutoQues
   Player player_;
 };
 
+/// The lap ranks of a quest, which needs no more than opening.
+using AutoQuestTimeDetail = Modal::Presenter::ModalOpener<Domain::Menu::QuestMenu::Model::AutoQuestTimeDetailParameters>;
+
 /// Spends skip tickets on the count that the player chose. The modal closes at once; the use case shows the result.
 class QuestSkip final : public Domain::Menu::QuestMenu::UseCase::IQuestSkipRenderable {
  public:

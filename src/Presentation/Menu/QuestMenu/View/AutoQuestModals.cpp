@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* TotalTimeFormat = "{0}<color=#DBDBDB>時間</color>{1}<color=#DBDBDB>分</color>{2}<color=#DBDBDB>秒</color>";
 constexpr const char* RemainingTimeFormat = "残り時間{0}時間{1}分";
-constexpr const char* WarringAutoExpBoostText = "※ユニットEXPブースト効果発動中のためオートバトル回数制限中";
-constexpr const char* WarringSkipExpBoostText = "※ユニットEXPブースト効果発動中のためスキップ回数制限中";
 constexpr const char* WarringLimitQuestText = "※挑戦回数制限ありクエスト";
 constexpr const char* StateAnimName = "AutoBattle_Start 2";
 
@@ -132,7 +130,7 @@ void ModalAutoQuestSetting::OnInitialize(AutoQuestSettingParameters& parameters)
 
 void ModalAutoQuestSetting::SetMaxLapCount(const Domain::User::Model::ExpBoost& expBoost) {
   warningText_->Object().SetActive(false);
-  const LapLimits limits(maxCount_, *quest_, expBoost, WarringAutoExpBoostText, SubSkillQuestMaxLapCount);
+  const LapLimits limits(maxCount_, *quest_, expBoost, WarringExpBoostText, SubSkillQuestMaxLapCount);
   maxCount_ = limits.maxCount;
   if (limits.warning) {
     warningText_->Object().SetActive(true);
@@ -258,7 +256,7 @@ void ModalQuestSkip::Construct(Domain::User::Model::QuestSkipTicket& tickets, Do
 void ModalQuestSkip::OnInitialize(QuestSkipParameters& parameters) {
   const auto& quest = *parameters.Quest;
   maxCount_ = quest.QuestSkip.LimitCount();
-  ticketIcon_->Load(Domain::Item::Model::SpriteAddress::ItemIcon("skip_ticket"));
+  ticketIcon_->Load({SkipTicketAtlas, SkipTicketSprite});
   userTicketCount_ = static_cast<int>(std::min<std::uint64_t>(tickets_->Amount.Value(), std::numeric_limits<int>::max()));
   questNameText_->SetText(quest.QuestFullName());
   questLevel_->SetLevel(quest.Level());
@@ -276,7 +274,7 @@ void ModalQuestSkip::OnInitialize(QuestSkipParameters& parameters) {
 }
 
 void ModalQuestSkip::SetMaxLapCount(const Domain::Quest::Model::Quest& quest) {
-  const LapLimits limits(maxCount_, quest, *expBoost_, WarringSkipExpBoostText, SubSkillQuestMaxLapCount);
+  const LapLimits limits(maxCount_, quest, *expBoost_, WarringExpBoostText, SubSkillQuestMaxLapCount);
   maxCount_ = limits.maxCount;
   if (limits.warning) warningText_->SetText(*limits.warning);
   questLimitCountParent_->SetActive(limits.shownMax >= 1);

@@ -31,6 +31,7 @@ class ModalAutoQuestSetting final : public Modal::View::ModalView<Domain::Menu::
                                     public Presenter::IAutoQuestSettingObservable {
  public:
   static constexpr int SubSkillQuestMaxLapCount = 5;
+  static constexpr const char* WarringExpBoostText = "※ユニットEXPブースト効果発動中のためオートバトル回数制限中";
   /// In seconds: 12 hours.
   static constexpr int MaxLapTime = 43200;
 
@@ -144,6 +145,9 @@ class ModalQuestSkip final : public Modal::View::ModalView<Domain::Menu::QuestMe
                              public Presenter::IQuestSkipObservable {
  public:
   static constexpr int SubSkillQuestMaxLapCount = 5;
+  static constexpr const char* WarringExpBoostText = "※ユニットEXPブースト効果発動中のためスキップ回数制限中";
+  static constexpr const char* SkipTicketAtlas = "Sprites/06_item/02_Item/skip_ticket";
+  static constexpr const char* SkipTicketSprite = "skip_ticket";
 
   void Construct(Domain::User::Model::QuestSkipTicket& tickets, Domain::User::Model::ExpBoost& expBoost,
                  App::Time::IGameTime& gameTime);
