@@ -33,6 +33,11 @@ class Global : public Ambient<Global> {
   static std::string VideoUrl() { return OrGameServer(Settings().VideoUrl); }
   static std::string VideoThumbnailUrl() { return OrGameServer(Settings().VideoThumbnailUrl); }
 
+  /// The developers' content host that the download check reads, without a final "/". By default the content host.
+  static const std::string& TestContentUrl() {
+    return Settings().TestContentUrl.empty() ? AssetBaseUrl() : Settings().TestContentUrl;
+  }
+
   /// The support page for a user.
   static std::string InquiryURL(std::string_view userId);
   /// The same with the query's key in plain characters.

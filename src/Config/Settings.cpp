@@ -76,8 +76,9 @@ void Inspect(const Settings& settings) {
   check.RequireUrl("ApiBaseUrl", settings.ApiBaseUrl, settings.ApiBaseUrl.ends_with('/'), "that ends in \"/\"");
   check.RequireUrl("AssetBaseUrl", settings.AssetBaseUrl, !settings.AssetBaseUrl.ends_with('/'), "that does not end in \"/\"");
   check.RequireUrl("InquiryUrl", settings.InquiryUrl, !Text::Contains(settings.InquiryUrl, "#"), "without a fragment");
-  for (const auto& [name, url] : {std::pair("SiteUrl", settings.SiteUrl), std::pair("VideoUrl", settings.VideoUrl),
-                                  std::pair("VideoThumbnailUrl", settings.VideoThumbnailUrl)}) {
+  for (const auto& [name, url] :
+       {std::pair("SiteUrl", settings.SiteUrl), std::pair("VideoUrl", settings.VideoUrl),
+        std::pair("VideoThumbnailUrl", settings.VideoThumbnailUrl), std::pair("TestContentUrl", settings.TestContentUrl)}) {
     if (!url.empty()) check.RequireUrl(name, url, !url.ends_with('/'), "that does not end in \"/\"");
   }
   check.RequireToken("CheckSalt", settings.CheckSalt, 40, Alphanumeric);

@@ -30,10 +30,11 @@ struct Settings {
   std::string ApiBaseUrl;
   std::string AssetBaseUrl;
   std::string InquiryUrl;
-  /// These three may be empty.
+  /// These four may be empty; the last is the developers' content host for the download check.
   std::string SiteUrl;
   std::string VideoUrl;
   std::string VideoThumbnailUrl;
+  std::string TestContentUrl;
   std::string CheckSalt;
   std::string DebugKey;
   std::string BundlePassword;
@@ -44,8 +45,9 @@ struct Settings {
   /// By the name of the event.
   std::map<std::string, std::string> AttributionEventTokens;
   AdUnitSettings AdUnitIds;
-  VORLAN_FIELDS(ApiBaseUrl, AssetBaseUrl, InquiryUrl, SiteUrl, VideoUrl, VideoThumbnailUrl, CheckSalt, DebugKey, BundlePassword,
-                DefaultCipher, MasterCacheCipher, PreferencesCipher, AttributionAppToken, AttributionEventTokens, AdUnitIds)
+  VORLAN_FIELDS(ApiBaseUrl, AssetBaseUrl, InquiryUrl, SiteUrl, VideoUrl, VideoThumbnailUrl, TestContentUrl, CheckSalt, DebugKey,
+                BundlePassword, DefaultCipher, MasterCacheCipher, PreferencesCipher, AttributionAppToken, AttributionEventTokens,
+                AdUnitIds)
 
   /// Both throw a `Failure` that names every setting that is missing or malformed, and quotes none.
   static Settings Parse(std::string_view json);

@@ -17,15 +17,11 @@ VORLAN_COMPONENT(AssetLoadTest);
 VORLAN_COMPONENT(MovieTest);
 VORLAN_COMPONENT(ScenarioTest);
 
-namespace {
-
-/// The part after the last '/', which names a sprite in the atlas at the whole path.
-std::string LastSegment(const std::string& path) {
+void LoadSpriteByPath(Lifetime& lifetime, const std::string& path, Engine::Image& image) {
   const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime, path, name, &image, {}, true, 0);
 }
-
-}  // namespace
 
 void RewardAdTest::Start() {
   rewardUtility_->SetCallbacks({
@@ -95,8 +91,7 @@ void AssetLoadTest::Awake() {
 void AssetLoadTest::LoadSprite() {
   templateParentObject_->SetActive(false);
   image_->Object().SetActive(true);
-  const std::string& path = inputField_->Text();
-  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_, path, LastSegment(path), image_.Get(), {}, true, 0);
+  LoadSpriteByPath(lifetime_, inputField_->Text(), *image_);
 }
 
 void AssetLoadTest::LoadTemplate() {

@@ -3,7 +3,13 @@
 #include <utility>
 
 #include "Config/Global.h"
+#include "Core/Format.h"
+#include "Core/Log.h"
+#include "Core/Text.h"
+#include "Debug/CheckScenes/CheckScenes.h"
 #include "Engine/Device/Application.h"
+#include "ZqLibrary/ContentDelivery/AssetManagers.h"
+#include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
 namespace Vorlan::Debug::DebugScene {
 
@@ -14,6 +20,7 @@ VORLAN_COMPONENT(DebugApiCell);
 VORLAN_COMPONENT(DebugApiParameterCell);
 VORLAN_COMPONENT(DebugApiExecutor);
 VORLAN_COMPONENT(DebugApiList);
+VORLAN_COMPONENT(TestDownload);
 
 void ApplicationInformation::Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user) {
   clock_ = &serverTime;
@@ -74,6 +81,46 @@ void DebugApiList::SetList(const Data::Api::Response::DebugApiListApiResponse& r
     });
   }
   if (!response.Result->ApiList.empty()) empty_->SetActive(false);
+}
+
+int TestDownload::Version() const { return Text::ParseNumber<int>(versionField_->Text()).value_or(DefaultVersion); }
+
+void TestDownload::Awake() {
+  downloader_ = std::make_unique<ZqLibrary::ContentDelivery::AssetDownloader>();
+  loadButton_->OnClick().Subscribe(lifetime_, [this] { LoadContentCatalog(); });
+  clearButton_->OnClick().Subscribe(lifetime_, [this] { ClearCache(); });
+  versionField_->SetText(std::to_string(DefaultVersion));
+  pathField_->SetText(DefaultPath);
+}
+
+void TestDownload::Start() {
+  downloader_->InitializeAsync([this](const auto&) {
+    downloader_->CheckForCatalogUpdates(
+        [](const std::vector<std::string>& updated) { Log::Info("check for catalog updates : {}", Text::Join(updated, ",")); });
+  });
+}
+
+void TestDownload::LoadContentCatalog() {
+  Log::Info("LoadContentCatalog");
+  const int version = Version();
+  const bool isOtherVersion = version != loadedVersion_;
+  if (isOtherVersion) ClearCache();
+  const std::string& host = Config::Global::TestContentUrl();
+  downloader_->LoadContentCatalog(
+      host + Format(CatalogPath, version, Engine::Application::Version()), std::to_string(version),
+      [this, version, host](const Engine::CatalogPtr& catalog) {
+        loadedVersion_ = version;
+        downloader_->ReplaceWebRequestURL(host, host + Format("/{0}/Android", version));
+        Log::Info("load content catalog : {} : {}", catalog->LocatorId(), catalog->Keys().size());
+        CheckScenes::LoadSpriteByPath(lifetime_, pathField_->Text(), *image_);
+      },
+      [version] { Log::Error("The content catalogue of version {} could not be loaded.", version); }, isOtherVersion);
+}
+
+void TestDownload::ClearCache() {
+  Log::Info("ClearAll");
+  ZqLibrary::ContentDelivery::SpriteLoader::ClearAll();
+  ZqLibrary::ContentDelivery::ObjectTemplateLoader::ClearAll();
 }
 
 void TabList::Start() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,10 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Label.h"
+#include "ZqLibrary/ContentDelivery/AssetDownloader.h"
 
 /// The developer's scene: the account and the addresses the app talks to, on tabs, and a way back to the title.
 namespace Vorlan::Debug::DebugScene {
@@ -111,6 +115,32 @@ class DebugApiList final : public Engine::Component {
   Engine::Ref<DebugApiExecutor> executor_{this, "executor"};
   Engine::Ref<Engine::SceneObject> empty_{this, "empty"};
   Data::Api::IAPIConnector* connector_ = nullptr;
+};
+
+/// Loads a content version's catalogue from the developers' content host, shows one sprite of it, and clears what is cached.
+class TestDownload final : public Engine::Component {
+ public:
+  static constexpr int DefaultVersion = 100001;
+  static constexpr const char* DefaultPath = "Sprites/01_character/Strond/UnitIcon/Unit_1049003301_2";
+  /// After the host's address: the version, then the app's version.
+  static constexpr const char* CatalogPath = "/{0}/Android/catalog_{1}.json";
+
+  /// The version field as a number; the default when it is none.
+  [[nodiscard]] int Version() const;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void LoadContentCatalog();
+  void ClearCache();
+
+  Engine::Ref<Engine::Button> loadButton_{this, "loadButton"};
+  Engine::Ref<Engine::Button> clearButton_{this, "clearButton"};
+  Engine::Ref<Engine::InputField> versionField_{this, "versionField"};
+  Engine::Ref<Engine::InputField> pathField_{this, "pathField"};
+  Engine::Ref<Engine::Image> image_{this, "image"};
+  std::unique_ptr<ZqLibrary::ContentDelivery::AssetDownloader> downloader_;
+  std::optional<int> loadedVersion_;
 };
 
 /// Shows one tab's page at a time; the endpoint list first.
