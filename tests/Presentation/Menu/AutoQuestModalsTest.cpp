@@ -337,6 +337,24 @@ TEST_F(QuestModals, ARunningRunCountsDownItsLapsAndClosesOnceItHasEnded) {
   EXPECT_EQ(closing, 1);
 }
 
+TEST_F(QuestModals, ARunWithoutALapTimeCountsNoLapAndReturnsAllItsStamina) {
+  Domain::User::Model::AutoQuestBattle run;
+  run.Lap.SetValue(3);
+  run.BattleStartDate.SetValue(time_.now.AddSeconds(-100));
+  run.BattleEndDate.SetValue(time_.now.AddSeconds(200));
+  Stamina(20);
+  auto quest = MakeQuest({});
+  quest->Cost = 10;
+  Open(R"(<Include src="Prefabs/App/Modal/Quest/ModalAutoQuestCancel"/>)");
+  auto& modal = *shown_->GetComponentInChildren<ModalAutoQuestCancel>();
+  modal.Construct(run, attribute_, time_);
+  modal.Initialize(std::make_shared<AutoQuestCancelParameters>(quest, nullptr));
+  Step(10);
+  EXPECT_EQ(Text("LapInfo"), "0/3");
+  EXPECT_EQ(Text("ReturnStamina"), "30");
+  EXPECT_EQ(Text("StaminaAfter"), "50");
+}
+
 TEST_F(QuestModals, TheLapRanksShowTheirTimesAndBorders) {
   auto quest = MakeQuest({});
   auto& group = quest->AutoQuestLapRankGroup;
@@ -366,6 +384,13 @@ TEST_F(QuestModals, TheLapRanksShowTheirTimesAndBorders) {
   EXPECT_TRUE(Visible("MarkB"));
   EXPECT_TRUE(Visible("Pass"));
   EXPECT_EQ(Part("BorderB").GetComponentsInChildren<Engine::Label>()[0]->Text(), "02:30");
+
+  // A group with fewer ranks than the modal has rows, and a rank beyond its marks, show blanks and no mark.
+  group.AutoQuestLapRanks.resize(1);
+  group.Rank = 9;
+  EXPECT_EQ(open(95, false), (std::vector<std::string>{"03", "--", "--"}));
+  EXPECT_EQ(Part("BorderA").GetComponentsInChildren<Engine::Label>()[0]->Text(), "--:--");
+  EXPECT_FALSE(Visible("MarkB"));
 }
 
 }  // namespace
