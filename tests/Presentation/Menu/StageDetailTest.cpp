@@ -11,7 +11,7 @@ using Domain::Gadget::Model::GadgetSubSkillRank;
 using Domain::Quest::Model::QuestPtr;
 
 constexpr std::string_view Panel = R"(
-<Column component="StageDetail" rankSprites="Sprites/Marks/LapRank?tint=#d8925c;rank=1, Sprites/Marks/LapRank?tint=#c8ccdc;rank=2">
+<Column component="StageDetail" rankSprites="Sprites/Marks/LapRank?tint=#3ecf8e;rank=C, Sprites/Marks/LapRank?tint=#39d5ff;rank=B">
   <Label id="questNameText"/><Object id="limitBox"><Label id="limitText"/></Object>
   <Image id="rankImage" name="RankImage"/><Label id="bestTimeText"/><Label id="recommendTotalPowerText"/>
   <Include id="questLevel" src="Prefabs/Menu/Quest/QuestLevel"/>
