@@ -3,6 +3,7 @@
 #include "Presentation/AdReward/Presenter/AdReward.h"
 #include "Presentation/Common/Presenter/ModalAcquireReward.h"
 #include "Presentation/Gadget/Presenter/GadgetPresenters.h"
+#include "Presentation/Unit/Presenter/UnitDetailModals.h"
 #include "Presentation/WebView/Presenter/WebView.h"
 
 namespace Vorlan::Installation::Installer {
@@ -24,8 +25,24 @@ void InstallCommonModals(Container& container) {
   container.Bind<Presentation::AdReward::Presenter::AdReward, Domain::AdReward::UseCase::IAdRewardRenderable>();
 }
 
+/// A unit's detail and the info modals that it opens, which any screen with units may show.
+void InstallUnitDetailModals(Container& container) {
+  using namespace Domain::Unit::UseCase;
+  namespace Presenter = Presentation::Unit::Presenter;
+  container.Bind<Presenter::UnitDetail, IUnitDetailRenderable, IUnitDetailUnisonInfoObservable>();
+  container.Bind<Presenter::ModalUnitSkillInfo, IModalUnitSkillInfoRenderable>();
+  container.Bind<Presenter::ModalSpecialUnitSkillInfo, IModalUnitSpecialSkillInfoRenderable>();
+  container.Bind<Presenter::ModalUnitClassInfo, IModalUnitClassInfoRenderable>();
+  container.Bind<Presenter::UnisonUnitList, IUnisonUnitListRenderable>();
+  container.Bind<Presenter::UnitVisual, IUnitVisualRenderable>();
+  Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
+  container.BindEach<UnitDetailDisplayer, UnitVisualDisplayer, UnisonUnitListDisplayer, UnitArousalInfoDisplayer,
+                     UnitClassInfoDisplayer, UnitSkillInfoDisplayer, UnitSpecialSkillInfoDisplayer, UnisonUnitListObserver>();
+}
+
 }  // namespace
 
 VORLAN_PROJECT_INSTALLER(InstallCommonModals);
+VORLAN_PROJECT_INSTALLER(InstallUnitDetailModals);
 
 }  // namespace Vorlan::Installation::Installer
