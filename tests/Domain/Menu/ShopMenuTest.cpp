@@ -97,12 +97,18 @@ struct Screen final : IShopChangerRenderable,
   void Show(const Model::ExchangeShopItems& offers) override { listed = offers.size(); }
   void SetPoint(ExchangeShopTabType) override { ++balanceRedraws; }
   void ChangeShopType(ShopType shopType, bool isResetTabs) override { shown.emplace_back(shopType, isResetTabs); }
-  void Show(const std::vector<Model::ExchangeShop>& lineups) override { exchangeTabs = lineups.size(); }
+  void Show(const std::vector<Model::ExchangeShop>& lineups) override {
+    exchangeTabs = lineups.size();
+    if (shop) tabWhenShown = shop->ExchangeShopTabType.Value();
+  }
   void Hide() override {}
   void Render(std::shared_ptr<Modal::Model::WebViewParameters>) override {}
 
   std::vector<std::pair<ShopType, bool>> shown;
   std::size_t exchangeTabs = 0;
+  /// The stored kind at the time the lineup tabs show, when `shop` is set.
+  const Model::ShopManage* shop = nullptr;
+  ExchangeShopTabType tabWhenShown = ExchangeShopTabType::None;
   std::size_t listed = 0;
   int balanceRedraws = 0;
 };
@@ -170,8 +176,35 @@ TEST_F(ShopOpening, AnExchangeOpeningSelectsTheNamedLineupOrElseTheFirstOfItsTab
   changer_.Do(ShopType::Exchange, &argument);
   EXPECT_EQ(shop_.LineupId, 11);
   argument.ExchangeShopTabId = 1;
+  screen_.shop = &shop_;
   changer_.Do(ShopType::Exchange, &argument);
   EXPECT_EQ(shop_.LineupId, 21);
+  EXPECT_EQ(screen_.tabWhenShown, ExchangeShopTabType::UnitCoin) << "the kind is stored before its lineups show";
+}
+
+TEST(ExchangeShops, AUnitCoinBalanceReachesEveryUnitCoinLineupAndAGachaPointOneOnlyItsOwn) {
+  Model::ExchangeShops shops;
+  shops.GachaPointShops = {Lineup(11, ExchangeShopTabType::GachaPoint), Lineup(12, ExchangeShopTabType::GachaPoint)};
+  shops.UnitPointShops = {Lineup(21, ExchangeShopTabType::UnitCoin), Lineup(22, ExchangeShopTabType::UnitCoin)};
+  for (auto* lineup : {&shops.GachaPointShops[0], &shops.GachaPointShops[1], &shops.UnitPointShops[0], &shops.UnitPointShops[1]})
+    lineup->PointAmount = 900;
+
+  auto unitCoins = Lineup(22, ExchangeShopTabType::UnitCoin);
+  unitCoins.PointAmount = 400;
+  shops.UpdateExchangeShopItem(unitCoins);
+  EXPECT_EQ(shops.UnitPointShops[0].PointAmount, 400U);
+  EXPECT_EQ(shops.UnitPointShops[1].PointAmount, 400U);
+
+  auto gachaPoints = Lineup(12, ExchangeShopTabType::GachaPoint);
+  gachaPoints.PointAmount = 100;
+  shops.UpdateExchangeShopItem(gachaPoints);
+  EXPECT_EQ(shops.GachaPointShops[0].PointAmount, 900U);
+  EXPECT_EQ(shops.GachaPointShops[1].PointAmount, 100U);
+
+  unitCoins.LineupId = 99;
+  unitCoins.PointAmount = 0;
+  shops.UpdateExchangeShopItem(unitCoins);
+  EXPECT_EQ(shops.UnitPointShops[0].PointAmount, 400U) << "an unknown lineup changes nothing";
 }
 
 TEST_F(ShopOpening, ANormalOpeningRebuildsTheTabsOnlyWhenComingFromElsewhereAndOpensTheNamedEntry) {

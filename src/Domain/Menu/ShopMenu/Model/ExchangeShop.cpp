@@ -54,7 +54,12 @@ void ExchangeShops::UpdateExchangeShopItem(const ExchangeShop& updated) {
     const auto place = std::ranges::find(shop->ShopItems, offer->Id, &ExchangeShopItem::Id);
     if (place != shop->ShopItems.end()) *place = offer;
   }
-  shop->PointAmount = updated.PointAmount;
+  // Unit coins are one balance over all their lineups; gacha points belong to each lineup's own gacha.
+  if (updated.TabType == ExchangeShopTabType::UnitCoin) {
+    for (auto& other : shops) other.PointAmount = updated.PointAmount;
+  } else {
+    shop->PointAmount = updated.PointAmount;
+  }
 }
 
 ExchangeShopItems ExchangeShopFilter::Sort(ExchangeShopItems offers) const {

@@ -65,6 +65,7 @@ struct ExchangeShops {
     return tab == ExchangeShopTabType::UnitCoin ? UnitPointShops : GachaPointShops;
   }
   /// Takes the offers and the balance of a lineup after an exchange. Offers keep their places, and unknown ones are ignored.
+  /// A unit-coin balance goes to every unit-coin lineup.
   void UpdateExchangeShopItem(const ExchangeShop& updated);
 };
 

@@ -42,9 +42,10 @@ void ShopMenuChanger::ShowExchange(const ShopArgument& argument) {
   const auto* named = shop_.GetExchangeShopByLineupId(tab, argument.ExchangeShopLineupId);
   const auto* selected = named ? named : shop_.GetExchangeShopByIndex(tab, 0);
   shop_.LineupId = selected ? selected->LineupId : Model::ShopManage::NoLineup;
-  exchangeTabs_.Show(shop_.ExchangeShops.GetShops(tab));
-  // Forced, because the balance may have changed since the same tab was last shown.
+  // The kind is stored before the lineup tabs show, since selecting a tab reads the current lineup through it. Forced,
+  // because the balance may have changed since the same tab was last shown.
   shop_.ExchangeShopTabType.SetValueAndForceNotify(tab);
+  exchangeTabs_.Show(shop_.ExchangeShops.GetShops(tab));
 }
 
 void ShopMenuChanger::ShowNormal(const ShopArgument& argument, bool isResetTabs) {
