@@ -2,6 +2,7 @@
 #include "Core/Routine.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Presentation/Home/View/ComingSoon.h"
+#include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
 #include "Presentation/Menu/CycleEventMenu/View/CycleEventTop.h"
@@ -55,11 +56,6 @@ struct AbsentPage : Page {
   ComingSoonPage& notice;
 };
 
-struct AbsentEventMissions final : AbsentPage<Domain::Menu::CycleEventMenu::UseCase::ICycleEventMissionRenderable> {
-  using AbsentPage::AbsentPage;
-  void Show() override { notice.Show(); }
-};
-
 /// Stands in for a modal that this build lacks.
 template <class Parameters>
 struct AbsentModal final : App::Modal::IRenderable<Parameters> {
@@ -108,7 +104,16 @@ class QuestMenuInstaller final : public App::Context::Installer {
         container);
     BindView<EventView::Bingo, EventPresenter::IBingoRenderer, EventPresenter::IBingoObservable>(container);
     BindView<EventView::Roulette, EventPresenter::IRouletteRenderer, EventPresenter::IRouletteObservable>(container);
-    BindUnlessPresent<AbsentEventMissions, ICycleEventMissionRenderable>(container);
+    BindView<EventView::CycleEventMission, EventPresenter::ICycleEventMissionRenderer,
+             EventPresenter::ICycleEventMissionObservable>(container);
+    BindView<EventView::EventMissionList, EventPresenter::ICycleEventMissionListRenderer,
+             EventPresenter::ICycleEventMissionListObservable>(container);
+    container.BindEach<EventPresenter::CycleEventMission::Views>();
+    container.Bind<EventPresenter::CycleEventMission, ICycleEventMissionRenderable>();
+    container.Bind<EventPresenter::EventMissionList, EventPresenter::IEventMissionListRenderable>();
+    // The missions' detail is the mission menus' modal.
+    BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters>,
+                      Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable>(container);
     container.BindEach<EventPresenter::CycleEventTop::Views, EventPresenter::CycleEventTop::Shell,
                        EventPresenter::CycleEventTop::Player>();
     container.Bind<EventPresenter::CycleEventTop, ICycleEventMenuTopRenderable>();

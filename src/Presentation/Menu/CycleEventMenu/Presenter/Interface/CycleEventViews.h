@@ -97,3 +97,46 @@ class IBingoObservable {
 };
 
 }  // namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter
+
+namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
+
+class ICycleEventMissionRenderer {
+ public:
+  virtual ~ICycleEventMissionRenderer() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void SetReceivedButtonView(bool isReceived) = 0;
+  virtual void SetActiveBadge(bool isActiveEventDaily, bool isActiveEvent) = 0;
+};
+
+class ICycleEventMissionObservable {
+ public:
+  virtual ~ICycleEventMissionObservable() = default;
+  [[nodiscard]] virtual Stream<int> OnTapTabGroup() const = 0;
+  [[nodiscard]] virtual Stream<> OnClickReceivedButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnClickBackButton() const = 0;
+};
+
+class ICycleEventMissionListRenderer {
+ public:
+  virtual ~ICycleEventMissionListRenderer() = default;
+  /// Without a list the page shows it has none.
+  virtual void Show(Domain::Menu::CycleEventMenu::Model::EventMissionCategory missionCategory, DateTime now,
+                    const std::vector<Domain::Menu::CycleEventMenu::Model::EventMission>* datas, bool isReceived) = 0;
+};
+
+class ICycleEventMissionListObservable {
+ public:
+  virtual ~ICycleEventMissionListObservable() = default;
+  [[nodiscard]] virtual Stream<Domain::Menu::CycleEventMenu::Model::EventMission> OnDetailButton() const = 0;
+  [[nodiscard]] virtual Stream<Domain::Menu::CycleEventMenu::Model::EventMission> OnReceiveButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnClickAllReceiveButton() const = 0;
+};
+
+class IEventMissionListRenderable {
+ public:
+  virtual ~IEventMissionListRenderable() = default;
+  virtual void Show(Domain::Menu::CycleEventMenu::Model::EventMissionCategory missionCategory, bool isReceived) = 0;
+};
+
+}  // namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter
