@@ -1,22 +1,9 @@
 #include "Debug/Tools/DebugTap.h"
 
 #include "Engine/Input/EventSystem.h"
-#include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Component.h"
 
 namespace Vorlan::Debug::Tools {
-namespace {
-
-template <class Handler>
-Handler* HandlerOf(Engine::SceneObject& object) {
-  for (const auto& component : object.Components()) {
-    auto* handler = dynamic_cast<Handler*>(component.get());
-    if (handler && component->IsActiveAndEnabled() && handler->TakesPointer()) return handler;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 bool DebugTap::Tap(Vector2 position, const Predicate& predicate) const {
   const Engine::RaycastHit hit = Engine::EventSystem::Current().Raycast(position);
@@ -25,12 +12,12 @@ bool DebugTap::Tap(Vector2 position, const Predicate& predicate) const {
   for (Engine::SceneObject* object = hit.object.Get(); object; object = object->Parent()) {
     if (predicate && !predicate(*object)) continue;
     if (eventType_ == EventType::Down || eventType_ == EventType::Up) {
-      auto* press = HandlerOf<Engine::IPressHandler>(*object);
+      auto* press = PointerHandlerOf<Engine::IPressHandler>(*object);
       if (!press) continue;
       eventType_ == EventType::Down ? press->OnPointerDown(event) : press->OnPointerUp(event);
       return true;
     }
-    auto* drag = HandlerOf<Engine::IDragHandler>(*object);
+    auto* drag = PointerHandlerOf<Engine::IDragHandler>(*object);
     if (!drag) continue;
     if (eventType_ == EventType::BeginDrag) drag->OnBeginDrag(event);
     if (eventType_ == EventType::Drag) drag->OnDrag(event);

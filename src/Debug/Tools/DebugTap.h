@@ -3,9 +3,20 @@
 #include <functional>
 
 #include "Core/Math.h"
+#include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Debug::Tools {
+
+/// The object's component of that kind that takes the pointer now, or null.
+template <class Handler>
+Handler* PointerHandlerOf(Engine::SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    auto* handler = dynamic_cast<Handler*>(component.get());
+    if (handler && component->IsActiveAndEnabled() && handler->TakesPointer()) return handler;
+  }
+  return nullptr;
+}
 
 /// Sends one pointer event to whatever lies at a point of the screen, as if a finger had done it, for testing without one.
 class DebugTap {
