@@ -19,6 +19,7 @@ class HomeMenuInstaller final : public App::Context::Installer {
     BindView<View::AutoQuestButton>(container);
     BindView<View::PassButton>(container);
     BindView<View::CampaignButton>(container);
+    BindView<View::CalenderButton>(container);
     BindView<View::SelectUnits>(container);
     BindView<Presentation::Home::View::UnitChangeButton>(container);
     container.Bind<Presentation::Home::Presenter::UnitChangeButton, Presentation::Home::Presenter::IUnitChangeObservable>();
@@ -31,6 +32,7 @@ class HomeMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::SelectUnits, ISelectUnitRenderable>();
     container.BindEach<CheckLoginOpenPanelMission, CheckLoginOpenEventCalendar, HomeMenuTransition::Screen,
                        HomeMenuTransition::Player, HomeMenuTransition::Popups, HomeMenuTransition>();
+    container.Bind<Presenter::CalenderButton>();
   }
 };
 

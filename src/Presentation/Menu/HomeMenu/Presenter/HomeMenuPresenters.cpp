@@ -85,6 +85,11 @@ PassButton::PassButton(View::PassButton& view, Domain::Home::UseCase::IMenuTrans
   });
 }
 
+CalenderButton::CalenderButton(View::ICalenderButtonObservable& view, UseCase::ICheckLoginOpenEventCalendar& calendar)
+    : calendar_(calendar) {
+  view.OnCalenderTapped().Subscribe(lifetime_, [this] { OpenModal(); });
+}
+
 CampaignButton::CampaignButton(View::CampaignButton& view, const Services& services) : view_(view), services_(services) {
   view.OnTapped().Subscribe(lifetime_, [this] {
     services_.home.RequestCampaignBanner(

@@ -10,6 +10,7 @@
 #include "Domain/Home/UseCase/IHomeService.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
 #include "Domain/Menu/HomeMenu/UseCase/HomeMenuTransition.h"
+#include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
 #include "Domain/Menu/HomeMenu/UseCase/MissionPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
@@ -101,6 +102,16 @@ class CampaignButton final : public UseCase::ICampaignButtonRenderable, public S
 
   View::CampaignButton& view_;
   Services services_;
+};
+
+/// Opens the event calendar from the home screen; the login check opens the same modal by itself.
+class CalenderButton final : public Subscriber {
+ public:
+  CalenderButton(View::ICalenderButtonObservable& view, UseCase::ICheckLoginOpenEventCalendar& calendar);
+  void OpenModal() { calendar_.Open(); }
+
+ private:
+  UseCase::ICheckLoginOpenEventCalendar& calendar_;
 };
 
 /// Puts the chosen heroes on the home screen once the menu bar is up.

@@ -15,6 +15,7 @@ using Domain::Menu::HomeMenu::Model::HomeBanner;
 VORLAN_COMPONENT(Banner);
 VORLAN_COMPONENT(Banners);
 VORLAN_COMPONENT(AutoQuestButton);
+VORLAN_COMPONENT(CalenderButton);
 VORLAN_COMPONENT(PassButton);
 VORLAN_COMPONENT_AS(CampaignButton, "HomeMenuCampaignButton");
 VORLAN_COMPONENT(SelectUnit);

@@ -109,6 +109,16 @@ class CampaignButton final : public Engine::Component {
   Engine::Ref<Common::View::NotificationBadge> notificationBadge_{this, "notificationBadge"};
 };
 
+/// Opens the event calendar.
+class CalenderButton final : public Engine::Component {
+ public:
+  [[nodiscard]] Stream<> OnCalenderTapped() const { return button_->OnClick(); }
+
+ private:
+  Engine::Ref<Engine::Button> button_{this, "button"};
+};
+using ICalenderButtonObservable = CalenderButton;
+
 /// One hero's place; the profile uses it too.
 class SelectUnit final : public Engine::Component {
  public:
