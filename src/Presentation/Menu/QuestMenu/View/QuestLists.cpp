@@ -321,26 +321,10 @@ void QuestChapters::ShowTab(int index) {
     for (QuestChapter* cell : cells) cell->PlayEndAnimation();
   }
   entering_.Clear();
-  Core::Start(entering_, EnterCells(HandlesOf(cells), !isSkip_));
+  Core::Start(entering_, EnterThenUnlock(HandlesOf(cells), started_, ended_, !isSkip_));
 }
 
 std::vector<QuestChapter*> QuestChapters::Cells() const { return CellsUnder<QuestChapter>(loopScrollView_->Content()); }
-
-Routine QuestChapters::EnterCells(std::vector<Engine::Handle<QuestChapter>> cells, bool isAnimated) {
-  if (isAnimated) {
-    started_.OnNext();
-    for (const auto& cell : cells) {
-      if (cell) cell->PlayEnterAnimation();
-      co_await WaitSeconds(EnterInterval);
-    }
-    ended_.OnNext();
-  }
-  started_.OnNext();
-  bool anyStarted = false;
-  for (const auto& cell : cells) anyStarted = (cell && cell->PlayUnlockAnimation()) || anyStarted;
-  if (anyStarted) co_await WaitSeconds(UnlockWait);
-  ended_.OnNext();
-}
 
 void QuestChapters::Decide(QuestChapter& cell) {
   const auto& chapter = cell.Chapter();

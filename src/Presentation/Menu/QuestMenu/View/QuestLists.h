@@ -6,6 +6,7 @@
 
 #include "App/ScrollRect/LoopScrollView.h"
 #include "App/Sound/ISoundPlayer.h"
+#include "Core/Routine.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -127,6 +128,27 @@ std::vector<Engine::Handle<Cell>> HandlesOf(const std::vector<Cell*>& cells) {
   return {cells.begin(), cells.end()};
 }
 
+/// Brings a list's cells in one by one, unless it is not `isAnimated`, and then plays the unlocks that are due and gives them a
+/// second; `started` and `ended` bracket each of the two. The subjects must outlive the routine.
+template <class Cell>
+Routine EnterThenUnlock(std::vector<Engine::Handle<Cell>> cells, Subject<>& started, Subject<>& ended, bool isAnimated) {
+  constexpr float EnterInterval = 0.1F;
+  constexpr float UnlockWait = 1;
+  if (isAnimated) {
+    started.OnNext();
+    for (const auto& cell : cells) {
+      if (cell) cell->PlayEnterAnimation();
+      co_await WaitSeconds(EnterInterval);
+    }
+    ended.OnNext();
+  }
+  started.OnNext();
+  bool anyStarted = false;
+  for (const auto& cell : cells) anyStarted = (cell && cell->PlayUnlockAnimation()) || anyStarted;
+  if (anyStarted) co_await WaitSeconds(UnlockWait);
+  ended.OnNext();
+}
+
 /// Whether the one-time unlock under a preference key has been shown, and recording that it has.
 [[nodiscard]] bool IsUnlockConsumed(const std::string& key);
 void ConsumeUnlock(const std::string& key);
@@ -215,7 +237,6 @@ class QuestChapters final : public Engine::Component,
   /// Also run by the first `Show`, which may come while the page is still asleep.
   void Awake() override;
   void ShowTab(int index);
-  Routine EnterCells(std::vector<Engine::Handle<QuestChapter>> cells, bool isAnimated);
   void Decide(QuestChapter& cell);
 
   Engine::Ref<App::ScrollRect::LoopScrollView> loopScrollView_{this, "loopScrollView"};

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* LockState = "QuestUnlockStop_Animation";
 constexpr const char* UnlockState = "Tab_QuestUnlock_Animation";
-constexpr float EnterInterval = 0.1F;
-constexpr float UnlockWait = 1;
 /// Where a tapped chapter slides to before its episodes open.
 constexpr float DecidedX = 130;
 
@@ -99,21 +97,7 @@ void ScenarioBookEpisode::Show(const Domain::Quest::Model::ScenarioBookEpisode& 
 void ScenarioBookList::Enter(std::vector<ScenarioBookCell*> cells) {
   for (ScenarioBookCell* cell : cells) cell->SetEnterAnimation();
   entering_.Clear();
-  Core::Start(entering_, EnterCells(HandlesOf(cells)));
-}
-
-Routine ScenarioBookList::EnterCells(std::vector<Engine::Handle<ScenarioBookCell>> cells) {
-  started_.OnNext();
-  for (const auto& cell : cells) {
-    if (cell) cell->PlayEnterAnimation();
-    co_await WaitSeconds(EnterInterval);
-  }
-  ended_.OnNext();
-  started_.OnNext();
-  bool anyPlayed = false;
-  for (const auto& cell : cells) anyPlayed = (cell && cell->PlayUnlockAnimation()) || anyPlayed;
-  if (anyPlayed) co_await WaitSeconds(UnlockWait);
-  ended_.OnNext();
+  Core::Start(entering_, EnterThenUnlock(HandlesOf(cells), started_, ended_, true));
 }
 
 void ScenarioBookChapters::Awake() {

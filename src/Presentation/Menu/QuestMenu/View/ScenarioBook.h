@@ -116,8 +116,6 @@ class ScenarioBookList : public Engine::Component {
   Subject<> started_, ended_;
 
  private:
-  Routine EnterCells(std::vector<Engine::Handle<ScenarioBookCell>> cells);
-
   Lifetime entering_;
 };
 
