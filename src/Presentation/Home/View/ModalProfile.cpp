@@ -61,6 +61,7 @@ void EquipPlayInfoListCell::Show(const Domain::Profile::Model::PlayInfo& info) {
 }
 
 void ModalProfile::OnInitialize(Domain::Menu::HomeMenu::Model::ModalProfileParameters&) {
+  SetOpenStateName(OpenPlaceStateName);
   for (EmblemListCell& cell : emblems_) {
     cell.OnLongPress().Subscribe(lifetime_, [this](const EmblemEntry& emblem) {
       if (longPressAction_) longPressAction_(emblem);

@@ -88,6 +88,8 @@ class EquipPlayInfoListCell final : public Engine::Component,
 class ModalProfile final : public CardModal<Domain::Menu::HomeMenu::Model::ModalProfileParameters> {
  public:
   using Profile = Domain::Menu::HomeMenu::Model::Profile;
+  /// The card's own way of opening.
+  static constexpr const char* OpenPlaceStateName = "ProfileTop";
 
   void Show(int rank, const Profile& profile, const std::vector<Domain::Item::Model::UserEmblem>& emblemList,
             LongPressAction longPressAction, const std::array<std::int64_t, Profile::PlaceCount>& unitResources);
