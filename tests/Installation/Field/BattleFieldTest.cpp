@@ -115,8 +115,9 @@ TEST_F(BattleFieldTest, ShowsHeroesOfEveryKindAgainstWalkersFlyersAndForts) {
   enemies.GetEnemyList().ObserveAdd().Subscribe(watching, [&enemiesSeen](const auto&) { ++enemiesSeen; });
   enemies.GetFortList().ObserveAdd().Subscribe(watching, [&fortsSeen](const auto&) { ++fortsSeen; });
 
-  // Akari, Hayate, Gantetsu, Sora, Koharu: melee, charger, tank, shooter and healer.
-  const std::pair<int, int> placements[] = {{0, 1}, {2, 0}, {5, 2}, {1, 6}, {6, 4}};
+  // Gantetsu, Koharu, Sora, Akari, Hayate: tank, healer, shooter, melee and charger. Those who kill slowest come first, so that
+  // the battle is not won before the last of them has its cost.
+  const std::pair<int, int> placements[] = {{5, 2}, {6, 4}, {1, 6}, {0, 1}, {2, 0}};
   for (const auto [slot, point] : placements) {
     Place(slot, point);
     if (Allies().Count() == 3) Shot("fighting");
