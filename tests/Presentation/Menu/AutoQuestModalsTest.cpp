@@ -19,7 +19,7 @@ const std::string SkipBoostLine = "※ユニットEXPブースト効果発動中
 const std::string LimitLine = "※挑戦回数制限ありクエスト";
 
 /// A quest of a kind, with a cost in its master record that differs from its own.
-struct QuestSpec {
+struct QuestShape {
   QuestType kind = QuestType::Main;
   int masterCost = 10;
   int limitCount = 0, limitCountMax = 0;
@@ -42,24 +42,24 @@ class QuestModals : public Testing::UiTest {
  protected:
   QuestModals() { attribute_.StaminaMax.SetValue(200); }
 
-  QuestPtr MakeQuest(const QuestSpec& spec) {
+  QuestPtr MakeQuest(const QuestShape& shape) {
     auto quest =
         std::make_shared<Domain::Quest::Model::Quest>(Domain::Quest::Model::Quest{.ID = 3,
                                                                                   .ChapterID = 1,
                                                                                   .Cost = 1,
                                                                                   .Name = "霧の防衛線",
                                                                                   .ChapterName = "黄昏の街",
-                                                                                  .LimitCount = spec.limitCount,
-                                                                                  .LimitCountMax = spec.limitCountMax,
+                                                                                  .LimitCount = shape.limitCount,
+                                                                                  .LimitCountMax = shape.limitCountMax,
                                                                                   .QuestSkip = {true, true, 30, tickets_}});
-    quest->Battle.Quest =
-        spec.kind == QuestType::SubSkill ? RowOf<QuestType::SubSkill>(spec.masterCost) : RowOf<QuestType::Main>(spec.masterCost);
-    if (spec.endsIn) quest->EndDateTime = time_.now.AddSeconds(*spec.endsIn);
+    quest->Battle.Quest = shape.kind == QuestType::SubSkill ? RowOf<QuestType::SubSkill>(shape.masterCost)
+                                                            : RowOf<QuestType::Main>(shape.masterCost);
+    if (shape.endsIn) quest->EndDateTime = time_.now.AddSeconds(*shape.endsIn);
     auto& group = quest->AutoQuestLapRankGroup;
     group.Rank = 2;
-    group.AutoTime = spec.autoTime;
-    group.IsShorten = spec.isShorten;
-    group.ShortenAutoTime = spec.shortenTime;
+    group.AutoTime = shape.autoTime;
+    group.IsShorten = shape.isShorten;
+    group.ShortenAutoTime = shape.shortenTime;
     return quest;
   }
 
@@ -122,7 +122,7 @@ class QuestModals : public Testing::UiTest {
 TEST_F(QuestModals, TheLapCountIsClampedByStaminaBoostLimitsTwelveHoursAndTheClose) {
   struct Case {
     const char* name;
-    QuestSpec quest;
+    QuestShape quest;
     int stamina, regained, boost;
     std::vector<std::string_view> presses;
     std::string count, after, total;
@@ -207,7 +207,7 @@ TEST_F(QuestModals, TheLapCountIsClampedByStaminaBoostLimitsTwelveHoursAndTheClo
 TEST_F(QuestModals, TheWarningAndTheCounterPairTellWhichLimitApplies) {
   struct Case {
     const char* name;
-    QuestSpec quest;
+    QuestShape quest;
     int boost;
     std::optional<std::string> warning;
     std::optional<std::pair<std::string, std::string>> counter;
@@ -261,7 +261,7 @@ TEST_F(QuestModals, TheStartTellsTheCountAndTheAnimationHoldsTheModalUntilItEnds
 TEST_F(QuestModals, TheSkipIsClampedByTicketsBoostAndLimitsButNotByStamina) {
   struct Case {
     const char* name;
-    QuestSpec quest;
+    QuestShape quest;
     std::uint64_t tickets;
     int boost;
     std::string count, after;
