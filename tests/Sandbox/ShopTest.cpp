@@ -45,5 +45,39 @@ TEST_F(Shop, APaidOnlyOfferTakesOnlyPaidDiamondsAndRefusesWhatTheScreenWouldNotS
   EXPECT_EQ(Diamonds("Diamond"), free);
 }
 
+class Exchange : public ApiFixture {
+ protected:
+  static Row Order(Int lineupId, Int offerId, Int count) {
+    return {{"LineupId", lineupId},
+            {"PurchaseItems", fmt::format(R"({{"Items":[{{"ExchangeItemId":{},"PurchaseCount":{}}}]}})", offerId, count)}};
+  }
+  Int UnitCoins() { return User()["UnitCoin"]["Amount"].AsInt(); }
+};
+
+TEST_F(Exchange, OffersAreExchangedForTheirLineupsPointsWithinTheirLimitsAndTheAnswerHoldsThatLineup) {
+  const Json::Value lineups = Answer<ExchangeLineupApiResponse>("Exchange/Lineup", {})["Result"];
+  ASSERT_EQ(lineups["ExchangeGachaPointLineup"].AsArray().size(), 1U);
+  ASSERT_EQ(lineups["ExchangeUnitCoinLineup"].AsArray().size(), 2U);
+  const Int coins = UnitCoins();
+  ASSERT_GE(coins, 60) << "the sample player starts with unit coins";
+
+  const Json::Value made = Answer<ExchangeUnitCoinApiResponse>("Exchange/UnitCoin/Purchase", Order(22, 2201, 2))["Result"];
+  const auto& answered = made["ExchangeUnitCoinLineup"].AsArray();
+  ASSERT_EQ(answered.size(), 1U);
+  EXPECT_EQ(answered.at(0)["Id"].AsInt(), 22);
+  EXPECT_EQ(answered.at(0)["ExchangeItem"].AsArray().at(0)["RemainingPurchaseCount"].AsInt(), 3);
+  EXPECT_EQ(UnitCoins(), coins - 60);
+
+  const std::pair<const char*, Row> refused[] = {
+      {"beyond the limit", Order(22, 2201, 4)},
+      {"an offer of another lineup", Order(22, 2102, 1)},
+      {"a gacha-point lineup", Order(1, 1002, 1)},
+      {"none at all", Order(22, 2202, 0)},
+  };
+  for (const auto& [why, fields] : refused) EXPECT_EQ(CodeOf("Exchange/UnitCoin/Purchase", fields), Code::ParamIllegal) << why;
+  EXPECT_EQ(UnitCoins(), coins - 60) << "a refused exchange takes nothing";
+  EXPECT_EQ(CodeOf("Exchange/GachaPoint/Purchase", Order(1, 1001, 1)), Code::ParamIllegal) << "too few gacha points";
+}
+
 }  // namespace
 }  // namespace Vorlan::Sandbox
