@@ -237,5 +237,25 @@ TEST(MockOutGameDeck, OffersSixUnitsFromThreeTemplates) {
   EXPECT_EQ(slots[5].DeckUnit->Profile().UnitID, 3);
 }
 
+TEST(OutGameDeck, HeroesWithoutAnEventBonusAddNothingToTheTotal) {
+  struct Deck final : IOutGameDeck {
+    int ID() const override { return 1; }
+    std::vector<OutGameDeckSlot> DeckSlots() const override {
+      std::vector<OutGameDeckSlot> slots;
+      for (const auto& unit : units) slots.push_back({unit, {}});
+      return slots;
+    }
+    UnitList units;
+  };
+  Deck deck;
+  for (const int bonus : {20, Unit::NoEventBonus, 15, Unit::NoEventBonus}) {
+    deck.units.push_back(MakeUnit({.id = static_cast<std::int64_t>(deck.units.size()) + 1}));
+    deck.units.back()->SetEventBonus(bonus);
+  }
+  EXPECT_EQ(TotalEventBonus(deck), 35);
+  for (const auto& unit : deck.units) unit->SetEventBonus(Unit::NoEventBonus);
+  EXPECT_EQ(TotalEventBonus(deck), 0);
+}
+
 }  // namespace
 }  // namespace Vorlan::Domain::Unit::Model

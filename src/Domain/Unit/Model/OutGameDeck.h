@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,5 +55,14 @@ class IOutGameDeck {
   /// The filled positions only, so an index here need not be the position in the team.
   [[nodiscard]] virtual std::vector<OutGameDeckSlot> DeckSlots() const = 0;
 };
+
+/// The event bonus of the whole deck, in percent. A hero without a bonus carries -1, which adds nothing.
+[[nodiscard]] inline int TotalEventBonus(const IOutGameDeck& deck) {
+  int total = 0;
+  for (const OutGameDeckSlot& slot : deck.DeckSlots()) {
+    if (slot.DeckUnit) total += std::max(0, slot.DeckUnit->EventBonus());
+  }
+  return total;
+}
 
 }  // namespace Vorlan::Domain::Unit::Model

@@ -118,13 +118,12 @@ void ResultPoint::Show(const BattleResultInfo& result, const Domain::SceneDTO::T
   bonusPointText_->SetText(std::to_string(std::max(result.Rewards.EventPoint, base) - base));
   afterPointText_->SetText(std::to_string(result.Rewards.TotalEventPointFunc(eventId)));
 
-  int totalBonus = 0;
   for (const auto& slot : battle.OutGameDeck->DeckSlots()) {
-    totalBonus += slot.DeckUnit->EventBonus();
+    if (!slot.DeckUnit) continue;
     if (const auto unit = units_->RequestGetUserUnit(slot.DeckUnit->Profile().UnitID))
       cell_->Instantiate<Unit::View::UnitIconBonus>(*iconParent_).SetUnit(unit, slot.DeckUnit->EventBonus());
   }
-  totalBonusText_->SetText(std::to_string(totalBonus));
+  totalBonusText_->SetText(std::to_string(Domain::Unit::Model::TotalEventBonus(*battle.OutGameDeck)));
   empty_->SetActive(result.Units.empty());
 }
 
