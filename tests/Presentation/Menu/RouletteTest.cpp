@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
+#include "Presentation/Menu/FakeEventService.h"
 #include "Support/EngineTest.h"
 #include "Support/Logs.h"
 #include "Support/RecordedModals.h"
@@ -13,25 +14,6 @@ namespace Model = Domain::Menu::CycleEventMenu::Model;
 using Domain::Common::Model::ModalAcquireRewardParameters;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Answers every roll at once with the result it is given, and the player's data after it.
-struct FakeEventService final : Domain::Menu::CycleEventMenu::UseCase::ICycleEventService {
-  void RequestCycleEventData(Lifetime&, int, OnEvent, Failed) override {}
-  void RequestRollRoulette(Lifetime&, int, int beforeLineCount, OnRolled succeeded, Failed) override {
-    linesBefore.push_back(beforeLineCount);
-    succeeded(result);
-  }
-  void RequestCycleEventMissionData(Lifetime&, int, OnMissions, Failed) override {}
-  void RequestCycleEventMissionReceive(Lifetime&, Model::EventMissionCategory, std::vector<int>, OnReceived, Failed) override {}
-  [[nodiscard]] std::vector<Domain::Quest::Model::QuestPtr> GetCycleEventQuests(int) const override { return {}; }
-  [[nodiscard]] Model::UserEventData GetUserEventData(int) const override { return after; }
-  [[nodiscard]] std::string GetNoticeDetailUrl(int) const override { return {}; }
-  [[nodiscard]] int GetCycleEventQuestPoint(int, int) const override { return 0; }
-
-  Model::RollRouletteResultInfo result;
-  Model::UserEventData after;
-  std::vector<int> linesBefore;
-};
 
 struct FakeWheel final : IRouletteRenderer, IRouletteObservable {
   [[nodiscard]] float NowAngle() const override { return angle; }
@@ -96,7 +78,7 @@ class RouletteTest : public Testing::EngineTest {
   std::shared_ptr<ModalAcquireRewardParameters> OpenModal() { return rewards_.opened.empty() ? nullptr : rewards_.opened.back(); }
 
   Model::CycleEvent event_;
-  FakeEventService service_;
+  Testing::FakeEventService service_;
   FakeWheel wheel_;
   FakeSheet sheet_;
   Testing::RecordedModals<ModalAcquireRewardParameters> rewards_;
