@@ -4,8 +4,11 @@
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
+#include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
+#include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Debug::InGame::Debugger {
 
@@ -25,6 +28,74 @@ class InGameDebugInstaller final : public App::Context::Installer {
   }
 };
 VORLAN_COMPONENT(InGameDebugInstaller);
+VORLAN_COMPONENT(AllyAttackRangeVisualizer);
+VORLAN_COMPONENT(AllySearchRangeVisualizer);
+
+Engine::SceneObject& RangeVisualizer::Layer() {
+  if (!layer_) {
+    auto layer = Engine::SceneObject::CreateDormant(Object().Name() + "Circles");
+    Engine::Scene* scene = Object().GetScene();
+    layer_ = scene ? &scene->Adopt(std::move(layer)) : &Object().Adopt(std::move(layer));
+  }
+  return *layer_;
+}
+
+Engine::SceneObject& RangeVisualizer::AddCircle(const Domain::InGame::Model::IAllyUnit& ally) {
+  Engine::SceneObject& circle = circle_->Instantiate(Layer());
+  circle.SetActive(isOn_);
+  instances_.emplace_back(circle);
+  // Only the first departure counts; the circle is gone by the next.
+  ally.OnDespawned().Take(1).Subscribe(circle.GetLifetime(), [this, handle = Engine::Handle(circle)](auto) {
+    std::erase(instances_, handle);
+    if (handle) handle->Destroy();
+  });
+  return circle;
+}
+
+void RangeVisualizer::Place(Engine::SceneObject& circle, Domain::InGame::Model::Position position) {
+  circle.SetLocalPosition(position.ToVector3());
+}
+
+void RangeVisualizer::Size(Engine::SceneObject& circle, Domain::InGame::Model::Pixel range) {
+  circle.SetLocalScale(2 * range.UnitNum());
+}
+
+void RangeVisualizer::SetOn(bool isOn) {
+  isOn_ = isOn;
+  for (const auto& circle : instances_) {
+    if (circle) circle->SetActive(isOn);
+  }
+}
+
+void RangeVisualizer::OnDestroy() {
+  if (layer_) layer_->Destroy();
+}
+
+void AllyAttackRangeVisualizer::Construct(Domain::InGame::UseCase::IAllySpawner& spawner) {
+  spawner.OnSpawnedMelee().Subscribe(lifetime_, [this](const auto& spawned) { Follow(*spawned.Unit); });
+  spawner.OnSpawnedShooter().Subscribe(lifetime_, [this](const auto& spawned) { Follow(*spawned.Unit); });
+}
+
+void AllyAttackRangeVisualizer::Follow(const Domain::InGame::Model::IAllyUnit& ally) {
+  Engine::SceneObject& circle = AddCircle(ally);
+  // Both are reactive, so each also applies at once.
+  ally.Position().Subscribe(circle.GetLifetime(), [&circle](Domain::InGame::Model::Position at) { Place(circle, at); });
+  ally.AttackAreaStatus().AffectedAttackArea().Subscribe(
+      circle.GetLifetime(), [&circle](Domain::InGame::Model::AttackArea area) { Size(circle, area.Value()); });
+}
+
+void AllySearchRangeVisualizer::Construct(Domain::InGame::UseCase::IAllySpawner& spawner) {
+  spawner.OnSpawnedCharge().Subscribe(lifetime_, [this](const auto& spawned) {
+    const Domain::InGame::Model::IAllyCharger& charger = *spawned.Unit;
+    Engine::SceneObject& circle = AddCircle(charger);
+    Place(circle, charger.Placement().OriginPosition());
+    Size(circle, charger.SearchRange().Value());
+    if (spawned.CompleteRelocationNotifier) {
+      spawned.CompleteRelocationNotifier->OnNotice().Subscribe(
+          circle.GetLifetime(), [&circle, &charger] { Place(circle, charger.Placement().OriginPosition()); });
+    }
+  });
+}
 
 void DebugViewChanger::Start() {
   closeButton_->OnClick().Subscribe(lifetime_, [this] { OnChanged(false); });

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "Domain/InGame/UseCase/Debug/EnemyCheats.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Slider.h"
@@ -59,6 +63,52 @@ using DamageOf5PercentForEnemiesWithFortsButton =
 /// Fells every enemy, and every fort too unless it is the variant without.
 using EnemyDestroyButton = CheatButton<DestroyAllEnemies, &DestroyAllEnemies::DestroyAll, true>;
 using EnemyDestroyWithoutFortButton = CheatButton<DestroyAllEnemies, &DestroyAllEnemies::DestroyAll, false>;
+
+/// Circles on the field around the heroes, of one of their ranges. They show while the visualizer is on, that is while the
+/// tools are shown, and each goes when its hero leaves the field.
+class RangeVisualizer : public Engine::Component {
+ public:
+  [[nodiscard]] bool IsOn() const { return isOn_; }
+  [[nodiscard]] std::size_t CircleCount() const { return instances_.size(); }
+
+ protected:
+  explicit RangeVisualizer(const char* templateField) : circle_(this, templateField) {}
+  /// A new circle for the ally, placed and sized by the caller.
+  Engine::SceneObject& AddCircle(const Domain::InGame::Model::IAllyUnit& ally);
+  /// The circle's centre, and its radius as a range in pixels.
+  static void Place(Engine::SceneObject& circle, Domain::InGame::Model::Position position);
+  static void Size(Engine::SceneObject& circle, Domain::InGame::Model::Pixel range);
+
+ private:
+  void OnEnable() override { SetOn(true); }
+  void OnDisable() override { SetOn(false); }
+  void OnDestroy() override;
+  void SetOn(bool isOn);
+  /// The circles lie in the battle's world rather than on the overlay.
+  Engine::SceneObject& Layer();
+
+  Engine::TemplateRef circle_;
+  Engine::Handle<Engine::SceneObject> layer_;
+  std::vector<Engine::Handle<Engine::SceneObject>> instances_;
+  bool isOn_ = false;
+};
+
+/// The attack ranges of the melee and shooting heroes, which follow them and every change of the range.
+class AllyAttackRangeVisualizer final : public RangeVisualizer {
+ public:
+  AllyAttackRangeVisualizer() : RangeVisualizer("attackRange") {}
+  void Construct(Domain::InGame::UseCase::IAllySpawner& spawner);
+
+ private:
+  void Follow(const Domain::InGame::Model::IAllyUnit& ally);
+};
+
+/// The search ranges of the chargers, around the point that each one holds.
+class AllySearchRangeVisualizer final : public RangeVisualizer {
+ public:
+  AllySearchRangeVisualizer() : RangeVisualizer("searchRange") {}
+  void Construct(Domain::InGame::UseCase::IAllySpawner& spawner);
+};
 
 /// Switches the frame rate between 30 and 60, and shows the one in force.
 class FpsChangerButton final : public Engine::Component {
