@@ -52,6 +52,7 @@ Roulette::Roulette(Model::ICycleEvent& event, Domain::Menu::CycleEventMenu::UseC
 }
 
 void Roulette::Dispose() {
+  if (isSpinning_) Log::Info("ルーレットが中断された");
   waits_.End();
   Subscriber::Dispose();
 }
@@ -96,6 +97,7 @@ Routine Roulette::Spin(bool withPause) {
   const float targetAngle = static_cast<float>(event_.RouletteResult->Hits[event_.LocalCurrentRollCount] - 1) * MassAngle;
   view_.SetActiveRollEffect(true);
   sound_.PlaySe(Se::CycleEventRouletteStart, false);
+  isSpinning_ = true;
   while (elapsedTime_ < StopTime) {
     elapsedTime_ += FrameLoop::Current().DeltaTime();
     const float t = std::min(elapsedTime_ / StopTime, 1.0F);
@@ -104,6 +106,7 @@ Routine Roulette::Spin(bool withPause) {
     view_.Rotate(currentAngle_);
     co_await NextFrame();
   }
+  isSpinning_ = false;
   Stop();
 }
 

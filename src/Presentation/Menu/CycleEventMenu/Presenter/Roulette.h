@@ -64,6 +64,7 @@ class Roulette final : public Subscriber {
   float elapsedTime_ = 0;
   bool openedAcquireRewardModal_ = false;
   bool finishedRoullete_ = false;
+  bool isSpinning_ = false;
   int currentSheetId_ = 0;
   /// Ends every spin, pause and wait of a roll.
   Lifetime waits_;
