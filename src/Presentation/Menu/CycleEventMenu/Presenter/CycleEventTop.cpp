@@ -1,5 +1,6 @@
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
 
+#include "App/Modal/AbstractModal.h"
 #include "Core/Log.h"
 #include "Domain/Menu/HomeMenu/Model/Information.h"
 
@@ -80,8 +81,18 @@ void CycleEventTop::Show() {
 void CycleEventTop::OpenNotice() {
   if (!event_.EventData) return;
   const auto& user = player_.user;
-  shell_.modals.Open(std::make_shared<Domain::Menu::HomeMenu::Model::ModalInformationParameters>(
-      service_.GetNoticeDetailUrl(event_.EventData->NoticeId), user.UserID(), user.UUID(), user.UUIDHash()));
+  auto parameters = std::make_shared<Domain::Menu::HomeMenu::Model::ModalInformationParameters>(
+      service_.GetNoticeDetailUrl(event_.EventData->NoticeId), user.UserID(), user.UUID(), user.UUIDHash());
+  App::Modal::AbstractModal* modal = shell_.modals.Open(parameters);
+  if (!modal) return;
+  // A link on the page leads where it says, and the page closes.
+  Engine::Handle<App::Modal::AbstractModal> handle = modal;
+  parameters->OnCallbackWebView.Subscribe(
+      modal->GetLifetime(), lifetime_.Guard([this, handle](const Domain::AppLinker::Model::WebViewCallbackResponse& message) {
+        if (const auto link = message.TranslationAppLinker()) shell_.links.Do(*link);
+        if (auto* open = handle.Get()) open->Close();
+      }));
+  modal->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
 }
 
 void CycleEventTop::OpenMissions() {

@@ -4,6 +4,7 @@
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "App/Sound/ISoundPlayer.h"
 #include "App/Time/IGameTime.h"
+#include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/Home/UseCase/HomeShellPorts.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
@@ -33,6 +34,7 @@ class CycleEventTop final : public Subscriber, public Domain::Menu::CycleEventMe
     Domain::Home::UseCase::IHeaderRender& header;
     App::Modal::IModalSystem& modals;
     App::Sound::ISoundPlayer& sound;
+    Domain::AppLinker::UseCase::IAppLinker& links;
   };
   struct Player {
     const Domain::User::Model::IUser& user;
