@@ -208,7 +208,11 @@ void Roulette::SetRollableCountText(int value) {
   rollButton_->SetInteractable(value > 0);
 }
 
-void Roulette::Rotate(float targetAngle) { rouletteBody_->SetLocalRotation(targetAngle); }
+void Roulette::Rotate(float targetAngle) {
+  rouletteBody_->SetLocalRotation(targetAngle);
+  // The rewards ride the wheel but stay upright, so that they read at rest.
+  for (Item::View::Reward& reward : rewards_) reward.Object().SetLocalRotation(-targetAngle);
+}
 
 void Roulette::SetActiveButton(bool isRolling) {
   rollButton_->Object().SetActive(!isRolling);
