@@ -45,10 +45,12 @@ Engine::SceneObject& RangeVisualizer::AddCircle(const Domain::InGame::Model::IAl
   circle.SetActive(isOn_);
   instances_.emplace_back(circle);
   // Only the first departure counts; the circle is gone by the next.
-  ally.OnDespawned().Take(1).Subscribe(circle.GetLifetime(), [this, handle = Engine::Handle(circle)](auto) {
-    std::erase(instances_, handle);
-    if (handle) handle->Destroy();
-  });
+  // The circle may outlive the visualizer until the end of the frame in which the battle scene goes.
+  ally.OnDespawned().Take(1).Subscribe(circle.GetLifetime(),
+                                       [self = Engine::Handle<RangeVisualizer>(*this), handle = Engine::Handle(circle)](auto) {
+                                         if (self) std::erase(self->instances_, handle);
+                                         if (handle) handle->Destroy();
+                                       });
   return circle;
 }
 
