@@ -35,9 +35,11 @@ void InstallUnitDetailModals(Container& container) {
   container.Bind<Presenter::ModalUnitClassInfo, IModalUnitClassInfoRenderable>();
   container.Bind<Presenter::UnisonUnitList, IUnisonUnitListRenderable>();
   container.Bind<Presenter::UnitVisual, IUnitVisualRenderable>();
+  container.Bind<Presenter::EnemyList, IEnemyListRenderable>();
   Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
-  container.BindEach<UnitDetailDisplayer, UnitVisualDisplayer, UnisonUnitListDisplayer, UnitArousalInfoDisplayer,
-                     UnitClassInfoDisplayer, UnitSkillInfoDisplayer, UnitSpecialSkillInfoDisplayer, UnisonUnitListObserver>();
+  container
+      .BindEach<UnitDetailDisplayer, UnitVisualDisplayer, EnemyListDisplayer, UnisonUnitListDisplayer, UnitArousalInfoDisplayer,
+                UnitClassInfoDisplayer, UnitSkillInfoDisplayer, UnitSpecialSkillInfoDisplayer, UnisonUnitListObserver>();
 }
 
 }  // namespace

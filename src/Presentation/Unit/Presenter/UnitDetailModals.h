@@ -36,5 +36,6 @@ using ModalSpecialUnitSkillInfo = Modal::Presenter::ModalOpener<UnitModel::Modal
 using ModalUnitClassInfo = Modal::Presenter::ModalOpener<UnitModel::ModalUnitClassInfoParameters>;
 using UnisonUnitList = Modal::Presenter::ModalOpener<UnitModel::ModalUnisonUnitListParameters>;
 using UnitVisual = Modal::Presenter::ModalOpener<UnitModel::UnitVisualParameters>;
+using EnemyList = Modal::Presenter::ModalOpener<UnitModel::EnemyListParameters>;
 
 }  // namespace Vorlan::Presentation::Unit::Presenter
