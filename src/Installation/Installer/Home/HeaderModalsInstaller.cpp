@@ -1,5 +1,6 @@
 #include "App/Context/Context.h"
 #include "Presentation/Home/Presenter/Information.h"
+#include "Presentation/Home/Presenter/ItemList.h"
 #include "Presentation/Home/Presenter/Option.h"
 #include "Presentation/Home/Presenter/PresentBox.h"
 #include "Presentation/Home/Presenter/Profile.h"
@@ -8,7 +9,8 @@ namespace Vorlan::Installation::Installer {
 
 namespace {
 
-/// The present box, the news, the option menu and the player's card with their modals, which the header's buttons open.
+/// The present box, the news, the option menu with the item list, the expiring-items notice and the player's card with their
+/// modals, which the header's buttons open.
 class HeaderModalsInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     container.Bind<Presentation::Home::Presenter::ModalPresentBox, Domain::Menu::HomeMenu::UseCase::IModalPresentBoxRenderable>();
@@ -21,6 +23,8 @@ class HeaderModalsInstaller final : public App::Context::Installer {
     container.Bind<ModalSerialCode, IModalSerialCodeRenderable>();
     container.Bind<ModalAppPay, IModalAppPayRenderable>();
     container.Bind<ModalSetting, IModalSettingRenderable>();
+    container.Bind<ModalItemList, IModalItemListRenderable>();
+    container.Bind<ModalExpiredItem, IModalExpiredItemRenderable>();
     using namespace Domain::Profile::UseCase;
     container.BindEach<UserNameEmblemUpdate, PushUnitUpdate>();
     container.Bind<ModalEmblemDetail, IEmblemDetailRenderble>();

@@ -1,0 +1,54 @@
+#include "Presentation/Home/Presenter/ItemList.h"
+
+#include <algorithm>
+
+#include "Presentation/Home/View/ModalItemList.h"
+
+namespace Vorlan::Presentation::Home::Presenter {
+
+using Domain::Item::Model::ItemType;
+using Domain::Item::Model::UserItemPtr;
+
+void ModalItemList::Render(std::shared_ptr<Parameters> parameters) {
+  auto* view = dynamic_cast<View::ModalItemList*>(modals_.Open(parameters));
+  if (!view) return;
+  view_ = view;
+  sort_ = std::make_shared<Domain::Gadget::Model::GadgetSubSkillSort>();
+  sort_->SetSortType(Domain::Gadget::Model::SortType::Rare).SetOrderType(Domain::OrderType::Descending);
+  sort_->SetFilterType(Domain::Gadget::Model::FilterType::All);
+  view->OnClickTab().Subscribe(view->GetLifetime(), [this](int index) { Show(index); });
+  view->Initialize();
+}
+
+void ModalItemList::Show(int index) {
+  if (!view_) return;
+  view_->Show(index);
+  switch (index) {
+    case 0: {
+      auto items = items_.RequestTranslateUserLevelItems();
+      std::ranges::move(items_.RequestTranslateUserSkipTickets(), std::back_inserter(items));
+      std::erase_if(items, [](const UserItemPtr& item) { return item->Amount() <= 0; });
+      view_->SetUserItems(items);
+      break;
+    }
+    case 1:
+      view_->SetSubSkills(sort_->Sort(gadgets_.RequestGetGadgetSubSkills()));
+      break;
+    case 2: {
+      // Tickets have a screen of their own; stamina items are listed even when none are left.
+      auto items = items_.RequestTranslateUserOtherItems();
+      std::erase_if(items, [](const UserItemPtr& item) { return item->Item()->ItemType() == ItemType::GachaTicket; });
+      view_->SetUserItems(items);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ModalExpiredItem::Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::ModalExpiredItemParameters> parameters) {
+  auto* view = dynamic_cast<View::ModalExpiredItem*>(modals_.Open(parameters));
+  if (view) view->Show(parameters->ItemNames);
+}
+
+}  // namespace Vorlan::Presentation::Home::Presenter

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "App/ScrollRect/LoopScrollView.h"
+#include "Domain/Gadget/Model/GadgetSort.h"
+#include "Domain/Menu/HomeMenu/Model/HomeParameters.h"
+#include "Domain/Menu/HomeMenu/Model/Option.h"
+#include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Item/View/ItemIcon.h"
+#include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
+#include "Presentation/Modal/View/ModalBase.h"
+
+/// What the player owns: the item list with its tabs, and the notice of items that expire within a day.
+namespace Vorlan::Presentation::Home::View {
+
+using Domain::Item::Model::ListUserItem;
+using Domain::Item::Model::UserItemPtr;
+
+/// One owned item: its icon, amount, expiry mark and whether it is the one described.
+class ItemListScrollItem final : public Engine::Component, public App::ScrollRect::IItemView<ListUserItem> {
+ public:
+  void Show(const ListUserItem& row) override;
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+  Engine::Ref<Engine::SceneObject> expiredMark_{this, "expiredMark"};
+  Engine::Ref<Engine::SceneObject> selectFrame_{this, "selectFrame"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  UserItemPtr item_;
+};
+
+/// The name, icon and description of the item chosen in the list; blank with none.
+class ItemDetail final : public Engine::Component {
+ public:
+  void SetItem(const UserItemPtr& userItem);
+
+ private:
+  void Awake() override { SetItem(nullptr); }
+
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+};
+
+/// The rows of an item tab and the detail of the chosen one. Choosing moves the selection frame.
+class ItemList final : public Engine::Component {
+ public:
+  void SetItems(std::vector<ListUserItem> rows);
+  void Show() { Object().SetActive(true); }
+  void Hide();
+
+ private:
+  void UpdateList(const UserItemPtr& item);
+
+  Engine::Ref<App::ScrollRect::LoopScrollView> scrollView_{this, "scrollView"};
+  Engine::TemplateRef cell_{this, "cell"};
+  Engine::Ref<ItemDetail> itemDetail_{this, "itemDetail"};
+  Engine::OptionalRef<Engine::SceneObject> emptyText_{this, "emptyText"};
+  std::vector<ListUserItem> rows_;
+  /// Ends the row subscriptions of the previous fill.
+  Lifetime rowsLifetime_;
+};
+
+/// The gadget screens' list of owned sub-skills, as a tab of the item list.
+class SubSkillList final : public Engine::Component {
+ public:
+  void Show() { Object().SetActive(true); }
+  void Hide() { Object().SetActive(false); }
+  void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) { scrollView_->Show(sorted); }
+
+ private:
+  Engine::Ref<Menu::GadgetMenu::View::GadgetSubSkillScrollView> scrollView_{this, "scrollView"};
+};
+
+/// The item list modal: level items and skip tickets, sub-skills, and other items.
+class ModalItemList final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalItemListParameters> {
+ public:
+  using ModalView::Initialize;
+  /// Starts on the first tab, which publishes it and so fills it.
+  void Initialize() { tabGroup_->Initialize(0); }
+  void Show(int index);
+  void SetUserItems(const std::vector<UserItemPtr>& items);
+  void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) {
+    subSkillList_->SetSubSkills(sorted);
+  }
+  [[nodiscard]] Stream<int> OnClickTab() const { return tabGroup_->OnTapped(); }
+
+ private:
+  void OnInitialize(Domain::Menu::HomeMenu::Model::ModalItemListParameters&) override {}
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
+
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::Ref<ItemList> itemList_{this, "itemList"};
+  Engine::Ref<SubSkillList> subSkillList_{this, "subSkillList"};
+};
+using IModalItemListRenderer = ModalItemList;
+using IModalItemListObservable = ModalItemList;
+
+/// One name of the expiring-items notice.
+class ExpiredItemScrollItem final : public Engine::Component, public App::ScrollRect::IItemView<std::string> {
+ public:
+  void Show(const std::string& name) override { text_->SetText("・" + name); }
+
+ private:
+  Engine::Ref<Engine::Label> text_{this, "text"};
+};
+
+/// Tells the player which items expire within the next day.
+class ModalExpiredItem final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalExpiredItemParameters> {
+ public:
+  void Show(const std::vector<std::string>& itemNames);
+
+ private:
+  void OnInitialize(Domain::Menu::HomeMenu::Model::ModalExpiredItemParameters&) override {}
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
+
+  Engine::Ref<App::ScrollRect::LoopScrollView> scrollView_{this, "scrollView"};
+  Engine::TemplateRef cell_{this, "cell"};
+};
+using IModalExpiredItemRenderer = ModalExpiredItem;
+
+}  // namespace Vorlan::Presentation::Home::View
