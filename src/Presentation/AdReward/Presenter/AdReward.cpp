@@ -31,6 +31,14 @@ void AdReward::PlayAdWithAutoLoad(Lifetime& lifetime, AdUseID adUseID, std::func
   adverts_.PlayWithAutoLoad();
 }
 
+void AdReward::Dispose() {
+  adverts_.Dispose();
+  Subscriber::Dispose();
+  CloseModal();
+  onSuccessCallback_ = nullptr;
+  isRequestPlayAd_ = false;
+}
+
 void AdReward::SetAdID(AdUseID adUseID) {
   if (std::exchange(currentAdUseID_, adUseID) == adUseID) return Log::Info("現状の広告IDと同じため、再設定は行わない");
   Log::Info("AdReward: Setting new AdUseID {}", EnumName(adUseID));

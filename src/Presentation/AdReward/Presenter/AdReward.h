@@ -12,6 +12,8 @@ class AdReward final : public Domain::AdReward::UseCase::IAdRewardRenderable, pu
 
   void PreLoadAd(App::Ad::AdUseID adUseID) override;
   void PlayAdWithAutoLoad(Lifetime& lifetime, App::Ad::AdUseID adUseID, std::function<void()> onSuccess) override;
+  /// Lets the adverts go and closes whichever of its modals is still open.
+  void Dispose() override;
 
  private:
   void SetAdID(App::Ad::AdUseID adUseID);
