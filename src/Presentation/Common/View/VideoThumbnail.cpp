@@ -19,7 +19,12 @@ void VideoThumbnail::SetVideoId(std::string title, std::string_view id) {
   const std::string picture = fmt::format("{}/vi/{}/{}.jpg", Config::Global::VideoThumbnailUrl(), encodedId, *quality_);
   Engine::HttpClient::Current().Send(lifetime_.Renew(), {.url = picture}, [this](const Engine::HttpResponse& response) {
     if (!response.IsSuccess()) return Log::Warning("{}", response.error);
-    thumbnailImage_->SetSprite(Engine::Sprite::Decode("thumbnail", response.body));
+    // The video service answers with whatever it likes; a body that is no picture leaves the thumbnail empty.
+    try {
+      thumbnailImage_->SetSprite(Engine::Sprite::Decode("thumbnail", response.body));
+    } catch (const Failure& failure) {
+      Log::Warning("The video thumbnail is no picture: {}", failure.what());
+    }
   });
 }
 
