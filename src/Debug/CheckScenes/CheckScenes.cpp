@@ -3,6 +3,7 @@
 #include "App/SequentialExecutor/Executions.h"
 #include "Config/Global.h"
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
@@ -157,13 +158,20 @@ void DummyLoading::Hide() {
 }
 
 void DummyErrorMessage::Show(const std::string& title, const std::string& message) {
-  Log::Error("{}: {}", title, message);
-  closed_.OnNext();
+  Log::Error("タイトル：{} メッセージ：{}", title, message);
+  Frames::Timer(1).Subscribe(lifetime_, [this] { closed_.OnNext(); });
 }
 
 void DummySceneTransition::LoadScene(const std::string& sceneName, const std::any&) {
   const bool isStory = sceneName == App::Scenario::Const::ScenarioSceneName;
-  scenes_.Load(sceneName, isStory ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
+  isTransitioning_ = true;
+  try {
+    scenes_.Load(sceneName, isStory ? Engine::LoadMode::Additive : Engine::LoadMode::Single);
+  } catch (...) {
+    isTransitioning_ = false;
+    throw;
+  }
+  isTransitioning_ = false;
 }
 
 void ScenarioTest::Awake() {

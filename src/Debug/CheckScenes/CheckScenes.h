@@ -100,29 +100,27 @@ class DummyLoading final : public App::Scenario::ILoading {
   Engine::Handle<Engine::SceneObject> loadingObject_;
 };
 
-/// Logs a story's error and lets the story go on at once, since the test scene has no modals.
+/// Logs a story's error and, since the test scene has no modals, counts it as read a second later.
 class DummyErrorMessage final : public App::Scenario::IErrorMessage {
  public:
   void Show(const std::string& title, const std::string& message) override;
   [[nodiscard]] Stream<> OnClose() const override { return closed_; }
 
  private:
+  Lifetime lifetime_;
   Subject<> closed_;
 };
 
-/// Full volumes, and music that is only remembered by name.
+/// Full volumes and no music: the test scene plays none of its own.
 class DummySoundPlayer final : public App::Scenario::ISoundPlayer {
  public:
   [[nodiscard]] float BgmVolume() const override { return 1; }
   [[nodiscard]] float SeVolume() const override { return 1; }
   [[nodiscard]] float AmbienceVolume() const override { return 1; }
   [[nodiscard]] float VoiceVolume() const override { return 1; }
-  [[nodiscard]] std::string GetPlayingBgmName() const override { return bgm_; }
-  void PlayBgm(const std::string& name) override { bgm_ = name; }
-  void StopBgm() override { bgm_.clear(); }
-
- private:
-  std::string bgm_;
+  [[nodiscard]] std::string GetPlayingBgmName() const override { return {}; }
+  void PlayBgm(const std::string&) override {}
+  void StopBgm() override {}
 };
 
 /// Opens scenes by their names alone. The story is laid over the test scene, whose story player must outlive it; any other scene
@@ -130,11 +128,12 @@ class DummySoundPlayer final : public App::Scenario::ISoundPlayer {
 class DummySceneTransition final : public App::Scenario::ISceneTransition {
  public:
   explicit DummySceneTransition(App::SceneManager::ContainerSceneManager& scenes) : scenes_(scenes) {}
-  [[nodiscard]] bool IsTransitioning() const override { return false; }
+  [[nodiscard]] bool IsTransitioning() const override { return isTransitioning_; }
   void LoadScene(const std::string& sceneName, const std::any& parameter) override;
 
  private:
   App::SceneManager::ContainerSceneManager& scenes_;
+  bool isTransitioning_ = false;
 };
 
 /// Plays the story typed in with a story player of its own and then opens itself afresh.
