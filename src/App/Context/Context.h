@@ -24,6 +24,13 @@ class Installer : public Engine::Component {
     if (views.size() != 1) FailOnViewCount(typeid(View), views.size());
     container.BindInstance<View, Contracts...>(*views.front());
   }
+  /// The same for the one `View` below this installer's own object, where the menu holds others of its kind elsewhere.
+  template <class View, class... Contracts>
+  void BindOwnView(Container& container) {
+    const std::vector<View*> views = Object().GetComponentsInChildren<View>(Engine::Inactive::Include);
+    if (views.size() != 1) FailOnViewCount(typeid(View), views.size());
+    container.BindInstance<View, Contracts...>(*views.front());
+  }
 
  private:
   template <class View>

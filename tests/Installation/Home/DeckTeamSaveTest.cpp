@@ -41,7 +41,8 @@ struct Deck final : IDeckSelectObservable {
   Stream<> OnBackHome() const override { return {}; }
   Stream<> OnStartEdit() const override { return {}; }
   Stream<> OnEndEdit() const override { return endEdit; }
-  Stream<int> OnTapTeam() const override { return {}; }
+  Stream<int> OnChangeShowMode() const override { return {}; }
+  Stream<Engine::SceneObject*> OnTappedGadgetLock() const override { return {}; }
   Subject<> endEdit;
 };
 

@@ -79,6 +79,7 @@ class QuestMenuInstaller final : public App::Context::Installer {
 
     BindView<View::QuestDetail, Presenter::IQuestDetailRenderer, Presenter::IQuestDetailObservable>(container);
     BindView<View::DeckSelect, Presenter::IDeckSelectRenderer, Presenter::IDeckSelectObservable>(container);
+    BindView<View::TeamSelectBridge, Presenter::ITeamSelectBridge>(container);
     container.BindEach<Presenter::QuestGenres::Pages, Presenter::QuestGenres::Shell, Presenter::Quests::Pages>();
     container.Bind<Presenter::QuestGenres, IQuestGenresRenderable>();
     container.Bind<Presenter::QuestChapters, IQuestChaptersRenderable>();
@@ -160,7 +161,7 @@ class QuestMenuInstaller final : public App::Context::Installer {
   /// The saving of what the deck selection's team editor changed, and the header while the editor's lists cover the screen.
   /// The editor's own installer, on its part of the template, binds the editor and the models that it edits.
   static void InstallDeck(Container& container) {
-    container.BindEach<Presenter::DeckSelect::TeamEditing, Presenter::HeaderUpdate>();
+    container.BindEach<Presenter::DeckSelect::TeamEditing, Presenter::DeckSelect::TeamSelect, Presenter::HeaderUpdate>();
     container.Bind<Presenter::TeamUpdate, ITeamUpdate>();
   }
 };

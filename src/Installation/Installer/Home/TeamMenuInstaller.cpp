@@ -21,10 +21,11 @@ namespace TeamUseCase = Domain::Team::UseCase;
 /// and binds, into the menu's container, the editor's views, their presenters and the models and use cases behind them.
 class TeamEditInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    BindView<TeamView::TeamDeck>(container);
-    BindView<TeamView::Team>(container);
-    BindView<TeamView::UnisonList>(container);
-    BindView<TeamView::TeamTabGroup>(container);
+    // The deck selection beside the quest menu's editor has a team view, tabs and unisons of its own.
+    BindOwnView<TeamView::TeamDeck>(container);
+    BindOwnView<TeamView::Team>(container);
+    BindOwnView<TeamView::UnisonList>(container);
+    BindOwnView<TeamView::TeamTabGroup>(container);
     BindView<TeamView::ReplacementUnits>(container);
     BindView<TeamView::EquippedGadgetSlots>(container);
     BindView<TeamView::GadgetList>(container);

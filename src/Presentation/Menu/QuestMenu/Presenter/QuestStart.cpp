@@ -34,6 +34,12 @@ void EventBonuses::Apply(const Domain::Quest::Model::Quest& quest) const {
   }
 }
 
+void EventBonuses::Apply(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) const {
+  for (const auto& slot : team.Slots()) {
+    if (const auto& unit = slot->Unit()) units_.RequestUpdateUnitEventBonus(*unit, Of(quest, unit->Profile().UnitID));
+  }
+}
+
 int EventBonuses::OfTeam(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) const {
   if (!IsEvent(quest)) return Domain::Unit::Model::Unit::NoEventBonus;
   int total = 0;
@@ -155,8 +161,8 @@ DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events,
                        Domain::Menu::QuestMenu::UseCase::QuestWarningDisplayer& warning,
                        Domain::Home::UseCase::IRecoverStaminaDisplayer& recoverStamina,
                        Domain::Menu::QuestMenu::UseCase::AutoQuestSettingDisplayer& autoSetting, const EventBonuses& bonuses,
-                       const TeamEditing& editing, App::PopupTextSystem::IPopupTextSystem& popups)
-    : view_(view), teams_(teams), bonuses_(bonuses), editing_(editing) {
+                       const TeamEditing& editing, const TeamSelect& select, App::PopupTextSystem::IPopupTextSystem& popups)
+    : view_(view), teams_(teams), bonuses_(bonuses), editing_(editing), select_(select), popups_(popups) {
   events.OnClick().Subscribe(lifetime_, [this, &start, &warning, &recoverStamina](const QuestPtr& quest) {
     if (!quest->CanStartQuest()) return recoverStamina.Do();
     const auto team = CurrentTeam();
@@ -171,18 +177,27 @@ DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events,
     autoSetting.Do(quest);
   });
   events.OnCanNotQuest().Subscribe(lifetime_, [&popups](Engine::SceneObject* at) { popups.Show(*at, EmptyTeamText); });
-  events.OnTapTeam().Subscribe(lifetime_, [this](int index) {
-    const auto& teams = teams_.TeamList();
-    if (!teams || index < 0 || index >= static_cast<int>(teams->Value().size())) return;
-    teams->SetCurrentTeam(teams->Value()[static_cast<std::size_t>(index)]);
-    view_.ShowTeams(index);
-  });
   events.OnStartEdit().Subscribe(lifetime_, [this] { StartEdit(); });
   events.OnEndEdit().Subscribe(lifetime_, [this] { EndEdit(); });
-  editing_.tabs.OnTapped().Subscribe(lifetime_, [this](int index) { ShowEditedBonus(index); });
+  events.OnChangeShowMode().Subscribe(lifetime_, [this](int mode) { view_.ChangeShowMode(mode); });
+  events.OnTappedGadgetLock().Subscribe(lifetime_, [this](Engine::SceneObject* at) {
+    using Team::Presenter::Team;
+    const auto quest =
+        select_.quests.GetQuest(Team::GadgetUnlockQuestType, Team::GadgetUnlockChapterId, Team::GadgetUnlockQuestId);
+    if (quest) popups_.Show(*at, Format("この強化項目は{0}をクリアする事で解放されます", quest->QuestFullName()));
+  });
+  // The two tab groups follow each other; each re-raises a tap only for another tab, so the echo ends there.
+  select_.bridge.TeamTabGroupObservable().OnTapped().Subscribe(lifetime_, [this](int index) {
+    SelectTeam(index);
+    editing_.tabs.ChangeTab(index);
+  });
+  editing_.tabs.OnTapped().Subscribe(lifetime_, [this](int index) {
+    ShowEditedBonus(index);
+    select_.bridge.TeamTabGroup().ChangeTab(index);
+  });
   // A save, a rename among them, shows on the deck selection at once.
   editing_.update.OnSucceeded().Subscribe(lifetime_, [this](const auto&) {
-    if (quest_) ShowCurrentTeam();
+    if (quest_) Reload();
   });
 }
 
@@ -191,17 +206,76 @@ Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
   return teams ? teams->FindCurrentTeam() : nullptr;
 }
 
+Domain::Team::Model::TeamPtr DeckSelect::TeamAt(int index) const {
+  const auto& teams = teams_.TeamList();
+  if (!teams || index < 0 || index >= static_cast<int>(teams->Value().size())) return nullptr;
+  return teams->Value()[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> DeckSelect::TeamNames() const {
+  std::vector<std::string> names;
+  if (const auto& teams = teams_.TeamList()) {
+    for (const auto& team : teams->Value()) names.push_back(team->Name());
+  }
+  return names;
+}
+
 void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   bonuses_.Apply(*quest);
   view_.Show(quest, isAuto);
   editing_.sort.SetBonusButtonActive(IsEvent(*quest));
-  ShowCurrentTeam();
+  const auto current = CurrentTeam();
+  auto& tabs = select_.bridge.TeamTabGroup();
+  // Teams are renamed in the editor, not here.
+  tabs.SetActiveEdit(false);
+  tabs.HideEdit();
+  tabs.Initialize(current ? current->ID() - 1 : 0);
+  tabs.SetTabTexts(TeamNames());
+  SetGadgetLock();
 }
 
-void DeckSelect::ShowCurrentTeam() {
-  const auto current = CurrentTeam();
-  view_.ShowTeams(current ? current->ID() - 1 : 0);
+void DeckSelect::SetGadgetLock() {
+  using Team::Presenter::Team;
+  if (select_.checkTabLock.Do(Team::GadgetUnlockQuestType, Team::GadgetUnlockChapterId, Team::GadgetUnlockQuestId)) {
+    editing_.deck.SetLockTab(true);
+    view_.SetLockTab(true);
+  } else if (!select_.checkViewdTabUnlock.Do()) {
+    // The unlock plays once, here rather than in the editor.
+    editing_.deck.SetLockTab(true);
+    view_.UnlockTab();
+  } else {
+    editing_.deck.SetLockTab(false);
+    view_.SetLockTab(false);
+  }
+}
+
+void DeckSelect::SelectTeam(int index) {
+  const auto team = TeamAt(index);
+  if (!team) return;
+  teams_.TeamList()->SetCurrentTeam(team);
+  ShowTeam(team);
+  select_.bridge.UnisonRenderer().SetUnisonList(select_.teamService.RequestGetUnisonUnitsList(*team));
+}
+
+void DeckSelect::Reload() {
+  auto& tabs = select_.bridge.TeamTabGroup();
+  tabs.Reload();
+  tabs.SetTabTexts(TeamNames());
+  if (const auto team = TeamAt(tabs.GetCurrentTabIndex())) ShowTeam(team);
+}
+
+void DeckSelect::ShowTeam(const Domain::Team::Model::TeamPtr& team) {
+  bonuses_.Apply(*quest_, *team);
+  select_.bridge.TeamRenderer().SetTeam(team, false);
+  ShowBonus(*team);
+}
+
+void DeckSelect::ShowBonus(const Domain::Team::Model::Team& team) {
+  const bool isEvent = IsEvent(*quest_);
+  const int total = bonuses_.OfTeam(*quest_, team);
+  select_.bridge.TeamRenderer().SetEventBonus(isEvent, total);
+  editing_.deck.SetEventBonus(isEvent, total);
 }
 
 void DeckSelect::StartEdit() {
@@ -216,15 +290,11 @@ void DeckSelect::StartEdit() {
 void DeckSelect::EndEdit() {
   view_.ChangeTeamEditMode(false);
   editing_.screen.Hide();
-  // The team chosen while editing is the one the quest starts with.
-  if (quest_) ShowCurrentTeam();
 }
 
 void DeckSelect::ShowEditedBonus(int index) {
-  const auto& teams = teams_.TeamList();
-  if (!quest_ || !teams || index < 0 || index >= static_cast<int>(teams->Value().size())) return;
-  const auto& team = *teams->Value()[static_cast<std::size_t>(index)];
-  editing_.deck.SetEventBonus(IsEvent(*quest_), bonuses_.OfTeam(*quest_, team));
+  const auto team = TeamAt(index);
+  if (quest_ && team) ShowBonus(*team);
 }
 
 bool DeckSelect::HasRequiredTypes(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) {

@@ -37,6 +37,8 @@ class EventBonuses {
       : units_(units), unitSort_(unitSort), event_(event) {}
 
   void Apply(const Domain::Quest::Model::Quest& quest) const;
+  /// The same for the heroes of one team.
+  void Apply(const Domain::Quest::Model::Quest& quest, const Domain::Team::Model::Team& team) const;
   /// The bonus of one hero in the quest.
   [[nodiscard]] int Of(const Domain::Quest::Model::Quest& quest, std::int64_t unitId) const;
   /// The team's sum; -1 outside a cycle event.
@@ -115,13 +117,21 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
     Unit::View::ISortRenderer& sort;
     Domain::Team::UseCase::TeamUpdate& update;
   };
+  /// The deck selection's own team view, tabs and unisons, and what they show.
+  struct TeamSelect {
+    ITeamSelectBridge& bridge;
+    const Domain::Team::UseCase::ITeamService& teamService;
+    Domain::Team::UseCase::ICheckTabLock& checkTabLock;
+    Domain::Team::UseCase::ICheckViewdTabUnlock& checkViewdTabUnlock;
+    const Domain::Quest::UseCase::IQuestService& quests;
+  };
 
   DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events, Domain::Team::Model::ITeams& teams,
              Domain::Menu::QuestMenu::UseCase::IQuestStart& start,
              Domain::Menu::QuestMenu::UseCase::QuestWarningDisplayer& warning,
              Domain::Home::UseCase::IRecoverStaminaDisplayer& recoverStamina,
              Domain::Menu::QuestMenu::UseCase::AutoQuestSettingDisplayer& autoSetting, const EventBonuses& bonuses,
-             const TeamEditing& editing, App::PopupTextSystem::IPopupTextSystem& popups);
+             const TeamEditing& editing, const TeamSelect& select, App::PopupTextSystem::IPopupTextSystem& popups);
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override { view_.Hide(); }
@@ -132,16 +142,25 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
  private:
   void StartEdit();
   void EndEdit();
-  /// Shows the current team on the deck selection's tabs and slots.
-  void ShowCurrentTeam();
-  /// The event bonus of the team at the editor's tab, on the editor's deck.
+  /// Makes the team at the tab current and shows it with its bonus and unisons.
+  void SelectTeam(int index);
+  /// Shows the team at the tab of the deck selection again, after a save.
+  void Reload();
+  /// The event bonus of the team at the editor's tab, on both team views.
   void ShowEditedBonus(int index);
+  void ShowTeam(const Domain::Team::Model::TeamPtr& team);
+  void ShowBonus(const Domain::Team::Model::Team& team);
+  void SetGadgetLock();
+  [[nodiscard]] std::vector<std::string> TeamNames() const;
+  [[nodiscard]] Domain::Team::Model::TeamPtr TeamAt(int index) const;
   [[nodiscard]] Domain::Team::Model::TeamPtr CurrentTeam() const;
 
   IDeckSelectRenderer& view_;
   Domain::Team::Model::ITeams& teams_;
   EventBonuses bonuses_;
   TeamEditing editing_;
+  TeamSelect select_;
+  App::PopupTextSystem::IPopupTextSystem& popups_;
   Domain::Quest::Model::QuestPtr quest_;
 };
 

@@ -20,6 +20,7 @@ VORLAN_COMPONENT(Rewards);
 VORLAN_COMPONENT(StageDetail);
 VORLAN_COMPONENT(QuestDetail);
 VORLAN_COMPONENT(DeckSelect);
+VORLAN_COMPONENT(TeamSelectBridge);
 
 namespace {
 
@@ -320,12 +321,36 @@ void DeckSelect::Awake() {
     autoClicked_.OnNext(quest_);
   });
   editEndButton_->OnClick().Subscribe(lifetime_, [this] { endEdit_.OnNext(); });
+  modeChangeButtons_->OnStrondMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(1); });
+  modeChangeButtons_->OnGadgetMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(2); });
+  modeChangeButtons_->OnUnisonMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(3); });
+  modeChangeButtons_->OnTappedGadgetLock().Subscribe(lifetime_, [this] { tappedGadgetLock_.OnNext(&Object()); });
+  if (teams_) {
+    teams_->OnSetTeams().Subscribe(lifetime_, [this](const Domain::Team::Model::TeamsPtr& teams) { WatchTeams(teams); });
+    WatchTeams(teams_->TeamList());
+  }
   ChangeTeamEditMode(false);
+}
+
+// After the presenter has subscribed, so that it hears the first mode.
+void DeckSelect::Start() { modeChangeButtons_->Initialize(); }
+
+void DeckSelect::WatchTeams(const Domain::Team::Model::TeamsPtr& teams) {
+  teamWatch_.Clear();
+  if (teams) teams->OnChangeMainTeam().Subscribe(teamWatch_, [this](const auto&) { UpdateStartButton(); });
+  UpdateStartButton();
 }
 
 void DeckSelect::ChangeTeamEditMode(bool isEdit) {
   deckSelectObject_->SetActive(!isEdit);
   deckEditObject_->SetActive(isEdit);
+}
+
+void DeckSelect::ChangeShowMode(int mode) {
+  const bool isTeam = mode == 1 || mode == 2;
+  if (isTeam) team_->ChangeShowMode(mode == 1);
+  teamObject_->SetActive(isTeam);
+  unisonListObject_->SetActive(!isTeam);
 }
 
 Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
@@ -340,6 +365,8 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
   costText_->SetText(Format("{0}", quest->Cost));
   limitBox_->SetActive(quest->HasEndDateTime());
+  if (quest->HasEndDateTime() && gameTime_)
+    limitText_->SetText(App::Extensions::GetRestTimeText(quest->EndDateTime, gameTime_->Now()));
   autoBattleButton_->Object().SetActive(isAuto);
   // Opening always leaves editing, which saves what is pending.
   endEdit_.OnNext();
@@ -348,30 +375,7 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
 
 void DeckSelect::UpdateStartButton() {
   const auto team = CurrentTeam();
-  clickBtnDisableObj_->SetActive(!team || team->IsEmpty());
-}
-
-void DeckSelect::ShowTeams(int currentTeamIndex) {
-  teamWatch_.Clear();
-  teamTabs_->DestroyChildren();
-  const auto& teams = teams_ ? teams_->TeamList() : nullptr;
-  if (!teams) return;
-  for (std::size_t i = 0; i < teams->Value().size(); ++i) {
-    auto& tab = teamTab_->Instantiate<Engine::Button>(*teamTabs_);
-    tab.Object().SetName(Format("TeamTab{0}", i + 1));
-    auto& look = tab.Object().Require<Common::View::Tab>();
-    look.SetText(Format("{0}", i + 1));
-    look.ChangeSelected(static_cast<int>(i) == currentTeamIndex);
-    tab.OnClick().Subscribe(teamWatch_, [this, i] { tappedTeam_.OnNext(static_cast<int>(i)); });
-  }
-  teams->OnChangeMainTeam().Subscribe(teamWatch_, [this](const auto&) { UpdateStartButton(); });
-  const auto team = CurrentTeam();
-  teamNameText_->SetText(team ? team->Name() : std::string());
-  const auto& slots = team ? team->Slots() : std::vector<Domain::Team::Model::SlotPtr>{};
-  for (std::size_t i = 0; i < unitIcons_.size(); ++i) {
-    unitIcons_[i].SetUnit(i < slots.size() ? slots[i]->Unit() : nullptr);
-  }
-  UpdateStartButton();
+  clickBtnDisableObj_->SetActive(!quest_ || !team || team->IsEmpty());
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

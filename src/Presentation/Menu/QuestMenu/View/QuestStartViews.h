@@ -19,6 +19,7 @@
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/View/QuestMission.h"
+#include "Presentation/Team/View/TeamViews.h"
 #include "Presentation/Unit/View/EnemyWidgets.h"
 #include "Presentation/Unit/View/UnitIcon.h"
 
@@ -231,17 +232,22 @@ class QuestDetail final : public Engine::Component,
   Subject<Engine::SceneObject*> canNotAuto_, canNotSkip_;
 };
 
-/// The last page before a battle: the quest in short, the teams as tabs, and the start.
+/// The last page before a battle: the quest in short, the teams as tabs with the chosen team, and the start.
 class DeckSelect final : public Engine::Component,
                          public Presenter::IDeckSelectRenderer,
                          public Presenter::IDeckSelectObservable {
  public:
-  void Construct(Domain::Team::Model::ITeams& teams) { teams_ = &teams; }
+  void Construct(Domain::Team::Model::ITeams& teams, App::Time::IGameTime& gameTime) {
+    teams_ = &teams;
+    gameTime_ = &gameTime;
+  }
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override { Object().SetActive(false); }
-  void ShowTeams(int currentTeamIndex) override;
   void ChangeTeamEditMode(bool isEdit) override;
+  void ChangeShowMode(int mode) override;
+  void SetLockTab(bool isActive) override { modeChangeButtons_->SetLockTab(isActive); }
+  void UnlockTab() override { modeChangeButtons_->UnlockTab(); }
 
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return clicked_; }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnAutoClick() const override { return autoClicked_; }
@@ -250,10 +256,14 @@ class DeckSelect final : public Engine::Component,
   [[nodiscard]] Stream<> OnBackHome() const override { return homeButton_->OnClick(); }
   [[nodiscard]] Stream<> OnStartEdit() const override { return editStartButton_->OnClick(); }
   [[nodiscard]] Stream<> OnEndEdit() const override { return endEdit_; }
-  [[nodiscard]] Stream<int> OnTapTeam() const override { return tappedTeam_; }
+  [[nodiscard]] Stream<int> OnChangeShowMode() const override { return showModeChanged_; }
+  [[nodiscard]] Stream<Engine::SceneObject*> OnTappedGadgetLock() const override { return tappedGadgetLock_; }
 
  private:
   void Awake() override;
+  void Start() override;
+  /// Follows the current team of whichever team list is set, for the start button's overlay.
+  void WatchTeams(const Domain::Team::Model::TeamsPtr& teams);
   [[nodiscard]] Domain::Team::Model::TeamPtr CurrentTeam() const;
   void UpdateStartButton();
 
@@ -272,17 +282,32 @@ class DeckSelect final : public Engine::Component,
   Engine::Ref<Engine::SceneObject> deckSelectObject_{this, "deckSelectObject"};
   Engine::Ref<Engine::SceneObject> deckEditObject_{this, "deckEditObject"};
   Engine::Ref<Engine::SceneObject> clickBtnDisableObj_{this, "clickBtnDisableObj"};
-  Engine::Ref<Engine::SceneObject> teamTabs_{this, "teamTabs"};
-  Engine::TemplateRef teamTab_{this, "teamTab"};
-  Engine::RefList<Unit::View::UnitIcon> unitIcons_{this, "unitIcons"};
-  Engine::Ref<Engine::Label> teamNameText_{this, "teamNameText"};
+  Engine::Ref<Engine::SceneObject> teamObject_{this, "teamObject"};
+  Engine::Ref<Engine::SceneObject> unisonListObject_{this, "unisonListObject"};
+  Engine::Ref<Team::View::ModeChangeButtons> modeChangeButtons_{this, "modeChangeButtons"};
+  Engine::Ref<Team::View::Team> team_{this, "team"};
   Domain::Team::Model::ITeams* teams_ = nullptr;
+  App::Time::IGameTime* gameTime_ = nullptr;
   Domain::Quest::Model::QuestPtr quest_;
   Lifetime teamWatch_;
   Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
-  Subject<Engine::SceneObject*> canNotQuest_;
+  Subject<Engine::SceneObject*> canNotQuest_, tappedGadgetLock_;
   Subject<> endEdit_;
-  Subject<int> tappedTeam_;
+  Subject<int> showModeChanged_;
+};
+
+/// Hands the deck selection's own team view, tabs and unison list, which sit beside the team editor's, to its presenter.
+class TeamSelectBridge final : public Engine::Component, public Presenter::ITeamSelectBridge {
+ public:
+  [[nodiscard]] Team::View::Team& TeamRenderer() const override { return *deckSelectTeam_; }
+  [[nodiscard]] Team::View::TeamTabGroup& TeamTabGroup() const override { return *deckSelectTeamTabGroup_; }
+  [[nodiscard]] Team::View::TeamTabGroup& TeamTabGroupObservable() const override { return *deckSelectTeamTabGroup_; }
+  [[nodiscard]] Team::View::UnisonList& UnisonRenderer() const override { return *deckSelectUnisonList_; }
+
+ private:
+  Engine::Ref<Team::View::Team> deckSelectTeam_{this, "deckSelectTeam"};
+  Engine::Ref<Team::View::TeamTabGroup> deckSelectTeamTabGroup_{this, "deckSelectTeamTabGroup"};
+  Engine::Ref<Team::View::UnisonList> deckSelectUnisonList_{this, "deckSelectUnisonList"};
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

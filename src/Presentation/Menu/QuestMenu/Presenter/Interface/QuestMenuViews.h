@@ -8,6 +8,11 @@
 namespace Vorlan::Engine {
 class SceneObject;
 }  // namespace Vorlan::Engine
+namespace Vorlan::Presentation::Team::View {
+class Team;
+class TeamTabGroup;
+class UnisonList;
+}  // namespace Vorlan::Presentation::Team::View
 
 /// What the quest menu's presenters ask of its pages, and hear from them.
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
@@ -111,10 +116,13 @@ class IDeckSelectRenderer {
   virtual ~IDeckSelectRenderer() = default;
   virtual void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) = 0;
   virtual void Hide() = 0;
-  /// Shows the team with the current team's tab chosen.
-  virtual void ShowTeams(int currentTeamIndex) = 0;
   /// Shows the team editor in place of the deck selection's own layout, or the other way round.
   virtual void ChangeTeamEditMode(bool isEdit) = 0;
+  /// 1 shows the team's units with their statuses, 2 with their gadgets, 3 the unisons that the team activates.
+  virtual void ChangeShowMode(int mode) = 0;
+  virtual void SetLockTab(bool isActive) = 0;
+  /// Plays the opening of the gadget way's lock.
+  virtual void UnlockTab() = 0;
 };
 
 class IDeckSelectObservable {
@@ -127,8 +135,19 @@ class IDeckSelectObservable {
   [[nodiscard]] virtual Stream<> OnBackHome() const = 0;
   [[nodiscard]] virtual Stream<> OnStartEdit() const = 0;
   [[nodiscard]] virtual Stream<> OnEndEdit() const = 0;
-  /// The index of the tab of the team that the player picked.
-  [[nodiscard]] virtual Stream<int> OnTapTeam() const = 0;
+  /// 1 units, 2 gadgets, 3 unisons.
+  [[nodiscard]] virtual Stream<int> OnChangeShowMode() const = 0;
+  [[nodiscard]] virtual Stream<Engine::SceneObject*> OnTappedGadgetLock() const = 0;
+};
+
+/// Hands the deck selection's own team view, team tabs and unison list to its presenter.
+class ITeamSelectBridge {
+ public:
+  virtual ~ITeamSelectBridge() = default;
+  [[nodiscard]] virtual Team::View::Team& TeamRenderer() const = 0;
+  [[nodiscard]] virtual Team::View::TeamTabGroup& TeamTabGroup() const = 0;
+  [[nodiscard]] virtual Team::View::TeamTabGroup& TeamTabGroupObservable() const = 0;
+  [[nodiscard]] virtual Team::View::UnisonList& UnisonRenderer() const = 0;
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter
