@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "Domain/Menu/ShopMenu/UseCase/ExchangeItem.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Engine/Storage/Preferences.h"
@@ -205,6 +207,42 @@ TEST(ExchangeShops, AUnitCoinBalanceReachesEveryUnitCoinLineupAndAGachaPointOneO
   unitCoins.PointAmount = 0;
   shops.UpdateExchangeShopItem(unitCoins);
   EXPECT_EQ(shops.UnitPointShops[0].PointAmount, 400U) << "an unknown lineup changes nothing";
+}
+
+TEST(ExchangeConfirmation, TheAmountIsBoundByWhatIsLeftOrElseByWhatTheBalancePaysFor) {
+  struct Case {
+    const char* name;
+    std::uint64_t points;
+    int cost;
+    int remaining;
+    int bound;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"no limit: 1000 points at 300", 1000, 300, -1, 3},
+           {"a limit above what the points pay for", 300, 300, 2, 2},
+           {"nothing left", 5000, 300, 0, 0},
+           {"too few points for one", 299, 300, -1, 0},
+           {"a free offer without a limit", 1000, 0, -1, 0},
+           {"a balance beyond an int", std::uint64_t{1} << 40, 1, -1, std::numeric_limits<int>::max()},
+       }) {
+    Model::ExchangeShop shop;
+    shop.PointAmount = c.points;
+    Model::ExchangeShopItem offer;
+    offer.CostAmount = c.cost;
+    offer.RemainingPurchaseCount = c.remaining;
+    EXPECT_EQ(Model::ExchangeAmountBound(shop, offer), c.bound) << c.name;
+  }
+}
+
+TEST(ExchangeConfirmation, ABalanceShortOfTheCostShowsTheShortfallAndRefusesTheExchange) {
+  const auto enough = Model::AfterPoint(300, 300);
+  EXPECT_EQ(enough.Left, 0);
+  EXPECT_TRUE(enough.CanExchange);
+  const auto shortBy = Model::AfterPoint(300, 600);
+  EXPECT_EQ(shortBy.Left, -300);
+  EXPECT_FALSE(shortBy.CanExchange);
+  EXPECT_EQ(Model::AfterPoint(0, std::numeric_limits<std::uint64_t>::max()).Left, -std::numeric_limits<std::int64_t>::max())
+      << "held, not wrapped round";
 }
 
 TEST_F(ShopOpening, ANormalOpeningRebuildsTheTabsOnlyWhenComingFromElsewhereAndOpensTheNamedEntry) {

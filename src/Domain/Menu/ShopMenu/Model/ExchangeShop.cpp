@@ -1,6 +1,7 @@
 #include "Domain/Menu/ShopMenu/Model/ExchangeShop.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Vorlan::Domain::Menu::ShopMenu::Model {
@@ -60,6 +61,19 @@ void ExchangeShops::UpdateExchangeShopItem(const ExchangeShop& updated) {
   } else {
     shop->PointAmount = updated.PointAmount;
   }
+}
+
+int ExchangeAmountBound(const ExchangeShop& shop, const ExchangeShopItem& offer) {
+  constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (offer.RemainingPurchaseCount >= 0) return offer.RemainingPurchaseCount;
+  if (offer.CostAmount <= 0) return 0;
+  return static_cast<int>(std::min(shop.PointAmount / static_cast<std::uint64_t>(offer.CostAmount), most));
+}
+
+ExchangeAfterPoint AfterPoint(std::uint64_t point, std::uint64_t needPoint) {
+  constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (point >= needPoint) return {static_cast<std::int64_t>(std::min(point - needPoint, most)), true};
+  return {-static_cast<std::int64_t>(std::min(needPoint - point, most)), false};
 }
 
 ExchangeShopItems ExchangeShopFilter::Sort(ExchangeShopItems offers) const {

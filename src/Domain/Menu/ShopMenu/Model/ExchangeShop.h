@@ -57,6 +57,17 @@ struct ExchangeShop {
   [[nodiscard]] bool HasPeriod() const { return EndDate.has_value(); }
 };
 
+/// The most of an offer that one confirmation lets the player choose: what is left of a limited offer, else what the lineup's
+/// balance pays for (none for an offer that costs nothing), held to what an `int` holds.
+[[nodiscard]] int ExchangeAmountBound(const ExchangeShop& shop, const ExchangeShopItem& offer);
+
+/// The balance after paying `needPoint` out of `point`: negative when it does not suffice, and then no exchange.
+struct ExchangeAfterPoint {
+  std::int64_t Left = 0;
+  bool CanExchange = false;
+};
+[[nodiscard]] ExchangeAfterPoint AfterPoint(std::uint64_t point, std::uint64_t needPoint);
+
 struct ExchangeShops {
   std::vector<ExchangeShop> GachaPointShops;
   std::vector<ExchangeShop> UnitPointShops;
