@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Core/Json.h"
+#include "Data/Api/Response/MasterResponses.h"
+#include "Data/DataStore/Master/QuestRows.h"
+#include "Data/DataStore/Master/QuestTables.h"
+#include "Data/DataStore/Master/UnitTables.h"
+#include "Domain/Unit/Model/MockOutGameDeck.h"
+
+namespace Vorlan::Debug::InGame::Settings {
+
+/// Master rows that a developer wrote by hand, handed to tables as a server's answer would be: one list of rows under each
+/// table's own name.
+class DebugMasterResponseData {
+ public:
+  /// Sets the rows of the table `Table`, replacing any that it had here.
+  template <class Table, class Row = typename Table::Data>
+  void SetRows(const std::vector<Row>& rows) {
+    data_.insert_or_assign(std::string(Table().GetTableName()), Json::Parse<Json::Value>(Json::Write(rows)));
+  }
+
+  /// Replaces the table's rows with those held under its name; a table that has none here ends up empty.
+  void ImportInto(Data::DataStore::Master::IMasterTable& table) const;
+
+  [[nodiscard]] const Data::Api::Response::MasterResponseData& Tables() const { return data_; }
+
+ private:
+  Data::Api::Response::MasterResponseData data_;
+};
+
+/// A deck described unit by unit, for starting a battle scene without a player's team.
+struct CustomDeck {
+  using AllyMaster = Domain::Unit::Model::MockOutGameDeckUnitCreator::Values;
+
+  bool use = false;
+  std::vector<AllyMaster> allyMasters = std::vector<AllyMaster>(10);
+
+  /// The described units, with placeholder profiles and skills.
+  [[nodiscard]] std::vector<std::shared_ptr<const Domain::Unit::Model::IOutGameDeckUnit>> Units() const;
+  /// Each unit in a slot of its own, without gadgets.
+  [[nodiscard]] std::vector<Domain::Unit::Model::OutGameDeckSlot> Slots() const;
+  /// The custom deck is switched off: a battle always takes the deck of the record that started it.
+  [[nodiscard]] bool Use() const { return false; }
+};
+
+/// Enemies and a quest written by hand, for trying a wave plan without the server's master data.
+struct CustomEnemyOrders {
+  bool use = false;
+  std::vector<Data::DataStore::Master::UnitEnemyRow> unitEnemies;
+  std::vector<Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main>> mainQuests;
+  std::vector<Data::DataStore::Master::QuestStageGroupRow> mainQuestStageGroups;
+
+  /// Each gives a fresh table that holds only the rows above.
+  [[nodiscard]] Data::DataStore::Master::UnitEnemies UnitEnemies() const;
+  [[nodiscard]] Data::DataStore::Master::MainQuests MainQuests() const;
+  [[nodiscard]] Data::DataStore::Master::MainQuestStageGroups MainQuestStageGroups() const;
+  /// The custom orders are switched off: a battle always takes the waves of its own quest.
+  [[nodiscard]] bool Use() const { return false; }
+};
+
+/// The development settings of the battle's set-up.
+struct InGameSettings {
+  std::optional<CustomDeck> customDeck;
+  std::optional<CustomEnemyOrders> customEnemyOrders;
+
+  [[nodiscard]] const CustomDeck* Deck() const { return customDeck ? &*customDeck : nullptr; }
+  [[nodiscard]] const CustomEnemyOrders* EnemyOrders() const { return customEnemyOrders ? &*customEnemyOrders : nullptr; }
+
+  /// The deck that a battle takes: the custom one only where it is present and in use, otherwise the record's.
+  [[nodiscard]] std::vector<Domain::Unit::Model::OutGameDeckSlot> DeckSlots(
+      const Domain::Unit::Model::IOutGameDeck* recordDeck) const;
+};
+
+}  // namespace Vorlan::Debug::InGame::Settings

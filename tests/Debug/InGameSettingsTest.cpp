@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "Debug/InGame/Settings/InGameSettings.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Debug::InGame::Settings;
+using Data::DataStore::Master::UnitEnemyRow;
+
+CustomDeck TwoHeroDeck() {
+  CustomDeck deck;
+  deck.use = true;
+  deck.allyMasters.assign(2, {});
+  deck.allyMasters[0].UnitId = "901";
+  deck.allyMasters[0].Level = 7;
+  deck.allyMasters[1].UnitId = "902";
+  deck.allyMasters[1].Cost = 12;
+  return deck;
+}
+
+TEST(DevelopmentBattleSettings, ABattleTakesTheRecordsDeckEvenWhenTheCustomDeckIsSwitchedOn) {
+  const Domain::Unit::Model::MockOutGameDeck record;
+  const auto expected = record.DeckSlots();
+  ASSERT_FALSE(expected.empty());
+
+  InGameSettings withDeck;
+  withDeck.customDeck = TwoHeroDeck();
+  const InGameSettings none;
+  for (const InGameSettings* settings : {static_cast<const InGameSettings*>(&withDeck), &none}) {
+    const auto slots = settings->DeckSlots(&record);
+    ASSERT_EQ(slots.size(), expected.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(slots[i].DeckUnit, expected[i].DeckUnit) << i;
+  }
+  EXPECT_TRUE(withDeck.DeckSlots(nullptr).empty());
+  EXPECT_FALSE(withDeck.Deck()->Use());
+  EXPECT_EQ(none.Deck(), nullptr);
+  EXPECT_EQ(none.EnemyOrders(), nullptr);
+}
+
+TEST(DevelopmentBattleSettings, ACustomDeckMakesOneGadgetFreeSlotPerDescribedUnit) {
+  EXPECT_EQ(CustomDeck().Slots().size(), 10U);
+
+  const auto slots = TwoHeroDeck().Slots();
+  ASSERT_EQ(slots.size(), 2U);
+  EXPECT_EQ(slots[0].DeckUnit->TotalStatus().UnitId(), "901");
+  EXPECT_EQ(slots[0].DeckUnit->TotalStatus().Level(), 7);
+  EXPECT_EQ(slots[1].DeckUnit->TotalStatus().UnitId(), "902");
+  EXPECT_EQ(slots[1].DeckUnit->TotalStatus().Cost(), 12);
+  for (const auto& slot : slots) EXPECT_TRUE(slot.DeckGadgets.empty());
+}
+
+TEST(DevelopmentBattleSettings, CustomEnemyOrdersFillFreshTablesWithTheirOwnRowsOnly) {
+  CustomEnemyOrders orders;
+  orders.use = true;
+  orders.unitEnemies = {UnitEnemyRow{.UnitEnemyId = 5, .Name = "Slime"}, UnitEnemyRow{.UnitEnemyId = 2, .Name = "Bat"}};
+  orders.mainQuestStageGroups.resize(1);
+  orders.mainQuestStageGroups[0].QuestStageGroupId = 3;
+  orders.mainQuestStageGroups[0].Wave = 2;
+
+  const auto enemies = orders.UnitEnemies();
+  ASSERT_EQ(enemies.GetList().size(), 2U);
+  EXPECT_EQ(enemies.GetList()[0]->Name, "Slime");
+  ASSERT_NE(enemies.GetData(std::int64_t{2}), nullptr);
+  EXPECT_EQ(enemies.GetData(std::int64_t{2})->Name, "Bat");
+  const auto groups = orders.MainQuestStageGroups();
+  ASSERT_EQ(groups.GetList().size(), 1U);
+  EXPECT_EQ(groups.GetList()[0]->Wave, 2);
+  EXPECT_TRUE(orders.MainQuests().GetList().empty());
+  EXPECT_FALSE(orders.Use());
+}
+
+TEST(DevelopmentBattleSettings, HandWrittenRowsReplaceWhatATableHeld) {
+  DebugMasterResponseData response;
+  response.SetRows<Data::DataStore::Master::UnitEnemies>({UnitEnemyRow{.UnitEnemyId = 1}, UnitEnemyRow{.UnitEnemyId = 4}});
+  response.SetRows<Data::DataStore::Master::UnitEnemies>({UnitEnemyRow{.UnitEnemyId = 9}});
+  EXPECT_EQ(response.Tables().size(), 1U);
+  EXPECT_TRUE(response.Tables().contains("UnitEnemies"));
+
+  Data::DataStore::Master::UnitEnemies enemies;
+  enemies.ImportJson(R"([{"UnitEnemyId":3},{"UnitEnemyId":6}])");
+  response.ImportInto(enemies);
+  ASSERT_EQ(enemies.GetList().size(), 1U);
+  EXPECT_EQ(enemies.GetList()[0]->UnitEnemyId, 9);
+
+  // A table that the response says nothing of is emptied, as a server's answer of no rows would leave it.
+  Data::DataStore::Master::MainQuests quests;
+  quests.ImportJson(R"([{"ChapterId":1,"QuestId":1}])");
+  ASSERT_EQ(quests.GetList().size(), 1U);
+  response.ImportInto(quests);
+  EXPECT_TRUE(quests.GetList().empty());
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
