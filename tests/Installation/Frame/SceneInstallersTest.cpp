@@ -1,0 +1,58 @@
+#include "App/Context/Context.h"
+#include "App/SceneManager/HandOver.h"
+#include "Domain/SceneDTO/ToHomeDTO.h"
+#include "Support/GameTest.h"
+
+namespace Vorlan::Installation {
+namespace {
+
+using App::Scene;
+using App::Context::Context;
+using App::SceneManager::HandOver;
+using App::SceneManager::ISceneSystem;
+using Domain::SceneDTO::ToHomeDTO;
+
+/// The game's own scenes, with their own installers, as they are built from the shipped content.
+class SceneInstallers : public Testing::GameTest {
+ protected:
+  void Finish() {
+    ASSERT_TRUE(robot_.StepUntil([this] { return !scenes_.IsLoading(); }));
+  }
+  void Load(Scene scene) {
+    scenes_.LoadScene(scene);
+    Finish();
+  }
+  /// The container of the scene now shown.
+  static Container& SceneContainer() {
+    for (Engine::SceneObject* root : Engine::Stage::Current().ActiveScene().Roots()) {
+      if (Container* container = Context::ContainerOf(*root)) return *container;
+    }
+    throw std::logic_error("the scene has no container");
+  }
+
+  ISceneSystem& scenes_ = Get<ISceneSystem>();
+};
+
+TEST_F(SceneInstallers, EveryBindingOfEachSceneResolves) {
+  for (const auto& [scene, name] :
+       {std::pair{Scene::Splash, "Splash"}, {Scene::Title, "Title"}, {Scene::Home, "Home"}, {Scene::Scenario, "Scenario"}}) {
+    SCOPED_TRACE(name);
+    Load(scene);
+    ASSERT_EQ(scenes_.SceneName(), name);
+    EXPECT_NO_THROW(SceneContainer().Verify());
+  }
+}
+
+TEST_F(SceneInstallers, HomeHasExactlyOneHandOverRecord) {
+  Load(Scene::Home);
+  EXPECT_EQ(SceneContainer().Resolve<ToHomeDTO>(), ToHomeDTO{}) << "reached without a hand-over";
+
+  const ToHomeDTO from{
+      .QuestType = static_cast<Domain::Master::Model::QuestType>(9), .ChapterID = 3, .QuestID = 2, .IsScenarioBook = true};
+  Get<HandOver>().LoadScene(Scene::Home, from);
+  Finish();
+  EXPECT_EQ(SceneContainer().Resolve<ToHomeDTO>(), from) << "the one handed over, not a second";
+}
+
+}  // namespace
+}  // namespace Vorlan::Installation
