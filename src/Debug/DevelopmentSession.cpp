@@ -2,6 +2,7 @@
 // scene gets the frame-rate monitor and, over its battles, the battle's tools; one that started as a player does gets neither.
 
 #include "App/SceneManager/ContainerSceneManager.h"
+#include "Debug/InGame/Settings/InGameSettings.h"
 #include "Debug/Tools/FpsMonitor.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
@@ -15,6 +16,10 @@ void AddTools(Engine::Scene& scene) {
   Engine::Stage& stage = Engine::Stage::Current();
   if (!stage.PersistentScene().FindComponent<Tools::FpsMonitor>(Engine::Inactive::Include)) {
     stage.PersistentScene().Adopt(Engine::Template::Load("Debug/FpsMonitor")->Root().Clone());
+  }
+  if (scene.Name() == "InGameSetup") {
+    // Its installer runs after the set-up's own, which the scene lists first.
+    scene.Adopt(Engine::SceneObject::CreateDormant("InGameSettings")).AddComponent<InGame::Settings::InGameSettingsInstaller>();
   }
   if (scene.Name() == "InGame") scene.Adopt(Engine::Template::Load("InGame/DebugOverlay")->Root().Clone());
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Core/FrameLoop.h"
 #include "Debug/InGame/Settings/InGameSettings.h"
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Flow/InGameTime.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -36,6 +39,24 @@ TEST(DevelopmentBattleSettings, ABattleTakesTheRecordsDeckEvenWhenTheCustomDeckI
   EXPECT_FALSE(withDeck.Deck()->Use());
   EXPECT_EQ(none.Deck(), nullptr);
   EXPECT_EQ(none.EnemyOrders(), nullptr);
+}
+
+TEST(DevelopmentBattleSettings, TheSetUpKeepsTheDeckThatItBoundAndOffersTheSettings) {
+  namespace Battle = Domain::InGame::Model;
+  const Domain::Unit::Model::MockOutGameDeck record;
+  FrameLoop loop;
+  Container container;
+  container.Bind<Battle::InGameTime, Battle::IInGameTime>(0.0F, 0.0F, 1.0F);
+  container.Bind<Battle::Deck, Battle::IDeck>(record.DeckSlots());
+  auto object = Engine::SceneObject::CreateDormant("InGameSettings");
+  auto& installer = object->AddComponent<InGameSettingsInstaller>();
+  installer.settings.customDeck = TwoHeroDeck();
+
+  installer.InstallBindings(container);
+  container.Start();
+  EXPECT_EQ(container.Resolve<Battle::IDeck>().DeckUnits().size(), record.DeckSlots().size());
+  ASSERT_NE(container.Resolve<InGameSettings>().Deck(), nullptr);
+  EXPECT_EQ(container.Resolve<InGameSettings>().Deck()->allyMasters.size(), 2U);
 }
 
 TEST(DevelopmentBattleSettings, ACustomDeckMakesOneGadgetFreeSlotPerDescribedUnit) {

@@ -1,5 +1,8 @@
 #include "Debug/InGame/Settings/InGameSettings.h"
 
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Flow/InGameTime.h"
+
 namespace Vorlan::Debug::InGame::Settings {
 
 void DebugMasterResponseData::ImportInto(Data::DataStore::Master::IMasterTable& table) const {
@@ -49,6 +52,16 @@ std::vector<Domain::Unit::Model::OutGameDeckSlot> InGameSettings::DeckSlots(
     const Domain::Unit::Model::IOutGameDeck* recordDeck) const {
   if (const CustomDeck* deck = Deck(); deck && deck->Use()) return deck->Slots();
   return recordDeck ? recordDeck->DeckSlots() : std::vector<Domain::Unit::Model::OutGameDeckSlot>();
+}
+
+VORLAN_COMPONENT(InGameSettingsInstaller);
+
+void InGameSettingsInstaller::InstallBindings(Container& container) {
+  container.BindValue(settings);
+  if (const CustomDeck* deck = settings.Deck(); deck && deck->Use()) {
+    container.Unbind<Domain::InGame::Model::IDeck>();
+    container.Bind<Domain::InGame::Model::Deck, Domain::InGame::Model::IDeck>(deck->Slots());
+  }
 }
 
 }  // namespace Vorlan::Debug::InGame::Settings

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "App/Context/Context.h"
 #include "Core/Json.h"
 #include "Data/Api/Response/MasterResponses.h"
 #include "Data/DataStore/Master/QuestRows.h"
@@ -73,6 +74,15 @@ struct InGameSettings {
   /// The deck that a battle takes: the custom one only where it is present and in use, otherwise the record's.
   [[nodiscard]] std::vector<Domain::Unit::Model::OutGameDeckSlot> DeckSlots(
       const Domain::Unit::Model::IOutGameDeck* recordDeck) const;
+};
+
+/// Added by a development session to the battle's set-up, after the set-up's own installer: it offers the development settings
+/// and puts the custom deck in place of the record's where that deck is in use.
+class InGameSettingsInstaller final : public App::Context::Installer {
+ public:
+  void InstallBindings(Container& container) override;
+
+  InGameSettings settings;
 };
 
 }  // namespace Vorlan::Debug::InGame::Settings
