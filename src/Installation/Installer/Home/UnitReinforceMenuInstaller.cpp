@@ -1,7 +1,6 @@
 #include "App/Context/Context.h"
 #include "Domain/Unit/UseCase/UnitDisplayers.h"
 #include "Installation/Installer/PlayerMenuInstaller.h"
-#include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 
@@ -12,13 +11,6 @@ namespace {
 namespace Presenter = Presentation::Menu::UnitReinforceMenu::Presenter;
 namespace View = Presentation::Menu::UnitReinforceMenu::View;
 using namespace Domain::Menu::UnitReinforceMenu::UseCase;
-
-/// Tells the player that the list of a unison's units is not part of this build, until a screen binds it.
-struct AbsentUnisonUnitList final : Domain::Unit::UseCase::IUnisonUnitListRenderable {
-  explicit AbsentUnisonUnitList(Presentation::Home::View::ComingSoon& comingSoon) : notice(comingSoon) {}
-  void Render(std::shared_ptr<Domain::Unit::Model::ModalUnisonUnitListParameters>) override { notice.Show(); }
-  Presentation::Home::View::ComingSoon& notice;
-};
 
 /// The reinforcement menu: the list of units, the screen of one, its four tabs and their confirmations.
 class UnitReinforceMenuInstaller final : public App::Context::Installer {
@@ -43,8 +35,6 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::UnitSelect, IUnitSelectRenderable, Domain::Unit::UseCase::ISortButton>();
     Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
     container.Bind<Domain::Unit::UseCase::UnitArousalInfoDisplayer>();
-    if (!container.Has<Domain::Unit::UseCase::IUnisonUnitListRenderable>())
-      container.Bind<AbsentUnisonUnitList, Domain::Unit::UseCase::IUnisonUnitListRenderable>();
     InstallUnitReinforceDomain(container);
     container.BindEach<Presenter::UnitLevelUpButtons, Presenter::SkillLevelUpButton, Presenter::ClassLevelUpButton,
                        Presenter::UnitDetail>();

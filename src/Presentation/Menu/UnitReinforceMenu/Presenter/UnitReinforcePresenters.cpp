@@ -41,7 +41,8 @@ UnitReinforce::UnitReinforce(const UseCase::IUnitReinforceService& service, Mode
                              View::IUnitReinforceRenderer& view, View::IUnitDetailRenderer& detail,
                              UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs,
                              UseCase::ICheckTabLock& checkLock, UseCase::ICheckViewdTabUnlock& checkViewed,
-                             App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests)
+                             App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests,
+                             Domain::Unit::UseCase::IUnitVisualDisplayer& visual)
     : service_(service),
       levelUp_(levelUp),
       skillLevelUp_(skillLevelUp),
@@ -56,6 +57,7 @@ UnitReinforce::UnitReinforce(const UseCase::IUnitReinforceService& service, Mode
       quests_(quests) {
   tabs.OnTapped().Subscribe(lifetime_, [this](int index) { view_.ChangeView(index); });
   tabs.OnTappedLock().Subscribe(lifetime_, [this](int index) { TellLock(index); });
+  view.OnOpenUnitVisual().Subscribe(lifetime_, [&visual](const UnitPtr& unit) { visual.Do(unit); });
 }
 
 void UnitReinforce::Show(const UnitPtr& unit) {
@@ -143,10 +145,15 @@ void UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Comp
   view_.StartRoutine(view_.LevelUp(model, isLevelUp, std::move(onFinish)));
 }
 
-SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model) : view_(view), model_(model) {
+SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model,
+                           Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo)
+    : view_(view), model_(model) {
   view.OnSkillTab().Subscribe(lifetime_, [this](int index) {
     currentIndex_ = index;
     UpdateView();
+  });
+  view.OnSkillInfo().Subscribe(lifetime_, [this, &skillInfo](const Domain::Unit::Model::Skill& skill) {
+    if (model_.Unit()) skillInfo.Do(model_.Unit()->Profile().UnitID, skill.SkillType);
   });
   view.SetLevelUpModel(model);
 }
@@ -186,8 +193,12 @@ void SkillLevelUpButton::Confirm() {
 }
 
 ClassLevelUp::ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model,
-                           const UseCase::IUnitReinforceService& service)
-    : view_(view), model_(model), service_(service) {}
+                           const UseCase::IUnitReinforceService& service,
+                           Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo)
+    : view_(view), model_(model), service_(service) {
+  view.OnClassDetail().Subscribe(
+      lifetime_, [&classInfo](const UnitPtr& unit) { classInfo.Do(unit->Profile().UnitID, unit->RarityStatus().Rarity()); });
+}
 
 ClassLevelUpButton::ClassLevelUpButton(View::IClassLevelUpRenderer& view, const Model::IClassLevelUp& model,
                                        UseCase::IClassLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
@@ -252,9 +263,12 @@ void ClassLevelUpButton::Confirm() {
 }
 
 UnitDetail::UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
-                       View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal) {
+                       View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal,
+                       Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo) {
   tabs.OnTapped().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
   status.OnArousalDetail().Subscribe(lifetime_, [&arousal](std::int64_t unitId) { arousal.Do(unitId); });
+  status.OnInformation().Subscribe(
+      lifetime_, [&classInfo](const UnitPtr& unit) { classInfo.Do(unit->Profile().UnitID, unit->RarityStatus().Rarity()); });
 }
 
 }  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter

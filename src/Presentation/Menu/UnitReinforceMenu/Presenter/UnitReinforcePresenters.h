@@ -5,6 +5,7 @@
 #include "Domain/Menu/UnitReinforceMenu/UseCase/Reinforce.h"
 #include "Domain/Menu/UnitReinforceMenu/UseCase/UnitReinforceMenu.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
+#include "Domain/Unit/UseCase/UnitDisplayers.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Domain/User/Model/Wallet.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
@@ -48,7 +49,7 @@ class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Sub
                 Model::IClassLevelUp& classLevelUp, View::IUnitReinforceRenderer& view, View::IUnitDetailRenderer& detail,
                 UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
                 UseCase::ICheckViewdTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
-                const Domain::Quest::UseCase::IQuestService& quests);
+                const Domain::Quest::UseCase::IQuestService& quests, Domain::Unit::UseCase::IUnitVisualDisplayer& visual);
 
   void Show(const UnitPtr& unit) override;
   void Hide() override { view_.Hide(); }
@@ -99,7 +100,8 @@ class UnitLevelUpButtons final : public Subscriber {
 /// The skill tab: the chosen skill survives the reload after a level-up.
 class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subscriber {
  public:
-  SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model);
+  SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model,
+               Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
 
   void UpdateView() override;
   void LevelUp(Completion<> onFinish) override;
@@ -129,9 +131,10 @@ class SkillLevelUpButton final : public Subscriber {
 };
 
 /// The class tab.
-class ClassLevelUp final : public UseCase::IClassLevelUpRenderable {
+class ClassLevelUp final : public UseCase::IClassLevelUpRenderable, public Subscriber {
  public:
-  ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service);
+  ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service,
+               Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo);
 
   void SetUnit(const UnitPtr& unit) override;
   void UpdateView() override;
@@ -165,7 +168,8 @@ class ClassLevelUpButton final : public Subscriber {
 class UnitDetail final : public Subscriber {
  public:
   UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
-             View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal);
+             View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal,
+             Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo);
 };
 
 /// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.

@@ -226,6 +226,8 @@ void SkillLevelUp::SetUnit(const UnitPtr& unit) {
 void SkillLevelUp::SetSkill(int index) {
   const auto skills = unit_->Skills().SkillList();
   const auto* skill = SkillAt(unit_, skills, index);
+  shownSkill_ = skill ? std::optional(*skill) : std::nullopt;
+  skillInfoButton_->SetInteractable(skill != nullptr);
   skillName_->SetText(skill ? skill->Name : "");
   skillDetail_->SetText(skill ? skill->Detail : "");
   skillLevelText_->SetText(skill ? fmt::format("Lv.{}", skill->Level) : "");
@@ -233,6 +235,12 @@ void SkillLevelUp::SetSkill(int index) {
     const auto* tab = SkillAt(unit_, skills, static_cast<int>(i));
     skillLevels_[i].SetText(tab ? fmt::format("Lv.{}", tab->Level) : "");
   }
+}
+
+void SkillLevelUp::Awake() {
+  skillInfoButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (shownSkill_) skillInfo_.OnNext(*shownSkill_);
+  });
 }
 
 void SkillLevelUp::Show() {
@@ -412,6 +420,14 @@ void UnitDetail::ChangeView(int index) {
 
 std::array<UnitReinforceSubViewBase*, 4> UnitReinforce::Tabs() {
   return {&*unitLevelUp_, &*skillLevelUp_, &*classLevelUp_, &*unitDetail_};
+}
+
+void UnitReinforce::Awake() {
+  unitVisualButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (!unit_) return;
+    openUnitVisual_.OnNext(unit_);
+    Log::Info("open unit visual");
+  });
 }
 
 void UnitReinforce::Initialize(const UnitPtr& unit) {

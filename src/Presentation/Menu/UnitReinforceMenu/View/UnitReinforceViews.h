@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ class UnitReinforceSubViewBase : public Engine::Component {
  protected:
   /// The particles of a reinforcement under `levelupEffectRoot`; the player can do nothing while they play.
   Routine PlayLevelUpEffect();
+  /// The button's taps as the shown unit; a tap before any unit is shown gives nothing.
+  [[nodiscard]] Stream<UnitPtr> UnitOn(const Engine::Button& button) const {
+    return button.OnClick().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
+  }
 
   UnitPtr unit_;
 
@@ -200,10 +205,15 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
 
   [[nodiscard]] Stream<int> OnSkillTab() const { return skillTabGroup_->OnTapped(); }
   [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
+  /// The shown skill, when the player asks for its info.
+  [[nodiscard]] Stream<Domain::Unit::Model::Skill> OnSkillInfo() const { return skillInfo_; }
 
  private:
+  void Awake() override;
+
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<Common::View::TabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
+  Engine::Ref<Engine::Button> skillInfoButton_{this, "skillInfoButton"};
   Engine::RefList<Engine::Label> skillLevels_{this, "skillLevel"};
   Engine::Ref<Engine::Label> skillName_{this, "skillName"};
   Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
@@ -213,6 +223,8 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
   Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
   const Model::ISkillLevelUp* model_ = nullptr;
+  std::optional<Domain::Unit::Model::Skill> shownSkill_;
+  Subject<Domain::Unit::Model::Skill> skillInfo_;
 };
 using ISkillLevelUpRenderer = SkillLevelUp;
 using ISkillLevelUpObservable = SkillLevelUp;
@@ -232,9 +244,12 @@ class ClassLevelUp final : public UnitReinforceSubViewBase {
   Routine LevelUp(Completion<> onFinish);
 
   [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
+  /// The unit, when the player asks for the info of its type.
+  [[nodiscard]] Stream<UnitPtr> OnClassDetail() const { return UnitOn(*classInfoButton_); }
 
  private:
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
+  Engine::Ref<Engine::Button> classInfoButton_{this, "classInfoButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
   Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
   Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
@@ -274,9 +289,14 @@ class UnitDetailStatus final : public Engine::Component, public ISkillDetailSubV
   [[nodiscard]] Stream<std::int64_t> OnArousalDetail() const {
     return arousalDetailButton_->OnClick().Select([this] { return unit_ ? unit_->Profile().UnitID : 0; });
   }
+  /// The unit, when the player asks for the info of its type.
+  [[nodiscard]] Stream<UnitPtr> OnInformation() const {
+    return informationButton_->OnClick().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
+  }
 
  private:
   Engine::Ref<Unit::View::UnitStatus> unisStatus_{this, "unisStatus"};
+  Engine::Ref<Engine::Button> informationButton_{this, "informationButton"};
   Engine::Ref<UnitRarityInfo> unitRarityInfo_{this, "unitRarityInfo"};
   Engine::Ref<Engine::Button> arousalDetailButton_{this, "arousalDetailButton"};
   Engine::Ref<Engine::Label> classFeature_{this, "classFeature"};
@@ -371,11 +391,15 @@ class UnitReinforce final : public Engine::Component {
   void Hide() { unitReinforcePanel_->SetActive(false); }
   void SetActive() { unitReinforcePanel_->SetActive(true); }
   [[nodiscard]] Engine::SceneObject& Transform() { return Object(); }
+  [[nodiscard]] Stream<UnitPtr> OnOpenUnitVisual() const { return openUnitVisual_; }
 
  private:
+  void Awake() override;
   [[nodiscard]] std::array<UnitReinforceSubViewBase*, 4> Tabs();
 
   Engine::Ref<Engine::SceneObject> unitReinforcePanel_{this, "unitReinforcePanel"};
+  Engine::Ref<Engine::Button> unitVisualButton_{this, "unitVisualButton"};
+  Subject<UnitPtr> openUnitVisual_;
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> nicknameText_{this, "nicknameText"};
   Engine::Ref<Unit::View::UnitMainView> unitImage_{this, "unitImage"};
