@@ -1,4 +1,5 @@
 #include "App/Context/Context.h"
+#include "Presentation/Menu/ShopMenu/Presenter/ExchangeShopPresenters.h"
 #include "Presentation/Menu/ShopMenu/Presenter/ShopPresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 
@@ -10,7 +11,7 @@ namespace Presenter = Presentation::Menu::ShopMenu::Presenter;
 namespace View = Presentation::Menu::ShopMenu::View;
 using namespace Domain::Menu::ShopMenu::UseCase;
 
-/// The shop menu: the normal shop's tabs, list and purchase, the change to the exchange and the shop's small modals.
+/// The shop menu: the normal shop's tabs, list and purchase, the exchange's tabs, balance and list, and the shop's small modals.
 class ShopMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindView<View::Shop>(container);
@@ -19,8 +20,17 @@ class ShopMenuInstaller final : public App::Context::Installer {
     BindView<View::ShopChangeButton>(container);
     BindView<View::ShopHeaderButtons>(container);
     container.Bind<Domain::Menu::ShopMenu::Model::ShopManage>();
-    if (!container.Has<IExchangeShopTabGroupRenderable>())
-      container.Bind<Presenter::AbsentExchangeShop, IExchangeShopTabGroupRenderable>();
+    BindView<View::ExchangeShop>(container);
+    BindView<View::ExchangeShopPointTabGroup>(container);
+    BindView<View::ExchangeShopTabGroup>(container);
+    BindView<View::ExchangeShopUserPoint>(container);
+    BindView<View::ExchangeShopPeriod>(container);
+    container.Bind<Domain::Menu::ShopMenu::Model::ExchangeShopFilter>();
+    container.Bind<Presenter::ExchangeShop, IExchangeShopRenderable>();
+    container.Bind<Presenter::ExchangeShopUserPoint, IExchangeShopUserPointRenderable>();
+    container.Bind<Presenter::ExchangeShopPeriod, IExchangeShopPeriodRenderable>();
+    container.Bind<Presenter::ExchangeShopTabGroup, IExchangeShopTabGroupRenderable>();
+    container.Bind<Presenter::ExchangeShopPointTabGroup, IExchangeShopPointTabGroupRenderable>();
     container.Bind<Presenter::ShopChanger, IShopChangerRenderable>();
     container.Bind<Presenter::ShopTabGroup, IShopTabGroup>();
     container.Bind<Presenter::ModalShopPurchase, IModalShopPurchaseRenderable, IModalShopPurchaseObservable>();

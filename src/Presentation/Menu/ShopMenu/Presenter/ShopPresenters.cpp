@@ -6,6 +6,7 @@ void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
   switch (shopType) {
     case Model::ShopType::Exchange:
       shop_.Hide();
+      pointTabs_.ResetTabs();
       changeButton_.SetShopType(Model::ShopType::Normal);
       break;
     case Model::ShopType::Normal:

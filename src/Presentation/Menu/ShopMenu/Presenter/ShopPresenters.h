@@ -5,7 +5,6 @@
 #include "Domain/Common/UseCase/CommonModals.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Domain/User/Model/UserCollections.h"
-#include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/ShopMenu/View/ShopViews.h"
 
 /// The shop menu's presenters: the switch between the two shops, the lineup tabs and their list, the purchase and the small
@@ -15,23 +14,13 @@ namespace Vorlan::Presentation::Menu::ShopMenu::Presenter {
 namespace UseCase = Domain::Menu::ShopMenu::UseCase;
 namespace Model = Domain::Menu::ShopMenu::Model;
 
-/// Stands in for the exchange, which this build lacks: opening it tells the player so, and leaves the way back to the shop.
-class AbsentExchangeShop final : public UseCase::IExchangeShopTabGroupRenderable {
- public:
-  explicit AbsentExchangeShop(Home::View::ComingSoon& comingSoon) : comingSoon_(comingSoon) {}
-  void Show(const std::vector<Model::ExchangeShop>&) override { comingSoon_.Show(); }
-  void Hide() override {}
-
- private:
-  Home::View::ComingSoon& comingSoon_;
-};
-
 /// Shows the normal shop or the exchange, and points the change button at the other.
 class ShopChanger final : public UseCase::IShopChangerRenderable {
  public:
   ShopChanger(const UseCase::IShopService& service, View::Shop& shop, View::ShopChangeButton& changeButton,
-              View::ShopTabGroup& tabs, UseCase::IExchangeShopTabGroupRenderable& exchange)
-      : service_(service), shop_(shop), changeButton_(changeButton), tabs_(tabs), exchange_(exchange) {}
+              View::ShopTabGroup& tabs, UseCase::IExchangeShopTabGroupRenderable& exchange,
+              UseCase::IExchangeShopPointTabGroupRenderable& pointTabs)
+      : service_(service), shop_(shop), changeButton_(changeButton), tabs_(tabs), exchange_(exchange), pointTabs_(pointTabs) {}
   void ChangeShopType(Model::ShopType shopType, bool isResetTabs) override;
 
  private:
@@ -40,6 +29,7 @@ class ShopChanger final : public UseCase::IShopChangerRenderable {
   View::ShopChangeButton& changeButton_;
   View::ShopTabGroup& tabs_;
   UseCase::IExchangeShopTabGroupRenderable& exchange_;
+  UseCase::IExchangeShopPointTabGroupRenderable& pointTabs_;
 };
 
 /// Builds the list of the selected lineup, marks its offers seen and shows which lineups have new ones.

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Domain/Menu/ShopMenu/Model/ShopManage.h"
+#include "Domain/Menu/ShopMenu/UseCase/ShopPorts.h"
+#include "Domain/User/Model/UserCollections.h"
+#include "Domain/User/Model/Wallet.h"
+#include "Presentation/Menu/ShopMenu/View/ExchangeShopViews.h"
+
+/// The exchange's presenters: the list, the balance, the period, and the two rows of tabs that select a lineup.
+namespace Vorlan::Presentation::Menu::ShopMenu::Presenter {
+
+namespace UseCase = Domain::Menu::ShopMenu::UseCase;
+namespace Model = Domain::Menu::ShopMenu::Model;
+
+/// The offers that pass the filter.
+class ExchangeShop final : public UseCase::IExchangeShopRenderable {
+ public:
+  ExchangeShop(const Model::IExchangeShopFilter& filter, View::ExchangeShop& view, const Domain::User::Model::Wallet& wallet)
+      : filter_(filter), view_(view), wallet_(wallet) {}
+  void Show(const Model::ExchangeShopItems& offers) override { view_.Show(filter_.Sort(offers), wallet_); }
+
+ private:
+  const Model::IExchangeShopFilter& filter_;
+  View::ExchangeShop& view_;
+  const Domain::User::Model::Wallet& wallet_;
+};
+
+/// The balance of the selected lineup, redrawn whenever the kind of points changes.
+class ExchangeShopUserPoint final : public UseCase::IExchangeShopUserPointRenderable, public Subscriber {
+ public:
+  ExchangeShopUserPoint(const Model::IShopManage& shop, View::ExchangeShopUserPoint& view);
+  void SetPoint(Model::ExchangeShopTabType tab) override;
+
+ private:
+  const Model::IShopManage& shop_;
+  View::ExchangeShopUserPoint& view_;
+};
+
+class ExchangeShopPeriod final : public UseCase::IExchangeShopPeriodRenderable {
+ public:
+  explicit ExchangeShopPeriod(View::ExchangeShopPeriod& view) : view_(view) {}
+  void SetPeriod(const Model::ExchangeShop& lineup) override;
+
+ private:
+  View::ExchangeShopPeriod& view_;
+};
+
+/// The lineup tabs of the selected kind. Selecting one shows its offers and balance, and marks its offers seen.
+class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderable, public Subscriber {
+ public:
+  ExchangeShopTabGroup(Model::IShopManage& shop, Domain::User::Model::IUserShops& seen, View::ExchangeShopTabGroup& tabs,
+                       UseCase::IExchangeShopRenderable& list, UseCase::IExchangeShopUserPointRenderable& balance,
+                       UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter);
+  void Show(const std::vector<Model::ExchangeShop>& lineups) override;
+  void Hide() override { tabs_.ResetTabs(); }
+
+ private:
+  void Select(const Model::ExchangeShop& lineup);
+
+  Model::IShopManage& shop_;
+  Domain::User::Model::IUserShops& seen_;
+  View::ExchangeShopTabGroup& tabs_;
+  UseCase::IExchangeShopRenderable& list_;
+  UseCase::IExchangeShopUserPointRenderable& balance_;
+  UseCase::IExchangeShopPeriodRenderable& period_;
+  Model::IExchangeShopFilter& filter_;
+  std::vector<Model::ExchangeShop> shown_;
+};
+
+/// The two kinds of points. Changing the kind selects its first lineup; the selected tab follows the stored kind.
+class ExchangeShopPointTabGroup final : public UseCase::IExchangeShopPointTabGroupRenderable, public Subscriber {
+ public:
+  ExchangeShopPointTabGroup(Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
+                            UseCase::IExchangeShopTabGroupRenderable& lineupTabs, View::ExchangeShopPointTabGroup& tabs);
+  void ResetTabs() override { tabs_.ResetTab(); }
+
+ private:
+  void OnTapped(int index);
+
+  Model::IShopManage& shop_;
+  Model::IExchangeShopFilter& filter_;
+  UseCase::IExchangeShopTabGroupRenderable& lineupTabs_;
+  View::ExchangeShopPointTabGroup& tabs_;
+  int lastUpdate_ = -1;
+};
+
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::Presenter

@@ -1,0 +1,114 @@
+#include "Presentation/Menu/ShopMenu/View/ExchangeShopViews.h"
+
+#include "Core/Format.h"
+#include "Core/Routine.h"
+
+namespace Vorlan::Presentation::Menu::ShopMenu::View {
+
+VORLAN_COMPONENT(ExchangeShopItemCountLimit);
+VORLAN_COMPONENT(ExchangeShopItem);
+VORLAN_COMPONENT(ExchangeShop);
+VORLAN_COMPONENT(ExchangeShopPointTabGroup);
+VORLAN_COMPONENT(ExchangeShopTabGroup);
+VORLAN_COMPONENT(ExchangeShopUserPoint);
+VORLAN_COMPONENT(ExchangeShopPeriod);
+
+namespace {
+
+constexpr float NewMarkTime = 0.05F;
+
+Routine ClearNewMarks(Model::ExchangeShopItems offers) {
+  co_await WaitSeconds(NewMarkTime);
+  for (const auto& offer : offers) offer->IsNew = false;
+}
+
+}  // namespace
+
+void ExchangeShopItemCountLimit::SetCount(int remaining, int max) {
+  remainingText_->SetText(std::to_string(remaining));
+  limitText_->SetText(std::to_string(max));
+  Object().SetActive(remaining >= 0 && max >= 0);
+}
+
+void ExchangeShopItem::Show(const Model::ExchangeShopItemPtr& offer, const Domain::User::Model::Wallet& wallet) {
+  const auto& entry = *offer;
+  reward_->Initialize(entry.Item, entry.Amount);
+  if (entry.IsUnit()) {
+    nameText_->SetText(entry.Unit->Profile().SummaryDetailName());
+  } else {
+    nameText_->SetText(entry.Item ? entry.Item->Name() : std::string());
+  }
+  pointNameText_->SetText(std::string(Model::GetPointName(entry.PointType)));
+  costText_->SetText(Format("{0}", entry.CostAmount));
+  newIcon_->SetActive(entry.IsNew);
+  pickUpIcon_->SetActive(entry.IsPickup);
+  countLimit_->SetCount(entry.RemainingPurchaseCount, entry.PurchaseCountMax);
+  button_->SetInteractable(entry.IsAvailable(wallet));
+  Object().SetName(Format("ExchangeShopItem{0}", entry.Id));
+}
+
+void ExchangeShop::Show(const Model::ExchangeShopItems& offers, const Domain::User::Model::Wallet& wallet) {
+  cellTaps_.Clear();
+  content_->DestroyChildren();
+  for (const auto& offer : offers) {
+    auto& cell = cellTemplate_->Instantiate<ExchangeShopItem>(*content_);
+    cell.Show(offer, wallet);
+    cell.OnTapped().Subscribe(cellTaps_, [this, offer] { clicked_.OnNext(offer); });
+  }
+  emptyText_->SetActive(offers.empty());
+  // Soon after, the offers count as seen; what is drawn until then keeps its marks. Each drawing clears its own offers.
+  Core::Start(GetLifetime(), ClearNewMarks(offers));
+}
+
+void ExchangeShopPointTabGroup::ForceTabChanged(int key) {
+  if (key != tabGroup_->NowSelectId()) tabGroup_->Initialize(key);
+}
+
+void ExchangeShopPointTabGroup::UpdateBadges(const std::vector<bool>& isActiveNotifications) {
+  for (int i = 0; i < static_cast<int>(badges_.size()); ++i) {
+    if (auto* badge = badges_.Get(i)) badge->Initialize(i < std::ssize(isActiveNotifications) && isActiveNotifications[i], 0);
+  }
+}
+
+void ExchangeShopTabGroup::Awake() {
+  tabGroup_->OnTapped().Subscribe(lifetime_, [this](int key) {
+    if (key >= 0 && key < count_) clicked_.OnNext(key);
+  });
+  tabGroup_->SetNowSelectId(-1);
+}
+
+void ExchangeShopTabGroup::SetExchangeShops(const std::vector<Model::ExchangeShop>& shops, int lineupId) {
+  ResetTabs();
+  for (const auto& shop : shops) {
+    auto& tab = tabTemplate_->Instantiate<Common::View::Tab>(tabGroup_->Object());
+    tab.SetText(shop.ShopName);
+    tab.Object().SetName(Format("ExchangeShopTab{0}", shop.LineupId));
+    tabs_.emplace_back(tab);
+  }
+  count_ = static_cast<int>(shops.size());
+  if (shops.empty()) return;
+  const auto selected = std::ranges::find(shops, lineupId, &Model::ExchangeShop::LineupId);
+  tabGroup_->Initialize(selected == shops.end() ? 0 : static_cast<int>(selected - shops.begin()));
+}
+
+void ExchangeShopTabGroup::ResetTabs() {
+  tabGroup_->ResetTabs();
+  tabs_.clear();
+  count_ = 0;
+  tabGroup_->SetNowSelectId(-1);
+}
+
+void ExchangeShopTabGroup::UpdateBadge(const std::vector<bool>& isActives) {
+  for (int i = 0; i < std::ssize(tabs_); ++i) {
+    auto* tab = tabs_[i].Get();
+    auto* mark = tab ? tab->Object().Find("BatchNotificationAnimation_Number") : nullptr;
+    if (auto* badge = mark ? mark->GetComponent<Common::View::NotificationBadge>() : nullptr)
+      badge->Initialize(i < std::ssize(isActives) && isActives[i], 0);
+  }
+}
+
+void ExchangeShopUserPoint::SetPoint(std::uint64_t point) { pointText_->SetText(FormatNumber(point, "N0")); }
+
+void ExchangeShopPeriod::SetPeriod(DateTime period) { periodText_->SetText(period.ToString("yyyy/MM/dd HH:mm")); }
+
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::View

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <vector>
+
+#include "Domain/Menu/ShopMenu/Model/ExchangeShop.h"
+#include "Domain/User/Model/Wallet.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/Indicators.h"
+#include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Item/View/Reward.h"
+
+/// The exchange: the point tabs, the lineup tabs, the balance, the period and the list of offers.
+namespace Vorlan::Presentation::Menu::ShopMenu::View {
+
+namespace Model = Domain::Menu::ShopMenu::Model;
+
+/// What is left of a limited offer, out of its limit.
+class ExchangeShopItemCountLimit final : public Engine::Component {
+ public:
+  /// Hidden when either count is negative, that is when the offer has no limit.
+  void SetCount(int remaining, int max);
+
+ private:
+  Engine::Ref<Engine::Label> remainingText_{this, "remainingText"};
+  Engine::Ref<Engine::Label> limitText_{this, "limitText"};
+};
+
+/// One offer: what it gives, its price in points and what is left of it. Only an offer that the player can pay for is tapped.
+class ExchangeShopItem final : public Engine::Component {
+ public:
+  void Show(const Model::ExchangeShopItemPtr& offer, const Domain::User::Model::Wallet& wallet);
+  [[nodiscard]] Stream<> OnTapped() const { return button_->OnClick(); }
+
+ private:
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<Engine::Label> pointNameText_{this, "pointNameText"};
+  Engine::Ref<Engine::Label> costText_{this, "costText"};
+  Engine::Ref<Engine::SceneObject> newIcon_{this, "newIcon"};
+  Engine::Ref<Engine::SceneObject> pickUpIcon_{this, "pickUpIcon"};
+  Engine::Ref<Item::View::Reward> reward_{this, "reward"};
+  Engine::Ref<ExchangeShopItemCountLimit> countLimit_{this, "countLimit"};
+};
+
+/// The offers of the selected lineup, or a note that there are none.
+class ExchangeShop final : public Engine::Component {
+ public:
+  /// Draws the offers as they are; a moment later their new marks are gone, as they have been seen.
+  void Show(const Model::ExchangeShopItems& offers, const Domain::User::Model::Wallet& wallet);
+  [[nodiscard]] Stream<Model::ExchangeShopItemPtr> OnClick() const { return clicked_; }
+
+ private:
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  Engine::TemplateRef cellTemplate_{this, "cellTemplate"};
+  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  Lifetime cellTaps_;
+  Subject<Model::ExchangeShopItemPtr> clicked_;
+};
+
+/// The two kinds of points, each with its badge of new offers.
+class ExchangeShopPointTabGroup final : public Engine::Component {
+ public:
+  void Initialize() { tabGroup_->Initialize(0); }
+  /// Selects the first kind, telling of it even when it is selected already.
+  void ResetTab() { tabGroup_->ForceTabChanged(0); }
+  /// Does nothing for the kind that is selected already.
+  void ForceTabChanged(int key);
+  void UpdateBadges(const std::vector<bool>& isActiveNotifications);
+  [[nodiscard]] Stream<int> OnTapped() const { return tabGroup_->OnTapped(); }
+
+ private:
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::RefList<Common::View::NotificationBadge> badges_{this, "badges"};
+};
+
+/// One tab per lineup of the selected kind. Selecting one tells of its lineup, and so does showing them.
+class ExchangeShopTabGroup final : public Engine::Component {
+ public:
+  /// Selects the lineup `lineupId`, or the first when no tab has it.
+  void SetExchangeShops(const std::vector<Model::ExchangeShop>& shops, int lineupId);
+  void ResetTabs();
+  void UpdateBadge(const std::vector<bool>& isActives);
+  /// The index of the lineup among those shown.
+  [[nodiscard]] Stream<int> OnClick() const { return clicked_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+  Engine::TemplateRef tabTemplate_{this, "tabTemplate"};
+  std::vector<Engine::Handle<Common::View::Tab>> tabs_;
+  int count_ = 0;
+  Subject<int> clicked_;
+};
+
+/// The player's points of the selected kind.
+class ExchangeShopUserPoint final : public Engine::Component {
+ public:
+  void SetPointName(std::string_view name) { pointNameText_->SetText(std::string(name)); }
+  void SetPoint(std::uint64_t point);
+
+ private:
+  Engine::Ref<Engine::Label> pointNameText_{this, "pointNameText"};
+  Engine::Ref<Engine::Label> pointText_{this, "pointText"};
+};
+
+/// When the selected lineup closes.
+class ExchangeShopPeriod final : public Engine::Component {
+ public:
+  void SetActive(bool isActive) { period_->SetActive(isActive); }
+  void SetPeriod(DateTime period);
+
+ private:
+  Engine::Ref<Engine::SceneObject> period_{this, "period"};
+  Engine::Ref<Engine::Label> periodText_{this, "periodText"};
+};
+
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::View
