@@ -49,6 +49,10 @@ class BattleControlsTest : public BattleSceneTest {
   }
 
   static void OpenMenu(IAllyUnit* ally) { InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(ally); }
+  static bool IsMenuOpen() {
+    const Engine::SceneObject* panel = Engine::Stage::Current().Find("UnitMenu");
+    return panel && panel->ActiveInHierarchy();
+  }
 
   IAllyUnit* hero_ = nullptr;
   IAllyUnit* other_ = nullptr;
@@ -82,11 +86,6 @@ class SpecialSkillAimTest : public BattleControlsTest {
   static bool IsSlowedForAim() { return InBattle<Domain::InGame::UseCase::ISpecialSkillExecutor>().IsAiming().Value(); }
   static bool CanPanAndZoom() { return InBattle<View::CameraController>().IsEnable(); }
   static const View::UnitMenu& Menu() { return InBattle<View::IUnitMenu>(); }
-  static bool IsMenuOpen() {
-    const Engine::SceneObject* panel = Engine::Stage::Current().Find("UnitMenu");
-    return panel && panel->ActiveInHierarchy();
-  }
-
   std::vector<SpecialSkillRequest> fired_;
   Lifetime watching_;
 };
@@ -219,6 +218,36 @@ TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWith
   robot_.StepSeconds(0.2F);
   robot_.TapAt(Engine::Camera::Main()->WorldToScreenPoint(point->View().Position().XY()));
   EXPECT_GE(InBattle<IPlayerCost>().Cost().Value(), cost);
+}
+
+using DeckIconTapTest = BattleControlsTest;
+
+TEST_F(DeckIconTapTest, TheIconOfAHeroOnTheFieldOpensSwitchesAndClosesItsMenuAndAHeroInTheDeckOpensNone) {
+  const auto icon = [](const IAllyUnit* ally) { return Format("AllyIcon{0}", ally->UnitId().Value()); };
+  const auto& menu = InBattle<View::IUnitMenu>();
+  robot_.StepSeconds(0.3F);
+
+  robot_.Tap(icon(hero_));
+  robot_.Step();
+  EXPECT_TRUE(IsMenuOpen());
+  EXPECT_EQ(menu.Unit(), hero_);
+
+  robot_.Tap(icon(other_));
+  robot_.Step();
+  EXPECT_TRUE(IsMenuOpen());
+  EXPECT_EQ(menu.Unit(), other_);
+
+  robot_.Tap(icon(other_));
+  robot_.Step();
+  EXPECT_FALSE(IsMenuOpen());
+
+  // A hero that left the field is a deck unit again: its icon's tap starts placing it and opens no menu.
+  const std::string heroIcon = icon(hero_);
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero_);
+  robot_.StepSeconds(0.3F);
+  robot_.Tap(heroIcon);
+  robot_.Step();
+  EXPECT_FALSE(IsMenuOpen());
 }
 
 /// A hero dragged from its deck icon by a real finger.

@@ -2,6 +2,7 @@
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
 #include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
@@ -29,6 +30,7 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<ActiveSkillPresenter>().Eager();
     container.BindEach<UnitMenuPresenter::Services>();
     container.Bind<UnitMenuPresenter>().Eager();
+    container.Bind<UnitDetailPresenter>().Eager();
     container.Bind<StartAnimationPresenter>().Eager();
     container.BindEach<PausePresenter::Services>();
     container.Bind<PausePresenter>().Eager();
