@@ -433,7 +433,7 @@ void UnitReinforce::Awake() {
 void UnitReinforce::Initialize(const UnitPtr& unit) {
   unit_ = unit;
   SetActive();
-  nameText_->SetText(unit->Profile().Name);
+  nameTextScroller_->SetText(unit->Profile().SummaryDetailName());
   nicknameText_->SetText(unit->Profile().Nickname);
   unitImage_->LoadImage(unit->Profile().ResourceId.Value);
   for (UnitReinforceSubViewBase* tab : Tabs()) {

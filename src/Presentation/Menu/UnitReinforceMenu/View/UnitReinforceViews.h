@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Behaviours/TextScroller.h"
 #include "App/ScrollRect/LoopScrollView.h"
 #include "Domain/Menu/UnitReinforceMenu/Model/ConfirmParameters.h"
 #include "Domain/Menu/UnitReinforceMenu/Model/UnitReinforceTab.h"
@@ -400,7 +401,7 @@ class UnitReinforce final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> unitReinforcePanel_{this, "unitReinforcePanel"};
   Engine::Ref<Engine::Button> unitVisualButton_{this, "unitVisualButton"};
   Subject<UnitPtr> openUnitVisual_;
-  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+  Engine::Ref<App::Behaviours::TextScroller> nameTextScroller_{this, "nameTextScroller"};
   Engine::Ref<Engine::Label> nicknameText_{this, "nicknameText"};
   Engine::Ref<Unit::View::UnitMainView> unitImage_{this, "unitImage"};
   Engine::Ref<UnitLevelUp> unitLevelUp_{this, "unitLevelUp"};
