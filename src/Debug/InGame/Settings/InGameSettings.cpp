@@ -5,11 +5,6 @@
 
 namespace Vorlan::Debug::InGame::Settings {
 
-void DebugMasterResponseData::ImportInto(Data::DataStore::Master::IMasterTable& table) const {
-  const auto found = data_.find(table.GetTableName());
-  table.ImportJson(found != data_.end() ? Json::Write(found->second) : "[]");
-}
-
 std::vector<std::shared_ptr<const Domain::Unit::Model::IOutGameDeckUnit>> CustomDeck::Units() const {
   std::vector<std::shared_ptr<const Domain::Unit::Model::IOutGameDeckUnit>> units;
   units.reserve(allyMasters.size());

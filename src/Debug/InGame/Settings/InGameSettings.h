@@ -6,32 +6,15 @@
 
 #include "App/Context/Context.h"
 #include "Core/Json.h"
-#include "Data/Api/Response/MasterResponses.h"
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/UnitTables.h"
+#include "Debug/DataImporter/DebugDataImporters.h"
 #include "Domain/Unit/Model/MockOutGameDeck.h"
 
 namespace Vorlan::Debug::InGame::Settings {
 
-/// Master rows that a developer wrote by hand, handed to tables as a server's answer would be: one list of rows under each
-/// table's own name.
-class DebugMasterResponseData {
- public:
-  /// Sets the rows of the table `Table`, replacing any that it had here.
-  template <class Table, class Row = typename Table::Data>
-  void SetRows(const std::vector<Row>& rows) {
-    data_.insert_or_assign(std::string(Table().GetTableName()), Json::Parse<Json::Value>(Json::Write(rows)));
-  }
-
-  /// Replaces the table's rows with those held under its name; a table that has none here ends up empty.
-  void ImportInto(Data::DataStore::Master::IMasterTable& table) const;
-
-  [[nodiscard]] const Data::Api::Response::MasterResponseData& Tables() const { return data_; }
-
- private:
-  Data::Api::Response::MasterResponseData data_;
-};
+using DebugMasterResponseData = DataImporter::DebugMasterDataImporter::DebugMasterResponseData;
 
 /// A deck described unit by unit, for starting a battle scene without a player's team.
 struct CustomDeck {
