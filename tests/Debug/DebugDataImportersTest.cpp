@@ -45,6 +45,15 @@ TEST(DebugMasterData, FactoriesKeepTheirArgumentsAndNameTheRestAfterTheirKeys) {
                        unit.UnitSkillLevelCostSettingId),
             std::tuple(1000, 20, 1, 2, 3, 1));
 
+  const auto quest = Response::CreateMainQuest(101, 2, 3, 40, "AlphaMap", 150, 250, 5);
+  EXPECT_EQ(std::tuple(quest.Id, quest.ChapterId, quest.QuestId, quest.QuestStageGroupId, quest.MapResource,
+                       quest.MapPlaceAttributeBonusAttack, quest.MapPlaceAttributeBonusHp, quest.Life),
+            std::tuple(101, 2, 3, 40, "AlphaMap", 150, 250, 5));
+  EXPECT_EQ(quest.Name, "クエスト名2_3");
+  EXPECT_EQ(std::tuple(quest.RecommendedPower, quest.QuestGimmickSettingId, quest.QuestContinueSettingId, quest.LimitTime,
+                       quest.ClearType, quest.IsSkip, quest.IsAuto),
+            std::tuple(1000, 0, 1, 300, 1, 1, 1));
+
   const auto enemy = Response::CreateUnitEnemy(41, 7, 3, 2, 1, 4, 9);
   EXPECT_EQ(std::tuple(enemy.UnitEnemyId, enemy.ResourceId, enemy.UnitGroupId, enemy.AttackActionType, enemy.AttackPowerType,
                        enemy.MoveType, enemy.AttackVfxId),

@@ -53,6 +53,37 @@ UnitEnemyRow Response::CreateUnitEnemy(std::int64_t unitEnemyId, std::int64_t re
           .AttackVfxId = attackVfxId};
 }
 
+QuestRowOf<Domain::Master::Model::QuestType::Main> Response::CreateMainQuest(int id, int chapterId, int questId,
+                                                                             int questStageGroupId, std::string mapResource,
+                                                                             int bonusAttack, int bonusHp, int life) {
+  QuestRowOf<Domain::Master::Model::QuestType::Main> row;
+  row.Id = id;
+  row.ChapterId = chapterId;
+  row.QuestId = questId;
+  row.Name = "クエスト名" + std::to_string(chapterId) + "_" + std::to_string(questId);
+  row.MapResource = std::move(mapResource);
+  row.QuestStageGroupId = questStageGroupId;
+  row.RecommendedPower = 1000;
+  row.UnlockSettingId = 1;
+  row.ClearType = 1;
+  row.Cost = 1;
+  row.Coin = 1;
+  row.FirstRewardGroupId = 1;
+  row.RewardGroupId = 1;
+  row.ConditionSettingId = 1;
+  row.ConditionRewardSettingId = 1;
+  row.Life = life;
+  row.LimitTime = 300;
+  row.MapPlaceAttributeBonusAttack = bonusAttack;
+  row.MapPlaceAttributeBonusHp = bonusHp;
+  row.QuestGimmickSettingId = 0;
+  row.QuestContinueSettingId = 1;
+  row.StageInfoSettingId = 1;
+  row.IsSkip = 1;
+  row.IsAuto = 1;
+  return row;
+}
+
 UnitClassLevelCostRow Response::CreateUnitClassLevelCostSetting(int classId, int classLevel, std::int64_t itemId, int amount,
                                                                 int coin) {
   return {.ClassId = classId,

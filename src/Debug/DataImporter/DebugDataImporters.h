@@ -53,6 +53,10 @@ class DebugMasterDataImporter {
                                                                                int unitGroupId, int attackActionType,
                                                                                int attackPowerType, int moveType,
                                                                                int attackVfxId);
+    /// A quest that can be played, skipped and run automatically, with every setting at its first row.
+    [[nodiscard]] static Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main> CreateMainQuest(
+        int id, int chapterId, int questId, int questStageGroupId, std::string mapResource, int bonusAttack, int bonusHp,
+        int life);
     /// Item slots 1 to 4 take the item and the three after it, each for the same amount.
     [[nodiscard]] static Data::DataStore::Master::UnitClassLevelCostRow CreateUnitClassLevelCostSetting(int classId,
                                                                                                         int classLevel,
