@@ -31,6 +31,9 @@ class ShopMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::ExchangeShopPeriod, IExchangeShopPeriodRenderable>();
     container.Bind<Presenter::ExchangeShopTabGroup, IExchangeShopTabGroupRenderable>();
     container.Bind<Presenter::ExchangeShopPointTabGroup, IExchangeShopPointTabGroupRenderable>();
+    container.Bind<ExchangeItem>();
+    container.Bind<Presenter::ModalExchangeShopGachaPointConfirm, IModalExchangeShopGachaPointConfirmRenderable>().Eager();
+    container.Bind<Presenter::ModalExchangeShopUnitCoinConfirm, IModalExchangeShopUnitCoinConfirmRenderable>().Eager();
     container.Bind<Presenter::ShopChanger, IShopChangerRenderable>();
     container.Bind<Presenter::ShopTabGroup, IShopTabGroup>();
     container.Bind<Presenter::ModalShopPurchase, IModalShopPurchaseRenderable, IModalShopPurchaseObservable>();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "App/Modal/IModalSystem.h"
 #include "Domain/Menu/ShopMenu/Model/ShopManage.h"
+#include "Domain/Menu/ShopMenu/UseCase/ExchangeItem.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopPorts.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Domain/User/Model/Wallet.h"
@@ -83,5 +85,42 @@ class ExchangeShopPointTabGroup final : public UseCase::IExchangeShopPointTabGro
   View::ExchangeShopPointTabGroup& tabs_;
   int lastUpdate_ = -1;
 };
+
+/// Opens the confirmation of a tapped offer of its kind of points, and exchanges the amount chosen there. The modal closes at
+/// once; the list and the balance follow the server's answer.
+template <class ModalParameters, Domain::Item::Model::ItemType PointType>
+class ModalExchangeShopConfirm final : public App::Modal::IRenderable<ModalParameters>, public Subscriber {
+ public:
+  ModalExchangeShopConfirm(const Model::IShopManage& shop, App::Modal::IModalSystem& modals, UseCase::ExchangeItem& exchange,
+                           View::ExchangeShop& list)
+      : shop_(shop), modals_(modals), exchange_(exchange) {
+    list.OnClick().Subscribe(lifetime_, [this](const Model::ExchangeShopItemPtr& offer) {
+      const auto* current = shop_.CurrentExchangeShop();
+      if (!current || offer->PointType != PointType) return;
+      Render(std::make_shared<ModalParameters>(*current, offer,
+                                               lifetime_.Guard([this, offer](int amount) { exchange_.Do(*offer, amount); })));
+    });
+  }
+
+  void Render(std::shared_ptr<ModalParameters> parameters) override {
+    auto* modal = dynamic_cast<View::ModalExchangeShopConfirm*>(modals_.Open(parameters));
+    if (!modal) return;
+    const Engine::Handle<View::ModalExchangeShopConfirm> handle(*modal);
+    modal->OnExchange().Subscribe(modal->GetLifetime(), [handle, parameters](int amount) {
+      CallIfPresent(parameters->OnExchangeItem, amount);
+      if (auto* view = handle.Get()) view->Close();
+    });
+  }
+
+ private:
+  const Model::IShopManage& shop_;
+  App::Modal::IModalSystem& modals_;
+  UseCase::ExchangeItem& exchange_;
+};
+
+using ModalExchangeShopGachaPointConfirm =
+    ModalExchangeShopConfirm<Model::ModalExchangeShopGachaPointConfirmParameters, Domain::Item::Model::ItemType::GachaPoint>;
+using ModalExchangeShopUnitCoinConfirm =
+    ModalExchangeShopConfirm<Model::ModalExchangeShopUnitCoinConfirmParameters, Domain::Item::Model::ItemType::UnitCoin>;
 
 }  // namespace Vorlan::Presentation::Menu::ShopMenu::Presenter

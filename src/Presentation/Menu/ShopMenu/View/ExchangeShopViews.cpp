@@ -1,5 +1,6 @@
 #include "Presentation/Menu/ShopMenu/View/ExchangeShopViews.h"
 
+#include "App/Extensions/SceneObjectExtensions.h"
 #include "Core/Format.h"
 #include "Core/Routine.h"
 
@@ -12,6 +13,8 @@ VORLAN_COMPONENT(ExchangeShopPointTabGroup);
 VORLAN_COMPONENT(ExchangeShopTabGroup);
 VORLAN_COMPONENT(ExchangeShopUserPoint);
 VORLAN_COMPONENT(ExchangeShopPeriod);
+VORLAN_COMPONENT(ModalExchangeShopGachaPointConfirm);
+VORLAN_COMPONENT(ModalExchangeShopUnitCoinConfirm);
 
 namespace {
 
@@ -110,5 +113,40 @@ void ExchangeShopTabGroup::UpdateBadge(const std::vector<bool>& isActives) {
 void ExchangeShopUserPoint::SetPoint(std::uint64_t point) { pointText_->SetText(FormatNumber(point, "N0")); }
 
 void ExchangeShopPeriod::SetPeriod(DateTime period) { periodText_->SetText(period.ToString("yyyy/MM/dd HH:mm")); }
+
+void ModalExchangeShopConfirm::OnStart() {
+  ModalBase::OnStart();
+  exchangeButton_->OnClick().Subscribe(lifetime_, [this] { exchanged_.OnNext(amountSelect_->Amount().Value()); });
+}
+
+void ModalExchangeShopConfirm::Show(const Model::ExchangeConfirmation& confirmation) {
+  const auto& shop = confirmation.Shop;
+  const auto& offer = *confirmation.ExchangeShopItem;
+  const auto cost = static_cast<std::uint64_t>(std::max(offer.CostAmount, 0));
+  amountSelect_->OnChangeValue().Subscribe(lifetime_, [this, cost, point = shop.PointAmount](int amount) {
+    const auto needPoint = static_cast<std::uint64_t>(std::max(amount, 0)) * cost;
+    needPointText_->SetText(Format("{0}", needPoint));
+    SetAfterPoint(point, needPoint);
+  });
+  amountSelect_->Initialize(1, Model::ExchangeAmountBound(shop, offer));
+
+  reward_->Initialize(offer.Item, offer.Amount);
+  const std::string name = offer.IsUnit() ? offer.Unit->Profile().SummaryDetailName() : offer.Item ? offer.Item->Name() : "";
+  questionLabel_->SetText(Format("{0}と交換しますか？", name));
+  needPointText_->SetText(Format("{0}", cost));
+  beforePointText_->SetText(Format("{0}", shop.PointAmount));
+  SetAfterPoint(shop.PointAmount, cost);
+}
+
+void ModalExchangeShopConfirm::SetAfterPoint(std::uint64_t point, std::uint64_t needPoint) {
+  const auto after = Model::AfterPoint(point, needPoint);
+  if (after.CanExchange) {
+    App::Extensions::SetNormalTextColor(*afterPointText_);
+  } else {
+    App::Extensions::SetDisableTextColor(*afterPointText_);
+  }
+  afterPointText_->SetText(Format("{0}", after.Left));
+  exchangeButton_->SetInteractable(after.CanExchange);
+}
 
 }  // namespace Vorlan::Presentation::Menu::ShopMenu::View

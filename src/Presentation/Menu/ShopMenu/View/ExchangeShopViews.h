@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Domain/Menu/ShopMenu/Model/ExchangeShop.h"
+#include "Domain/Menu/ShopMenu/Model/ShopParameters.h"
 #include "Domain/User/Model/Wallet.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
@@ -10,6 +11,8 @@
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/Reward.h"
+#include "Presentation/Menu/View/ItemAmountSelect.h"
+#include "Presentation/Modal/View/ModalBase.h"
 
 /// The exchange: the point tabs, the lineup tabs, the balance, the period and the list of offers.
 namespace Vorlan::Presentation::Menu::ShopMenu::View {
@@ -116,5 +119,44 @@ class ExchangeShopPeriod final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> period_{this, "period"};
   Engine::Ref<Engine::Label> periodText_{this, "periodText"};
 };
+
+/// Asks how many of an offer to exchange, shows what they cost and what would be left, and refuses what the points do not pay.
+class ModalExchangeShopConfirm : public Modal::View::ModalBase {
+ public:
+  [[nodiscard]] Stream<int> OnExchange() const { return exchanged_; }
+
+ protected:
+  void OnStart() override;
+  void Show(const Model::ExchangeConfirmation& confirmation);
+
+ private:
+  void SetAfterPoint(std::uint64_t point, std::uint64_t needPoint);
+
+  Engine::Ref<Engine::Label> questionLabel_{this, "questionLabel"};
+  Engine::Ref<Item::View::Reward> reward_{this, "reward"};
+  Engine::Ref<Engine::Label> needPointText_{this, "needPointText"};
+  Engine::Ref<Engine::Label> beforePointText_{this, "beforePointText"};
+  Engine::Ref<Engine::Label> afterPointText_{this, "afterPointText"};
+  Engine::Ref<Engine::Button> exchangeButton_{this, "exchangeButton"};
+  Engine::Ref<Menu::View::ItemAmountSelect> amountSelect_{this, "amountSelect"};
+  Subject<int> exchanged_;
+};
+
+/// Each kind of points has its own confirmation, which takes only its own parameters.
+template <class ModalParameters>
+class ModalExchangeShopConfirmOf : public ModalExchangeShopConfirm {
+ public:
+  void Initialize(std::shared_ptr<App::Modal::Parameters> parameters) final {
+    auto* own = dynamic_cast<ModalParameters*>(parameters.get());
+    if (!own) return Log::Error("型が違うよ");
+    ModalBase::Initialize(std::move(parameters));
+    Show(*own);
+  }
+};
+
+class ModalExchangeShopGachaPointConfirm final
+    : public ModalExchangeShopConfirmOf<Model::ModalExchangeShopGachaPointConfirmParameters> {};
+class ModalExchangeShopUnitCoinConfirm final
+    : public ModalExchangeShopConfirmOf<Model::ModalExchangeShopUnitCoinConfirmParameters> {};
 
 }  // namespace Vorlan::Presentation::Menu::ShopMenu::View
