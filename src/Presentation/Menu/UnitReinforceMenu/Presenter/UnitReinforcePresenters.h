@@ -169,7 +169,8 @@ class UnitDetail final : public Subscriber {
  public:
   UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
              View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal,
-             Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo);
+             Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo,
+             Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
 };
 
 /// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.

@@ -341,17 +341,30 @@ void UnitDetailStatus::Show(const UnitPtr& unit) {
   classFeature_->SetText(fmt::format("タイプLv.{}　{}", unit->ClassStatus().Level(), features.Detail));
 }
 
+void SkillList::Awake() {
+  for (std::size_t i = 0; i < skillInfoButtons_.size(); ++i) {
+    skillInfoButtons_[i].OnClick().Subscribe(lifetime_, [this, i] {
+      if (!unit_ || i >= skills_.size()) return;
+      if (i == 0)
+        specialSkillInfo_.OnNext(unit_);
+      else
+        skillInfo_.OnNext({unit_, skills_[i]});
+    });
+  }
+}
+
 void SkillList::Show(const UnitPtr& unit) {
-  std::vector<const Domain::Unit::Model::Skill*> shown{&unit->Skills().SpecialSkill};
-  const auto skills = unit->Skills().SkillList();
-  for (const auto& skill : skills) shown.push_back(&skill);
+  unit_ = unit;
+  skills_ = {unit->Skills().SpecialSkill};
+  for (const auto& skill : unit->Skills().SkillList()) skills_.push_back(skill);
   for (std::size_t i = 0; i < skillNames_.size() && i < skillDetails_.size(); ++i) {
-    const bool has = i < shown.size();
+    const bool has = i < skills_.size();
     skillNames_[i].Object().SetActive(has);
     skillDetails_[i].Object().SetActive(has);
+    if (i < skillInfoButtons_.size()) skillInfoButtons_[i].Object().SetActive(has);
     if (!has) continue;
-    skillNames_[i].SetText(fmt::format("{}　Lv.{}", shown[i]->Name, shown[i]->Level));
-    skillDetails_[i].SetText(shown[i]->Detail);
+    skillNames_[i].SetText(fmt::format("{}　Lv.{}", skills_[i].Name, skills_[i].Level));
+    skillDetails_[i].SetText(skills_[i].Detail);
   }
 }
 

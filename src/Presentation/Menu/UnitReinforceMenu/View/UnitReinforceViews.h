@@ -309,10 +309,21 @@ using IUnitDetailStatusObservable = UnitDetailStatus;
 class SkillList final : public Engine::Component, public ISkillDetailSubViewRenderer {
  public:
   void Show(const UnitPtr& unit) override;
+  /// A skill's info asked for, with the unit shown.
+  [[nodiscard]] Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const { return skillInfo_; }
+  /// The special skill's info asked for: the first row.
+  [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const { return specialSkillInfo_; }
 
  private:
+  void Awake() override;
+
   Engine::RefList<Engine::Label> skillNames_{this, "skillName"};
   Engine::RefList<Engine::Label> skillDetails_{this, "skillDetail"};
+  Engine::RefList<Engine::Button> skillInfoButtons_{this, "skillInfoButton"};
+  UnitPtr unit_;
+  std::vector<Domain::Unit::Model::Skill> skills_;
+  Subject<std::pair<UnitPtr, Domain::Unit::Model::Skill>> skillInfo_;
+  Subject<UnitPtr> specialSkillInfo_;
 };
 
 /// Page 2: the unit's unisons, each of which opens its unit list.
@@ -368,6 +379,8 @@ class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::U
  public:
   [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return unizonInfo_->OnUnisonInfo(); }
   [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return detailInfo_->OnVideoLinkTap(); }
+  [[nodiscard]] Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const { return skillList_->OnSkillInfo(); }
+  [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const { return skillList_->OnSpecialSkillInfo(); }
   void SetUnitRarity(const Model::UnitRarityPtr& rarity) { unitStatus_->SetUnitRarity(rarity); }
   void ChangeView(int index) override;
   void Show() override;
