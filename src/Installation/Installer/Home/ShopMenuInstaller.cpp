@@ -25,6 +25,7 @@ class ShopMenuInstaller final : public App::Context::Installer {
     BindView<View::ExchangeShopTabGroup>(container);
     BindView<View::ExchangeShopUserPoint>(container);
     BindView<View::ExchangeShopPeriod>(container);
+    BindView<View::ExchangeShopFilterGroup>(container);
     container.Bind<Domain::Menu::ShopMenu::Model::ExchangeShopFilter>();
     container.Bind<Presenter::ExchangeShop, IExchangeShopRenderable>();
     container.Bind<Presenter::ExchangeShopUserPoint, IExchangeShopUserPointRenderable>();
@@ -42,7 +43,8 @@ class ShopMenuInstaller final : public App::Context::Installer {
     container.Bind<ModalPurchaseCautionDisplayer>();
     container.Bind<ShopPurchaseModalDisplayer>();
     container.Bind<ShopMenuChanger>();
-    container.BindEach<ShopMenuTransition, ShopMenuUpdater, Presenter::ShopChangeButton, Presenter::ShopHeaderButtons>();
+    container.BindEach<ShopMenuTransition, ShopMenuUpdater, Presenter::ShopChangeButton, Presenter::ShopHeaderButtons,
+                       Presenter::ExchangeShopFilterGroup>();
   }
 };
 

@@ -35,11 +35,28 @@ void ExchangeShopPeriod::SetPeriod(const Model::ExchangeShop& lineup) {
   view_.SetActive(lineup.HasPeriod());
 }
 
+ExchangeShopFilterGroup::ExchangeShopFilterGroup(const Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
+                                                 UseCase::IExchangeShopRenderable& list,
+                                                 View::ExchangeShopFilterGroup& filterRow) {
+  filterRow.OnFilterButton().Subscribe(lifetime_, [&shop, &filter, &list](Model::ExchangeShopFilterType type) {
+    filter.SetFilterType(type);
+    if (const auto* current = shop.CurrentExchangeShop()) list.Show(current->ShopItems);
+  });
+}
+
 ExchangeShopTabGroup::ExchangeShopTabGroup(Model::IShopManage& shop, Domain::User::Model::IUserShops& seen,
                                            View::ExchangeShopTabGroup& tabs, UseCase::IExchangeShopRenderable& list,
                                            UseCase::IExchangeShopUserPointRenderable& balance,
-                                           UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter)
-    : shop_(shop), seen_(seen), tabs_(tabs), list_(list), balance_(balance), period_(period), filter_(filter) {
+                                           UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter,
+                                           View::ExchangeShopFilterGroup& filterRow)
+    : shop_(shop),
+      seen_(seen),
+      tabs_(tabs),
+      list_(list),
+      balance_(balance),
+      period_(period),
+      filter_(filter),
+      filterRow_(filterRow) {
   tabs.OnClick().Subscribe(lifetime_, [this](int index) {
     // A copy: selecting redraws and may replace what was shown.
     if (index >= 0 && index < std::ssize(shown_)) Select(Model::ExchangeShop(shown_[index]));
@@ -62,6 +79,7 @@ void ExchangeShopTabGroup::Show(const std::vector<Model::ExchangeShop>& lineups)
 void ExchangeShopTabGroup::Select(const Model::ExchangeShop& lineup) {
   shop_.LineupId = lineup.LineupId;
   filter_.SetFilterType(Model::ExchangeShopFilterType::All);
+  filterRow_.SetFilter(Model::ExchangeShopFilterType::All, false);
   // The offers are those stored, which exchanges keep up to date.
   const auto* stored = shop_.GetExchangeShopByLineupId(lineup.TabType, lineup.LineupId);
   const auto& current = stored ? *stored : lineup;
@@ -87,8 +105,9 @@ void ExchangeShopTabGroup::Select(const Model::ExchangeShop& lineup) {
 
 ExchangeShopPointTabGroup::ExchangeShopPointTabGroup(Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
                                                      UseCase::IExchangeShopTabGroupRenderable& lineupTabs,
-                                                     View::ExchangeShopPointTabGroup& tabs)
-    : shop_(shop), filter_(filter), lineupTabs_(lineupTabs), tabs_(tabs) {
+                                                     View::ExchangeShopPointTabGroup& tabs,
+                                                     View::ExchangeShopFilterGroup& filterRow)
+    : shop_(shop), filter_(filter), lineupTabs_(lineupTabs), tabs_(tabs), filterRow_(filterRow) {
   tabs.OnTapped().Subscribe(lifetime_, [this](int index) { OnTapped(index); });
   shop.ExchangeShopTabType.Subscribe(lifetime_, [this](ExchangeShopTabType tab) {
     if (tab != ExchangeShopTabType::None) tabs_.ForceTabChanged(static_cast<int>(tab));
@@ -101,6 +120,7 @@ void ExchangeShopPointTabGroup::OnTapped(int index) {
   const auto tab = index == 0 ? ExchangeShopTabType::GachaPoint : ExchangeShopTabType::UnitCoin;
   const auto& lineups = shop_.ExchangeShops.GetShops(tab);
   filter_.SetFilterType(Model::ExchangeShopFilterType::All);
+  filterRow_.SetFilter(Model::ExchangeShopFilterType::All, false);
   shop_.LineupId = lineups.empty() ? Model::ShopManage::NoLineup : lineups.front().LineupId;
   shop_.ExchangeShopTabType.SetValue(tab);
   lineupTabs_.Show(lineups);

@@ -47,12 +47,20 @@ class ExchangeShopPeriod final : public UseCase::IExchangeShopPeriodRenderable {
   View::ExchangeShopPeriod& view_;
 };
 
+/// A filter button redraws the selected lineup's offers through the filter.
+class ExchangeShopFilterGroup final : public Subscriber {
+ public:
+  ExchangeShopFilterGroup(const Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
+                          UseCase::IExchangeShopRenderable& list, View::ExchangeShopFilterGroup& filterRow);
+};
+
 /// The lineup tabs of the selected kind. Selecting one shows its offers and balance, and marks its offers seen.
 class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderable, public Subscriber {
  public:
   ExchangeShopTabGroup(Model::IShopManage& shop, Domain::User::Model::IUserShops& seen, View::ExchangeShopTabGroup& tabs,
                        UseCase::IExchangeShopRenderable& list, UseCase::IExchangeShopUserPointRenderable& balance,
-                       UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter);
+                       UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter,
+                       View::ExchangeShopFilterGroup& filterRow);
   void Show(const std::vector<Model::ExchangeShop>& lineups) override;
   void Hide() override { tabs_.ResetTabs(); }
 
@@ -66,6 +74,7 @@ class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderab
   UseCase::IExchangeShopUserPointRenderable& balance_;
   UseCase::IExchangeShopPeriodRenderable& period_;
   Model::IExchangeShopFilter& filter_;
+  View::ExchangeShopFilterGroup& filterRow_;
   std::vector<Model::ExchangeShop> shown_;
 };
 
@@ -73,7 +82,8 @@ class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderab
 class ExchangeShopPointTabGroup final : public UseCase::IExchangeShopPointTabGroupRenderable, public Subscriber {
  public:
   ExchangeShopPointTabGroup(Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
-                            UseCase::IExchangeShopTabGroupRenderable& lineupTabs, View::ExchangeShopPointTabGroup& tabs);
+                            UseCase::IExchangeShopTabGroupRenderable& lineupTabs, View::ExchangeShopPointTabGroup& tabs,
+                            View::ExchangeShopFilterGroup& filterRow);
   void ResetTabs() override { tabs_.ResetTab(); }
 
  private:
@@ -83,6 +93,7 @@ class ExchangeShopPointTabGroup final : public UseCase::IExchangeShopPointTabGro
   Model::IExchangeShopFilter& filter_;
   UseCase::IExchangeShopTabGroupRenderable& lineupTabs_;
   View::ExchangeShopPointTabGroup& tabs_;
+  View::ExchangeShopFilterGroup& filterRow_;
   int lastUpdate_ = -1;
 };
 

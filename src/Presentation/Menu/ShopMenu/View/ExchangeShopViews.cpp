@@ -13,6 +13,8 @@ VORLAN_COMPONENT(ExchangeShopPointTabGroup);
 VORLAN_COMPONENT(ExchangeShopTabGroup);
 VORLAN_COMPONENT(ExchangeShopUserPoint);
 VORLAN_COMPONENT(ExchangeShopPeriod);
+VORLAN_COMPONENT(ExchangeShopFilter);
+VORLAN_COMPONENT(ExchangeShopFilterGroup);
 VORLAN_COMPONENT(ModalExchangeShopGachaPointConfirm);
 VORLAN_COMPONENT(ModalExchangeShopUnitCoinConfirm);
 
@@ -61,6 +63,24 @@ void ExchangeShop::Show(const Model::ExchangeShopItems& offers, const Domain::Us
   emptyText_->SetActive(offers.empty());
   // Soon after, the offers count as seen; what is drawn until then keeps its marks. Each drawing clears its own offers.
   Core::Start(GetLifetime(), ClearNewMarks(offers));
+}
+
+void ExchangeShopFilter::Awake() {
+  if (auto* button = Object().GetComponent<Common::View::SortButton>())
+    button->SetText(std::string(Model::GetName(FilterType())));
+}
+
+void ExchangeShopFilterGroup::Awake() {
+  for (auto* filter : filterGroup_->Object().GetComponentsInChildren<ExchangeShopFilter>(Engine::Inactive::Include))
+    filters_.push_back(filter->FilterType());
+  filterGroup_->OnFilterButton().Subscribe(lifetime_, [this](int index) {
+    if (index >= 0 && index < std::ssize(filters_)) chosen_.OnNext(filters_[index]);
+  });
+}
+
+void ExchangeShopFilterGroup::SetFilter(Model::ExchangeShopFilterType filterType, bool isNotification) {
+  const auto found = std::ranges::find(filters_, filterType);
+  if (found != filters_.end()) filterGroup_->ForceChangeFilter(static_cast<int>(found - filters_.begin()), isNotification);
 }
 
 void ExchangeShopPointTabGroup::ForceTabChanged(int key) {

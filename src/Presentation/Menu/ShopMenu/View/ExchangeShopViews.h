@@ -8,6 +8,7 @@
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
+#include "Presentation/Common/View/Choices.h"
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/Reward.h"
@@ -60,6 +61,34 @@ class ExchangeShop final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
   Lifetime cellTaps_;
   Subject<Model::ExchangeShopItemPtr> clicked_;
+};
+
+/// A filter button, named after its kind of offers.
+class ExchangeShopFilter final : public Engine::Component {
+ public:
+  [[nodiscard]] Model::ExchangeShopFilterType FilterType() const {
+    return static_cast<Model::ExchangeShopFilterType>(*filterType_);
+  }
+
+ private:
+  void Awake() override;
+
+  Engine::Field<int> filterType_{this, "filterType", 0};
+};
+
+/// The filter buttons: all, units, attachments and other items.
+class ExchangeShopFilterGroup final : public Engine::Component {
+ public:
+  /// Lights the first button of that kind; with `isNotification` it is told as a tap would be.
+  void SetFilter(Model::ExchangeShopFilterType filterType, bool isNotification);
+  [[nodiscard]] Stream<Model::ExchangeShopFilterType> OnFilterButton() const { return chosen_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Common::View::FilterGroup> filterGroup_{this, "filterGroup"};
+  std::vector<Model::ExchangeShopFilterType> filters_;
+  Subject<Model::ExchangeShopFilterType> chosen_;
 };
 
 /// The two kinds of points, each with its badge of new offers.
