@@ -1,7 +1,6 @@
 #include "App/Context/Context.h"
 #include "Domain/AppLinker/UseCase/AppLinkerMenuTransition.h"
 #include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
-#include "Domain/Menu/HomeMenu/UseCase/MissionPorts.h"
 #include "Domain/Menu/HomeMenu/UseCase/OptionPorts.h"
 #include "Presentation/Home/View/ComingSoon.h"
 
@@ -50,9 +49,6 @@ class AbsentHomeScreens final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalItemListParameters>,
                       Domain::Menu::HomeMenu::UseCase::IModalItemListRenderable>(container);
-    // The mission menus' detail, until its modal is built.
-    BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters>,
-                      Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable>(container);
     BindUnlessPresent<AbsentExpiredItems, Domain::Menu::HomeMenu::UseCase::IModalExpiredItemRenderable>(container);
     container.Unbind<IAppLinkerMenuTransition>();
     container.Bind<AppLinkerMenuTransition>();

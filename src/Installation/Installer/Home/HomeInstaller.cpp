@@ -8,6 +8,7 @@
 #include "Presentation/Home/Presenter/Header.h"
 #include "Presentation/Home/Presenter/Home.h"
 #include "Presentation/Home/Presenter/MenuTransition.h"
+#include "Presentation/Home/Presenter/MissionDetail.h"
 #include "Presentation/UsefulPass/Presenter/ModalUsefulPass.h"
 
 namespace Vorlan::Installation::Installer {
@@ -25,6 +26,8 @@ class HomeInstaller final : public App::Context::Installer {
     InstallRouting(container);
     InstallShell(container);
     InstallRecoverStamina(container);
+    // Both mission menus, the normal and the event's, open this detail.
+    container.Bind<Presenter::ModalMissionDetail, Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable>();
     container
         .Bind<Presentation::UsefulPass::Presenter::ModalUsefulPass, Domain::UsefulPass::UseCase::IModalUsefulPassRenderable>();
     container

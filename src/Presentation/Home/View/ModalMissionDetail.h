@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Item/View/Reward.h"
+#include "Presentation/Menu/HomeMenu/View/HomeMenuViews.h"
+#include "Presentation/Modal/View/ModalBase.h"
+
+namespace Vorlan::Presentation::Home::View {
+
+/// A mission's text, its banner when it has one, its rewards, and the button to where it is played.
+class ModalMissionDetail final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters> {
+ public:
+  void Show(const std::string& missionText, const Domain::Menu::HomeMenu::Model::Banner& banner,
+            const std::vector<Domain::Item::Model::Reward>& rewards);
+  [[nodiscard]] Stream<Domain::Menu::HomeMenu::Model::Banner> OnMove() const { return move_; }
+
+ private:
+  void OnInitialize(Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters& parameters) override;
+  void OnStart() override;
+
+  Engine::Ref<Engine::Label> contentText_{this, "contentText"};
+  Engine::Ref<Menu::HomeMenu::View::Banner> banner_{this, "banner"};
+  Engine::RefList<Item::View::Reward> rewards_{this, "rewards"};
+  Engine::Ref<Engine::Button> moveButton_{this, "moveButton"};
+  Domain::Menu::HomeMenu::Model::Banner shown_;
+  Subject<Domain::Menu::HomeMenu::Model::Banner> move_;
+};
+using IModalMissionDetailRenderer = ModalMissionDetail;
+using IModalMissionDetailObservable = ModalMissionDetail;
+
+}  // namespace Vorlan::Presentation::Home::View
