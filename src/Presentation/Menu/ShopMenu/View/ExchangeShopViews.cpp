@@ -150,7 +150,17 @@ void ModalExchangeShopConfirm::Show(const Model::ExchangeConfirmation& confirmat
   });
   amountSelect_->Initialize(1, Model::ExchangeAmountBound(shop, offer));
 
-  reward_->Initialize(offer.Item, offer.Amount);
+  if (offer.IsItem() && offer.GadgetSubSkill) {
+    // Seen once it has been shown here.
+    offer.GadgetSubSkill->UpdateRegisterUserSubSkill();
+    reward_->Object().SetActive(false);
+    subSkillItem_->Show();
+    subSkillItem_->SetSubSkill(offer.GadgetSubSkill);
+  } else {
+    subSkillItem_->Hide();
+    reward_->Object().SetActive(true);
+    reward_->Initialize(offer.Item, offer.Amount);
+  }
   const std::string name = offer.IsUnit() ? offer.Unit->Profile().SummaryDetailName() : offer.Item ? offer.Item->Name() : "";
   questionLabel_->SetText(Format("{0}と交換しますか？", name));
   needPointText_->SetText(Format("{0}", cost));

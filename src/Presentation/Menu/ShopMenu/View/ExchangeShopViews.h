@@ -11,6 +11,7 @@
 #include "Presentation/Common/View/Choices.h"
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Gadget/View/GadgetStatusViews.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/View/ItemAmountSelect.h"
 #include "Presentation/Modal/View/ModalBase.h"
@@ -163,6 +164,7 @@ class ModalExchangeShopConfirm : public Modal::View::ModalBase {
 
   Engine::Ref<Engine::Label> questionLabel_{this, "questionLabel"};
   Engine::Ref<Item::View::Reward> reward_{this, "reward"};
+  Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> subSkillItem_{this, "subSkillItem"};
   Engine::Ref<Engine::Label> needPointText_{this, "needPointText"};
   Engine::Ref<Engine::Label> beforePointText_{this, "beforePointText"};
   Engine::Ref<Engine::Label> afterPointText_{this, "afterPointText"};
