@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "Presentation/Home/View/ModalMissionDetail.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::Home::View {
+namespace {
+
+namespace Model = Domain::Menu::HomeMenu::Model;
+using Domain::AppLinker::Model::AppLinker;
+using Domain::AppLinker::Model::LinkType;
+
+/// The detail's real template, opened with a mission made up here.
+class MissionDetailView : public Testing::UiTest {
+ protected:
+  void Open(Model::MissionDetail detail) {
+    Show(R"(<Include src="Prefabs/App/Modal/Mission/ModalMissionDetailNormal"/>)");
+    modal_ = Engine::Stage::Current().FindComponent<ModalMissionDetail>();
+    modal_->Initialize(std::make_shared<Model::ModalMissionDetailParameters>(std::move(detail)));
+    Step(60);
+  }
+  Engine::SceneObject& Part(std::string_view name) const {
+    return *Engine::Handle(modal_->Object().FindIf([name](Engine::SceneObject& object) { return object.Name() == name; },
+                                                   Engine::Inactive::Include));
+  }
+
+  ModalMissionDetail* modal_ = nullptr;
+};
+
+TEST_F(MissionDetailView, AMissionWithoutALinkOrBannerShowsItsTextAndADisabledMoveButton) {
+  Open({.MissionText = "クエストに勝つ", .CheckTransition = [](const AppLinker&) { return std::pair{true, std::string()}; }});
+  EXPECT_EQ(Part("ContentText").Require<Engine::Label>().Text(), "クエストに勝つ");
+  EXPECT_FALSE(Part("Banner").ActiveInHierarchy());
+  EXPECT_FALSE(Part("MoveButton").Require<Engine::Button>().Interactable());
+}
+
+TEST_F(MissionDetailView, ARefusedLinkDisablesTheMoveButton) {
+  Open({.Banner = {.AppLinker = AppLinker{LinkType::InAppLink, "Reinforce/9"}},
+        .CheckTransition = [](const AppLinker&) { return std::pair{false, std::string("このユニットを所持していません")}; }});
+  EXPECT_FALSE(Part("MoveButton").Require<Engine::Button>().Interactable());
+}
+
+TEST_F(MissionDetailView, AnAllowedLinkShowsTheBannerAndTheMoveButtonPublishesIt) {
+  Open({.MissionText = "クエストに勝つ",
+        .Banner = {.ImageName = "mission_bnr", .AppLinker = AppLinker{LinkType::InAppLink, "Quest"}},
+        .CheckTransition = [](const AppLinker&) { return std::pair{true, std::string()}; }});
+  EXPECT_TRUE(Part("Banner").ActiveInHierarchy());
+  ASSERT_TRUE(Part("MoveButton").Require<Engine::Button>().Interactable());
+  const auto& moved = Record(modal_->OnMove());
+  robot_.TapAt(Engine::ScreenRect(Part("MoveButton")).Center());
+  Step(10);
+  ASSERT_EQ(moved.size(), 1U);
+  EXPECT_EQ(moved[0].AppLinker->Link, "Quest");
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Home::View
