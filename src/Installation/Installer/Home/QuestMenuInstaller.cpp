@@ -1,5 +1,4 @@
 #include "App/Context/Context.h"
-#include "Core/Routine.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
@@ -24,38 +23,6 @@ namespace View = Presentation::Menu::QuestMenu::View;
 using namespace Domain::Menu::QuestMenu::UseCase;
 using Presentation::Home::View::ComingSoon;
 
-/// Tells the player that a page of the quest menu is not part of this build, and brings the genres back: whoever opens such a
-/// page hides the menu's own pages and its bar right after, which would leave the player on an empty menu.
-class ComingSoonPage {
- public:
-  ComingSoonPage(ComingSoon& notice, Presenter::IQuestGenresRenderer& genres, const Presenter::QuestGenres::Shell& shell)
-      : notice_(notice), genres_(genres), shell_(shell) {}
-
-  void Show() {
-    notice_.Show();
-    Start(lifetime_, [this]() -> Routine {
-      co_await WaitEndOfFrame();
-      shell_.header.VisibleProfile(true);
-      genres_.Show();
-      shell_.bar.Render(true);
-    });
-  }
-
- private:
-  ComingSoon& notice_;
-  Presenter::IQuestGenresRenderer& genres_;
-  Presenter::QuestGenres::Shell shell_;
-  Lifetime lifetime_;
-};
-
-/// Stands in for a page that this build lacks.
-template <class Page>
-struct AbsentPage : Page {
-  explicit AbsentPage(ComingSoonPage& comingSoon) : notice(comingSoon) {}
-  void Hide() override {}
-  ComingSoonPage& notice;
-};
-
 /// Stands in for a modal that this build lacks.
 template <class Parameters>
 struct AbsentModal final : App::Modal::IRenderable<Parameters> {
@@ -69,8 +36,7 @@ void BindUnlessPresent(Container& container) {
   if (!container.Has<Port>()) container.Bind<StandIn, Port>();
 }
 
-/// The quest menu's pages, what fills them, and its routing. The event pages are bound by their own installers when
-/// they exist; until then a stand-in answers for each.
+/// The quest menu's pages, what fills them, and its routing.
 class QuestMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindView<View::QuestGenres, Presenter::IQuestGenresRenderer, Presenter::IQuestGenreObservable>(container);
@@ -87,7 +53,6 @@ class QuestMenuInstaller final : public App::Context::Installer {
     InstallDeck(container);
     InstallStart(container);
 
-    container.Bind<ComingSoonPage>();
     InstallCycleEvent(container);
     InstallBook(container);
     container.BindEach<DeckRefresh, QuestMenuTransition::Pages, QuestMenuTransition::Services, QuestMenuTransition::Shell,
@@ -139,9 +104,6 @@ class QuestMenuInstaller final : public App::Context::Installer {
     container.BindEach<Domain::Menu::QuestMenu::UseCase::QuestSkip, Domain::Menu::QuestMenu::UseCase::AutoQuestSetting>();
     container.Bind<Presenter::QuestSkip, IQuestSkipRenderable>();
     container.Bind<Presenter::AutoQuestSetting, IAutoQuestSettingRenderable>();
-    // The enemy list has a screen of its own elsewhere.
-    BindUnlessPresent<AbsentModal<Domain::Unit::Model::EnemyListParameters>,
-                      App::Modal::IRenderable<Domain::Unit::Model::EnemyListParameters>>(container);
   }
 
   /// The story book's pages.
