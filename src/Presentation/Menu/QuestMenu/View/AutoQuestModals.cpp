@@ -151,7 +151,7 @@ void ModalAutoQuestSetting::UpdateLapCount(int requested) {
     count_ = MaxLapTime / autoTime_;
     total = static_cast<std::int64_t>(count_) * autoTime_;
   }
-  if (quest_->HasEndDateTime()) {
+  if (quest_->HasEndDateTime() && autoTime_ > 0) {
     const std::int64_t left = (quest_->EndDateTime - gameTime_->Now()).TotalSeconds();
     if (left < total) {
       count_ = static_cast<int>(std::max<std::int64_t>(left / autoTime_, 0));
