@@ -1,6 +1,5 @@
 #include "App/Context/Context.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
-#include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
@@ -21,20 +20,6 @@ namespace {
 namespace Presenter = Presentation::Menu::QuestMenu::Presenter;
 namespace View = Presentation::Menu::QuestMenu::View;
 using namespace Domain::Menu::QuestMenu::UseCase;
-using Presentation::Home::View::ComingSoon;
-
-/// Stands in for a modal that this build lacks.
-template <class Parameters>
-struct AbsentModal final : App::Modal::IRenderable<Parameters> {
-  explicit AbsentModal(ComingSoon& comingSoon) : notice(comingSoon) {}
-  void Render(std::shared_ptr<Parameters>) override { notice.Show(); }
-  ComingSoon& notice;
-};
-
-template <class StandIn, class Port>
-void BindUnlessPresent(Container& container) {
-  if (!container.Has<Port>()) container.Bind<StandIn, Port>();
-}
 
 /// The quest menu's pages, what fills them, and its routing.
 class QuestMenuInstaller final : public App::Context::Installer {
@@ -77,9 +62,6 @@ class QuestMenuInstaller final : public App::Context::Installer {
     container.BindEach<EventPresenter::CycleEventMission::Views>();
     container.Bind<EventPresenter::CycleEventMission, ICycleEventMissionRenderable>();
     container.Bind<EventPresenter::EventMissionList, EventPresenter::IEventMissionListRenderable>();
-    // The missions' detail is the mission menus' modal.
-    BindUnlessPresent<AbsentModal<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters>,
-                      Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable>(container);
     container.BindEach<EventPresenter::CycleEventTop::Views, EventPresenter::CycleEventTop::Shell,
                        EventPresenter::CycleEventTop::Player>();
     container.Bind<EventPresenter::CycleEventTop, ICycleEventMenuTopRenderable>();
