@@ -95,7 +95,7 @@ void Team::SetTeam(const TeamPtr& team, bool isReload) {
   const auto& slots = team->Slots();
   for (std::size_t i = 0; i < teamUnitIcons_.size(); ++i)
     teamUnitIcons_[i].SetSlot(i < slots.size() ? slots[i] : nullptr, isReload);
-  totalPowerText_->SetText(FormatNumber(team->TotalPower(), "N0"));
+  if (totalPowerText_) totalPowerText_->SetText(FormatNumber(team->TotalPower(), "N0"));
   if (attackBonusObject_) attackBonusObject_->SetActive(false);
 }
 
@@ -104,8 +104,8 @@ void Team::ChangeShowMode(bool isShowStatus) {
 }
 
 void Team::SetEventBonus(bool isActive, int eventBonus) {
-  eventBonusObject_->SetActive(isActive);
-  eventBonusText_->SetText(Format("{0}%", eventBonus));
+  if (eventBonusObject_) eventBonusObject_->SetActive(isActive);
+  if (eventBonusText_) eventBonusText_->SetText(Format("{0}%", eventBonus));
 }
 
 // The ways of looking at the team.

@@ -78,9 +78,10 @@ class Team final : public Engine::Component {
   void Awake() override;
 
   Engine::RefList<TeamUnitIcon> teamUnitIcons_{this, "teamUnitIcons"};
-  Engine::Ref<Engine::Label> totalPowerText_{this, "totalPowerText"};
-  Engine::Ref<Engine::SceneObject> eventBonusObject_{this, "eventBonusObject"};
-  Engine::Ref<Engine::Label> eventBonusText_{this, "eventBonusText"};
+  // The labels of the total lie with whoever includes the grid; a grid on its own shows only its slots.
+  Engine::OptionalRef<Engine::Label> totalPowerText_{this, "totalPowerText"};
+  Engine::OptionalRef<Engine::SceneObject> eventBonusObject_{this, "eventBonusObject"};
+  Engine::OptionalRef<Engine::Label> eventBonusText_{this, "eventBonusText"};
   Engine::OptionalRef<Engine::SceneObject> attackBonusObject_{this, "attackBonusObject"};
   Subject<SlotPtr> selected_;
 };
