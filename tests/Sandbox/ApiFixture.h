@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/Log.h"
+#include "Data/Api/Response/BattleResponses.h"
 #include "Sandbox/Keys.h"
 #include "sandbox/Game/Identity.h"
 #include "sandbox/Host/Api.h"
@@ -42,6 +43,17 @@ class ApiFixture : public testing::Test {
     for (const std::string& key : Testing::KeysOf(Json::Value::From(answer.To<Response>()))) unknown.erase(key);
     EXPECT_THAT(unknown, testing::IsEmpty()) << path;
     return answer;
+  }
+
+  /// Starts and wins the first quest of the running event, as the game would report it.
+  void WinEventQuest() {
+    using namespace Data::Api::Response;
+    const Row sortie{{"EventId", 1}, {"QuestId", 1}, {"TeamId", 1}};
+    Answer<JsonResponseBase>("Quest/MarathonEvent/BattleStart", sortie);
+    Answer<WinBattleResultApiResponse>("Quest/MarathonEvent/WinBattleResult",
+                                       {{"BattleLog", R"({"Life":99,"RecordTime":70,"EnemyDefeatCount":9})"},
+                                        {"MovieContinueCount", 0},
+                                        {"DiamondContinueCount", 0}});
   }
 
   /// Every store, as the server has it now.

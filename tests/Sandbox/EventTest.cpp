@@ -14,14 +14,6 @@ class Event : public ApiFixture {
  protected:
   const Row event_{{"EventId", 1}};
 
-  void WinEventQuest() {
-    const Row sortie{{"EventId", 1}, {"QuestId", 1}, {"TeamId", 1}};
-    Answer<JsonResponseBase>("Quest/MarathonEvent/BattleStart", sortie);
-    Answer<WinBattleResultApiResponse>("Quest/MarathonEvent/WinBattleResult",
-                                       {{"BattleLog", R"({"Life":99,"RecordTime":70,"EnemyDefeatCount":9})"},
-                                        {"MovieContinueCount", 0},
-                                        {"DiamondContinueCount", 0}});
-  }
   Int Points() {
     const Json::Value user = User();
     for (const Json::Value& row : user["EventPoints"].AsArray()) {

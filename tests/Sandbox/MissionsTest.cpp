@@ -11,14 +11,6 @@ using namespace Data::Api::Response;
 
 class NormalMissions : public ApiFixture {
  protected:
-  void WinQuest() {
-    const Row sortie{{"EventId", 1}, {"QuestId", 1}, {"TeamId", 1}};
-    Answer<JsonResponseBase>("Quest/MarathonEvent/BattleStart", sortie);
-    Answer<WinBattleResultApiResponse>("Quest/MarathonEvent/WinBattleResult",
-                                       {{"BattleLog", R"({"Life":99,"RecordTime":70,"EnemyDefeatCount":9})"},
-                                        {"MovieContinueCount", 0},
-                                        {"DiamondContinueCount", 0}});
-  }
   static const Json::Value& Daily(const Json::Value& answer) { return answer["Result"]["NormalDailyMissions"].AsArray()[0]; }
 };
 
@@ -29,7 +21,7 @@ TEST_F(NormalMissions, ProgressFollowsWinsAndARewardIsReceivedOnce) {
   EXPECT_FALSE(before["Result"]["NormalAchievementMissions"].AsArray().empty());
   EXPECT_FALSE(Daily(before)["EndDate"].AsString().empty()) << "a daily list has a period";
 
-  WinQuest();
+  WinEventQuest();
   const Json::Value after = Answer<MissionNormalListApiResponse>("Mission/Normal/List", {});
   EXPECT_EQ(Daily(after)["Progress"].AsInt(), 1);
   EXPECT_EQ(after["Result"]["NormalWeeklyMissions"].AsArray()[0]["Progress"].AsInt(), 1);

@@ -71,6 +71,17 @@ class QuestModals : public Testing::UiTest {
     Step();
   }
 
+  /// The cancel modal of `run`, for a quest of stamina cost 10.
+  ModalAutoQuestCancel& OpenCancel(Domain::User::Model::AutoQuestBattle& run) {
+    auto quest = MakeQuest({});
+    quest->Cost = 10;
+    Open(R"(<Include src="Prefabs/App/Modal/Quest/ModalAutoQuestCancel"/>)");
+    auto& modal = *shown_->GetComponentInChildren<ModalAutoQuestCancel>();
+    modal.Construct(run, attribute_, time_);
+    modal.Initialize(std::make_shared<AutoQuestCancelParameters>(quest, nullptr));
+    return modal;
+  }
+
   void Boost(int left) { expBoost_.BoostCount.SetValue(left); }
 
   /// The stored stamina and what has come back since: each point takes three minutes.
@@ -319,13 +330,7 @@ TEST_F(QuestModals, ARunningRunCountsDownItsLapsAndClosesOnceItHasEnded) {
   run.BattleStartDate.SetValue(time_.now.AddSeconds(-1250));
   run.BattleEndDate.SetValue(time_.now.AddSeconds(3000 - 1250));
   Stamina(9990);
-  auto quest = MakeQuest({});
-  quest->Cost = 10;
-
-  Open(R"(<Include src="Prefabs/App/Modal/Quest/ModalAutoQuestCancel"/>)");
-  auto& modal = *shown_->GetComponentInChildren<ModalAutoQuestCancel>();
-  modal.Construct(run, attribute_, time_);
-  modal.Initialize(std::make_shared<AutoQuestCancelParameters>(quest, nullptr));
+  auto& modal = OpenCancel(run);
   Step(60);
   EXPECT_EQ(Text("LapInfo"), "2/5");
   EXPECT_EQ(Text("NextLap"), "(3周目完了まで残り9分10秒)");
@@ -353,12 +358,7 @@ TEST_F(QuestModals, ARunWithoutALapTimeCountsNoLapAndReturnsAllItsStamina) {
   run.BattleStartDate.SetValue(time_.now.AddSeconds(-100));
   run.BattleEndDate.SetValue(time_.now.AddSeconds(200));
   Stamina(20);
-  auto quest = MakeQuest({});
-  quest->Cost = 10;
-  Open(R"(<Include src="Prefabs/App/Modal/Quest/ModalAutoQuestCancel"/>)");
-  auto& modal = *shown_->GetComponentInChildren<ModalAutoQuestCancel>();
-  modal.Construct(run, attribute_, time_);
-  modal.Initialize(std::make_shared<AutoQuestCancelParameters>(quest, nullptr));
+  OpenCancel(run);
   Step(10);
   EXPECT_EQ(Text("LapInfo"), "0/3");
   EXPECT_EQ(Text("ReturnStamina"), "30");
