@@ -2,6 +2,7 @@
 #include "Domain/Tutorial/System/UseCase/TutorialRunners.h"
 #include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
 #include "Installation/ProjectContext.h"
+#include "Presentation/Tutorial/Presenter/TutorialPresenter.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {
@@ -14,6 +15,8 @@ void InstallTutorialRunner(Container& container) {
   container.Bind<TutorialInputEnableManager, ITutorialInputEnableManager>();
   container.BindEach<VeteranCheck, TutorialSystem::Runners>();
   container.Bind<TutorialSystem, ITutorialSystem>();
+  container.Bind<Presentation::Tutorial::Presenter::TutorialPresenter, ITutorialRenderable>();
+  container.Bind<Presentation::Tutorial::Presenter::PictureTutorial, IPictureTutorialRenderable>();
 }
 VORLAN_PROJECT_INSTALLER(InstallTutorialRunner);
 
