@@ -145,10 +145,8 @@ void ExpandHeroes(GameData& data) {
     for (const Row& setting : data["UnitRaritySettings"]) {
       data.master["UnitRarities"].push_back(AtRarity(data, stats, setting.Number("Rarity")));
     }
-    data.master["UnitIntroductionMovies"].push_back({{"UnitId", id},
-                                                     {"Title", hero.Text("Name") + " 紹介"},
-                                                     {"Url", fmt::format("https://example.com/{}", id)},
-                                                     {"Priority", 1}});
+    data.master["UnitIntroductionMovies"].push_back(
+        {{"UnitId", id}, {"Title", hero.Text("Name") + " 紹介"}, {"Url", fmt::format("vorlan-intro-{}", id)}, {"Priority", 1}});
   }
   for (Row& status : data.master["UnitClassStatuses"]) AddClassSkill(data, status);
 }

@@ -19,7 +19,7 @@ VORLAN_COMPONENT(ModalUnitDetail);
 VORLAN_COMPONENT(ModalUnitSkillInfo);
 VORLAN_COMPONENT(ModalUnitSpecialSkillInfo);
 VORLAN_COMPONENT(ModalUnitClassInfo);
-VORLAN_COMPONENT(UnisonUnitListCell);
+VORLAN_COMPONENT(UnisonUnitListIcon);
 VORLAN_COMPONENT(ModalUnisonUnitList);
 VORLAN_COMPONENT(ModalUnitVisual);
 
@@ -243,11 +243,11 @@ void ModalUnitClassInfo::ShowPage(int index) {
   levelText_->SetText(Format(LevelFormat, status.Level()));
 }
 
-void UnisonUnitListCell::Show(const UnitModel::UnisonUnit& entry) {
-  if (entry.Unit) {
-    icon_->SetUnit(entry.Unit);
-    name_->SetText(entry.Unit->Profile().SummaryDetailName());
-  }
+void UnisonUnitListIcon::Show(const UnitModel::UnisonUnit& entry) {
+  const bool shown = entry.HasUnit && entry.Unit;
+  unitIcon_->Object().SetActive(shown);
+  if (shown) unitIcon_->SetUnit(entry.Unit);
+  name_->SetText(entry.Unit ? entry.Unit->Profile().SummaryDetailName() : "");
   notOwned_->SetActive(!entry.HasUnit);
 }
 

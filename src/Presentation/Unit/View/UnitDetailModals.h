@@ -264,13 +264,13 @@ class ModalUnitClassInfo final : public Modal::View::ModalView<UnitModel::ModalU
   std::vector<UnitModel::ClassStatus> classes_;
 };
 
-/// A unit of a unison's list: its icon, greyed when the player lacks it.
-class UnisonUnitListCell final : public Engine::Component, public App::ScrollRect::IItemView<UnitModel::UnisonUnit> {
+/// A unit of a unison's list, with its name. The icon shows only a unit that the player has.
+class UnisonUnitListIcon final : public Engine::Component, public App::ScrollRect::IItemView<UnitModel::UnisonUnit> {
  public:
   void Show(const UnitModel::UnisonUnit& entry) override;
 
  private:
-  Engine::Ref<UnisonUnitIcon> icon_{this, "icon"};
+  Engine::Ref<UnitIcon> unitIcon_{this, "unitIcon"};
   Engine::Ref<Engine::Label> name_{this, "name"};
   Engine::Ref<Engine::SceneObject> notOwned_{this, "notOwned"};
 };

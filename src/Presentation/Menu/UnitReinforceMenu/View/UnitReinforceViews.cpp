@@ -337,83 +337,59 @@ void UnitRarityInfo::SetRarity(const Model::UnitRarityPtr& rarity) {
 void UnitDetailStatus::Show(const UnitPtr& unit) {
   unit_ = unit;
   unisStatus_->Show(unit);
-  const auto& features = unit->ClassStatus().ClassFeatures();
-  classFeature_->SetText(fmt::format("タイプLv.{}　{}", unit->ClassStatus().Level(), features.Detail));
+  classFeatures_->Show(unit->ClassStatus().ClassFeatures());
 }
 
 void SkillList::Awake() {
-  for (std::size_t i = 0; i < skillInfoButtons_.size(); ++i) {
-    skillInfoButtons_[i].OnClick().Subscribe(lifetime_, [this, i] {
-      if (!unit_ || i >= skills_.size()) return;
-      if (i == 0)
-        specialSkillInfo_.OnNext(unit_);
-      else
-        skillInfo_.OnNext({unit_, skills_[i]});
+  specialSkill_->OnInfo().Subscribe(lifetime_, [this](const Domain::Unit::Model::Skill&) {
+    if (unit_) specialSkillInfo_.OnNext(unit_);
+  });
+  scrollRect_->OnCreated<Unit::View::SkillListScrollItem>().Subscribe(lifetime_, [this](Unit::View::SkillListScrollItem* row) {
+    row->OnInfo().Subscribe(row->GetLifetime(), [this](const Domain::Unit::Model::Skill& skill) {
+      if (unit_) skillInfo_.OnNext({unit_, skill});
     });
-  }
+  });
 }
 
 void SkillList::Show(const UnitPtr& unit) {
   unit_ = unit;
-  skills_ = {unit->Skills().SpecialSkill};
-  for (const auto& skill : unit->Skills().SkillList()) skills_.push_back(skill);
-  for (std::size_t i = 0; i < skillNames_.size() && i < skillDetails_.size(); ++i) {
-    const bool has = i < skills_.size();
-    skillNames_[i].Object().SetActive(has);
-    skillDetails_[i].Object().SetActive(has);
-    if (i < skillInfoButtons_.size()) skillInfoButtons_[i].Object().SetActive(has);
-    if (!has) continue;
-    skillNames_[i].SetText(fmt::format("{}　Lv.{}", skills_[i].Name, skills_[i].Level));
-    skillDetails_[i].SetText(skills_[i].Detail);
-  }
-}
-
-void UnizonInfo::Awake() {
-  for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
-    unisonRows_[i].OnClick().Subscribe(lifetime_, [this, i] {
-      if (!unit_) return;
-      const auto& unisons = unit_->Unisons().UnisonList;
-      if (i < unisons.size() && unisons[i]) unisonInfo_.OnNext(unisons[i]);
-    });
-  }
+  const auto& skills = unit->Skills();
+  specialSkill_->Show(skills.SpecialSkill);
+  std::vector<Domain::Unit::Model::Skill> rows = skills.SkillList();
+  rows.insert(rows.begin(), skills.SpecialSkill);
+  scrollRect_->SetUp(row_.Get(), std::move(rows));
 }
 
 void UnizonInfo::Show(const UnitPtr& unit) {
-  unit_ = unit;
-  // A unit may have fewer unisons than rows, or none at all.
-  const auto& unisons = unit->Unisons().UnisonList;
-  bool hasUnison = false;
-  for (std::size_t i = 0; i < unisonRows_.size(); ++i) {
-    const bool has = i < unisons.size() && unisons[i] != nullptr;
-    unisonRows_[i].Object().SetActive(has);
-    if (!has || i >= unisonNames_.size() || i >= unisonDetails_.size()) continue;
-    hasUnison = true;
-    unisonNames_[i].SetText(unisons[i]->Name());
-    unisonDetails_[i].SetText(unisons[i]->Detail());
+  // A unit may have no unisons at all, or a missing entry among them.
+  std::vector<Domain::Unit::Model::UnisonPtr> unisons;
+  for (const auto& unison : unit->Unisons().UnisonList) {
+    if (unison) unisons.push_back(unison);
   }
-  unisonEmpty_->SetActive(!hasUnison);
-}
-
-void DetailInfo::Awake() {
-  for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
-    videoLinks_[i].OnClick().Subscribe(lifetime_, [this, i] {
-      if (!unit_) return;
-      const auto& urls = unit_->Profile().MoviesUrl;
-      if (i < urls.size()) videoLinkTap_.OnNext(urls[i]);
-    });
+  unisons_.Clear();
+  for (const auto& unison : unisons) {
+    unison->OnClick().Subscribe(unisons_, [this](const Domain::Unit::Model::UnisonPtr& tapped) { unisonInfo_.OnNext(tapped); });
   }
+  if (empty_) empty_->SetActive(unisons.empty());
+  scrollRect_->SetUp(row_.Get(), std::move(unisons));
 }
 
 void DetailInfo::Show(const UnitPtr& unit) {
-  unit_ = unit;
   const auto& profile = unit->Profile();
   LoadImage(profile.SeriesImageName);
   SetInfo(profile.Description);
-  for (std::size_t i = 0; i < videoLinks_.size(); ++i) {
-    const bool has = i < profile.MoviesTitle.size() && i < profile.MoviesUrl.size();
-    videoLinks_[i].Object().SetActive(has);
-    if (has && i < videoTitles_.size()) videoTitles_[i].SetText(profile.MoviesTitle[i]);
+  contetntRoot_->SetLocalPosition({});
+  // A title without its address has no video to link to.
+  const std::size_t count = std::min(profile.MoviesTitle.size(), profile.MoviesUrl.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i == videoThumbnails_.size()) {
+      auto& link = videoThumbnail_->Instantiate(*contetntRoot_).Require<Common::View::VideoThumbnail>();
+      link.OnTapped().Subscribe(lifetime_, [this](const std::string& url) { videoLinkTap_.OnNext(url); });
+      videoThumbnails_.push_back(&link);
+    }
+    videoThumbnails_[i]->SetVideoId(profile.MoviesTitle[i], profile.MoviesUrl[i]);
   }
+  for (std::size_t i = count; i < videoThumbnails_.size(); ++i) videoThumbnails_[i]->SetActive(false);
 }
 
 std::array<ISkillDetailSubViewRenderer*, 4> UnitDetail::Views() {

@@ -13,9 +13,11 @@
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Common/View/VideoThumbnail.h"
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Modal/View/ModalBase.h"
 #include "Presentation/Unit/View/SeriesImages.h"
+#include "Presentation/Unit/View/UnitDetailModals.h"
 #include "Presentation/Unit/View/UnitIcon.h"
 #include "Presentation/Unit/View/UnitImages.h"
 #include "Presentation/Unit/View/UnitStatus.h"
@@ -292,36 +294,34 @@ class UnitDetailStatus final : public Engine::Component, public ISkillDetailSubV
   }
   /// The unit, when the player asks for the info of its type.
   [[nodiscard]] Stream<UnitPtr> OnInformation() const {
-    return informationButton_->OnClick().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
+    return classFeatures_->OnInformation().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
   }
 
  private:
   Engine::Ref<Unit::View::UnitStatus> unisStatus_{this, "unisStatus"};
-  Engine::Ref<Engine::Button> informationButton_{this, "informationButton"};
   Engine::Ref<UnitRarityInfo> unitRarityInfo_{this, "unitRarityInfo"};
   Engine::Ref<Engine::Button> arousalDetailButton_{this, "arousalDetailButton"};
-  Engine::Ref<Engine::Label> classFeature_{this, "classFeature"};
+  Engine::Ref<Unit::View::ClassFeaturesListScrollItem> classFeatures_{this, "classFeatures"};
   UnitPtr unit_;
 };
 using IUnitDetailStatusObservable = UnitDetailStatus;
 
-/// Page 1: the special skill first, then the other skills.
+/// Page 1: the special skill, then a row for each skill, the special skill first.
 class SkillList final : public Engine::Component, public ISkillDetailSubViewRenderer {
  public:
   void Show(const UnitPtr& unit) override;
-  /// A skill's info asked for, with the unit shown.
+  /// A row's skill, with the unit shown.
   [[nodiscard]] Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const { return skillInfo_; }
-  /// The special skill's info asked for: the first row.
+  /// The special skill's info asked for.
   [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const { return specialSkillInfo_; }
 
  private:
   void Awake() override;
 
-  Engine::RefList<Engine::Label> skillNames_{this, "skillName"};
-  Engine::RefList<Engine::Label> skillDetails_{this, "skillDetail"};
-  Engine::RefList<Engine::Button> skillInfoButtons_{this, "skillInfoButton"};
+  Engine::Ref<Unit::View::SpecialSkillDetail> specialSkill_{this, "specialSkill"};
+  Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
+  Engine::TemplateRef row_{this, "row"};
   UnitPtr unit_;
-  std::vector<Domain::Unit::Model::Skill> skills_;
   Subject<std::pair<UnitPtr, Domain::Unit::Model::Skill>> skillInfo_;
   Subject<UnitPtr> specialSkillInfo_;
 };
@@ -333,17 +333,14 @@ class UnizonInfo final : public Engine::Component, public ISkillDetailSubViewRen
   [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const { return unisonInfo_; }
 
  private:
-  void Awake() override;
-
-  Engine::RefList<Engine::Button> unisonRows_{this, "unisonRows"};
-  Engine::RefList<Engine::Label> unisonNames_{this, "unisonName"};
-  Engine::RefList<Engine::Label> unisonDetails_{this, "unisonDetail"};
-  Engine::Ref<Engine::SceneObject> unisonEmpty_{this, "unisonEmpty"};
-  UnitPtr unit_;
+  Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
+  Engine::TemplateRef row_{this, "row"};
+  Engine::OptionalRef<Engine::SceneObject> empty_{this, "empty"};
+  Lifetime unisons_;
   Subject<Domain::Unit::Model::UnisonPtr> unisonInfo_;
 };
 
-/// Page 3: the series logo, the profile and the video links.
+/// Page 3: the series logo, the profile and a link to each of the unit's videos.
 class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRenderer {
  public:
   void Show(const UnitPtr& unit) override;
@@ -352,13 +349,12 @@ class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRen
   [[nodiscard]] Stream<std::string> OnVideoLinkTap() const { return videoLinkTap_; }
 
  private:
-  void Awake() override;
-
   Engine::Ref<Unit::View::SeriesImage> titleImage_{this, "titleImage"};
   Engine::Ref<Engine::Label> info_{this, "info"};
-  Engine::RefList<Engine::Button> videoLinks_{this, "videoLinks"};
-  Engine::RefList<Engine::Label> videoTitles_{this, "videoTitle"};
-  UnitPtr unit_;
+  Engine::TemplateRef videoThumbnail_{this, "videoThumbnail"};
+  Engine::Ref<Engine::SceneObject> contetntRoot_{this, "contetntRoot"};
+  // Made as a unit needs them and kept for the next one.
+  std::vector<Common::View::VideoThumbnail*> videoThumbnails_;
   Subject<std::string> videoLinkTap_;
 };
 
