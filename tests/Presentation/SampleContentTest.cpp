@@ -182,6 +182,9 @@ TEST_F(SampleContent, EveryPictureOfTheMenusIsThere) {
     Expect(fmt::format("Sprites/02_UI/005_Quest/{}", name), "the quest menu");
   }
   Expect("Sprites/06_item/02_Item/skip_ticket", "the quest skip");
+  for (const char* name : {"player_exp_icon", "unit_exp_icon"}) {
+    Expect(fmt::format("Sprites/06_item/02_Item/{}", name), "an experience reward");
+  }
   for (const Row& sheet : data["LoginBonuses"]) {
     const Sandbox::Int background = sheet.Number("BackGroundId");
     Expect(fmt::format("Sprites/02_UI/014_LoginBonus/login_bonus_bg_{}", background), "a login bonus");
