@@ -1,6 +1,7 @@
 #include "App/Context/Context.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
+#include "Presentation/InGame/Presenter/TutorialPresenters.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
 #include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
@@ -26,7 +27,20 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<View::UnitDetailVisibility, Domain::InGame::Model::IUnitDetailObservable>();
     container.Bind<View::EnemyDetailVisibility, Domain::InGame::Model::IEnemyDetailObservable>();
     BindView<View::UnitMenu>(container);
-    container.Bind<AllyRelocateSelectPresenter, Domain::InGame::Model::IRelocateSelectable>().Eager();
+    // A guided battle marks what its steps point at, and chooses a hero's new point its own way.
+    const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
+    const bool isGuided = tutorial && tutorial->IsRunningTutorial();
+    if (isGuided) {
+      container.Bind<TutorialTargetObjectPresenter>().Eager();
+      container.Bind<TutorialTargetRectPresenter>().Eager();
+      container
+          .Bind<TutorialAllyRelocateSelectPresenter, IAllyRelocateSelectPresenter, Domain::InGame::Model::IRelocateSelectable>()
+          .Eager();
+    } else {
+      container.Bind<AllyRelocateSelectPresenter, IAllyRelocateSelectPresenter, Domain::InGame::Model::IRelocateSelectable>()
+          .Eager();
+    }
+    container.Bind<WithdrawalAllyPresenter>();
     container.Bind<ActiveSkillPresenter>().Eager();
     container.BindEach<UnitMenuPresenter::Services>();
     container.Bind<UnitMenuPresenter>().Eager();

@@ -10,15 +10,10 @@
 
 namespace Vorlan::Presentation::InGame::Presenter {
 
-namespace {
-
-/// The hero whose figure is under the pointer, while it is still on the field.
-Battle::IAllyUnit* AllyUnitAt(const Engine::PointerEvent& event) {
+Battle::IAllyUnit* UnitMenuPresenter::GetAllyUnit(const Engine::PointerEvent& event) {
   const auto* view = TryGetComponentInParent<View::AllyUnitBase>(event.hit.object.Get());
   return view && !view->Unit().Disposed() ? &view->Unit() : nullptr;
 }
-
-}  // namespace
 
 ActiveSkillPresenter::ActiveSkillPresenter(Domain::InGame::UseCase::ActiveSkillExecutor& executor,
                                            IActiveSkillAnimators& animators, const Battle::ISpawnedUnitList& units) {
@@ -80,7 +75,7 @@ UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& serv
   });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
     if (!use_.specialSkillSelector.IsDisabled() || !allowClick_ || use_.tutorialState.IsRunningTutorial()) return;
-    if (Battle::IAllyUnit* unit = AllyUnitAt(click)) ToggleMenu(unit);
+    if (Battle::IAllyUnit* unit = GetAllyUnit(click)) ToggleMenu(unit);
   });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
     if (!use_.specialSkillSelector.IsDisabled() || use_.tutorialState.IsRunningTutorial() || !shownUnit_ || click.hit.object) {
@@ -97,7 +92,7 @@ UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& serv
     ClearUnit();
   });
   menu_.OnWithdrawalAsObservable().Subscribe(lifetime_, [this](Battle::IAllyUnit* unit) {
-    if (unit && !unit->Disposed()) use_.withdrawal.Do(*unit);
+    if (unit && !unit->Disposed()) use_.withdrawal.Withdrawal(*unit);
     menu_.CloseMenu();
     ClearUnit();
   });

@@ -25,9 +25,27 @@ class ActiveSkillPresenter final : public Subscriber {
   void RequestActiveSkill(Battle::IAllyUnit& owner);
 };
 
+/// Takes a hero off the field at the player's word, and gives back part of its cost.
+class WithdrawalAllyPresenter {
+ public:
+  explicit WithdrawalAllyPresenter(Domain::InGame::UseCase::WithdrawalAlly& withdrawal) : withdrawal_(withdrawal) {}
+
+  void Withdrawal(Battle::IAllyUnit& unit) { withdrawal_.Do(unit); }
+
+ private:
+  Domain::InGame::UseCase::WithdrawalAlly& withdrawal_;
+};
+using IWithdrawalAllyPresenter = WithdrawalAllyPresenter;
+
+/// Lets the player choose the point that a hero moves to.
+class IAllyRelocateSelectPresenter : public Battle::IRelocateSelectable {
+ public:
+  virtual void StartRelocateSelect(Battle::IAllyUnit& unit) = 0;
+};
+
 /// Chooses the point that a hero moves to: the next tap on a point that it can reach moves it there, a tap elsewhere gives up.
 /// The battle runs slowly meanwhile.
-class AllyRelocateSelectPresenter final : public Subscriber, public Battle::IRelocateSelectable {
+class AllyRelocateSelectPresenter final : public Subscriber, public IAllyRelocateSelectPresenter {
  public:
   static constexpr float GraceTime = 0.1F;
 
@@ -36,7 +54,7 @@ class AllyRelocateSelectPresenter final : public Subscriber, public Battle::IRel
                               const IInGameInputManager& input);
 
   [[nodiscard]] const ReactiveProperty<bool>& IsSelectMode() const override { return isSelectMode_; }
-  void StartRelocateSelect(Battle::IAllyUnit& unit);
+  void StartRelocateSelect(Battle::IAllyUnit& unit) override;
 
  private:
   void Decide(const Engine::PointerEvent& click);
@@ -59,8 +77,8 @@ class UnitMenuPresenter final : public Subscriber {
     const IInGameInputManager& input;
     const Battle::IInGameTutorialState& tutorialState;
     App::Sound::ISoundPlayer& sounds;
-    Domain::InGame::UseCase::WithdrawalAlly& withdrawal;
-    AllyRelocateSelectPresenter& relocation;
+    IWithdrawalAllyPresenter& withdrawal;
+    IAllyRelocateSelectPresenter& relocation;
     ActiveSkillPresenter& activeSkill;
     View::ISpecialSkillRangeSelector& specialSkillSelector;
     ISpecialSkillPresenter& specialSkill;
@@ -72,6 +90,9 @@ class UnitMenuPresenter final : public Subscriber {
 
   /// Opens the menu of the hero, or closes it when it is open for that hero already or the hero cannot take commands now.
   void ToggleMenu(Battle::IAllyUnit* unit);
+  void ToggleMenu(const Engine::PointerEvent& event) { ToggleMenu(GetAllyUnit(event)); }
+  /// The hero whose figure is under the pointer, while it is still on the field.
+  [[nodiscard]] static Battle::IAllyUnit* GetAllyUnit(const Engine::PointerEvent& event);
 
  private:
   void ClearUnit();

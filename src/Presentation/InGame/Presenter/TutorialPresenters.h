@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "Domain/InGame/Model/Flow/InGameTutorialState.h"
+#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/Map/Map.h"
+
+namespace Vorlan::Presentation::InGame::Presenter {
+
+/// Marks the placement points of a guided battle as things that its steps may point at.
+class TutorialTargetObjectPresenter {
+ public:
+  TutorialTargetObjectPresenter(const Battle::IInGameTutorialState& tutorialState,
+                                const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial);
+};
+
+/// Puts the rectangles that the steps of a guided battle point at over its placement point, every hero placed and the button
+/// of the hero's menu that the battle teaches. They stay for the whole battle.
+class TutorialTargetRectPresenter final : public Subscriber {
+ public:
+  TutorialTargetRectPresenter(const Battle::IInGameTutorialState& tutorialState, View::IAllySpawnedUnitViewList& allies,
+                              IUnitMenuPresenter& unitMenuPresenter, View::IUnitMenu& unitMenu, const View::Map& map);
+
+ private:
+  void WatchAllies(int suffix, bool togglesMenu);
+  void WatchUnitMenu(std::string buttonName);
+  void MarkPoint(const std::string& pointName);
+
+  View::IAllySpawnedUnitViewList& allies_;
+  IUnitMenuPresenter& unitMenuPresenter_;
+  View::IUnitMenu& unitMenu_;
+  const View::Map& map_;
+  Engine::Handle<Engine::SceneObject> targetButton_;
+};
+
+/// The choice of a hero's new point in a guided battle. Until the first step is set up only a marked point takes a tap, and
+/// a tap beside the points keeps the choice open; after that it works like the ordinary choice.
+class TutorialAllyRelocateSelectPresenter final : public Subscriber, public IAllyRelocateSelectPresenter {
+ public:
+  static constexpr float GraceTime = 0.1F;
+
+  TutorialAllyRelocateSelectPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
+                                      const IInGameInputManager& input, View::MapPositionEffect& points,
+                                      const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
+                                      Domain::InGame::UseCase::RequestRelocateAllyUnit& request);
+
+  [[nodiscard]] const ReactiveProperty<bool>& IsSelectMode() const override { return isSelectMode_; }
+  void StartRelocateSelect(Battle::IAllyUnit& unit) override;
+
+ private:
+  void Decide(const Engine::PointerEvent& click);
+  void EndSelectMode();
+
+  View::MapPositionEffect& points_;
+  const Domain::InGame::UseCase::FindAllyRelocationPoints& find_;
+  Domain::InGame::UseCase::RequestRelocateAllyUnit& request_;
+  ReactiveProperty<bool> isSelectMode_{false};
+  Battle::IAllyUnit* selectedUnit_ = nullptr;
+  Battle::RelocationPlaceResult relocationPlaceResult_;
+  double lastClickTime_ = 0;
+  bool canInput_ = false;
+  Lifetime unitLifetime_;
+};
+
+}  // namespace Vorlan::Presentation::InGame::Presenter

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Flow/InGameToast.h"
+#include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/InGame/Model/Skill/SkillAutoMode.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Domain/Tutorial/Model/TutorialFlags.h"
+#include "Engine/Graphics/Camera.h"
+#include "Presentation/InGame/Presenter/TutorialPresenters.h"
+#include "Presentation/InGame/View/Deck/DeckView.h"
+#include "Presentation/InGame/View/Map/Map.h"
+#include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
+#include "Presentation/InGame/View/Tutorial/TutorialTargets.h"
+#include "Support/BattleSceneTest.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Domain::InGame::Model;
+namespace View = Presentation::InGame::View;
+namespace Presenter = Presentation::InGame::Presenter;
+
+/// A main quest of the first chapter played while the first-run tutorial runs, so that the battle is a guided one.
+class TutorialBattleTest : public BattleSceneTest {
+ protected:
+  void Start(int quest) {
+    Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+    ASSERT_TRUE(Play(MainQuest(1, quest)));
+  }
+
+  IAllyUnit* Place(const std::string& unitId, const std::string& pointName) {
+    const IDeckUnit* unit = nullptr;
+    for (const auto& each : InBattle<IDeck>().DeckUnits()) {
+      if (each->UnitId().Value() == unitId) unit = each.get();
+    }
+    if (!unit || !robot_.StepUntil([unit] { return InBattle<IPlayerCost>().Enough(unit->Cost()); }, 40)) return nullptr;
+    InBattle<Domain::InGame::UseCase::ISpawnAllyUnitFromDeck>().Do(*unit, Point(pointName).GetModel()->Id());
+    const auto& allies = InBattle<ISpawnedUnitList>().GetAllyList().Items();
+    return allies.empty() ? nullptr : allies.back();
+  }
+
+  static View::IAllyPosition& Point(const std::string& name) {
+    for (View::IAllyPosition* point : InBattle<View::Map>().GetAllyPositions()) {
+      if (point->Object().Name() == name) return *point;
+    }
+    throw std::runtime_error("no such point: " + name);
+  }
+
+  static Vector2 OnScreen(const Engine::SceneObject& object, Vector2 offset = {}) {
+    return Engine::Camera::Main()->WorldToScreenPoint(object.Position().XY() + offset);
+  }
+
+  static bool IsMenuOpen() {
+    const Engine::SceneObject* panel = Engine::Stage::Current().Find("UnitMenu");
+    return panel && panel->ActiveInHierarchy();
+  }
+
+  static int CountNamed(std::string_view name) {
+    int count = 0;
+    for (const auto& scene : Engine::Stage::Current().Scenes()) {
+      for (Engine::SceneObject* root : scene->Roots()) {
+        root->ForEach([&](Engine::SceneObject& object) { count += object.Name() == name; }, Engine::Inactive::Include);
+      }
+    }
+    return count;
+  }
+};
+
+TEST_F(TutorialBattleTest, TheFirstGuidedQuestMarksItsPointItsHeroesAndTheActiveSkillButtonOnce) {
+  Start(1);
+  Engine::SceneObject& point = Point("MeleePosition_C").Object();
+  const Engine::SceneObject* pointRect = point.Find("TutorialTargetRect_MeleePosition_C");
+  ASSERT_NE(pointRect, nullptr);
+  EXPECT_NE(pointRect->Find("RaycastTarget"), nullptr);
+  for (View::IAllyPosition* each : InBattle<View::Map>().GetAllyPositions()) {
+    EXPECT_NE(each->Object().GetComponent<View::TutorialTargetObject>(), nullptr) << each->Object().Name();
+  }
+
+  IAllyUnit* hero = Place("1015001201", "MeleePosition_C");
+  ASSERT_NE(hero, nullptr);
+  robot_.Step();
+  const auto* view = Engine::Stage::Current().FindComponent<View::AllyUnitBase>();
+  ASSERT_NE(view, nullptr);
+  const Engine::SceneObject* heroRect = view->Object().Find("TutorialTargetRect");
+  ASSERT_NE(heroRect, nullptr);
+
+  // Field clicks open nothing in a guided battle, but a tap on the hero's rectangle toggles its menu.
+  robot_.TapAt(OnScreen(*heroRect));
+  robot_.Step();
+  EXPECT_TRUE(IsMenuOpen());
+  EXPECT_NE(Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_ActiveSkillButton/ActiveSkillButton"), nullptr);
+  robot_.TapAt(OnScreen(*heroRect));
+  robot_.Step();
+  EXPECT_FALSE(IsMenuOpen());
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
+  robot_.Step();
+  EXPECT_EQ(CountNamed("TutorialTargetRect_ActiveSkillButton"), 1);
+  EXPECT_EQ(CountNamed("TutorialTargetRect_SpecialSkillButton"), 0);
+}
+
+TEST_F(TutorialBattleTest, TheSecondGuidedQuestLocksEveryDeckIconButItsHeroAndTheButtonsItDoesNotTeach) {
+  Start(2);
+  const auto& icons = InBattle<View::DeckView>().DeckUnits();
+  ASSERT_FALSE(icons.empty());
+  robot_.Step();
+  for (const View::DraggableAllyIcon* icon : icons) {
+    const bool isFree = icon->DeckUnit()->UnitId().Value() == "1036002701";
+    EXPECT_EQ(icon->Object().Find("LockImage") == nullptr, isFree) << icon->Object().Name();
+  }
+  EXPECT_NE(Point("ShooterPos").Object().Find("TutorialTargetRect_ShooterPos"), nullptr);
+
+  std::vector<std::string> toasts;
+  Lifetime watching;
+  InBattle<IInGameToast>().Show().Subscribe(watching, [&toasts](const std::string& text) { toasts.push_back(text); });
+  const bool wasAuto = InBattle<SkillAutoMode>().Enabled().Value();
+  robot_.Tap("AutoButton");
+  EXPECT_THAT(toasts, testing::ElementsAre(std::string(View::TutorialUI::LockedMessage)));
+  EXPECT_EQ(InBattle<SkillAutoMode>().Enabled().Value(), wasAuto);
+  EXPECT_TRUE(Engine::Stage::Current().Find("Buttons")->ActiveInHierarchy());
+}
+
+TEST_F(TutorialBattleTest, UntilTheFirstStepAGuidedRelocationKeepsItsChoiceThroughTapsBesideThePoints) {
+  Start(1);
+  IAllyUnit* hero = Place("1015001201", "MeleePosition_C");
+  ASSERT_NE(hero, nullptr);
+  auto& relocation = InBattle<Presenter::IAllyRelocateSelectPresenter>();
+  ASSERT_NE(dynamic_cast<Presenter::TutorialAllyRelocateSelectPresenter*>(&relocation), nullptr);
+  relocation.StartRelocateSelect(*hero);
+  robot_.StepSeconds(0.2F);
+  robot_.TapAt(OnScreen(Point("MeleePosition_C").Object(), {0, -3}));
+  EXPECT_TRUE(relocation.IsSelectMode().Value());
+
+  // A hero that leaves takes the choice with it.
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero);
+  robot_.Step();
+  EXPECT_FALSE(relocation.IsSelectMode().Value());
+}
+
+TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHeroTwiceAndItsSpecialSkillButton) {
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  EXPECT_EQ(Engine::Stage::Current().Find("Buttons"), nullptr);
+  ASSERT_TRUE(robot_.StepUntil([] { return Engine::Stage::Current().FindComponent<View::AllyUnitBase>() != nullptr; }, 600));
+  const auto& view = *Engine::Stage::Current().FindComponent<View::AllyUnitBase>();
+  ASSERT_NE(view.Object().Find("TutorialTargetRect1"), nullptr);
+  ASSERT_NE(view.Object().Find("TutorialTargetRect2"), nullptr);
+  robot_.TapAt(OnScreen(*view.Object().Find("TutorialTargetRect1")));
+  robot_.Step();
+  EXPECT_TRUE(IsMenuOpen());
+  EXPECT_NE(Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_SpecialSkillButton/SpecialSkillButton"), nullptr);
+}
+
+TEST_F(TutorialBattleTest, AnOrdinaryBattleHasNoGuideAndNoLock) {
+  ASSERT_TRUE(Play(MainQuest(1, 1)));
+  EXPECT_EQ(CountNamed("TutorialTargetRect_MeleePosition_C"), 0);
+  EXPECT_EQ(CountNamed("LockImage"), 0);
+  EXPECT_EQ(CountNamed("TutorialLock(Clone)"), 0);
+  EXPECT_TRUE(Engine::Stage::Current().Find("Buttons")->ActiveInHierarchy());
+  EXPECT_EQ(Engine::Stage::Current().FindComponent<View::TutorialTargetObject>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
