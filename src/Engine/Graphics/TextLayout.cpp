@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
+#include "Core/Log.h"
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/Glyph.h"
 #include "Engine/Graphics/RichText.h"
@@ -202,10 +204,19 @@ class Typesetter {
         const int character = first + CharactersBetween(start, byte);
         if (info.attr.is_cluster_start) result_.carets_[character].x = pen;
         const Vector2 position{pen + FromPango(info.geometry.x_offset), baseline - FromPango(info.geometry.y_offset)};
+        if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) NoteMissing(info.glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
         AddPiece(RunAt(byte), Glyph::Of(shaped.item->analysis.font, info.glyph), position, character);
         pen += FromPango(info.geometry.width);
       }
     }
+  }
+
+  /// Pango draws a box with the code in it instead, which a player may take for a sign: the log says which font is lacking.
+  void NoteMissing(std::uint32_t codePoint) {
+    ++result_.missingGlyphs_;
+    static std::set<std::uint32_t> told;
+    if (told.insert(codePoint).second)
+      Log::Warning("No installed font can draw U+{:04X}; the packages that the project needs bring one that can", codePoint);
   }
 
   void AddPiece(std::size_t run, std::shared_ptr<const Glyph> glyph, Vector2 position, int character) {

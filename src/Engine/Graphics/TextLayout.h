@@ -79,6 +79,8 @@ class TextLayout {
   /// Whether the text is larger than its box even after shrinking.
   [[nodiscard]] bool Overflows() const { return overflows_; }
   [[nodiscard]] const std::vector<Piece>& Pieces() const { return pieces_; }
+  /// The characters that no installed font can draw, each shown as a box with its code.
+  [[nodiscard]] int MissingGlyphs() const { return missingGlyphs_; }
 
   /// Where the block's top left lies when the text is aligned in `rect`.
   [[nodiscard]] Vector2 Origin(const Rect& rect) const;
@@ -94,6 +96,7 @@ class TextLayout {
   Vector2 size_;
   int lineCount_ = 0;
   bool overflows_ = false;
+  int missingGlyphs_ = 0;
   std::vector<Piece> pieces_;
   std::vector<Rect> carets_;
 };

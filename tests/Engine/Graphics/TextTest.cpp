@@ -79,5 +79,12 @@ TEST(TextLayout, TakesEmptyAndMalformedText) {
   EXPECT_EQ(TextLayout::Create(std::string_view("a\xff\0b", 4), {})->Length(), 4);
 }
 
+TEST(TextLayout, TheInstalledFontsDrawTheGamesPunctuation) {
+  // The brackets of the effect texts, the full-width forms and the marks of the sample content.
+  EXPECT_EQ(TextLayout::Create("【持続効果】「」『』（）・〜！？×★", {.size = 20})->MissingGlyphs(), 0);
+  // Nothing draws a private-use character, which shows that a missing one is found.
+  EXPECT_EQ(TextLayout::Create("a\U000F0001b", {.size = 20})->MissingGlyphs(), 1);
+}
+
 }  // namespace
 }  // namespace Vorlan::Engine
