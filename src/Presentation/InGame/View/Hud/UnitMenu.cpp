@@ -5,7 +5,9 @@
 #include "Core/Format.h"
 #include "Domain/Common/Model/MessageParameters.h"
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
+#include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Engine/Graphics/Camera.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -71,7 +73,9 @@ void UnitMenu::Construct(App::Modal::IModalSystem& modals, App::Sound::ISoundPla
 }
 
 void UnitMenu::Awake() {
-  panel_->SetActive(false);
+  (portrait_ ? *portrait_ : unitIcon_->Object()).SetActive(*isFunctionCloseUnitFit_);
+  if (!*isFunctionCloseUnitFit_) Object().SetHints({.flows = false});
+  Object().SetActive(false);
   withdrawalButton_->OnClick().Subscribe(lifetime_, [this] { ConfirmWithdrawal(); });
   activeSkillButton_->OnClick().Subscribe(lifetime_, [this] {
     if (sounds_) sounds_->PlaySe(App::Sound::Se::ExecuteActiveSkill);
@@ -87,24 +91,33 @@ void UnitMenu::OpenMenu(Battle::IAllyUnit& unit) {
   activeSkillButton_->SetUnitData(unit);
   relocateButton_->SetUnitData(unit);
   specialSkillButton_->SetUnitData(unit);
-  if (loader_) {
+  if (loader_ && *isFunctionCloseUnitFit_) {
     Vorlan::Start(iconLoad_.Renew(), loader_->LoadAllyUnitIconAsync(
                                          unit.ResourceId(), [this](const auto& sprite) { unitIcon_->SetSprite(sprite); }));
   }
-  panel_->SetActive(true);
+  Object().SetActive(true);
   opened_.OnNext(unit_);
 }
 
 void UnitMenu::CloseMenu() {
-  panel_->SetActive(false);
+  Object().SetActive(false);
   closed_.OnNext();
+}
+
+void UnitMenu::LateUpdate() {
+  if (!unit_ || *isFunctionCloseUnitFit_ || unit_->Disposed()) return;
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return;
+  // A canvas's world is the screen.
+  const Vector2 screen = camera->WorldToScreenPoint(unit_->BodyArea().Position().ToVector2());
+  Object().SetPosition(Vector3::From(screen));
 }
 
 void UnitMenu::ConfirmWithdrawal() {
   if (!unit_ || !modals_) return;
   constexpr int FontSize = 24;
   const auto question = std::make_shared<Domain::Common::Model::ConfirmMessageParameters>(
-      Format("帰還させますか？（帰還によるコスト+{0:N0}）", std::floor(unit_->CostRecoverValue().Value())),
+      Format("帰還させますか？（帰還によるコスト+{0:N0}）", unit_->CostRecoverValue().Value()),
       "帰還させたユニットはクールタイム経過後に再出撃する事ができます\n選択したユニットを帰還させますか？", "帰還", "キャンセル",
       FontSize);
   question->OnConfirmed().Subscribe(question_.Renew(), [this, unit = unit_] { withdrawal_.OnNext(unit); });

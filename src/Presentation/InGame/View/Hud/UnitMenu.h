@@ -52,7 +52,7 @@ class RelocateAllyButton final : public Engine::Component {
 };
 
 /// The commands of a hero on the field: its active and special skills, a move to another point and its withdrawal, which asks
-/// first.
+/// first. Either a fixed panel with the hero's face, or one without that follows the hero on the screen.
 class UnitMenu final : public Engine::Component {
  public:
   void Construct(App::Modal::IModalSystem& modals, App::Sound::ISoundPlayer& sounds, Service::IUnitResourceLoader& loader);
@@ -68,12 +68,15 @@ class UnitMenu final : public Engine::Component {
   [[nodiscard]] Stream<Battle::IAllyUnit*> OnOpen() const { return opened_; }
   [[nodiscard]] Stream<> OnClose() const { return closed_; }
   [[nodiscard]] Battle::IAllyUnit* Unit() const { return unit_; }
+  /// The fixed panel, as opposed to the one that follows its hero.
+  [[nodiscard]] bool IsFunctionClose_UnitFit() const { return *isFunctionCloseUnitFit_; }
 
   void OpenMenu(Battle::IAllyUnit& unit);
   void CloseMenu();
 
  private:
   void Awake() override;
+  void LateUpdate() override;
   void ConfirmWithdrawal();
 
   App::Modal::IModalSystem* modals_ = nullptr;
@@ -85,7 +88,8 @@ class UnitMenu final : public Engine::Component {
   Subject<> closed_;
   Lifetime iconLoad_;
   Lifetime question_;
-  Engine::Ref<Engine::SceneObject> panel_{this, "panel"};
+  Engine::Field<bool> isFunctionCloseUnitFit_{this, "IsFunctionClose_UnitFit", true};
+  Engine::OptionalRef<Engine::SceneObject> portrait_{this, "portrait"};
   Engine::Ref<Engine::Image> unitIcon_{this, "unitIcon"};
   Engine::Ref<ActiveSkillButton> activeSkillButton_{this, "activeSkillButton"};
   Engine::Ref<Engine::Button> withdrawalButton_{this, "withdrawalButton"};
