@@ -91,6 +91,63 @@ TEST(DevelopmentBattleSettings, CustomEnemyOrdersFillFreshTablesWithTheirOwnRows
   EXPECT_FALSE(orders.Use());
 }
 
+/// Two enemies in two waves of the first quest, and a second quest whose stage names an enemy that they do not describe.
+CustomEnemyOrders TwoWaveOrders() {
+  using Data::DataStore::Master::QuestStageGroupRow;
+  CustomEnemyOrders orders;
+  orders.use = true;
+  orders.unitEnemies = {UnitEnemyRow{.UnitEnemyId = 5, .Name = "Slime"}, UnitEnemyRow{.UnitEnemyId = 2, .Name = "Bat"}};
+  orders.mainQuests.resize(2);
+  orders.mainQuests[0].QuestStageGroupId = 3;
+  orders.mainQuests[1].QuestStageGroupId = 4;
+  for (const auto& [group, order, wave, enemy] : {std::tuple{4, 1, 1, 99}, std::tuple{3, 7, 1, 5}, std::tuple{3, 8, 2, 2}}) {
+    QuestStageGroupRow& row = orders.mainQuestStageGroups.emplace_back();
+    row.QuestStageGroupId = group;
+    row.OrderId = order;
+    row.Wave = wave;
+    row.UnitEnemyId = enemy;
+  }
+  return orders;
+}
+
+TEST(DevelopmentBattleSettings, CustomOrdersMakeTheEnemiesAndWavesOfTheirFirstQuest) {
+  const CustomEnemyOrders orders = TwoWaveOrders();
+  const Data::DataStore::Master::QuestEnemyDescriptions descriptions;
+  const CustomEnemyRepository enemies(orders, descriptions);
+  ASSERT_EQ(enemies.Enemies().size(), 2U);
+  ASSERT_NE(enemies.GetById("2"), nullptr);
+  EXPECT_EQ(enemies.GetById("2")->Name, "Bat");
+
+  const CustomEnemySpawnOrderRepository waves(Domain::SceneDTO::ToInGameDTO::AsTutorial(), orders, enemies);
+  EXPECT_EQ(waves.MaxWave(), 2);
+  ASSERT_EQ(waves.GetEnemySpawnOrders(1).size(), 1U);
+  EXPECT_EQ(waves.GetEnemySpawnOrders(1)[0]->EnemyOrderId.Value(), "7");
+  EXPECT_THAT(waves.GetEnemySpawnOrders(2)[0]->EnemyUnitName, testing::EndsWith("Bat"));
+
+  CustomEnemyOrders noQuest = orders;
+  noQuest.mainQuests.clear();
+  EXPECT_THROW(CustomEnemyRepository(noQuest, descriptions), Failure);
+  CustomEnemyOrders unknownEnemy = orders;
+  std::swap(unknownEnemy.mainQuests[0], unknownEnemy.mainQuests[1]);
+  EXPECT_THROW(CustomEnemyRepository(unknownEnemy, descriptions), Failure);
+}
+
+TEST(DevelopmentBattleSettings, ABattleTakesItsOwnQuestsWavesEvenWhenTheCustomOrdersAreSwitchedOn) {
+  using namespace Data::InGame::Repository;
+  FrameLoop loop;
+  Container container;
+  container.Bind<TutorialEnemySpawnOrderRepository, IEnemySpawnOrderRepository>();
+  auto object = Engine::SceneObject::CreateDormant("InGameSettings");
+  auto& installer = object->AddComponent<InGameSettingsInstaller>();
+  installer.settings.customEnemyOrders = TwoWaveOrders();
+
+  installer.InstallBindings(container);
+  container.Start();
+  EXPECT_NE(dynamic_cast<const TutorialEnemySpawnOrderRepository*>(&container.Resolve<IEnemySpawnOrderRepository>()), nullptr);
+  ASSERT_NE(container.Resolve<InGameSettings>().EnemyOrders(), nullptr);
+  EXPECT_FALSE(container.Resolve<InGameSettings>().EnemyOrders()->Use());
+}
+
 TEST(DevelopmentBattleSettings, HandWrittenRowsReplaceWhatATableHeld) {
   DebugMasterResponseData response;
   response.SetRows<Data::DataStore::Master::UnitEnemies>({UnitEnemyRow{.UnitEnemyId = 1}, UnitEnemyRow{.UnitEnemyId = 4}});

@@ -26,7 +26,7 @@ std::vector<QuestEnemy::Enemy> QuestEnemy::TranslateEnemies(QuestType kind, int 
   if (!quest) return enemies;
   for (const auto& stage : tables_.Of(kind).StageGroups.GetList(quest->QuestStageGroupId)) {
     if (const auto unit = units_.GetData(stage->UnitEnemyId)) {
-      enemies.push_back(TranslateEnemy(*unit, *stage));
+      enemies.push_back(TranslateEnemy(*unit, *stage, descriptions_));
     } else if (kind == QuestType::CycleEvent) {
       Log::Warning("指定された敵ユニットが見つかりません。 敵ID:{}", stage->UnitEnemyId);
     } else {
@@ -42,9 +42,10 @@ std::unique_ptr<IEnemyTranslation> QuestEnemy::Create(QuestType kind) const {
 }
 
 QuestEnemy::Enemy QuestEnemy::TranslateEnemy(const DataStore::Master::UnitEnemyRow& unit,
-                                             const DataStore::Master::QuestStageGroupRow& stage) const {
+                                             const DataStore::Master::QuestStageGroupRow& stage,
+                                             const DataStore::Master::QuestEnemyDescriptions& descriptions) {
   namespace Model = Domain::InGame::Model;
-  const auto description = descriptions_.GetDescription(stage.QuestEnemyDescriptionId);
+  const auto description = descriptions.GetDescription(stage.QuestEnemyDescriptionId);
   return Enemy({
       .EnemyId = std::to_string(stage.UnitEnemyId),
       .ResourceId = unit.ResourceId,

@@ -33,10 +33,12 @@ class QuestEnemy {
   /// The view of one kind that a battle takes. Fails for a kind without tables.
   [[nodiscard]] std::unique_ptr<IEnemyTranslation> Create(QuestType kind) const;
 
- private:
-  [[nodiscard]] Enemy TranslateEnemy(const DataStore::Master::UnitEnemyRow& unit,
-                                     const DataStore::Master::QuestStageGroupRow& stage) const;
+  /// One enemy of a stage: who it is from its unit's row, how it fights from the stage's.
+  [[nodiscard]] static Enemy TranslateEnemy(const DataStore::Master::UnitEnemyRow& unit,
+                                            const DataStore::Master::QuestStageGroupRow& stage,
+                                            const DataStore::Master::QuestEnemyDescriptions& descriptions);
 
+ private:
   const QuestCatalogue& quests_;
   const DataStore::Master::QuestTables& tables_;
   const DataStore::Master::UnitEnemies& units_;

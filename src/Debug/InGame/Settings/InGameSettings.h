@@ -9,6 +9,7 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/UnitTables.h"
+#include "Data/InGame/Repository/EnemyRepositories.h"
 #include "Debug/DataImporter/DebugDataImporters.h"
 #include "Domain/Unit/Model/MockOutGameDeck.h"
 
@@ -44,6 +45,24 @@ struct CustomEnemyOrders {
   [[nodiscard]] Data::DataStore::Master::MainQuestStageGroups MainQuestStageGroups() const;
   /// The custom orders are switched off: a battle always takes the waves of its own quest.
   [[nodiscard]] bool Use() const { return false; }
+
+  /// The first main quest above, which the orders stand for. It fails when there is none.
+  [[nodiscard]] std::shared_ptr<const Data::DataStore::Master::QuestRow> Quest() const;
+  /// The stage rows of that quest, in table order.
+  [[nodiscard]] Domain::SceneDTO::ToInGameDTO::Rows<Domain::Master::Model::IQuestStageGroup> StageGroups() const;
+};
+
+/// The enemies of the custom orders' quest, in place of those of the quest that the record names.
+class CustomEnemyRepository final : public Data::InGame::Repository::EnemyRepository {
+ public:
+  CustomEnemyRepository(const CustomEnemyOrders& orders, const Data::DataStore::Master::QuestEnemyDescriptions& descriptions);
+};
+
+/// The waves of the custom orders' quest, in place of those of the quest that the record names.
+class CustomEnemySpawnOrderRepository final : public Data::InGame::Repository::EnemySpawnOrderRepository {
+ public:
+  CustomEnemySpawnOrderRepository(const Domain::SceneDTO::ToInGameDTO& handOver, const CustomEnemyOrders& orders,
+                                  const Data::InGame::Repository::IEnemyRepository& kinds);
 };
 
 /// The development settings of the battle's set-up.
@@ -60,7 +79,7 @@ struct InGameSettings {
 };
 
 /// Added by a development session to the battle's set-up, after the set-up's own installer: it offers the development settings
-/// and puts the custom deck in place of the record's where that deck is in use.
+/// and puts the custom deck and enemy orders in place of the record's where they are in use.
 class InGameSettingsInstaller final : public App::Context::Installer {
  public:
   void InstallBindings(Container& container) override;
