@@ -9,12 +9,14 @@
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Engine/Graphics/Camera.h"
+#include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
 #include "Presentation/InGame/View/Tutorial/TutorialTargets.h"
 #include "Support/BattleSceneTest.h"
+#include "Support/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -151,6 +153,21 @@ TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHe
   robot_.Step();
   EXPECT_TRUE(IsMenuOpen());
   EXPECT_NE(Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_SpecialSkillButton/SpecialSkillButton"), nullptr);
+}
+
+TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  InBattle<Presenter::PausePresenter>().Pause();
+  robot_.Tap("GiveUpButton");
+  ExpectErrorLog("Retire is not implemented");
+  ExpectErrorLog("Quest retire failed");
+  robot_.Tap("諦める");
+  robot_.StepSeconds(1);
+  EXPECT_TRUE(IsIn("InGame"));
+  EXPECT_EQ(InBattle<IReadOnlyInGameModeStatus>().Mode().Value(), InGameMode::Pause);
+  robot_.Tap("ResumeButton");
+  EXPECT_EQ(InBattle<IReadOnlyInGameModeStatus>().Mode().Value(), InGameMode::Play);
 }
 
 TEST_F(TutorialBattleTest, AnOrdinaryBattleHasNoGuideAndNoLock) {

@@ -5,6 +5,7 @@
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
 #include "Presentation/InGame/View/CameraController.h"
+#include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
 
 namespace Vorlan::Testing {
@@ -58,6 +59,24 @@ TEST_F(BattleModeFollowers, ParticlesTakeTheBattlesSpeedIfTheyWereGivenItsClock)
   EXPECT_EQ(injected.SimulationSpeed(), 0);
   time.ChangeScale(2);
   EXPECT_EQ(std::pair(injected.SimulationSpeed(), plain.SimulationSpeed()), std::pair(2.0f, 1.0f));
+}
+
+TEST_F(BattleModeFollowers, AScreenFadeWaitsAndRunsInBattleTimeAndEndsOnItsColour) {
+  auto& fade = Build<View::ScreenFade>(R"(<Object component="ScreenFade"><Image id="fadeImage"/></Object>)");
+  const auto& image = fade.Object().Child(0).Require<Engine::Image>();
+  EXPECT_EQ(image.GetColor(), Color::Clear());
+  const Color black{0, 0, 0, 1};
+  fade.StartFade(black, Color::Clear(), 1, 0.5F);
+  loop.StepSeconds(0.4F);
+  EXPECT_EQ(image.GetColor(), Color::Clear());  // Still waiting.
+  time.ChangeScale(0);
+  loop.StepSeconds(2);
+  EXPECT_EQ(image.GetColor(), Color::Clear());  // A battle that stands still holds the fade.
+  time.ChangeScale(1);
+  loop.StepSeconds(0.2F);
+  EXPECT_GT(image.GetColor().a, 0.5F);
+  loop.StepSeconds(1);
+  EXPECT_EQ(image.GetColor(), Color::Clear());
 }
 
 }  // namespace
