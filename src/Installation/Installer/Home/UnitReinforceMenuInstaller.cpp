@@ -20,6 +20,11 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     BindView<View::UnitReinforce>(container);
     BindView<View::UnitReinforceTabGroup>(container);
     BindView<View::UnitLevelUp>(container);
+    BindView<View::UnitLevelUpButton, View::IUnitLevelUpButtonObservable>(container);
+    BindView<View::UnitLevelUpItemButtons, View::IUnitLevelUpItemButtonsObservable>(container);
+    BindView<View::SkillLevelUpButton, View::ISkillLevelUpButtonObservable>(container);
+    BindView<View::SkillLevelUpTabGroup, View::ISkillLevelUpTabGroup, View::ISkillLevelUpTabGroupObservable>(container);
+    BindView<View::ClassLevelUpButton, View::IClassLevelUpButtonObservable>(container);
     BindView<View::SkillLevelUp>(container);
     BindView<View::ClassLevelUp>(container);
     BindView<View::UnitDetail, IUnisonInfoObservable>(container);
@@ -36,8 +41,8 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
     container.Bind<Domain::Unit::UseCase::UnitArousalInfoDisplayer>();
     InstallUnitReinforceDomain(container);
-    container.BindEach<Presenter::UnitLevelUpButtons, Presenter::SkillLevelUpButton, Presenter::ClassLevelUpButton,
-                       Presenter::UnitDetail>();
+    container.BindEach<Presenter::UnitLevelUpButton, Presenter::UnitLevelUpItemButtons, Presenter::SkillLevelUpButton,
+                       Presenter::ClassLevelUpButton, Presenter::UnitDetail>();
   }
 };
 

@@ -115,16 +115,11 @@ UnitLevelUp::UnitLevelUp(View::IUnitLevelUpRenderer& view, Model::IUnitLevelUp& 
   view.SetLevelUpModel(model);
 }
 
-UnitLevelUpButtons::UnitLevelUpButtons(View::IUnitLevelUpRenderer& view, const Model::IUnitLevelUp& model,
-                                       UseCase::IUnitLevelUp& levelUp, UseCase::IUnitLevelUpItemAdd& add,
-                                       UseCase::IUnitLevelUpItemRemove& remove, UseCase::IUnitLevelUpItemMax& max,
-                                       UseCase::IUnitLevelUpItemSelectReset& reset,
-                                       UseCase::IUnitLevelUpItemAutoSelect& autoSelect,
-                                       App::PopupTextSystem::IPopupTextSystem& popups, View::IUnitReinforceRenderer& screen,
-                                       UseCase::IModalUnitLevelUpConfirmRenderable& confirm) {
-  view.OnPlusButton().Subscribe(lifetime_, [&add](std::int64_t id) { add.Do(id); });
-  view.OnMinusButton().Subscribe(lifetime_, [&remove](std::int64_t id) { remove.Do(id); });
-  view.OnMaxButton().Subscribe(lifetime_, [&max](std::int64_t id) { max.Do(id); });
+UnitLevelUpButton::UnitLevelUpButton(const Model::IUnitLevelUp& model, const View::IUnitLevelUpButtonObservable& view,
+                                     UseCase::IUnitLevelUp& levelUp, UseCase::IUnitLevelUpItemSelectReset& reset,
+                                     UseCase::IUnitLevelUpItemAutoSelect& autoSelect,
+                                     App::PopupTextSystem::IPopupTextSystem& popups, View::IUnitReinforceRenderer& screen,
+                                     UseCase::IModalUnitLevelUpConfirmRenderable& confirm) {
   view.OnReset().Subscribe(lifetime_, [&reset] { reset.Do(); });
   view.OnAutoSelect().Subscribe(lifetime_, [&autoSelect] { autoSelect.Do(); });
   view.OnLevelUp().Subscribe(lifetime_, [this, &model, &levelUp, &confirm] {
@@ -134,6 +129,14 @@ UnitLevelUpButtons::UnitLevelUpButtons(View::IUnitLevelUpRenderer& view, const M
   view.OnLevelMax().Subscribe(lifetime_, [&model, &popups, &screen] {
     if (model.Unit() && model.Unit()->RarityStatus().IsMaxLevel()) popups.Show(screen.Transform(), "ユニットLvは最大です");
   });
+}
+
+UnitLevelUpItemButtons::UnitLevelUpItemButtons(const View::IUnitLevelUpItemButtonsObservable& view,
+                                               UseCase::IUnitLevelUpItemAdd& add, UseCase::IUnitLevelUpItemRemove& remove,
+                                               UseCase::IUnitLevelUpItemMax& max) {
+  view.OnPlusButton().Subscribe(lifetime_, [&add](std::int64_t id) { add.Do(id); });
+  view.OnMinusButton().Subscribe(lifetime_, [&remove](std::int64_t id) { remove.Do(id); });
+  view.OnMaxButton().Subscribe(lifetime_, [&max](std::int64_t id) { max.Do(id); });
 }
 
 void UnitLevelUp::UpdateView() {
@@ -146,9 +149,10 @@ void UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Comp
 }
 
 SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model,
+                           const View::ISkillLevelUpTabGroupObservable& tabs,
                            Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo)
     : view_(view), model_(model) {
-  view.OnSkillTab().Subscribe(lifetime_, [this](int index) {
+  tabs.OnTapped().Subscribe(lifetime_, [this](int index) {
     currentIndex_ = index;
     UpdateView();
   });
@@ -158,14 +162,14 @@ SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevel
   view.SetLevelUpModel(model);
 }
 
-SkillLevelUpButton::SkillLevelUpButton(View::ISkillLevelUpRenderer& view, const Model::ISkillLevelUp& model,
+SkillLevelUpButton::SkillLevelUpButton(const View::ISkillLevelUpButtonObservable& view, const Model::ISkillLevelUp& model,
                                        UseCase::ISkillLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
                                        const Domain::User::Model::Wallet& wallet,
                                        Model::IModalSkillLevelUpConfirmParameters& confirmation,
                                        UseCase::IModalSkillLevelUpConfirmRenderable& confirm)
     : model_(model), service_(service), wallet_(wallet), confirmation_(confirmation), confirm_(confirm) {
   confirmation.OnReinforce().Subscribe(lifetime_, [&levelUp] { levelUp.Do(); });
-  view.OnLevelUp().Subscribe(lifetime_, [this] { Confirm(); });
+  view.OnTapped().Subscribe(lifetime_, [this] { Confirm(); });
 }
 
 void SkillLevelUp::UpdateView() {
@@ -200,12 +204,12 @@ ClassLevelUp::ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevel
       lifetime_, [&classInfo](const UnitPtr& unit) { classInfo.Do(unit->Profile().UnitID, unit->RarityStatus().Rarity()); });
 }
 
-ClassLevelUpButton::ClassLevelUpButton(View::IClassLevelUpRenderer& view, const Model::IClassLevelUp& model,
+ClassLevelUpButton::ClassLevelUpButton(const View::IClassLevelUpButtonObservable& view, const Model::IClassLevelUp& model,
                                        UseCase::IClassLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
                                        const Domain::User::Model::Wallet& wallet,
                                        UseCase::IModalClassLevelUpConfirmRenderable& confirm)
     : model_(model), levelUp_(levelUp), service_(service), wallet_(wallet), confirm_(confirm) {
-  view.OnLevelUp().Subscribe(lifetime_, [this] { Confirm(); });
+  view.OnTapped().Subscribe(lifetime_, [this] { Confirm(); });
 }
 
 void ClassLevelUp::SetUnit(const UnitPtr& unit) {

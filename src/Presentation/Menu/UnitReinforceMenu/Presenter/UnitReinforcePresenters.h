@@ -87,20 +87,26 @@ class UnitLevelUp final : public UseCase::IUnitLevelUpRenderable {
   Model::IUnitLevelUp& model_;
 };
 
-/// The level-up tab's item and action buttons.
-class UnitLevelUpButtons final : public Subscriber {
+/// The level-up tab's actions: the confirmation, reset, auto choice and the note at the level cap.
+class UnitLevelUpButton final : public Subscriber {
  public:
-  UnitLevelUpButtons(View::IUnitLevelUpRenderer& view, const Model::IUnitLevelUp& model, UseCase::IUnitLevelUp& levelUp,
-                     UseCase::IUnitLevelUpItemAdd& add, UseCase::IUnitLevelUpItemRemove& remove,
-                     UseCase::IUnitLevelUpItemMax& max, UseCase::IUnitLevelUpItemSelectReset& reset,
-                     UseCase::IUnitLevelUpItemAutoSelect& autoSelect, App::PopupTextSystem::IPopupTextSystem& popups,
-                     View::IUnitReinforceRenderer& screen, UseCase::IModalUnitLevelUpConfirmRenderable& confirm);
+  UnitLevelUpButton(const Model::IUnitLevelUp& model, const View::IUnitLevelUpButtonObservable& view,
+                    UseCase::IUnitLevelUp& levelUp, UseCase::IUnitLevelUpItemSelectReset& reset,
+                    UseCase::IUnitLevelUpItemAutoSelect& autoSelect, App::PopupTextSystem::IPopupTextSystem& popups,
+                    View::IUnitReinforceRenderer& screen, UseCase::IModalUnitLevelUpConfirmRenderable& confirm);
+};
+
+/// The plus, minus and max buttons of the level-up tab's experience items.
+class UnitLevelUpItemButtons final : public Subscriber {
+ public:
+  UnitLevelUpItemButtons(const View::IUnitLevelUpItemButtonsObservable& view, UseCase::IUnitLevelUpItemAdd& add,
+                         UseCase::IUnitLevelUpItemRemove& remove, UseCase::IUnitLevelUpItemMax& max);
 };
 
 /// The skill tab: the chosen skill survives the reload after a level-up.
 class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subscriber {
  public:
-  SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model,
+  SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model, const View::ISkillLevelUpTabGroupObservable& tabs,
                Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
 
   void UpdateView() override;
@@ -115,9 +121,9 @@ class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subsc
 /// The skill tab's button, which fills the menu's one confirmation and opens it.
 class SkillLevelUpButton final : public Subscriber {
  public:
-  SkillLevelUpButton(View::ISkillLevelUpRenderer& view, const Model::ISkillLevelUp& model, UseCase::ISkillLevelUp& levelUp,
-                     const UseCase::IUnitReinforceService& service, const Domain::User::Model::Wallet& wallet,
-                     Model::IModalSkillLevelUpConfirmParameters& confirmation,
+  SkillLevelUpButton(const View::ISkillLevelUpButtonObservable& view, const Model::ISkillLevelUp& model,
+                     UseCase::ISkillLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
+                     const Domain::User::Model::Wallet& wallet, Model::IModalSkillLevelUpConfirmParameters& confirmation,
                      UseCase::IModalSkillLevelUpConfirmRenderable& confirm);
 
  private:
@@ -150,9 +156,9 @@ class ClassLevelUp final : public UseCase::IClassLevelUpRenderable, public Subsc
 /// The class tab's button: a new confirmation for each tap.
 class ClassLevelUpButton final : public Subscriber {
  public:
-  ClassLevelUpButton(View::IClassLevelUpRenderer& view, const Model::IClassLevelUp& model, UseCase::IClassLevelUp& levelUp,
-                     const UseCase::IUnitReinforceService& service, const Domain::User::Model::Wallet& wallet,
-                     UseCase::IModalClassLevelUpConfirmRenderable& confirm);
+  ClassLevelUpButton(const View::IClassLevelUpButtonObservable& view, const Model::IClassLevelUp& model,
+                     UseCase::IClassLevelUp& levelUp, const UseCase::IUnitReinforceService& service,
+                     const Domain::User::Model::Wallet& wallet, UseCase::IModalClassLevelUpConfirmRenderable& confirm);
 
  private:
   void Confirm();

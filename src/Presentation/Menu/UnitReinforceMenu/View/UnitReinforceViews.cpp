@@ -13,6 +13,11 @@ VORLAN_COMPONENT(UnitSelect);
 VORLAN_COMPONENT(SkillLevelUpNeedItem);
 VORLAN_COMPONENT(CoinConsumption);
 VORLAN_COMPONENT(UnitLevelUpItemButton);
+VORLAN_COMPONENT(UnitLevelUpItemButtons);
+VORLAN_COMPONENT(UnitLevelUpButton);
+VORLAN_COMPONENT(SkillLevelUpButton);
+VORLAN_COMPONENT(SkillLevelUpTabGroup);
+VORLAN_COMPONENT(ClassLevelUpButton);
 VORLAN_COMPONENT(UnitLevelUp);
 VORLAN_COMPONENT(SkillLevelUp);
 VORLAN_COMPONENT(ClassLevelUp);
@@ -148,12 +153,42 @@ void UnitLevelUpItemButton::SetActiveButtons(bool isActive) {
   maxButton_->SetInteractable(isActive);
 }
 
-void UnitLevelUp::Awake() {
-  for (UnitLevelUpItemButton& button : levelUpItemButtons_) {
+void UnitLevelUpItemButtons::Awake() {
+  for (UnitLevelUpItemButton& button : levelUpButtons_) {
     button.OnPlusButton().Subscribe(lifetime_, [this](std::int64_t id) { plus_.OnNext(id); });
     button.OnMinusButton().Subscribe(lifetime_, [this](std::int64_t id) { minus_.OnNext(id); });
     button.OnMaxButton().Subscribe(lifetime_, [this](std::int64_t id) { max_.OnNext(id); });
   }
+}
+
+void UnitLevelUpItemButtons::Initialize(const Model::UnitLevelUpItemList& items) {
+  for (std::size_t i = 0; i < levelUpButtons_.size(); ++i) {
+    if (i < items.size())
+      levelUpButtons_[i].Initialize(items[i]->Item, items[i]->Amount);
+    else
+      levelUpButtons_[i].Initialize(nullptr, 0);
+  }
+}
+
+void UnitLevelUpItemButtons::UpdateView(const std::vector<int>& held, const std::vector<int>& counts,
+                                        const std::vector<int>& exps, bool isLevelMax) {
+  const auto at = [](const std::vector<int>& values, std::size_t i) { return i < values.size() ? values[i] : 0; };
+  for (std::size_t i = 0; i < levelUpButtons_.size(); ++i) {
+    UnitLevelUpItemButton& button = levelUpButtons_[i];
+    button.SetPosession(at(held, i));
+    button.SetCount(at(counts, i));
+    button.SetExp(at(exps, i));
+    button.SetActiveButtons(!isLevelMax && i < held.size() && held[i] > 0);
+  }
+}
+
+void UnitLevelUpItemButtons::SetActiveButtons(bool isActive) {
+  for (UnitLevelUpItemButton& button : levelUpButtons_) button.SetActiveButtons(isActive);
+}
+
+void UnitLevelUpButton::SetLevelMax(bool isLevelMax) {
+  levelUpButton_->Object().SetActive(!isLevelMax);
+  levelMaxButton_->Object().SetActive(isLevelMax);
 }
 
 void UnitLevelUp::SetUnit(const UnitPtr& unit) {
@@ -161,15 +196,7 @@ void UnitLevelUp::SetUnit(const UnitPtr& unit) {
   status_->Show(unit);
 }
 
-void UnitLevelUp::Initialize() {
-  const auto& items = model_->UnitLevelUpItems();
-  for (std::size_t i = 0; i < levelUpItemButtons_.size(); ++i) {
-    if (i < items.size())
-      levelUpItemButtons_[i].Initialize(items[i]->Item, items[i]->Amount);
-    else
-      levelUpItemButtons_[i].Initialize(nullptr, 0);
-  }
-}
+void UnitLevelUp::Initialize() { levelUpItemButtons_->Initialize(model_->UnitLevelUpItems()); }
 
 void UnitLevelUp::Show() {
   UnitReinforceSubViewBase::Show();
@@ -177,30 +204,27 @@ void UnitLevelUp::Show() {
 }
 
 void UnitLevelUp::UpdateItems(const Model::IUnitLevelUp& model) {
-  const auto& items = model.UnitLevelUpItems();
+  std::vector<int> held;
+  std::vector<int> counts;
+  std::vector<int> exps;
   int sum = 0;
-  for (const auto& item : items) sum += item->UseAmount;
+  for (const auto& item : model.UnitLevelUpItems()) {
+    held.push_back(item->Amount);
+    counts.push_back(item->UseAmount);
+    exps.push_back(item->Exp * item->UseAmount);
+    sum += item->UseAmount;
+  }
   if (sum > 0 && model.AfterUnit())
     status_->Show(unit_, model.AfterUnit());
   else
     status_->Show(unit_);
 
   const bool isLevelMax = unit_->RarityStatus().IsMaxLevel();
-  for (std::size_t i = 0; i < levelUpItemButtons_.size(); ++i) {
-    const bool isListed = i < items.size();
-    UnitLevelUpItemButton& button = levelUpItemButtons_[i];
-    const int held = isListed ? items[i]->Amount : 0;
-    button.SetPosession(held);
-    button.SetCount(isListed ? items[i]->UseAmount : 0);
-    button.SetExp(isListed ? items[i]->Exp * items[i]->UseAmount : 0);
-    button.SetActiveButtons(!isLevelMax && isListed && held > 0);
-  }
-  // At the cap the level-up button gives way to the one that says so.
-  levelUpButton_->Object().SetActive(!isLevelMax);
-  levelMaxButton_->Object().SetActive(isLevelMax);
-  levelUpButton_->SetInteractable(!isLevelMax && sum > 0);
-  resetButton_->SetInteractable(!isLevelMax && sum > 0);
-  autoButton_->SetInteractable(!isLevelMax);
+  levelUpItemButtons_->UpdateView(held, counts, exps, isLevelMax);
+  levelUpButton_->SetLevelMax(isLevelMax);
+  levelUpButton_->SetActiveLevelUpButton(!isLevelMax && sum > 0);
+  levelUpButton_->SetActiveResetButton(!isLevelMax && sum > 0);
+  levelUpButton_->SetActiveAutoSelectButton(!isLevelMax);
   // Before any pick the model may have no unit after; the gauge then reads the unit as it is.
   const UnitPtr& after = model.AfterUnit() ? model.AfterUnit() : unit_;
   status_->SetGauge(model.GetUnitLevel(), after->RarityStatus().IsMaxLevel());
@@ -245,7 +269,7 @@ void SkillLevelUp::Awake() {
 
 void SkillLevelUp::Show() {
   UnitReinforceSubViewBase::Show();
-  skillTabGroup_->Initialize(0);
+  skillTabGroup_->Initialize();
 }
 
 void SkillLevelUp::ChangeView(int index) {
@@ -259,7 +283,7 @@ void SkillLevelUp::ChangeView(int index) {
   const auto& costs = model_->UnitSkillList();
   const auto* cost =
       !isMax && level >= 0 && static_cast<std::size_t>(level) < costs.size() ? &costs[static_cast<std::size_t>(level)] : nullptr;
-  levelUpButton_->SetInteractable(cost && std::ranges::all_of(cost->Items, [](const auto& item) { return item.HasEnough(); }));
+  levelUpButton_->SetActiveButton(cost && std::ranges::all_of(cost->Items, [](const auto& item) { return item.HasEnough(); }));
   levelMaxTextRoot_->SetActive(isMax);
   itemRoot_->SetActive(!isMax);
   if (!cost) return;
@@ -300,11 +324,12 @@ void ClassLevelUp::SetClassStatus(const std::string& detail, int level, int sear
                                    speed.TenThousand() == 0 ? "ー" : ToText(speed.Normalized())));
 }
 
-void ClassLevelUp::SetActiveLevelUpButton(bool isActive) {
-  if (auto* tint = levelUpButton_->Object().GetComponent<Engine::Graphic>())
-    tint->SetColor(isActive ? *activeColor_ : *deactiveColor_);
-  levelUpButton_->SetInteractable(isActive);
+void ClassLevelUpButton::SetActiveButton(bool isActive) {
+  if (auto* tint = Object().GetComponent<Engine::Graphic>()) tint->SetColor(isActive ? *activeColor_ : *deactiveColor_);
+  Object().Require<Engine::Button>().SetInteractable(isActive);
 }
+
+void ClassLevelUp::SetActiveLevelUpButton(bool isActive) { levelUpButton_->SetActiveButton(isActive); }
 
 void ClassLevelUp::SetActiveLevelMaxView(bool isActive) {
   levelMaxTextRoot_->SetActive(isActive);

@@ -128,17 +128,34 @@ class UnitReinforceSubViewBase : public Engine::Component {
 };
 using IUnitReinforceSubRenderer = UnitReinforceSubViewBase;
 
+/// What the plus, minus and max buttons of experience items ask for, by item id.
+class IUnitLevelUpItemButtonObservable {
+ public:
+  [[nodiscard]] virtual Stream<std::int64_t> OnPlusButton() const = 0;
+  [[nodiscard]] virtual Stream<std::int64_t> OnMinusButton() const = 0;
+  [[nodiscard]] virtual Stream<std::int64_t> OnMaxButton() const = 0;
+
+ protected:
+  ~IUnitLevelUpItemButtonObservable() = default;
+};
+
+/// The same for all the experience items of the tab together.
+class IUnitLevelUpItemButtonsObservable : public IUnitLevelUpItemButtonObservable {
+ protected:
+  ~IUnitLevelUpItemButtonsObservable() = default;
+};
+
 /// One experience item with its plus, minus and max buttons.
-class UnitLevelUpItemButton final : public Engine::Component {
+class UnitLevelUpItemButton final : public Engine::Component, public IUnitLevelUpItemButtonObservable {
  public:
   void Initialize(const Domain::Item::Model::ItemPtr& item, int posession);
   void SetPosession(int posession);
   void SetCount(int count);
   void SetExp(int exp);
   void SetActiveButtons(bool isActive);
-  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const { return plus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const { return minus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const { return max_; }
+  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const override { return plus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const override { return minus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const override { return max_; }
 
  private:
   void Awake() override;
@@ -159,6 +176,60 @@ class UnitLevelUpItemButton final : public Engine::Component {
   Subject<std::int64_t> max_;
 };
 
+/// The experience items of the level-up tab, in the order of the model's list.
+class UnitLevelUpItemButtons final : public Engine::Component, public IUnitLevelUpItemButtonsObservable {
+ public:
+  /// Each button takes the item and the held amount of its entry; a button beyond the list takes none.
+  void Initialize(const Model::UnitLevelUpItemList& items);
+  /// The held amounts, the chosen counts and the experience they give, 0 beyond the lists.
+  void UpdateView(const std::vector<int>& held, const std::vector<int>& counts, const std::vector<int>& exps, bool isLevelMax);
+  void SetActiveButtons(bool isActive);
+  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const override { return plus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const override { return minus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const override { return max_; }
+
+ private:
+  void Awake() override;
+
+  Engine::RefList<UnitLevelUpItemButton> levelUpButtons_{this, "levelUpButtons"};
+  Subject<std::int64_t> plus_;
+  Subject<std::int64_t> minus_;
+  Subject<std::int64_t> max_;
+};
+
+/// The level-up tab's actions.
+class IUnitLevelUpButtonObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnLevelUp() const = 0;
+  [[nodiscard]] virtual Stream<> OnReset() const = 0;
+  [[nodiscard]] virtual Stream<> OnAutoSelect() const = 0;
+  [[nodiscard]] virtual Stream<> OnLevelMax() const = 0;
+
+ protected:
+  ~IUnitLevelUpButtonObservable() = default;
+};
+
+/// The level-up, reset, auto and level-max buttons of the level-up tab.
+class UnitLevelUpButton final : public Engine::Component, public IUnitLevelUpButtonObservable {
+ public:
+  [[nodiscard]] Stream<> OnLevelUp() const override { return levelUpButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnReset() const override { return resetButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnAutoSelect() const override { return autoButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnLevelMax() const override { return levelMaxButton_->OnClick(); }
+  void SetActiveLevelUpButton(bool isActive) { SetActiveButton(*levelUpButton_, isActive); }
+  void SetActiveResetButton(bool isActive) { SetActiveButton(*resetButton_, isActive); }
+  void SetActiveAutoSelectButton(bool isActive) { SetActiveButton(*autoButton_, isActive); }
+  static void SetActiveButton(Engine::Button& button, bool isActive) { button.SetInteractable(isActive); }
+  /// At the cap the level-up button gives way to the one that says so.
+  void SetLevelMax(bool isLevelMax);
+
+ private:
+  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
+  Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};
+  Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
+  Engine::Ref<Engine::Button> levelMaxButton_{this, "levelMaxButton"};
+};
+
 /// The unit level-up tab: the experience items, and the unit as they would leave it.
 class UnitLevelUp final : public UnitReinforceSubViewBase {
  public:
@@ -172,29 +243,56 @@ class UnitLevelUp final : public UnitReinforceSubViewBase {
   void UpdateItems(const Model::IUnitLevelUp& model);
   Routine LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish);
 
-  [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnReset() const { return resetButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnAutoSelect() const { return autoButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnLevelMax() const { return levelMaxButton_->OnClick(); }
-  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const { return plus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const { return minus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const { return max_; }
-
  private:
-  void Awake() override;
-
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
-  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
-  Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};
-  Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
-  Engine::Ref<Engine::Button> levelMaxButton_{this, "levelMaxButton"};
-  Engine::RefList<UnitLevelUpItemButton> levelUpItemButtons_{this, "levelUpItemButtons"};
+  Engine::Ref<UnitLevelUpButton> levelUpButton_{this, "levelUpButton"};
+  Engine::Ref<UnitLevelUpItemButtons> levelUpItemButtons_{this, "levelUpItemButtons"};
   const Model::IUnitLevelUp* model_ = nullptr;
-  Subject<std::int64_t> plus_;
-  Subject<std::int64_t> minus_;
-  Subject<std::int64_t> max_;
 };
 using IUnitLevelUpRenderer = UnitLevelUp;
+
+/// The skill tab's level-up button.
+class ISkillLevelUpButtonObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+
+ protected:
+  ~ISkillLevelUpButtonObservable() = default;
+};
+
+/// Sits on the skill tab's level-up button.
+class SkillLevelUpButton final : public Engine::Component, public ISkillLevelUpButtonObservable {
+ public:
+  [[nodiscard]] Stream<> OnTapped() const override { return Object().Require<Engine::Button>().OnClick(); }
+  void SetActiveButton(bool isActive) { Object().Require<Engine::Button>().SetInteractable(isActive); }
+};
+
+/// The skill tab's choice of skill: tab i is skill i of the unit's list.
+class ISkillLevelUpTabGroup {
+ public:
+  virtual void Initialize() = 0;
+
+ protected:
+  ~ISkillLevelUpTabGroup() = default;
+};
+class ISkillLevelUpTabGroupObservable {
+ public:
+  [[nodiscard]] virtual Stream<int> OnTapped() const = 0;
+
+ protected:
+  ~ISkillLevelUpTabGroupObservable() = default;
+};
+
+class SkillLevelUpTabGroup final : public Engine::Component,
+                                   public ISkillLevelUpTabGroup,
+                                   public ISkillLevelUpTabGroupObservable {
+ public:
+  void Initialize() override { tabGroup_->Initialize(0); }
+  [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
+
+ private:
+  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
+};
 
 /// The skill level-up tab: one skill at a time, with the materials of its next level.
 class SkillLevelUp final : public UnitReinforceSubViewBase {
@@ -206,8 +304,6 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
   void SetSkill(int index);
   Routine LevelUp(Completion<> onFinish);
 
-  [[nodiscard]] Stream<int> OnSkillTab() const { return skillTabGroup_->OnTapped(); }
-  [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
   /// The shown skill, when the player asks for its info.
   [[nodiscard]] Stream<Domain::Unit::Model::Skill> OnSkillInfo() const { return skillInfo_; }
 
@@ -215,13 +311,13 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
   void Awake() override;
 
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
-  Engine::Ref<Common::View::TabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
+  Engine::Ref<SkillLevelUpTabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
   Engine::Ref<Engine::Button> skillInfoButton_{this, "skillInfoButton"};
   Engine::RefList<Engine::Label> skillLevels_{this, "skillLevel"};
   Engine::Ref<Engine::Label> skillName_{this, "skillName"};
   Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
   Engine::Ref<Engine::Label> skillLevelText_{this, "skillLevelText"};
-  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
+  Engine::Ref<SkillLevelUpButton> levelUpButton_{this, "levelUpButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
   Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
@@ -231,6 +327,26 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
 };
 using ISkillLevelUpRenderer = SkillLevelUp;
 using ISkillLevelUpObservable = SkillLevelUp;
+
+/// The class tab's level-up button.
+class IClassLevelUpButtonObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+
+ protected:
+  ~IClassLevelUpButtonObservable() = default;
+};
+
+/// Sits on the class tab's level-up button, which it tints by whether the materials suffice.
+class ClassLevelUpButton final : public Engine::Component, public IClassLevelUpButtonObservable {
+ public:
+  [[nodiscard]] Stream<> OnTapped() const override { return Object().Require<Engine::Button>().OnClick(); }
+  void SetActiveButton(bool isActive);
+
+ private:
+  Engine::Field<Color> activeColor_{this, "activeColor", Color{1, 0, 0, 1}};
+  Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color{0.5F, 0.5F, 0.5F, 1}};
+};
 
 /// The class level-up tab: the class's features, and the materials of its next level.
 class ClassLevelUp final : public UnitReinforceSubViewBase {
@@ -246,7 +362,6 @@ class ClassLevelUp final : public UnitReinforceSubViewBase {
   }
   Routine LevelUp(Completion<> onFinish);
 
-  [[nodiscard]] Stream<> OnLevelUp() const { return levelUpButton_->OnClick(); }
   /// The unit, when the player asks for the info of its type.
   [[nodiscard]] Stream<UnitPtr> OnClassDetail() const { return UnitOn(*classInfoButton_); }
 
@@ -254,14 +369,12 @@ class ClassLevelUp final : public UnitReinforceSubViewBase {
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<Engine::Button> classInfoButton_{this, "classInfoButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
-  Engine::Ref<Engine::Button> levelUpButton_{this, "levelUpButton"};
+  Engine::Ref<ClassLevelUpButton> levelUpButton_{this, "levelUpButton"};
   Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
   Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
   Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
-  Engine::Field<Color> activeColor_{this, "activeColor", Color{1, 0, 0, 1}};
   std::vector<int> held_;
-  Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color::Gray()};
 };
 using IClassLevelUpRenderer = ClassLevelUp;
 using IClassLevelUpObservable = ClassLevelUp;
