@@ -76,6 +76,8 @@ void Equip(Call& call, Start start) {
   for (const Row& chapter : call.data["StartClears"].Where(key)) AddClears(call, chapter);
   for (int lesson = 1; lesson <= row.Number("Lessons"); ++lesson) MarkDone(call, Lesson(lesson));
   if (const Int pass = row.Number("UsefulPassId")) AddPass(call, pass);
+  for (const Row& pass : call.data["StartSeasonPass"].Where(key))
+    call.player.Notes("SeasonPass").push_back(pass.Only({"Point", "IsPaid"}));
   AddProfile(call, row);
   // What an account starts with is no news.
   call.announcements.clear();

@@ -7,6 +7,7 @@
 #include "App/Modal/ParametersOf.h"
 #include "Core/DateTime.h"
 #include "Domain/Item/Model/Item.h"
+#include "Domain/User/Model/Wallet.h"
 
 namespace Vorlan::Domain::Menu::SeasonPassMenu::Model {
 
@@ -74,6 +75,8 @@ struct AboutSeasonPass {
 using ModalSeasonPassDetailParameters = App::Modal::ParametersOf<"SeasonPass/ModalSeasonPassDetail", AboutSeasonPass>;
 
 struct RankUpOffer {
+  /// Read at each change of the target, as it is then.
+  const User::Model::Wallet* Wallet = nullptr;
   int NowRank = 0;
   std::vector<SeasonPassRankUpModel> RankUpList;
 };

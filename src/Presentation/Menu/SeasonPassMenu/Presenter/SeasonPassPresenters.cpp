@@ -1,0 +1,127 @@
+#include "Presentation/Menu/SeasonPassMenu/Presenter/SeasonPassPresenters.h"
+
+#include <stdexcept>
+
+#include "Core/Log.h"
+#include "Domain/Common/Model/ModalAcquireRewardParameters.h"
+#include "Domain/Modal/Model/WebViewParameters.h"
+
+namespace Vorlan::Presentation::Menu::SeasonPassMenu::Presenter {
+
+SeasonPassReward::SeasonPassReward(View::SeasonPassTopViewManager& top, UseCase::ISeasonPassService& service,
+                                   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards,
+                                   View::SeasonPassAllReceiveButton& allReceive, View::SeasonPassPremium& premium)
+    : top_(top), service_(service), rewards_(rewards), allReceive_(allReceive) {
+  top.Rewards().OnReceiveReward().Subscribe(lifetime_, [this](const View::ReceiveRequest& request) { Receive(request); });
+  allReceive.OnTappedAllReceive().Subscribe(lifetime_, [this] { ReceiveAll(); });
+  premium.OnFinishUnlockAnimation().Subscribe(lifetime_, [this] { top_.ShowUnlockAnimation(); });
+}
+
+void SeasonPassReward::Begin() {
+  isRequesting_ = true;
+  top_.Rewards().SetInteractable(false);
+  allReceive_.Show(false);
+}
+
+void SeasonPassReward::End() {
+  isRequesting_ = false;
+  top_.Rewards().SetInteractable(true);
+  allReceive_.Show(service_.CanReceive());
+}
+
+void SeasonPassReward::Receive(const View::ReceiveRequest& request) {
+  if (isRequesting_) {
+    if (auto* icon = request.Icon.Get()) icon->CancelReceive();
+    return;
+  }
+  Begin();
+  const auto failed = [this, icon = request.Icon] {
+    End();
+    if (auto* view = icon.Get()) view->CancelReceive();
+  };
+  service_.Receive(lifetime_, request.Reward.Rank, request.Reward.IsPaid, [this](const auto& given) { Refresh(given); }, failed);
+}
+
+void SeasonPassReward::ReceiveAll() {
+  if (isRequesting_) return;
+  Begin();
+  service_.ReceiveAll(lifetime_, [this](const auto& given) { Refresh(given); }, [this] { End(); });
+}
+
+void SeasonPassReward::Refresh(const UseCase::ISeasonPassService::Rewards& given) {
+  const auto shown = [this, given](const Model::SeasonPassRewardListModel& track) {
+    top_.ShowReward(track);
+    top_.ShowRank(service_.GetSeasonPassRank());
+    rewards_.Render(std::make_shared<Domain::Common::Model::ModalAcquireRewardParameters>(given, false));
+    End();
+  };
+  // The rewards are the player's all the same; the track keeps its last state.
+  service_.GetSeasonPassList(lifetime_, shown, [this] { End(); });
+}
+
+SeasonPassTopButtons::SeasonPassTopButtons(View::SeasonPassTopButtonManager& buttons, UseCase::ISeasonPassService& service,
+                                           View::SeasonPassTopViewManager& top, App::Modal::IModalSystem& modals,
+                                           const Domain::User::Model::IUser& user, const Domain::User::Model::Wallet& wallet,
+                                           View::SeasonPassAllReceiveButton& allReceive,
+                                           Domain::WebView::UseCase::IHomeWebViewRenderable& webView)
+    : service_(service), top_(top), modals_(modals), user_(user), wallet_(wallet), allReceive_(allReceive), webView_(webView) {
+  buttons.OnClick().Subscribe(lifetime_, [this](Model::SeasonPassTopButtonType type) { Dispatch(type); });
+}
+
+void SeasonPassTopButtons::Dispatch(Model::SeasonPassTopButtonType type) {
+  switch (type) {
+    case Model::SeasonPassTopButtonType::RankUp:
+      return OpenRankUp();
+    case Model::SeasonPassTopButtonType::Detail:
+      return OpenDetail();
+    case Model::SeasonPassTopButtonType::PaymentServices:
+      return OpenWebView(Model::SeasonPassWebviewType::PaymentServices);
+    case Model::SeasonPassTopButtonType::Trade:
+      return OpenWebView(Model::SeasonPassWebviewType::Trade);
+  }
+  throw std::out_of_range("buttonType");
+}
+
+void SeasonPassTopButtons::OpenRankUp() {
+  auto ranks = service_.GetRankUpGroup();
+  // Without ranks to buy there is nothing to choose from.
+  if (ranks.empty()) return Log::Warning("The season pass has no ranks to buy.");
+  auto* modal = dynamic_cast<View::ModalSeasonPassRankUp*>(
+      modals_.Open(std::make_shared<Model::ModalSeasonPassRankUpParameters>(&wallet_, service_.UserRank(), std::move(ranks))));
+  if (!modal) return;
+  const Engine::Handle<View::ModalSeasonPassRankUp> handle(*modal);
+  modal->OnRankUp().Subscribe(lifetime_, [this, handle](int target) { RankUp(handle, target); });
+  modal->OnSpecificCommercial().Subscribe(lifetime_, [this] { OpenWebView(Model::SeasonPassWebviewType::Trade); });
+}
+
+void SeasonPassTopButtons::RankUp(const Engine::Handle<View::ModalSeasonPassRankUp>& modal, int targetRank) {
+  const auto failed = [modal] {
+    if (auto* view = modal.Get()) view->EndRankUp();
+  };
+  const auto reloaded = [this, modal](const Model::SeasonPassRewardListModel& track) {
+    if (auto* view = modal.Get()) view->Close();
+    top_.ShowReward(track);
+    top_.ShowRank(service_.GetSeasonPassRank());
+    allReceive_.Show(service_.CanReceive());
+  };
+  service_.UnlockSeasonPassRank(
+      lifetime_, targetRank, [this, reloaded, failed] { service_.GetSeasonPassList(lifetime_, reloaded, failed); }, failed);
+}
+
+void SeasonPassTopButtons::OpenDetail() {
+  service_.GetSeasonPassDetail(
+      lifetime_,
+      [this](const Model::SeasonPassDetailModel& detail) {
+        modals_.Open(std::make_shared<Model::ModalSeasonPassDetailParameters>(detail));
+      },
+      [] {});
+}
+
+void SeasonPassTopButtons::OpenWebView(Model::SeasonPassWebviewType type) {
+  const bool isTrade = type == Model::SeasonPassWebviewType::Trade;
+  webView_.Render(std::make_shared<Domain::Modal::Model::WebViewParameters>(
+      isTrade ? "特定商取引法に基づく表記" : "資金決済法に基づく表記", service_.GetUrl(type), user_.UserID(), user_.UUID(),
+      user_.UUIDHash()));
+}
+
+}  // namespace Vorlan::Presentation::Menu::SeasonPassMenu::Presenter

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "App/Modal/IModalSystem.h"
+#include "Domain/Common/UseCase/CommonModals.h"
+#include "Domain/User/Model/IUser.h"
+#include "Domain/WebView/UseCase/WebViewPorts.h"
+#include "Presentation/Menu/SeasonPassMenu/View/SeasonPassViews.h"
+
+/// The season pass menu's presenters: receiving rewards one by one or all at once, and the top buttons with the rank-up.
+namespace Vorlan::Presentation::Menu::SeasonPassMenu::Presenter {
+
+namespace UseCase = Domain::Menu::SeasonPassMenu::UseCase;
+namespace Model = Domain::Menu::SeasonPassMenu::Model;
+
+/// Asks for a tapped reward, or for all that are due, one request at a time, then shows the track again and what was given.
+/// A failed request gives nothing, and the reward can be tapped again.
+class SeasonPassReward final : public Subscriber {
+ public:
+  SeasonPassReward(View::SeasonPassTopViewManager& top, UseCase::ISeasonPassService& service,
+                   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, View::SeasonPassAllReceiveButton& allReceive,
+                   View::SeasonPassPremium& premium);
+
+ private:
+  void Receive(const View::ReceiveRequest& request);
+  void ReceiveAll();
+  void Begin();
+  void End();
+  void Refresh(const UseCase::ISeasonPassService::Rewards& given);
+
+  View::SeasonPassTopViewManager& top_;
+  UseCase::ISeasonPassService& service_;
+  Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards_;
+  View::SeasonPassAllReceiveButton& allReceive_;
+  bool isRequesting_ = false;
+};
+
+/// The rank-up, the pass's detail and the two legal notices.
+class SeasonPassTopButtons final : public Subscriber {
+ public:
+  SeasonPassTopButtons(View::SeasonPassTopButtonManager& buttons, UseCase::ISeasonPassService& service,
+                       View::SeasonPassTopViewManager& top, App::Modal::IModalSystem& modals,
+                       const Domain::User::Model::IUser& user, const Domain::User::Model::Wallet& wallet,
+                       View::SeasonPassAllReceiveButton& allReceive, Domain::WebView::UseCase::IHomeWebViewRenderable& webView);
+
+ private:
+  void Dispatch(Model::SeasonPassTopButtonType type);
+  void OpenRankUp();
+  void RankUp(const Engine::Handle<View::ModalSeasonPassRankUp>& modal, int targetRank);
+  void OpenDetail();
+  void OpenWebView(Model::SeasonPassWebviewType type);
+
+  UseCase::ISeasonPassService& service_;
+  View::SeasonPassTopViewManager& top_;
+  App::Modal::IModalSystem& modals_;
+  const Domain::User::Model::IUser& user_;
+  const Domain::User::Model::Wallet& wallet_;
+  View::SeasonPassAllReceiveButton& allReceive_;
+  Domain::WebView::UseCase::IHomeWebViewRenderable& webView_;
+};
+
+}  // namespace Vorlan::Presentation::Menu::SeasonPassMenu::Presenter
