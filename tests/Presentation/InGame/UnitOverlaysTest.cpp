@@ -5,6 +5,7 @@
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Domain/InGame/Model/Placement/AllyRelocator.h"
+#include "Domain/InGame/Model/Skill/SpecialPoint.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Hud/BattleHud.h"
@@ -38,6 +39,93 @@ TEST_F(Gauge, ShrinksToTheLeftWarnsOfAPinchAndShowsWhatExceedsTheMaximum) {
   EXPECT_EQ(bar.GetColor(), HpGauge::AllyColor);
   hp.Damage(Damage(30));
   EXPECT_EQ(bar.GetColor(), HpGauge::AllyPinchColor);
+}
+
+TEST_F(Gauge, OnAPanelFollowsOnlyTheLastUnitBoundAndAFullBarFollowsNone) {
+  auto& bar = *Engine::Template::Parse(R"(
+    <Canvas><Object component="HpGaugeUI"><Image id="gauge" fillMethod="Left"/><Object id="overGauge"/>
+      <Label id="currentHp"/><Label id="maxHp"/></Object></Canvas>)",
+                                       "Test")
+                   ->Instantiate()
+                   .GetComponentInChildren<HpGaugeUI>();
+  const auto& gauge = *bar.Object().GetComponentInChildren<Engine::Image>();
+  const Engine::SceneObject& over = bar.Object().Child(1);
+  const auto labels = bar.Object().GetComponentsInChildren<Engine::Label>();
+  GameHp first(HP(100));
+  GameHp second(HP(200));
+  bar.SetHp(first, true);
+  first.Damage(Damage(85));
+  EXPECT_FLOAT_EQ(gauge.FillAmount(), 0.15f);
+  EXPECT_EQ(gauge.GetColor(), HpGaugeUI::AllyPinchColor);
+  EXPECT_EQ(std::pair(labels[0]->Text(), labels[1]->Text()), std::pair(std::string("15"), std::string("100")));
+
+  bar.SetHp(second, false);
+  second.SetMaxHP(HP(160));  // 200 of 160: full, and a quarter over.
+  first.Damage(Damage(10));
+  EXPECT_EQ(gauge.FillAmount(), 1);
+  EXPECT_FLOAT_EQ(over.LocalScale().x, 0.25f);
+  EXPECT_EQ(gauge.GetColor(), HpGaugeUI::EnemyColor);
+  EXPECT_EQ(labels[1]->Text(), "160");
+
+  bar.SetFull("300", true);
+  second.Damage(Damage(100));
+  EXPECT_EQ(std::tuple(gauge.FillAmount(), over.LocalScale().x, labels[0]->Text()), std::tuple(1.0f, 0.0f, std::string("300")));
+  EXPECT_EQ(gauge.GetColor(), HpGaugeUI::AllyColor);
+}
+
+TEST_F(Gauge, TheSideCoversGrowWithTheScreenButNeverBelowTheirPicture) {
+  auto& covers = *Engine::Template::Parse(R"(
+    <Canvas id="screen"><Object component="OutOfSafeAreaAdjuster" canvasRectTransform="@screen">
+      <Image id="sideLeft"/><Image id="sideRight"/></Object></Canvas>)",
+                                          "Test")
+                      ->Instantiate()
+                      .GetComponentInChildren<OutOfSafeAreaAdjuster>();
+  EXPECT_EQ(covers.SideWidth(1334, 2), 3);
+  EXPECT_EQ(covers.SideWidth(1334, 8), 8);
+  EXPECT_EQ(covers.SideWidth(1750, 2), 211);
+}
+
+TEST_F(Gauge, TheSpecialPointsSoundOnlyForARiseAndShowTheForecastAndTheFullGauge) {
+  SpecialPoint points(time);
+  container.BindInstance<ISpecialPoint>(points);
+  Build<SpecialPointGauge>(R"(
+    <Object component="SpecialPointGauge"><Label id="costText"/>
+      <Repeat count="11"><Object id="costParticles" active="false"/></Repeat>
+      <Repeat count="10"><Object id="cells" component="SpecialPointGaugeCell" maxPos="30"><Object id="fullObj"/>
+        <Object id="gaugeObj"/></Object></Repeat>
+      <Repeat count="10"><Object id="particleCells" component="SpecialPointGaugeParticleCell"><Object id="fullObj"/>
+        <Object id="consumeForecastObj"/></Object></Repeat>
+      <Object id="costMaxParticle" active="false"/></Object>)");
+  const auto& root = *stage.FindComponent<SpecialPointGauge>();
+  const auto& label = root.Object().Child(0).Require<Engine::Label>();
+  const auto child = [&root](int index) -> Engine::SceneObject& { return root.Object().Child(index); };
+  const auto cell = [&](int index) -> Engine::SceneObject& { return child(12 + index); };
+  const auto particleCell = [&](int index) -> Engine::SceneObject& { return child(22 + index); };
+  EXPECT_EQ(label.Text(), "0");
+  EXPECT_TRUE(child(1).ActiveSelf());  // The particle of 0 points.
+  EXPECT_TRUE(sounds.effects.empty());
+
+  points.DecreasePoint(ISpecialSkillPointPaid(-2.9F));
+  EXPECT_EQ(sounds.effects.size(), 1U);
+  EXPECT_FLOAT_EQ(cell(2).Child(1).LocalPosition().x, 27);
+  EXPECT_EQ(std::pair(cell(1).Child(0).ActiveSelf(), cell(2).Child(0).ActiveSelf()), std::pair(true, false));
+  points.DecreasePoint(ISpecialSkillPointPaid(-0.1F));
+  EXPECT_EQ(std::pair(label.Text(), sounds.effects.size()), std::pair(std::string("3"), 2UL));
+  EXPECT_TRUE(particleCell(2).Child(0).ActiveSelf());
+  EXPECT_TRUE(child(4).ActiveSelf());
+  EXPECT_FALSE(child(3).ActiveSelf());
+  points.DecreasePoint(ISpecialSkillPointPaid(1));
+  EXPECT_EQ(std::pair(label.Text(), sounds.effects.size()), std::pair(std::string("2"), 2UL));
+
+  points.SetConsumeCostForecast(3);
+  for (int index = 0; index < 10; ++index) EXPECT_EQ(particleCell(index).Child(1).ActiveSelf(), index < 3) << index;
+  points.ResetConsumeCostForecast();
+  EXPECT_FALSE(particleCell(0).Child(1).ActiveSelf());
+
+  points.DecreasePoint(ISpecialSkillPointPaid(-8));
+  EXPECT_TRUE(child(32).ActiveSelf());
+  points.DecreasePoint(ISpecialSkillPointPaid(4));
+  EXPECT_FALSE(child(32).ActiveSelf());
 }
 
 TEST_F(Gauge, AHerosStackShowsTheMoveBarsOnlyWhileItMovesAndFitsItsFrameToTheBarsShown) {

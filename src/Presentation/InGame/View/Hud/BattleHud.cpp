@@ -5,6 +5,7 @@
 #include "Core/Format.h"
 #include "Engine/Animation/CameraRig.h"
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -98,22 +99,45 @@ void Bastion::ShowDamageEffect() {
   Engine::Tweens::Fade(effect_, flash, 1, 0.25f).OnComplete([this, &flash] { Engine::Tweens::Fade(effect_, flash, 0, 0.25f); });
 }
 
+void SpecialPointGaugeCell::Initialize(int index) {
+  index_ = index;
+  fullObj_->SetActive(false);
+}
+
+void SpecialPointGaugeCell::SetPoint(float point) {
+  const float share = point - static_cast<float>(index_);
+  const float filled = Clamp01(share);
+  const Vector3 at = gaugeObj_->LocalPosition();
+  gaugeObj_->SetLocalPosition({*minPos_ + filled * (*maxPos_ - *minPos_), at.y, at.z});
+  if (fullObj_->ActiveSelf() != (share >= 1)) fullObj_->SetActive(share >= 1);
+}
+
+void SpecialPointGaugeParticleCell::Initialize(int index) {
+  index_ = index;
+  fullObj_->SetActive(false);
+  consumeForecastObj_->SetActive(false);
+}
+
+void SpecialPointGaugeParticleCell::SetPoint(float point) {
+  const bool full = point - static_cast<float>(index_) >= 1;
+  if (fullObj_->ActiveSelf() != full) fullObj_->SetActive(full);
+}
+
 void SpecialPointGauge::Construct(const Battle::ISpecialPoint& points, App::Sound::ISoundPlayer& sounds) {
   points_ = &points;
   sounds_ = &sounds;
   costText_->SetText("0");
-  cells_.assign(cellParent_->Children().begin(), cellParent_->Children().end());
-  for (Engine::SceneObject* cell : cells_) cell->Find("Full")->SetActive(false);
+  for (std::size_t index = 0; index < cells_.size(); ++index) {
+    cells_[index].Initialize(static_cast<int>(index));
+    if (index < particleCells_.size()) particleCells_[index].Initialize(static_cast<int>(index));
+  }
   points.Point().Subscribe(lifetime_, [this](float point) { SetPoint(point); });
   points.ConsumeCostForecast().Subscribe(lifetime_, [this](int forecast) { ShowForecast(forecast); });
 }
 
 void SpecialPointGauge::SetPoint(float point) {
-  for (std::size_t index = 0; index < cells_.size(); ++index) {
-    const float share = point - static_cast<float>(index);
-    cells_[index]->Find("Fill")->Require<Engine::Graphic>().SetFillAmount(Clamp01(share));
-    cells_[index]->Find("Full")->SetActive(share >= 1);
-  }
+  for (SpecialPointGaugeCell& cell : cells_) cell.SetPoint(point);
+  for (SpecialPointGaugeParticleCell& cell : particleCells_) cell.SetPoint(point);
   ShowCost(point);
   if (costMaxParticle_ && costMaxParticle_->ActiveSelf() != points_->IsMax()) costMaxParticle_->SetActive(points_->IsMax());
 }
@@ -123,14 +147,72 @@ void SpecialPointGauge::ShowCost(float point) {
   if (whole == showingCost_) return;
   const int before = std::exchange(showingCost_, whole);
   const std::string text = std::to_string(whole);
-  if (text == costText_->Text()) return;
-  if (before < whole) sounds_->PlaySe(App::Sound::Se::AddedSpecialPoint);
-  costText_->SetText(text);
+  if (text != costText_->Text()) {
+    if (before < whole) sounds_->PlaySe(App::Sound::Se::AddedSpecialPoint);
+    costText_->SetText(text);
+  }
+  for (Engine::SceneObject& particle : costParticles_) particle.SetActive(false);
+  if (whole >= 0 && static_cast<std::size_t>(whole) < costParticles_.size()) costParticles_[whole].SetActive(true);
 }
 
 void SpecialPointGauge::ShowForecast(int points) {
-  for (std::size_t index = 0; index < cells_.size(); ++index) {
-    cells_[index]->Find("Forecast")->SetActive(static_cast<int>(index) < points);
+  for (std::size_t index = 0; index < particleCells_.size(); ++index) {
+    if (static_cast<int>(index) < points) {
+      particleCells_[index].ShowConsumeForecastObj();
+    } else {
+      particleCells_[index].HideConsumeForecastObj();
+    }
+  }
+}
+
+}  // namespace Vorlan::Presentation::InGame::View
+
+namespace Vorlan::Presentation::InGame::View {
+
+VORLAN_COMPONENT(HpGaugeUI);
+VORLAN_COMPONENT(SpecialPointGaugeCell);
+VORLAN_COMPONENT(SpecialPointGaugeParticleCell);
+VORLAN_COMPONENT(OutOfSafeAreaAdjuster);
+
+void HpGaugeUI::SetHp(const Battle::IGameHp& hp, bool isAlly) {
+  showDisposables_.Clear();
+  isAlly_ = isAlly;
+  Merge(Stream<>::Return(), hp.OnChanged().AsEvent(), hp.OnChangedMaxHp().AsEvent()).Subscribe(showDisposables_, [this, &hp] {
+    Draw(hp);
+  });
+}
+
+void HpGaugeUI::SetFull(const std::string& maxHp, bool isAlly) {
+  showDisposables_.Clear();
+  isAlly_ = isAlly;
+  gauge_->SetFillAmount(1);
+  overGauge_->SetLocalScale({0, 0, 0});
+  gauge_->SetColor(isAlly ? AllyColor : EnemyColor);
+  currentHp_->SetText(maxHp);
+  maxHp_->SetText(maxHp);
+}
+
+void HpGaugeUI::Draw(const Battle::IGameHp& hp) {
+  const float rate = hp.Rate();
+  gauge_->SetFillAmount(rate);
+  overGauge_->SetLocalScale({Clamp01(rate - 1), 1, 1});
+  gauge_->SetColor(!isAlly_ ? EnemyColor : hp.IsPinch() ? AllyPinchColor : AllyColor);
+  currentHp_->SetText(hp.CurrentHP().DisplayValue());
+  maxHp_->SetText(hp.MaxHP().DisplayValue());
+}
+
+float OutOfSafeAreaAdjuster::SideWidth(float canvasWidth, float spriteWidth) const {
+  return std::max(*sideSizeXCorrectionValue_ + (canvasWidth - *screenWidthBase_) * 0.5F, spriteWidth);
+}
+
+void OutOfSafeAreaAdjuster::Start() {
+  const auto& sprite = sideLeft_->GetSprite();
+  const float width = SideWidth(canvasRectTransform_->Size().x, sprite ? sprite->Size().x : 0);
+  for (Engine::SceneObject* side : {&sideLeft_->Object(), &sideRight_->Object()}) {
+    Engine::LayoutHints hints = side->Hints();
+    hints.width = width;  // So that the layout keeps it.
+    side->SetHints(hints);
+    side->SetWidth(width);
   }
 }
 
