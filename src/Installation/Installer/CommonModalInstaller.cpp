@@ -3,6 +3,7 @@
 #include "Presentation/AdReward/Presenter/AdReward.h"
 #include "Presentation/Common/Presenter/ModalAcquireReward.h"
 #include "Presentation/Gadget/Presenter/GadgetPresenters.h"
+#include "Presentation/Unit/Presenter/AwakingModals.h"
 #include "Presentation/Unit/Presenter/UnitDetailModals.h"
 #include "Presentation/WebView/Presenter/WebView.h"
 
@@ -36,7 +37,7 @@ void InstallUnitDetailModals(Container& container) {
   container.Bind<Presenter::UnisonUnitList, IUnisonUnitListRenderable>();
   container.Bind<Presenter::UnitVisual, IUnitVisualRenderable>();
   container.Bind<Presenter::EnemyList, IEnemyListRenderable>();
-  Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
+  container.Bind<Presenter::ModalArousalInfo, IModalArousalInfoRendarable>();
   container
       .BindEach<UnitDetailDisplayer, UnitVisualDisplayer, EnemyListDisplayer, UnisonUnitListDisplayer, UnitArousalInfoDisplayer,
                 UnitClassInfoDisplayer, UnitSkillInfoDisplayer, UnitSpecialSkillInfoDisplayer, UnisonUnitListObserver>();

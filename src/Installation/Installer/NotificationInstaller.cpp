@@ -3,6 +3,7 @@
 #include "Presentation/Gadget/Presenter/GadgetPresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Notification/Presenter/NotificationPresenter.h"
+#include "Presentation/Unit/Presenter/AwakingModals.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {
@@ -14,8 +15,9 @@ void InstallNotifications(Container& container) {
   using namespace Domain::Notification::UseCase;
   using namespace Domain::Unit::Model;
   Presentation::Modal::Presenter::BindModalOpeners<ModalUnitAcquireCloseUpParameters, ModalUnitAwakingLevelUpParameters,
-                                                   ModalUnitAwakingLevelUpCloseUpParameters,
                                                    ModalConversionAwakingStoneParameters>(container);
+  container.Bind<Presentation::Unit::Presenter::ModalUnitAwakingLevelUpCloseUp,
+                 Domain::Unit::UseCase::IModalUnitAwakingLevelUpCloseUpRenderable>();
   container.Bind<Presentation::Gadget::Presenter::GadgetAwakingLevelUp, IGadgetAwakingLevelUpRenderable>();
   container.Bind<Presentation::Gadget::Presenter::GadgetConversion, IGadgetConversionRenderable>();
   container

@@ -3,6 +3,7 @@
 #include "Installation/Installer/PlayerMenuInstaller.h"
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
+#include "Presentation/Unit/Presenter/AwakingModals.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -38,7 +39,7 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::ClassLevelUp, IClassLevelUpRenderable>();
     container.Bind<Presenter::UnitReinforce, IUnitReinforceRenderable>();
     container.Bind<Presenter::UnitSelect, IUnitSelectRenderable, Domain::Unit::UseCase::ISortButton>();
-    Presentation::Modal::Presenter::BindModalOpeners<Domain::Unit::Model::ModalArousalInfoParameters>(container);
+    container.Bind<Presentation::Unit::Presenter::ModalArousalInfo, Domain::Unit::UseCase::IModalArousalInfoRendarable>();
     container.Bind<Domain::Unit::UseCase::UnitArousalInfoDisplayer>();
     InstallUnitReinforceDomain(container);
     container.BindEach<Presenter::UnitLevelUpButton, Presenter::UnitLevelUpItemButtons, Presenter::SkillLevelUpButton,

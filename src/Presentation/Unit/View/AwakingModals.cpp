@@ -11,6 +11,7 @@ namespace Vorlan::Presentation::Unit::View {
 
 VORLAN_COMPONENT(ModalUnitAwakingLevelUp);
 VORLAN_COMPONENT(UnitAwakingLevelUp);
+VORLAN_COMPONENT(UnitAwakingLevelUpAnimationSound);
 VORLAN_COMPONENT(ModalUnitAwakingLevelUpCloseUp);
 VORLAN_COMPONENT(ModalConversionAwakingStone);
 VORLAN_COMPONENT(ModalArousalInfo);
@@ -74,10 +75,15 @@ Routine ModalUnitAwakingLevelUp::PlayAwakingGauge(int beforeLevel, float beforeR
   }
 }
 
-void UnitAwakingLevelUp::Awake() {
-  animatorHelper_->Object().Require<Engine::Animator>().OnEvent("UnitAwakingLevelUp").Subscribe(lifetime_, [this](const auto&) {
+void UnitAwakingLevelUpAnimationSound::Awake() {
+  Object().Require<Engine::Animator>().OnEvent("UnitAwakingLevelUp").Subscribe(lifetime_, [this](const auto&) {
     PlayUnitAwakingLevelUp();
   });
+}
+
+void UnitAwakingLevelUpAnimationSound::PlayUnitAwakingLevelUp() { PlaySe(sounds_, App::Sound::Se::UnitAwakingLevelUp); }
+
+void UnitAwakingLevelUp::Awake() {
   skipButton_->OnClick().Subscribe(lifetime_, [this] {
     skipButton_->Object().SetActive(false);
     closeButton_->Object().SetActive(true);
@@ -116,8 +122,6 @@ Routine UnitAwakingLevelUp::Play() {
   closeButton_->Object().SetActive(true);
   while (isOpen_) co_await NextFrame();
 }
-
-void UnitAwakingLevelUp::PlayUnitAwakingLevelUp() { PlaySe(sounds_, App::Sound::Se::UnitAwakingLevelUp); }
 
 void ModalUnitAwakingLevelUpCloseUp::OnStart() {
   ModalView::OnStart();

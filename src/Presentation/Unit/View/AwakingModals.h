@@ -39,8 +39,41 @@ class ModalUnitAwakingLevelUp final : public Modal::View::ModalView<UnitModel::M
   bool isPlaying_ = false;
 };
 
+/// The close-up's animation, seen from its modal.
+class IUnitAwakingLevelUpRenderer {
+ public:
+  virtual void Setup(const std::string& resourceId, int beforeLevel, int afterLevel) = 0;
+  virtual Routine Play() = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~IUnitAwakingLevelUpRenderer() = default;
+};
+class IUnitAwakingLevelUpObservable {
+ public:
+  /// The player has closed it.
+  [[nodiscard]] virtual Stream<> OnFinishAnimation() const = 0;
+
+ protected:
+  ~IUnitAwakingLevelUpObservable() = default;
+};
+
+/// Plays the sound of the new level, when the close-up's animation says so.
+class UnitAwakingLevelUpAnimationSound final : public Engine::Component {
+ public:
+  void Initialize(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
+  void PlayUnitAwakingLevelUp();
+
+ private:
+  void Awake() override;
+
+  App::Sound::ISoundPlayer* sounds_ = nullptr;
+};
+
 /// The full-screen animation of an awakening, with its own skip and close buttons.
-class UnitAwakingLevelUp final : public Engine::Component {
+class UnitAwakingLevelUp final : public Engine::Component,
+                                 public IUnitAwakingLevelUpRenderer,
+                                 public IUnitAwakingLevelUpObservable {
  public:
   static constexpr const char* LowerAnimationState = "Awaking_LevelUp_2Line";
   static constexpr const char* UpperAnimationState = "Awaking_LevelUp_3Line";
@@ -50,12 +83,10 @@ class UnitAwakingLevelUp final : public Engine::Component {
   static constexpr const char* IconPathFormat = "Sprites/01_character/Strond/UnitMainView/{0}";
 
   void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
-  void Setup(const std::string& resourceId, int beforeLevel, int afterLevel);
-  Routine Play();
-  void Hide() { Object().SetActive(false); }
-  [[nodiscard]] Stream<> OnFinishAnimation() const { return finished_; }
-  /// Called by the animation, when the new level lands.
-  void PlayUnitAwakingLevelUp();
+  void Setup(const std::string& resourceId, int beforeLevel, int afterLevel) override;
+  Routine Play() override;
+  void Hide() override { Object().SetActive(false); }
+  [[nodiscard]] Stream<> OnFinishAnimation() const override { return finished_; }
 
  private:
   void Awake() override;
@@ -75,7 +106,21 @@ class UnitAwakingLevelUp final : public Engine::Component {
   Subject<> finished_;
 };
 
-class ModalUnitAwakingLevelUpCloseUp final : public Modal::View::ModalView<UnitModel::ModalUnitAwakingLevelUpCloseUpParameters> {
+/// What the close-up's presenter gives it beyond its parameters.
+class IModalUnitAwakingLevelUpCloseUpRenderer {
+ public:
+  virtual void Initialize(App::Sound::ISoundPlayer& sounds) = 0;
+
+ protected:
+  ~IModalUnitAwakingLevelUpCloseUpRenderer() = default;
+};
+
+class ModalUnitAwakingLevelUpCloseUp final : public Modal::View::ModalView<UnitModel::ModalUnitAwakingLevelUpCloseUpParameters>,
+                                             public IModalUnitAwakingLevelUpCloseUpRenderer {
+ public:
+  using ModalView::Initialize;
+  void Initialize(App::Sound::ISoundPlayer& sounds) override { animationSound_->Initialize(sounds); }
+
  private:
   void OnStart() override;
   void OnInitialize(UnitModel::ModalUnitAwakingLevelUpCloseUpParameters& parameters) override;
@@ -83,6 +128,7 @@ class ModalUnitAwakingLevelUpCloseUp final : public Modal::View::ModalView<UnitM
   void OnPlayCloseAnimation(bool) override { FinishCloseAnimation(); }
 
   Engine::Ref<UnitAwakingLevelUp> unitAwakingLevelUp_{this, "unitAwakingLevelUp"};
+  Engine::Ref<UnitAwakingLevelUpAnimationSound> animationSound_{this, "unitAwakingLevelUpAnimationSound"};
 };
 
 /// The stones beyond the top awakening, turned into points.
@@ -98,14 +144,25 @@ class ModalConversionAwakingStone final : public Modal::View::ModalView<UnitMode
   Engine::Ref<Engine::Label> afterPoint_{this, "afterPoint"};
 };
 
-/// A unit's status and special skill at each awakening level, paged with left and right.
-class ModalArousalInfo final : public Modal::View::ModalView<UnitModel::ModalArousalInfoParameters> {
+/// What the arousal info's presenter hands it.
+class IModalArousalInfoRenderer {
  public:
-  void Show(const UnitModel::UnitList& units);
+  virtual void Show(const UnitModel::UnitList& units) = 0;
+
+ protected:
+  ~IModalArousalInfoRenderer() = default;
+};
+
+/// A unit's status and special skill at each awakening level, paged with left and right.
+class ModalArousalInfo final : public Modal::View::ModalView<UnitModel::ModalArousalInfoParameters>,
+                               public IModalArousalInfoRenderer {
+ public:
+  void Show(const UnitModel::UnitList& units) override;
 
  private:
   void OnStart() override;
-  void OnInitialize(UnitModel::ModalArousalInfoParameters& parameters) override { Show(parameters.Units); }
+  // The presenter hands over the units once the modal is open.
+  void OnInitialize(UnitModel::ModalArousalInfoParameters&) override {}
   void ShowEntry();
 
   Engine::Ref<UnitStatus> unitStatus_{this, "unitStatus"};
