@@ -14,6 +14,10 @@ if(VORLAN_SANITIZE)
   list(APPEND VORLAN_FLAGS ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
+if(VORLAN_FUZZ)
+  # Coverage for libFuzzer everywhere; only the programs of fuzz/ link its main.
+  list(APPEND VORLAN_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 add_compile_options(${VORLAN_FLAGS})
 add_link_options(-fuse-ld=mold -pthread)
 

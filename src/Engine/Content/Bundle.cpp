@@ -39,8 +39,14 @@ Bundle::Bundle(std::unique_ptr<ISeekableStream> stream) : stream_(std::move(stre
   const auto indexSize = Text::ParseNumber<std::uint32_t>(std::string_view(header).substr(Signature.size()));
   if (!header.starts_with(Signature) || !indexSize) Fail("This is no bundle, or it was enciphered with another pass phrase.");
 
+  std::vector<IndexEntry> entries;
+  try {
+    entries = Json::Parse<std::vector<IndexEntry>>(Read(Extent{HeaderSize, *indexSize}));
+  } catch (const Json::Error& error) {
+    Fail("The bundle's index cannot be read: {}", error.what());
+  }
   std::int64_t offset = HeaderSize + *indexSize;
-  for (IndexEntry& entry : Json::Parse<std::vector<IndexEntry>>(Read(Extent{HeaderSize, *indexSize}))) {
+  for (IndexEntry& entry : entries) {
     if (!Files::IsPlainPath(entry.path)) Fail("The bundle names the bad path \"{}\".", entry.path);
     index_[std::move(entry.path)] = {offset, entry.size};
     offset += entry.size;
