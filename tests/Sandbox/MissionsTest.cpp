@@ -36,5 +36,30 @@ TEST_F(NormalMissions, ProgressFollowsWinsAndARewardIsReceivedOnce) {
       << "a mission of another kind";
 }
 
+TEST_F(NormalMissions, APanelSheetPaysWhatPlayAchievedWhenItIsOpenedAndOnlyOnce) {
+  const auto panels = [](const Json::Value& answer) { return answer["Result"]["PanelMissions"]["Missions"].AsArray(); };
+  const auto slots = [](const Json::Value& answer) { return answer["Result"]["PanelMissions"]["Received"]["Slots"].AsArray(); };
+  const Json::Value home = Answer<HomeApiResponse>("Home", {});
+  ASSERT_EQ(home["Result"]["PanelMissions"].AsArray().size(), 2u);
+  EXPECT_EQ(home["Result"]["PanelMissions"].AsArray()[1]["IsUnlock"].AsInt(), 0) << "the second sheet waits for the first";
+  EXPECT_EQ(CodeOf("Mission/Panel/List", {{"SheetId", 2}}), Code::ParamIllegal);
+
+  const Json::Value fresh = Answer<MissionPanelApiResponse>("Mission/Panel/List", {{"SheetId", 1}});
+  EXPECT_TRUE(slots(fresh).empty());
+  ASSERT_EQ(panels(fresh).size(), 7u) << "six panels and the sheet's completion";
+  EXPECT_EQ(panels(fresh)[6]["Slot"].AsInt(), 0);
+
+  WinEventQuest();
+  EXPECT_EQ(Answer<HomeApiResponse>("Home", {})["Result"]["Badges"]["CampaignCount"].AsInt(), 1);
+  const Json::Value opened = Answer<MissionPanelApiResponse>("Mission/Panel/List", {{"SheetId", 1}});
+  ASSERT_EQ(slots(opened).size(), 1u);
+  EXPECT_EQ(slots(opened)[0].AsInt(), panels(opened)[0]["MissionId"].AsInt());
+  EXPECT_EQ(panels(opened)[0]["IsReceived"].AsInt(), 1);
+  EXPECT_EQ(panels(opened)[1]["Progress"].AsInt(), 1);
+  EXPECT_EQ(opened["Result"]["PanelMissions"]["Received"]["Rewards"].AsArray().size(), 1u);
+  EXPECT_TRUE(slots(Answer<MissionPanelApiResponse>("Mission/Panel/List", {{"SheetId", 1}})).empty());
+  EXPECT_EQ(Answer<HomeApiResponse>("Home", {})["Result"]["Badges"]["CampaignCount"].AsInt(), 0);
+}
+
 }  // namespace
 }  // namespace Vorlan::Sandbox

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App/Modal/Parameters.h"
+#include "App/PopupTextSystem/IPopupTextSystem.h"
 
 namespace Vorlan::Testing {
 
@@ -14,6 +15,13 @@ struct RecordedModals final : App::Modal::IRenderable<Parameters> {
   void Render(std::shared_ptr<Parameters> parameters) override { opened.push_back(std::move(parameters)); }
 
   std::vector<std::shared_ptr<Parameters>> opened;
+};
+
+/// Keeps the short messages that were shown, and over what.
+struct RecordedPopups final : App::PopupTextSystem::IPopupTextSystem {
+  void Show(Engine::SceneObject& parent, std::string message) override { shown.emplace_back(&parent, std::move(message)); }
+
+  std::vector<std::pair<const Engine::SceneObject*, std::string>> shown;
 };
 
 }  // namespace Vorlan::Testing

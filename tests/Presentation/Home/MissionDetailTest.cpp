@@ -34,10 +34,31 @@ TEST_F(MissionDetailView, AMissionWithoutALinkOrBannerShowsItsTextAndADisabledMo
   EXPECT_FALSE(Part("MoveButton").Require<Engine::Button>().Interactable());
 }
 
-TEST_F(MissionDetailView, ARefusedLinkDisablesTheMoveButton) {
-  Open({.Banner = {.AppLinker = AppLinker{LinkType::InAppLink, "Reinforce/9"}},
-        .CheckTransition = [](const AppLinker&) { return std::pair{false, std::string("このユニットを所持していません")}; }});
-  EXPECT_FALSE(Part("MoveButton").Require<Engine::Button>().Interactable());
+TEST_F(MissionDetailView, ATapOnARefusedMoveButtonTellsTheReasonOverTheModal) {
+  struct Case {
+    std::optional<AppLinker> link;
+    std::string reason;
+    std::size_t popups;
+  };
+  for (const Case& c : {Case{AppLinker{LinkType::InAppLink, "Reinforce/9"}, "このユニットを所持していません", 1},
+                        Case{AppLinker{LinkType::InAppLink, "Nowhere"}, "", 0}, Case{std::nullopt, "ignored", 0}}) {
+    std::vector<std::pair<const Engine::SceneObject*, std::string>> shown;
+    Open({.Banner = {.AppLinker = c.link},
+          .CheckTransition = [&c](const AppLinker&) { return std::pair{false, c.reason}; },
+          .PopupText = [&shown](Engine::SceneObject& parent, const std::string& text) { shown.emplace_back(&parent, text); }});
+    EXPECT_FALSE(Part("MoveButton").Require<Engine::Button>().Interactable());
+    const auto& moved = Record(modal_->OnMove());
+    robot_.TapAt(Engine::ScreenRect(Part("MoveButton")).Center());
+    Step(10);
+    EXPECT_TRUE(moved.empty());
+    ASSERT_EQ(shown.size(), c.popups) << c.reason;
+    if (c.popups > 0) {
+      EXPECT_EQ(shown[0].first, &modal_->Object());
+      EXPECT_EQ(shown[0].second, c.reason);
+    }
+    modal_->Object().Destroy();
+    Step(1);
+  }
 }
 
 TEST_F(MissionDetailView, AnAllowedLinkShowsTheBannerAndTheMoveButtonPublishesIt) {
@@ -46,6 +67,7 @@ TEST_F(MissionDetailView, AnAllowedLinkShowsTheBannerAndTheMoveButtonPublishesIt
         .CheckTransition = [](const AppLinker&) { return std::pair{true, std::string()}; }});
   EXPECT_TRUE(Part("Banner").ActiveInHierarchy());
   ASSERT_TRUE(Part("MoveButton").Require<Engine::Button>().Interactable());
+  EXPECT_FALSE(Part("DeactiveButton").ActiveInHierarchy());
   const auto& moved = Record(modal_->OnMove());
   robot_.TapAt(Engine::ScreenRect(Part("MoveButton")).Center());
   Step(10);

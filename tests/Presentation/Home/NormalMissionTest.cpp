@@ -109,12 +109,14 @@ class NormalMissionMenu : public ::testing::Test {
   Testing::RecordedModals<Model::ModalMissionDetailParameters> details_;
   Testing::UnitServiceStub units_;
   Domain::AppLinker::UseCase::CheckAppLinkerTransition links_{units_};
+  Testing::RecordedPopups popups_;
   NormalMission presenter_{{screen_, screen_, screen_, listEvents_, screen_, screen_, receiveAllEvents_, screen_, pageEvents_},
                            missions_,
                            receive_,
                            time_,
                            details_,
-                           links_};
+                           links_,
+                           popups_};
 };
 
 TEST_F(NormalMissionMenu, EntryShowsTheDailyListWithBadgesOfTheKindsThatHaveAchievedMissions) {

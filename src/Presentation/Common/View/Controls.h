@@ -46,12 +46,25 @@ class SliderUI final : public Engine::Component {
   Subject<int> changedInt_;
 };
 
-/// A toggle that plays the states "SelectOn" and "SelectOff" of its object's animator.
-class ToggleButton final : public Engine::Component {
+class IOnOffToggleRenderer {
  public:
-  [[nodiscard]] Stream<bool> TappedButton() const { return tapped_; }
+  virtual ~IOnOffToggleRenderer() = default;
+  virtual void Initialize(bool isOn) = 0;
+};
+
+class IOnOffToggleObservable {
+ public:
+  virtual ~IOnOffToggleObservable() = default;
+  /// Every change of the state, also one that `Initialize` makes.
+  [[nodiscard]] virtual Stream<bool> TappedButton() const = 0;
+};
+
+/// A toggle that plays the states "SelectOn" and "SelectOff" of its object's animator.
+class ToggleButton final : public Engine::Component, public IOnOffToggleRenderer, public IOnOffToggleObservable {
+ public:
+  [[nodiscard]] Stream<bool> TappedButton() const override { return tapped_; }
   /// Sets the toggle, and shows that with no animation.
-  void Initialize(bool isOn);
+  void Initialize(bool isOn) override;
   /// Plays the animation alone.
   void SetOnOff(bool isOn);
 

@@ -14,3 +14,23 @@ void ModalMissionDetail::Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::M
 }
 
 }  // namespace Vorlan::Presentation::Home::Presenter
+
+namespace Vorlan::Presentation::Home::Presenter {
+
+Domain::Menu::HomeMenu::Model::MissionDetail MissionDetailOf(std::string missionText,
+                                                             Domain::Menu::HomeMenu::Model::Banner banner,
+                                                             std::vector<Domain::Item::Model::Reward> rewards,
+                                                             const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links,
+                                                             App::PopupTextSystem::IPopupTextSystem& popups) {
+  return {.MissionText = std::move(missionText),
+          .Banner = std::move(banner),
+          .Rewards = std::move(rewards),
+          .CheckTransition =
+              [&links](const Domain::AppLinker::Model::AppLinker& link) {
+                Domain::AppLinker::UseCase::LinkCheck check = links.Do(link);
+                return std::pair{check.CanTransition, std::move(check.Message)};
+              },
+          .PopupText = [&popups](Engine::SceneObject& parent, const std::string& text) { popups.Show(parent, text); }};
+}
+
+}  // namespace Vorlan::Presentation::Home::Presenter

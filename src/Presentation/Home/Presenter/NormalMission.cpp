@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Presentation/Home/Presenter/MissionDetail.h"
+
 namespace Vorlan::Presentation::Home::Presenter {
 
 namespace Model = Domain::Menu::HomeMenu::Model;
@@ -17,8 +19,9 @@ bool AnyAchieved(const Model::MissionList& list) { return std::ranges::any_of(li
 NormalMission::NormalMission(const Views& views, Model::INormalMission& missions,
                              Domain::Menu::HomeMenu::UseCase::ReceiveMissionReward& receive, const App::Time::IGameTime& time,
                              Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail,
-                             const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links)
-    : views_(views), missions_(missions), receive_(receive), time_(time), detail_(detail), links_(links) {
+                             const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links,
+                             App::PopupTextSystem::IPopupTextSystem& popups)
+    : views_(views), missions_(missions), receive_(receive), time_(time), detail_(detail), links_(links), popups_(popups) {
   views_.tabEvents.OnClick().Subscribe(lifetime_, [this](MissionType type) {
     missionType_ = type;
     ShowCurrent();
@@ -64,17 +67,12 @@ void NormalMission::Show(const Model::MissionList& missionList, bool tabInitiali
 }
 
 void NormalMission::OpenDetail(const Model::Mission& mission) {
-  Model::MissionDetail shown{
-      .MissionText = mission.MissionText, .Banner = {.ImageName = mission.ImageName}, .Rewards = mission.Rewards};
+  Model::Banner banner{.ImageName = mission.ImageName};
   if (!mission.ToTransition.empty()) {
-    shown.Banner.AppLinker =
-        Domain::AppLinker::Model::AppLinker{Domain::AppLinker::Model::LinkType::InAppLink, mission.ToTransition};
+    banner.AppLinker = Domain::AppLinker::Model::AppLinker{Domain::AppLinker::Model::LinkType::InAppLink, mission.ToTransition};
   }
-  shown.CheckTransition = [&links = links_](const Domain::AppLinker::Model::AppLinker& link) {
-    const Domain::AppLinker::UseCase::LinkCheck check = links.Do(link);
-    return std::pair{check.CanTransition, check.Message};
-  };
-  detail_.Render(std::make_shared<Model::ModalMissionDetailParameters>(std::move(shown)));
+  detail_.Render(std::make_shared<Model::ModalMissionDetailParameters>(
+      MissionDetailOf(mission.MissionText, std::move(banner), mission.Rewards, links_, popups_)));
 }
 
 }  // namespace Vorlan::Presentation::Home::Presenter

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "App/Time/IGameTime.h"
 #include "Core/Stream.h"
 #include "Domain/AppLinker/UseCase/AppLinker.h"
@@ -86,7 +87,8 @@ class NormalMission final : public Domain::Menu::HomeMenu::UseCase::INormalMissi
   NormalMission(const Views& views, Domain::Menu::HomeMenu::Model::INormalMission& missions,
                 Domain::Menu::HomeMenu::UseCase::ReceiveMissionReward& receive, const App::Time::IGameTime& time,
                 Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail,
-                const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links);
+                const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links,
+                App::PopupTextSystem::IPopupTextSystem& popups);
 
   void Show(const Domain::Menu::HomeMenu::Model::MissionList& missionList, bool tabInitialize) override;
 
@@ -100,6 +102,7 @@ class NormalMission final : public Domain::Menu::HomeMenu::UseCase::INormalMissi
   const App::Time::IGameTime& time_;
   Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail_;
   const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links_;
+  App::PopupTextSystem::IPopupTextSystem& popups_;
   Domain::Menu::HomeMenu::Model::MissionList missionList_;
   Domain::Menu::HomeMenu::Model::MissionPageType missionPageType_ = Domain::Menu::HomeMenu::Model::MissionPageType::NotReceived;
   Domain::Menu::HomeMenu::Model::MissionType missionType_ = Domain::Menu::HomeMenu::Model::MissionType::Daily;

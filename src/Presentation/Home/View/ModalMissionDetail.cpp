@@ -11,13 +11,19 @@ VORLAN_COMPONENT(ModalMissionDetail);
 void ModalMissionDetail::OnStart() {
   ModalBase::OnStart();
   moveButton_->OnClick().Subscribe(lifetime_, [this] { move_.OnNext(shown_); });
+  deactiveButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (!status_.first && !status_.second.empty() && popupText_) popupText_(Object(), status_.second);
+  });
 }
 
 void ModalMissionDetail::OnInitialize(Model::ModalMissionDetailParameters& parameters) {
   Show(parameters.MissionText, parameters.Banner, parameters.Rewards);
   // No link, or one that cannot be followed now, leaves the button disabled.
-  const bool allowed = shown_.AppLinker && parameters.CheckTransition && parameters.CheckTransition(*shown_.AppLinker).first;
-  moveButton_->SetInteractable(allowed);
+  status_ = shown_.AppLinker && parameters.CheckTransition ? parameters.CheckTransition(*shown_.AppLinker)
+                                                           : std::pair{false, std::string()};
+  popupText_ = parameters.PopupText;
+  moveButton_->SetInteractable(status_.first);
+  deactiveButton_->Object().SetActive(!status_.first);
 }
 
 void ModalMissionDetail::Show(const std::string& missionText, const Model::Banner& banner,

@@ -23,7 +23,11 @@ class ModalMissionDetail final : public Modal::View::ModalView<Domain::Menu::Hom
   Engine::Ref<Menu::HomeMenu::View::Banner> banner_{this, "banner"};
   Engine::RefList<Item::View::Reward> rewards_{this, "rewards"};
   Engine::Ref<Engine::Button> moveButton_{this, "moveButton"};
+  /// Under the move button, it takes the taps that a disabled move button leaves, to tell why.
+  Engine::Ref<Engine::Button> deactiveButton_{this, "deactiveButton"};
   Domain::Menu::HomeMenu::Model::Banner shown_;
+  std::pair<bool, std::string> status_{false, {}};
+  std::function<void(Engine::SceneObject& parent, const std::string& text)> popupText_;
   Subject<Domain::Menu::HomeMenu::Model::Banner> move_;
 };
 using IModalMissionDetailRenderer = ModalMissionDetail;

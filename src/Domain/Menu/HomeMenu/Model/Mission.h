@@ -13,6 +13,10 @@
 #include "Domain/AppLinker/Model/AppLinker.h"
 #include "Domain/Item/Model/Item.h"
 
+namespace Vorlan::Engine {
+class SceneObject;
+}
+
 namespace Vorlan::Domain::Menu::HomeMenu::Model {
 
 VORLAN_ENUM(MissionType, Daily, Weekly, Main, Achievement);
@@ -144,7 +148,8 @@ struct MissionDetail {
   std::vector<Item::Model::Reward> Rewards;
   /// Whether the link can be followed now, and the message when it cannot.
   std::function<std::pair<bool, std::string>(const AppLinker::Model::AppLinker&)> CheckTransition;
-  std::function<void(Vector2 screenPosition, const std::string& text)> PopupText;
+  /// Shows why the link cannot be followed, over the given part of the modal.
+  std::function<void(Engine::SceneObject& parent, const std::string& text)> PopupText;
 };
 using ModalMissionDetailParameters = App::Modal::ParametersOf<"Mission/ModalMissionDetailNormal", MissionDetail>;
 

@@ -1,5 +1,7 @@
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
 
+#include "Presentation/Home/Presenter/MissionDetail.h"
+
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
 
 namespace Model = Domain::Menu::CycleEventMenu::Model;
@@ -43,7 +45,9 @@ EventMissionList::EventMissionList(Model::ICycleEvent& event, ICycleEventMission
                                    Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& service,
                                    Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards,
                                    const App::Time::IGameTime& time,
-                                   Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail)
+                                   Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail,
+                                   const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links,
+                                   App::PopupTextSystem::IPopupTextSystem& popups)
     : event_(event), view_(view), frame_(frame), service_(service), rewards_(rewards), time_(time) {
   events.OnReceiveButton().Subscribe(lifetime_, [this](const Model::EventMission& mission) {
     const EventMissionCategory category = mission.MissionCategory;
@@ -52,14 +56,13 @@ EventMissionList::EventMissionList(Model::ICycleEvent& event, ICycleEventMission
       SetActiveBadges(frame_, event_.EventMissionData, false);
     }));
   });
-  events.OnDetailButton().Subscribe(lifetime_, [&detail](const Model::EventMission& mission) {
-    Domain::Menu::HomeMenu::Model::MissionDetail shown{
-        .MissionText = mission.MissionText,
-        .Banner = {.AppLinker =
-                       Domain::AppLinker::Model::AppLinker{Domain::AppLinker::Model::LinkType::InAppLink, mission.ToTransition}},
-    };
-    for (const Model::MissionReward& reward : mission.MissionRewards) shown.Rewards.push_back(reward.Reward);
-    detail.Render(std::make_shared<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters>(std::move(shown)));
+  events.OnDetailButton().Subscribe(lifetime_, [&detail, &links, &popups](const Model::EventMission& mission) {
+    Domain::Menu::HomeMenu::Model::Banner banner{
+        .AppLinker = Domain::AppLinker::Model::AppLinker{Domain::AppLinker::Model::LinkType::InAppLink, mission.ToTransition}};
+    std::vector<Domain::Item::Model::Reward> rewards;
+    for (const Model::MissionReward& reward : mission.MissionRewards) rewards.push_back(reward.Reward);
+    detail.Render(std::make_shared<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters>(
+        Home::Presenter::MissionDetailOf(mission.MissionText, std::move(banner), std::move(rewards), links, popups)));
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "App/Time/IGameTime.h"
+#include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/Common/UseCase/CommonModals.h"
 #include "Domain/Home/UseCase/HomeShellPorts.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
@@ -21,7 +23,9 @@ class EventMissionList final : public Subscriber, public IEventMissionListRender
                    ICycleEventMissionListObservable& events, ICycleEventMissionRenderer& frame,
                    Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& service,
                    Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, const App::Time::IGameTime& time,
-                   Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail);
+                   Domain::Menu::HomeMenu::UseCase::IModalMissionDetailRenderable& detail,
+                   const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links,
+                   App::PopupTextSystem::IPopupTextSystem& popups);
 
   void Show(Domain::Menu::CycleEventMenu::Model::EventMissionCategory missionCategory, bool isReceived) override;
 
