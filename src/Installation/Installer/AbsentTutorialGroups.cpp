@@ -7,9 +7,8 @@ namespace {
 using namespace Domain::Tutorial::System::UseCase;
 using Domain::Tutorial::System::Model::TutorialGroupPtr;
 
-/// A game without lessons, whose runner lets every player through.
-class AbsentTutorialGroups final : public ITutorialGroupsCreator,
-                                   public IAdditionalTutorialGroupsCreator,
+/// No lessons on features yet: the first-run lessons are all there is.
+class AbsentTutorialGroups final : public IAdditionalTutorialGroupsCreator,
                                    public IAdditionalTutorialGroup {
  public:
   std::vector<TutorialGroupPtr> Create() override { return {}; }
@@ -18,7 +17,7 @@ class AbsentTutorialGroups final : public ITutorialGroupsCreator,
 };
 
 void InstallAbsentTutorialGroups(Container& container) {
-  container.Bind<AbsentTutorialGroups, ITutorialGroupsCreator, IAdditionalTutorialGroupsCreator, IAdditionalTutorialGroup>();
+  container.Bind<AbsentTutorialGroups, IAdditionalTutorialGroupsCreator, IAdditionalTutorialGroup>();
 }
 VORLAN_PROJECT_INSTALLER(InstallAbsentTutorialGroups);
 

@@ -1,0 +1,538 @@
+#include "Presentation/Tutorial/Steps/FirstRunSteps.h"
+
+#include "App/Scenario/ScenarioParameter.h"
+#include "Domain/Tutorial/System/Model/Conditions/SkipConditions.h"
+#include "Engine/Scene/Stage.h"
+
+namespace Vorlan::Presentation::Tutorial::Steps {
+
+using Domain::Tutorial::System::Model::TutorialObjects;
+using Domain::Tutorial::System::Model::TutorialType;
+using Ending = StepSpec::Ending;
+
+LessonStep::LessonStep(StepSpec spec) : spec_(std::move(spec)) {
+  if (spec_.objects) SetTutorialObjects(*spec_.objects);
+  if (spec_.message) SetTutorialMessage(*spec_.message);
+  if (spec_.pages) SetTutorialPictureMessage(*spec_.pages);
+}
+
+std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
+  if (!spec_.pointsAtResultButton) return AbstractTutorial::TutorialObjects();
+  const bool hasHome = Engine::Stage::Current().Find("ToHomeButton") != nullptr;
+  return Domain::Tutorial::System::Model::TutorialObjects{hasHome ? "ToHomeButton" : "ResultRewards/NextButton"};
+}
+
+bool LessonStep::IsEnded() {
+  switch (spec_.ending) {
+    case Ending::Tap:
+      return isEnd_;
+    case Ending::Watch:
+      return spec_.end->Poll();
+    case Ending::SelfClosing:
+    case Ending::SelfClosingHidden:
+      if (!spec_.end->Poll()) return false;
+      Close();
+      if (spec_.ending == Ending::SelfClosingHidden) HideBg();
+      return true;
+  }
+  return false;
+}
+
+void LessonStep::Close() {
+  AbstractTutorial::Close();
+  if (spec_.ending == Ending::Tap) isEnd_ = true;
+}
+
+namespace {
+
+using namespace Waits;
+using Domain::Tutorial::System::Model::TutorialGroup;
+using Domain::Tutorial::System::Model::TutorialGroupPtr;
+using Domain::Tutorial::System::Model::TutorialGroupType;
+using Domain::Tutorial::System::Model::TutorialPtr;
+using Page = Domain::Tutorial::System::Model::PictureTutorialParameters::Data;
+using Scene = App::Scene;
+
+// Each step keeps its own name, for the log and for whoever looks for it.
+#define VORLAN_STEP(Name)                     \
+  struct Name final : LessonStep {            \
+    using LessonStep::LessonStep;             \
+  };
+VORLAN_STEP(IntroScenarioTutorial)
+VORLAN_STEP(IntroBattleTutorial01)
+VORLAN_STEP(IntroBattleTutorial03)
+VORLAN_STEP(IntroBattleTutorial04)
+VORLAN_STEP(IntroBattleTutorial05)
+VORLAN_STEP(IntroBattleTutorial06)
+VORLAN_STEP(IntroBattleTutorial07)
+VORLAN_STEP(IntroBattleTutorial08)
+VORLAN_STEP(IntroBattleTutorial09)
+VORLAN_STEP(IntroBattleTutorial10)
+VORLAN_STEP(IntroBattleTutorial11)
+VORLAN_STEP(IntroBattleTutorial12)
+VORLAN_STEP(IntroBattleTutorial13)
+VORLAN_STEP(SummaryTutorial01)
+VORLAN_STEP(SummaryTutorial02)
+VORLAN_STEP(FirstTeamSettingTutorial01)
+VORLAN_STEP(FirstTeamSettingTutorial02)
+VORLAN_STEP(FirstTeamSettingTutorial03)
+VORLAN_STEP(FirstTeamSettingTutorial04)
+VORLAN_STEP(FirstTeamSettingTutorial05)
+VORLAN_STEP(FirstTeamSettingTutorial06)
+VORLAN_STEP(FirstTeamSettingTutorial07)
+VORLAN_STEP(FirstTeamSettingTutorial08)
+VORLAN_STEP(FirstBattleTutorial01)
+VORLAN_STEP(FirstBattleTutorial02)
+VORLAN_STEP(FirstBattleTutorial03)
+VORLAN_STEP(FirstBattleTutorial04)
+VORLAN_STEP(FirstBattleTutorial05)
+VORLAN_STEP(FirstBattleTutorial06)
+VORLAN_STEP(FirstBattleTutorial07)
+VORLAN_STEP(FirstBattleTutorial08)
+VORLAN_STEP(FirstBattleTutorial09)
+VORLAN_STEP(FirstBattleTutorial10)
+VORLAN_STEP(FirstBattleTutorial11)
+VORLAN_STEP(FirstBattleTutorial12)
+VORLAN_STEP(FirstBattleTutorial13)
+VORLAN_STEP(FirstBattleTutorial14)
+VORLAN_STEP(FirstBattleTutorial15)
+VORLAN_STEP(FirstBattleTutorial16)
+VORLAN_STEP(FirstBattleTutorial17)
+VORLAN_STEP(FirstBattleTutorial18)
+VORLAN_STEP(AutoBattleStartTutorial01)
+VORLAN_STEP(AutoBattleStartTutorial02)
+VORLAN_STEP(AutoBattleStartTutorial03)
+VORLAN_STEP(AutoBattleStartTutorial04)
+VORLAN_STEP(AutoBattleStartTutorial05)
+VORLAN_STEP(AutoBattleStartTutorial06)
+VORLAN_STEP(AutoBattleStartTutorial07)
+VORLAN_STEP(AutoBattleStartTutorial08)
+VORLAN_STEP(AutoBattleStartTutorial09)
+VORLAN_STEP(AutoBattleStartTutorial10)
+VORLAN_STEP(AutoBattleEndTutorial01)
+VORLAN_STEP(AutoBattleEndTutorial02)
+VORLAN_STEP(AutoBattleEndTutorial03)
+VORLAN_STEP(FirstUnitReinforceTutorial01)
+VORLAN_STEP(FirstUnitReinforceTutorial02)
+VORLAN_STEP(FirstUnitReinforceTutorial03)
+VORLAN_STEP(FirstUnitReinforceTutorial04)
+VORLAN_STEP(FirstUnitReinforceTutorial05)
+VORLAN_STEP(FirstUnitReinforceTutorial06)
+VORLAN_STEP(FirstUnitReinforceTutorial06_2)
+VORLAN_STEP(FirstUnitReinforceTutorial07)
+VORLAN_STEP(FirstUnitReinforceTutorial08)
+VORLAN_STEP(SecondBattleTutorial01)
+VORLAN_STEP(SecondBattleTutorial02)
+VORLAN_STEP(SecondBattleTutorial03)
+VORLAN_STEP(SecondBattleTutorial04)
+VORLAN_STEP(SecondBattleTutorial05)
+VORLAN_STEP(SecondBattleTutorial06)
+VORLAN_STEP(SecondBattleTutorial07)
+VORLAN_STEP(SecondBattleTutorial08)
+VORLAN_STEP(SecondBattleTutorial09)
+VORLAN_STEP(SecondBattleTutorial11)
+VORLAN_STEP(SecondBattleTutorial12)
+VORLAN_STEP(SecondBattleTutorial13)
+VORLAN_STEP(SecondBattleTutorial14)
+VORLAN_STEP(SecondBattleTutorial15)
+VORLAN_STEP(SecondBattleTutorial16)
+VORLAN_STEP(SecondBattleTutorial17)
+VORLAN_STEP(ThirdBattleTutorial01)
+VORLAN_STEP(ThirdBattleTutorial02)
+VORLAN_STEP(ThirdBattleTutorial03)
+VORLAN_STEP(ThirdBattleTutorial04)
+VORLAN_STEP(ThirdBattleTutorial05)
+VORLAN_STEP(ThirdBattleTutorial06)
+VORLAN_STEP(ThirdBattleTutorial07)
+VORLAN_STEP(ThirdBattleTutorial08)
+VORLAN_STEP(ThirdBattleTutorial09)
+VORLAN_STEP(ThirdBattleTutorial10)
+VORLAN_STEP(ThirdBattleTutorial11)
+VORLAN_STEP(ThirdBattleTutorial12)
+VORLAN_STEP(ThirdBattleTutorial13)
+VORLAN_STEP(ThirdBattleTutorial14)
+VORLAN_STEP(ThirdBattleTutorial15)
+VORLAN_STEP(ThirdBattleTutorial16)
+VORLAN_STEP(FourthBattleTutorial01)
+VORLAN_STEP(FourthBattleTutorial02)
+VORLAN_STEP(FourthBattleTutorial03)
+VORLAN_STEP(FourthBattleTutorial04)
+VORLAN_STEP(FourthBattleTutorial05)
+VORLAN_STEP(FourthBattleTutorial06)
+VORLAN_STEP(FourthBattleTutorial07)
+VORLAN_STEP(FourthBattleTutorial08)
+VORLAN_STEP(FourthBattleTutorial09)
+VORLAN_STEP(VorlanStrondSelectTutorial01)
+VORLAN_STEP(VorlanStrondSelectTutorial02)
+VORLAN_STEP(VorlanStrondSelectTutorial03)
+#undef VORLAN_STEP
+
+template <class Step>
+TutorialPtr Make(StepSpec spec) {
+  if (!spec.start) spec.start = Now();
+  return std::make_shared<Step>(std::move(spec));
+}
+
+StepSpec Highlight(std::string target, Wait start) {
+  return {.objects = TutorialObjects{std::move(target)}, .start = std::move(start)};
+}
+/// Points at `target` once it is there, and ends on the tap.
+StepSpec Tap(std::string target) { return Highlight(target, Found(target)); }
+StepSpec Message(std::string title, std::string text, Wait start = {}) {
+  return {.message = {{std::move(title), std::move(text)}},
+          .start = std::move(start),
+          .ending = Ending::Watch,
+          .end = SeenThenGone("ModalClose")};
+}
+/// Picture pages; the step ends once the lesson has been closed, or its close button, which comes with the last page.
+StepSpec Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
+  return {.pages = std::move(pages), .start = std::move(start), .ending = Ending::Watch, .end = SeenThenGone(std::move(gone))};
+}
+StepSpec Watch(Wait start, Wait end) { return {.start = std::move(start), .ending = Ending::Watch, .end = std::move(end)}; }
+StepSpec SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBackground = false) {
+  return {.objects = std::move(objects),
+          .start = std::move(start),
+          .ending = hidesBackground ? Ending::SelfClosingHidden : Ending::SelfClosing,
+          .end = std::move(end)};
+}
+/// Points at the result screen's way on once `start` holds; the player may use the screen meanwhile.
+StepSpec ResultButton(Wait start) {
+  return {.pointsAtResultButton = true, .start = std::move(start), .canInput = true};
+}
+StepSpec Typed(TutorialType type, StepSpec spec) {
+  spec.type = type;
+  return spec;
+}
+
+Wait NotPaused() { return Gone("PauseView/View"); }
+Wait IconFree(const std::string& hero) {
+  return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()});
+}
+std::string UnitOnField(const std::string& hero) { return "InGameAllyUnit_" + hero + "(Clone)"; }
+Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
+
+/// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
+void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost,
+                     TutorialPtr (*tapHero)(StepSpec), TutorialPtr (*tapButton)(StepSpec), TutorialPtr (*aim)(StepSpec)) {
+  const std::string unit = UnitOnField(hero);
+  const std::string tapTarget = unit + "/TutorialTargetRect1";
+  steps.push_back(tapHero(SelfClosing({tapTarget}, waitsForCost ? CostRise(8, tapTarget) : Found(tapTarget),
+                                      Found("Canvas/UnitMenu"), true)));
+  const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
+  steps.push_back(tapButton(SelfClosing({button}, Found(button), Found("SpecialSkillRangeSelector/SelectSpecialRangeCircle"))));
+  const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
+  steps.push_back(aim(SelfClosing({unit + "/TutorialTargetRect2", aimCircle, circle}, Found(aimCircle),
+                                  Found("SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"))));
+}
+
+/// The way from the home screen into main quest `quest` of the first chapter.
+struct QuestWay {
+  TutorialPtr (*menu)(StepSpec);
+  TutorialPtr (*genre)(StepSpec);
+  TutorialPtr (*chapter)(StepSpec);
+  TutorialPtr (*quest)(StepSpec);
+};
+
+}  // namespace
+
+std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
+  using namespace Domain::Tutorial::System::Model;
+  auto& scenes = scenes_;
+  const auto sceneIs = [&scenes](std::string name) {
+    return When([&scenes, name = std::move(name)] { return scenes.SceneName() == name; });
+  };
+  const auto sceneIsNot = [&scenes](std::string name) {
+    return When([&scenes, name = std::move(name)] { return scenes.SceneName() != name; });
+  };
+  const auto atHomeWith = [&](std::string path) { return All({sceneIs("Home"), Found(std::move(path))}); };
+  // The story player reports a story a frame after it was asked for one, so a story step first waits for it to begin.
+  const auto storyPlayed = [&story = story_] {
+    return Sequence({When([&story] { return story.IsPlaying(); }), When([&story] { return !story.IsPlaying(); })});
+  };
+  auto& battles = battles_;
+  const auto group = [](TutorialGroupType type, SkipConditionPtr condition, std::vector<TutorialPtr> steps, Scene scene) {
+    return std::make_shared<TutorialGroup>(type, std::move(condition), std::move(steps), scene);
+  };
+  const auto resultPicture = [](std::string title, std::string text, std::string image) {
+    return std::vector<Page>{{std::move(title), std::move(text), std::move(image)}};
+  };
+
+  std::vector<TutorialGroupPtr> groups;
+
+  // The prologue, and the battle that shows the special skills.
+  {
+    std::vector<TutorialPtr> steps{
+        Make<IntroScenarioTutorial>(Typed(TutorialType::IntroScenarioTutorial, Watch(Now(), storyPlayed()))),
+        Make<IntroBattleTutorial01>(Watch(When([&battles] {
+                                            battles.LoadTutorial();
+                                            return true;
+                                          }),
+                                          sceneIs("InGame"))),
+        Make<IntroBattleTutorial03>(Pictures(resultPicture("ようこそVorlanへ",
+                                                           "夕暮れの街を守る隊員として、Vorlanの世界へようこそ。\n物語を進めながら、"
+                                                           "まずはバトルの基本を覚えよう。",
+                                                           "tutorial_modal_1"),
+                                             StartAnimation())),
+        Make<IntroBattleTutorial04>(Pictures(resultPicture("必殺技の操作",
+                                                           "専用のゲージを消費し、強力な技を発動可能。\nユニットをタップ後に表示されるメ"
+                                                           "ニューから\n「必殺技」を選択することで放つことができる。",
+                                                           "tutorial_modal_2"),
+                                             Now())),
+    };
+    AddSpecialSkill(steps, "1001000101", 400, false, Make<IntroBattleTutorial05>, Make<IntroBattleTutorial06>,
+                    Make<IntroBattleTutorial07>);
+    AddSpecialSkill(steps, "1015001201", 600, true, Make<IntroBattleTutorial08>, Make<IntroBattleTutorial09>,
+                    Make<IntroBattleTutorial10>);
+    AddSpecialSkill(steps, "1048003201", 400, true, Make<IntroBattleTutorial11>, Make<IntroBattleTutorial12>,
+                    Make<IntroBattleTutorial13>);
+    groups.push_back(group(TutorialGroupType::IntroBattleTutorial,
+                           std::make_shared<IntroBattleEndSkipCondition>(store_, completed_), std::move(steps), Scene::Title));
+  }
+
+  groups.push_back(group(TutorialGroupType::SummaryTutorial, std::make_shared<SummarySkipCondition>(store_, completed_),
+                         {
+                             Make<SummaryTutorial01>(Watch(sceneIs("TutorialSummary"), sceneIsNot("TutorialSummary"))),
+                             Make<SummaryTutorial02>(Typed(TutorialType::SummaryTutorial02, Watch(Now(), storyPlayed()))),
+                         },
+                         Scene::TutorialSummary));
+
+  groups.push_back(group(
+      TutorialGroupType::FirstTeamSettingTutorial, std::make_shared<FirstTeamSettingSkipCondition>(completed_),
+      {
+          Make<FirstTeamSettingTutorial01>(
+              Typed(TutorialType::FirstTeamSettingTutorial01, Watch(sceneIs("Home"), Gone("ModalUnitAcquireCloseUp")))),
+          Make<FirstTeamSettingTutorial02>(Message(
+              "ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
+          Make<FirstTeamSettingTutorial03>(Tap("GlobalMenuButton_Unit")),
+          Make<FirstTeamSettingTutorial04>(Highlight("GlobalMenuButton_Team", Animation("UnitSubButton"))),
+          Make<FirstTeamSettingTutorial05>(Tap("AutoEditButton")),
+          Make<FirstTeamSettingTutorial06>(Highlight("RecommendButton", Animation("ModalAutoEdit"))),
+          Make<FirstTeamSettingTutorial07>(Tap("TeamDeck/BackButton")),
+          Make<FirstTeamSettingTutorial08>(Pictures(resultPicture("仲間と共に戦おう",
+                                                                  "仲間になったユニットは「チーム編成」で\nバトルに連れて行ける。"
+                                                                  "\nさっそくアカリと一緒にバトルに挑戦しよう。",
+                                                                  "tutorial_modal_3"),
+                                                    Now(), "ModalPictureTutorial")),
+      },
+      Scene::Home));
+
+  const auto questWay = [&](std::vector<TutorialPtr>& steps, const QuestWay& way, int quest, bool questCells) {
+    steps.push_back(way.menu(Highlight("GlobalMenuButton_Quest", atHomeWith("GlobalMenuButton_Quest"))));
+    steps.push_back(way.genre(Highlight("QuestGenre1", Animation("QuestGenre1"))));
+    steps.push_back(way.chapter(Highlight("QuestChapter1", questCells ? QuestCell("QuestChapter1") : Animation("QuestChapter1"))));
+    const std::string cell = fmt::format("Quest{}", quest);
+    steps.push_back(way.quest(Highlight(cell, quest == 2 ? Animation(cell) : QuestCell(cell))));
+  };
+
+  {
+    std::vector<TutorialPtr> steps;
+    questWay(steps,
+             {Make<FirstBattleTutorial01>, Make<FirstBattleTutorial02>, Make<FirstBattleTutorial03>, Make<FirstBattleTutorial04>},
+             1, true);
+    const std::string hero = "1015001201";
+    steps.insert(
+        steps.end(),
+        {
+            Make<FirstBattleTutorial05>(Tap("SelectButton")),
+            Make<FirstBattleTutorial06>(Tap("StartButton")),
+            Make<FirstBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
+            Make<FirstBattleTutorial08>(Pictures(
+                resultPicture("防衛ライン",
+                              "エネミーが防衛ラインに到達するとライフが減少。\n０になると敗北となってしまう。ユニットの配置が\n勝利へ"
+                              "の重要なカギとなる。",
+                              "tutorial_modal_4"),
+                StartAnimation())),
+            Make<FirstBattleTutorial09>(Pictures(
+                resultPicture("ユニットの出撃", "コストを消費しユニットを「マス」に出撃する。\n出撃できるユニットの数には上限がある。",
+                              "tutorial_modal_5"),
+                Gone("AllyIcon" + hero + "/GrayFilter"))),
+            Make<FirstBattleTutorial10>(
+                SelfClosing({"AllyIcon" + hero}, Gone("AllyIcon" + hero + "/GrayFilter"), DeckLowered())),
+            Make<FirstBattleTutorial11>(
+                SelfClosing({"MeleePosition_C"}, PlacementMarker("MeleePosition_C", false), Found(UnitOnField(hero)))),
+            Make<FirstBattleTutorial12>(Pictures(
+                resultPicture("オート攻撃", "通常攻撃はエネミーが近づくと自動で発動。\n攻撃が可能な距離はユニット毎に変わる。",
+                              "tutorial_modal_6"),
+                SeenThenGone("eff_common_EnemyKillEffect_1(Clone)"))),
+            Make<FirstBattleTutorial13>(Pictures(
+                {{"ユニットメニュー", "出撃中ユニットをタップするとメニューが開く。\n戦況に合わせて使い分けることが重要となる。",
+                  "tutorial_modal_7"},
+                 {"スキル", "スキルの効果はユニットごとに様々。\n状況を見極め、使い分けることが重要。", "tutorial_modal_8"}},
+                When([unit = UnitOnField(hero)] {
+                  const auto* skeleton = Engine::Stage::Current().Find(unit + "/Skeleton");
+                  int cost = 0;
+                  return skeleton && HasEnabledRenderer(*skeleton) && ReadCost(cost) && cost > 17;
+                }))),
+            Make<FirstBattleTutorial14>(SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
+                                                    All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused()}),
+                                                    Found("Canvas/UnitMenu"), true)),
+            Make<FirstBattleTutorial15>(SelfClosing(
+                {"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
+                All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}), Gone("Canvas/UnitMenu"), true)),
+            Make<FirstBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))),
+            Make<FirstBattleTutorial17>([&] {
+              auto spec = Pictures(
+                  resultPicture("バトルミッション", "全ミッション達成で「オートバトル」が開放。\n特別報酬を獲得することもできる。",
+                                "tutorial_modal_9"),
+                  Found("ResultRewards/NextButton"), "ModalPictureTutorial");
+              spec.canInput = true;
+              return spec;
+            }()),
+            Make<FirstBattleTutorial18>(
+                ResultButton(Sequence({SeenThenGoneOnePollLater("ModalUnitAcquireCloseUp"), Completed(1)}))),
+        });
+    groups.push_back(group(TutorialGroupType::FirstBattleTutorial, std::make_shared<FirstBattleSkipCondition>(completed_),
+                           std::move(steps), Scene::Home));
+  }
+
+  groups.push_back(group(
+      TutorialGroupType::AutoBattleStartTutorial, std::make_shared<AutoBattleStartSkipCondition>(completed_, autoBattle_),
+      {
+          Make<AutoBattleStartTutorial01>(Message("オートバトル",
+                                                  "アプリを閉じていても自動でバトルを行う機能。\n寝ている間でもユニット強化や報酬獲得が可能。",
+                                                  sceneIs("Home"))),
+          Make<AutoBattleStartTutorial02>(Tap("GlobalMenuButton_Quest")),
+          Make<AutoBattleStartTutorial03>(Highlight("QuestGenre1", Animation("QuestGenre1"))),
+          Make<AutoBattleStartTutorial04>(Highlight("QuestChapter1", Animation("QuestChapter1"))),
+          Make<AutoBattleStartTutorial05>(Highlight("Quest1", Animation("Quest1"))),
+          Make<AutoBattleStartTutorial06>(Tap("AutoButton")),
+          Make<AutoBattleStartTutorial07>(Tap("AutoBattleButton")),
+          Make<AutoBattleStartTutorial08>(Message("オートバトルの有効活用（１）",
+                                                  "オートバトルはスタミナ量に応じて\n最大12時間まで自由に設定が可能。\n※チュートリアル"
+                                                  "では待ち時間をスキップします")),
+          Make<AutoBattleStartTutorial09>(Highlight("PlusButton", Found("ModalAutoQuestSetting"))),
+          Make<AutoBattleStartTutorial10>(Tap("Window/OKButton")),
+      },
+      Scene::Home));
+
+  groups.push_back(group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(completed_),
+                         {
+                             Make<AutoBattleEndTutorial01>(
+                                 Highlight("Buttons/AutoButton/Button", atHomeWith("Buttons/AutoButton/Button"))),
+                             Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Gone("ModalAutoBattleResult"))),
+                             Make<AutoBattleEndTutorial03>(Message("オートバトルの有効活用（２）",
+                                                                   "出かける前や寝る前に設定しておけば\n次回アプリ起動時、すぐに報酬"
+                                                                   "が獲得可能。\n\nクリアタイムが良いほど周回効率がアップ。\nより強"
+                                                                   "力なチーム編成と戦略が重要になる。")),
+                         },
+                         Scene::Home));
+
+  groups.push_back(group(
+      TutorialGroupType::FirstUnitReinforceTutorial, std::make_shared<FirstUnitReinforceSkipCondition>(completed_),
+      {
+          Make<FirstUnitReinforceTutorial01>(Message(
+              "ユニットの強化", "ユニットには様々な種類の強化要素がある。\nまずは「ユニットレベル」の強化に挑戦。", sceneIs("Home"))),
+          Make<FirstUnitReinforceTutorial02>(Tap("GlobalMenuButton_Unit")),
+          Make<FirstUnitReinforceTutorial03>(Highlight("GlobalMenuButton_Reinforce", Animation("UnitSubButton"))),
+          Make<FirstUnitReinforceTutorial04>(Tap("UnitListCell1015001201")),
+          Make<FirstUnitReinforceTutorial05>(
+              Highlight("UnitLevelUp/Buttons/AutoSelectButton", Settled("UnitLevelUp/Buttons/AutoSelectButton"))),
+          Make<FirstUnitReinforceTutorial06>(Tap("UnitLevelUp/Buttons/SpecialButton_2")),
+          Make<FirstUnitReinforceTutorial06_2>(
+              Highlight("ModalUnitItemUseConfirm/Window/OKButton", Animation("ModalUnitItemUseConfirm"))),
+          Make<FirstUnitReinforceTutorial07>(Pictures(resultPicture("素材は「強化クエスト」で入手",
+                                                                    "様々な強化クエストに挑んで各種素材を入手。\nユニットレベルはバト"
+                                                                    "ル参加でも強化が可能。",
+                                                                    "tutorial_modal_10"),
+                                                      SeenThenGoneOnePollLater("LevelUpEffect(Clone)"), "ModalPictureTutorial")),
+          Make<FirstUnitReinforceTutorial08>(Tap("HomeButton")),
+      },
+      Scene::Home));
+
+  const auto teamEdit = [](std::vector<TutorialPtr>& steps, TutorialPtr (*start)(StepSpec), TutorialPtr (*autoEdit)(StepSpec),
+                           TutorialPtr (*recommend)(StepSpec), TutorialPtr (*end)(StepSpec)) {
+    steps.push_back(start(Tap("EditStartButton")));
+    steps.push_back(autoEdit(Tap("AutoEditButton")));
+    steps.push_back(recommend(Highlight("RecommendButton", Animation("ModalAutoEdit"))));
+    steps.push_back(end(Tap("EditEndButton")));
+  };
+  const auto placing = [&](std::vector<TutorialPtr>& steps, const std::string& hero, const std::string& position,
+                           TutorialPtr (*icon)(StepSpec), TutorialPtr (*place)(StepSpec)) {
+    steps.push_back(icon(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered())));
+    steps.push_back(place(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero)))));
+  };
+
+  {
+    std::vector<TutorialPtr> steps;
+    questWay(steps,
+             {Make<SecondBattleTutorial01>, Make<SecondBattleTutorial02>, Make<SecondBattleTutorial03>,
+              Make<SecondBattleTutorial04>},
+             2, false);
+    steps.push_back(Make<SecondBattleTutorial05>(Tap("SelectButton")));
+    teamEdit(steps, Make<SecondBattleTutorial06>, Make<SecondBattleTutorial07>, Make<SecondBattleTutorial08>,
+             Make<SecondBattleTutorial09>);
+    steps.push_back(Make<SecondBattleTutorial11>(Tap("StartButton")));
+    steps.push_back(Make<SecondBattleTutorial12>(Watch(sceneIs("InGame"), Now())));
+    steps.push_back(Make<SecondBattleTutorial13>(Pictures(
+        {{"「タイプ」と「マス」",
+          "ユニットタイプで配置可能なマスが変わる。\nタイプアイコンとマスアイコンを確認し\n適切なユニットを出撃する事が重要になる。",
+          "tutorial_modal_11"},
+         {"空中エネミーへの攻撃",
+          "「遠距離タイプユニット」のみ攻撃が可能。\nユニットの攻撃範囲にエネミーが来るよう\n適切なマスへ出撃することが重要となる。",
+          "tutorial_modal_12"}},
+        StartAnimation())));
+    placing(steps, "1036002701", "ShooterPos", Make<SecondBattleTutorial14>, Make<SecondBattleTutorial15>);
+    steps.push_back(Make<SecondBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))));
+    steps.push_back(Make<SecondBattleTutorial17>(
+        ResultButton(Sequence({SeenThenGoneOnePollLater("ModalUnitAcquireCloseUp"), Completed(2)}))));
+    groups.push_back(group(TutorialGroupType::SecondBattleTutorial, std::make_shared<SecondBattleSkipCondition>(completed_),
+                           std::move(steps), Scene::Home));
+  }
+
+  {
+    std::vector<TutorialPtr> steps;
+    questWay(steps,
+             {Make<ThirdBattleTutorial01>, Make<ThirdBattleTutorial02>, Make<ThirdBattleTutorial03>, Make<ThirdBattleTutorial04>},
+             3, false);
+    steps.push_back(Make<ThirdBattleTutorial05>(Tap("SelectButton")));
+    teamEdit(steps, Make<ThirdBattleTutorial06>, Make<ThirdBattleTutorial07>, Make<ThirdBattleTutorial08>,
+             Make<ThirdBattleTutorial09>);
+    steps.push_back(Make<ThirdBattleTutorial10>(Tap("StartButton")));
+    steps.push_back(Make<ThirdBattleTutorial11>(Watch(sceneIs("InGame"), Now())));
+    const std::string hero = "1019001601";
+    steps.push_back(Make<ThirdBattleTutorial12>(
+        Pictures({{"進撃タイプユニット", "配置した位置から一定範囲内のエネミーに対し\n自ら移動して攻撃を行うことができる。",
+                   "tutorial_modal_13"},
+                  {"「エネミー拠点」と「破壊方法」", "エネミーを無限に生み出し続ける拠点。\n「進撃タイプ」のみ拠点の破壊が可能。",
+                   "tutorial_modal_14"}},
+                 SeenThenGone("AllyIcon" + hero + "/GrayFilter"), "ModalPictureTutorial")));
+    placing(steps, hero, "MeleePosition_C", Make<ThirdBattleTutorial13>, Make<ThirdBattleTutorial14>);
+    steps.push_back(Make<ThirdBattleTutorial15>(Watch(Found("NewRecord"), Gone("NewRecord"))));
+    steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(Completed(3))));
+    groups.push_back(group(TutorialGroupType::ThirdBattleTutorial, std::make_shared<ThirdBattleSkipCondition>(completed_),
+                           std::move(steps), Scene::Home));
+  }
+
+  {
+    std::vector<TutorialPtr> steps;
+    questWay(steps,
+             {Make<FourthBattleTutorial01>, Make<FourthBattleTutorial02>, Make<FourthBattleTutorial03>,
+              Make<FourthBattleTutorial04>},
+             4, false);
+    steps.insert(steps.end(),
+                 {
+                     Make<FourthBattleTutorial05>(Tap("SelectButton")),
+                     Make<FourthBattleTutorial06>(Tap("StartButton")),
+                     Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
+                     Make<FourthBattleTutorial08>(Message("全てのエネミーを倒す",
+                                                          "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。",
+                                                          StartAnimation())),
+                     Make<FourthBattleTutorial09>(ResultButton(Completed(4))),
+                 });
+    groups.push_back(group(TutorialGroupType::FourthBattleTutorial, std::make_shared<FourthBattleSkipCondition>(completed_),
+                           std::move(steps), Scene::Home));
+  }
+
+  groups.push_back(group(
+      TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
+      {
+          Make<VorlanStrondSelectTutorial01>(Watch(Now(), sceneIs("Home"))),
+          Make<VorlanStrondSelectTutorial02>(
+              Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), sceneIs("VorlanStrond")))),
+          Make<VorlanStrondSelectTutorial03>(Watch(atHomeWith("ModalUnitAcquireCloseUp"), Gone("ModalUnitAcquireCloseUp"))),
+      },
+      Scene::Home));
+  return groups;
+}
+
+}  // namespace Vorlan::Presentation::Tutorial::Steps

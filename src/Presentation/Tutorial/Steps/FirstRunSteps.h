@@ -1,0 +1,82 @@
+#pragma once
+
+#include "App/SceneManager/ISceneSystem.h"
+#include "Domain/SceneDTO/ToInGameDTO.h"
+#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Presentation/Tutorial/Steps/StepWaits.h"
+
+namespace Vorlan::Engine {
+class Preferences;
+}
+namespace Vorlan::App::Scenario {
+class IAdventureManager;
+}
+namespace Vorlan::Domain::User::Model {
+class UserTutorials;
+class AutoQuestBattle;
+}  // namespace Vorlan::Domain::User::Model
+
+namespace Vorlan::Presentation::Tutorial::Steps {
+
+/// What a step of the lessons shows, when it starts and when it is done. The steps differ in nothing else, so each is one row of
+/// a table over this one class, under its own name.
+struct StepSpec {
+  /// How a step ends once it has started.
+  enum class Ending {
+    Tap,                ///< The player taps the highlighted control.
+    SelfClosing,        ///< `end` holds; the step then takes its highlight away itself.
+    SelfClosingHidden,  ///< The same, and it hides the overlay's background as well.
+    Watch,              ///< `end` holds.
+  };
+
+  std::optional<Domain::Tutorial::System::Model::TutorialObjects> objects;
+  /// Points at the result screen's way home when it is there, else at its next button, as the screen stands when asked.
+  bool pointsAtResultButton = false;
+  std::optional<Domain::Tutorial::System::Model::TutorialMessage> message;
+  std::optional<Domain::Tutorial::System::Model::AbstractTutorial::Pages> pages;
+  Wait start;
+  Ending ending = Ending::Tap;
+  Wait end;
+  Domain::Tutorial::System::Model::TutorialType type = Domain::Tutorial::System::Model::TutorialType::None;
+  /// Whether the player may act freely while the step waits for its start.
+  bool canInput = false;
+};
+
+/// One step of a guided lesson, made from its row.
+class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
+ public:
+  explicit LessonStep(StepSpec spec);
+
+  [[nodiscard]] Domain::Tutorial::System::Model::TutorialType TutorialType() const override { return spec_.type; }
+  [[nodiscard]] bool CanInput() const override { return spec_.canInput; }
+  [[nodiscard]] std::optional<Domain::Tutorial::System::Model::TutorialObjects> TutorialObjects() const override;
+  bool IsStartOK() override { return spec_.start->Poll(); }
+  bool IsEnded() override;
+  void Close() override;
+
+ private:
+  StepSpec spec_;
+  bool isEnd_ = false;
+};
+
+/// Builds the lessons that lead a new player from the prologue to the choice of a hero, afresh each time.
+class TutorialGroupsCreator final : public Domain::Tutorial::System::UseCase::ITutorialGroupsCreator {
+ public:
+  TutorialGroupsCreator(App::SceneManager::ISceneSystem& scenes, Domain::SceneDTO::IInGameLoader& battles,
+                        const Domain::User::Model::UserTutorials& completed,
+                        const Domain::User::Model::AutoQuestBattle& autoBattle, const App::Scenario::IAdventureManager& story,
+                        Engine::Preferences& store)
+      : scenes_(scenes), battles_(battles), completed_(completed), autoBattle_(autoBattle), story_(story), store_(store) {}
+
+  [[nodiscard]] std::vector<Domain::Tutorial::System::Model::TutorialGroupPtr> Create() override;
+
+ private:
+  App::SceneManager::ISceneSystem& scenes_;
+  Domain::SceneDTO::IInGameLoader& battles_;
+  const Domain::User::Model::UserTutorials& completed_;
+  const Domain::User::Model::AutoQuestBattle& autoBattle_;
+  const App::Scenario::IAdventureManager& story_;
+  Engine::Preferences& store_;
+};
+
+}  // namespace Vorlan::Presentation::Tutorial::Steps

@@ -1,0 +1,257 @@
+#include "Presentation/Tutorial/Steps/StepWaits.h"
+
+#include <charconv>
+
+#include "Core/FrameLoop.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Label.h"
+#include "ZqLibrary/Utilities/AnimationHelper.h"
+
+namespace Vorlan::Presentation::Tutorial::Steps::Waits {
+namespace {
+
+using Engine::Handle;
+using Engine::SceneObject;
+using ZqLibrary::Utilities::AnimatorHelper;
+
+SceneObject* Find(const std::string& path) { return Engine::Stage::Current().Find(path); }
+bool IsFound(const std::string& path) { return Find(path) != nullptr; }
+float FrameTime() { return FrameLoop::Current().DeltaTime(); }
+
+constexpr std::string_view PauseView = "PauseView/View";
+
+class Test final : public IWait {
+ public:
+  explicit Test(std::function<bool()> test) : test_(std::move(test)) {}
+  bool Poll() override { return test_(); }
+
+ private:
+  std::function<bool()> test_;
+};
+
+class SeenGone final : public IWait {
+ public:
+  SeenGone(std::string path, bool waitsAPoll) : path_(std::move(path)), waitsAPoll_(waitsAPoll) {}
+
+  bool Poll() override {
+    const bool isFound = IsFound(path_);
+    if (!isSeen_) {
+      isSeen_ = isFound;
+      return false;
+    }
+    if (isFound) return false;
+    if (!waitsAPoll_) return true;
+    return std::exchange(isGone_, true);
+  }
+
+ private:
+  std::string path_;
+  bool waitsAPoll_;
+  bool isSeen_ = false;
+  bool isGone_ = false;
+};
+
+/// Watches the first animator helper on an object or below it.
+class AnimationWatch {
+ public:
+  AnimationWatch(std::string path, float limit) : path_(std::move(path)), limit_(limit) {}
+
+  /// True on the poll that sees the animation over.
+  bool Poll() {
+    if (!helper_) {
+      if (SceneObject* object = Find(path_)) helper_ = object->GetComponentInChildren<AnimatorHelper>();
+      if (!helper_) return false;
+    }
+    const bool isPlaying = helper_->IsPlaying();
+    if (!isPlaying_) {
+      isPlaying_ = isPlaying;
+      if (isPlaying) return false;
+      idle_ += FrameTime();
+      return idle_ >= limit_;
+    }
+    return !isPlaying;
+  }
+  void Watch(AnimatorHelper& helper) { helper_ = &helper; }
+
+ private:
+  std::string path_;
+  float limit_;
+  Handle<AnimatorHelper> helper_;
+  bool isPlaying_ = false;
+  float idle_ = 0;
+};
+
+class AnimationWait final : public IWait {
+ public:
+  AnimationWait(std::string path, float limit) : watch_(std::move(path), limit) {}
+  bool Poll() override { return watch_.Poll(); }
+
+ private:
+  AnimationWatch watch_;
+};
+
+class QuestCellWait final : public IWait {
+ public:
+  QuestCellWait(std::string cell, float limit)
+      : appear_(cell, limit), unlockPath_(cell + "/Move/QuestClear_Unlock"), unlock_(unlockPath_, limit), limit_(limit) {}
+
+  bool Poll() override {
+    if (!isAppeared_) {
+      isAppeared_ = appear_.Poll();
+      return false;
+    }
+    if (!hasUnlock_) {
+      timer_ += FrameTime();
+      if (timer_ >= limit_) return true;
+      SceneObject* unlock = Find(unlockPath_);
+      if (!unlock) return false;
+      auto* helper = unlock->GetComponentInChildren<AnimatorHelper>();
+      if (!helper) return false;
+      unlock_.Watch(*helper);
+      hasUnlock_ = true;
+    }
+    return unlock_.Poll();
+  }
+
+ private:
+  AnimationWatch appear_;
+  std::string unlockPath_;
+  AnimationWatch unlock_;
+  float limit_;
+  float timer_ = 0;
+  bool isAppeared_ = false;
+  bool hasUnlock_ = false;
+};
+
+class CostRiseWait final : public IWait {
+ public:
+  CostRiseWait(int rise, std::string target) : rise_(rise), target_(std::move(target)) {}
+
+  bool Poll() override {
+    int cost = 0;
+    if (!isStart_) {
+      isStart_ = ReadCost(startCost_);
+      return false;
+    }
+    return ReadCost(cost) && cost - startCost_ >= rise_ && IsFound(target_);
+  }
+
+ private:
+  int rise_;
+  std::string target_;
+  int startCost_ = 0;
+  bool isStart_ = false;
+};
+
+class MarkerWait final : public IWait {
+ public:
+  MarkerWait(std::string position, bool pauses) : position_(std::move(position)), pauses_(pauses) {}
+
+  bool Poll() override {
+    if (isStart_) return true;
+    if (pauses_ && IsFound(std::string(PauseView))) return false;
+    isStart_ = IsFound(position_ + "/ActiveTarget") || IsFound(position_ + "/CantPlacedIcon");
+    return false;
+  }
+
+ private:
+  std::string position_;
+  bool pauses_;
+  bool isStart_ = false;
+};
+
+class SettleWait final : public IWait {
+ public:
+  explicit SettleWait(std::string path) : path_(std::move(path)) {}
+
+  bool Poll() override {
+    if (!object_) {
+      object_ = Find(path_);
+      return false;
+    }
+    return count_++ > 0;
+  }
+
+ private:
+  std::string path_;
+  Handle<SceneObject> object_;
+  int count_ = 0;
+};
+
+class SequenceWait final : public IWait {
+ public:
+  explicit SequenceWait(std::vector<Wait> waits) : waits_(std::move(waits)) {}
+
+  bool Poll() override {
+    if (next_ >= waits_.size()) return true;
+    if (!waits_[next_]->Poll()) return false;
+    return ++next_ >= waits_.size();
+  }
+
+ private:
+  std::vector<Wait> waits_;
+  std::size_t next_ = 0;
+};
+
+class AllWait final : public IWait {
+ public:
+  explicit AllWait(std::vector<Wait> waits) : waits_(std::move(waits)) {}
+
+  bool Poll() override {
+    bool holds = true;
+    for (const Wait& wait : waits_) holds = wait->Poll() && holds;
+    return holds;
+  }
+
+ private:
+  std::vector<Wait> waits_;
+};
+
+}  // namespace
+
+Wait Now() {
+  return When([] { return true; });
+}
+Wait When(std::function<bool()> test) { return std::make_shared<Test>(std::move(test)); }
+Wait Found(std::string path) {
+  return When([path = std::move(path)] { return IsFound(path); });
+}
+Wait Gone(std::string path) {
+  return When([path = std::move(path)] { return !IsFound(path); });
+}
+Wait SeenThenGone(std::string path) { return std::make_shared<SeenGone>(std::move(path), false); }
+Wait SeenThenGoneOnePollLater(std::string path) { return std::make_shared<SeenGone>(std::move(path), true); }
+Wait StartAnimation() { return SeenThenGone("StartAnimation/GameStart"); }
+Wait Animation(std::string path, float limit) { return std::make_shared<AnimationWait>(std::move(path), limit); }
+Wait QuestCell(std::string cell, float limit) { return std::make_shared<QuestCellWait>(std::move(cell), limit); }
+Wait CostRise(int rise, std::string target) { return std::make_shared<CostRiseWait>(rise, std::move(target)); }
+Wait PlacementMarker(std::string position, bool pauses) { return std::make_shared<MarkerWait>(std::move(position), pauses); }
+Wait DeckLowered() {
+  return When([] {
+    const SceneObject* deck = Find("Footer/DeckView");
+    return deck && deck->AnchoredPosition().y < 0;
+  });
+}
+Wait Settled(std::string path) { return std::make_shared<SettleWait>(std::move(path)); }
+Wait Sequence(std::vector<Wait> waits) { return std::make_shared<SequenceWait>(std::move(waits)); }
+Wait All(std::vector<Wait> waits) { return std::make_shared<AllWait>(std::move(waits)); }
+
+bool HasEnabledRenderer(const SceneObject& object) {
+  const auto* renderer = object.GetComponent<Engine::Renderer>();
+  return renderer && renderer->Enabled();
+}
+
+bool ReadCost(int& cost) {
+  const SceneObject* display = Find("PlayerCost/CostText");
+  const auto* label = display ? display->GetComponent<Engine::Label>() : nullptr;
+  if (!label) return false;
+  const std::string& text = label->Text();
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return false;
+  cost = value;
+  return true;
+}
+
+}  // namespace Vorlan::Presentation::Tutorial::Steps::Waits

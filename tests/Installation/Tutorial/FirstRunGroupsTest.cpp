@@ -1,0 +1,63 @@
+#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Domain/User/Model/QuestAids.h"
+#include "Domain/User/Model/UserTutorials.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/GameTest.h"
+
+namespace Vorlan::Installation {
+namespace {
+
+using namespace Domain::Tutorial::System;
+using Model::TutorialGroupType;
+
+class FirstRunGroups : public Testing::GameTest {
+ protected:
+  Model::TutorialProgress Progress() { return Model::TutorialProgress(Get<UseCase::ITutorialGroupsCreator>().Create()); }
+  void Complete(std::initializer_list<int> ids) {
+    for (const int id : ids) Get<Domain::User::Model::UserTutorials>().TutorialIds.Add(id);
+  }
+};
+
+TEST_F(FirstRunGroups, ANewPlayerBeginsWithThePrologueAtTheTitle) {
+  const auto progress = Progress();
+  ASSERT_EQ(progress.TutorialGroups().size(), 11U);
+  const auto& first = *progress.CurrentTutorialGroup();
+  EXPECT_EQ(first.TutorialGroupType(), TutorialGroupType::IntroBattleTutorial);
+  EXPECT_EQ(first.StartScene(), App::Scene::Title);
+  std::vector<std::string> names;
+  for (const auto& step : first.Tutorials()) {
+    const Model::AbstractTutorial& each = *step;
+    names.push_back(Engine::ShortTypeName(typeid(each)));
+  }
+  EXPECT_EQ(names.front(), "IntroScenarioTutorial");
+  EXPECT_EQ(names[2], "IntroBattleTutorial03");
+  EXPECT_EQ(names.size(), 13U);
+  EXPECT_EQ(first.Tutorials().front()->TutorialType(), Model::TutorialType::IntroScenarioTutorial);
+
+  std::size_t steps = 0;
+  for (const auto& group : progress.TutorialGroups()) steps += group->Tutorials().size();
+  EXPECT_EQ(steps, 13U + 2 + 8 + 18 + 10 + 3 + 9 + 16 + 16 + 9 + 3);
+
+  // Every build is new.
+  const auto again = Progress();
+  EXPECT_NE(again.CurrentTutorialGroup(), progress.CurrentTutorialGroup());
+  EXPECT_NE(again.CurrentTutorialGroup()->Tutorials().front(), first.Tutorials().front());
+}
+
+TEST_F(FirstRunGroups, APlayerGoesOnFromWhatIsRecorded) {
+  Engine::Preferences::Current().SetInt("TutorialSummarySkipCondition", 1);
+  Engine::Preferences::Current().SetInt("TutorialIntroBattleEndSkipCondition", 1);
+  EXPECT_EQ(Progress().CurrentTutorialGroup()->TutorialGroupType(), TutorialGroupType::FirstTeamSettingTutorial);
+
+  Complete({1, 2});
+  EXPECT_EQ(Progress().CurrentTutorialGroup()->TutorialGroupType(), TutorialGroupType::AutoBattleStartTutorial);
+  Get<Domain::User::Model::AutoQuestBattle>().IsAuto.SetValue(1);
+  EXPECT_EQ(Progress().CurrentTutorialGroup()->TutorialGroupType(), TutorialGroupType::AutoBattleEndTutorial);
+
+  Complete({3, 4, 5, 6, 7, 8});
+  EXPECT_TRUE(Progress().IsEnded());
+}
+
+}  // namespace
+}  // namespace Vorlan::Installation

@@ -1,0 +1,166 @@
+#include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/Tutorial/Steps/StepWaits.h"
+#include "Support/EngineTest.h"
+#include "ZqLibrary/Utilities/AnimationHelper.h"
+
+namespace Vorlan::Presentation::Tutorial::Steps {
+namespace {
+
+using namespace Waits;
+using Engine::SceneObject;
+
+class StepWaits : public Testing::EngineTest {
+ protected:
+  StepWaits() {
+    Build(R"(<Canvas>
+      <Object name="Modal" active="false"/>
+      <Object name="PlayerCost"><Label name="CostText" text="12"/></Object>
+      <Object name="Target" active="false"/>
+      <Object name="PauseView"><Object name="View" active="false"/></Object>
+      <Object name="MeleePosition_C"><Object name="ActiveTarget" active="false"/></Object>
+      <Object name="Cell" component="Animator AnimatorHelper" initial="Idle">
+        <state name="Idle" duration="0.01"/>
+        <state name="Appear" duration="0.5"/>
+        <Object name="Move"><Object name="QuestClear_Unlock" component="Animator AnimatorHelper" active="false">
+          <state name="Unlock" duration="0.5"/>
+        </Object></Object>
+      </Object>
+    </Canvas>)");
+    Step();
+  }
+
+  /// By the last name of the path, shown or not.
+  static SceneObject& Get(std::string_view path) {
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    for (SceneObject* root : Engine::Stage::Current().ActiveScene().Roots()) {
+      if (SceneObject* found =
+              root->FindIf([&](SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include)) {
+        return *found;
+      }
+    }
+    throw std::runtime_error("no " + std::string(path));
+  }
+  static void Show(std::string_view path, bool shown) { Get(path).SetActive(shown); }
+  static void SetCost(std::string text) { Get("CostText").Require<Engine::Label>().SetText(std::move(text)); }
+  static void Play(std::string_view path, std::string state) {
+    Get(path).Require<ZqLibrary::Utilities::AnimatorHelper>().Play(std::move(state));
+  }
+
+  /// Polls once a frame, and tells of each poll: "x" where it held.
+  std::string PollFrames(IWait& wait, int frames) {
+    std::string polls;
+    for (int frame = 0; frame < frames; ++frame) {
+      polls += wait.Poll() ? 'x' : '.';
+      Step();
+    }
+    return polls;
+  }
+};
+
+TEST_F(StepWaits, SeenThenGoneFiresOnlyOnAPollAfterTheObjectWasSeen) {
+  const Wait wait = SeenThenGone("Modal");
+  Show("Modal", true);
+  EXPECT_EQ(PollFrames(*wait, 2), "..");
+  Show("Modal", false);
+  EXPECT_EQ(PollFrames(*wait, 2), "xx");
+
+  const Wait later = SeenThenGoneOnePollLater("Modal");
+  Show("Modal", true);
+  later->Poll();
+  Show("Modal", false);
+  EXPECT_EQ(PollFrames(*later, 3), ".xx");
+
+  // Shown and gone again between two polls, the object was never seen.
+  const Wait missed = SeenThenGone("Modal");
+  EXPECT_EQ(PollFrames(*missed, 2), "..");
+}
+
+TEST_F(StepWaits, TheCostMustRiseByTheWholeAmountWhileTheTargetIsThere) {
+  const Wait wait = CostRise(8, "Target");
+  EXPECT_FALSE(wait->Poll());
+  SetCost("19");
+  EXPECT_FALSE(wait->Poll());
+  SetCost("20");
+  EXPECT_FALSE(wait->Poll());
+  Show("Target", true);
+  EXPECT_TRUE(wait->Poll());
+
+  // A display that cannot be read gives no starting point.
+  SetCost("—");
+  const Wait unread = CostRise(1, "Target");
+  EXPECT_FALSE(unread->Poll());
+  SetCost("5");
+  EXPECT_FALSE(unread->Poll());
+  SetCost("6");
+  EXPECT_TRUE(unread->Poll());
+}
+
+TEST_F(StepWaits, APlacementMarkerStartsTheStepOnThePollAfterItShowed) {
+  const Wait pausing = PlacementMarker("MeleePosition_C", true);
+  Show("PauseView/View", true);
+  Show("ActiveTarget", true);
+  EXPECT_EQ(PollFrames(*pausing, 2), "..");
+  Show("PauseView/View", false);
+  EXPECT_FALSE(pausing->Poll());
+  Show("ActiveTarget", false);
+  Show("PauseView/View", true);
+  EXPECT_TRUE(pausing->Poll());
+}
+
+TEST_F(StepWaits, ASettledObjectHasBeenThereForTwoPollsMore) {
+  const Wait wait = Settled("Target");
+  EXPECT_FALSE(wait->Poll());
+  Show("Target", true);
+  EXPECT_EQ(PollFrames(*wait, 4), "..xx");
+}
+
+TEST_F(StepWaits, AnAnimationThatEndedBeforeTheFirstPollIsWaitedOutOnlyForALimit) {
+  const Wait played = Animation("Cell");
+  Play("Cell", "Appear");
+  EXPECT_FALSE(played->Poll());
+  StepSeconds(0.6F);
+  EXPECT_TRUE(played->Poll());
+
+  // The limit counts the frames in which the wait was asked.
+  const Wait missed = Animation("Cell", 0.5F);
+  StepSeconds(1);
+  EXPECT_EQ(PollFrames(*missed, 20), std::string(20, '.'));
+  EXPECT_NEAR(PollFrames(*missed, 12).find('x'), 9, 1);
+}
+
+TEST_F(StepWaits, AQuestCellWaitsForItsUnlockOrASecond) {
+  const Wait noUnlock = QuestCell("Cell");
+  Play("Cell", "Appear");
+  noUnlock->Poll();
+  StepSeconds(0.6F);
+  EXPECT_FALSE(noUnlock->Poll());
+  EXPECT_NEAR(PollFrames(*noUnlock, 62).find('x'), 59, 1);
+
+  const Wait unlocking = QuestCell("Cell");
+  Play("Cell", "Appear");
+  unlocking->Poll();
+  StepSeconds(0.6F);
+  unlocking->Poll();
+  Show("QuestClear_Unlock", true);
+  Play("Cell/Move/QuestClear_Unlock", "Unlock");
+  EXPECT_FALSE(unlocking->Poll());
+  StepSeconds(0.6F);
+  EXPECT_TRUE(unlocking->Poll());
+}
+
+TEST_F(StepWaits, ASequenceAsksEachWaitFromThePollAfterTheOneBeforeHeld) {
+  int asked = 0;
+  const Wait wait = Sequence({Now(), When([&] {
+                                ++asked;
+                                return true;
+                              })});
+  EXPECT_FALSE(wait->Poll());
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(wait->Poll());
+  EXPECT_TRUE(wait->Poll());
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Tutorial::Steps
