@@ -1,0 +1,26 @@
+// The scenes that only the first-run tutorial visits: the stop after the introductory battle, and the choice of a hero.
+
+#include "App/Context/Context.h"
+#include "Domain/TutorialSummary/UseCase/Downloader.h"
+#include "Presentation/TutorialSummary/Presenter/TapToNext.h"
+#include "Presentation/TutorialSummary/View/TapToNext.h"
+
+namespace Vorlan::Installation::Installer {
+namespace {
+
+class TutorialSummaryInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    using namespace Domain::TutorialSummary::UseCase;
+    namespace Presenter = Presentation::TutorialSummary::Presenter;
+    BindView<Presentation::TutorialSummary::View::TapToNext, Presenter::ITapToNextRenderer, Presenter::ITapToNextObservable>(
+        container);
+    container.Bind<Presenter::TapToNext, ITapToNextRenderable, ITapToNextObservable>();
+    container.Bind<NextScene>();
+    container.BindEach<Downloader::Prompt>();
+    container.Bind<Downloader, IDownloader>();
+  }
+};
+VORLAN_COMPONENT(TutorialSummaryInstaller);
+
+}  // namespace
+}  // namespace Vorlan::Installation::Installer
