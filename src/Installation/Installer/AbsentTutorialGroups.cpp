@@ -8,8 +8,7 @@ using namespace Domain::Tutorial::System::UseCase;
 using Domain::Tutorial::System::Model::TutorialGroupPtr;
 
 /// No lessons on features yet: the first-run lessons are all there is.
-class AbsentTutorialGroups final : public IAdditionalTutorialGroupsCreator,
-                                   public IAdditionalTutorialGroup {
+class AbsentTutorialGroups final : public IAdditionalTutorialGroupsCreator, public IAdditionalTutorialGroup {
  public:
   std::vector<TutorialGroupPtr> Create() override { return {}; }
   void StartTutorial(TutorialGroupPtr) override {}

@@ -2,6 +2,8 @@
 
 #include "App/Context/Context.h"
 #include "Domain/TutorialSummary/UseCase/Downloader.h"
+#include "Presentation/Tutorial/VorlanStrond/Presenter/VorlanStrondPresenters.h"
+#include "Presentation/Tutorial/VorlanStrond/View/VorlanStrondViews.h"
 #include "Presentation/TutorialSummary/Presenter/TapToNext.h"
 #include "Presentation/TutorialSummary/View/TapToNext.h"
 
@@ -21,6 +23,23 @@ class TutorialSummaryInstaller final : public App::Context::Installer {
   }
 };
 VORLAN_COMPONENT(TutorialSummaryInstaller);
+
+class VorlanStrondInstaller final : public App::Context::Installer {
+  void InstallBindings(Container& container) override {
+    using namespace Presentation::Tutorial::VorlanStrond;
+    using namespace Domain::Tutorial::VorlanStrond::UseCase;
+    BindView<View::VorlanStrondCompletedTutorial, Presenter::IVorlanStrondCompletedTutorialRender,
+             Presenter::IVorlanStrondCompletedTutorialObservable>(container);
+    BindView<View::VorlanStrond, Presenter::IVorlanStrondRender, Presenter::IVorlanStrondObservable>(container);
+    BindView<View::VorlanStrondDetail, Presenter::IVorlanStrondDetailRender, Presenter::IVorlanStrondDetailObservable>(container);
+    container.Bind<VorlanStrondUpdate, IVorlanStrondUpdate>();
+    container.Bind<Presenter::ModalVorlanStrondSelectConfirm, Presenter::IModalVorlanStrondSelectConfirmRenderable>();
+    container.Bind<Presenter::VorlanStrondDetail, IVorlanStrondDetailRenderable>().Eager();
+    container.Bind<Presenter::VorlanStrondCompletedTutorial>().Eager();
+    container.Bind<Presenter::VorlanStrond>().Eager();
+  }
+};
+VORLAN_COMPONENT(VorlanStrondInstaller);
 
 }  // namespace
 }  // namespace Vorlan::Installation::Installer

@@ -54,9 +54,9 @@ using Page = Domain::Tutorial::System::Model::PictureTutorialParameters::Data;
 using Scene = App::Scene;
 
 // Each step keeps its own name, for the log and for whoever looks for it.
-#define VORLAN_STEP(Name)                     \
-  struct Name final : LessonStep {            \
-    using LessonStep::LessonStep;             \
+#define VORLAN_STEP(Name)          \
+  struct Name final : LessonStep { \
+    using LessonStep::LessonStep;  \
   };
 VORLAN_STEP(IntroScenarioTutorial)
 VORLAN_STEP(IntroBattleTutorial01)
@@ -196,18 +196,14 @@ StepSpec SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBa
           .end = std::move(end)};
 }
 /// Points at the result screen's way on once `start` holds; the player may use the screen meanwhile.
-StepSpec ResultButton(Wait start) {
-  return {.pointsAtResultButton = true, .start = std::move(start), .canInput = true};
-}
+StepSpec ResultButton(Wait start) { return {.pointsAtResultButton = true, .start = std::move(start), .canInput = true}; }
 StepSpec Typed(TutorialType type, StepSpec spec) {
   spec.type = type;
   return spec;
 }
 
 Wait NotPaused() { return Gone("PauseView/View"); }
-Wait IconFree(const std::string& hero) {
-  return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()});
-}
+Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
 std::string UnitOnField(const std::string& hero) { return "InGameAllyUnit_" + hero + "(Clone)"; }
 Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
 
@@ -216,8 +212,8 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
                      TutorialPtr (*tapHero)(StepSpec), TutorialPtr (*tapButton)(StepSpec), TutorialPtr (*aim)(StepSpec)) {
   const std::string unit = UnitOnField(hero);
   const std::string tapTarget = unit + "/TutorialTargetRect1";
-  steps.push_back(tapHero(SelfClosing({tapTarget}, waitsForCost ? CostRise(8, tapTarget) : Found(tapTarget),
-                                      Found("Canvas/UnitMenu"), true)));
+  steps.push_back(tapHero(
+      SelfClosing({tapTarget}, waitsForCost ? CostRise(8, tapTarget) : Found(tapTarget), Found("Canvas/UnitMenu"), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
   steps.push_back(tapButton(SelfClosing({button}, Found(button), Found("SpecialSkillRangeSelector/SelectSpecialRangeCircle"))));
   const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
@@ -268,16 +264,18 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                                             return true;
                                           }),
                                           sceneIs("InGame"))),
-        Make<IntroBattleTutorial03>(Pictures(resultPicture("ようこそVorlanへ",
-                                                           "夕暮れの街を守る隊員として、Vorlanの世界へようこそ。\n物語を進めながら、"
-                                                           "まずはバトルの基本を覚えよう。",
-                                                           "tutorial_modal_1"),
-                                             StartAnimation())),
-        Make<IntroBattleTutorial04>(Pictures(resultPicture("必殺技の操作",
-                                                           "専用のゲージを消費し、強力な技を発動可能。\nユニットをタップ後に表示されるメ"
-                                                           "ニューから\n「必殺技」を選択することで放つことができる。",
-                                                           "tutorial_modal_2"),
-                                             Now())),
+        Make<IntroBattleTutorial03>(
+            Pictures(resultPicture("ようこそVorlanへ",
+                                   "夕暮れの街を守る隊員として、Vorlanの世界へようこそ。\n物語を進めながら、"
+                                   "まずはバトルの基本を覚えよう。",
+                                   "tutorial_modal_1"),
+                     StartAnimation())),
+        Make<IntroBattleTutorial04>(
+            Pictures(resultPicture("必殺技の操作",
+                                   "専用のゲージを消費し、強力な技を発動可能。\nユニットをタップ後に表示されるメ"
+                                   "ニューから\n「必殺技」を選択することで放つことができる。",
+                                   "tutorial_modal_2"),
+                     Now())),
     };
     AddSpecialSkill(steps, "1001000101", 400, false, Make<IntroBattleTutorial05>, Make<IntroBattleTutorial06>,
                     Make<IntroBattleTutorial07>);
@@ -301,8 +299,8 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
       {
           Make<FirstTeamSettingTutorial01>(
               Typed(TutorialType::FirstTeamSettingTutorial01, Watch(sceneIs("Home"), Gone("ModalUnitAcquireCloseUp")))),
-          Make<FirstTeamSettingTutorial02>(Message(
-              "ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
+          Make<FirstTeamSettingTutorial02>(
+              Message("ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
           Make<FirstTeamSettingTutorial03>(Tap("GlobalMenuButton_Unit")),
           Make<FirstTeamSettingTutorial04>(Highlight("GlobalMenuButton_Team", Animation("UnitSubButton"))),
           Make<FirstTeamSettingTutorial05>(Tap("AutoEditButton")),
@@ -319,7 +317,8 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   const auto questWay = [&](std::vector<TutorialPtr>& steps, const QuestWay& way, int quest, bool questCells) {
     steps.push_back(way.menu(Highlight("GlobalMenuButton_Quest", atHomeWith("GlobalMenuButton_Quest"))));
     steps.push_back(way.genre(Highlight("QuestGenre1", Animation("QuestGenre1"))));
-    steps.push_back(way.chapter(Highlight("QuestChapter1", questCells ? QuestCell("QuestChapter1") : Animation("QuestChapter1"))));
+    steps.push_back(
+        way.chapter(Highlight("QuestChapter1", questCells ? QuestCell("QuestChapter1") : Animation("QuestChapter1"))));
     const std::string cell = fmt::format("Quest{}", quest);
     steps.push_back(way.quest(Highlight(cell, quest == 2 ? Animation(cell) : QuestCell(cell))));
   };
@@ -337,17 +336,18 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             Make<FirstBattleTutorial06>(Tap("StartButton")),
             Make<FirstBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
             Make<FirstBattleTutorial08>(Pictures(
-                resultPicture("防衛ライン",
-                              "エネミーが防衛ラインに到達するとライフが減少。\n０になると敗北となってしまう。ユニットの配置が\n勝利へ"
-                              "の重要なカギとなる。",
-                              "tutorial_modal_4"),
+                resultPicture(
+                    "防衛ライン",
+                    "エネミーが防衛ラインに到達するとライフが減少。\n０になると敗北となってしまう。ユニットの配置が\n勝利へ"
+                    "の重要なカギとなる。",
+                    "tutorial_modal_4"),
                 StartAnimation())),
-            Make<FirstBattleTutorial09>(Pictures(
-                resultPicture("ユニットの出撃", "コストを消費しユニットを「マス」に出撃する。\n出撃できるユニットの数には上限がある。",
-                              "tutorial_modal_5"),
-                Gone("AllyIcon" + hero + "/GrayFilter"))),
-            Make<FirstBattleTutorial10>(
-                SelfClosing({"AllyIcon" + hero}, Gone("AllyIcon" + hero + "/GrayFilter"), DeckLowered())),
+            Make<FirstBattleTutorial09>(
+                Pictures(resultPicture("ユニットの出撃",
+                                       "コストを消費しユニットを「マス」に出撃する。\n出撃できるユニットの数には上限がある。",
+                                       "tutorial_modal_5"),
+                         Gone("AllyIcon" + hero + "/GrayFilter"))),
+            Make<FirstBattleTutorial10>(SelfClosing({"AllyIcon" + hero}, Gone("AllyIcon" + hero + "/GrayFilter"), DeckLowered())),
             Make<FirstBattleTutorial11>(
                 SelfClosing({"MeleePosition_C"}, PlacementMarker("MeleePosition_C", false), Found(UnitOnField(hero)))),
             Make<FirstBattleTutorial12>(Pictures(
@@ -366,15 +366,16 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             Make<FirstBattleTutorial14>(SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
                                                     All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused()}),
                                                     Found("Canvas/UnitMenu"), true)),
-            Make<FirstBattleTutorial15>(SelfClosing(
-                {"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
-                All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}), Gone("Canvas/UnitMenu"), true)),
+            Make<FirstBattleTutorial15>(
+                SelfClosing({"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
+                            All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}),
+                            Gone("Canvas/UnitMenu"), true)),
             Make<FirstBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))),
             Make<FirstBattleTutorial17>([&] {
-              auto spec = Pictures(
-                  resultPicture("バトルミッション", "全ミッション達成で「オートバトル」が開放。\n特別報酬を獲得することもできる。",
-                                "tutorial_modal_9"),
-                  Found("ResultRewards/NextButton"), "ModalPictureTutorial");
+              auto spec = Pictures(resultPicture("バトルミッション",
+                                                 "全ミッション達成で「オートバトル」が開放。\n特別報酬を獲得することもできる。",
+                                                 "tutorial_modal_9"),
+                                   Found("ResultRewards/NextButton"), "ModalPictureTutorial");
               spec.canInput = true;
               return spec;
             }()),
@@ -385,59 +386,62 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                            std::move(steps), Scene::Home));
   }
 
-  groups.push_back(group(
-      TutorialGroupType::AutoBattleStartTutorial, std::make_shared<AutoBattleStartSkipCondition>(completed_, autoBattle_),
-      {
-          Make<AutoBattleStartTutorial01>(Message("オートバトル",
-                                                  "アプリを閉じていても自動でバトルを行う機能。\n寝ている間でもユニット強化や報酬獲得が可能。",
-                                                  sceneIs("Home"))),
-          Make<AutoBattleStartTutorial02>(Tap("GlobalMenuButton_Quest")),
-          Make<AutoBattleStartTutorial03>(Highlight("QuestGenre1", Animation("QuestGenre1"))),
-          Make<AutoBattleStartTutorial04>(Highlight("QuestChapter1", Animation("QuestChapter1"))),
-          Make<AutoBattleStartTutorial05>(Highlight("Quest1", Animation("Quest1"))),
-          Make<AutoBattleStartTutorial06>(Tap("AutoButton")),
-          Make<AutoBattleStartTutorial07>(Tap("AutoBattleButton")),
-          Make<AutoBattleStartTutorial08>(Message("オートバトルの有効活用（１）",
-                                                  "オートバトルはスタミナ量に応じて\n最大12時間まで自由に設定が可能。\n※チュートリアル"
-                                                  "では待ち時間をスキップします")),
-          Make<AutoBattleStartTutorial09>(Highlight("PlusButton", Found("ModalAutoQuestSetting"))),
-          Make<AutoBattleStartTutorial10>(Tap("Window/OKButton")),
-      },
-      Scene::Home));
+  groups.push_back(
+      group(TutorialGroupType::AutoBattleStartTutorial, std::make_shared<AutoBattleStartSkipCondition>(completed_, autoBattle_),
+            {
+                Make<AutoBattleStartTutorial01>(Message(
+                    "オートバトル", "アプリを閉じていても自動でバトルを行う機能。\n寝ている間でもユニット強化や報酬獲得が可能。",
+                    sceneIs("Home"))),
+                Make<AutoBattleStartTutorial02>(Tap("GlobalMenuButton_Quest")),
+                Make<AutoBattleStartTutorial03>(Highlight("QuestGenre1", Animation("QuestGenre1"))),
+                Make<AutoBattleStartTutorial04>(Highlight("QuestChapter1", Animation("QuestChapter1"))),
+                Make<AutoBattleStartTutorial05>(Highlight("Quest1", Animation("Quest1"))),
+                Make<AutoBattleStartTutorial06>(Tap("AutoButton")),
+                Make<AutoBattleStartTutorial07>(Tap("AutoBattleButton")),
+                Make<AutoBattleStartTutorial08>(
+                    Message("オートバトルの有効活用（１）",
+                            "オートバトルはスタミナ量に応じて\n最大12時間まで自由に設定が可能。\n※チュートリアル"
+                            "では待ち時間をスキップします")),
+                Make<AutoBattleStartTutorial09>(Highlight("PlusButton", Found("ModalAutoQuestSetting"))),
+                Make<AutoBattleStartTutorial10>(Tap("Window/OKButton")),
+            },
+            Scene::Home));
 
-  groups.push_back(group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(completed_),
-                         {
-                             Make<AutoBattleEndTutorial01>(
-                                 Highlight("Buttons/AutoButton/Button", atHomeWith("Buttons/AutoButton/Button"))),
-                             Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Gone("ModalAutoBattleResult"))),
-                             Make<AutoBattleEndTutorial03>(Message("オートバトルの有効活用（２）",
-                                                                   "出かける前や寝る前に設定しておけば\n次回アプリ起動時、すぐに報酬"
-                                                                   "が獲得可能。\n\nクリアタイムが良いほど周回効率がアップ。\nより強"
-                                                                   "力なチーム編成と戦略が重要になる。")),
-                         },
-                         Scene::Home));
+  groups.push_back(
+      group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(completed_),
+            {
+                Make<AutoBattleEndTutorial01>(Highlight("Buttons/AutoButton/Button", atHomeWith("Buttons/AutoButton/Button"))),
+                Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Gone("ModalAutoBattleResult"))),
+                Make<AutoBattleEndTutorial03>(Message("オートバトルの有効活用（２）",
+                                                      "出かける前や寝る前に設定しておけば\n次回アプリ起動時、すぐに報酬"
+                                                      "が獲得可能。\n\nクリアタイムが良いほど周回効率がアップ。\nより強"
+                                                      "力なチーム編成と戦略が重要になる。")),
+            },
+            Scene::Home));
 
-  groups.push_back(group(
-      TutorialGroupType::FirstUnitReinforceTutorial, std::make_shared<FirstUnitReinforceSkipCondition>(completed_),
-      {
-          Make<FirstUnitReinforceTutorial01>(Message(
-              "ユニットの強化", "ユニットには様々な種類の強化要素がある。\nまずは「ユニットレベル」の強化に挑戦。", sceneIs("Home"))),
-          Make<FirstUnitReinforceTutorial02>(Tap("GlobalMenuButton_Unit")),
-          Make<FirstUnitReinforceTutorial03>(Highlight("GlobalMenuButton_Reinforce", Animation("UnitSubButton"))),
-          Make<FirstUnitReinforceTutorial04>(Tap("UnitListCell1015001201")),
-          Make<FirstUnitReinforceTutorial05>(
-              Highlight("UnitLevelUp/Buttons/AutoSelectButton", Settled("UnitLevelUp/Buttons/AutoSelectButton"))),
-          Make<FirstUnitReinforceTutorial06>(Tap("UnitLevelUp/Buttons/SpecialButton_2")),
-          Make<FirstUnitReinforceTutorial06_2>(
-              Highlight("ModalUnitItemUseConfirm/Window/OKButton", Animation("ModalUnitItemUseConfirm"))),
-          Make<FirstUnitReinforceTutorial07>(Pictures(resultPicture("素材は「強化クエスト」で入手",
-                                                                    "様々な強化クエストに挑んで各種素材を入手。\nユニットレベルはバト"
-                                                                    "ル参加でも強化が可能。",
-                                                                    "tutorial_modal_10"),
-                                                      SeenThenGoneOnePollLater("LevelUpEffect(Clone)"), "ModalPictureTutorial")),
-          Make<FirstUnitReinforceTutorial08>(Tap("HomeButton")),
-      },
-      Scene::Home));
+  groups.push_back(
+      group(TutorialGroupType::FirstUnitReinforceTutorial, std::make_shared<FirstUnitReinforceSkipCondition>(completed_),
+            {
+                Make<FirstUnitReinforceTutorial01>(
+                    Message("ユニットの強化", "ユニットには様々な種類の強化要素がある。\nまずは「ユニットレベル」の強化に挑戦。",
+                            sceneIs("Home"))),
+                Make<FirstUnitReinforceTutorial02>(Tap("GlobalMenuButton_Unit")),
+                Make<FirstUnitReinforceTutorial03>(Highlight("GlobalMenuButton_Reinforce", Animation("UnitSubButton"))),
+                Make<FirstUnitReinforceTutorial04>(Tap("UnitListCell1015001201")),
+                Make<FirstUnitReinforceTutorial05>(
+                    Highlight("UnitLevelUp/Buttons/AutoSelectButton", Settled("UnitLevelUp/Buttons/AutoSelectButton"))),
+                Make<FirstUnitReinforceTutorial06>(Tap("UnitLevelUp/Buttons/SpecialButton_2")),
+                Make<FirstUnitReinforceTutorial06_2>(
+                    Highlight("ModalUnitItemUseConfirm/Window/OKButton", Animation("ModalUnitItemUseConfirm"))),
+                Make<FirstUnitReinforceTutorial07>(
+                    Pictures(resultPicture("素材は「強化クエスト」で入手",
+                                           "様々な強化クエストに挑んで各種素材を入手。\nユニットレベルはバト"
+                                           "ル参加でも強化が可能。",
+                                           "tutorial_modal_10"),
+                             SeenThenGoneOnePollLater("LevelUpEffect(Clone)"), "ModalPictureTutorial")),
+                Make<FirstUnitReinforceTutorial08>(Tap("HomeButton")),
+            },
+            Scene::Home));
 
   const auto teamEdit = [](std::vector<TutorialPtr>& steps, TutorialPtr (*start)(StepSpec), TutorialPtr (*autoEdit)(StepSpec),
                            TutorialPtr (*recommend)(StepSpec), TutorialPtr (*end)(StepSpec)) {
@@ -454,23 +458,24 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
 
   {
     std::vector<TutorialPtr> steps;
-    questWay(steps,
-             {Make<SecondBattleTutorial01>, Make<SecondBattleTutorial02>, Make<SecondBattleTutorial03>,
-              Make<SecondBattleTutorial04>},
-             2, false);
+    questWay(
+        steps,
+        {Make<SecondBattleTutorial01>, Make<SecondBattleTutorial02>, Make<SecondBattleTutorial03>, Make<SecondBattleTutorial04>},
+        2, false);
     steps.push_back(Make<SecondBattleTutorial05>(Tap("SelectButton")));
     teamEdit(steps, Make<SecondBattleTutorial06>, Make<SecondBattleTutorial07>, Make<SecondBattleTutorial08>,
              Make<SecondBattleTutorial09>);
     steps.push_back(Make<SecondBattleTutorial11>(Tap("StartButton")));
     steps.push_back(Make<SecondBattleTutorial12>(Watch(sceneIs("InGame"), Now())));
-    steps.push_back(Make<SecondBattleTutorial13>(Pictures(
-        {{"「タイプ」と「マス」",
-          "ユニットタイプで配置可能なマスが変わる。\nタイプアイコンとマスアイコンを確認し\n適切なユニットを出撃する事が重要になる。",
-          "tutorial_modal_11"},
-         {"空中エネミーへの攻撃",
-          "「遠距離タイプユニット」のみ攻撃が可能。\nユニットの攻撃範囲にエネミーが来るよう\n適切なマスへ出撃することが重要となる。",
-          "tutorial_modal_12"}},
-        StartAnimation())));
+    steps.push_back(Make<SecondBattleTutorial13>(Pictures({{"「タイプ」と「マス」",
+                                                            "ユニットタイプで配置可能なマスが変わる。\nタイプアイコンとマスアイコ"
+                                                            "ンを確認し\n適切なユニットを出撃する事が重要になる。",
+                                                            "tutorial_modal_11"},
+                                                           {"空中エネミーへの攻撃",
+                                                            "「遠距離タイプユニット」のみ攻撃が可能。\nユニットの攻撃範囲にエネミ"
+                                                            "ーが来るよう\n適切なマスへ出撃することが重要となる。",
+                                                            "tutorial_modal_12"}},
+                                                          StartAnimation())));
     placing(steps, "1036002701", "ShooterPos", Make<SecondBattleTutorial14>, Make<SecondBattleTutorial15>);
     steps.push_back(Make<SecondBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<SecondBattleTutorial17>(
@@ -505,33 +510,33 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
 
   {
     std::vector<TutorialPtr> steps;
-    questWay(steps,
-             {Make<FourthBattleTutorial01>, Make<FourthBattleTutorial02>, Make<FourthBattleTutorial03>,
-              Make<FourthBattleTutorial04>},
-             4, false);
-    steps.insert(steps.end(),
-                 {
-                     Make<FourthBattleTutorial05>(Tap("SelectButton")),
-                     Make<FourthBattleTutorial06>(Tap("StartButton")),
-                     Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
-                     Make<FourthBattleTutorial08>(Message("全てのエネミーを倒す",
-                                                          "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。",
-                                                          StartAnimation())),
-                     Make<FourthBattleTutorial09>(ResultButton(Completed(4))),
-                 });
+    questWay(
+        steps,
+        {Make<FourthBattleTutorial01>, Make<FourthBattleTutorial02>, Make<FourthBattleTutorial03>, Make<FourthBattleTutorial04>},
+        4, false);
+    steps.insert(
+        steps.end(),
+        {
+            Make<FourthBattleTutorial05>(Tap("SelectButton")),
+            Make<FourthBattleTutorial06>(Tap("StartButton")),
+            Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
+            Make<FourthBattleTutorial08>(Message(
+                "全てのエネミーを倒す", "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。", StartAnimation())),
+            Make<FourthBattleTutorial09>(ResultButton(Completed(4))),
+        });
     groups.push_back(group(TutorialGroupType::FourthBattleTutorial, std::make_shared<FourthBattleSkipCondition>(completed_),
                            std::move(steps), Scene::Home));
   }
 
-  groups.push_back(group(
-      TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
-      {
-          Make<VorlanStrondSelectTutorial01>(Watch(Now(), sceneIs("Home"))),
-          Make<VorlanStrondSelectTutorial02>(
-              Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), sceneIs("VorlanStrond")))),
-          Make<VorlanStrondSelectTutorial03>(Watch(atHomeWith("ModalUnitAcquireCloseUp"), Gone("ModalUnitAcquireCloseUp"))),
-      },
-      Scene::Home));
+  groups.push_back(
+      group(TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
+            {
+                Make<VorlanStrondSelectTutorial01>(Watch(Now(), sceneIs("Home"))),
+                Make<VorlanStrondSelectTutorial02>(
+                    Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), sceneIs("VorlanStrond")))),
+                Make<VorlanStrondSelectTutorial03>(Watch(atHomeWith("ModalUnitAcquireCloseUp"), Gone("ModalUnitAcquireCloseUp"))),
+            },
+            Scene::Home));
   return groups;
 }
 
