@@ -7,8 +7,10 @@ namespace {
 using namespace Domain::Tutorial::System::UseCase;
 using Domain::Tutorial::System::Model::TutorialGroupPtr;
 
-/// No lessons on features yet: the first-run lessons are all there is.
-class AbsentTutorialGroups final : public IAdditionalTutorialGroupsCreator, public IAdditionalTutorialGroup {
+/// The lessons wait for the reactions that give their steps an effect: until then every player goes straight home.
+class AbsentTutorialGroups final : public ITutorialGroupsCreator,
+                                   public IAdditionalTutorialGroupsCreator,
+                                   public IAdditionalTutorialGroup {
  public:
   std::vector<TutorialGroupPtr> Create() override { return {}; }
   void StartTutorial(TutorialGroupPtr) override {}
@@ -16,7 +18,7 @@ class AbsentTutorialGroups final : public IAdditionalTutorialGroupsCreator, publ
 };
 
 void InstallAbsentTutorialGroups(Container& container) {
-  container.Bind<AbsentTutorialGroups, IAdditionalTutorialGroupsCreator, IAdditionalTutorialGroup>();
+  container.Bind<AbsentTutorialGroups, ITutorialGroupsCreator, IAdditionalTutorialGroupsCreator, IAdditionalTutorialGroup>();
 }
 VORLAN_PROJECT_INSTALLER(InstallAbsentTutorialGroups);
 

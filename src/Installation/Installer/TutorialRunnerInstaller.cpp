@@ -3,7 +3,6 @@
 #include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
 #include "Installation/ProjectContext.h"
 #include "Presentation/Tutorial/Presenter/TutorialPresenter.h"
-#include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {
@@ -18,7 +17,6 @@ void InstallTutorialRunner(Container& container) {
   container.Bind<TutorialSystem, ITutorialSystem>();
   container.Bind<Presentation::Tutorial::Presenter::TutorialPresenter, ITutorialRenderable>();
   container.Bind<Presentation::Tutorial::Presenter::PictureTutorial, IPictureTutorialRenderable>();
-  container.Bind<Presentation::Tutorial::Steps::TutorialGroupsCreator, ITutorialGroupsCreator>();
 }
 VORLAN_PROJECT_INSTALLER(InstallTutorialRunner);
 

@@ -1,8 +1,10 @@
+#include "App/Scenario/ScenarioParameter.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
+#include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/GameTest.h"
 
 namespace Vorlan::Installation {
@@ -13,7 +15,12 @@ using Model::TutorialGroupType;
 
 class FirstRunGroups : public Testing::GameTest {
  protected:
-  Model::TutorialProgress Progress() { return Model::TutorialProgress(Get<UseCase::ITutorialGroupsCreator>().Create()); }
+  Model::TutorialProgress Progress() {
+    Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+        Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+        Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+    return Model::TutorialProgress(creator.Create());
+  }
   void Complete(std::initializer_list<int> ids) {
     for (const int id : ids) Get<Domain::User::Model::UserTutorials>().TutorialIds.Add(id);
   }

@@ -1,5 +1,6 @@
 #include "Domain/TutorialSummary/UseCase/Downloader.h"
 
+#include <cmath>
 #include <set>
 
 #include "Core/Format.h"
@@ -46,7 +47,8 @@ void Downloader::OnCatalog(const App::AssetDownloader::ResourceLocations& locati
 
 void Downloader::Confirm(std::int64_t bytes) {
   if (bytes <= 0) return nextScene_.Do();
-  const float megaBytes = InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).MegaBytes();
+  // Two decimals are all that a player reads.
+  const float megaBytes = std::round(InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).MegaBytes() * 100) / 100;
   const auto message = std::make_shared<Common::Model::CloseMessageParameters>(
       "ダウンロード確認", Format("ダウンロードサイズ: {0}MB\nダウンロードを開始します", megaBytes), "ダウンロード", false,
       Common::Model::CloseMessageParameters::StandardFontSize, false);

@@ -21,15 +21,16 @@ class ITapToNextObservable {
 class TapToNext final : public Domain::TutorialSummary::UseCase::ITapToNextRenderable,
                         public Domain::TutorialSummary::UseCase::ITapToNextObservable {
  public:
-  TapToNext(ITapToNextRenderer& view, const ITapToNextObservable& taps) : view_(view), taps_(taps) {}
+  // The view's port is named as the use case's, which a base of this class hides.
+  TapToNext(Presenter::ITapToNextRenderer& view, const Presenter::ITapToNextObservable& taps) : view_(view), taps_(taps) {}
 
   void Show() override { view_.Show(); }
   void Hide() override { view_.Hide(); }
   [[nodiscard]] Stream<> OnTapped() const override { return taps_.OnTapped(); }
 
  private:
-  ITapToNextRenderer& view_;
-  const ITapToNextObservable& taps_;
+  Presenter::ITapToNextRenderer& view_;
+  const Presenter::ITapToNextObservable& taps_;
 };
 
 }  // namespace Vorlan::Presentation::TutorialSummary::Presenter

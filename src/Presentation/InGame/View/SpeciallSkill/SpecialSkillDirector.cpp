@@ -203,6 +203,8 @@ void SpecialSkillDirector::Construct(const Domain::User::Model::IReadUserPrefere
              &inGameTutorialState](const std::shared_ptr<const Engine::Template>& source) {
           auto* cutin = source->Instantiate(cutinParent).GetComponent<SpecialSkillCutinAnimator>();
           if (!cutin) return Log::Error("The cut-in of {} has no SpecialSkillCutinAnimator at its root.", key);
+          // The tutorial knows a hero's cut-in by this name.
+          cutin->Object().SetName(key + "_SpecialSkill_Cutin(Clone)");
           cutin->Initialize(soundPlayer, readUserPreferences, &inGameTutorialState);
           specialSkillCutinAnimators_[key] = *cutin;
         }));
