@@ -28,7 +28,8 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     BindView<View::ClassLevelUpButton, View::IClassLevelUpButtonObservable>(container);
     BindView<View::SkillLevelUp>(container);
     BindView<View::ClassLevelUp>(container);
-    BindView<View::UnitDetail, IUnisonInfoObservable>(container);
+    BindView<View::UnitDetail>(container);
+    container.Bind<Presenter::UnisonInfoObservable, IUnisonInfoObservable>();
     BindView<View::UnitDetailTabGroup>(container);
     BindView<View::UnitDetailStatus>(container);
     container.Bind<Presenter::ModalUnitLevelUpConfirm, IModalUnitLevelUpConfirmRenderable>();

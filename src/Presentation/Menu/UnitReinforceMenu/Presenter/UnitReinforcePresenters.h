@@ -179,6 +179,18 @@ class UnitDetail final : public Subscriber {
              Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
 };
 
+/// Passes the detail tab's taps on a unison or a video link on to the domain, which opens the unison's units or the page.
+class UnisonInfoObservable final : public UseCase::IUnisonInfoObservable {
+ public:
+  explicit UnisonInfoObservable(const View::IUnitDetailRenderer& view) : view_(view) {}
+
+  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return view_.OnUnisonInfo(); }
+  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return view_.OnVideoLinkTap(); }
+
+ private:
+  const View::IUnitDetailRenderer& view_;
+};
+
 /// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.
 template <class Parameters, class ModalView>
 class ConfirmOpener final : public App::Modal::IRenderable<Parameters> {

@@ -484,10 +484,10 @@ using IUnitDetailTabGroup = UnitDetailTabGroup;
 using IUnitDetailTabGroupObservable = UnitDetailTabGroup;
 
 /// The detail tab: four pages of the unit, picked by its own page tabs.
-class UnitDetail final : public UnitReinforceSubViewBase, public Domain::Menu::UnitReinforceMenu::UseCase::IUnisonInfoObservable {
+class UnitDetail final : public UnitReinforceSubViewBase {
  public:
-  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return unizonInfo_->OnUnisonInfo(); }
-  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return detailInfo_->OnVideoLinkTap(); }
+  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const { return unizonInfo_->OnUnisonInfo(); }
+  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const { return detailInfo_->OnVideoLinkTap(); }
   [[nodiscard]] Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const { return skillList_->OnSkillInfo(); }
   [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const { return skillList_->OnSpecialSkillInfo(); }
   void SetUnitRarity(const Model::UnitRarityPtr& rarity) { unitStatus_->SetUnitRarity(rarity); }
