@@ -1,5 +1,6 @@
 // What a development session lays over the game's own scenes. A session that opened a development scene in place of the boot
-// scene gets the frame-rate monitor and, over its battles, the battle's tools; one that started as a player does gets neither.
+// scene gets the frame-rate monitor, the title's development controls and, over its battles, the battle's tools; one that
+// started as a player does gets none of them.
 
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "Debug/InGame/Settings/InGameSettings.h"
@@ -21,6 +22,7 @@ void AddTools(Engine::Scene& scene) {
     // Its installer runs after the set-up's own, which the scene lists first.
     scene.Adopt(Engine::SceneObject::CreateDormant("InGameSettings")).AddComponent<InGame::Settings::InGameSettingsInstaller>();
   }
+  if (scene.Name() == "Title") scene.Adopt(Engine::Template::Load("Debug/TitleDebugButton")->Root().Clone());
   if (scene.Name() == "InGame") scene.Adopt(Engine::Template::Load("InGame/DebugOverlay")->Root().Clone());
 }
 

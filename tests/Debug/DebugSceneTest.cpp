@@ -84,5 +84,22 @@ TEST_F(EndpointList, AnAnswerWithoutEndpointsLeavesTheListEmpty) {
   EXPECT_TRUE(list_.Object().Find("Empty")->ActiveSelf());
 }
 
+class TitleDebugTools : public Testing::EngineTest {
+ protected:
+  static Engine::SceneObject* Named(Engine::SceneObject& root, std::string_view name) {
+    return root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include);
+  }
+};
+
+TEST_F(TitleDebugTools, TheTitlesWayInRemovesItselfAndTheOtherControlsHide) {
+  auto& root = Build(R"(<Canvas><Include src="Debug/TitleDebugButton"/></Canvas>)");
+  Step(2);
+  for (const char* gone : {"TitleDebugButton", "DebugURLReplace"}) EXPECT_EQ(Named(root, gone), nullptr) << gone;
+  for (const char* hidden : {"DebugButton", "TutorialSkipDebugUI"}) {
+    ASSERT_NE(Named(root, hidden), nullptr) << hidden;
+    EXPECT_FALSE(Named(root, hidden)->ActiveSelf()) << hidden;
+  }
+}
+
 }  // namespace
 }  // namespace Vorlan::Debug::DebugScene

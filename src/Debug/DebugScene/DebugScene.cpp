@@ -21,6 +21,12 @@ VORLAN_COMPONENT(DebugApiParameterCell);
 VORLAN_COMPONENT(DebugApiExecutor);
 VORLAN_COMPONENT(DebugApiList);
 VORLAN_COMPONENT(TestDownload);
+VORLAN_COMPONENT(DebugInstaller);
+VORLAN_COMPONENT(DebugURLReplace);
+VORLAN_COMPONENT(DebugTutorialModal);
+VORLAN_COMPONENT(DebugButton);
+VORLAN_COMPONENT(TutorialSkipDebugUI);
+VORLAN_COMPONENT(TitleDebugButton);
 
 void ApplicationInformation::Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user) {
   clock_ = &serverTime;
@@ -150,6 +156,17 @@ void DebugScene::Start() {
     preferences_->SetInt(FlagsCheckedKey, 0);
     scenes_->Load("Title");
   });
+}
+
+void DebugInstaller::InstallBindings(Container& container) {
+  BindView<ApplicationInformation>(container);
+  BindView<DebugApiList>(container);
+  BindView<DebugURLReplace>(container);
+}
+
+void TitleDebugButton::Start() {
+  if (urlReplace_) urlReplace_->Object().Destroy();
+  Object().Destroy();
 }
 
 }  // namespace Vorlan::Debug::DebugScene

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Context/Context.h"
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "App/Time/GameTime.h"
 #include "Data/Api/IAPIConnector.h"
@@ -175,6 +176,39 @@ class DebugScene final : public Engine::Component {
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
   Engine::Preferences* preferences_ = nullptr;
   App::SceneManager::ContainerSceneManager* scenes_ = nullptr;
+};
+
+/// The scene's services for whoever asks: the account's information, the endpoint list and the address replacement.
+class DebugInstaller final : public App::Context::Installer {
+ public:
+  void InstallBindings(Container& container) override;
+};
+
+/// Where the content addresses of a development session would be rewritten; this build rewrites none.
+class DebugURLReplace final : public Engine::Component {};
+
+/// Where the tutorials' development controls would open; this build offers none.
+class DebugTutorialModal final : public Engine::Component {};
+
+/// A development button that the player's screens carry; it hides itself at once.
+class DebugButton final : public Engine::Component {
+ private:
+  void Start() override { Object().SetActive(false); }
+};
+
+/// The tutorials' skip controls of a development session; they hide themselves at once.
+class TutorialSkipDebugUI final : public Engine::Component {
+ private:
+  void Start() override { Object().SetActive(false); }
+};
+
+/// The title's way into the development scene. It removes itself and its address replacement when it starts, so that the
+/// development scene opens only by name.
+class TitleDebugButton final : public Engine::Component {
+ private:
+  void Start() override;
+
+  Engine::OptionalRef<DebugURLReplace> urlReplace_{this, "urlReplace"};
 };
 
 }  // namespace Vorlan::Debug::DebugScene
