@@ -60,13 +60,19 @@ Row LineupRecord(Call& call, const Row& lineup) {
   for (const Row& setting : call.data["GachaSettings"].Where(lineup.Only({"GachaLineupId"})))
     settings.push_back(setting.With({{"RemainingRollCount", RemainingRolls(call, setting)}}));
   Table features;
-  features.push_back({{"Id", lineup.Number("GachaLineupId")},
-                      {"GachaFeatureGroupId", lineup.Number("GachaLineupId")},
-                      {"FeatureUnitId", lineup.Number("FeatureUnitId")},
-                      {"FeatureImageName", lineup.Text("FeatureImageName")},
-                      {"Description", lineup.Text("Description")},
-                      {"CreatedAt", lineup.Text("StartDate")},
-                      {"UpdatedAt", lineup.Text("StartDate")}});
+  const auto feature = [&](Int unitId, const std::string& description) {
+    features.push_back({{"Id", std::ssize(features) + 1},
+                        {"GachaFeatureGroupId", lineup.Number("GachaLineupId")},
+                        {"FeatureUnitId", unitId},
+                        {"FeatureImageName", lineup.Text("FeatureImageName")},
+                        {"Description", description},
+                        {"CreatedAt", lineup.Text("StartDate")},
+                        {"UpdatedAt", lineup.Text("StartDate")}});
+  };
+  feature(lineup.Number("FeatureUnitId"), lineup.Text("Description"));
+  for (const Row& more : call.data["GachaFeatures"].Where(lineup.Only({"GachaLineupId"}))) {
+    feature(more.Number("FeatureUnitId"), more.Text("Description"));
+  }
   return lineup
       .Only({"GachaLineupId", "GachaType", "Priority", "Name", "BannerImageName", "IsGachaPoint", "GachaPointId", "IsWish",
              "StartDate", "EndDate"})

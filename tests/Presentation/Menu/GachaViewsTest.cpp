@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Config/Global.h"
+#include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+#include "Support/SampleSettings.h"
 #include "Support/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -95,3 +98,26 @@ TEST(GachaDetail, TheOddsNameTheWishedHeroAndTheDetailNever) {
 
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::GachaMenu::View
+
+namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
+namespace {
+
+/// The video id is the server's: it stays the page's query value whatever it holds, and no id opens nothing.
+TEST(PickUpVideo, TheServersIdIsEncodedIntoTheWatchPagesQuery) {
+  Config::Settings settings = Testing::SampleSettings();
+  settings.VideoUrl = "https://video.test";
+  const Config::Global global{settings};
+  EXPECT_EQ(PickUpInfo::VideoPage(""), "");
+  const std::pair<const char*, const char*> cases[] = {
+      {"vorlan-intro-1", "/watch?v=vorlan-intro-1"},
+      {"a&list=x#frag", "/watch?v=a%26list%3Dx%23frag"},
+      {"../../evil.example/x?y", "/watch?v=..%2F..%2Fevil.example%2Fx%3Fy"},
+  };
+  for (const auto& [id, page] : cases) {
+    const std::string url = PickUpInfo::VideoPage(id);
+    EXPECT_EQ(url, std::string("https://video.test") + page);
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::Presenter

@@ -51,7 +51,11 @@ class GachaMenuInstaller final : public App::Context::Installer {
     BindView<View::ShopButton>(container);
     BindView<View::GachaInfoButton>(container);
     BindView<View::WishList>(container);
-    BindView<View::GachaTopBg, IGachaTopBgRenderable>(container);
+    BindView<View::GachaTopBg>(container);
+    BindView<View::GachaTopPickupBg>(container);
+    BindView<View::PickUpInfo>(container);
+    BindView<Presentation::Unit::View::SeriesImage>(container);
+    container.Bind<Presenter::GachaTopBg, IGachaTopBgRenderable>();
     BindView<View::GachaEmissaryCreator>(container);
     BindView<View::GachaResult>(container);
     container.BindValue(SummonLooks());
@@ -68,7 +72,7 @@ class GachaMenuInstaller final : public App::Context::Installer {
     container.Bind<GachaRoll>();
     container.Bind<OpenModalGachaConfirm>();
     container.BindEach<GachaMenuTransition, Presenter::GachaBanners, Presenter::ShopButton, Presenter::GachaInfoButton,
-                       Presenter::WishListButton, Presenter::GachaButton, Presenter::GachaResultButtons>();
+                       Presenter::WishListButton, Presenter::GachaButton, Presenter::GachaResultButtons, Presenter::PickUpInfo>();
   }
 };
 

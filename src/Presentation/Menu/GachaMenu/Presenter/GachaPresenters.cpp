@@ -1,6 +1,9 @@
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 
+#include "App/Extensions/CustomUrlOpener.h"
+#include "Config/Global.h"
 #include "Core/Log.h"
+#include "Core/Text.h"
 #include "Domain/Modal/Model/WebViewParameters.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
@@ -62,6 +65,73 @@ void GachaTop::Hide() {
 void GachaTop::UnRegisterBackKeys() {
   for (const auto& action : backKeyActions_) backKeys_.UnRegisterAction(action->Type);
   backKeyActions_.clear();
+}
+
+GachaTopBg::GachaTopBg(View::GachaTopBg& background, View::GachaTopPickupBg& pickup, View::PickUpInfo& info,
+                       Unit::View::SeriesImage& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
+                       const Domain::User::Model::IReadUserPreferences& preferences)
+    : background_(background),
+      pickup_(pickup),
+      info_(info),
+      seriesImage_(seriesImage),
+      soundPlayer_(soundPlayer),
+      preferences_(preferences) {
+  pickup.OnChangeUnit().Subscribe(
+      lifetime_, [this](const std::pair<int, Model::GachaFeature>& shown) { SetUnitInfo(shown.first, shown.second); });
+}
+
+void GachaTopBg::Initialize(const Model::GachaInfo& gachaInfo) {
+  background_.ShowLineup(gachaInfo);
+  const bool isPickUp = gachaInfo.IsPickUp();
+  info_.SetActive(isPickUp);
+  seriesImage_.SetActive(isPickUp);
+  if (!isPickUp) {
+    info_.SetPickupCount(0);
+    pickup_.SetEnable(false);
+    background_.SetEnable(true);
+    background_.LoadImage(gachaInfo.FeatureImageName);
+    return;
+  }
+  info_.SetPickupCount(static_cast<int>(gachaInfo.GachaFeatures.size()));
+  pickup_.SetEnable(true);
+  pickup_.Initialize(gachaInfo.GachaFeatures);
+  pickup_.Play(soundPlayer_, preferences_);
+  background_.SetEnable(false);
+  SetUnitInfo(0, gachaInfo.GachaFeatures.front());
+}
+
+void GachaTopBg::Hide() {
+  background_.SetEnable(false);
+  pickup_.SetEnable(false);
+}
+
+void GachaTopBg::SetUnitInfo(int index, const Model::GachaFeature& feature) {
+  info_.SetName(feature.Unit ? feature.Unit->Profile().SummaryDetailName() : "", index);
+  info_.SetMovieInfo(feature.MoviesTitle, feature.MoviesUrl);
+  seriesImage_.LoadImage(feature.Unit ? feature.Unit->Profile().SeriesImageName : "");
+}
+
+PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::PickUpInfo& info,
+                       Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::GachaTopPickupBg& pickup) {
+  info.OnTapped().Subscribe(lifetime_, [&units, &detail, &pickup] {
+    // The hero on show now, at its best.
+    const auto* feature = pickup.CurrentGachaFeature();
+    if (!feature) return;
+    if (auto unit = units.RequestGetUnitGachaPickUpStatus(feature->UnitId)) {
+      detail.Render(std::make_shared<Domain::Unit::Model::UnitDetailParameters>(std::move(unit), true));
+    }
+  });
+  info.OnUrlTapped().Subscribe(lifetime_, [](const std::string& videoId) {
+    if (const std::string page = VideoPage(videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(page);
+  });
+  info.OnNext().Subscribe(lifetime_, [&pickup] { pickup.NextPickup(); });
+  info.OnPrev().Subscribe(lifetime_, [&pickup] { pickup.PrevPickup(); });
+}
+
+std::string PickUpInfo::VideoPage(std::string_view videoId) {
+  // The id comes from the server: encoded, it stays the page's query value and cannot change the address.
+  if (videoId.empty()) return "";
+  return fmt::format("{}/watch?v={}", Config::Global::VideoUrl(), Text::UrlEncode(videoId));
 }
 
 GachaBanners::GachaBanners(Model::IGacha& gacha, View::GachaBanners& banners, UseCase::IGachaTopRendarable& top) {

@@ -8,10 +8,13 @@
 #include "Domain/Home/UseCase/ReviewRequest.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaRoll.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaTransitions.h"
+#include "Domain/Unit/UseCase/UnitDisplayers.h"
+#include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/Model/IUser.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Presentation/Menu/GachaMenu/View/GachaSummonViews.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+#include "Presentation/Unit/View/SeriesImages.h"
 
 /// The gacha menu's presenters: the top page, the roll buttons and their confirmations, the summon and the result's buttons.
 namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
@@ -63,6 +66,36 @@ class GachaBanners final : public Subscriber {
 class ShopButton final : public Subscriber {
  public:
   ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::ShopButton& button);
+};
+
+/// The background of the lineup on show: its plain picture, or the show of its pick-up heroes with their panel and series logo.
+class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscriber {
+ public:
+  GachaTopBg(View::GachaTopBg& background, View::GachaTopPickupBg& pickup, View::PickUpInfo& info,
+             Unit::View::SeriesImage& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
+             const Domain::User::Model::IReadUserPreferences& preferences);
+  void Initialize(const Domain::Menu::GachaMenu::Model::GachaInfo& gachaInfo) override;
+  void Hide() override;
+
+ private:
+  void SetUnitInfo(int index, const Domain::Menu::GachaMenu::Model::GachaFeature& feature);
+
+  View::GachaTopBg& background_;
+  View::GachaTopPickupBg& pickup_;
+  View::PickUpInfo& info_;
+  Unit::View::SeriesImage& seriesImage_;
+  App::Sound::ISoundPlayer& soundPlayer_;
+  const Domain::User::Model::IReadUserPreferences& preferences_;
+};
+
+/// The pick-up panel's buttons: the detail of the hero on show at its best, its introduction video, the next and the previous.
+class PickUpInfo final : public Subscriber {
+ public:
+  PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::PickUpInfo& info,
+             Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::GachaTopPickupBg& pickup);
+
+  /// The watch page of a video of the video service, or empty for no video.
+  [[nodiscard]] static std::string VideoPage(std::string_view videoId);
 };
 
 /// Opens the lineup's detail and odds.

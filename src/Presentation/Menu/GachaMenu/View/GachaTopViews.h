@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include "App/Behaviours/TextScroller.h"
+#include "App/Sound/ISoundPlayer.h"
 #include "App/WebView/WebViewObject.h"
 #include "Domain/Menu/GachaMenu/Model/GachaParameters.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaPorts.h"
+#include "Domain/User/Model/UserPreferences.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -12,11 +16,17 @@
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Controls.h"
 #include "Presentation/Common/View/Indicators.h"
+#include "Presentation/Common/View/Pager.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Menu/View/ItemAmountSelect.h"
 #include "Presentation/Modal/View/ModalBase.h"
 #include "Presentation/Unit/View/UnitIcon.h"
+#include "Presentation/Unit/View/UnitImages.h"
+
+namespace Vorlan::Presentation::InGame::View {
+class SpecialSkillCutinAnimator;
+}  // namespace Vorlan::Presentation::InGame::View
 
 /// The gacha's top page: the banners of the lineups, the roll buttons, the background and the confirmations of a roll.
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -160,19 +170,101 @@ class ModalGachaDetail final : public Modal::View::ModalView<Model::ModalGachaDe
   Model::ModalGachaDetailParameters* parameters_ = nullptr;
 };
 
-/// The picture behind the top page, and the name and the featured hero's line of the lineup.
-class GachaTopBg final : public Engine::Component, public Domain::Menu::GachaMenu::UseCase::IGachaTopBgRenderable {
+/// The plain picture behind the top page of a lineup without pick-up heroes, and the lineup's name and line.
+class GachaTopBg final : public Engine::Component {
  public:
   static constexpr const char* BackgroundPathFormat = "Sprites/02_UI/011_Gacha/{0}";
 
-  void Initialize(const Model::GachaInfo& gachaInfo) override;
-  void Hide() override { Object().SetActive(false); }
+  void ShowLineup(const Model::GachaInfo& gachaInfo);
+  void LoadImage(const std::string& imageName);
+  void SetEnable(bool isEnabled) { backgroundImage_->Object().SetActive(isEnabled); }
 
  private:
   Engine::Ref<Common::View::ContentImage> backgroundImage_{this, "backgroundImage"};
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
   Engine::Ref<Engine::Label> pointText_{this, "pointText"};
+};
+
+/// The show of a pick-up lineup's heroes, which runs by itself: each hero's cut-in, then the hero's picture on a band in its
+/// colour with the lineup's line about it, then the next hero, and after the last the first again. The cut-ins of a lineup are
+/// loaded when it is shown; until all have come (or failed, which leaves the picture alone) the show waits and the buttons do
+/// nothing, and whatever arrives for an earlier lineup is dropped.
+class GachaTopPickupBg final : public Engine::Component {
+ public:
+  void Initialize(const std::vector<Model::GachaFeature>& features);
+  void SetEnable(bool isEnabled);
+  void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences);
+  void Release();
+  void NextPickup() { Move(1); }
+  void PrevPickup() { Move(-1); }
+  /// Null before the first lineup.
+  [[nodiscard]] const Model::GachaFeature* CurrentGachaFeature() const;
+  /// The index and the hero on show.
+  [[nodiscard]] Stream<std::pair<int, Model::GachaFeature>> OnChangeUnit() const { return changed_; }
+
+ private:
+  struct Slot {
+    Engine::Handle<InGame::View::SpecialSkillCutinAnimator> cutin;
+    Engine::Handle<Engine::CanvasGroup> group;
+  };
+
+  void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override { Release(); }
+  void LoadImage(const Model::GachaFeature& feature);
+  void LoadMovie(const std::vector<Model::GachaFeature>& features, int loadId);
+  void Loaded(int loadId, std::size_t index, const Engine::TemplatePtr& cutin);
+  Routine Playing(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences);
+  void Move(int step);
+  void UpdatePickup();
+  void PlayCurrent();
+  void ShowPicture();
+  void HidePicture();
+
+  Engine::Ref<Engine::Animator> animator_{this, "animator"};
+  Engine::Ref<Unit::View::UnitMainView> unitMainView_{this, "unitMainView"};
+  Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+  Engine::Ref<Engine::Graphic> bandImage_{this, "bandImage"};
+  Engine::Ref<Engine::SceneObject> movieRoot_{this, "movieRoot"};
+  Engine::Ref<Engine::SceneObject> loadingImage_{this, "loadingImage"};
+  std::vector<Model::GachaFeature> gachaFeatures_;
+  std::size_t index_ = 0;
+  bool isLoadCompleted_ = false;
+  bool isReleased_ = true;
+  /// Tells the loads of one lineup from those of an earlier one.
+  int currentGachaLoadId_ = 0;
+  std::size_t loadedCount_ = 0;
+  std::vector<Slot> slots_;
+  Lifetime loads_;
+  Lifetime playing_;
+  Subject<std::pair<int, Model::GachaFeature>> changed_;
+};
+
+/// The pick-up panel: the hero on show with a dot for each hero, the ways to the next and the previous, the hero's introduction
+/// video and its detail.
+class PickUpInfo final : public Engine::Component {
+ public:
+  void SetName(const std::string& name, int index);
+  void SetMovieInfo(const std::string& title, const std::string& url);
+  void SetActive(bool isActive);
+  void SetPickupCount(int count);
+  [[nodiscard]] Stream<> OnTapped() const { return infoButton_->OnClick(); }
+  [[nodiscard]] Stream<std::string> OnUrlTapped() const {
+    return videoButton_->OnClick().Select([this] { return url_; });
+  }
+  [[nodiscard]] Stream<> OnNext() const { return nextButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnPrev() const { return prevButton_->OnClick(); }
+
+ private:
+  Engine::Ref<App::Behaviours::TextScroller> titleText_{this, "titleText"};
+  Engine::Ref<Engine::Button> videoButton_{this, "videoButton"};
+  Engine::Ref<Engine::Button> infoButton_{this, "infoButton"};
+  Engine::Ref<Engine::Button> nextButton_{this, "nextButton"};
+  Engine::Ref<Engine::Button> prevButton_{this, "prevButton"};
+  Engine::Ref<Engine::SceneObject> infoRoot_{this, "infoRoot"};
+  Engine::Ref<Common::View::PagerGroup> pagerGroup_{this, "pagerGroup"};
+  std::string url_;
 };
 
 /// The wished hero of a lineup with a wish, and the changes left. A tap opens the list to choose from.
