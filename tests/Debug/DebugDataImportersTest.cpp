@@ -77,5 +77,31 @@ TEST(DebugMasterData, FactoriesKeepTheirArgumentsAndNameTheRestAfterTheirKeys) {
             std::tuple("ガチャチケット名8", "ガチャ説明文8", "ガチャチケット画像名8"));
 }
 
+TEST(DebugMasterData, ARowMakerFillsTheLeadingFieldsInTheRowsOrderAndRefusesWhatDoesNotFit) {
+  const Master::UnisonRow unison = Response::CreateUnisons(7, std::string("双刃"), 2);
+  EXPECT_EQ(unison.UnisonId, 7);
+  EXPECT_EQ(unison.Name, "双刃");
+  EXPECT_EQ(unison.ConditionValue, 2);
+  EXPECT_EQ(unison.EffectId, 0);
+  // A row of a derived record: its base's fields come first.
+  const auto stage = Response::CreateMainQuestStageGroup(3, 8, 2);
+  EXPECT_EQ(std::tuple(stage.QuestStageGroupId, stage.OrderId, stage.Wave), std::tuple(3, 8, 2));
+  // The long form of a unit takes every field in order.
+  const Master::UnitRow unit = Response::CreateUnit(std::int64_t{10}, std::int64_t{11}, std::string("名"), std::string("めい"),
+                                                    std::string("あだ名"), std::string("形"), 1, 1000, 2, 20, 3);
+  EXPECT_EQ(unit.Nickname, "あだ名");
+  EXPECT_EQ(unit.ClassId, 3);
+
+  EXPECT_THROW((void)Response::CreateUnisons(std::string("名"), 7), Failure);
+  EXPECT_THROW((void)Response::CreateUnisons(7, 8), Failure);
+  EXPECT_THROW((void)Response::CreateUnisons(1, std::string("a"), 2, 3, 4, 5), Failure);
+}
+
+TEST(DebugMasterData, TheLongClassCostFormTakesEachItemAndAmount) {
+  const auto row = Response::CreateUnitClassLevelCostSetting(4, 2, 500, 1, 600, 2, 700, 3, 800, 4, 9000);
+  EXPECT_EQ(std::tuple(row.UnitClassLevelItemId2, row.Amount2, row.UnitClassLevelItemId4, row.Amount4, row.Coin),
+            std::tuple(600, 2, 800, 4, 9000));
+}
+
 }  // namespace
 }  // namespace Vorlan::Testing

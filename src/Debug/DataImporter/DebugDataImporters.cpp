@@ -86,16 +86,23 @@ QuestRowOf<Domain::Master::Model::QuestType::Main> Response::CreateMainQuest(int
 
 UnitClassLevelCostRow Response::CreateUnitClassLevelCostSetting(int classId, int classLevel, std::int64_t itemId, int amount,
                                                                 int coin) {
+  return CreateUnitClassLevelCostSetting(classId, classLevel, itemId, amount, itemId + 1, amount, itemId + 2, amount, itemId + 3,
+                                         amount, coin);
+}
+
+UnitClassLevelCostRow Response::CreateUnitClassLevelCostSetting(int classId, int classLevel, std::int64_t itemId1, int amount1,
+                                                                std::int64_t itemId2, int amount2, std::int64_t itemId3,
+                                                                int amount3, std::int64_t itemId4, int amount4, int coin) {
   return {.ClassId = classId,
           .ClassLevel = classLevel,
-          .UnitClassLevelItemId1 = itemId,
-          .Amount1 = amount,
-          .UnitClassLevelItemId2 = itemId + 1,
-          .Amount2 = amount,
-          .UnitClassLevelItemId3 = itemId + 2,
-          .Amount3 = amount,
-          .UnitClassLevelItemId4 = itemId + 3,
-          .Amount4 = amount,
+          .UnitClassLevelItemId1 = itemId1,
+          .Amount1 = amount1,
+          .UnitClassLevelItemId2 = itemId2,
+          .Amount2 = amount2,
+          .UnitClassLevelItemId3 = itemId3,
+          .Amount3 = amount3,
+          .UnitClassLevelItemId4 = itemId4,
+          .Amount4 = amount4,
           .Coin = coin};
 }
 
