@@ -1,5 +1,6 @@
 #include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
 
+#include "App/SequentialExecutor/Executions.h"
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
@@ -12,6 +13,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Video/VideoPlayer.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/View/Map/Map.h"
 
@@ -31,20 +33,57 @@ constexpr float CameraDepth = -20;
 
 }  // namespace
 
-void SpecialSkillCutinAnimator::Initialize(App::Sound::ISoundPlayer& /*soundPlayer*/,
-                                           const Domain::User::Model::IReadUserPreferences& /*readUserPreferences*/,
-                                           const Battle::IInGameTutorialState* /*inGameTutorialState*/) {
+SpecialSkillCutinAnimator::~SpecialSkillCutinAnimator() { ReleaseMovie(); }
+
+void SpecialSkillCutinAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,
+                                           const Domain::User::Model::IReadUserPreferences& readUserPreferences,
+                                           const Battle::IInGameTutorialState* inGameTutorialState) {
   if (isInitialized_) return;
   isInitialized_ = true;
+  soundPlayer_ = &soundPlayer;
+  preferences_ = &readUserPreferences;
   sequence_ = Object().GetComponent<Engine::SequencePlayer>();
-  if (sequence_) sequence_->OnStopped().Subscribe(lifetime_, [this] { Finish(); });
-  Object().SetActive(false);
+  if (sequence_) {
+    sequence_->OnStopped().Subscribe(lifetime_, [this] { OnSequenceEnd(); });
+    sequence_->OnSignal("PlaySeAndDequeue").Subscribe(lifetime_, [this](const auto&) { PlaySeAndDequeue(); });
+  }
+  if (skipButton_) {
+    skipButton_->OnClick().Subscribe(lifetime_, [this] { Skip(); });
+    // The first battle has to be seen through.
+    if (inGameTutorialState && inGameTutorialState->IsIntroTutorial()) SetSkipButtonEnabled(false);
+  }
+  (viewParent_ ? *viewParent_ : Object()).SetActive(false);
+}
+
+void SpecialSkillCutinAnimator::SetSkipButtonEnabled(bool enabled) {
+  if (skipButton_) skipButton_->Object().SetActive(enabled);
+}
+
+void SpecialSkillCutinAnimator::SetSize(float width, float height) {
+  if (maskView_) maskView_->SetLocalScale({width / ReferenceScreenSize.x, height / ReferenceScreenSize.y, 1});
+}
+
+float SpecialSkillCutinAnimator::SeVolume() const {
+  return preferences_ ? static_cast<float>(preferences_->SeVolume()) * 0.1F : 1;
 }
 
 void SpecialSkillCutinAnimator::Play() {
   if (isPlaying_) return;
+  ReleaseMovie();
+  if (const std::string path = VideoFilePath(); !path.empty()) {
+    movieLoader_ = std::make_shared<ZqLibrary::Movie::MovieContentLoader>(path);
+    moviePlayers_ = std::make_unique<ZqLibrary::Movie::VideoClipPlayers>(Object());
+    if (videoImage_) moviePlayers_->SetTargetTexture(*videoImage_);
+    moviePlayers_->OnPrepared().First().Subscribe(moviePrepared_, [this](Engine::VideoPlayer* video) { videoPlayer_ = video; });
+    moviePlayers_->Prepare(movieLoader_);
+  }
   isPlaying_ = true;
+  isCutinStopped_ = false;
+  isSequenceEnded_ = false;
+  seQueue_.assign(seClips_->begin(), seClips_->end());
   Object().SetActive(true);
+  (viewParent_ ? *viewParent_ : Object()).SetActive(true);
+  for (Engine::SceneObject& view : cutinViews_) view.SetActive(true);
   if (!sequence_) {
     Log::Error("The cut-in {} has no sequence to play.", Object().Name());
     return Finish();
@@ -53,12 +92,65 @@ void SpecialSkillCutinAnimator::Play() {
   sequence_->Play();
 }
 
+void SpecialSkillCutinAnimator::PlaySeAndDequeue() {
+  if (seQueue_.empty() || !soundPlayer_) return;
+  soundPlayer_->PlaySe(seQueue_.front());
+  seQueue_.pop_front();
+}
+
+void SpecialSkillCutinAnimator::OnSequenceEnd() {
+  if (!isPlaying_ || isCutinStopped_ || isSequenceEnded_) return;
+  isCutinStopped_ = true;
+  isSequenceEnded_ = true;
+  if (!movieLoader_) return Finish();
+  Vorlan::Start(playing_, PlayMovie());
+}
+
+Routine SpecialSkillCutinAnimator::PlayMovie() {
+  while (!videoPlayer_) {
+    co_await NextFrame();
+    if (!movieLoader_) {
+      Log::Warning("読み込みが中断されました。再生を中断します");
+      co_return;
+    }
+    // A movie that cannot be had is never prepared: the cut-in ends as if it had played.
+    if (movieLoader_->LoadState() == ZqLibrary::Movie::LoadState::LoadCompleted && !movieLoader_->VideoClip()) {
+      Log::Error("The cut-in's movie {} could not be loaded.", VideoFilePath());
+      Finish();
+      co_return;
+    }
+  }
+  for (Engine::SceneObject& view : cutinViews_) view.SetActive(false);
+  videoPlayer_->SetVolume(SeVolume());
+  executor_.OnCompleted().Subscribe(playing_, [this] { Finish(); });
+  executor_.Register(std::make_shared<App::SequentialExecutor::MoviePlayExecution>(*moviePlayers_, movieLoader_), 0);
+  executor_.Update();
+  Frames::EveryUpdate().Subscribe(playing_, [this] { executor_.Update(); });
+  onStartPlayVideo_.OnNext();
+}
+
 void SpecialSkillCutinAnimator::Finish() {
   if (!isPlaying_) return;
   isPlaying_ = false;
-  // Switching off stops the sequence once more, which the flag above ignores.
+  isCutinStopped_ = true;
+  playing_.Clear();
+  if (sequence_) sequence_->Stop();
+  if (moviePlayers_) moviePlayers_->StopAll();
+  executor_.CancelAll();
+  ReleaseMovie();
+  // Switching off stops the sequence once more, which the flags above ignore.
+  (viewParent_ ? *viewParent_ : Object()).SetActive(false);
   Object().SetActive(false);
   onFinishPlayVideo_.OnNext();
+}
+
+void SpecialSkillCutinAnimator::ReleaseMovie() {
+  moviePrepared_.Clear();
+  if (moviePlayers_) moviePlayers_->Dispose();
+  if (movieLoader_) movieLoader_->Release();
+  moviePlayers_.reset();
+  movieLoader_.reset();
+  videoPlayer_ = nullptr;
 }
 
 void SpecialSkillAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,

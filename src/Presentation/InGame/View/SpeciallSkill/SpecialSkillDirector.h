@@ -12,9 +12,14 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Scene/Field.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
+#include "ZqLibrary/Movie/MovieLoader.h"
+#include "ZqLibrary/Movie/VideoClipPlayers.h"
+#include "ZqLibrary/SequentialExecutor/SequentialExecutor.h"
 
 namespace Vorlan::Engine {
 class Camera;
@@ -26,24 +31,64 @@ namespace Vorlan::Presentation::InGame::View {
 
 class Map;
 
-/// A hero's special skill announced across the screen: it plays its sequence once for each `Play` and tells when it is over, or
-/// when the player skipped it. On the root of every cut-in template; the battle's director owns the instances.
+/// A hero's special skill announced across the screen: its sequence, with a sound at each of its "PlaySeAndDequeue" signals,
+/// and then the hero's movie, if it has one. Either can be skipped, except in the first battle. On the root of every cut-in
+/// template; the battle's director owns the instances.
 class SpecialSkillCutinAnimator final : public Engine::Component {
  public:
+  static constexpr Vector2 ReferenceScreenSize{1334, 750};
+
+  ~SpecialSkillCutinAnimator() override;
+
   /// Only the first call counts. It hides the cut-in.
   void Initialize(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& readUserPreferences,
                   const Battle::IInGameTutorialState* inGameTutorialState = nullptr);
   /// Ignored while it plays.
   void Play();
   void Skip() { Finish(); }
+  void SetSkipButtonEnabled(bool enabled);
+  void SetSize(float width, float height);
+  /// Plays the next of the cut-in's sounds, if one is left.
+  void PlaySeAndDequeue();
+
+  [[nodiscard]] const std::string& VideoName() const { return *videoName_; }
+  /// Empty for a cut-in without a movie.
+  [[nodiscard]] std::string VideoFilePath() const { return videoName_->empty() ? "" : "Movie/" + *videoName_; }
+  [[nodiscard]] bool IsPlaying() const { return isPlaying_; }
+  [[nodiscard]] Stream<> OnStartPlayVideo() const { return onStartPlayVideo_; }
   [[nodiscard]] Stream<> OnFinishPlayVideo() const { return onFinishPlayVideo_; }
 
  private:
+  void OnSequenceEnd();
+  Routine PlayMovie();
   void Finish();
+  void ReleaseMovie();
+  [[nodiscard]] float SeVolume() const;
 
+  Engine::OptionalRef<Engine::SceneObject> viewParent_{this, "viewParent"};
+  Engine::RefList<Engine::SceneObject> cutinViews_{this, "cutinViews"};
+  Engine::OptionalRef<Engine::SceneObject> maskView_{this, "maskView"};
+  Engine::OptionalRef<Engine::Button> skipButton_{this, "skipButton"};
+  Engine::OptionalRef<Engine::Image> videoImage_{this, "videoImage"};
+  /// The sounds of the "PlaySeAndDequeue" signals, in their order.
+  Engine::Field<std::vector<std::string>> seClips_{this, "seClips"};
+  Engine::Field<std::string> videoName_{this, "videoName"};
+
+  App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
+  const Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
   Engine::SequencePlayer* sequence_ = nullptr;
   bool isInitialized_ = false;
   bool isPlaying_ = false;
+  bool isCutinStopped_ = false;
+  bool isSequenceEnded_ = false;
+  std::deque<std::string> seQueue_;
+  std::unique_ptr<ZqLibrary::Movie::VideoClipPlayers> moviePlayers_;
+  ZqLibrary::Movie::MovieLoaderPtr movieLoader_;
+  Engine::VideoPlayer* videoPlayer_ = nullptr;
+  ZqLibrary::SequentialExecutor::SequentialExecutor executor_;
+  Lifetime moviePrepared_;
+  Lifetime playing_;
+  Subject<> onStartPlayVideo_;
   Subject<> onFinishPlayVideo_;
 };
 
