@@ -297,6 +297,14 @@ TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedTher
   const Engine::SceneObject& range = *draggable->Object().Find("AttackRange");
   EXPECT_TRUE(range.ActiveSelf());
   EXPECT_FLOAT_EQ(range.LocalScale().x, 2 * static_cast<float>(unit_->Status().AttackRange) / 100);
+  // The points that take her light up, the others are marked as closed to her.
+  const auto lit = [](const View::IAllyPosition& point) {
+    return std::pair(point.View().Find("ActiveIcon")->ActiveSelf(), point.View().Find("CantPlace")->ActiveSelf());
+  };
+  for (const View::IAllyPosition* point : InBattle<View::Map>().GetAllyPositions()) {
+    const bool takes = point->IsPlaceable(unit_->AttackActionType());
+    EXPECT_EQ(lit(*point), std::pair(takes, !takes)) << point->View().Name();
+  }
   Shot("dragging");
 
   Engine::Input::Current().PointerUp(over_);
@@ -306,6 +314,9 @@ TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedTher
   EXPECT_FALSE(IsDragging());
   EXPECT_TRUE(CanPanAndZoom());
   EXPECT_EQ(Draggable(), nullptr);
+  for (const View::IAllyPosition* point : InBattle<View::Map>().GetAllyPositions()) {
+    EXPECT_FALSE(point->View().Find("CantPlace")->ActiveSelf()) << point->View().Name();
+  }
 }
 
 TEST_F(AllyDragTest, APauseDropsTheHeroInHandAndPlacesNothing) {

@@ -3,11 +3,14 @@
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Presentation/InGame/View/Deck/AllyDragManager.h"
+#include "Presentation/InGame/View/Deck/AllyTapSpawnManager.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
 MapPositionEffect::MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& units, const Battle::IAllyPlaces& allyPlaces,
-                                     const Battle::IInGameTutorialState& tutorial)
+                                     const Battle::IInGameTutorialState& tutorial, const AllyDragManager& drag,
+                                     const AllyTapSpawnManager& tap)
     : map_(map) {
   for (IAllyPosition* position : map.GetAllyPositions()) position->Initialize(allyPlaces);
 
@@ -15,6 +18,13 @@ MapPositionEffect::MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& u
     const Battle::IAllyUnit& ally = *added.value;
     ally.Placement().OnRelocatingComplete().Subscribe(lifetime_, [this, &ally] { ShowElementVfx(ally); });
     ShowElementVfx(ally);
+  });
+  // The points light up for the hero in hand, whether it is dragged or waits for a tap on its point.
+  Merge(drag.OnDragStarted(), tap.OnSelectModeStarted()).Subscribe(lifetime_, [this](const Battle::IDeckUnit* unit) {
+    if (unit) ShowPositionEffects(*unit);
+  });
+  Merge(drag.OnDragEnded(), tap.OnSelectModeEnded()).Subscribe(lifetime_, [this](const Battle::IDeckUnit* unit) {
+    HidePositionEffects(unit);
   });
   // A tutorial switches points on and off while the hero is in hand.
   Frames::EveryUpdate().Subscribe(lifetime_, [this, &tutorial] {
@@ -34,9 +44,12 @@ void MapPositionEffect::ShowPositionEffects(const Battle::IDeckUnit& unit) {
   }
 }
 
-void MapPositionEffect::HidePositionEffects() {
+void MapPositionEffect::HidePositionEffects(const Battle::IDeckUnit* unit) {
   selectedUnit_ = nullptr;
-  for (IAllyPosition* position : map_.GetAllyPositions()) position->EndShowSortieable();
+  for (IAllyPosition* position : map_.GetAllyPositions()) {
+    if (!unit || position->IsPlaceable(unit->AttackActionType())) position->EndShowSortieable();
+    if (!unit || !position->IsPlaceable(unit->AttackActionType())) position->EndShowCantSortiable();
+  }
 }
 
 void MapPositionEffect::StartSelectMode(Battle::RelocationPlaceResult result) {

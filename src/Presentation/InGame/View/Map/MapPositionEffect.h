@@ -8,15 +8,19 @@
 
 namespace Vorlan::Presentation::InGame::View {
 
+class AllyDragManager;
+class AllyTapSpawnManager;
+
 /// Lights the placement points for the hero in hand or the ally about to move, and celebrates a match of attributes.
 class MapPositionEffect final : public Subscriber {
  public:
   MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& units, const Battle::IAllyPlaces& allyPlaces,
-                    const Battle::IInGameTutorialState& tutorial);
+                    const Battle::IInGameTutorialState& tutorial, const AllyDragManager& drag, const AllyTapSpawnManager& tap);
 
   /// For as long as a deck unit is dragged, or waits for its point to be tapped.
   void ShowPositionEffects(const Battle::IDeckUnit& unit);
-  void HidePositionEffects();
+  /// `unit` is the one shown, or none.
+  void HidePositionEffects(const Battle::IDeckUnit* unit = nullptr);
 
   /// For as long as the player chooses where an ally is to move. The end disposes of `result`.
   void StartSelectMode(Battle::RelocationPlaceResult result);
