@@ -13,16 +13,18 @@ using namespace Domain::Menu::GadgetMenu::UseCase;
 /// The gadget menu: the list of gadgets and one gadget's pages.
 class GadgetMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    BindView<View::GadgetSelect>(container);
-    BindView<View::GadgetSelectSortGroup>(container);
-    BindView<View::GadgetStatus>(container);
-    BindView<View::GadgetStatusTabGroup>(container);
+    BindView<View::GadgetSelect, View::IGadgetSelectRenderer, View::IGadgetSelectObservable>(container);
+    BindView<View::GadgetSelectSortGroup, View::IGadgetSelectSortGroupObservable>(container);
+    BindView<View::OrderButton, View::IOrderButtonObservable>(container);
+    BindView<View::GadgetStatus, View::IGadgetStatusRenderer, View::IGadgetStatusObservable>(container);
+    BindView<View::GadgetStatusTabGroup, View::IGadgetStatusTabGroup, View::IGadgetStatusTabGroupObservable>(container);
     BindView<Presentation::Gadget::View::GadgetMainSkill, Presentation::Gadget::View::IGadgetMainSkillRenderer>(container);
     BindView<Presentation::Gadget::View::GadgetSubSkill, Presentation::Gadget::View::IGadgetSubSkillRenderer,
              Presentation::Gadget::View::IGadgetSubSkillObservable>(container);
     BindView<Presentation::Gadget::View::GadgetDetail, Presentation::Gadget::View::IGadgetDetailRenderer>(container);
     container.Bind<Presenter::GadgetStatus, IGadgetStatusRenderable>();
     container.Bind<Presenter::GadgetSelect, IGadgetSelectRenderable>();
+    container.BindEach<Presenter::GadgetSelectSortGroup, Presenter::OrderButton>();
     InstallGadgetMenuDomain(container);
     container.Bind<Presenter::ModalSubSkillFinalConfirm, IModalSubSkillFinalConfirmRenderable>();
     container.Bind<Presenter::ModalSubSkillSetConfirm, IModalSubSkillSetConfirmRenderable>();

@@ -2,13 +2,13 @@
 
 namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter {
 
-GadgetStatus::GadgetStatus(View::IGadgetStatusRenderer& view, View::IGadgetStatusTabGroupObservable& tabs,
-                           Gadget::View::IGadgetMainSkillRenderer& mainSkill, Gadget::View::IGadgetSubSkillRenderer& subSkill,
-                           Gadget::View::IGadgetDetailRenderer& detail, const Domain::Gadget::UseCase::IGadgetService& service,
-                           Model::IGadgetSubSkillReplace& pick)
+GadgetStatus::GadgetStatus(View::IGadgetStatusRenderer& view, View::IGadgetStatusTabGroup& tabGroup,
+                           const View::IGadgetStatusTabGroupObservable& tabs, Gadget::View::IGadgetMainSkillRenderer& mainSkill,
+                           Gadget::View::IGadgetSubSkillRenderer& subSkill, Gadget::View::IGadgetDetailRenderer& detail,
+                           const Domain::Gadget::UseCase::IGadgetService& service, Model::IGadgetSubSkillReplace& pick)
     : view_(view), mainSkill_(mainSkill), subSkill_(subSkill), detail_(detail), service_(service), pick_(pick) {
   tabs.OnClick().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
-  tabs.Initialize();
+  tabGroup.Initialize();
   view.ChangeView(0);
 }
 
@@ -23,22 +23,15 @@ void GadgetStatus::Show(int gadgetId, int index) {
   view_.Show(gadget, index);
 }
 
-GadgetSelect::GadgetSelect(View::IGadgetSelectRenderer& view, View::IGadgetStatusObservable& status,
-                           View::IGadgetStatusTabGroup& tabs, View::IGadgetSelectSortGroupObservable& sortGroup,
+GadgetSelect::GadgetSelect(View::IGadgetSelectRenderer& view, const View::IGadgetSelectObservable& taps,
+                           View::IGadgetStatusRenderer& status, const View::IGadgetStatusObservable& back,
+                           View::IGadgetStatusTabGroup& tabs, const View::IGadgetStatusTabGroupObservable& tabTaps,
                            Model::IGadgetSelect& listed, Domain::Gadget::Model::GadgetSort& sort,
                            Domain::User::Model::IUserGadgets& seen, UseCase::IGadgetStatusRenderable& statusScreen,
                            UseCase::ICheckSubSkillTabLock& checkLock, UseCase::ICheckViewdSubSkillTabUnlock& checkViewed,
                            App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests)
     : view_(view), listed_(listed), sort_(sort), seen_(seen) {
-  sortGroup.OnSort().Subscribe(lifetime_, [this](Domain::Gadget::Model::SortType type) {
-    sort_.SetSortType(type);
-    Resort();
-  });
-  sortGroup.OnOrderButton().Subscribe(lifetime_, [this](Domain::OrderType type) {
-    sort_.SetOrderType(type);
-    Resort();
-  });
-  view.OnClick().Subscribe(lifetime_, [this, &tabs, &statusScreen, &checkLock, &checkViewed](const auto& gadget) {
+  taps.OnClick().Subscribe(lifetime_, [this, &tabs, &statusScreen, &checkLock, &checkViewed](const auto& gadget) {
     tabs.ResetTab();
     statusScreen.Show(gadget->Id(), 0);
     Hide();
@@ -49,11 +42,11 @@ GadgetSelect::GadgetSelect(View::IGadgetSelectRenderer& view, View::IGadgetStatu
     else
       tabs.UnlockSubSkillTab();
   });
-  status.OnBack().Subscribe(lifetime_, [this, &status] {
+  back.OnBack().Subscribe(lifetime_, [this, &status] {
     Show();
     status.Hide();
   });
-  tabs.OnTappedSubSkillLock().Subscribe(lifetime_, [&status, &popups, &quests] {
+  tabTaps.OnTappedSubSkillLock().Subscribe(lifetime_, [&status, &popups, &quests] {
     if (const auto quest = quests.GetQuest(Domain::Master::Model::QuestType::SubSkill, 1, 1))
       popups.Show(status.Transform(), "この強化項目は" + quest->QuestFullName() + "をクリアする事で解放されます");
   });
@@ -64,9 +57,23 @@ void GadgetSelect::Show() {
   for (const auto& gadget : listed_.Gadgets()) seen_.RegisterUserGadget(gadget->Id());
 }
 
-void GadgetSelect::Resort() {
-  listed_.SetGadgets(sort_.Sort(listed_.Gadgets()));
-  Show();
+GadgetSelectSortGroup::GadgetSelectSortGroup(const View::IGadgetSelectSortGroupObservable& view,
+                                             Domain::Gadget::Model::GadgetSort& sort, Model::IGadgetSelect& listed,
+                                             UseCase::IGadgetSelectRenderable& list) {
+  view.OnSort().Subscribe(lifetime_, [&sort, &listed, &list](Domain::Gadget::Model::SortType type) {
+    sort.SetSortType(type);
+    listed.SetGadgets(sort.Sort(listed.Gadgets()));
+    list.Show();
+  });
+}
+
+OrderButton::OrderButton(const View::IOrderButtonObservable& view, Domain::Gadget::Model::GadgetSort& sort,
+                         Model::IGadgetSelect& listed, UseCase::IGadgetSelectRenderable& list) {
+  view.OnOrderButton().Subscribe(lifetime_, [&sort, &listed, &list](Domain::OrderType type) {
+    sort.SetOrderType(type);
+    listed.SetGadgets(sort.Sort(listed.Gadgets()));
+    list.Show();
+  });
 }
 
 ModalSubSkillSet::ModalSubSkillSet(Gadget::View::IGadgetSubSkillObservable& slots, Model::IGadgetSubSkillReplace& pick,

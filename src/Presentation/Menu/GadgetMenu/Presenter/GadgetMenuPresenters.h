@@ -17,10 +17,10 @@ namespace UseCase = Domain::Menu::GadgetMenu::UseCase;
 /// One gadget, fetched anew each time it is shown.
 class GadgetStatus final : public UseCase::IGadgetStatusRenderable, public Subscriber {
  public:
-  GadgetStatus(View::IGadgetStatusRenderer& view, View::IGadgetStatusTabGroupObservable& tabs,
-               Gadget::View::IGadgetMainSkillRenderer& mainSkill, Gadget::View::IGadgetSubSkillRenderer& subSkill,
-               Gadget::View::IGadgetDetailRenderer& detail, const Domain::Gadget::UseCase::IGadgetService& service,
-               Model::IGadgetSubSkillReplace& pick);
+  GadgetStatus(View::IGadgetStatusRenderer& view, View::IGadgetStatusTabGroup& tabGroup,
+               const View::IGadgetStatusTabGroupObservable& tabs, Gadget::View::IGadgetMainSkillRenderer& mainSkill,
+               Gadget::View::IGadgetSubSkillRenderer& subSkill, Gadget::View::IGadgetDetailRenderer& detail,
+               const Domain::Gadget::UseCase::IGadgetService& service, Model::IGadgetSubSkillReplace& pick);
 
   void Show(int gadgetId, int index) override;
   void Hide() override { view_.Hide(); }
@@ -37,8 +37,9 @@ class GadgetStatus final : public UseCase::IGadgetStatusRenderable, public Subsc
 /// The list in the chosen order. A tapped gadget opens its pages, with the sub-skill tab locked until its quest is cleared.
 class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subscriber {
  public:
-  GadgetSelect(View::IGadgetSelectRenderer& view, View::IGadgetStatusObservable& status, View::IGadgetStatusTabGroup& tabs,
-               View::IGadgetSelectSortGroupObservable& sortGroup, Model::IGadgetSelect& listed,
+  GadgetSelect(View::IGadgetSelectRenderer& view, const View::IGadgetSelectObservable& taps, View::IGadgetStatusRenderer& status,
+               const View::IGadgetStatusObservable& back, View::IGadgetStatusTabGroup& tabs,
+               const View::IGadgetStatusTabGroupObservable& tabTaps, Model::IGadgetSelect& listed,
                Domain::Gadget::Model::GadgetSort& sort, Domain::User::Model::IUserGadgets& seen,
                UseCase::IGadgetStatusRenderable& statusScreen, UseCase::ICheckSubSkillTabLock& checkLock,
                UseCase::ICheckViewdSubSkillTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
@@ -48,12 +49,24 @@ class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subsc
   void Hide() override { view_.Hide(); }
 
  private:
-  void Resort();
-
   View::IGadgetSelectRenderer& view_;
   Model::IGadgetSelect& listed_;
   Domain::Gadget::Model::GadgetSort& sort_;
   Domain::User::Model::IUserGadgets& seen_;
+};
+
+/// A new sort key: the list is sorted by it and shown again.
+class GadgetSelectSortGroup final : public Subscriber {
+ public:
+  GadgetSelectSortGroup(const View::IGadgetSelectSortGroupObservable& view, Domain::Gadget::Model::GadgetSort& sort,
+                        Model::IGadgetSelect& listed, UseCase::IGadgetSelectRenderable& list);
+};
+
+/// A new order: the list is sorted in it and shown again.
+class OrderButton final : public Subscriber {
+ public:
+  OrderButton(const View::IOrderButtonObservable& view, Domain::Gadget::Model::GadgetSort& sort, Model::IGadgetSelect& listed,
+              UseCase::IGadgetSelectRenderable& list);
 };
 
 /// The last question before a sub-skill is set; its answer goes back through the parameters.

@@ -12,6 +12,8 @@ VORLAN_COMPONENT(GadgetSelectItem);
 VORLAN_COMPONENT(GadgetSelect);
 VORLAN_COMPONENT(GadgetSort);
 VORLAN_COMPONENT(GadgetSelectSortGroup);
+VORLAN_COMPONENT(GadgetSelectScrollViewInitializer);
+VORLAN_COMPONENT_AS(OrderButton, "GadgetOrderButton");
 VORLAN_COMPONENT(GadgetStatus);
 VORLAN_COMPONENT(GadgetFilter);
 VORLAN_COMPONENT(GadgetSubSkillRarityIcon);
@@ -76,8 +78,12 @@ void GadgetSelect::Show(const GadgetList& gadgets) {
   SetShown(true);
   for (const GadgetPtr& gadget : gadgets)
     gadget->OnClick().Subscribe(gadgetLifetime_, [this](const GadgetPtr& tapped) { clicked_.OnNext(tapped); });
+  scrollView_->SetUp(gadgets);
+}
+
+void GadgetSelectScrollViewInitializer::SetUp(const GadgetList& gadgets) {
   emptyText_->SetActive(gadgets.empty());
-  scrollView_->SetUp(cell_.Get(), gadgets);
+  Object().Require<App::ScrollRect::LoopScrollView>().SetUp(cell_.Get(), gadgets);
 }
 
 void GadgetSelect::SetShown(bool isShown) {
@@ -94,6 +100,9 @@ void GadgetSelectSortGroup::Awake() {
     auto* current = sortGroup_->CurrentSort();
     if (auto* sort = current ? current->Object().GetComponent<GadgetSort>() : nullptr) sorted_.OnNext(sort->SortType());
   });
+}
+
+void OrderButton::Awake() {
   order_->OnOrderButton().Subscribe(lifetime_, [this](int order) {
     const auto type = static_cast<Domain::OrderType>(order);
     order_->SetText(type == Domain::OrderType::Descending ? "降順" : "昇順");

@@ -62,25 +62,48 @@ class GadgetSelectItem final : public Engine::Component, public App::ScrollRect:
   GadgetPtr gadget_;
 };
 
-/// The list, which tells of the gadget tapped.
-class GadgetSelect final : public Engine::Component {
+/// The gadget list, seen from its presenter.
+class IGadgetSelectRenderer {
  public:
-  void Show(const GadgetList& gadgets);
-  void Hide() { SetShown(false); }
-  [[nodiscard]] Stream<GadgetPtr> OnClick() const { return clicked_; }
+  virtual void Show(const GadgetList& gadgets) = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~IGadgetSelectRenderer() = default;
+};
+class IGadgetSelectObservable {
+ public:
+  [[nodiscard]] virtual Stream<GadgetPtr> OnClick() const = 0;
+
+ protected:
+  ~IGadgetSelectObservable() = default;
+};
+
+/// Fills the list's loop scroll view with a cell for each gadget, and shows the empty text for none.
+class GadgetSelectScrollViewInitializer final : public Engine::Component {
+ public:
+  void SetUp(const GadgetList& gadgets);
+
+ private:
+  Engine::TemplateRef cell_{this, "cell"};
+  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+};
+
+/// The list, which tells of the gadget tapped.
+class GadgetSelect final : public Engine::Component, public IGadgetSelectRenderer, public IGadgetSelectObservable {
+ public:
+  void Show(const GadgetList& gadgets) override;
+  void Hide() override { SetShown(false); }
+  [[nodiscard]] Stream<GadgetPtr> OnClick() const override { return clicked_; }
 
  private:
   void SetShown(bool isShown);
 
   Engine::RefList<Engine::SceneObject> gadgetSelectRoots_{this, "gadgetSelectRoots"};
-  Engine::Ref<App::ScrollRect::LoopScrollView> scrollView_{this, "scrollView"};
-  Engine::TemplateRef cell_{this, "cell"};
-  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  Engine::Ref<GadgetSelectScrollViewInitializer> scrollView_{this, "scrollView"};
   Lifetime gadgetLifetime_;
   Subject<GadgetPtr> clicked_;
 };
-using IGadgetSelectRenderer = GadgetSelect;
-using IGadgetSelectObservable = GadgetSelect;
 
 /// A sort button that stands for one key; its text is the key's label.
 class GadgetSort final : public Engine::Component {
@@ -95,36 +118,79 @@ class GadgetSort final : public Engine::Component {
   Engine::Field<int> sortType_{this, "sortType", 0};
 };
 
-/// The sort buttons and the order toggle of the list.
-class GadgetSelectSortGroup final : public Engine::Component {
+class IGadgetSelectSortGroupObservable {
  public:
-  [[nodiscard]] Stream<Domain::Gadget::Model::SortType> OnSort() const { return sorted_; }
-  [[nodiscard]] Stream<Domain::OrderType> OnOrderButton() const { return ordered_; }
+  [[nodiscard]] virtual Stream<Domain::Gadget::Model::SortType> OnSort() const = 0;
+
+ protected:
+  ~IGadgetSelectSortGroupObservable() = default;
+};
+
+/// The sort buttons of the list, which tell of the key chosen.
+class GadgetSelectSortGroup final : public Engine::Component, public IGadgetSelectSortGroupObservable {
+ public:
+  [[nodiscard]] Stream<Domain::Gadget::Model::SortType> OnSort() const override { return sorted_; }
 
  private:
   void Awake() override;
 
   Engine::Ref<Common::View::SortGroup> sortGroup_{this, "sortGroup"};
-  Engine::Ref<Common::View::Order> order_{this, "order"};
   Subject<Domain::Gadget::Model::SortType> sorted_;
+};
+
+class IOrderButtonObservable {
+ public:
+  [[nodiscard]] virtual Stream<Domain::OrderType> OnOrderButton() const = 0;
+
+ protected:
+  ~IOrderButtonObservable() = default;
+};
+
+/// The list's order toggle, which reads the order it stands at.
+class OrderButton final : public Engine::Component, public IOrderButtonObservable {
+ public:
+  [[nodiscard]] Stream<Domain::OrderType> OnOrderButton() const override { return ordered_; }
+
+ private:
+  void Awake() override;
+
+  Engine::Ref<Common::View::Order> order_{this, "order"};
   Subject<Domain::OrderType> ordered_;
 };
-/// The order toggle sits with the sort buttons.
-using IGadgetSelectSortGroupObservable = GadgetSelectSortGroup;
-using IOrderButtonObservable = GadgetSelectSortGroup;
+
+/// One gadget's pages, seen from their presenters.
+class IGadgetStatusRenderer {
+ public:
+  [[nodiscard]] virtual const GadgetPtr& Gadget() const = 0;
+  [[nodiscard]] virtual Engine::SceneObject& Transform() = 0;
+  virtual void Show(const GadgetPtr& gadget, int index) = 0;
+  virtual void Hide() = 0;
+  virtual void ChangeView(int index) = 0;
+  virtual void SetRank(int rank) = 0;
+
+ protected:
+  ~IGadgetStatusRenderer() = default;
+};
+class IGadgetStatusObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnBack() const = 0;
+
+ protected:
+  ~IGadgetStatusObservable() = default;
+};
 
 /// One gadget: its picture, name and rank, and the pages that its tabs switch between.
-class GadgetStatus final : public Engine::Component {
+class GadgetStatus final : public Engine::Component, public IGadgetStatusRenderer, public IGadgetStatusObservable {
  public:
   static constexpr int SubSkillPage = 1;
 
-  [[nodiscard]] const GadgetPtr& Gadget() const { return gadget_; }
-  void Show(const GadgetPtr& gadget, int index);
-  void Hide();
-  void ChangeView(int index);
-  void SetRank(int rank) { gadgetRank_->SetRank(rank); }
-  [[nodiscard]] Engine::SceneObject& Transform() { return Object(); }
-  [[nodiscard]] Stream<> OnBack() const { return backButton_->OnClick(); }
+  [[nodiscard]] const GadgetPtr& Gadget() const override { return gadget_; }
+  void Show(const GadgetPtr& gadget, int index) override;
+  void Hide() override;
+  void ChangeView(int index) override;
+  void SetRank(int rank) override { gadgetRank_->SetRank(rank); }
+  [[nodiscard]] Engine::SceneObject& Transform() override { return Object(); }
+  [[nodiscard]] Stream<> OnBack() const override { return backButton_->OnClick(); }
 
  private:
   Engine::RefList<Engine::SceneObject> gadgetStatusRoots_{this, "gadgetStatusRoots"};
@@ -135,27 +201,44 @@ class GadgetStatus final : public Engine::Component {
   Engine::RefList<Gadget::View::GadgetStatusSubViewBase> views_{this, "views"};
   GadgetPtr gadget_;
 };
-using IGadgetStatusRenderer = GadgetStatus;
-using IGadgetStatusObservable = GadgetStatus;
+
+class IGadgetStatusTabGroup {
+ public:
+  virtual void Initialize() = 0;
+  virtual void ResetTab() = 0;
+  virtual void SetLockSubSkillTab(bool isLocked) = 0;
+  virtual void UnlockSubSkillTab() = 0;
+
+ protected:
+  ~IGadgetStatusTabGroup() = default;
+};
+class IGadgetStatusTabGroupObservable {
+ public:
+  [[nodiscard]] virtual Stream<int> OnClick() const = 0;
+  [[nodiscard]] virtual Stream<> OnTappedSubSkillLock() const = 0;
+
+ protected:
+  ~IGadgetStatusTabGroupObservable() = default;
+};
 
 /// The tabs of a gadget's pages, with the lock over the sub-skill tab.
-class GadgetStatusTabGroup final : public Engine::Component {
+class GadgetStatusTabGroup final : public Engine::Component,
+                                   public IGadgetStatusTabGroup,
+                                   public IGadgetStatusTabGroupObservable {
  public:
-  void Initialize() { tabGroup_->Initialize(0); }
+  void Initialize() override { tabGroup_->Initialize(0); }
   /// Chooses the first page, as a tap would.
-  void ResetTab() { tabGroup_->ForceTabChanged(0); }
-  void SetLockSubSkillTab(bool isLocked) { subSkilltabLock_->SetLock(isLocked); }
+  void ResetTab() override { tabGroup_->ForceTabChanged(0); }
+  void SetLockSubSkillTab(bool isLocked) override { subSkilltabLock_->SetLock(isLocked); }
   /// Shows the lock breaking, then opens the tab.
-  void UnlockSubSkillTab() { subSkilltabLock_->Unlock(); }
-  [[nodiscard]] Stream<int> OnClick() const { return tabGroup_->OnTapped(); }
-  [[nodiscard]] Stream<> OnTappedSubSkillLock() const { return subSkilltabLock_->OnTapped(); }
+  void UnlockSubSkillTab() override { subSkilltabLock_->Unlock(); }
+  [[nodiscard]] Stream<int> OnClick() const override { return tabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<> OnTappedSubSkillLock() const override { return subSkilltabLock_->OnTapped(); }
 
  private:
   Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
   Engine::Ref<Common::View::TabLock> subSkilltabLock_{this, "subSkilltabLock"};
 };
-using IGadgetStatusTabGroup = GadgetStatusTabGroup;
-using IGadgetStatusTabGroupObservable = GadgetStatusTabGroup;
 
 /// A filter button that stands for one group of effects.
 class GadgetFilter final : public Engine::Component {
