@@ -228,7 +228,8 @@ void UnitAcquireCloseUp::Awake() {
 void UnitAcquireCloseUp::Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& lineText) {
   if (!unit) return;
   const auto& profile = unit->Profile();
-  unitImage_->Load(Domain::Unit::Model::AssetPaths::UnitGachaResult(profile.ResourceId));
+  // The whole figure, which stands free of the light behind it.
+  unitImage_->Load(Domain::Unit::Model::AssetPaths::UnitFullView(profile.ResourceId));
   nameText_->SetText(profile.Name);
   nicknameText_->SetText(profile.Nickname);
   lineText_->SetText(lineText);
@@ -242,7 +243,10 @@ Routine UnitAcquireCloseUp::Play() {
   isOpen_ = true;
   Object().SetActive(true);
   PlaySe(sounds_, rarity_ >= GachaResult::MAX_RARITY ? Se::UnitAcquireCloseUp2 : Se::UnitAcquireCloseUp1);
-  animator_->Play(OpenState);
+  // The light of the reveal grows with the rarity.
+  animator_->Play(rarity_ >= GachaResult::MAX_RARITY       ? RainbowOpenState
+                  : rarity_ == GachaResult::MAX_RARITY - 1 ? GoldOpenState
+                                                           : OpenState);
   while (isOpen_) co_await NextFrame();
 }
 

@@ -145,6 +145,8 @@ class GachaEmissaryCreator final : public Engine::Component {
 class UnitAcquireCloseUp final : public Engine::Component {
  public:
   static constexpr const char* OpenState = "UnitAcquireCloseUp_Open";
+  static constexpr const char* GoldOpenState = "UnitAcquireCloseUp_Open_Gold";
+  static constexpr const char* RainbowOpenState = "UnitAcquireCloseUp_Open_Rainbow";
 
   void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
   void Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& lineText);
