@@ -17,6 +17,7 @@
 #include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/CameraController.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
+#include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Support/BattleSceneTest.h"
@@ -222,24 +223,31 @@ TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWith
 
 using DeckIconTapTest = BattleControlsTest;
 
-TEST_F(DeckIconTapTest, TheIconOfAHeroOnTheFieldOpensSwitchesAndClosesItsMenuAndAHeroInTheDeckOpensNone) {
+TEST_F(DeckIconTapTest, TheIconOfAHeroOnTheFieldOpensItsMenuWhoseSummaryTakesTheBarsPlaceAndAHeroInTheDeckOpensNone) {
   const auto icon = [](const IAllyUnit* ally) { return Format("AllyIcon{0}", ally->UnitId().Value()); };
   const auto& menu = InBattle<View::IUnitMenu>();
+  const auto& summary = InBattle<View::AllySummaryDetail>();
   robot_.StepSeconds(0.3F);
 
   robot_.Tap(icon(hero_));
-  robot_.Step();
+  robot_.StepSeconds(0.3F);
   EXPECT_TRUE(IsMenuOpen());
   EXPECT_EQ(menu.Unit(), hero_);
+  // While the menu is open, the hero's summary stands where the deck bar was.
+  EXPECT_EQ(summary.AllyUnit(), hero_);
+  EXPECT_FALSE(Robot::PointOf(icon(other_)));
 
+  OpenMenu(hero_);
+  robot_.StepSeconds(0.3F);
+  EXPECT_FALSE(IsMenuOpen());
+  EXPECT_FALSE(summary.Object().ActiveInHierarchy());
   robot_.Tap(icon(other_));
-  robot_.Step();
+  robot_.StepSeconds(0.3F);
   EXPECT_TRUE(IsMenuOpen());
   EXPECT_EQ(menu.Unit(), other_);
-
-  robot_.Tap(icon(other_));
-  robot_.Step();
-  EXPECT_FALSE(IsMenuOpen());
+  EXPECT_EQ(summary.AllyUnit(), other_);
+  OpenMenu(other_);
+  robot_.StepSeconds(0.3F);
 
   // A hero that left the field is a deck unit again: its icon's tap starts placing it and opens no menu.
   const std::string heroIcon = icon(hero_);

@@ -2,13 +2,16 @@
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpawnAllyPresenter.h"
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
+#include "Presentation/InGame/Presenter/SummaryDetailPresenter.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
+#include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
-#include "Presentation/InGame/View/Hud/PanelFlags.h"
+#include "Presentation/InGame/View/Hud/DetailPanels.h"
+#include "Presentation/InGame/View/Hud/SummaryDetails.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -24,8 +27,11 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.BindEach<View::DraggableAllyIcon::Services, View::AllyTapSpawnManager::Services>();
     BindView<View::AllyTapSpawnManager>(container);
     container.Bind<SpawnAllyPresenter>().Eager();
-    container.Bind<View::UnitDetailVisibility, Domain::InGame::Model::IUnitDetailObservable>();
-    container.Bind<View::EnemyDetailVisibility, Domain::InGame::Model::IEnemyDetailObservable>();
+    BindView<View::UnitDetail, View::IUnitDetail, Domain::InGame::Model::IUnitDetailObservable,
+             Domain::Unit::UseCase::IUnitDetailUnisonInfoObservable, Presentation::Unit::View::IUnitDetailObservable>(container);
+    BindView<View::EnemyDetail, View::IEnemyDetail, Domain::InGame::Model::IEnemyDetailObservable>(container);
+    BindView<View::AllySummaryDetail, View::IAllySummaryDetail>(container);
+    BindView<View::EnemySummaryDetail, View::IEnemySummaryDetail>(container);
     BindView<View::UnitMenu>(container);
     // A guided battle marks what its steps point at, and chooses a hero's new point its own way.
     const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
@@ -44,7 +50,15 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<ActiveSkillPresenter>().Eager();
     container.BindEach<UnitMenuPresenter::Services>();
     container.Bind<UnitMenuPresenter>().Eager();
+    container.BindEach<UnitDetailPresenter::Services>();
     container.Bind<UnitDetailPresenter>().Eager();
+    container.Bind<UnitDetailObserver>().Eager();
+    container.Bind<UnitSkillInfoObserver>().Eager();
+    container.Bind<UnitSpecialSkillInfoObserver>().Eager();
+    // The battle's own detail asks for the units of its unisons.
+    container.Bind<Domain::Unit::UseCase::UnisonUnitListObserver>().Eager();
+    container.BindEach<SummaryDetailPresenter::Services>();
+    container.Bind<SummaryDetailPresenter>().Eager();
     container.Bind<StartAnimationPresenter>().Eager();
     container.BindEach<PausePresenter::Services>();
     container.Bind<PausePresenter>().Eager();
@@ -59,6 +73,9 @@ class FieldControlsInstaller final : public App::Context::Installer {
     namespace View = Presentation::InGame::View;
     BindView<View::SpecialSkillRangeSelector, View::ISpecialSkillRangeSelector>(container);
     BindView<View::AllyDragManager>(container);
+    BindView<View::AllyAttackRange, View::IAllyAttackRange>(container);
+    BindView<View::AllyActiveSkillRange, View::IAllyActiveSkillRange>(container);
+    BindView<View::EnemyAttackRange, View::IEnemyAttackRange>(container);
   }
 };
 VORLAN_COMPONENT(FieldControlsInstaller);

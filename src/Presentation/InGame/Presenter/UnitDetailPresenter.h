@@ -1,20 +1,67 @@
 #pragma once
 
+#include "Domain/InGame/Model/Enemy/EnemyCollection.h"
+#include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/Unit/UseCase/UnitDisplayers.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
+#include "Presentation/InGame/View/Hud/DetailPanels.h"
+#include "Presentation/InGame/View/Hud/SummaryDetails.h"
 
 namespace Vorlan::Presentation::InGame::Presenter {
 
-/// Answers the deck icons of heroes that are on the field: a tap on such an icon opens or closes that hero's menu, as a tap on
-/// the hero itself does. The icon of a hero still in the deck ignores the tap (it starts placing instead).
+/// Opens the full detail of a hero from a long press on its deck icon or a tap on the ally summary's icon, and of an enemy or
+/// fort from the enemy summary. A tap on the deck icon of a hero that is on the field opens or closes that hero's menu, as a tap
+/// on the hero itself does. Nothing opens while the battle is paused, nor for a hero, enemy or fort that cannot be looked up.
 class UnitDetailPresenter final : public Subscriber {
  public:
-  UnitDetailPresenter(const View::IDeckView& deckView, const Battle::ISpawnedUnitList& spawnedUnits,
-                      IUnitMenuPresenter& unitMenu);
+  struct Services {
+    const Battle::IReadOnlyInGameModeStatus& status;
+    View::IUnitDetail& unitDetail;
+    View::IEnemyDetail& enemyDetail;
+    const Domain::Unit::UseCase::IUnitService& unitService;
+    const Battle::IEnemyCollection& enemyCollection;
+    const Battle::IDeck& deck;
+  };
+
+  UnitDetailPresenter(const Services& services, const View::IAllySummaryDetail& allySummary,
+                      const View::IEnemySummaryDetail& enemySummary, const View::IDeckView& deckView,
+                      const Battle::ISpawnedUnitList& spawnedUnits, IUnitMenuPresenter& unitMenu);
+
+  void Show(Battle::IDeckUnit& deckUnit);
+  void Show(Battle::IAllyUnit& ally);
+  void Show(Battle::IEnemyUnit& enemyUnit);
+  void Show(Battle::IEnemyFort& fort);
 
   /// The hero on the field that came from this deck slot, or null.
   [[nodiscard]] static Battle::IAllyUnit* AllyOf(const Battle::ISpawnedUnitList& spawnedUnits, const Battle::IDeckUnit& deckUnit);
+
+ private:
+  [[nodiscard]] bool IsPaused() const { return Battle::IsPause(use_.status.Mode().Value()); }
+  [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId) const;
+
+  Services use_;
+};
+
+/// Opens a hero's full picture when the battle's detail asks for it.
+class UnitDetailObserver final : public Subscriber {
+ public:
+  UnitDetailObserver(Domain::Unit::UseCase::IUnitVisualDisplayer& displayer, const Unit::View::IUnitDetailObservable& detail);
+};
+
+/// Opens a skill's levels when the battle's detail asks for them.
+class UnitSkillInfoObserver final : public Subscriber {
+ public:
+  UnitSkillInfoObserver(Domain::Unit::UseCase::IUnitSkillInfoDisplayer& displayer,
+                        const Unit::View::IUnitDetailObservable& detail);
+};
+
+/// Opens the special skill at each awakening when the battle's detail asks for it.
+class UnitSpecialSkillInfoObserver final : public Subscriber {
+ public:
+  UnitSpecialSkillInfoObserver(Domain::Unit::UseCase::IUnitArousalInfoDisplayer& displayer,
+                               const Unit::View::IUnitDetailObservable& detail);
 };
 
 }  // namespace Vorlan::Presentation::InGame::Presenter

@@ -55,6 +55,17 @@ void EnemyDetailStatusFields::Show(const Model::Enemy& enemy) {
   attackTypeText_->SetText(std::string(Domain::InGame::Model::GetName(enemy.AttackPowerType)));
 }
 
+void EnemyDetailStatusFields::Show(const Texts& texts) {
+  hpText_->SetText(texts.hp);
+  attackText_->SetText(texts.attack);
+  attackRangeText_->SetText(texts.attackRange);
+  attackSpeedText_->SetText(texts.attackSpeed);
+  moveSpeedText_->SetText(texts.moveSpeed);
+  attackTypeText_->SetText(texts.attackType);
+  physicalDefenseText_->SetText(texts.physicalDefense);
+  energyDefenseText_->SetText(texts.energyDefense);
+}
+
 void EnemyDetail::SetEnemy(const Model::Enemy& enemy) {
   enemyName_->Show(enemy);
   statusFields_->Show(enemy);

@@ -64,7 +64,13 @@ class EnemyFeatures final : public Engine::Component {
 /// An enemy's battle values.
 class EnemyDetailStatusFields final : public Engine::Component {
  public:
+  /// Each value as it is to be read, for an enemy or fort on the field.
+  struct Texts {
+    std::string hp, attack, attackRange, attackSpeed, moveSpeed, attackType, physicalDefense, energyDefense;
+  };
+
   void Show(const Domain::Unit::Model::Enemy& enemy);
+  void Show(const Texts& texts);
 
  private:
   Engine::Ref<Engine::Label> hpText_{this, "hpText"};

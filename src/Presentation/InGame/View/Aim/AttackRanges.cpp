@@ -1,12 +1,86 @@
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 
+#include "Domain/InGame/Model/Combat/BodyArea.h"
+#include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+#include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
+VORLAN_COMPONENT(AllyAttackRange);
+VORLAN_COMPONENT(AllyActiveSkillRange);
+VORLAN_COMPONENT(EnemyAttackRange);
 VORLAN_COMPONENT(DraggableUnitAttackRange);
 
-void DraggableUnitAttackRange::Awake() { attackRange_->SetSortingOrder(Service::InGameLayer::DraggableUnit); }
+using Service::InGameLayer;
+
+namespace {
+
+/// The diameter of a circle for a range given as a radius in pixels.
+float Diameter(const Battle::IUnit& unit) { return 2 * unit.AttackAreaStatus().AffectedAttackArea().Value().Value().UnitNum(); }
+
+bool HasNoReach(Domain::Skill::Model::TargetType type) {
+  using Domain::Skill::Model::TargetType;
+  return type == TargetType::Self || type == TargetType::Block || type == TargetType::BlockRandom;
+}
+
+}  // namespace
+
+Vector3 AttackRangeBase::PositionOf(const Battle::IDamageable* target) {
+  if (!target) return {};
+  const auto position = target->BodyArea().Position();
+  return {position.X(), position.Y(), 0};
+}
+
+void AttackRangeBase::Awake() { attackRange_->SetSortingOrder(InGameLayer::AttackRange); }
+
+void AttackRangeBase::LateUpdate() {
+  const Vector3 position = Position();
+  Object().SetPosition({position.x, position.y, position.z + ZOffsetMultiplier() * InGameLayer::Settings::ZOffset});
+  Object().SetLocalScale(Scale());
+}
+
+void AllyAttackRange::Show(Battle::IAllyUnit* ally) {
+  target_ = ally;
+  Object().SetActive(true);
+}
+
+Vector3 AllyAttackRange::Position() const { return PositionOf(target_); }
+
+float AllyAttackRange::Scale() const { return target_ ? Diameter(*target_) : 0; }
+
+void AllyActiveSkillRange::Show(Battle::IAllyUnit* ally) {
+  subscriptions_.Clear();
+  target_ = ally;
+  const Battle::IActiveSkill* skill = ally ? ally->ActiveSkill() : nullptr;
+  if (!skill) return Object().SetActive(false);
+  skill->Enabled().Subscribe(subscriptions_, [this](bool enabled) { Object().SetActive(enabled); });
+}
+
+void AllyActiveSkillRange::Hide() {
+  subscriptions_.Clear();
+  Object().SetActive(false);
+}
+
+Vector3 AllyActiveSkillRange::Position() const { return PositionOf(target_); }
+
+float AllyActiveSkillRange::Scale() const {
+  const Battle::IActiveSkill* skill = target_ ? target_->ActiveSkill() : nullptr;
+  if (!skill || HasNoReach(skill->TargetingType())) return 0;
+  return TARGET_RANGE_SCALE_FACTOR * skill->TargetRange().UnitNum();
+}
+
+void EnemyAttackRange::Show(Battle::IEnemyUnit* enemy) {
+  target_ = enemy;
+  Object().SetActive(true);
+}
+
+Vector3 EnemyAttackRange::Position() const { return PositionOf(target_); }
+
+float EnemyAttackRange::Scale() const { return target_ ? Diameter(*target_) : 0; }
+
+void DraggableUnitAttackRange::Awake() { attackRange_->SetSortingOrder(InGameLayer::DraggableUnit); }
 
 void DraggableUnitAttackRange::Show(Vector3 position, float scale) {
   Object().SetPosition(position);

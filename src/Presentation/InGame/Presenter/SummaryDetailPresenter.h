@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Presentation/InGame/Presenter/InGameInput.h"
+#include "Presentation/InGame/View/Aim/AttackRanges.h"
+#include "Presentation/InGame/View/Deck/AllyDragManager.h"
+#include "Presentation/InGame/View/Deck/AllyTapSpawnManager.h"
+#include "Presentation/InGame/View/Deck/DeckView.h"
+#include "Presentation/InGame/View/Hud/SummaryDetails.h"
+#include "Presentation/InGame/View/Hud/UnitMenu.h"
+
+namespace Vorlan::Presentation::InGame::Presenter {
+
+/// Shows the summaries and the range circles as the battle goes: the ally summary in the deck bar's place while a hero is being
+/// placed or its menu is open, and the enemy summary of the enemy or fort that the player taps, until the player touches
+/// something else or it leaves the field. One per battle scene.
+class SummaryDetailPresenter final : public Subscriber {
+ public:
+  struct Services {
+    View::IAllySummaryDetail& allySummary;
+    View::IEnemySummaryDetail& enemySummary;
+    View::IDeckView& deckView;
+    View::IAllyAttackRange& allyAttackRange;
+    View::IAllyActiveSkillRange& allyActiveSkillRange;
+    View::IEnemyAttackRange& enemyAttackRange;
+    const View::AllyTapSpawnManager& tapSpawn;
+    const View::AllyDragManager& drag;
+    const View::IUnitMenu& unitMenu;
+    const IInGameInputManager& input;
+    const Battle::IReadOnlyInGameModeStatus& status;
+  };
+
+  explicit SummaryDetailPresenter(const Services& services);
+
+ private:
+  void ShowDeckUnit(const Battle::IDeckUnit* deckUnit);
+  void HideDeckUnit();
+  void OnClick(const Engine::PointerEvent& click);
+  void OnPointerDown(const Engine::PointerEvent& event);
+  void HideEnemy();
+
+  Services use_;
+  Lifetime enemyDespawn_;
+  Lifetime fortDespawn_;
+};
+
+}  // namespace Vorlan::Presentation::InGame::Presenter

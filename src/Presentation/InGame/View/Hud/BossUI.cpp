@@ -1,0 +1,326 @@
+#include "Presentation/InGame/View/Hud/BossUI.h"
+
+#include <algorithm>
+
+#include "Core/FrameLoop.h"
+#include "Domain/InGame/Model/Ailment/Disorder.h"
+#include "Domain/InGame/Model/Ailment/StatusCondition.h"
+#include "Domain/InGame/Model/Effect/BuffDebuff.h"
+#include "Domain/InGame/Model/Effect/EffectVfxNames.h"
+#include "Domain/InGame/Model/Effect/OnHitEffect.h"
+#include "Domain/InGame/Model/Effect/StatusUpDown.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+#include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
+#include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
+#include "Domain/InGame/Model/Status/SkillStatus.h"
+#include "Domain/InGame/Model/Unit/GameHp.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+VORLAN_COMPONENT(BossEnemyHPGauge);
+VORLAN_COMPONENT(BossUnitEffectIcon);
+VORLAN_COMPONENT(BossUnitEffectIcons);
+VORLAN_COMPONENT(BossUI);
+
+void BossEnemyHPGauge::SetBossHp(const Battle::IGameHp& hp, const std::string& bossName) {
+  disposables_.Clear();
+  if (!bossName.empty()) nameTextScroller_->SetText(bossName);
+  hp.OnChanged().Subscribe(disposables_, [this, &hp](const auto&) { Draw(hp); });
+  hp.OnChangedMaxHp().Subscribe(disposables_, [this, &hp](const auto&) { Draw(hp); });
+  Draw(hp);
+}
+
+void BossEnemyHPGauge::Draw(const Battle::IGameHp& hp) {
+  SetRate(*gauge_, hp.Rate());
+  SetRate(*overGauge_, hp.Rate() - 1);
+  gauge_->SetColor(hp.IsPinch() ? BossPinchColor : BossColor);
+}
+
+void BossEnemyHPGauge::SetRate(Engine::Graphic& bar, float rate) const {
+  const float width = std::clamp(rate, 0.0F, 1.0F) * initialSize_->x;
+  Engine::SceneObject& object = bar.Object();
+  object.SetSize({width, initialSize_->y});
+  // Both bars grow from the left edge.
+  object.SetLocalPosition({(initialSize_->x - width) * -0.5F, 0, object.LocalPosition().z});
+}
+
+void BossUnitEffectIcon::Show(const UnitEffectIconKey& key, int count, const std::string& iconPath,
+                              Service::IEffectIconResourceLoader& loader, bool isPositive) {
+  Show(key, iconPath, loader, isPositive);
+  UpdateCount(count);
+}
+
+void BossUnitEffectIcon::Show(const UnitEffectIconKey& key, const std::string& iconPath,
+                              Service::IEffectIconResourceLoader& loader, bool isPositive) {
+  iconKey_ = key;
+  isPositive_ = isPositive;
+  Load(iconPath, loader);
+}
+
+void BossUnitEffectIcon::Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader) {
+  disorder_ = disorder;
+  isPositive_ = false;
+  Load(disorder->EffectVfxNames().IconPath, loader);
+}
+
+void BossUnitEffectIcon::Load(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) {
+  text_->SetText("");
+  // Tied to the icon: one that goes first takes its load with it.
+  Core::Start(GetLifetime(), loader.LoadEffectIconAsync(iconPath, [this](const Engine::SpritePtr& sprite) {
+    if (sprite) icon_->SetSprite(sprite);
+  }));
+  Object().SetActive(true);
+}
+
+void BossUnitEffectIcon::SetAlpha(float alpha) {
+  icon_->SetAlpha(alpha);
+  text_->SetAlpha(alpha);
+}
+
+BossUnitEffectIcon* BossUnitEffectIcons::MakeIcon() {
+  if (!resourceLoader_) return nullptr;
+  return &iconTemplate_->Instantiate<BossUnitEffectIcon>(Object());
+}
+
+void BossUnitEffectIcons::ShowCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, int count,
+                                            bool isPositive) {
+  const auto found = std::ranges::find_if(icons_, [&key](const auto& icon) { return icon && icon->IsSame(key); });
+  if (found != icons_.end()) {
+    if (count != 0) return (*found)->UpdateCount(count);
+    return RemoveIcon(found);
+  }
+  if (count == 0) return;
+  if (BossUnitEffectIcon* icon = MakeIcon()) {
+    icon->Show(key, count, effectVfxNames.IconPath, *resourceLoader_, isPositive);
+    AddIcon(*icon);
+  }
+}
+
+void BossUnitEffectIcons::ShowNonCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames,
+                                               bool isPositive) {
+  if (BossUnitEffectIcon* icon = MakeIcon()) {
+    icon->Show(key, effectVfxNames.IconPath, *resourceLoader_, isPositive);
+    AddIcon(*icon);
+  }
+}
+
+void BossUnitEffectIcons::RemoveNonCountableIcon(const UnitEffectIconKey& key) {
+  const auto found = std::ranges::find_if(icons_, [&key](const auto& icon) { return icon && icon->IsSame(key); });
+  if (found != icons_.end()) RemoveIcon(found);
+}
+
+void BossUnitEffectIcons::ShowDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder) {
+  if (!disorder) return;
+  if (BossUnitEffectIcon* icon = MakeIcon()) {
+    icon->Show(disorder, *resourceLoader_);
+    AddIcon(*icon);
+  }
+}
+
+void BossUnitEffectIcons::RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder) {
+  if (!disorder) return;
+  const auto found = std::ranges::find_if(icons_, [&disorder](const auto& icon) { return icon && icon->IsSame(*disorder); });
+  if (found != icons_.end()) RemoveIcon(found);
+}
+
+void BossUnitEffectIcons::Clear() {
+  for (const auto& icon : icons_) {
+    if (icon) icon->Object().Destroy();
+  }
+  icons_.clear();
+  crossFadeStartIndex_ = 0;
+}
+
+void BossUnitEffectIcons::AddIcon(BossUnitEffectIcon& icon) {
+  icons_.emplace_back(icon);
+  std::ranges::stable_sort(icons_, std::greater<>{}, [](const auto& each) { return each && each->IsPositive(); });
+  AlignmentIcons();
+}
+
+void BossUnitEffectIcons::RemoveIcon(std::vector<Engine::Handle<BossUnitEffectIcon>>::iterator at) {
+  const Engine::Handle<BossUnitEffectIcon> icon = *at;
+  icons_.erase(at);
+  if (icon) icon->Object().Destroy();
+  AlignmentIcons();
+}
+
+int BossUnitEffectIcons::Slot(int index) const {
+  const int displayNum = *displayNum_;
+  if (displayNum == 0) return index + crossFadeStartIndex_;
+  if (displayNum < 0) return 0;
+  return (index + crossFadeStartIndex_) % displayNum;
+}
+
+void BossUnitEffectIcons::AlignmentIcons() {
+  for (int index = 0; index < static_cast<int>(icons_.size()); ++index) {
+    if (const auto& icon = icons_[static_cast<std::size_t>(index)]) {
+      icon->Object().SetLocalPosition({*firstIconPosX_ + *diffIconPosX_ * static_cast<float>(Slot(index)), 0, 0});
+    }
+  }
+}
+
+void BossUnitEffectIcons::RestartCrossFade() {
+  crossFadeIterator_.Dispose();
+  crossFadeStartIndex_ = 0;
+  crossFadeIterator_ = Core::Start(WhileActive(), CrossFadeIconsAlternatelyAsync());
+}
+
+bool BossUnitEffectIcons::ExistsInDisplayIcons() const {
+  return icons_.empty() || std::ranges::any_of(icons_, [](const auto& icon) { return icon && icon->Object().ActiveSelf(); });
+}
+
+Routine BossUnitEffectIcons::CrossFadeIconsAlternatelyAsync() {
+  // A page of no icons would never end; such a row shows one at a time.
+  const auto page = [this] { return std::max(*displayNum_, 1); };
+  const auto inPage = [&page](int index, int start) { return index >= start && index < start + page(); };
+  const auto each = [this](const auto& visit) {
+    // Icons may come and go between frames: the list is read afresh each time.
+    for (int index = 0; index < static_cast<int>(icons_.size()); ++index) {
+      if (const auto& icon = icons_[static_cast<std::size_t>(index)]) visit(*icon, index);
+    }
+  };
+  const auto deltaTime = [] { return FrameLoop::Current().DeltaTime(); };
+  for (;;) {
+    const int start = crossFadeStartIndex_;
+    bool lost = false;
+    for (float elapsed = 0;;) {
+      each([&](BossUnitEffectIcon& icon, int index) {
+        const bool shown = inPage(index, start);
+        icon.SetAlpha(shown ? 1 : 0);
+        icon.SetActive(shown);
+      });
+      co_await NextFrame();
+      if (!ExistsInDisplayIcons()) {
+        lost = true;
+        break;
+      }
+      elapsed += deltaTime();
+      if (elapsed >= HoldSeconds) break;
+    }
+    // A page that removals left past the end of the list starts the paging again from the first.
+    if (lost) {
+      crossFadeStartIndex_ = 0;
+      continue;
+    }
+    const int next = start + page() < static_cast<int>(icons_.size()) ? start + page() : 0;
+    if (next == start) continue;
+    for (float fade = 0; fade < CrossFadeSeconds; fade += deltaTime()) {
+      const float t = fade;
+      each([&](BossUnitEffectIcon& icon, int index) {
+        const bool leaving = inPage(index, start);
+        const bool coming = inPage(index, next);
+        icon.SetAlpha(leaving ? 1 - 2 * t : coming ? 2 * t : 1);
+        icon.SetActive(leaving || coming);
+      });
+      co_await NextFrame();
+    }
+    co_await NextFrame();
+    crossFadeStartIndex_ = ExistsInDisplayIcons() ? next : 0;
+  }
+}
+
+void BossUI::Start() {
+  hpGauge_->Hide();
+  effectIcons_->Hide();
+  if (!spawnedUnitList_) return;
+  const auto& enemies = spawnedUnitList_->GetEnemyList();
+  enemies.ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IEnemyUnit*>& added) {
+    if (added.value && added.value->IsBoss()) OnBossAdded(*added.value);
+  });
+  enemies.ObserveRemove().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IEnemyUnit*>& removed) {
+    if (removed.value && removed.value->IsBoss()) OnBossRemoved(*removed.value);
+  });
+}
+
+void BossUI::OnDestroy() { bossDisposables_.End(); }
+
+void BossUI::OnBossAdded(Battle::IEnemyUnit& boss) {
+  if (currentBoss_) return;
+  currentBoss_ = &boss;
+  hpGauge_->Show();
+  effectIcons_->Show();
+  hpGauge_->SetBossHp(boss.HP(), boss.UnitName());
+  Watch(boss);
+}
+
+void BossUI::OnBossRemoved(const Battle::IEnemyUnit& boss) {
+  if (currentBoss_ != &boss) return;
+  currentBoss_ = nullptr;
+  hpGauge_->Hide();
+  effectIcons_->Hide();
+  // What the boss left behind must not show on the next one.
+  bossDisposables_.Clear();
+  stackableDict_.clear();
+  effectIcons_->Clear();
+}
+
+template <class Effect, class Map>
+void BossUI::Observe(const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map) {
+  effects.ObserveAdd().Subscribe(
+      bossDisposables_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& added) { OnAdded(map(*added.value)); });
+  effects.ObserveRemove().Subscribe(
+      bossDisposables_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& removed) { OnRemoved(map(*removed.value)); });
+}
+
+void BossUI::Watch(Battle::IEnemyUnit& boss) {
+  Observe(boss.UpDownStatus().Effects(), [](const Battle::IStatusUpDown& effect) {
+    return Entry{{.guid = effect.Guid(), .statusUpDownType = static_cast<int>(effect.Type())},
+                 &effect.EffectVfxNames(),
+                 Battle::IsPositive(effect.Type()),
+                 effect.IsStackable(),
+                 false};
+  });
+  Observe(boss.BuffDebuffStatus().BuffDebuffs(), [](const Battle::IBuffDebuff& effect) {
+    return Entry{{.guid = effect.Guid(), .buffDebuffType = static_cast<int>(effect.Type())},
+                 &effect.EffectVfxNames(),
+                 Battle::IsPositive(effect.Type()),
+                 effect.IsStackable(),
+                 effect.IsStackCountable()};
+  });
+  Observe(boss.CriticalTargetingEffectStatus().Effects(), [](const Battle::ICriticalTargetingEffect& effect) {
+    return Entry{{.guid = effect.Guid(), .criticalTargetingType = static_cast<int>(effect.Type())},
+                 &effect.EffectVfxNames(),
+                 true,
+                 false,
+                 false};
+  });
+  Observe(boss.EnchantAttackEffectStatus().Effects(), [](const Battle::IEnchantAttackEffect& effect) {
+    return Entry{{.guid = effect.Guid(), .enchantAttackType = static_cast<int>(effect.Type())},
+                 &effect.EffectVfxNames(),
+                 true,
+                 false,
+                 false};
+  });
+  const auto& disorders = boss.StatusCondition().Disorders();
+  disorders.ObserveAdd().Subscribe(bossDisposables_, [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& added) {
+    effectIcons_->ShowDisorderIcon(added.value);
+  });
+  disorders.ObserveRemove().Subscribe(bossDisposables_,
+                                      [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& removed) {
+                                        effectIcons_->RemoveDisorderIcon(removed.value);
+                                      });
+}
+
+void BossUI::OnAdded(const Entry& entry) {
+  if (!entry.isStackable) return effectIcons_->ShowNonCountableIcon(entry.key, *entry.names, entry.isPositive);
+  stackableDict_[entry.key].push_back(entry.names);
+  ShowCounted(entry);
+}
+
+void BossUI::OnRemoved(const Entry& entry) {
+  if (!entry.isStackable) return effectIcons_->RemoveNonCountableIcon(entry.key);
+  if (const auto found = stackableDict_.find(entry.key); found != stackableDict_.end()) {
+    if (const auto stack = std::ranges::find(found->second, entry.names); stack != found->second.end())
+      found->second.erase(stack);
+  }
+  ShowCounted(entry);
+}
+
+void BossUI::ShowCounted(const Entry& entry) {
+  const auto found = stackableDict_.find(entry.key);
+  const int stacks = found == stackableDict_.end() ? 0 : static_cast<int>(found->second.size());
+  effectIcons_->ShowCountableIcon(entry.key, *entry.names, entry.isStackCountable ? stacks : std::min(stacks, 1),
+                                  entry.isPositive);
+}
+
+}  // namespace Vorlan::Presentation::InGame::View

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App/Behaviours/TextScroller.h"
+#include "Core/Routine.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Engine/Template/Template.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
+#include "Presentation/InGame/Service/StageResourceLoaders.h"
+#include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+/// The wide hit-point bar of the boss on the field, with a second bar for the points above its maximum and the boss's name.
+/// In canvas units; part of the boss panel.
+class BossEnemyHPGauge final : public Engine::Component {
+ public:
+  static constexpr Color BossColor = Color::FromBytes(141, 114, 255);
+  static constexpr Color BossPinchColor = Color::FromBytes(182, 35, 35);
+
+  /// Follows `hp` until the next call. An empty name leaves the label as it is.
+  void SetBossHp(const Battle::IGameHp& hp, const std::string& bossName);
+  void Show() { Object().SetActive(true); }
+  void Hide() { Object().SetActive(false); }
+
+ private:
+  void Draw(const Battle::IGameHp& hp);
+  void SetRate(Engine::Graphic& bar, float rate) const;
+  void OnDestroy() override { disposables_.End(); }
+
+  Engine::Ref<Engine::Graphic> gauge_{this, "gauge"};
+  Engine::Ref<Engine::Graphic> overGauge_{this, "overGauge"};
+  Engine::Ref<App::Behaviours::TextScroller> nameTextScroller_{this, "bossName"};
+  Engine::Field<Vector2> initialSize_{this, "initialSize", {251.46F, 8}};
+  Lifetime disposables_;
+};
+
+/// One icon of the boss panel's row: the picture of an effect or ailment on the boss and how often it is stacked. Its number
+/// is kept but never shown. Made and owned by `BossUnitEffectIcons`.
+class BossUnitEffectIcon final : public Engine::Component {
+ public:
+  void Show(const UnitEffectIconKey& key, int count, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
+            bool isPositive);
+  void Show(const UnitEffectIconKey& key, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
+            bool isPositive);
+  void Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader);
+
+  [[nodiscard]] bool IsSame(const UnitEffectIconKey& key) const { return !disorder_ && iconKey_ == key; }
+  [[nodiscard]] bool IsSame(const Battle::IDisorder& disorder) const { return disorder_.get() == &disorder; }
+  /// No number below 2.
+  void UpdateCount(int count) { text_->SetText(count < 2 ? "" : std::to_string(count)); }
+  [[nodiscard]] const std::string& Count() const { return text_->Text(); }
+
+  [[nodiscard]] bool IsPositive() const { return isPositive_; }
+  [[nodiscard]] float Alpha() const { return icon_->GetColor().a; }
+  /// Fades the picture and its number together.
+  void SetAlpha(float alpha);
+
+ private:
+  void Awake() override { text_->Object().SetActive(false); }
+  void Load(const std::string& iconPath, Service::IEffectIconResourceLoader& loader);
+
+  Engine::Ref<Engine::Image> icon_{this, "icon"};
+  Engine::Ref<Engine::Label> text_{this, "text"};
+  UnitEffectIconKey iconKey_;
+  std::shared_ptr<Battle::IDisorder> disorder_;
+  bool isPositive_ = false;
+};
+
+/// The boss panel's row of icons, favourable ones first. When there are more than a page holds, it shows each page for a while
+/// and cross-fades to the next, on the engine's clock, so that it goes on while the battle is paused. In canvas units.
+class BossUnitEffectIcons final : public Engine::Component {
+ public:
+  static constexpr float HoldSeconds = 1.5F;
+  static constexpr float CrossFadeSeconds = 0.5F;
+
+  void Construct(Service::IEffectIconResourceLoader& resourceLoader) { resourceLoader_ = &resourceLoader; }
+
+  void Show() { Object().SetActive(true); }
+  void Hide() { Object().SetActive(false); }
+  /// Counts the key's icon, adds it, or takes it away at 0.
+  void ShowCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, int count, bool isPositive);
+  /// Always a new icon, even for a key that has one.
+  void ShowNonCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, bool isPositive);
+  void RemoveNonCountableIcon(const UnitEffectIconKey& key);
+  void ShowDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
+  void RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
+  /// Takes every icon away.
+  void Clear();
+
+  void RestartCrossFade();
+  /// True when nothing is to be shown or something is.
+  [[nodiscard]] bool ExistsInDisplayIcons() const;
+  [[nodiscard]] const std::vector<Engine::Handle<BossUnitEffectIcon>>& Icons() const { return icons_; }
+
+ private:
+  BossUnitEffectIcon* MakeIcon();
+  void AddIcon(BossUnitEffectIcon& icon);
+  void RemoveIcon(std::vector<Engine::Handle<BossUnitEffectIcon>>::iterator at);
+  void AlignmentIcons();
+  [[nodiscard]] int Slot(int index) const;
+  Routine CrossFadeIconsAlternatelyAsync();
+
+  void OnEnable() override { RestartCrossFade(); }
+  void OnDisable() override {
+    crossFadeIterator_.Dispose();
+    crossFadeStartIndex_ = 0;
+  }
+
+  Engine::TemplateRef iconTemplate_{this, "iconTemplate"};
+  Engine::Field<float> diffIconPosX_{this, "diffIconPosX", 18.2F};
+  Engine::Field<float> firstIconPosX_{this, "firstIconPosX", -36.4F};
+  Engine::Field<int> displayNum_{this, "displayNum", 4};
+  Service::IEffectIconResourceLoader* resourceLoader_ = nullptr;
+  std::vector<Engine::Handle<BossUnitEffectIcon>> icons_;
+  int crossFadeStartIndex_ = 0;
+  Subscription crossFadeIterator_;
+};
+
+/// The boss panel: the first boss that enters the field gets the bar and the row of its effects, until it leaves. A boss that
+/// enters while another is shown gets no panel. Part of the battle HUD.
+class BossUI final : public Engine::Component {
+ public:
+  void Construct(const Battle::ISpawnedUnitList& spawnedUnitList) { spawnedUnitList_ = &spawnedUnitList; }
+
+  [[nodiscard]] Battle::IEnemyUnit* CurrentBoss() const { return currentBoss_; }
+
+ private:
+  struct Entry {
+    UnitEffectIconKey key;
+    const Battle::EffectVfxNames* names;
+    bool isPositive;
+    bool isStackable;
+    bool isStackCountable;
+  };
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnBossAdded(Battle::IEnemyUnit& boss);
+  void OnBossRemoved(const Battle::IEnemyUnit& boss);
+  void Watch(Battle::IEnemyUnit& boss);
+  template <class Effect, class Map>
+  void Observe(const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map);
+  void OnAdded(const Entry& entry);
+  void OnRemoved(const Entry& entry);
+  void ShowCounted(const Entry& entry);
+
+  Engine::Ref<BossEnemyHPGauge> hpGauge_{this, "hpGauge"};
+  Engine::Ref<BossUnitEffectIcons> effectIcons_{this, "effectIcons"};
+  const Battle::ISpawnedUnitList* spawnedUnitList_ = nullptr;
+  Battle::IEnemyUnit* currentBoss_ = nullptr;
+  /// The subscriptions to the shown boss's effects, which end when it leaves.
+  Lifetime bossDisposables_;
+  std::map<UnitEffectIconKey, std::vector<const Battle::EffectVfxNames*>> stackableDict_;
+};
+
+}  // namespace Vorlan::Presentation::InGame::View
