@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "Core/Format.h"
+#include "Domain/InGame/Model/Skill/ActiveSkill.h"
+#include "Presentation/InGame/FieldFixture.h"
+#include "Presentation/InGame/Service/StageResourceLoaders.h"
+#include "Presentation/InGame/View/Aim/AttackRanges.h"
+#include "Presentation/InGame/View/Hud/BossUI.h"
+#include "Presentation/InGame/View/Hud/HpGaugeUI.h"
+#include "Presentation/InGame/View/Hud/SummaryDetails.h"
+#include "Support/Logs.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using namespace Presentation::InGame::View;
+
+TEST(StatusColor, ColoursThePresentValueByComparingBothAsTheyAreShown) {
+  struct Case {
+    const char* before;
+    const char* after;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"1", "0.75", StatusColor::NEGATIVE_COLOR_FORMAT},  // Slowed: not 75, which would read as a buff.
+      {"0.6", "0.9", StatusColor::POSITIVE_COLOR_FORMAT},
+      {"1,200", "1,440", StatusColor::POSITIVE_COLOR_FORMAT},
+      {"1,000", "999", StatusColor::NEGATIVE_COLOR_FORMAT},
+      {"480", "480", StatusColor::BASE_COLOR_FORMAT},  // A buff too small to show is no buff.
+      {"-", "-", StatusColor::BASE_COLOR_FORMAT},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(StatusColor::UpdateStatusColor(each.before, each.after), Format(each.format, each.after))
+        << each.before << " " << each.after;
+  }
+}
+
+using SummaryHpGauge = FieldFixture;
+
+TEST_F(SummaryHpGauge, FollowsOneUnitAtATimeAndAFullBarFollowsNone) {
+  auto& gauge = Build<HpGaugeUI>(R"(
+    <Object component="HpGaugeUI">
+      <Image id="gauge" name="Gauge"/><Image id="overGauge" name="Over"/><Label id="currentHp" name="Current"/><Label id="maxHp"/>
+    </Object>)");
+  const auto& bar = gauge.Object().Find("Gauge")->Require<Engine::Image>();
+  const auto& over = gauge.Object().Find("Over")->Require<Engine::Image>();
+  const auto* current = &gauge.Object().Find("Current")->Require<Engine::Label>();
+  GameHp first(HP(1000));
+  GameHp second(HP(500));
+  gauge.SetHp(first, true);
+  first.Damage(Damage(850));
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 0.15F);
+  EXPECT_EQ(bar.GetColor(), HpGaugeUI::AllyPinchColor);
+  EXPECT_EQ(current->Text(), "150");
+
+  gauge.SetHp(second, false);
+  second.SetMaxHP(HP(400));
+  EXPECT_EQ(bar.GetColor(), HpGaugeUI::EnemyColor);
+  EXPECT_FLOAT_EQ(over.Object().LocalScale().x, 0.25F);
+  first.Damage(Damage(100));  // No longer followed.
+  EXPECT_EQ(current->Text(), "500");
+
+  gauge.SetFull("1,400", true);
+  second.Damage(Damage(100));
+  EXPECT_EQ(std::pair(bar.FillAmount(), over.Object().LocalScale().x), std::pair(1.0F, 0.0F));
+  EXPECT_EQ(bar.GetColor(), HpGaugeUI::AllyColor);
+  EXPECT_EQ(current->Text(), "1,400");
+}
+
+class RangeViews : public FieldFixture {
+ protected:
+  template <class View>
+  View& Circle(const char* component) {
+    return Build<View>(
+        Format(R"(<Object component="{0}" attackRange="@c" active="false"><SpriteRenderer id="c"/></Object>)", component));
+  }
+};
+
+TEST_F(RangeViews, AnAllysCircleIsTwiceItsRangeAcrossAndNearerTheCameraByItsSize) {
+  auto& range = Circle<AllyAttackRange>("AllyAttackRange");
+  IAllyUnit& ally = AddAlly({.AttackRange = 150}, {2, 1});
+  range.Show(&ally);
+  loop.Step();
+  EXPECT_FLOAT_EQ(range.Object().LocalScale().x, 3.0F);
+  EXPECT_FLOAT_EQ(range.Object().Position().z, -3.0F);
+  EXPECT_EQ(std::pair(range.Object().Position().x, range.Object().Position().y), std::pair(2.0F, 1.0F));
+  range.Hide();
+  EXPECT_FALSE(range.Object().ActiveSelf());
+}
+
+TEST_F(RangeViews, TheActiveSkillsCircleShowsOnlyWhileTheSkillIsReadyAndNoneForOneThatActsOnItsUser) {
+  using Domain::Skill::Model::TargetType;
+  skills.Active[0] = {.Range = Pixel(500), .TargetType = TargetType::InRange};
+  skills.Active[1] = {.Range = Pixel(500), .TargetType = TargetType::Self};
+  IAllyUnit& ranged = AddAlly();
+  IAllyUnit& self = AddAlly();
+  auto& range = Circle<AllyActiveSkillRange>("AllyActiveSkillRange");
+  range.Show(&ranged);
+  EXPECT_FALSE(range.Object().ActiveSelf());  // Not ready before its first check.
+  ranged.ActiveSkill()->UpdateEnabled();
+  EXPECT_TRUE(range.Object().ActiveSelf());
+  loop.Step();
+  EXPECT_FLOAT_EQ(range.Object().LocalScale().x, 1.0F);
+
+  range.Show(&self);
+  self.ActiveSkill()->UpdateEnabled();
+  loop.Step();
+  EXPECT_FLOAT_EQ(range.Object().LocalScale().x, 0.0F);
+  range.Hide();
+  ranged.ActiveSkill()->Start();  // The skill shown before no longer drives the view.
+  ranged.ActiveSkill()->UpdateEnabled();
+  EXPECT_FALSE(range.Object().ActiveSelf());
+}
+
+TEST_F(RangeViews, AnEnemysCircleFollowsItAndGrowsWithARangeBuff) {
+  auto& range = Circle<EnemyAttackRange>("EnemyAttackRange");
+  IEnemyUnit& enemy = AddEnemy({.AttackRange = 100}, {3, 0});
+  range.Show(&enemy);
+  loop.Step();
+  EXPECT_FLOAT_EQ(range.Object().LocalScale().x, 2.0F);
+  EXPECT_FLOAT_EQ(range.Object().Position().z, 0.0F);
+  Give(enemy, StatusUpDownType::AttackAreaUp, 5000);
+  loop.Step();
+  EXPECT_GT(range.Object().LocalScale().x, 2.0F);
+}
+
+/// The boss panel over real enemies, with pictures that never come.
+class BossPanel : public FieldFixture {
+ protected:
+  BossPanel() {
+    AllowErrorLog("No Vorlan::Engine::ContentSystem");
+    loop.Step();
+  }
+
+  [[nodiscard]] bool Shown() const { return gauge.ActiveSelf() && row.Object().ActiveSelf(); }
+
+  Presentation::InGame::Service::ResourceLoader resources;
+  Presentation::InGame::Service::EffectIconResourceLoader iconLoader{resources};
+  bool bound = (container.BindInstance<ISpawnedUnitList>(units),
+                container.BindInstance<Presentation::InGame::Service::EffectIconResourceLoader>(iconLoader), true);
+  BossUI& panel = Build<BossUI>(R"(
+    <Object component="BossUI">
+      <Object id="hpGauge" name="Gauge" component="BossEnemyHPGauge">
+        <Image id="gauge" name="Bar"/><Image id="overGauge" name="Over"/>
+        <Object id="bossName" component="TextScroller"><Label id="label" name="Name" text="BOSS"/></Object>
+      </Object>
+      <Object id="effectIcons" name="Row" component="BossUnitEffectIcons">
+        <Template id="iconTemplate"><Object component="BossUnitEffectIcon"><Image id="icon"/><Label id="text"/></Object></Template>
+      </Object>
+    </Object>)");
+  const Engine::SceneObject& gauge = *panel.Object().Find("Gauge");
+  const BossUnitEffectIcons& row = panel.Object().Find("Row")->Require<BossUnitEffectIcons>();
+};
+
+TEST_F(BossPanel, ShowsTheFirstBossAloneUntilItLeavesWithItsBarOverItsMaximum) {
+  AddEnemy();
+  loop.Step();
+  EXPECT_FALSE(Shown());
+  IEnemyUnit& boss = AddEnemy({.IsBoss = true});
+  IEnemyUnit& second = AddEnemy({.IsBoss = true});
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(panel.CurrentBoss(), &boss);
+  boss.HP().SetMaxHP(HP(1000 / 1.3F));
+  EXPECT_NEAR(gauge.Find("Over")->SizeDelta().x, 75.438F, 0.01F);
+  EXPECT_FLOAT_EQ(gauge.Find("Bar")->SizeDelta().x, 251.46F);
+  EXPECT_EQ(gauge.Find("Name")->Require<Engine::Label>().Text(), "Foe");
+
+  boss.Kill();
+  loop.Step();
+  EXPECT_FALSE(Shown());  // Although the second boss is still on the field.
+  second.Kill();
+  AddEnemy({.IsBoss = true});
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(BossPanel, KeepsOneIconForAStackUntilItsLastCopyGoesAndClearsAllThatALeavingBossHad) {
+  IEnemyUnit& boss = AddEnemy({.IsBoss = true});
+  const auto up = Give(boss, StatusUpDownType::AttackUp, 1000);
+  boss.AddStatusEffect(*up);
+  Give(boss, StatusUpDownType::DefenseDown, 1000);
+  ASSERT_EQ(row.Icons().size(), 2U);
+  EXPECT_TRUE(row.Icons().front()->IsPositive());
+  boss.RemoveStatusEffect(*up);
+  EXPECT_EQ(row.Icons().size(), 2U);
+  boss.RemoveStatusEffect(*up);
+  EXPECT_EQ(row.Icons().size(), 1U);
+
+  // The next boss starts with a clean row, and the one that left no longer touches it.
+  boss.Kill();
+  loop.Step();
+  IEnemyUnit& next = AddEnemy({.IsBoss = true});
+  EXPECT_TRUE(row.Icons().empty());
+  boss.AddStatusEffect(*up);
+  EXPECT_TRUE(row.Icons().empty());
+  Give(next, StatusUpDownType::AttackUp, 1000);
+  EXPECT_EQ(row.Icons().size(), 1U);
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
