@@ -6,7 +6,6 @@
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Hud/BossUI.h"
-#include "Presentation/InGame/View/Hud/HpGaugeUI.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Support/Logs.h"
 
@@ -33,38 +32,6 @@ TEST(StatusColor, ColoursThePresentValueByComparingBothAsTheyAreShown) {
     EXPECT_EQ(StatusColor::UpdateStatusColor(each.before, each.after), Format(each.format, each.after))
         << each.before << " " << each.after;
   }
-}
-
-using SummaryHpGauge = FieldFixture;
-
-TEST_F(SummaryHpGauge, FollowsOneUnitAtATimeAndAFullBarFollowsNone) {
-  auto& gauge = Build<HpGaugeUI>(R"(
-    <Object component="HpGaugeUI">
-      <Image id="gauge" name="Gauge"/><Image id="overGauge" name="Over"/><Label id="currentHp" name="Current"/><Label id="maxHp"/>
-    </Object>)");
-  const auto& bar = gauge.Object().Find("Gauge")->Require<Engine::Image>();
-  const auto& over = gauge.Object().Find("Over")->Require<Engine::Image>();
-  const auto* current = &gauge.Object().Find("Current")->Require<Engine::Label>();
-  GameHp first(HP(1000));
-  GameHp second(HP(500));
-  gauge.SetHp(first, true);
-  first.Damage(Damage(850));
-  EXPECT_FLOAT_EQ(bar.FillAmount(), 0.15F);
-  EXPECT_EQ(bar.GetColor(), HpGaugeUI::AllyPinchColor);
-  EXPECT_EQ(current->Text(), "150");
-
-  gauge.SetHp(second, false);
-  second.SetMaxHP(HP(400));
-  EXPECT_EQ(bar.GetColor(), HpGaugeUI::EnemyColor);
-  EXPECT_FLOAT_EQ(over.Object().LocalScale().x, 0.25F);
-  first.Damage(Damage(100));  // No longer followed.
-  EXPECT_EQ(current->Text(), "500");
-
-  gauge.SetFull("1,400", true);
-  second.Damage(Damage(100));
-  EXPECT_EQ(std::pair(bar.FillAmount(), over.Object().LocalScale().x), std::pair(1.0F, 0.0F));
-  EXPECT_EQ(bar.GetColor(), HpGaugeUI::AllyColor);
-  EXPECT_EQ(current->Text(), "1,400");
 }
 
 class RangeViews : public FieldFixture {
@@ -142,7 +109,7 @@ class BossPanel : public FieldFixture {
     <Object component="BossUI">
       <Object id="hpGauge" name="Gauge" component="BossEnemyHPGauge">
         <Image id="gauge" name="Bar"/><Image id="overGauge" name="Over"/>
-        <Object id="bossName" component="TextScroller"><Label id="label" name="Name" text="BOSS"/></Object>
+        <Object id="bossName" name="Scroller" component="TextScroller"><Label id="label" name="Name" text="BOSS"/></Object>
       </Object>
       <Object id="effectIcons" name="Row" component="BossUnitEffectIcons">
         <Template id="iconTemplate"><Object component="BossUnitEffectIcon"><Image id="icon"/><Label id="text"/></Object></Template>
@@ -163,7 +130,7 @@ TEST_F(BossPanel, ShowsTheFirstBossAloneUntilItLeavesWithItsBarOverItsMaximum) {
   boss.HP().SetMaxHP(HP(1000 / 1.3F));
   EXPECT_NEAR(gauge.Find("Over")->SizeDelta().x, 75.438F, 0.01F);
   EXPECT_FLOAT_EQ(gauge.Find("Bar")->SizeDelta().x, 251.46F);
-  EXPECT_EQ(gauge.Find("Name")->Require<Engine::Label>().Text(), "Foe");
+  EXPECT_EQ(gauge.Find("Scroller/Name")->Require<Engine::Label>().Text(), "Foe");
 
   boss.Kill();
   loop.Step();
@@ -173,17 +140,16 @@ TEST_F(BossPanel, ShowsTheFirstBossAloneUntilItLeavesWithItsBarOverItsMaximum) {
   EXPECT_TRUE(Shown());
 }
 
-TEST_F(BossPanel, KeepsOneIconForAStackUntilItsLastCopyGoesAndClearsAllThatALeavingBossHad) {
+TEST_F(BossPanel, KeepsOneIconForAStackAndClearsAllThatALeavingBossHad) {
   IEnemyUnit& boss = AddEnemy({.IsBoss = true});
   const auto up = Give(boss, StatusUpDownType::AttackUp, 1000);
   boss.AddStatusEffect(*up);
   Give(boss, StatusUpDownType::DefenseDown, 1000);
-  ASSERT_EQ(row.Icons().size(), 2U);
+  ASSERT_EQ(row.Icons().size(), 2U);  // One for both copies of the raise.
   EXPECT_TRUE(row.Icons().front()->IsPositive());
-  boss.RemoveStatusEffect(*up);
-  EXPECT_EQ(row.Icons().size(), 2U);
-  boss.RemoveStatusEffect(*up);
-  EXPECT_EQ(row.Icons().size(), 1U);
+  boss.RemoveStatusEffect(*up);  // Every copy at once.
+  ASSERT_EQ(row.Icons().size(), 1U);
+  EXPECT_FALSE(row.Icons().front()->IsPositive());
 
   // The next boss starts with a clean row, and the one that left no longer touches it.
   boss.Kill();

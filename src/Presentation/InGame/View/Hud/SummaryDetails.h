@@ -10,7 +10,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
-#include "Presentation/InGame/View/Hud/HpGaugeUI.h"
+#include "Presentation/InGame/View/Hud/BattleHud.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
