@@ -8,6 +8,7 @@ VORLAN_COMPONENT(SubSkillMixedTop);
 VORLAN_COMPONENT(RaritySelectButton);
 VORLAN_COMPONENT(RaritySelect);
 VORLAN_COMPONENT(SubSkillPanel);
+VORLAN_COMPONENT(SubSkillCountButton);
 VORLAN_COMPONENT(SubSkillList);
 VORLAN_COMPONENT(ModalSubSkillMixConfirm);
 VORLAN_COMPONENT(ModalSubSkillMixResult);
@@ -22,14 +23,6 @@ constexpr Color SomeColor{1, 235.0F / 255, 4.0F / 255, 1};
 void WriteCount(Engine::Label& label, int count) {
   label.SetText(std::to_string(count));
   label.SetColor(count == 0 ? NoneColor : SomeColor);
-}
-
-/// Taps, and the repeats of a held button while it still answers.
-Stream<> Presses(Engine::Button& button) {
-  Stream<> taps = button.OnClick();
-  auto* held = button.Object().GetComponent<App::Behaviours::LongPressButton>();
-  if (!held) return taps;
-  return Stream<>::Merge({taps, held->OnLongPress().Where([&button] { return button.Interactable(); })});
 }
 
 }  // namespace
@@ -49,9 +42,16 @@ void RaritySelect::ChangeRarity(GadgetSubSkillRank rarity) {
   for (RaritySelectButton& button : rarityButtons_) button.Object().SetActive(button.Rank() != rarity);
 }
 
+Stream<> SubSkillCountButton::OnClickButton() const {
+  Engine::Button& button = Button();
+  auto* held = Object().GetComponent<App::Behaviours::LongPressButton>();
+  if (!held) return button.OnClick();
+  return Stream<>::Merge({button.OnClick(), held->OnLongPress().Where([&button] { return button.Interactable(); })});
+}
+
 void SubSkillPanel::Awake() {
-  Presses(*addButton_).Subscribe(lifetime_, [this] { added_.OnNext(data_); });
-  Presses(*removeButton_).Subscribe(lifetime_, [this] { removed_.OnNext(data_); });
+  addButton_->OnClickButton().Subscribe(lifetime_, [this] { added_.OnNext(data_); });
+  removeButton_->OnClickButton().Subscribe(lifetime_, [this] { removed_.OnNext(data_); });
 }
 
 void SubSkillPanel::Show(const GadgetSubSkillPtr& subSkill) {
@@ -106,12 +106,12 @@ void SubSkillList::SetPanelSelectedCount(const Model::SubSkillCounts& counts, bo
   }
 }
 
-void ModalSubSkillMixResult::OnInitialize(Model::ModalSubSkillMixResultParameters& parameters) {
+void ModalSubSkillMixResult::SetMixedSubSkills(const std::vector<GadgetSubSkillPtr>& subSkills) {
   for (Engine::SceneObject& panel : panels_) panel.SetActive(false);
   for (std::size_t item = 0; item < subSkillItems_.size(); ++item) {
-    const bool has = item < parameters.ResultSubSkills.size();
+    const bool has = item < subSkills.size();
     subSkillItems_[item].Object().SetActive(has);
-    if (has) subSkillItems_[item].SetSubSkill(parameters.ResultSubSkills[item]);
+    if (has) subSkillItems_[item].SetSubSkill(subSkills[item]);
     // Each panel holds two rows.
     if (has && item / 2 < panels_.size()) panels_[item / 2].SetActive(true);
   }

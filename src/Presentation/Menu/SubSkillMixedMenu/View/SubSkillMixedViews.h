@@ -76,6 +76,16 @@ using IRaritySelectRenderer = RaritySelect;
 using IRaritySelectObservable = RaritySelect;
 
 /// A sub-skill with its count and its plus and minus buttons, which repeat while held.
+/// A plus or minus button of a sub-skill's count: a tap, and each repeat while it is held and still answers.
+class SubSkillCountButton final : public Engine::Component {
+ public:
+  [[nodiscard]] Stream<> OnClickButton() const;
+  void SetInteractable(bool isInteractable) { Button().SetInteractable(isInteractable); }
+
+ private:
+  [[nodiscard]] Engine::Button& Button() const { return Object().Require<Engine::Button>(); }
+};
+
 class SubSkillPanel final : public Engine::Component {
  public:
   [[nodiscard]] const GadgetSubSkillPtr& Data() const { return data_; }
@@ -88,8 +98,8 @@ class SubSkillPanel final : public Engine::Component {
   void Awake() override;
 
   Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> subSkillView_{this, "subSkillView"};
-  Engine::Ref<Engine::Button> addButton_{this, "addButton"};
-  Engine::Ref<Engine::Button> removeButton_{this, "removeButton"};
+  Engine::Ref<SubSkillCountButton> addButton_{this, "addButton"};
+  Engine::Ref<SubSkillCountButton> removeButton_{this, "removeButton"};
   Engine::Ref<Engine::Label> countText_{this, "countText"};
   GadgetSubSkillPtr data_;
   Subject<GadgetSubSkillPtr> added_;
@@ -132,14 +142,28 @@ class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::Modal
 using IModalSubSkillMixConfirmRenderer = ModalSubSkillMixConfirm;
 
 /// What a mix drew, two sub-skills to a panel.
-class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalSubSkillMixResultParameters> {
+class IModalSubSkillMixResultRenderer {
+ public:
+  virtual void SetMixedSubSkills(const std::vector<GadgetSubSkillPtr>& subSkills) = 0;
+
+ protected:
+  ~IModalSubSkillMixResultRenderer() = default;
+};
+
+/// What a mix drew, two sub-skills to a panel; those beyond the last panel are not shown.
+class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalSubSkillMixResultParameters>,
+                                     public IModalSubSkillMixResultRenderer {
+ public:
+  void SetMixedSubSkills(const std::vector<GadgetSubSkillPtr>& subSkills) override;
+
  private:
-  void OnInitialize(Model::ModalSubSkillMixResultParameters& parameters) override;
+  void OnInitialize(Model::ModalSubSkillMixResultParameters& parameters) override {
+    SetMixedSubSkills(parameters.ResultSubSkills);
+  }
 
   Engine::RefList<Engine::SceneObject> panels_{this, "panels"};
   Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
 };
-using IModalSubSkillMixResultRenderer = ModalSubSkillMixResult;
 
 class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::ModalSubSkillMixShortageParameters> {
  private:
