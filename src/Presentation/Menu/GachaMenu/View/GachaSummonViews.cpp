@@ -8,6 +8,8 @@
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/CanvasHosts.h"
+#include "Engine/Animation/ParticleSystem.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
 
@@ -16,6 +18,7 @@ VORLAN_COMPONENT(EmissaryAnimationSound);
 VORLAN_COMPONENT(GachaEmissary);
 VORLAN_COMPONENT(GachaEmissaryCreator);
 VORLAN_COMPONENT(UnitAcquireCloseUp);
+VORLAN_COMPONENT(AutoCanvasParticlePlayer);
 VORLAN_COMPONENT(GachaResultItem);
 VORLAN_COMPONENT(GachaResultButtons);
 VORLAN_COMPONENT(GachaResult);
@@ -219,6 +222,11 @@ void GachaEmissaryCreator::Hide() {
   skipButton_->Object().SetActive(false);
   if (auto* emissary = gachaEmissary_.Get()) emissary->Object().Destroy();
   gachaEmissary_ = nullptr;
+}
+
+void AutoCanvasParticlePlayer::Start() {
+  if (!Object().GetComponent<Engine::UiParticle>()) return;
+  for (Engine::ParticleSystem* particles : Object().GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
 }
 
 void UnitAcquireCloseUp::Awake() {

@@ -141,6 +141,12 @@ class GachaEmissaryCreator final : public Engine::Component {
   Subject<> opened_;
 };
 
+/// Starts the canvas particle effect of its object as soon as the object is made, as the summon's and the results' effects are.
+class AutoCanvasParticlePlayer final : public Engine::Component {
+ private:
+  void Start() override;
+};
+
 /// The full-screen close-up of a hero that a roll brought: new ones and those of the top rarity.
 class UnitAcquireCloseUp final : public Engine::Component {
  public:
