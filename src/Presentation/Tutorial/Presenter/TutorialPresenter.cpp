@@ -2,7 +2,7 @@
 
 #include "App/TutorialSystem/Cutout.h"
 #include "App/TutorialSystem/TutorialInputModule.h"
-#include "Engine/Input/EventTrigger.h"
+#include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -78,7 +78,8 @@ void TutorialPresenter::Play(const TutorialPtr& step) {
       if (const auto live = weak.lock()) live->Close();
     });
     highlight->marker = &button->Object().AddComponent<App::TutorialSystem::TutorialInputModuleIgnore>();
-  } else if (target->GetComponent<Engine::EventTrigger>()) {
+  } else if (target->GetComponent<Engine::IPointerHandler>()) {
+    // A control that takes its presses itself, such as an event trigger or a draggable icon, answers as it is.
     highlight->marker = &target->AddComponent<App::TutorialSystem::TutorialInputModuleIgnore>();
   }
 

@@ -45,7 +45,7 @@ Wait QuestCell(std::string cell, float limit = 1.0F);
 Wait CostRise(int rise, std::string target);
 /// A placement marker of `position` has shown, on an earlier poll. With `pauses`, markers are not looked at while paused.
 Wait PlacementMarker(std::string position, bool pauses);
-/// The deck bar has moved down from its place, as it does while an icon is dragged.
+/// A hero is being dragged from the deck.
 Wait DeckLowered();
 /// The object has been there for two polls more.
 Wait Settled(std::string path);
