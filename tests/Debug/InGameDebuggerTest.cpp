@@ -64,5 +64,34 @@ TEST(FpsChanger, GoesToThirtyFromAnyRateButThirty) {
   }
 }
 
+using DisorderPanel = Testing::EngineTest;
+
+TEST_F(DisorderPanel, CyclesTheAmountAndTheAilmentToAddAndAddsNothingWithNoUnitShown) {
+  auto& panel = Build<DebugSummaryDetailDisorderView>(R"(
+      <Column component="DebugSummaryDetailDisorderView">
+        <Toggle id="toggle" name="Toggle"/>
+        <Object id="view" name="View"><Label id="disorderText" name="DisorderText"/></Object>
+        <Object id="affectButtonsView" name="Buttons"><Label id="affectOnsetPointText" name="PointText"/>
+          <Button id="typeButton"/><Button id="valueButton"/><Button id="affectButton"/></Object>
+      </Column>)");
+  Step();
+  std::vector<int> values;
+  for (int press = 0; press < 10; ++press) {
+    panel.NextAffectOnsetValue();
+    values.push_back(panel.AffectOnsetValue());
+  }
+  EXPECT_EQ(values, (std::vector{2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 1000}));
+  EXPECT_EQ(panel.AffectOnsetType(), Domain::InGame::Model::DisorderType::Stun);
+  for (int press = 0; press < 7; ++press) panel.NextAffectOnsetType();
+  EXPECT_EQ(panel.AffectOnsetType(), Domain::InGame::Model::DisorderType::Laceration);
+  panel.NextAffectOnsetType();
+  EXPECT_EQ(panel.AffectOnsetType(), Domain::InGame::Model::DisorderType::Stun);
+  EXPECT_EQ(panel.Object().Find("Buttons/PointText")->Require<Engine::Label>().Text(), "スタン\n1,000付与");
+
+  panel.Affect();
+  Step();
+  EXPECT_EQ(panel.Object().Find("View/DisorderText")->Require<Engine::Label>().Text(), "");
+}
+
 }  // namespace
 }  // namespace Vorlan::Debug::InGame::Debugger

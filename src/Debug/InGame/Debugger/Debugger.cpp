@@ -4,8 +4,12 @@
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
+#include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
+#include "Domain/InGame/Model/Enemy/EnemyFort.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/Skill/Model/EffectPhrases.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Stage.h"
@@ -20,6 +24,7 @@ VORLAN_COMPONENT(EnemyDestroyWithoutFortButton);
 VORLAN_COMPONENT(FpsChangerButton);
 VORLAN_COMPONENT(ReloadSceneButton);
 VORLAN_COMPONENT(TimeScaleSlider);
+VORLAN_COMPONENT(DebugSummaryDetailDisorderView);
 
 /// Offers the battle's development aids to the overlay's tools.
 class InGameDebugInstaller final : public App::Context::Installer {
@@ -162,6 +167,108 @@ void TimeScaleSlider::Awake() {
 void TimeScaleSlider::Apply(float value) {
   FrameLoop::Current().SetTimeScale(value);
   text_->SetText(Format("Time Scale : {0:F2}", value));
+}
+
+namespace {
+
+std::string AilmentName(Domain::InGame::Model::DisorderType type) {
+  return Domain::Skill::Model::EffectPhrases::GetAilmentName(static_cast<Domain::Skill::Model::EffectType>(ToNumber(type)));
+}
+
+}  // namespace
+
+void DebugSummaryDetailDisorderView::Construct(const Presentation::InGame::View::IAllySummaryDetail& allySummary,
+                                               const Presentation::InGame::View::IEnemySummaryDetail& enemySummary,
+                                               const Domain::InGame::Model::IDeck& deck,
+                                               Domain::InGame::Model::OnsetPointCollections& onsetPoints) {
+  deck_ = &deck;
+  onsetPointCollections_ = &onsetPoints;
+  allySummary.OnShowAllyUnit().Subscribe(lifetime_, [this](const Domain::InGame::Model::IAllyUnit* ally) {
+    Reset();
+    if (!ally) return;
+    allyUnit_ = ally;
+    const Domain::InGame::Model::IDeckUnit* entry = deck_->Get(ally->Index());
+    Remember(*ally, entry ? entry->UnitName() : "");
+  });
+  enemySummary.OnShowEnemyUnit().Subscribe(lifetime_, [this](const Domain::InGame::Model::IEnemyUnit* enemy) {
+    Reset();
+    if (!enemy) return;
+    enemyUnit_ = enemy;
+    Remember(*enemy, enemy->UnitName());
+  });
+  enemySummary.OnShowEnemyFort().Subscribe(lifetime_, [this](const Domain::InGame::Model::IEnemyFort* fort) {
+    Reset();
+    if (!fort) return;
+    enemyFort_ = fort;
+    Remember(*fort, fort->UnitName());
+  });
+  allySummary.OnHide().Subscribe(lifetime_, [this] { Reset(); });
+  enemySummary.OnHide().Subscribe(lifetime_, [this] { Reset(); });
+}
+
+void DebugSummaryDetailDisorderView::Start() {
+  disorderTypes_.clear();
+  for (const auto type : EnumValues<Domain::InGame::Model::DisorderType>()) {
+    if (type != Domain::InGame::Model::DisorderType::None) disorderTypes_.push_back(type);
+  }
+  toggle_->OnValueChanged().Subscribe(lifetime_, [this](bool isOn) { ShowView(isOn); });
+  ShowView(toggle_->IsOn());
+  valueButton_->OnClick().Subscribe(lifetime_, [this] { NextAffectOnsetValue(); });
+  typeButton_->OnClick().Subscribe(lifetime_, [this] { NextAffectOnsetType(); });
+  affectButton_->OnClick().Subscribe(lifetime_, [this] { Affect(); });
+  DrawAffectOnsetPoint();
+  Reset();
+}
+
+void DebugSummaryDetailDisorderView::ShowView(bool isOn) {
+  view_->SetActive(isOn);
+  affectButtonsView_->SetActive(isOn);
+}
+
+void DebugSummaryDetailDisorderView::Reset() {
+  allyUnit_ = nullptr;
+  enemyUnit_ = nullptr;
+  enemyFort_ = nullptr;
+  uniqueIndex_.reset();
+  unitName_.clear();
+  disorderText_->SetText("");
+}
+
+void DebugSummaryDetailDisorderView::Remember(const Domain::InGame::Model::ISkillEffectable& unit, std::string name) {
+  uniqueIndex_ = unit.UnitIndex();
+  unitName_ = std::move(name);
+}
+
+void DebugSummaryDetailDisorderView::Update() {
+  if (!toggle_->IsOn() || !view_->ActiveSelf() || !uniqueIndex_ || !onsetPointCollections_) return;
+  std::string text = Format(DisorderTextFormat, unitName_, uniqueIndex_->Value());
+  for (const auto type : disorderTypes_) {
+    const int points = onsetPointCollections_->GetDisorderOnsetPoint(*uniqueIndex_, type);
+    text += Format("{0} : {1}/10,000\n", AilmentName(type), FormatNumber(points, "N0"));
+  }
+  disorderText_->SetText(std::move(text));
+  affectButtonsView_->SetActive(true);
+}
+
+void DebugSummaryDetailDisorderView::NextAffectOnsetValue() {
+  affectOnsetValue_ =
+      affectOnsetValue_ + AffectOnsetStep > AffectOnsetMax ? AffectOnsetStep : affectOnsetValue_ + AffectOnsetStep;
+  DrawAffectOnsetPoint();
+}
+
+void DebugSummaryDetailDisorderView::NextAffectOnsetType() {
+  if (!disorderTypes_.empty()) affectOnsetTypeIndex_ = (affectOnsetTypeIndex_ + 1) % disorderTypes_.size();
+  DrawAffectOnsetPoint();
+}
+
+void DebugSummaryDetailDisorderView::DrawAffectOnsetPoint() {
+  if (disorderTypes_.empty()) return;
+  affectOnsetPointText_->SetText(Format("{0}\n{1}付与", AilmentName(AffectOnsetType()), FormatNumber(affectOnsetValue_, "N0")));
+}
+
+void DebugSummaryDetailDisorderView::Affect() {
+  if (!uniqueIndex_ || !onsetPointCollections_ || disorderTypes_.empty()) return;
+  onsetPointCollections_->Add(AffectOnsetType(), *uniqueIndex_, Domain::InGame::Model::DisorderOnsetPoint(affectOnsetValue_));
 }
 
 }  // namespace Vorlan::Debug::InGame::Debugger

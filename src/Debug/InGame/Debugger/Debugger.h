@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "App/SceneManager/ContainerSceneManager.h"
+#include "Domain/InGame/Model/Ailment/OnsetPointCollections.h"
 #include "Domain/InGame/UseCase/Debug/EnemyCheats.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Engine/Scene/Component.h"
@@ -10,6 +11,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Slider.h"
+#include "Presentation/InGame/View/Hud/SummaryDetails.h"
 
 /// The battle's development overlay: tools that inspect and shortcut a battle. Only a development build that was started in a
 /// development scene lays it over its battles, so a player never meets it.
@@ -147,6 +149,55 @@ class TimeScaleSlider final : public Engine::Component {
   Engine::Ref<Engine::Slider> slider_{this, "slider"};
   Engine::Ref<Engine::Label> text_{this, "text"};
   Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};
+};
+
+/// The ailment onset points of the unit in a summary panel, in ten-thousandths, and a way to add to them: a chosen amount of a
+/// chosen ailment. It follows whichever summary shows a unit last.
+class DebugSummaryDetailDisorderView final : public Engine::Component {
+ public:
+  static constexpr int AffectOnsetStep = 1000;
+  static constexpr int AffectOnsetMax = 10000;
+  static constexpr const char* DisorderTextFormat = "Name: {0}\nUniIdx: {1}\n";
+
+  void Construct(const Presentation::InGame::View::IAllySummaryDetail& allySummary,
+                 const Presentation::InGame::View::IEnemySummaryDetail& enemySummary, const Domain::InGame::Model::IDeck& deck,
+                 Domain::InGame::Model::OnsetPointCollections& onsetPoints);
+
+  /// 1000, 2000, ... 10000, and then 1000 again.
+  void NextAffectOnsetValue();
+  void NextAffectOnsetType();
+  /// Adds the chosen amount of the chosen ailment to the unit shown, if there is one.
+  void Affect();
+
+  [[nodiscard]] int AffectOnsetValue() const { return affectOnsetValue_; }
+  [[nodiscard]] Domain::InGame::Model::DisorderType AffectOnsetType() const { return disorderTypes_[affectOnsetTypeIndex_]; }
+
+ private:
+  void Start() override;
+  void Update() override;
+  void Reset();
+  void Remember(const Domain::InGame::Model::ISkillEffectable& unit, std::string name);
+  void DrawAffectOnsetPoint();
+  void ShowView(bool isOn);
+
+  Engine::Ref<Engine::Toggle> toggle_{this, "toggle"};
+  Engine::Ref<Engine::Label> affectOnsetPointText_{this, "affectOnsetPointText"};
+  Engine::Ref<Engine::SceneObject> view_{this, "view"};
+  Engine::Ref<Engine::SceneObject> affectButtonsView_{this, "affectButtonsView"};
+  Engine::Ref<Engine::Label> disorderText_{this, "disorderText"};
+  Engine::Ref<Engine::Button> valueButton_{this, "valueButton"};
+  Engine::Ref<Engine::Button> typeButton_{this, "typeButton"};
+  Engine::Ref<Engine::Button> affectButton_{this, "affectButton"};
+  const Domain::InGame::Model::IDeck* deck_ = nullptr;
+  Domain::InGame::Model::OnsetPointCollections* onsetPointCollections_ = nullptr;
+  const Domain::InGame::Model::IAllyUnit* allyUnit_ = nullptr;
+  const Domain::InGame::Model::IEnemyUnit* enemyUnit_ = nullptr;
+  const Domain::InGame::Model::IEnemyFort* enemyFort_ = nullptr;
+  std::optional<Domain::InGame::Model::IUniqueUnitIndex> uniqueIndex_;
+  std::string unitName_;
+  std::vector<Domain::InGame::Model::DisorderType> disorderTypes_;
+  int affectOnsetValue_ = AffectOnsetStep;
+  std::size_t affectOnsetTypeIndex_ = 0;
 };
 
 }  // namespace Vorlan::Debug::InGame::Debugger
