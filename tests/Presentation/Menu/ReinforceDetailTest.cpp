@@ -1,8 +1,11 @@
+#include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
 #include "Support/LocalServer.h"
+#include "Support/RecordedModals.h"
 #include "Support/SampleSettings.h"
 #include "Support/SampleUnits.h"
 #include "Support/UiTest.h"
+#include "Support/UnitServiceStub.h"
 
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
 namespace {
@@ -115,6 +118,89 @@ TEST_F(ReinforceDetail, VideoLinksAreMadeAsNeededAndKeptForTheNextUnit) {
   Step();
   ASSERT_EQ(taps.size(), 1U);
   EXPECT_EQ(taps[0], server.Url("/watch?v=b"));
+}
+
+/// The detail tab's presenter between fake pages and the real displayers, which look up what their modals show.
+class DetailInfoTaps : public testing::Test {
+ protected:
+  struct Pages final : IUnitDetailRenderer, IUnitDetailObservable, IUnitDetailStatusObservable, IUnitDetailTabGroupObservable {
+    [[nodiscard]] Stream<UnisonPtr> OnUnisonInfo() const override { return unisons; }
+    [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return links; }
+    void ChangeView(int index) override { shown.push_back(index); }
+    void SetUnitRarity(const Model::UnitRarityPtr&) override {}
+    [[nodiscard]] Stream<std::pair<UnitPtr, Skill>> OnSkillInfo() const override { return skills; }
+    [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const override { return special; }
+    [[nodiscard]] Stream<std::int64_t> OnArousalDetail() const override { return arousal; }
+    [[nodiscard]] Stream<UnitPtr> OnInformation() const override { return information; }
+    [[nodiscard]] Stream<int> OnTapped() const override { return tabs; }
+
+    Subject<UnisonPtr> unisons;
+    Subject<std::string> links;
+    Subject<std::pair<UnitPtr, Skill>> skills;
+    Subject<UnitPtr> special;
+    Subject<std::int64_t> arousal;
+    Subject<UnitPtr> information;
+    Subject<int> tabs;
+    std::vector<int> shown;
+  };
+
+  /// Knows unit 7 only: two awakening levels, three class levels and two skill levels.
+  struct Units final : Testing::UnitServiceStub {
+    [[nodiscard]] UnitList RequestGetUnitArousalStatus(std::int64_t unitId) const override {
+      return unitId == 7 ? UnitList{Hero(), Hero()} : UnitList{};
+    }
+    [[nodiscard]] std::vector<ClassStatus> RequestGetUnitClassStatuses(std::int64_t unitId, int) const override {
+      return unitId == 7 ? std::vector<ClassStatus>(3, ClassStatus(ClassStatus::Values{})) : std::vector<ClassStatus>{};
+    }
+    [[nodiscard]] std::vector<Skills> RequestGetUnitSkills(std::int64_t unitId) const override {
+      Skills skills = Hero()->Skills();
+      skills.PassiveSkillList[0].Name = "鉄壁";
+      return unitId == 7 ? std::vector<Skills>(2, skills) : std::vector<Skills>{};
+    }
+  };
+
+  static UnitPtr Hero() { return Testing::MakeUnit({.id = 7}); }
+
+  Pages pages_;
+  Units units_;
+  Testing::RecordedModals<ModalArousalInfoParameters> arousalModals_;
+  Testing::RecordedModals<ModalUnitClassInfoParameters> classModals_;
+  Testing::RecordedModals<ModalUnitSkillInfoParameters> skillModals_;
+  Domain::Unit::UseCase::UnitArousalInfoDisplayer arousal_{units_, arousalModals_};
+  Domain::Unit::UseCase::UnitClassInfoDisplayer classInfo_{units_, classModals_};
+  Domain::Unit::UseCase::UnitSkillInfoDisplayer skillInfo_{units_, skillModals_};
+  Presenter::UnitDetail presenter_{pages_, pages_, pages_, pages_, arousal_, classInfo_, skillInfo_};
+};
+
+TEST_F(DetailInfoTaps, EachTapOpensItsModalWithWhatTheUnitHas) {
+  auto hero = Testing::MakeUnit({.id = 7});
+  pages_.special.OnNext(hero);
+  pages_.arousal.OnNext(7);
+  ASSERT_EQ(arousalModals_.opened.size(), 2U);
+  for (const auto& opened : arousalModals_.opened) EXPECT_EQ(opened->Units.size(), 2U);
+
+  pages_.information.OnNext(hero);
+  ASSERT_EQ(classModals_.opened.size(), 1U);
+  EXPECT_EQ(classModals_.opened[0]->ClassStatusList.size(), 3U);
+
+  pages_.skills.OnNext({hero, Skill{.SkillType = SkillType::Passive1}});
+  ASSERT_EQ(skillModals_.opened.size(), 1U);
+  ASSERT_EQ(skillModals_.opened[0]->SkillList.size(), 2U);
+  // The skill of the slot that was tapped, at each level.
+  EXPECT_EQ(skillModals_.opened[0]->SkillList[1].Name, "鉄壁");
+
+  pages_.tabs.OnNext(2);
+  EXPECT_EQ(pages_.shown, std::vector<int>{2});
+}
+
+TEST_F(DetailInfoTaps, AUnitWithNothingToShowOpensNothing) {
+  const auto stranger = Testing::MakeUnit({.id = 8});
+  pages_.special.OnNext(stranger);
+  pages_.information.OnNext(stranger);
+  pages_.skills.OnNext({stranger, Skill{.SkillType = SkillType::Active}});
+  EXPECT_TRUE(arousalModals_.opened.empty());
+  EXPECT_TRUE(classModals_.opened.empty());
+  EXPECT_TRUE(skillModals_.opened.empty());
 }
 
 }  // namespace

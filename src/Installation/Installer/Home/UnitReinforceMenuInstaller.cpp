@@ -28,10 +28,10 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     BindView<View::ClassLevelUpButton, View::IClassLevelUpButtonObservable>(container);
     BindView<View::SkillLevelUp>(container);
     BindView<View::ClassLevelUp>(container);
-    BindView<View::UnitDetail>(container);
+    BindView<View::UnitDetail, View::IUnitDetailRenderer, View::IUnitDetailObservable>(container);
     container.Bind<Presenter::UnisonInfoObservable, IUnisonInfoObservable>();
-    BindView<View::UnitDetailTabGroup>(container);
-    BindView<View::UnitDetailStatus>(container);
+    BindView<View::UnitDetailTabGroup, View::IUnitDetailTabGroup, View::IUnitDetailTabGroupObservable>(container);
+    BindView<View::UnitDetailStatus, View::IUnitDetailStatusObservable>(container);
     container.Bind<Presenter::ModalUnitLevelUpConfirm, IModalUnitLevelUpConfirmRenderable>();
     container.Bind<Presenter::ModalSkillLevelUpConfirm, IModalSkillLevelUpConfirmRenderable>();
     container.Bind<Presenter::ModalClassLevelUpConfirm, IModalClassLevelUpConfirmRenderable>();

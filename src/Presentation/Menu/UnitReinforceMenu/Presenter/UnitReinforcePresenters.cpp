@@ -266,16 +266,17 @@ void ClassLevelUpButton::Confirm() {
   confirm_.Render(parameters);
 }
 
-UnitDetail::UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
-                       View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal,
+UnitDetail::UnitDetail(View::IUnitDetailRenderer& view, const View::IUnitDetailObservable& asks,
+                       const View::IUnitDetailTabGroupObservable& tabs, const View::IUnitDetailStatusObservable& status,
+                       Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal,
                        Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo,
                        Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo) {
   tabs.OnTapped().Subscribe(lifetime_, [&view](int index) { view.ChangeView(index); });
   status.OnArousalDetail().Subscribe(lifetime_, [&arousal](std::int64_t unitId) { arousal.Do(unitId); });
-  view.OnSkillInfo().Subscribe(lifetime_, [&skillInfo](const std::pair<UnitPtr, Domain::Unit::Model::Skill>& asked) {
+  asks.OnSkillInfo().Subscribe(lifetime_, [&skillInfo](const std::pair<UnitPtr, Domain::Unit::Model::Skill>& asked) {
     skillInfo.Do(asked.first->Profile().UnitID, asked.second.SkillType);
   });
-  view.OnSpecialSkillInfo().Subscribe(lifetime_, [&arousal](const UnitPtr& unit) { arousal.Do(unit->Profile().UnitID); });
+  asks.OnSpecialSkillInfo().Subscribe(lifetime_, [&arousal](const UnitPtr& unit) { arousal.Do(unit->Profile().UnitID); });
   status.OnInformation().Subscribe(
       lifetime_, [&classInfo](const UnitPtr& unit) { classInfo.Do(unit->Profile().UnitID, unit->RarityStatus().Rarity()); });
 }

@@ -173,9 +173,9 @@ class ClassLevelUpButton final : public Subscriber {
 /// The detail tab's pages, and the awakening of each level that its button opens.
 class UnitDetail final : public Subscriber {
  public:
-  UnitDetail(View::IUnitDetailRenderer& view, View::IUnitDetailTabGroupObservable& tabs,
-             View::IUnitDetailStatusObservable& status, Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal,
-             Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo,
+  UnitDetail(View::IUnitDetailRenderer& view, const View::IUnitDetailObservable& asks,
+             const View::IUnitDetailTabGroupObservable& tabs, const View::IUnitDetailStatusObservable& status,
+             Domain::Unit::UseCase::IUnitArousalInfoDisplayer& arousal, Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo,
              Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
 };
 

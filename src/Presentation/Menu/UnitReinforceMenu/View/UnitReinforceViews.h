@@ -397,16 +397,26 @@ class UnitRarityInfo final : public Engine::Component {
   Engine::Ref<Engine::Label> next_{this, "next"};
 };
 
+/// What the status page asks for: the unit at each awakening, by unit id, and its type's levels.
+class IUnitDetailStatusObservable {
+ public:
+  [[nodiscard]] virtual Stream<std::int64_t> OnArousalDetail() const = 0;
+  [[nodiscard]] virtual Stream<UnitPtr> OnInformation() const = 0;
+
+ protected:
+  ~IUnitDetailStatusObservable() = default;
+};
+
 /// Page 0: the status, the type's features and the stones, with the way to the awakening detail.
-class UnitDetailStatus final : public Engine::Component, public ISkillDetailSubViewRenderer {
+class UnitDetailStatus final : public Engine::Component, public ISkillDetailSubViewRenderer, public IUnitDetailStatusObservable {
  public:
   void Show(const UnitPtr& unit) override;
   void SetUnitRarity(const Model::UnitRarityPtr& rarity) { unitRarityInfo_->SetRarity(rarity); }
-  [[nodiscard]] Stream<std::int64_t> OnArousalDetail() const {
+  [[nodiscard]] Stream<std::int64_t> OnArousalDetail() const override {
     return arousalDetailButton_->OnClick().Select([this] { return unit_ ? unit_->Profile().UnitID : 0; });
   }
   /// The unit, when the player asks for the info of its type.
-  [[nodiscard]] Stream<UnitPtr> OnInformation() const {
+  [[nodiscard]] Stream<UnitPtr> OnInformation() const override {
     return classFeatures_->OnInformation().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
   }
 
@@ -417,7 +427,6 @@ class UnitDetailStatus final : public Engine::Component, public ISkillDetailSubV
   Engine::Ref<Unit::View::ClassFeaturesListScrollItem> classFeatures_{this, "classFeatures"};
   UnitPtr unit_;
 };
-using IUnitDetailStatusObservable = UnitDetailStatus;
 
 /// Page 1: the special skill, then a row for each skill, the special skill first.
 class SkillList final : public Engine::Component, public ISkillDetailSubViewRenderer {
@@ -471,26 +480,62 @@ class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRen
   Subject<std::string> videoLinkTap_;
 };
 
-/// The page tabs of the unit detail tab.
-class UnitDetailTabGroup final : public Engine::Component {
+class IUnitDetailTabGroup {
  public:
-  void Initialize() { tabGroup_->Initialize(0); }
-  [[nodiscard]] Stream<int> OnTapped() const { return tabGroup_->OnTapped(); }
+  virtual void Initialize() = 0;
+
+ protected:
+  ~IUnitDetailTabGroup() = default;
+};
+class IUnitDetailTabGroupObservable {
+ public:
+  [[nodiscard]] virtual Stream<int> OnTapped() const = 0;
+
+ protected:
+  ~IUnitDetailTabGroupObservable() = default;
+};
+
+/// The page tabs of the unit detail tab.
+class UnitDetailTabGroup final : public Engine::Component, public IUnitDetailTabGroup, public IUnitDetailTabGroupObservable {
+ public:
+  void Initialize() override { tabGroup_->Initialize(0); }
+  [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
 
  private:
   Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
 };
-using IUnitDetailTabGroup = UnitDetailTabGroup;
-using IUnitDetailTabGroupObservable = UnitDetailTabGroup;
 
 /// The detail tab: four pages of the unit, picked by its own page tabs.
-class UnitDetail final : public UnitReinforceSubViewBase {
+/// The detail tab, seen from its presenters.
+class IUnitDetailRenderer {
  public:
-  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const { return unizonInfo_->OnUnisonInfo(); }
-  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const { return detailInfo_->OnVideoLinkTap(); }
-  [[nodiscard]] Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const { return skillList_->OnSkillInfo(); }
-  [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const { return skillList_->OnSpecialSkillInfo(); }
-  void SetUnitRarity(const Model::UnitRarityPtr& rarity) { unitStatus_->SetUnitRarity(rarity); }
+  [[nodiscard]] virtual Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const = 0;
+  [[nodiscard]] virtual Stream<std::string> OnVideoLinkTap() const = 0;
+  virtual void ChangeView(int index) = 0;
+  virtual void SetUnitRarity(const Model::UnitRarityPtr& rarity) = 0;
+
+ protected:
+  ~IUnitDetailRenderer() = default;
+};
+/// What the player asks of the detail tab's skills: a skill's levels, with its unit, or the unit at each awakening.
+class IUnitDetailObservable {
+ public:
+  [[nodiscard]] virtual Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const = 0;
+  [[nodiscard]] virtual Stream<UnitPtr> OnSpecialSkillInfo() const = 0;
+
+ protected:
+  ~IUnitDetailObservable() = default;
+};
+
+class UnitDetail final : public UnitReinforceSubViewBase, public IUnitDetailRenderer, public IUnitDetailObservable {
+ public:
+  [[nodiscard]] Stream<Domain::Unit::Model::UnisonPtr> OnUnisonInfo() const override { return unizonInfo_->OnUnisonInfo(); }
+  [[nodiscard]] Stream<std::string> OnVideoLinkTap() const override { return detailInfo_->OnVideoLinkTap(); }
+  [[nodiscard]] Stream<std::pair<UnitPtr, Domain::Unit::Model::Skill>> OnSkillInfo() const override {
+    return skillList_->OnSkillInfo();
+  }
+  [[nodiscard]] Stream<UnitPtr> OnSpecialSkillInfo() const override { return skillList_->OnSpecialSkillInfo(); }
+  void SetUnitRarity(const Model::UnitRarityPtr& rarity) override { unitStatus_->SetUnitRarity(rarity); }
   void ChangeView(int index) override;
   void Show() override;
 
@@ -503,7 +548,6 @@ class UnitDetail final : public UnitReinforceSubViewBase {
   Engine::Ref<DetailInfo> detailInfo_{this, "detailInfo"};
   Engine::Ref<UnitDetailTabGroup> unitDetailTabGroup_{this, "unitDetailTabGroup"};
 };
-using IUnitDetailRenderer = UnitDetail;
 
 /// The reinforcement screen around the four tabs: the unit's name and picture.
 class UnitReinforce final : public Engine::Component {
