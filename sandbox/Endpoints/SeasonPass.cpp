@@ -229,6 +229,60 @@ const After home{"Home", [](Call& call, Json::Value& result) {
                    result["Badges"]["SeasonPassCount"] = waiting;
                  }};
 
+/// The shop's lineup of the season pass: the running pass, sold for money, which the game only shows. A holder sees how long it
+/// has left.
+const After shop{"Shop/Lineup", [](Call& call, Json::Value& result) {
+                   const auto pass = Running(call);
+                   if (!pass) return;
+                   const bool isPaid = Holding(call).Number("IsPaid") != 0;
+                   const auto end = DateTime::TryParse(pass->Text("EndDate"));
+                   const Int daysLeft = end ? std::max<Int>(1, (*end - call.now).Days() + 1) : 0;
+                   const auto track = [&](std::string_view name) {
+                     Table rows;
+                     for (const Row& reward : Rewards(call, *pass, name))
+                       rows.push_back(RewardRecord(call, reward).Only({"ItemType", "ItemId", "Amount"}));
+                     return rows;
+                   };
+                   const Int id = 9000 + pass->Number("SeasonPassId");
+                   Row item{{"Id", id},
+                            {"ShopDiamondItemId", 0},
+                            {"ShopStoreItemId", id},
+                            {"ShopItemId", id},
+                            {"ShopLineupId", 5},
+                            {"ShopType", 0},
+                            {"Name", "プレミアムパス「" + pass->Text("Name") + "」"},
+                            {"Description", "プレミアム報酬を受け取れるようになります。"},
+                            {"ImageName", "shop_pass_season"},
+                            {"ModalImageName", "shop_pass_season"},
+                            {"IsCostPaid", 0},
+                            {"CostAmount", 0},
+                            {"Price", 980},
+                            {"PaidDiamond", 0},
+                            {"FreeDiamond", 0},
+                            {"PurchaseCountMax", 1},
+                            {"RemainingPurchaseCount", isPaid ? 0 : 1},
+                            {"PurchasedCount", isPaid ? 1 : 0},
+                            {"PurchaseLimitType", 1},
+                            {"ShopPackGroupId", 0},
+                            {"PageKey", ""},
+                            {"UnlockSettingId", 0},
+                            {"IsFeature", 1},
+                            {"IsNew", 0},
+                            {"PackGroups", Table{}},
+                            {"IsSeasonPass", 1},
+                            {"UsefulPassId", 0},
+                            {"StringKey", pass->Text("StringKey")},
+                            {"RemainingDay", isPaid ? daysLeft : 0},
+                            {"ExpiresDate", isPaid ? pass->Text("EndDate") : ""},
+                            {"IsEffect", 0},
+                            {"StartDate", pass->Text("StartDate")},
+                            {"EndDate", pass->Text("EndDate")},
+                            {"NormalReward", track("Normal")},
+                            {"PaidReward", track("Paid")},
+                            {"SeasonPassDetail", pass->Only({"StartDate", "EndDate"})}};
+                   result["ShopSeasonPassItem"].AsArray().push_back(std::move(item));
+                 }};
+
 const Endpoint Endpoints[] = {{Method::Get, "SeasonPass/List", List},
                               {Method::Post, "SeasonPass/UnLock", UnLock},
                               {Method::Post, "SeasonPass/Receive", Receive},

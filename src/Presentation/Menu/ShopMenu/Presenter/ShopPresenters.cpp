@@ -25,8 +25,8 @@ void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
 
 ShopTabGroup::ShopTabGroup(const UseCase::IShopService& service, const App::Time::IGameTime& time, Model::IShopManage& shop,
                            View::ShopScrollView& list, View::ShopTabGroup& tabs, UseCase::IShopPurchaseModalDisplayer& purchase,
-                           Domain::User::Model::IUserShops& seen)
-    : service_(service), time_(time), shop_(shop), list_(list), tabs_(tabs), purchase_(purchase), seen_(seen) {
+                           Domain::User::Model::IUserShops& seen, App::Modal::IModalSystem& modals)
+    : service_(service), time_(time), shop_(shop), list_(list), tabs_(tabs), purchase_(purchase), seen_(seen), modals_(modals) {
   tabs.OnTapped().Subscribe(lifetime_, [this](const Model::ShopTab& tab) { shop_.ShopLineupId.SetValue(tab.LineupId); });
   shop.ShopLineupId.Subscribe(lifetime_, [this](int lineupId) {
     if (lineupId == Model::ShopManage::NoLineup) {
@@ -45,8 +45,10 @@ void ShopTabGroup::Update(int lineupId) {
   if (tab == tabs.end() && !tabs.empty()) tab = tabs.begin();
   const int index = tab == tabs.end() ? 0 : static_cast<int>(tab - tabs.begin());
   tabs_.ForceTabChanged(index);
-  list_.Show(tab == tabs.end() ? Model::ShopItemSize::Default : tab->ItemSize, shop_.CurrentShopItems(), time_.Now(),
-             [this](const Model::ShopItemPtr& item) { purchase_.Do(item); });
+  list_.Show(
+      tab == tabs.end() ? Model::ShopItemSize::Default : tab->ItemSize, shop_.CurrentShopItems(), time_.Now(),
+      [this](const Model::ShopItemPtr& item) { purchase_.Do(item); },
+      [this](const Model::ShopItemPtr& item) { modals_.Open(std::make_shared<Model::ModalSeasonPassDetailParameters>(item)); });
   // Each tab shows whether its own lineup has new offers; the badges are read before this lineup is marked seen.
   std::vector<bool> badges;
   for (const auto& each : tabs) {

@@ -37,7 +37,7 @@ class ShopTabGroup final : public UseCase::IShopTabGroup, public Subscriber {
  public:
   ShopTabGroup(const UseCase::IShopService& service, const App::Time::IGameTime& time, Model::IShopManage& shop,
                View::ShopScrollView& list, View::ShopTabGroup& tabs, UseCase::IShopPurchaseModalDisplayer& purchase,
-               Domain::User::Model::IUserShops& seen);
+               Domain::User::Model::IUserShops& seen, App::Modal::IModalSystem& modals);
   void Update(int lineupId) override;
 
  private:
@@ -48,6 +48,7 @@ class ShopTabGroup final : public UseCase::IShopTabGroup, public Subscriber {
   View::ShopTabGroup& tabs_;
   UseCase::IShopPurchaseModalDisplayer& purchase_;
   Domain::User::Model::IUserShops& seen_;
+  App::Modal::IModalSystem& modals_;
   int lastUpdateTabType_ = Model::ShopManage::NoLineup;
 };
 

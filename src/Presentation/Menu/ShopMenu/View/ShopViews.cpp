@@ -9,7 +9,9 @@ namespace Vorlan::Presentation::Menu::ShopMenu::View {
 VORLAN_COMPONENT(Shop);
 VORLAN_COMPONENT(ShopTab);
 VORLAN_COMPONENT(ShopTabGroup);
+VORLAN_COMPONENT(PassValidateDay);
 VORLAN_COMPONENT(ShopItemBase);
+VORLAN_COMPONENT(ModalShopSeasonPassDetail);
 VORLAN_COMPONENT(ShopScrollView);
 VORLAN_COMPONENT(ShopChangeButton);
 VORLAN_COMPONENT(ShopHeaderButtons);
@@ -85,11 +87,34 @@ void ShopItemBase::SetItem(const Model::ShopItemPtr& shopItem, DateTime now) {
   maxCount_->SetText(std::to_string(item.PurchaseCountMax));
   endDateGroup_->SetActive(item.EndDate.has_value());
   endDateText_->SetText(item.EndDate ? App::Extensions::GetRestTimeText(*item.EndDate, now) : "");
-  soldOut_->SetActive(item.PurchaseCountMax > 0 && item.RemainingPurchaseCount == 0);
+  const bool isPass = item.IsPass();
+  soldOut_->SetActive(!isPass && item.PurchaseCountMax > 0 && item.RemainingPurchaseCount == 0);
+  limitGroup_->SetActive(!isPass && item.PurchaseCountMax > 0);
+  // A held pass shows how long it has left; it is bought again only once that has run out.
+  const std::string validity = item.ExpiresDate ? App::Extensions::GetRestTimeText(*item.ExpiresDate, now) : "";
+  const bool isHeld = item.ExpiresDate.has_value();
+  passInfoValidateDay_->Initialize(item.IsSeasonPass && isHeld, validity, item.IsSeasonPass);
+  passValidateDay_->Initialize(item.IsUsefulPass && isHeld, validity, false);
+  infoButton_->Object().SetActive(item.IsSeasonPass && !isHeld);
+  purchased_->SetActive(isPass &&
+                        (item.IsSeasonPass ? isHeld && !item.IsPassAvailablePurchase() : !item.IsPassAvailablePurchase()));
+}
+
+void PassValidateDay::Initialize(bool isActive, const std::string& expiredDate, bool isInfoButton) {
+  Object().SetActive(isActive);
+  if (isActive) validityText_->SetText(expiredDate);
+  infoButton_->Object().SetActive(isInfoButton);
+}
+
+void ModalShopSeasonPassDetail::OnInitialize(Model::ModalSeasonPassDetailParameters& parameters) {
+  if (!parameters.ShopItem) return;
+  descriptionText_->SetText(parameters.ShopItem->PassText);
+  normalItems_->Initialize(parameters.ShopItem->SeasonPassItems);
+  paidItems_->Initialize(parameters.ShopItem->SeasonPassPaidItems);
 }
 
 void ShopScrollView::Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now,
-                          OpenModal openModal) {
+                          OpenModal openModal, OpenModal openSeasonPassDetail) {
   cellTaps_.Clear();
   cells_.clear();
   for (auto& content : contents_) content.DestroyChildren();
@@ -106,6 +131,9 @@ void ShopScrollView::Show(Model::ShopItemSize size, const std::vector<Model::Sho
       cell.Object().SetName(fmt::format("ShopItem{}", item->ShopItemId));
       cell.SetItem(item, now);
       if (openModal) cell.OnTapped().Subscribe(cellTaps_, [openModal, item] { openModal(item); });
+      if (openSeasonPassDetail) {
+        cell.OnInfo().Subscribe(cellTaps_, [openSeasonPassDetail, item] { openSeasonPassDetail(item); });
+      }
       cells_.emplace_back(cell);
     }
   }
@@ -131,10 +159,11 @@ void PurchaseInfo::Awake() {
   webviewButton_->OnClick().Subscribe(lifetime_, [this] { CallIfPresent(openWebview_); });
 }
 
-void PurchaseInfo::Setup(int price, bool isCostPaid, int limitCount, Completion<> openWebview) {
-  priceText_->SetText(PriceText(price));
-  costIcon_->SetActive(price >= 1);
-  paidOnly_->SetActive(price >= 1 && isCostPaid);
+void PurchaseInfo::Setup(int price, bool isCostDiamond, bool isCostPaid, int limitCount, Completion<> openWebview) {
+  // An offer for money has its price in yen, and no diamond beside it.
+  priceText_->SetText(isCostDiamond ? PriceText(price) : FormatNumber(price, "N0") + "円");
+  costIcon_->SetActive(isCostDiamond && price >= 1);
+  paidOnly_->SetActive(isCostDiamond && price >= 1 && isCostPaid);
   if (limitCountText_) limitCountText_->SetText(fmt::format("{}回", limitCount));
   openWebview_ = std::move(openWebview);
 }
@@ -184,10 +213,11 @@ void ModalShopPurchase::OnInitialize(Model::ModalShopPurchaseParameters& paramet
   limitedInfo_->Object().SetActive(isLimited);
   unlimitedInfo_->Object().SetActive(!isLimited);
   auto& info = isLimited ? *limitedInfo_ : *unlimitedInfo_;
-  info.Setup(item.IsCostDiamond ? item.CostAmount : item.Price, item.IsCostPaid, isLimited ? item.RemainingPurchaseCount : 0,
-             parameters.OpenWebview);
+  info.Setup(item.IsCostDiamond ? item.CostAmount : item.Price, item.IsCostDiamond, item.IsCostPaid,
+             isLimited ? item.RemainingPurchaseCount : 0, parameters.OpenWebview);
   packItems_->Initialize(item.Description);
-  packItems_->Initialize(item.ShopPackItems);
+  // A season pass gives its premium track's rewards.
+  packItems_->Initialize(item.IsSeasonPass && item.ShopPackItems.empty() ? item.SeasonPassPaidItems : item.ShopPackItems);
   SetAvailable(false);
 }
 

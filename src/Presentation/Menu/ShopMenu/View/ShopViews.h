@@ -68,11 +68,24 @@ class ShopTabGroup final : public Engine::Component {
   Subject<Model::ShopTab> tapped_;
 };
 
+/// How long a pass that the player holds has left, with a button to its detail where the cell wants one.
+class PassValidateDay final : public Engine::Component {
+ public:
+  void Initialize(bool isActive, const std::string& expiredDate, bool isInfoButton);
+  [[nodiscard]] Stream<> OnInfo() const { return infoButton_->OnClick(); }
+
+ private:
+  Engine::Ref<Engine::Label> validityText_{this, "validityText"};
+  Engine::Ref<Engine::Button> infoButton_{this, "infoButton"};
+};
+
 /// One offer in the list: its picture, price, limits and time left. A tap opens its purchase.
 class ShopItemBase final : public Engine::Component {
  public:
   void SetItem(const Model::ShopItemPtr& shopItem, DateTime now);
   [[nodiscard]] Stream<> OnTapped() const { return button_->OnClick(); }
+  /// The detail of a season pass, from either of its buttons.
+  [[nodiscard]] Stream<> OnInfo() const { return passInfoValidateDay_->OnInfo().Merge(infoButton_->OnClick()); }
 
  private:
   Engine::Ref<Engine::Button> button_{this, "button"};
@@ -89,6 +102,10 @@ class ShopItemBase final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> endDateGroup_{this, "endDateGroup"};
   Engine::Ref<Engine::Label> endDateText_{this, "endDateText"};
   Engine::Ref<Engine::SceneObject> soldOut_{this, "soldOut"};
+  Engine::Ref<Engine::SceneObject> purchased_{this, "purchased"};
+  Engine::Ref<PassValidateDay> passValidateDay_{this, "passValidateDay"};
+  Engine::Ref<PassValidateDay> passInfoValidateDay_{this, "passInfoValidateDay"};
+  Engine::Ref<Engine::Button> infoButton_{this, "infoButton"};
 };
 
 /// The offers of the current lineup, in cells of the lineup's size, or a note that there are none.
@@ -96,7 +113,9 @@ class ShopScrollView final : public Engine::Component {
  public:
   using OpenModal = std::function<void(const Model::ShopItemPtr&)>;
 
-  void Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now, OpenModal openModal);
+  /// `openSeasonPassDetail` opens the detail of a season pass.
+  void Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now, OpenModal openModal,
+            OpenModal openSeasonPassDetail = {});
   /// Shows the same offers again, as they are now.
   void UpdateItems();
 
@@ -141,7 +160,7 @@ class ShopHeaderButtons final : public Engine::Component {
 /// The price of an offer and, for a limited one, the purchases that are left.
 class PurchaseInfo final : public Engine::Component {
  public:
-  void Setup(int price, bool isCostPaid, int limitCount, Completion<> openWebview);
+  void Setup(int price, bool isCostDiamond, bool isCostPaid, int limitCount, Completion<> openWebview);
 
  private:
   void Awake() override;
@@ -177,6 +196,16 @@ class ShopPackItemScrollView final : public Engine::Component {
   /// The line of an item, then that of a hero.
   Engine::TemplateList shopItemTemplates_{this, "shopItemTemplates"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+};
+
+/// What a season pass of the shop gives on its two tracks, and its period.
+class ModalShopSeasonPassDetail final : public Modal::View::ModalView<Model::ModalSeasonPassDetailParameters> {
+ private:
+  void OnInitialize(Model::ModalSeasonPassDetailParameters& parameters) override;
+
+  Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+  Engine::Ref<ShopPackItemScrollView> normalItems_{this, "normalItems"};
+  Engine::Ref<ShopPackItemScrollView> paidItems_{this, "paidItems"};
 };
 
 /// The confirmation of a purchase. The button stays off while the purchase is asked for, so that a second tap pays nothing.
