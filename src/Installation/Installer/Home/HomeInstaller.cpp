@@ -1,6 +1,7 @@
 #include "App/Context/Context.h"
 #include "App/MenuManager/MenuManager.h"
 #include "Domain/Home/UseCase/ReviewRequest.h"
+#include "Domain/Home/UseCase/TutorialNotification.h"
 #include "Domain/Menu/CycleEventMenu/Model/CycleEvent.h"
 #include "Domain/Team/Model/Teams.h"
 #include "Installation/Installer/Home/RecoverStaminaInstaller.h"
@@ -33,6 +34,7 @@ class HomeInstaller final : public App::Context::Installer {
     container
         .BindEach<Domain::Menu::HomeMenu::UseCase::CheckExpiredItem, Domain::Menu::HomeMenu::UseCase::ModalPromotionalShopItem,
                   ReviewRequestDsiplater, Domain::Team::Model::TeamsBridge, Domain::Menu::CycleEventMenu::Model::CycleEvent>();
+    container.Bind<TutorialNotification, ITutorialNotification>();
   }
 
   void InstallRouting(Container& container) {

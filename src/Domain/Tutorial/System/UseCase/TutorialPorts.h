@@ -118,6 +118,38 @@ class IAdditionalTutorialGroup {
   [[nodiscard]] virtual bool IsRunningTutorial() const = 0;
 };
 
+/// Tells when an additional group's first step really starts, and when the group has ended or was passed over.
+class IAdditionalTutorialGroupObservable {
+ public:
+  virtual ~IAdditionalTutorialGroupObservable() = default;
+  [[nodiscard]] virtual Stream<Model::TutorialGroupPtr> OnStart() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialGroupPtr> OnEnd() const = 0;
+};
+
+/// Plays the steps of the additional groups, each waiting in its own routine. One group at a time holds the display: only its
+/// steps and those of no group may start.
+class IAdditionalTutorial {
+ public:
+  virtual ~IAdditionalTutorial() = default;
+  virtual void StartTutorial(Model::TutorialPtr step, Model::TutorialGroupType groupType) = 0;
+  /// Frees the display.
+  virtual void CompleteTutorial() = 0;
+  /// Some group holds the display.
+  [[nodiscard]] virtual bool IsRunningTutorial() const = 0;
+  /// Whether the group that the step was handed over with holds the display now.
+  [[nodiscard]] virtual bool HoldsDisplay(const Model::TutorialPtr& step) const = 0;
+};
+
+/// Tells of each additional step, in this order. A skipped step gives only `OnEnd`.
+class IAdditionalTutorialObservable {
+ public:
+  virtual ~IAdditionalTutorialObservable() = default;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnPreStart() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnStart() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnPreEnd() const = 0;
+  [[nodiscard]] virtual Stream<Model::TutorialPtr> OnEnd() const = 0;
+};
+
 /// Switches between free input and input to the highlighted object only.
 class ITutorialInputEnableManager {
  public:

@@ -1,0 +1,181 @@
+#include "Domain/Tutorial/System/Model/AdditionalTutorialModel/FeatureStep.h"
+
+#include <algorithm>
+
+#include "Core/FrameLoop.h"
+#include "Domain/Quest/Model/Quest.h"
+#include "Engine/Scene/Handle.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Image.h"
+#include "ZqLibrary/Utilities/AnimationHelper.h"
+
+namespace Vorlan::Domain::Tutorial::System::Model {
+namespace {
+
+using ZqLibrary::Utilities::AnimationHelperBase;
+
+Engine::SceneObject* Find(std::string_view path) { return Engine::Stage::Current().Find(path); }
+
+float FrameTime() { return FrameLoop::Current().DeltaTime(); }
+
+/// The wait on one animation, once its object has been found.
+class Settling {
+ public:
+  /// Null when the object has none: it counts as standing still.
+  void Hold(Engine::SceneObject& object) {
+    isHeld_ = true;
+    helper_ = object.GetComponentInChildren<AnimationHelperBase>();
+  }
+  [[nodiscard]] bool IsHeld() const { return isHeld_; }
+
+  bool Poll() {
+    const bool isPlaying = helper_ && helper_->IsPlaying();
+    if (wasPlaying_) return !isPlaying;
+    wasPlaying_ = isPlaying;
+    if (isPlaying) return false;
+    idle_ += FrameTime();
+    return idle_ >= StepTests::LimitTime;
+  }
+
+ private:
+  Engine::Handle<AnimationHelperBase> helper_;
+  bool isHeld_ = false;
+  bool wasPlaying_ = false;
+  float idle_ = 0;
+};
+
+}  // namespace
+
+namespace StepTests {
+
+StepTest Always() {
+  return [] { return true; };
+}
+
+StepTest All(std::vector<StepTest> tests) {
+  return [tests = std::move(tests)] { return std::ranges::all_of(tests, [](const StepTest& test) { return test(); }); };
+}
+
+StepTest Exists(std::string path) {
+  return [path = std::move(path)] { return Find(path) != nullptr; };
+}
+
+StepTest Gone(std::string path) {
+  return [path = std::move(path)] { return Find(path) == nullptr; };
+}
+
+StepTest InScene(const StepScreen& screen, App::Scene scene) {
+  return [&scenes = screen.scenes, scene] { return scenes.SceneName() == EnumName(scene); };
+}
+
+StepTest InMenu(const StepScreen& screen, std::string menuName) {
+  return All({InScene(screen, App::Scene::Home),
+              [&facts = screen.facts, menuName = std::move(menuName)] { return facts.MenuName() == menuName; }});
+}
+
+StepTest HomeReady(const StepScreen& screen) {
+  return All({InMenu(screen, EnumName(App::Menu::Home)), [&facts = screen.facts] { return !facts.InMenuTransition(); },
+              [&modals = screen.modals] { return !modals.Any(); }, Exists("HomeUpdated"), Exists("HomeMenuChanged"),
+              [] { return Find("PanelMissionOpenChecked") || Find("PanelMissionOpened"); }});
+}
+
+StepTest Unlocked(std::function<IOutGameDataGetter::QuestPtr()> quest) {
+  return [quest = std::move(quest)] {
+    const auto found = quest();
+    return found && !found->IsLock();
+  };
+}
+
+StepTest AnimationWait(std::string path) {
+  return [path = std::move(path), settling = Settling()]() mutable {
+    if (!settling.IsHeld()) {
+      Engine::SceneObject* object = Find(path);
+      if (!object) return false;
+      settling.Hold(*object);
+    }
+    return settling.Poll();
+  };
+}
+
+StepTest UnlockWait(std::string path) {
+  return [path = std::move(path), settling = Settling(), timer = 0.0F]() mutable {
+    if (!settling.IsHeld()) {
+      timer += FrameTime();
+      if (timer >= LimitTime) return true;
+      Engine::SceneObject* badge = Find(path);
+      if (!badge || !badge->GetComponentInChildren<AnimationHelperBase>()) return false;
+      settling.Hold(*badge);
+    }
+    return settling.Poll();
+  };
+}
+
+StepTest QuestCellWait(std::string cell, std::string unlockPath) {
+  return [appear = AnimationWait(std::move(cell)), unlock = UnlockWait(std::move(unlockPath)), hasAppeared = false]() mutable {
+    if (!hasAppeared) {
+      hasAppeared = appear();
+      return false;
+    }
+    return unlock();
+  };
+}
+
+StepTest ImageEnabled(std::string path) {
+  return [path = std::move(path), image = Engine::Handle<Engine::Image>(), isHeld = false]() mutable {
+    if (!isHeld) {
+      Engine::SceneObject* object = Find(path);
+      if (!object) return false;
+      isHeld = true;
+      image = object->GetComponent<Engine::Image>();
+    }
+    return image && image->Enabled() && image->GetSprite() != nullptr;
+  };
+}
+
+StepTest SeenWithinThreePolls(std::string path) {
+  return [path = std::move(path), polls = 0, isSeen = false]() mutable {
+    if (polls > 2 || isSeen) return true;
+    isSeen = Find(path) != nullptr;
+    ++polls;
+    return false;
+  };
+}
+
+StepTest SeenThenGone(std::string path, StepTest whileLooking) {
+  return [path = std::move(path), whileLooking = std::move(whileLooking), isSeen = false]() mutable {
+    if (!isSeen) {
+      isSeen = whileLooking() && Find(path) != nullptr;
+      return false;
+    }
+    return Find(path) == nullptr;
+  };
+}
+
+}  // namespace StepTests
+
+FeatureStep::FeatureStep(Spec spec) : spec_(std::move(spec)) {
+  if (spec_.message) SetTutorialMessage(*spec_.message);
+  if (spec_.pages) SetTutorialPictureMessage(*spec_.pages);
+}
+
+std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
+  if (!spec_.highlight) return std::nullopt;
+  return Model::TutorialObjects{.OriginalObjectName = spec_.highlight()};
+}
+
+void FeatureStep::Close() {
+  AbstractTutorial::Close();
+  isEnd_ = true;
+}
+
+std::function<std::string()> Highlight(std::string path) {
+  return [path = std::move(path)] { return path; };
+}
+
+StepTest EndsAtOnce() { return StepTests::Always(); }
+
+StepTest PicturesClosed() { return StepTests::SeenThenGone("ModalPictureTutorial"); }
+
+StepTest MessageClosed() { return StepTests::SeenThenGone("ModalClose"); }
+
+}  // namespace Vorlan::Domain::Tutorial::System::Model

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "App/Menu.h"
+#include "App/Modal/IModalSystem.h"
+#include "App/SceneManager/ISceneSystem.h"
+#include "Domain/Tutorial/System/Model/OutGameData.h"
+#include "Domain/Tutorial/System/Model/Tutorial.h"
+
+namespace Vorlan::Domain::Tutorial::System::Model {
+
+// The steps of the feature lessons are a few shapes: a start test, then a highlight, a message or pictures, and an end test.
+// Their tests are built from the pieces below; each keeps its latches and timers between polls, for a step runs once in a run
+// of the game. Objects are named as the engine finds them: by name, or by a path of names.
+
+/// One poll of a start or end test.
+using StepTest = std::function<bool()>;
+
+/// What the steps look at besides the scene objects.
+struct StepScreen {
+  const IOutGameDataGetter& facts;
+  const App::SceneManager::ISceneSystem& scenes;
+  App::Modal::IModalSystem& modals;
+};
+
+namespace StepTests {
+
+/// How long a wait that has found its object lets it stand still, in seconds, before it stops waiting.
+inline constexpr float LimitTime = 1;
+
+StepTest Always();
+/// Each in turn, until one fails.
+StepTest All(std::vector<StepTest> tests);
+/// An active object of that name or path.
+StepTest Exists(std::string path);
+StepTest Gone(std::string path);
+StepTest InScene(const StepScreen& screen, App::Scene scene);
+/// The home scene, with that menu last shown.
+StepTest InMenu(const StepScreen& screen, std::string menuName);
+/// The home screen at rest: its menu, no change under way, no modal, and the markers of its settled data and pop-ups.
+StepTest HomeReady(const StepScreen& screen);
+/// The quest exists and is open to the player.
+StepTest Unlocked(std::function<IOutGameDataGetter::QuestPtr()> quest);
+/// Passes on the first poll after one that saw the animation on the object, or below it, playing, once it no longer plays.
+/// An animation that ended before the first poll is not waited for: once found idle for `LimitTime`, it passes too.
+StepTest AnimationWait(std::string path);
+/// Waits `LimitTime` for the unlock badge to show; once it shows, as `AnimationWait` on it.
+StepTest UnlockWait(std::string path);
+/// The appearing animation of a cell, and then its unlock badge.
+StepTest QuestCellWait(std::string cell, std::string unlockPath);
+/// The image of the object is there and enabled, as it is once its sprite has loaded.
+StepTest ImageEnabled(std::string path);
+/// Gives the object three polls to show: passes on the poll after it was seen, or on the fourth.
+StepTest SeenWithinThreePolls(std::string path);
+/// Passes on the first poll that no longer finds the object, once it has been seen while `whileLooking` held.
+StepTest SeenThenGone(std::string path, StepTest whileLooking = Always());
+
+}  // namespace StepTests
+
+/// A step of a feature lesson, and the base of each of them by name.
+class FeatureStep : public AbstractTutorial {
+ public:
+  struct Spec {
+    StepTest start;
+    /// Null for a step that ends at the tap on its highlight.
+    StepTest end;
+    /// Read when the highlight is; null for none.
+    std::function<std::string()> highlight;
+    std::optional<Model::TutorialMessage> message;
+    std::optional<Pages> pages;
+    bool canInput = false;
+  };
+
+  explicit FeatureStep(Spec spec);
+
+  [[nodiscard]] bool CanInput() const override { return spec_.canInput; }
+  [[nodiscard]] std::optional<Model::TutorialObjects> TutorialObjects() const override;
+  bool IsStartOK() override { return spec_.start(); }
+  bool IsEnded() override { return spec_.end ? spec_.end() : isEnd_; }
+  void Close() override;
+
+ private:
+  Spec spec_;
+  bool isEnd_ = false;
+};
+
+/// A highlight named once.
+std::function<std::string()> Highlight(std::string path);
+/// Ends on the first poll after its start.
+StepTest EndsAtOnce();
+/// Ends once the picture lesson's modal has shown and gone.
+StepTest PicturesClosed();
+/// Ends once the message's modal has shown and gone.
+StepTest MessageClosed();
+
+/// Skips a step outside the scene where it can be played. It records nothing.
+class OutsideSceneCondition final : public ISkipCondition {
+ public:
+  OutsideSceneCondition(const App::SceneManager::ISceneSystem& scenes, App::Scene scene) : scenes_(scenes), scene_(scene) {}
+  void EndCondition() override {}
+  [[nodiscard]] bool IsMeetCondition() const override { return scenes_.SceneName() != EnumName(scene_); }
+
+ private:
+  const App::SceneManager::ISceneSystem& scenes_;
+  App::Scene scene_;
+};
+
+template <class Step>
+TutorialPtr MakeStep(FeatureStep::Spec spec, SkipConditionPtr endCondition = nullptr) {
+  auto step = std::make_shared<Step>(std::move(spec));
+  if (endCondition) step->SetEndCondition(std::move(endCondition));
+  return step;
+}
+
+}  // namespace Vorlan::Domain::Tutorial::System::Model
+
+/// Declares a feature step by its name; what it does is in the table that builds it.
+#define VORLAN_FEATURE_STEP(Name)                                                    \
+  class Name final : public ::Vorlan::Domain::Tutorial::System::Model::FeatureStep { \
+   public:                                                                           \
+    using FeatureStep::FeatureStep;                                                  \
+  }

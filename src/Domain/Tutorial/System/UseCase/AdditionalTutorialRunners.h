@@ -1,0 +1,85 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "Core/Routine.h"
+#include "Domain/Tutorial/Model/TutorialFlags.h"
+#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+
+namespace Vorlan::Domain::Tutorial::System::UseCase {
+
+// The feature lessons are not walked one after another: every open group is handed over at once, and the first whose step
+// finds its screen ready holds the display until its last step has ended. Both runners live as long as the game.
+
+/// Plays the steps of the additional groups. Each step waits in a routine of its own, polled in the order of hand-over, so
+/// that in one frame the group handed over first wins the display.
+class AdditionalTutorial final : public IAdditionalTutorial, public IAdditionalTutorialObservable, public IDisposable {
+ public:
+  AdditionalTutorial(ITutorialRenderable& highlight, Domain::Tutorial::Model::IWriteTutorialFlags& flags)
+      : highlight_(highlight), flags_(flags) {}
+
+  void StartTutorial(Model::TutorialPtr step, Model::TutorialGroupType groupType) override;
+  void CompleteTutorial() override { owner_ = Model::TutorialGroupType::None; }
+  [[nodiscard]] bool IsRunningTutorial() const override { return owner_ != Model::TutorialGroupType::None; }
+  [[nodiscard]] bool HoldsDisplay(const Model::TutorialPtr& step) const override;
+
+  [[nodiscard]] Stream<Model::TutorialPtr> OnPreStart() const override { return preStart_; }
+  [[nodiscard]] Stream<Model::TutorialPtr> OnStart() const override { return start_; }
+  [[nodiscard]] Stream<Model::TutorialPtr> OnPreEnd() const override { return preEnd_; }
+  [[nodiscard]] Stream<Model::TutorialPtr> OnEnd() const override { return end_; }
+
+  void Dispose() override;
+
+ private:
+  [[nodiscard]] bool MayStart(Model::TutorialGroupType groupType) const {
+    return owner_ == Model::TutorialGroupType::None || owner_ == groupType;
+  }
+  Routine Play(Model::TutorialPtr step, Model::TutorialGroupType groupType);
+
+  ITutorialRenderable& highlight_;
+  Domain::Tutorial::Model::IWriteTutorialFlags& flags_;
+  Model::TutorialGroupType owner_ = Model::TutorialGroupType::None;
+  /// The group of each step handed over, for as long as the step waits or plays.
+  std::vector<std::pair<const Model::AbstractTutorial*, Model::TutorialGroupType>> handedOver_;
+  Subject<Model::TutorialPtr> preStart_;
+  Subject<Model::TutorialPtr> start_;
+  Subject<Model::TutorialPtr> preEnd_;
+  Subject<Model::TutorialPtr> end_;
+  Lifetime routines_;
+};
+
+/// Keeps the additional groups that have been handed over and moves each on as its steps end.
+class AdditionalTutorialGroup final : public IAdditionalTutorialGroup,
+                                      public IAdditionalTutorialGroupObservable,
+                                      public Subscriber {
+ public:
+  AdditionalTutorialGroup(IAdditionalTutorial& steps, const IAdditionalTutorialObservable& stepEvents);
+
+  void StartTutorial(Model::TutorialGroupPtr group) override;
+  [[nodiscard]] bool IsRunningTutorial() const override { return steps_.IsRunningTutorial(); }
+
+  [[nodiscard]] Stream<Model::TutorialGroupPtr> OnStart() const override { return start_; }
+  [[nodiscard]] Stream<Model::TutorialGroupPtr> OnEnd() const override { return end_; }
+
+  void Dispose() override;
+
+ private:
+  struct Started {
+    Model::TutorialGroupPtr group;
+    /// The step whose start is the group's start, until it comes.
+    Model::TutorialPtr awaitedStart;
+  };
+
+  void OnStepStarted(const Model::TutorialPtr& step);
+  void OnStepEnded(const Model::TutorialPtr& step);
+  void Finish(const Model::TutorialGroupPtr& group);
+
+  IAdditionalTutorial& steps_;
+  /// In the order of hand-over; ended groups stay, and no longer match any step.
+  std::vector<Started> started_;
+  Subject<Model::TutorialGroupPtr> start_;
+  Subject<Model::TutorialGroupPtr> end_;
+};
+
+}  // namespace Vorlan::Domain::Tutorial::System::UseCase

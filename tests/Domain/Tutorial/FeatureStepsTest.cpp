@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "Domain/Tutorial/System/Model/AdditionalTutorialModel/EquipSteps.h"
+#include "Domain/Tutorial/System/Model/Conditions/SkipFlags.h"
+#include "Domain/Tutorial/System/UseCase/AdditionalTutorialGroupsCreator.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/EngineTest.h"
+#include "ZqLibrary/Utilities/AnimationHelper.h"
+
+namespace Vorlan::Domain::Tutorial::System::Model {
+namespace {
+
+using namespace StepTests;
+
+/// An animation that plays while the test says so.
+struct Spin final : ZqLibrary::Utilities::AnimationHelperBase {
+  bool IsPlaying() const override { return isPlaying; }
+  void SetAnimatorEnabled(bool) override {}
+  void SetFirstFrame(std::string) override {}
+  void SetEndFrame(std::string) override {}
+  void Play(std::string) override { isPlaying = true; }
+  void Stop() override { isPlaying = false; }
+  bool isPlaying = false;
+};
+
+struct Scenes final : App::SceneManager::ISceneSystem {
+  bool IsLoading() const override { return false; }
+  bool IsInGame() const override { return false; }
+  std::string SceneName() const override { return EnumName(scene); }
+  void LoadScene(App::Scene, std::any) override {}
+  void AddScene(App::Scene, std::any) override {}
+  App::Scene scene = App::Scene::Home;
+};
+
+struct Modals final : App::Modal::IModalSystem {
+  App::Modal::AbstractModal* Open(std::shared_ptr<App::Modal::Parameters>) override { return nullptr; }
+  void ClosePrevious() override {}
+  bool Any() override { return false; }
+  bool Exists(const App::Modal::Parameters&) const override { return false; }
+  bool Exists(std::string_view) const override { return false; }
+  App::Modal::AbstractModal* FindModal(const std::type_info&) const override { return nullptr; }
+};
+
+class FeatureSteps : public Testing::EngineTest {
+ protected:
+  /// Polls once a frame; the number of the poll that passed, or 0.
+  int PollsUntil(const StepTest& test, int limit) {
+    for (int poll = 1; poll <= limit; ++poll) {
+      Step();
+      if (test()) return poll;
+    }
+    return 0;
+  }
+
+  static std::string NameOf(const TutorialPtr& step) {
+    const AbstractTutorial& lesson = *step;
+    return Engine::ShortTypeName(typeid(lesson));
+  }
+
+  OutGameData facts_;
+  Scenes scenes_;
+  Modals modals_;
+  StepScreen screen_{facts_, scenes_, modals_};
+  Engine::Preferences store_;
+  User::Model::UserTutorials done_;
+  UseCase::AdditionalTutorialGroupsCreator creator_{facts_, scenes_, modals_, done_, store_};
+};
+
+TEST_F(FeatureSteps, AnAnimationWaitPassesOnceItsAnimationHasPlayedAndDoesNotWaitForOneThatEndedBeforeItLooked) {
+  Spin& playing = Engine::SceneObject::Create("Playing").AddComponent<Spin>();
+  playing.isPlaying = true;
+  const StepTest afterPlay = AnimationWait("Playing");
+  EXPECT_EQ(PollsUntil(afterPlay, 120), 0);
+  playing.isPlaying = false;
+  EXPECT_EQ(PollsUntil(afterPlay, 1), 1);
+
+  Engine::SceneObject::Create("Settled").AddComponent<Spin>();
+  const StepTest settled = AnimationWait("Settled");
+  EXPECT_EQ(PollsUntil(settled, 50), 0);
+  EXPECT_NE(PollsUntil(settled, 12), 0);
+
+  EXPECT_EQ(PollsUntil(AnimationWait("Missing"), 120), 0);
+}
+
+TEST_F(FeatureSteps, AnUnlockBadgeIsWaitedForASecondAndOnceItShowsUntilItHasPlayed) {
+  EXPECT_NE(PollsUntil(UnlockWait("Tab/UnitTab_Unlock"), 62), 0);
+
+  Engine::SceneObject& tab = Engine::SceneObject::Create("Tab");
+  Engine::SceneObject& badge = Engine::SceneObject::Create("UnitTab_Unlock", &tab);
+  badge.SetActive(false);
+  Spin& unlock = badge.AddComponent<Spin>();
+  const StepTest test = UnlockWait("Tab/UnitTab_Unlock");
+  EXPECT_EQ(PollsUntil(test, 30), 0);
+  badge.SetActive(true);
+  unlock.isPlaying = true;
+  EXPECT_EQ(PollsUntil(test, 120), 0);
+  unlock.isPlaying = false;
+  EXPECT_EQ(PollsUntil(test, 1), 1);
+}
+
+TEST_F(FeatureSteps, TheAwakeningModalGetsThreePollsToShow) {
+  struct Case {
+    int shownAtPoll;
+    int passesAtPoll;
+  };
+  for (const Case& c : {Case{0, 4}, Case{2, 3}, Case{1, 2}}) {
+    const StepTest test = SeenWithinThreePolls("ModalGadgetAwakingLevelup");
+    Engine::SceneObject* modal = nullptr;
+    int passed = 0;
+    for (int poll = 1; poll <= 6 && passed == 0; ++poll) {
+      if (poll == c.shownAtPoll) modal = &Engine::SceneObject::Create("ModalGadgetAwakingLevelup");
+      if (test()) passed = poll;
+    }
+    EXPECT_EQ(passed, c.passesAtPoll) << "shown at " << c.shownAtPoll;
+    if (modal) modal->Destroy();
+    Step();
+  }
+}
+
+TEST_F(FeatureSteps, TheGadgetLessonChoosesItsUnitAtTheFirstRead) {
+  const std::vector<TutorialPtr> steps = AttachmentEquipTutorials(screen_, nullptr);
+  ASSERT_EQ(NameOf(steps[7]), "AttachmentEquipTutorial05");
+  EXPECT_EQ(steps[7]->TutorialObjects()->OriginalObjectName, "TeamUnitIcon");
+  facts_.SetEquipTargetUnitId("1015001201");
+  EXPECT_EQ(steps[7]->TutorialObjects()->OriginalObjectName, "TeamUnitIcon");
+}
+
+TEST_F(FeatureSteps, TheLessonsWaitInTheirOrderWithThePanelMissionsLastAndNoWishList) {
+  const std::vector<TutorialGroupPtr> groups = creator_.Create();
+  std::vector<int> types;
+  for (const auto& group : groups) types.push_back(ToNumber(group->TutorialGroupType()));
+  EXPECT_THAT(types,
+              testing::ElementsAre(13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 12));
+
+  std::vector<std::string> skillLevelUp;
+  for (const auto& step : groups[1]->Tutorials()) skillLevelUp.push_back(NameOf(step));
+  EXPECT_THAT(skillLevelUp, testing::ElementsAre("SkillQuestEndTutorial01", "SkillLevelUpTutorial01", "SkillLevelUpTutorial02",
+                                                 "SkillLevelUpTutorial03", "SkillLevelUpTutorial04", "SkillLevelUpTutorial07",
+                                                 "SkillLevelUpTutorial05", "SkillLevelUpTutorial06"));
+  EXPECT_NE(creator_.Create()[0]->CurrentTutorial(), groups[0]->CurrentTutorial());
+}
+
+TEST_F(FeatureSteps, AGadgetLessonResumedAwayFromTheBattleResultPassesOverTheStepsThatBelongThere) {
+  // The app ended after the first step of each: the steps that point at the result screen could never end elsewhere.
+  SkipFlags flags(store_);
+  flags.Set(SkipFlag::AttachmentQuestEndSkipCondition);
+  flags.Set(SkipFlag::SubSkillQuestReleaseSkipCondition);
+  struct Case {
+    App::Scene scene;
+    std::string attachment;
+    std::string subSkill;
+  };
+  for (const Case& c : {Case{App::Scene::Home, "AttachmentEquipTutorial01", "SubSkillQuestStartTutorial01"},
+                        Case{App::Scene::InGame, "AttachmentQuestEndTutorial02", "SubSkillQuestReleaseTutorial02"}}) {
+    scenes_.scene = c.scene;
+    const std::vector<TutorialGroupPtr> groups = creator_.Create();
+    EXPECT_EQ(NameOf(groups[6]->CurrentTutorial()), c.attachment);
+    EXPECT_EQ(NameOf(groups[7]->CurrentTutorial()), c.subSkill);
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Domain::Tutorial::System::Model
