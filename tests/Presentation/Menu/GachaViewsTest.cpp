@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Config/Global.h"
+#include "Engine/Storage/Preferences.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+#include "Support/RecordedSounds.h"
 #include "Support/SampleSettings.h"
 #include "Support/UiTest.h"
 
@@ -121,3 +123,79 @@ TEST(PickUpVideo, TheServersIdIsEncodedIntoTheWatchPagesQuery) {
 
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::GachaMenu::Presenter
+
+namespace Vorlan::Presentation::Menu::GachaMenu::View {
+namespace {
+
+class PickupShow : public Testing::UiTest {
+ protected:
+  void SetUp() override {
+    Show(R"(<Canvas><Object name="Pickup" component="GachaTopPickupBg" anchor="fill" animator="@picture" unitMainView="@figure"
+                descriptionText="@line" bandImage="@band" movieRoot="@movies" loadingImage="@loading">
+              <Object id="picture" name="Picture" component="Animator" anchor="fill" initial="Idle">
+                <state name="Idle" duration="0.01"/>
+                <state name="Gacha_PickUpUnit" duration="0.5"/>
+              </Object>
+              <UnitMainView id="figure" size="100"/>
+              <Label id="line"/>
+              <Panel id="band" size="10"/>
+              <Object id="movies" anchor="fill"/>
+              <Object id="loading" size="10"/>
+            </Object></Canvas>)");
+    pickup_ = &Find<GachaTopPickupBg>("Pickup");
+    pickup_->OnChangeUnit().Subscribe(
+        lifetime_, [this](const std::pair<int, Model::GachaFeature>& shown) { shown_.push_back(shown.second.Description); });
+  }
+
+  /// Heroes without a figure have no cut-in to load: their show is the picture alone.
+  static std::vector<Model::GachaFeature> Features(std::initializer_list<const char*> lines) {
+    std::vector<Model::GachaFeature> features;
+    for (const char* line : lines)
+      features.push_back({.UnitId = static_cast<std::int64_t>(features.size() + 1), .Description = line});
+    return features;
+  }
+
+  GachaTopPickupBg* pickup_ = nullptr;
+  std::vector<std::string> shown_;
+  Lifetime lifetime_;
+  Testing::RecordedSounds sounds_;
+  Engine::Preferences store_;
+  Domain::User::Model::UserPreferences preferences_{store_};
+};
+
+/// Each hero's picture runs its course and gives way to the next, and after the last the first; once released the show and its
+/// buttons stand still.
+TEST_F(PickupShow, WithoutCutInsThePicturesTakeTurnsAndAReleasedShowStandsStill) {
+  pickup_->Initialize(Features({"first", "second"}));
+  pickup_->Play(sounds_, preferences_);
+  Step(2);
+  EXPECT_EQ(shown_, std::vector<std::string>{"first"});
+  Step(40);
+  EXPECT_EQ(shown_, (std::vector<std::string>{"first", "second"}));
+  pickup_->NextPickup();
+  EXPECT_EQ(shown_.back(), "first") << "next wraps after the last";
+  pickup_->PrevPickup();
+  EXPECT_EQ(shown_.back(), "second") << "previous wraps before the first";
+  pickup_->Release();
+  const auto before = shown_.size();
+  pickup_->NextPickup();
+  Step(60);
+  EXPECT_EQ(shown_.size(), before);
+}
+
+/// A newer lineup's show replaces the old one's: from then on only the new heroes take turns.
+TEST_F(PickupShow, ANewLineupReplacesTheShowOfTheOldOne) {
+  pickup_->Initialize(Features({"old"}));
+  pickup_->Play(sounds_, preferences_);
+  Step(10);
+  pickup_->Initialize(Features({"new one", "new two"}));
+  pickup_->Play(sounds_, preferences_);
+  shown_.erase(shown_.begin(), std::ranges::find(shown_, "new one"));
+  Step(40);
+  EXPECT_EQ(shown_, (std::vector<std::string>{"new one", "new two"}));
+  ASSERT_NE(pickup_->CurrentGachaFeature(), nullptr);
+  EXPECT_EQ(pickup_->CurrentGachaFeature()->Description, "new two");
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::View
