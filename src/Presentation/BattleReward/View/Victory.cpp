@@ -14,13 +14,13 @@ Routine Victory::Show(const WonBattle& won) {
   sounds_->PlaySe(Se::BattleVictory);
   Engine::SceneObject::Create("Stage_" + won.StageName());
 
-  co_await banner_->PlayToEnd("Result_Victory_Start");
+  co_await banner_->PlayToEnd(VictoryStartStateName);
   co_await ShowClearRanks(won.Detail);
   if (won.Quest) co_await ShowMissions(*won.Quest);
-  for (Engine::Animator& rank : clearRanks_) rank.Play("Result_ClearRank_End");
-  co_await banner_->PlayToEnd("Result_Victory_End");
+  for (Engine::Animator& rank : clearRanks_) rank.Play(ClearRankEndStateName);
+  co_await banner_->PlayToEnd(VictoryEndStateName);
   blackScreen_->SetActive(true);
-  co_await banner_->PlayToEnd("Result_Victory_BgEnd");
+  co_await banner_->PlayToEnd(VictoryBgEndStateName);
   banner_->Object().SetActive(false);
   co_await WaitSeconds(1.5F);
 
@@ -39,9 +39,9 @@ Engine::Animator& Victory::Reveal(std::size_t rank) {
 Routine Victory::ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail) {
   const auto held = detail.ClearMissions.value_or(std::vector<int>());
   for (std::size_t i = 0; i < std::min(held.size(), clearRanks_.size()); ++i) {
-    if (held[i] > 0) Reveal(i).Play("Result_ClearRank_Transition");
+    if (held[i] > 0) Reveal(i).Play(ClearRankTransitionStateName);
   }
-  co_await banner_->PlayToEnd("Result_Victory_Transition");
+  co_await banner_->PlayToEnd(VictoryTransitionStateName);
 
   constexpr std::array Sounds{Se::ClearRank1, Se::ClearRank2, Se::ClearRank3};
   std::size_t step = 0;
@@ -51,14 +51,14 @@ Routine Victory::ShowClearRanks(const Domain::InGame::Model::VictoryDetail& deta
       continue;
     }
     sounds_->PlaySe(Sounds[step++]);
-    co_await Reveal(static_cast<std::size_t>(mission) - 1).PlayToEnd("Result_ClearRank_Get");
+    co_await Reveal(static_cast<std::size_t>(mission) - 1).PlayToEnd(ClearRankGetStateName);
   }
 }
 
 Routine Victory::ShowMissions(const Domain::Quest::Model::Quest& quest) {
   missionPanel_->Object().SetActive(true);
   Menu::QuestMenu::View::QuestMission::ShowAll(missions_, quest.QuestMissions.Missions);
-  co_await missionPanel_->PlayToEnd("Result_Mission");
+  co_await missionPanel_->PlayToEnd(ResultMissionStateName);
   missionPanel_->Object().SetActive(false);
 }
 

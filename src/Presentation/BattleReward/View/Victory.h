@@ -8,6 +8,15 @@ namespace Vorlan::Presentation::BattleReward::View {
 /// What follows a win: the banner with the quest's stars, its missions, a new record and then the result. It is shown once.
 class Victory final : public Engine::Component {
  public:
+  static constexpr const char* VictoryStartStateName = "Result_Victory_Start";
+  static constexpr const char* VictoryTransitionStateName = "Result_Victory_Transition";
+  static constexpr const char* VictoryEndStateName = "Result_Victory_End";
+  static constexpr const char* ResultMissionStateName = "Result_Mission";
+  static constexpr const char* VictoryBgEndStateName = "Result_Victory_BgEnd";
+  static constexpr const char* ClearRankGetStateName = "Result_ClearRank_Get";
+  static constexpr const char* ClearRankTransitionStateName = "Result_ClearRank_Transition";
+  static constexpr const char* ClearRankEndStateName = "Result_ClearRank_End";
+
   void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
 
   /// Ends when the player leaves the result.
