@@ -98,9 +98,9 @@ TEST_F(SampleContent, EveryMapOfAQuestToldItsDefenceLinesAndAttributes) {
 
 TEST_F(SampleContent, EveryPieceOfMusicAndSoundEffectIsThere) {
   for (const App::Sound::Bgm id : EnumValues<App::Sound::Bgm>())
-    ExpectSound(App::Sound::SoundBgmMap::GetPath(id), "the music table");
+    ExpectSound(App::Sound::SoundBgmMap::GetFilePath(id), "the music table");
   for (const App::Sound::Se id : EnumValues<App::Sound::Se>())
-    ExpectSound(App::Sound::SoundSeMap::GetPath(id), "the sound table");
+    ExpectSound(App::Sound::SoundSeMap::GetFilePath(id), "the sound table");
   EachRow("Bgm", [&](const Row& quest) { ExpectSound("Bgm/" + quest.Text("Bgm"), "a quest"); });
 }
 

@@ -28,7 +28,7 @@ class RecordedSounds final : public App::Sound::ISoundPlayer {
   [[nodiscard]] std::string BgmName() const override { return music; }
   [[nodiscard]] float BgmTime() const override { return musicTime; }
 
-  void PlaySe(App::Sound::Se id, bool = false) override { effects.push_back(App::Sound::SoundSeMap::GetPath(id)); }
+  void PlaySe(App::Sound::Se id, bool = false) override { effects.push_back(App::Sound::SoundSeMap::GetFilePath(id)); }
   void PlaySe(const std::string& path, bool = false) override { effects.push_back(path); }
   void PlaySe(const Engine::AudioClipPtr&, bool = false) override { effects.emplace_back("(clip)"); }
   void StopSe() override {}

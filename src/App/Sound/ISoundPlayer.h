@@ -26,16 +26,18 @@ class ISoundPlayer {
 
   /// Music that is playing already goes on, and a request made while other music loads is dropped.
   virtual void PlayBgm(const std::string& path, const BgmOptions& options = {}) = 0;
-  void PlayBgmWithId(Bgm id, const BgmOptions& options = {}) { PlayBgm(SoundBgmMap::GetPath(id), options); }
-  void PlayBgmWithName(std::string_view name, const BgmOptions& options = {}) { PlayBgm(SoundBgmMap::GetPath(name), options); }
+  void PlayBgmWithId(Bgm id, const BgmOptions& options = {}) { PlayBgm(SoundBgmMap::GetFilePath(id), options); }
+  void PlayBgmWithName(std::string_view name, const BgmOptions& options = {}) {
+    PlayBgm(SoundBgmMap::GetFilePath(name), options);
+  }
   /// Fades it out.
   virtual void StopBgm() = 0;
   virtual void UpdateBgmVolume(float volume) = 0;
   virtual void UpdateBgmMute(bool isMute) = 0;
 
   [[nodiscard]] virtual bool IsPlaying(const std::string& path) const = 0;
-  [[nodiscard]] bool IsPlayingWithId(Bgm id) const { return IsPlaying(SoundBgmMap::GetPath(id)); }
-  [[nodiscard]] bool IsPlayingWithName(std::string_view name) const { return IsPlaying(SoundBgmMap::GetPath(name)); }
+  [[nodiscard]] bool IsPlayingWithId(Bgm id) const { return IsPlaying(SoundBgmMap::GetFilePath(id)); }
+  [[nodiscard]] bool IsPlayingWithName(std::string_view name) const { return IsPlaying(SoundBgmMap::GetFilePath(name)); }
   [[nodiscard]] virtual float BgmVolume() const = 0;
   [[nodiscard]] virtual bool IsBgmMute() const = 0;
   /// The path of the music last started; empty after a stop.

@@ -94,8 +94,10 @@ std::string_view Find(const auto& table, auto id) {
 
 std::string_view GetFileName(Bgm id) { return Find(MusicFiles, id); }
 
-std::string SoundBgmMap::GetPath(std::string_view fileName) { return fileName.empty() ? "" : fmt::format("Bgm/{}", fileName); }
+std::string SoundBgmMap::GetFilePath(std::string_view fileName) {
+  return fileName.empty() ? "" : fmt::format("Bgm/{}", fileName);
+}
 
-std::string SoundSeMap::GetPath(Se id) { return std::string(Find(EffectPaths, id)); }
+std::string SoundSeMap::GetFilePath(Se id) { return std::string(Find(EffectPaths, id)); }
 
 }  // namespace Vorlan::App::Sound

@@ -27,14 +27,14 @@ VORLAN_ENUM(Se, PushTitle, PushButton, UnitPlacement, UnitWithdrawal, UnitDespaw
 
 /// Where music lies within the sounds' folder. No name gives no path.
 namespace SoundBgmMap {
-[[nodiscard]] std::string GetPath(std::string_view fileName);
-[[nodiscard]] inline std::string GetPath(Bgm id) { return GetPath(GetFileName(id)); }
+[[nodiscard]] std::string GetFilePath(std::string_view fileName);
+[[nodiscard]] inline std::string GetFilePath(Bgm id) { return GetFilePath(GetFileName(id)); }
 }  // namespace SoundBgmMap
 
 /// Where effects lie within the sounds' folder. Some share a file, and the jingles are kept with the music.
 namespace SoundSeMap {
 /// Empty for a value that is not listed.
-[[nodiscard]] std::string GetPath(Se id);
+[[nodiscard]] std::string GetFilePath(Se id);
 }  // namespace SoundSeMap
 
 }  // namespace Vorlan::App::Sound

@@ -30,7 +30,7 @@ void SoundPlayer::PlayBgm(const std::string& path, const BgmOptions& options) {
 }
 
 void SoundPlayer::PlaySe(Se id, bool isOneShot) {
-  Attempt("SE", EnumName(id), [&] { manager_.Se().Play(SoundSeMap::GetPath(id), {}, isOneShot); });
+  Attempt("SE", EnumName(id), [&] { manager_.Se().Play(SoundSeMap::GetFilePath(id), {}, isOneShot); });
 }
 
 void SoundPlayer::PlaySe(const std::string& path, bool isOneShot) {

@@ -21,14 +21,15 @@ TEST_F(BattleModeFollowers, TheMusicFollowsTheBossesAndAContinue) {
   status.ChangeMode(InGameMode::StartAnimation);
   View::InGameSoundPlayer player(handOver, units, status, sounds);
   status.SetValueAndForceNotify(InGameMode::StartAnimation);
-  EXPECT_THAT(sounds.effects, testing::ElementsAre(SoundSeMap::GetPath(Se::BattleStart)));
+  EXPECT_THAT(sounds.effects, testing::ElementsAre(SoundSeMap::GetFilePath(Se::BattleStart)));
 
   status.ChangeMode(InGameMode::Play);
   sounds.musicTime = 42;
   status.ChangeMode(InGameMode::End);
   EXPECT_EQ(sounds.music, "");
   status.ChangeMode(InGameMode::Play);
-  EXPECT_EQ(std::pair(sounds.music, sounds.musicStartTime), std::pair(SoundBgmMap::GetPath(View::QuestBgmName(handOver)), 42.0f));
+  EXPECT_EQ(std::pair(sounds.music, sounds.musicStartTime),
+            std::pair(SoundBgmMap::GetFilePath(View::QuestBgmName(handOver)), 42.0f));
 
   AddEnemy({.IsBoss = true});
   IEnemyUnit& second = AddEnemy({.IsBoss = true});

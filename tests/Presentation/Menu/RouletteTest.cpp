@@ -109,7 +109,7 @@ TEST_F(RouletteTest, EachSpinRestsOnItsSquareThenTheRewardsAndTheNewLineFollow) 
   EXPECT_THAT(rewards_.opened, IsEmpty()) << "the second spin waits its pause";
   StepSeconds(3.4F);
   EXPECT_FLOAT_EQ(wheel_.angle, 3 * Roulette::MassAngle);
-  EXPECT_EQ(std::ranges::count(sounds_.effects, App::Sound::SoundSeMap::GetPath(App::Sound::Se::CycleEventRouletteStart)), 2);
+  EXPECT_EQ(std::ranges::count(sounds_.effects, App::Sound::SoundSeMap::GetFilePath(App::Sound::Se::CycleEventRouletteStart)), 2);
   ASSERT_EQ(rewards_.opened.size(), 1u);
   EXPECT_EQ(OpenModal()->Rewards.size(), 2u);
 

@@ -43,11 +43,11 @@ void AddSkills(BattleManifest& manifest, const auto& skills) {
 }
 
 void AddSounds(BattleManifest& manifest, const Domain::SceneDTO::ToInGameDTO& handOver) {
-  manifest.Music = {SoundBgmMap::GetPath(Presentation::InGame::View::QuestBgmName(handOver)),
-                    SoundBgmMap::GetPath(Bgm::BattleBoss), SoundBgmMap::GetPath(Bgm::BattleDyingBoss)};
+  manifest.Music = {SoundBgmMap::GetFilePath(Presentation::InGame::View::QuestBgmName(handOver)),
+                    SoundBgmMap::GetFilePath(Bgm::BattleBoss), SoundBgmMap::GetFilePath(Bgm::BattleDyingBoss)};
   for (const Se sound : EnumValues<Se>()) {
     const bool isForGacha = sound >= Se::GachaEmissaryTab1 && sound <= Se::GachaCrestOpenMulti;
-    if (!isForGacha) manifest.Sounds.push_back(SoundSeMap::GetPath(sound));
+    if (!isForGacha) manifest.Sounds.push_back(SoundSeMap::GetFilePath(sound));
   }
 }
 

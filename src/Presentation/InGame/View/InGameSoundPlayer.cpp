@@ -33,8 +33,8 @@ void InGameSoundPlayer::StopBgmOnVictory() {
 }
 
 std::string InGameSoundPlayer::GetBgmFilePath() const {
-  if (isBossDying_) return SoundBgmMap::GetPath(Bgm::BattleDyingBoss);
-  return isInBossBattle_ ? SoundBgmMap::GetPath(Bgm::BattleBoss) : SoundBgmMap::GetPath(QuestBgmName(handOver_));
+  if (isBossDying_) return SoundBgmMap::GetFilePath(Bgm::BattleDyingBoss);
+  return isInBossBattle_ ? SoundBgmMap::GetFilePath(Bgm::BattleBoss) : SoundBgmMap::GetFilePath(QuestBgmName(handOver_));
 }
 
 void InGameSoundPlayer::Follow(InGameMode mode) {
