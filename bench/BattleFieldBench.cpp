@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "Core/Log.h"
@@ -92,6 +93,23 @@ struct NoDevice final : Engine::ITextureFactory {
   std::unique_ptr<Engine::Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
 };
 
+/// The processor time of every thread, the renderer's own included, since the process began.
+double ProcessMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Times the loop by the work of all threads as well: a software renderer draws on many, and on a busy machine the time that
+/// passes says more about the neighbours than about the frame.
+template <class Frame>
+void TimeAllThreads(benchmark::State& state, const Frame& frame) {
+  const double start = ProcessMilliseconds();
+  for ([[maybe_unused]] auto iteration : state) frame();
+  state.counters["allThreadsMs"] = benchmark::Counter((ProcessMilliseconds() - start) / static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kDefaults);
+}
+
 void Check(benchmark::State& state, const Crowd& crowd) {
   if (!crowd.IsFull()) state.SkipWithError("The battle did not keep its crowd");
 }
@@ -143,7 +161,7 @@ Engine::Window& TheWindow(Crowd& crowd) {
 void BattleFrameDrawn(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
   Engine::Window& window = TheWindow(crowd);
-  for ([[maybe_unused]] auto iteration : state) DrawnFrame(crowd, window);
+  TimeAllThreads(state, [&] { DrawnFrame(crowd, window); });
   Check(state, crowd);
 }
 BENCHMARK(BattleFrameDrawn)->Name("BattleFrame/drawn")->Unit(benchmark::kMillisecond);
@@ -153,7 +171,7 @@ void BareFrame(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
   Engine::Window& window = TheWindow(crowd);
   DrawnFrame(crowd, window);
-  for ([[maybe_unused]] auto iteration : state) window.Repeat();
+  TimeAllThreads(state, [&] { window.Repeat(); });
   Check(state, crowd);
 }
 BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond);

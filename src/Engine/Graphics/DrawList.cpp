@@ -102,7 +102,10 @@ void DrawList::Filled(const Rect& rect, const Paint& paint, const Draw& draw) {
 
 void DrawList::DrawBox(const Rect& rect, const Paint& paint) {
   Filled(rect, paint, [&] {
-    AddQuad(White(), SitsOnPixels(paint) ? Snapped(rect, paint.transform) : rect, paint.transform, Tinted(Color::White(), paint));
+    const Rect box = SitsOnPixels(paint) ? Snapped(rect, paint.transform) : rect;
+    const Color color = Tinted(Color::White(), paint);
+    if (color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
+    AddQuad(White(), box, paint.transform, color);
   });
 }
 
@@ -113,7 +116,20 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     const float scale = std::max({stretch.x, stretch.y, MinScale});
     const TextureRegion region = textures_.Get(sprite, scale, !paint.moving);
     const bool snaps = SitsOnPixels(paint) && (region.HasScale(scale) || !sprite.IsScalable());
-    AddQuad(region, snaps ? Snapped(rect, paint.transform) : rect, paint.transform, Tinted(Color::White(), paint));
+    const Rect box = snaps ? Snapped(rect, paint.transform) : rect;
+    const Color color = Tinted(Color::White(), paint);
+    if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
+    // Only the inked part is drawn: a software renderer spends as much on a clear pixel as on any other.
+    std::array<PolygonCorner, 8> corners;
+    for (int index = 0; index < region.inkCorners; ++index) {
+      // Turned round, to go counter-clockwise as the other shapes do.
+      const Vector2 share = region.ink[static_cast<std::size_t>(region.inkCorners - 1 - index)];
+      corners[static_cast<std::size_t>(index)] = {
+          paint.transform * Vector2{box.x + share.x * box.width, box.y + share.y * box.height},
+          {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
+          color};
+    }
+    AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)));
   });
 }
 
@@ -308,6 +324,12 @@ bool DrawList::IsClippedAway(const Rect& rect, const Affine& transform) const {
   });
 }
 
+bool DrawList::Covers(const Rect& rect, const Affine& transform) const {
+  if (!clipPlanes_.empty() || !transform.IsAxisAligned()) return false;
+  const Rect pixels = transform.Bounds(rect);
+  return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.width >= screenSize_.x && pixels.y + pixels.height >= screenSize_.y;
+}
+
 TextureRegion DrawList::White() const { return textures_.White(batches_.empty() ? nullptr : batches_.back().texture); }
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color) {
@@ -334,7 +356,13 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner>
   }
   if (corners.size() < 3) return;
 
-  if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture});
+  if (batches_.empty() || batches_.back().texture != texture) {
+    // A battle's frame has thousands of vertices in a batch: room for a few hundred spares most of the growing.
+    constexpr std::size_t TypicalVertices = 256;
+    Batch& started = batches_.emplace_back(Batch{texture});
+    started.vertices.reserve(TypicalVertices);
+    started.indices.reserve(TypicalVertices * 3 / 2);
+  }
   Batch& batch = batches_.back();
   const int first = static_cast<int>(batch.vertices.size());
   for (const auto& [position, uv, color] : corners) {
@@ -342,7 +370,9 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner>
         {{position.x, screenSize_.y - position.y}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, uv});
   }
   for (int index = first + 2; index < static_cast<int>(batch.vertices.size()); ++index) {
-    batch.indices.insert(batch.indices.end(), {first, index - 1, index});
+    batch.indices.push_back(first);
+    batch.indices.push_back(index - 1);
+    batch.indices.push_back(index);
   }
 }
 

@@ -92,6 +92,8 @@ class DrawList {
   [[nodiscard]] bool IsClippedAway(const Rect& rect, const Affine& transform) const;
 
   [[nodiscard]] const std::vector<Batch>& Batches() const { return batches_; }
+  /// The batches, without copying them, for a list that is done with.
+  [[nodiscard]] std::vector<Batch> TakeBatches() { return std::move(batches_); }
 
  private:
   struct Gradient;
@@ -107,6 +109,8 @@ class DrawList {
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
   void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane = 0);
   [[nodiscard]] TextureRegion White() const;
+  /// Whether an opaque `rect` would hide all that is drawn before it, which then need not be drawn at all.
+  [[nodiscard]] bool Covers(const Rect& rect, const Affine& transform) const;
 
   TextureCache& textures_;
   Vector2 screenSize_;

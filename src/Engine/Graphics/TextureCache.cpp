@@ -1,6 +1,7 @@
 #include "Engine/Graphics/TextureCache.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace Vorlan::Engine {
@@ -30,6 +31,82 @@ Bitmap WithBorder(const Bitmap& bitmap) {
 }
 
 float Ratio(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
+
+/// Cuts a convex outline of up to eight corners by the half-plane where `a·x + b·y <= limit`.
+void Cut(std::array<Vector2, 8>& corners, int& count, float a, float b, float limit) {
+  std::array<Vector2, 8> kept{};
+  int keptCount = 0;
+  for (int index = 0; index < count; ++index) {
+    const Vector2 from = corners[static_cast<std::size_t>(index)];
+    const Vector2 to = corners[static_cast<std::size_t>((index + 1) % count)];
+    const float fromSide = a * from.x + b * from.y - limit;
+    const float toSide = a * to.x + b * to.y - limit;
+    if (fromSide <= 0 && keptCount < 8) kept[static_cast<std::size_t>(keptCount++)] = from;
+    if ((fromSide < 0) != (toSide < 0) && fromSide != 0 && toSide != 0 && keptCount < 8) {
+      kept[static_cast<std::size_t>(keptCount++)] = Lerp(from, to, fromSide / (fromSide - toSide));
+    }
+  }
+  corners = kept;
+  count = keptCount;
+}
+
+/// Outlines the inked pixels by their bounding box less its corners, which round pictures leave clear, and tells whether
+/// every pixel is opaque. Each inked pixel keeps a pixel round it, which filtering reads.
+void OutlineInk(const Bitmap& bitmap, TextureRegion& region) {
+  int left = bitmap.width;
+  int top = bitmap.height;
+  int right = -1;
+  int bottom = -1;
+  // The extremes of x + y and x - y, which place the diagonal cuts.
+  int lowSum = INT_MAX;
+  int highSum = INT_MIN;
+  int lowDifference = INT_MAX;
+  int highDifference = INT_MIN;
+  bool opaque = true;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const std::uint32_t* row = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
+    int first = 0;
+    while (first < bitmap.width && (row[first] >> 24) == 0) ++first;
+    if (first == bitmap.width) {
+      opaque = false;
+      continue;
+    }
+    int last = bitmap.width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+    lowSum = std::min(lowSum, first + y);
+    highSum = std::max(highSum, last + y);
+    lowDifference = std::min(lowDifference, first - y);
+    highDifference = std::max(highDifference, last - y);
+    if (opaque) opaque = std::all_of(row, row + bitmap.width, [](std::uint32_t pixel) { return (pixel >> 24) == 0xff; });
+  }
+  region.opaque = opaque;
+  if (right < 0) {
+    region.inkCorners = 0;
+    return;
+  }
+  // In pixels from the top left: the pixel (x, y) covers x to x + 1, and filtering reads one more on each side.
+  const auto width = static_cast<float>(bitmap.width);
+  const auto height = static_cast<float>(bitmap.height);
+  const float x0 = static_cast<float>(std::max(left - 1, 0));
+  const float y0 = static_cast<float>(std::max(top - 1, 0));
+  const float x1 = std::min(static_cast<float>(right + 2), width);
+  const float y1 = std::min(static_cast<float>(bottom + 2), height);
+  std::array<Vector2, 8> corners{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+  int count = 4;
+  Cut(corners, count, -1, -1, -static_cast<float>(lowSum - 2));
+  Cut(corners, count, 1, 1, static_cast<float>(highSum + 4));
+  Cut(corners, count, -1, 1, -static_cast<float>(lowDifference - 3));
+  Cut(corners, count, 1, -1, static_cast<float>(highDifference + 3));
+  for (int index = 0; index < count; ++index) {
+    const Vector2 pixel = corners[static_cast<std::size_t>(index)];
+    region.ink[static_cast<std::size_t>(index)] = {pixel.x / width, 1 - pixel.y / height};
+  }
+  region.inkCorners = count;
+}
 
 }  // namespace
 
@@ -77,7 +154,8 @@ TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) {
   const int height = stored.page ? PageSide : bordered.height;
   const Rect uv{Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(raster.bitmap.width, width),
                 Ratio(raster.bitmap.height, height)};
-  stored.region = {&texture, uv, raster.area, scale};
+  stored.region = {.texture = &texture, .uv = uv, .area = raster.area, .scale = scale};
+  OutlineInk(raster.bitmap, stored.region);
   return entry.rasters.emplace_back(std::move(stored));
 }
 
@@ -110,7 +188,11 @@ TextureRegion TextureCache::White(const Texture* preferred) {
   if (pages_.empty()) AddPage();
   const bool isPage = std::ranges::any_of(pages_, [preferred](const Page& page) { return page.texture.get() == preferred; });
   const float centre = Ratio(WhiteSide / 2, PageSide);
-  return {isPage ? preferred : pages_.front().texture.get(), {centre, centre, 0, 0}, {0, 0, 1, 1}, 1};
+  return {.texture = isPage ? preferred : pages_.front().texture.get(),
+          .uv = {centre, centre, 0, 0},
+          .area = {0, 0, 1, 1},
+          .opaque = true,
+          .scale = 1};
 }
 
 void TextureCache::EndFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -30,6 +31,11 @@ struct TextureRegion {
   const Texture* texture = nullptr;
   Rect uv;    ///< From the texture's top left.
   Rect area;  ///< What it shows, in the picture's own space.
+  /// The corners of a convex outline round all pixels with any ink, and a pixel more as filtering reaches that far, as shares
+  /// of `area` (y up): outside it nothing shows. Blank pictures have none.
+  std::array<Vector2, 8> ink{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  int inkCorners = 4;
+  bool opaque = false;  ///< Whether every pixel hides what lies beneath.
   float scale = 0;
 
   [[nodiscard]] bool HasScale(float wanted) const;

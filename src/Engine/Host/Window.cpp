@@ -120,7 +120,7 @@ bool Window::Show(const Painter& paint) {
   paint(list);
   const bool isNew = textures_.HasChanged() || shown_ != list.Batches();
   if (isNew) {
-    shown_ = list.Batches();
+    shown_ = list.TakeBatches();
     Repeat();
   }
   textures_.EndFrame();

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/WorldRenderers.h"
 #include "Support/EngineTest.h"
 
@@ -61,16 +64,119 @@ TEST(Drawing, ACutOutDimsAllButItsHolesExactlyOnce) {
   }
 }
 
+/// A disc of `colour` amid clear pixels, with a speck of ink in each corner if asked.
+SpritePtr Disc(std::uint32_t colour, bool speck = false) {
+  constexpr int Side = 40;
+  Bitmap bitmap(Side, Side);
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      if (Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, {22, 19}) < 9)
+        bitmap.pixels[y * Side + x] = colour;
+    }
+  }
+  if (speck) {
+    for (const int corner : {0, Side - 1, Side * (Side - 1), Side * Side - 1}) bitmap.pixels[corner] = 0x01010101;
+  }
+  return Sprite::FromPixels("disc", std::move(bitmap));
+}
+
+/// Keeps no pixels, for looking at draw lists alone.
+struct NoDevice final : ITextureFactory {
+  struct NoTexture final : Texture {
+    void Upload(int, int, const Bitmap&) override {}
+  };
+  std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
+};
+
+/// What the triangles cover, overlaps counted again.
+float AreaOf(const std::vector<DrawList::Batch>& batches) {
+  float area = 0;
+  for (const DrawList::Batch& batch : batches) {
+    for (std::size_t index = 0; index + 2 < batch.indices.size(); index += 3) {
+      const auto corner = [&](std::size_t at) {
+        return batch.vertices[static_cast<std::size_t>(batch.indices[index + at])].position;
+      };
+      area += std::abs(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+    }
+  }
+  return area;
+}
+
+TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
+  // Gliding and turned, so that filtering reads the neighbours of every inked pixel.
+  const Paint paint{.transform = Affine::From({50.3f, 49.6f}, 30, {1.7f, 1.7f}), .moving = true};
+  const Rect place{-20, -20, 40, 40};
+  const auto shoot = [&](const SpritePtr& sprite) {
+    return Draw([&](DrawList& list) { list.DrawSprite(*sprite, place, paint); });
+  };
+  const Shot trimmed = shoot(Disc(0xffff0000));
+  const Shot whole = shoot(Disc(0xffff0000, true));
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(trimmed(x, y), whole(x, y)) << x << "," << y;
+  }
+  EXPECT_EQ(trimmed(53, 55), "#FF0000");
+
+  NoDevice device;
+  TextureCache textures(device);
+  const auto areaOf = [&](const SpritePtr& sprite) {
+    DrawList list(textures, {100, 100});
+    list.DrawSprite(*sprite, place, {});
+    return AreaOf(list.Batches());
+  };
+  // The disc's bounding box, less its corners, and a pixel round it.
+  EXPECT_LT(areaOf(Disc(0xffff0000)), 20 * 20);
+  EXPECT_EQ(areaOf(Disc(0xffff0000, true)), 40 * 40);
+  EXPECT_EQ(areaOf(Sprite::FromPixels("blank", Bitmap(8, 8))), 0);
+}
+
+TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
+  NoDevice device;
+  TextureCache textures(device);
+  Bitmap opaque(10, 10);
+  std::ranges::fill(opaque.pixels, 0xff336699u);
+  const SpritePtr backdrop = Sprite::FromPixels("backdrop", std::move(opaque));
+  const Rect screen{-1, -1, 102, 102};
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> cover;
+    float area;
+  };
+  const Case cases[] = {
+      {"an opaque sprite", [&](DrawList& list) { list.DrawSprite(*backdrop, screen, {}); }, 102 * 102},
+      {"an opaque box", [&](DrawList& list) { list.DrawBox(screen, {}); }, 102 * 102},
+      {"a translucent box", [&](DrawList& list) { list.DrawBox(screen, {.color = Red.WithAlpha(0.5f)}); }, 102 * 102 + 400},
+      {"an additive sprite", [&](DrawList& list) { list.DrawSprite(*backdrop, screen, {.blend = Blend::Additive}); },
+       102 * 102 + 400},
+      {"a box short of an edge", [&](DrawList& list) { list.DrawBox({1, 0, 100, 100}, {}); }, 100 * 100 + 400},
+      {"a turned sprite",
+       [&](DrawList& list) { list.DrawSprite(*backdrop, {-100, -100, 200, 200}, {Affine::From({50, 50}, 45)}); },
+       200 * 200 + 400},
+      {"a box within a clip",
+       [&](DrawList& list) {
+         list.PushClip({0, 0, 100, 100}, {});
+         list.DrawBox(screen, {});
+         list.PopClip();
+       },
+       100 * 100 + 400},
+  };
+  for (const Case& test : cases) {
+    DrawList list(textures, {100, 100});
+    list.DrawBox({10, 10, 20, 20}, {.color = Red});
+    test.cover(list);
+    EXPECT_NEAR(AreaOf(list.Batches()), test.area, 1) << test.what;
+  }
+}
+
 TEST(Drawing, OnlyAFrameThatDiffersIsDrawnAgain) {
   Window window(Display::Offscreen, {100, 100});
-  auto frame = Sprite::FromPixels("frame", Bitmap(8, 8));
-  Rect place{0, 0, 8, 8};
+  auto frame = Disc(0xffffffff);
+  Rect place{0, 0, 40, 40};
   const auto show = [&] { return window.Show([&](DrawList& list) { list.DrawSprite(*frame, place, {}); }); };
   EXPECT_TRUE(show());
   EXPECT_FALSE(show());
   place.x = 5;
   EXPECT_TRUE(show());
-  frame = Sprite::FromPixels("frame", Bitmap(8, 8));
+  frame = Disc(0xffffffff);
   EXPECT_TRUE(show());
   window.Invalidate();
   EXPECT_TRUE(show());
