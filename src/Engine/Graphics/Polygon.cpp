@@ -12,6 +12,8 @@ HalfPlane HalfPlane::LeftOf(Vector2 from, Vector2 to) {
 
 Polygon HalfPlane::Cut(std::span<const PolygonCorner> polygon) const {
   Polygon kept;
+  // A line cuts a convex polygon at two points at most, so one corner more is the most it can gain.
+  kept.reserve(polygon.size() + 1);
   for (std::size_t index = 0; index < polygon.size(); ++index) {
     const PolygonCorner& from = polygon[index];
     const PolygonCorner& to = polygon[(index + 1) % polygon.size()];
