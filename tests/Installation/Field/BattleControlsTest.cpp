@@ -14,6 +14,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
 #include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/CameraController.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
@@ -219,6 +220,28 @@ TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWith
   robot_.StepSeconds(0.2F);
   robot_.TapAt(Engine::Camera::Main()->WorldToScreenPoint(point->View().Position().XY()));
   EXPECT_GE(InBattle<IPlayerCost>().Cost().Value(), cost);
+}
+
+using BackKeyTest = BattleControlsTest;
+
+TEST_F(BackKeyTest, TheBackKeyClosesAnOpenDetailBeforeItPausesAndPausesOnlyInPlay) {
+  const auto mode = [] { return InBattle<IReadOnlyInGameModeStatus>().Mode().Value(); };
+  const auto isDetailOpen = [] { return InBattle<IUnitDetailObservable>().Visible().Value(); };
+  InBattle<Presenter::UnitDetailPresenter>().Show(*hero_);
+  robot_.Step();
+  ASSERT_TRUE(isDetailOpen());
+  robot_.Press(Engine::Key::Back);
+  robot_.Step();
+  EXPECT_FALSE(isDetailOpen());
+  EXPECT_EQ(mode(), InGameMode::Play);
+
+  robot_.StepSeconds(0.5F);
+  robot_.Press(Engine::Key::Back);
+  robot_.Step();
+  EXPECT_EQ(mode(), InGameMode::Pause);
+  robot_.Press(Engine::Key::Back);  // No pause is registered outside play.
+  robot_.Step();
+  EXPECT_EQ(mode(), InGameMode::Pause);
 }
 
 using DeckIconTapTest = BattleControlsTest;

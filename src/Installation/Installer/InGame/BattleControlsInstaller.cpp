@@ -62,6 +62,7 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<StartAnimationPresenter>().Eager();
     container.BindEach<PausePresenter::Services>();
     container.Bind<PausePresenter>().Eager();
+    container.BindEach<InGameBackKeyPresenter::Details>();
     container.Bind<InGameBackKeyPresenter>().Eager();
   }
 };

@@ -1,6 +1,7 @@
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 
 #include "Core/Log.h"
+#include "Presentation/InGame/View/Hud/DetailPanels.h"
 
 namespace Vorlan::Presentation::InGame::Presenter {
 
@@ -58,19 +59,32 @@ void PausePresenter::ConfirmGiveUp() {
 }
 
 InGameBackKeyPresenter::InGameBackKeyPresenter(App::BackKey::IBackKeyManager& backKeys, IPausePresenter& pause,
-                                               const Domain::InGame::UseCase::IInGameStatusController& status)
+                                               const Domain::InGame::UseCase::IInGameStatusController& status,
+                                               const Details& details)
     : backKeys_(backKeys) {
+  using App::BackKey::BackKeyActionType;
   status.Mode().Subscribe(lifetime_, [this, &pause](InGameMode mode) {
-    if (pauseAction_) backKeys_.UnRegisterAction(std::exchange(pauseAction_, nullptr));
-    if (mode == InGameMode::Play) {
-      pauseAction_ =
-          backKeys_.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::Pause, [&pause](const auto&) { pause.Pause(); });
-    }
+    Renew(pauseAction_, mode == InGameMode::Play, BackKeyActionType::Pause, [&pause] { pause.Pause(); });
+  });
+  // An open detail comes first: the back key closes it before it could pause.
+  details.unitDetailVisibility.Visible().Subscribe(lifetime_, [this, &panel = details.unitDetail](bool visible) {
+    Renew(unitDetailAction_, visible, BackKeyActionType::CloseModal, [&panel] { panel.Hide(); });
+  });
+  details.enemyDetailVisibility.Visible().Subscribe(lifetime_, [this, &panel = details.enemyDetail](bool visible) {
+    Renew(enemyDetailAction_, visible, BackKeyActionType::CloseModal, [&panel] { panel.Hide(); });
   });
 }
 
+void InGameBackKeyPresenter::Renew(App::BackKey::BackKeyActionPtr& action, bool isOn, App::BackKey::BackKeyActionType type,
+                                   std::function<void()> callback) {
+  if (action) backKeys_.UnRegisterAction(std::exchange(action, nullptr));
+  if (isOn) action = backKeys_.RegisterAction(lifetime_, type, [callback = std::move(callback)](const auto&) { callback(); });
+}
+
 void InGameBackKeyPresenter::Dispose() {
-  if (pauseAction_) backKeys_.UnRegisterAction(std::exchange(pauseAction_, nullptr));
+  for (auto* action : {&pauseAction_, &unitDetailAction_, &enemyDetailAction_}) {
+    if (*action) backKeys_.UnRegisterAction(std::exchange(*action, nullptr));
+  }
   Subscriber::Dispose();
 }
 

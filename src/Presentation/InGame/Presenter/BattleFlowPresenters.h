@@ -12,6 +12,11 @@
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/Map/AllyBaseAnimator.h"
 
+namespace Vorlan::Presentation::InGame::View {
+class IUnitDetail;
+class IEnemyDetail;
+}  // namespace Vorlan::Presentation::InGame::View
+
 namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Plays the start banner whenever the battle announces its start, once the loading screen has gone; when it ends, the ally
@@ -57,14 +62,27 @@ using IPausePresenter = PausePresenter;
 /// Lets the back key close an open detail panel first, and otherwise pause a battle in play.
 class InGameBackKeyPresenter final : public Subscriber {
  public:
+  struct Details {
+    View::IUnitDetail& unitDetail;
+    View::IEnemyDetail& enemyDetail;
+    const Battle::IUnitDetailObservable& unitDetailVisibility;
+    const Battle::IEnemyDetailObservable& enemyDetailVisibility;
+  };
+
   InGameBackKeyPresenter(App::BackKey::IBackKeyManager& backKeys, IPausePresenter& pause,
-                         const Domain::InGame::UseCase::IInGameStatusController& status);
+                         const Domain::InGame::UseCase::IInGameStatusController& status, const Details& details);
 
   void Dispose() override;
 
  private:
+  /// Replaces `action` by one of `type` that runs `callback` while `isOn`, or by none.
+  void Renew(App::BackKey::BackKeyActionPtr& action, bool isOn, App::BackKey::BackKeyActionType type,
+             std::function<void()> callback);
+
   App::BackKey::IBackKeyManager& backKeys_;
   App::BackKey::BackKeyActionPtr pauseAction_;
+  App::BackKey::BackKeyActionPtr unitDetailAction_;
+  App::BackKey::BackKeyActionPtr enemyDetailAction_;
 };
 
 }  // namespace Vorlan::Presentation::InGame::Presenter
