@@ -41,6 +41,10 @@ Int Change(Call& call, ItemType type, Int id, Int change) {
   Row& row = call.player.Store(shelf->store).FindOrAdd(shelf->idColumn ? Row{{shelf->idColumn, id}} : Row{});
   if (type == ItemType::SubSkill) row.TryAdd("CreatedAt", call.now.ToString());
   row.Add(shelf->amountColumn, change);
+  if (const Row* expiring = call.data["ExpiringItems"].Find({{"ItemType", static_cast<Int>(type)}, {"ItemId", id}});
+      expiring && change > 0) {
+    row.Update({{"ExpiresDate", call.now.AddHours(static_cast<int>(expiring->Number("Hours"))).ToString()}});
+  }
   return row.Number(shelf->amountColumn);
 }
 

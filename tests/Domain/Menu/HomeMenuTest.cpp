@@ -146,11 +146,6 @@ struct Modals : App::Modal::IModalSystem {
   MOCK_METHOD(App::Modal::AbstractModal*, FindModal, (const std::type_info&), (const, override));
 };
 
-struct DeviceClock final : IClock {
-  DateTime Now() const override { return {2025, 4, 1}; }
-  DateTime UtcNow() const override { return {2025, 4, 1}; }
-};
-
 Model::Home Answer() {
   Model::Home home;
   home.HomeBanners.resize(2);
@@ -185,14 +180,13 @@ class HomeArrival : public Testing::EngineTest {
   Missions missions_;
   NoItems items_;
   NiceMock<Modals> modals_;
-  DeviceClock clock_;
   Testing::FixedGameTime gameTime_;
   User::Model::UserProfile profile_;
   User::Model::AutoQuestBattle autoQuest_;
   CheckLoginOpenPanelMission panelMission_{settings_, missions_, missions_};
   CheckLoginOpenEventCalendar calendar_{settings_, modals_, home_, gameTime_};
   Testing::RecordedModals<Model::ModalExpiredItemParameters> expired_;
-  CheckExpiredItem expiredItems_{expired_, items_, clock_};
+  CheckExpiredItem expiredItems_{expired_, items_, gameTime_};
   HomeMenuTransition transition_{home_,
                                  menus_,
                                  {screen_, screen_, screen_, screen_, screen_, screen_, screen_},

@@ -17,9 +17,8 @@ using testing::IsEmpty;
 using testing::NiceMock;
 using testing::Return;
 
-struct FixedClock final : IClock {
+struct FixedClock final : App::Time::IGameTime {
   DateTime Now() const override { return now; }
-  DateTime UtcNow() const override { return now; }
   DateTime now{2025, 4, 1, 12};
 };
 
@@ -39,7 +38,7 @@ Item::Model::UserItemPtr Owned(std::string name, std::optional<DateTime> expiry)
                                                  expiry);
 }
 
-TEST(CheckExpiredItem, ListsWhatExpiresWithinADayByTheDevicesClock) {
+TEST(CheckExpiredItem, ListsWhatExpiresWithinADayByTheGameClock) {
   FixedClock clock;
   OwnedItems items;
   items.levelItems = {Owned("23時間", clock.now.AddHours(23)), Owned("25時間", clock.now.AddHours(25)),

@@ -182,10 +182,12 @@ struct Present {
   [[nodiscard]] auto GetPrimaryKey() const { return Id; }
 };
 
+/// `ExpiresDate` is empty for an item that never expires.
 struct StaminaRecoveryItem {
   std::int64_t StaminaRecoveryItemId = 0;
   int Amount = 0;
-  VORLAN_FIELDS(StaminaRecoveryItemId, Amount)
+  std::string ExpiresDate;
+  VORLAN_FIELDS(StaminaRecoveryItemId, Amount, ExpiresDate)
   [[nodiscard]] auto GetPrimaryKey() const { return StaminaRecoveryItemId; }
 };
 

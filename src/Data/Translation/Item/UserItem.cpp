@@ -27,7 +27,9 @@ ItemModel::UserItemPtr UserItem::TranslateUserItem(ItemType type, std::int64_t i
 template <class Store>
 void UserItem::Append(List& list, ItemType type, const Store& store) const {
   for (const auto& row : store.GetList()) {
-    if (auto item = TranslateUserItem(type, row->GetPrimaryKey(), row->Amount)) list.push_back(std::move(item));
+    std::string_view expiry;
+    if constexpr (requires { row->ExpiresDate; }) expiry = row->ExpiresDate;
+    if (auto item = TranslateUserItem(type, row->GetPrimaryKey(), row->Amount, expiry)) list.push_back(std::move(item));
   }
 }
 

@@ -17,14 +17,16 @@ using IModalExpiredItemRenderable = App::Modal::IRenderable<Model::ModalExpiredI
 /// Lists the owned items that expire within a day, if there are any.
 class CheckExpiredItem {
  public:
-  CheckExpiredItem(IModalExpiredItemRenderable& modal, const Home::UseCase::IUserItemService& items, const IClock& clock)
+  /// The expiry is the server's, so it is measured on the game's clock, which follows the server, not on the device's.
+  CheckExpiredItem(IModalExpiredItemRenderable& modal, const Home::UseCase::IUserItemService& items,
+                   const App::Time::IGameTime& clock)
       : modal_(modal), items_(items), clock_(clock) {}
   void Do();
 
  private:
   IModalExpiredItemRenderable& modal_;
   const Home::UseCase::IUserItemService& items_;
-  const IClock& clock_;
+  const App::Time::IGameTime& clock_;
 };
 using ICheckExpiredItem = CheckExpiredItem;
 
