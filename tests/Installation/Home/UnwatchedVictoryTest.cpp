@@ -80,7 +80,10 @@ class UnwatchedVictories : public Testing::GameTest {
   NiceMock<Quests> quests_;
   Testing::UnitServiceStub units_;
   Domain::Menu::CycleEventMenu::Model::CycleEvent event_;
-  Presenter::UnwatchedVictory::Services services_{Get<App::Modal::IModalSystem>(), events_, event_, units_, quests_};
+  Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer newUnits_;
+  Domain::Notification::UseCase::IGadgetAwakingLevelUpNotificationDisplayer gadgetLevels_;
+  Presenter::UnwatchedVictory::Services services_{
+      Get<App::Modal::IModalSystem>(), events_, event_, units_, quests_, newUnits_, gadgetLevels_};
 };
 
 TEST_F(UnwatchedVictories, AnEventsAutoResultShowsTheFlagsThatTheRunClearedButASkipKeepsThoseBeforeIt) {
@@ -92,6 +95,7 @@ TEST_F(UnwatchedVictories, AnEventsAutoResultShowsTheFlagsThatTheRunClearedButAS
   autoResult.DisplayVictoryResult(Result());
   Step();
   EXPECT_EQ(ShownFlags(), (std::vector{1, 1}));
+  EXPECT_FALSE(newUnits_.IsActive() || gadgetLevels_.IsActive()) << "the answer's pop-ups wait for the rewards";
   EXPECT_EQ(event_.EventId(), 7);
   Get<App::Modal::IModalSystem>().ClosePrevious();
   StepSeconds(1);
@@ -115,6 +119,7 @@ TEST_F(UnwatchedVictories, AFailedEventFetchOpensNoResult) {
   autoResult.DisplayVictoryResult(Result());
   Step();
   EXPECT_FALSE(Get<App::Modal::IModalSystem>().Any());
+  EXPECT_TRUE(newUnits_.IsActive() && gadgetLevels_.IsActive()) << "nothing is left to wait for";
 }
 
 }  // namespace

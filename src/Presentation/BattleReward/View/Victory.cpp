@@ -36,6 +36,16 @@ Engine::Animator& Victory::Reveal(std::size_t rank) {
   return clearRanks_[rank];
 }
 
+Routine Victory::ShowHomeResult(const WonBattle& won, HeldPopUps held, std::function<void()> backClose) {
+  Lifetime waiting;
+  Result().OnFinalButtons().Subscribe(waiting, [&waiting, held, backClose = std::move(backClose)] {
+    held.SetIsActive(true);
+    CallIfPresent(backClose);
+    waiting.Clear();
+  });
+  co_await Show(won);
+}
+
 Routine Victory::ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail) {
   const auto held = detail.ClearMissions.value_or(std::vector<int>());
   for (std::size_t i = 0; i < std::min(held.size(), clearRanks_.size()); ++i) {

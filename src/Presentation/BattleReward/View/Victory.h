@@ -1,9 +1,21 @@
 #pragma once
 
+#include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Presentation/BattleReward/View/ResultRewards.h"
 #include "Presentation/Menu/QuestMenu/View/QuestMission.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
+
+/// The pop-ups that a result holds back until its rewards and their buttons show.
+struct HeldPopUps {
+  Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits;
+  Domain::Notification::UseCase::IGadgetAwakingLevelUpNotificationDisplayer& gadgetLevels;
+
+  void SetIsActive(bool isActive) const {
+    newUnits.SetIsActive(isActive);
+    gadgetLevels.SetIsActive(isActive);
+  }
+};
 
 /// What follows a win: the banner with the quest's stars, its missions, a new record and then the result. It is shown once.
 class Victory final : public Engine::Component {
@@ -21,6 +33,9 @@ class Victory final : public Engine::Component {
 
   /// Ends when the player leaves the result.
   Routine Show(const WonBattle& won);
+  /// The same for a battle that nobody watched, shown on the home screen: once the rewards and their buttons show, the held
+  /// pop-ups may appear and `backClose` runs.
+  Routine ShowHomeResult(const WonBattle& won, HeldPopUps held, std::function<void()> backClose);
   [[nodiscard]] ResultRewards& Result() const { return *resultRewards_; }
 
  private:

@@ -10,27 +10,29 @@ using Domain::Master::Model::QuestType;
 
 void UnwatchedVictory::Display(VictoryResult result) {
   if (!result.Quest) return Log::Error("A result without its quest cannot be shown.");
+  // The answer's new heroes and awakenings wait for the result's rewards, even while the event is fetched again.
+  HoldPopUps(true);
   if (result.Quest->QuestType() != QuestType::CycleEvent) return Open(std::move(result));
   const int eventId = result.Quest->ChapterID;
-  use_.events.RequestCycleEventData(lifetime_, eventId,
-                                    [this, result](const Domain::Menu::CycleEventMenu::Model::CycleEventData& data) mutable {
-                                      use_.event.EventData = data;
-                                      use_.event.UserEventData = use_.events.GetUserEventData(data.EventId);
-                                      if (result.Team) ApplyEventBonuses(*result.Team);
-                                      if (isQuestReread_) {
-                                        const auto& quest = *result.Quest;
-                                        // The run may have cleared missions; a quest that the fetch no longer lists keeps the
-                                        // flags from before it.
-                                        if (auto reread = use_.quests.GetQuest(quest.QuestType(), quest.ChapterID, quest.ID)) {
-                                          result.ClearMissions.clear();
-                                          for (const auto& mission : reread->QuestMissions.Missions)
-                                            result.ClearMissions.push_back(mission.IsCleared ? 1 : 0);
-                                          result.Quest = std::move(reread);
-                                        }
-                                      }
-                                      Open(std::move(result));
-                                    },
-                                    {});
+  use_.events.RequestCycleEventData(
+      lifetime_, eventId,
+      [this, result](const Domain::Menu::CycleEventMenu::Model::CycleEventData& data) mutable {
+        use_.event.EventData = data;
+        use_.event.UserEventData = use_.events.GetUserEventData(data.EventId);
+        if (result.Team) ApplyEventBonuses(*result.Team);
+        if (isQuestReread_) {
+          const auto& quest = *result.Quest;
+          // The run may have cleared missions; a quest that the fetch no longer lists keeps the
+          // flags from before it.
+          if (auto reread = use_.quests.GetQuest(quest.QuestType(), quest.ChapterID, quest.ID)) {
+            result.ClearMissions.clear();
+            for (const auto& mission : reread->QuestMissions.Missions) result.ClearMissions.push_back(mission.IsCleared ? 1 : 0);
+            result.Quest = std::move(reread);
+          }
+        }
+        Open(std::move(result));
+      },
+      lifetime_.Guard([this] { HoldPopUps(false); }));
 }
 
 void UnwatchedVictory::ApplyEventBonuses(const Domain::Team::Model::Team& team) const {
@@ -48,9 +50,10 @@ void UnwatchedVictory::Render(const std::shared_ptr<Parameters>& parameters, con
   App::Modal::AbstractModal* modal = use_.modals.Open(parameters);
   auto* view = dynamic_cast<View::IBattleResultRenderer*>(modal);
   auto* events = dynamic_cast<View::IBattleResultObservable*>(modal);
-  if (!view || !events) return;
+  if (!view || !events) return HoldPopUps(false);
   events->OnClickClose().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
-  view->Show({parameters->VictoryDetail, toInGameDto_, result.Quest}, container_, [parameters] { parameters->IsClose = true; });
+  view->Show({parameters->VictoryDetail, toInGameDto_, result.Quest}, container_, {use_.newUnits, use_.gadgetLevels},
+             [parameters] { parameters->IsClose = true; });
 }
 
 namespace {

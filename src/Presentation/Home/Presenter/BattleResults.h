@@ -4,6 +4,7 @@
 #include "Domain/Home/UseCase/BattleResultPorts.h"
 #include "Domain/Menu/CycleEventMenu/Model/CycleEvent.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
+#include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
@@ -21,6 +22,9 @@ class UnwatchedVictory : public Subscriber {
     Domain::Menu::CycleEventMenu::Model::ICycleEvent& event;
     Domain::Unit::UseCase::IUnitService& units;
     Domain::Quest::UseCase::IQuestService& quests;
+    /// Held back from the answer until the result's rewards show, as after a battle that was watched.
+    Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits;
+    Domain::Notification::UseCase::IGadgetAwakingLevelUpNotificationDisplayer& gadgetLevels;
   };
 
  protected:
@@ -38,6 +42,10 @@ class UnwatchedVictory : public Subscriber {
 
  private:
   void ApplyEventBonuses(const Domain::Team::Model::Team& team) const;
+  void HoldPopUps(bool isHeld) const {
+    use_.newUnits.SetIsActive(!isHeld);
+    use_.gadgetLevels.SetIsActive(!isHeld);
+  }
 
   Services use_;
   Container& container_;

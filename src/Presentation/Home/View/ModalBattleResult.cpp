@@ -9,17 +9,17 @@ VORLAN_COMPONENT(ModalSkipBattleResult);
 
 template <class Parameters>
 void ModalUnwatchedVictory<Parameters>::Show(BattleReward::View::WonBattle won, Container& container,
-                                             std::function<void()> backClose) {
+                                             BattleReward::View::HeldPopUps held, std::function<void()> backClose) {
   won_ = std::move(won);
   auto& victory = Engine::Template::Load("Prefabs/InGame/Result/Victory")
                       ->template Instantiate<BattleReward::View::Victory>({.parent = &*victoryView_, .container = &container});
-  victory.Result().OnFinalButtons().Subscribe(this->lifetime_, [backClose = std::move(backClose)] { CallIfPresent(backClose); });
-  Start(this->lifetime_, Play(victory));
+  Start(this->lifetime_, Play(victory, held, std::move(backClose)));
 }
 
 template <class Parameters>
-Routine ModalUnwatchedVictory<Parameters>::Play(BattleReward::View::Victory& victory) {
-  co_await victory.Show(won_);
+Routine ModalUnwatchedVictory<Parameters>::Play(BattleReward::View::Victory& victory, BattleReward::View::HeldPopUps held,
+                                                std::function<void()> backClose) {
+  co_await victory.ShowHomeResult(won_, held, std::move(backClose));
   this->Close();
   clicked_.OnNext();
 }

@@ -22,7 +22,8 @@ class IBattleResultRenderer {
   virtual ~IBattleResultRenderer() = default;
   /// `backClose` runs once the rewards and their buttons show. `won` is kept for as long as the victory shows; `container` is
   /// the one that the victory's views are made with.
-  virtual void Show(BattleReward::View::WonBattle won, Container& container, std::function<void()> backClose) = 0;
+  virtual void Show(BattleReward::View::WonBattle won, Container& container, BattleReward::View::HeldPopUps held,
+                    std::function<void()> backClose) = 0;
 };
 using IAutoBattleResultDisplayerRenderer = IBattleResultRenderer;
 using ISkipBattleResultRenderer = IBattleResultRenderer;
@@ -36,12 +37,13 @@ class ModalUnwatchedVictory : public Modal::View::ModalView<Parameters>,
  public:
   [[nodiscard]] Stream<> OnClickClose() const override { return clicked_; }
 
-  void Show(BattleReward::View::WonBattle won, Container& container, std::function<void()> backClose) override;
+  void Show(BattleReward::View::WonBattle won, Container& container, BattleReward::View::HeldPopUps held,
+            std::function<void()> backClose) override;
 
  private:
   void OnInitialize(Parameters&) override {}
   void OnTouchOutArea() override { this->OnTouchCloseButton(); }
-  Routine Play(BattleReward::View::Victory& victory);
+  Routine Play(BattleReward::View::Victory& victory, BattleReward::View::HeldPopUps held, std::function<void()> backClose);
 
   Engine::Ref<Engine::SceneObject> victoryView_{this, "victoryView"};
   BattleReward::View::WonBattle won_;
