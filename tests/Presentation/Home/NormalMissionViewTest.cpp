@@ -115,3 +115,25 @@ TEST_F(NormalMissionViews, TheHeaderShowsCountAndPeriodOnlyForDailyAndWeeklyAndN
 
 }  // namespace
 }  // namespace Vorlan::Presentation::Home::View
+
+namespace Vorlan::Presentation::Home::View {
+namespace {
+
+class RewardConfirmList : public Testing::UiTest {};
+
+TEST_F(RewardConfirmList, EachRewardHasARowWithItsNameAndAmountAndANewListReplacesTheOld) {
+  Show(R"(<MissionRewardConfirmList/>)");
+  auto& list = *Engine::Stage::Current().FindComponent<MissionRewardConfirmScrollViewInitializer>();
+  const auto item = std::make_shared<Domain::Item::Model::UnitLevelItem>(1, "灯のかけら", "", "");
+  list.SetUp({{item, 3}, {nullptr, 2}});
+  Step();
+  std::vector<std::string> texts;
+  for (Engine::SceneObject* row : Find("Rewards").Children()) texts.push_back(row->Find("Text")->Require<Engine::Label>().Text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"灯のかけら×3", "×2"}));
+  list.SetUp({{item, 1}});
+  Step();
+  EXPECT_EQ(Find("Rewards").Children().size(), 1U);
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Home::View

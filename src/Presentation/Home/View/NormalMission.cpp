@@ -18,6 +18,8 @@ VORLAN_COMPONENT(MissionScrollViewInitializer);
 VORLAN_COMPONENT(MissionInfo);
 VORLAN_COMPONENT(NormalMissionAllRecieveButton);
 VORLAN_COMPONENT(NormalMissionChangePageButton);
+VORLAN_COMPONENT(MissionRewardConfirmScrollItem);
+VORLAN_COMPONENT(MissionRewardConfirmScrollViewInitializer);
 
 void MissionTabGroup::Awake() {
   SetActiveBadge(false, false, false, false);
@@ -89,6 +91,17 @@ void MissionInfo::SetInfo(DateTime now, const Model::MissionList& missionList) {
     periodText_->SetText("なし");
     periodText_->SetColor(Color::White());
   }
+}
+
+void MissionRewardConfirmScrollItem::Initialize(const Domain::Item::Model::Reward& reward) {
+  icon_->SetIcon(reward.Item);
+  text_->SetText(Format("{0}×{1}", reward.Item ? reward.Item->Name() : std::string(), reward.Amount));
+}
+
+void MissionRewardConfirmScrollViewInitializer::SetUp(const std::vector<Domain::Item::Model::Reward>& rewards) {
+  content_->DestroyChildren();
+  for (const Domain::Item::Model::Reward& reward : rewards)
+    row_->Instantiate<MissionRewardConfirmScrollItem>(*content_).Initialize(reward);
 }
 
 }  // namespace Vorlan::Presentation::Home::View

@@ -6,6 +6,7 @@
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Home/Presenter/NormalMission.h"
+#include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Item/View/Reward.h"
 
 /// The normal-mission menu's parts: the kind tabs, the list header, the rows and the two buttons.
@@ -95,6 +96,26 @@ class NormalMissionChangePageButton final : public Engine::Component,
  private:
   Engine::Ref<Engine::Button> button_{this, "button"};
   Engine::Ref<Engine::Label> text_{this, "text"};
+};
+
+/// One reward of a list that names what it gives: its icon and "name×amount".
+class MissionRewardConfirmScrollItem final : public Engine::Component {
+ public:
+  void Initialize(const Domain::Item::Model::Reward& reward);
+
+ private:
+  Engine::Ref<Item::View::ItemIcon> icon_{this, "icon"};
+  Engine::Ref<Engine::Label> text_{this, "text"};
+};
+
+/// A list of rewards by name, one row each.
+class MissionRewardConfirmScrollViewInitializer final : public Engine::Component {
+ public:
+  void SetUp(const std::vector<Domain::Item::Model::Reward>& rewards);
+
+ private:
+  Engine::Ref<Engine::SceneObject> content_{this, "content"};
+  Engine::TemplateRef row_{this, "row"};
 };
 
 }  // namespace Vorlan::Presentation::Home::View
