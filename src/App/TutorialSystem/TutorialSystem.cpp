@@ -11,6 +11,8 @@ namespace {
 
 using Engine::SceneObject;
 
+constexpr float FieldHoleSize = 120;
+
 /// An overlay's world is the screen, so this serves objects of canvases and of the world alike.
 Vector2 GetPosition(const SceneObject& object) { return Engine::LocalToScreen(object) * Vector2{}; }
 
@@ -42,17 +44,26 @@ SceneObject* TutorialSystem::Open(SceneObject* target, SceneObject* circleTarget
 
   auto& cutout = layer_.GetCanvas().Require<CutoutObject>();
   SceneObject& panel = cutout.Panel();
-  SceneObject& copy = Engine::Instantiate(*target, {.parent = &panel, .container = Context::Context::ContainerOf(*target)});
   const Vector2 scale = ScaleOn(panel, *target);
   Footprint footprint{GetPosition(*target), target->Size(),  target->AnchorMin(),
                       target->AnchorMax(),  target->Pivot(), target->LocalRotation()};
-  footprint.ApplyTo(copy);
-  copy.SetLocalScale({scale.x, scale.y, 1});
+  // An object of the field is tapped where it stands, through the hole; a copy of it would wake as a stray part of the map.
+  SceneObject* copy = nullptr;
+  if (footprint.size.x <= 0 || footprint.size.y <= 0) {
+    // A point of the map has no size of its own: the rectangle that the battle lays over it for the tutorial gives one.
+    const SceneObject* rect = target->Find("TutorialTargetRect_" + target->Name());
+    footprint.size = rect ? rect->Size() : Vector2{FieldHoleSize, FieldHoleSize};
+  }
+  if (target->GetComponentInParent<Engine::Canvas>()) {
+    copy = &Engine::Instantiate(*target, {.parent = &panel, .container = Context::Context::ContainerOf(*target)});
+    footprint.ApplyTo(*copy);
+    copy->SetLocalScale({scale.x, scale.y, 1});
+  }
 
   cutout.SetEnabled(true);
   footprint.size = footprint.size * scale;
   cutout.SetPositionAndSize(footprint);
-  return &copy;
+  return copy;
 }
 
 void TutorialSystem::Show() { layer_.GetCanvas().Require<CutoutObject>().SetEnabled(true); }

@@ -330,7 +330,7 @@ TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedTher
   EXPECT_FLOAT_EQ(range.LocalScale().x, 2 * static_cast<float>(unit_->Status().AttackRange) / 100);
   // The points that take her light up, the others are marked as closed to her.
   const auto lit = [](const View::IAllyPosition& point) {
-    return std::pair(point.View().Find("ActiveIcon")->ActiveSelf(), point.View().Find("CantPlace")->ActiveSelf());
+    return std::pair(point.View().Find("ActiveTarget")->ActiveSelf(), point.View().Find("CantPlacedIcon")->ActiveSelf());
   };
   for (const View::IAllyPosition* point : InBattle<View::Map>().GetAllyPositions()) {
     const bool takes = point->IsPlaceable(unit_->AttackActionType());
@@ -346,7 +346,7 @@ TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedTher
   EXPECT_TRUE(CanPanAndZoom());
   EXPECT_EQ(Draggable(), nullptr);
   for (const View::IAllyPosition* point : InBattle<View::Map>().GetAllyPositions()) {
-    EXPECT_FALSE(point->View().Find("CantPlace")->ActiveSelf()) << point->View().Name();
+    EXPECT_FALSE(point->View().Find("CantPlacedIcon")->ActiveSelf()) << point->View().Name();
   }
 }
 

@@ -83,6 +83,16 @@ TEST_F(Highlights, AStepThatEndsWithoutAClosePutsItsControlBackToo) {
   EXPECT_FALSE(Panel().ActiveSelf());
 }
 
+TEST_F(Highlights, AnObjectOfTheFieldIsFramedWhereItStandsAndAnswersThere) {
+  SceneObject& point = Build(R"(<Object name="FieldPoint" component="EventTrigger"/>)");
+  Step();
+  Play("FieldPoint");
+  EXPECT_EQ(point.Parent(), nullptr);
+  EXPECT_EQ(Engine::Stage::Current().Find("FieldPoint(Clone)"), nullptr);
+  EXPECT_TRUE(Panel().ActiveSelf());
+  EXPECT_TRUE(point.GetComponent<App::TutorialSystem::TutorialInputModuleIgnore>());
+}
+
 TEST_F(Highlights, AMissingControlFreesInputAndClosesTheStep) {
   auto& input = Get<UseCase::ITutorialInputEnableManager>();
   input.EnableInput(false);

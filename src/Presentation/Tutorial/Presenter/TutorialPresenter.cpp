@@ -5,7 +5,6 @@
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
-#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Tutorial::Presenter {
 namespace {
@@ -60,11 +59,6 @@ void TutorialPresenter::Play(const TutorialPtr& step) {
   step->OnHideBg().Subscribe(highlight->streams, [this] { overlay_.Hide(); });
 
   SceneObject* copy = overlay_.Open(target, FindActive(objects->OtherObjectName), objects->OtherObjectSize);
-  // A control of the field stays where it is, and is tapped through the hole: a copy on the overlay would only catch the tap.
-  if (copy && !target->GetComponentInParent<Engine::Canvas>()) {
-    copy->DestroyNow();
-    copy = nullptr;
-  }
   if (copy) {
     auto& swap = copy->AddComponent<App::TutorialSystem::ReplaceObject>();
     swap.Replace(target, copy);

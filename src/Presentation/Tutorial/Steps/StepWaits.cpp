@@ -227,9 +227,12 @@ Wait Animation(std::string path, float limit) { return std::make_shared<Animatio
 Wait QuestCell(std::string cell, float limit) { return std::make_shared<QuestCellWait>(std::move(cell), limit); }
 Wait CostRise(int rise, std::string target) { return std::make_shared<CostRiseWait>(rise, std::move(target)); }
 Wait PlacementMarker(std::string position, bool pauses) { return std::make_shared<MarkerWait>(std::move(position), pauses); }
-// The deck bar of this battle stays where it is during a drag, so the figure that follows the finger tells of it.
+// The deck bar of this battle stays where it is while a hero is being placed, so the signs of the placing tell of it: the
+// points' markers, which show from the tap on an icon on, or the figure that follows a dragging finger.
 Wait DeckLowered() {
-  return When([] { return IsFound("DraggableAlly(Clone)") || IsFound("DraggableAlly"); });
+  return When([] {
+    return IsFound("ActiveTarget") || IsFound("CantPlacedIcon") || IsFound("DraggableAlly(Clone)") || IsFound("DraggableAlly");
+  });
 }
 Wait Settled(std::string path) { return std::make_shared<SettleWait>(std::move(path)); }
 Wait Sequence(std::vector<Wait> waits) { return std::make_shared<SequenceWait>(std::move(waits)); }

@@ -45,7 +45,7 @@ Wait QuestCell(std::string cell, float limit = 1.0F);
 Wait CostRise(int rise, std::string target);
 /// A placement marker of `position` has shown, on an earlier poll. With `pauses`, markers are not looked at while paused.
 Wait PlacementMarker(std::string position, bool pauses);
-/// A hero is being dragged from the deck.
+/// A hero of the deck is being placed.
 Wait DeckLowered();
 /// The object has been there for two polls more.
 Wait Settled(std::string path);
