@@ -18,7 +18,8 @@ namespace {
 using Engine::SceneObject;
 using View::TutorialTargetRect;
 
-constexpr Vector3 AllyRectPosition{0, 1.4F, 0};
+// Over the middle of a hero's figure, which stands 1.4 units tall on its feet.
+constexpr Vector3 AllyRectPosition{0, 0.7F, 0};
 constexpr Vector2 AllyRectSize{85, 140.5F};
 constexpr Vector2 ButtonRectSize{110, 110};
 constexpr float ButtonRectAngle = 45;
