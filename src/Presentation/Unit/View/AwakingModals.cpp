@@ -172,8 +172,7 @@ void ModalArousalInfo::ShowEntry() {
   if (index_ < 0 || static_cast<std::size_t>(index_) >= units_.size()) return;
   const auto& unit = units_[static_cast<std::size_t>(index_)];
   unitStatus_->Show(unit);
-  specialSkillName_->SetText(unit->Skills().SpecialSkill.Name);
-  specialSkillDetail_->SetText(unit->Skills().SpecialSkill.Detail);
+  specialSkillDetail_->Show(unit->Skills().SpecialSkill);
   const int rarity = std::max(1, unit->RarityStatus().Rarity());
   arousalLevelValue_->SetText(std::to_string(rarity));
   arousalLevel_->SetArousalLevel(rarity);

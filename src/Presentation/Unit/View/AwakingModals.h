@@ -5,6 +5,7 @@
 #include "Engine/Ui/Button.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Unit/View/UnitDetailModals.h"
 #include "Presentation/Unit/View/UnitIcon.h"
 #include "Presentation/Unit/View/UnitStatus.h"
 
@@ -166,8 +167,7 @@ class ModalArousalInfo final : public Modal::View::ModalView<UnitModel::ModalAro
   void ShowEntry();
 
   Engine::Ref<UnitStatus> unitStatus_{this, "unitStatus"};
-  Engine::Ref<Engine::Label> specialSkillName_{this, "specialSkillName"};
-  Engine::Ref<Engine::Label> specialSkillDetail_{this, "specialSkillDetail"};
+  Engine::Ref<SpecialSkillDetail> specialSkillDetail_{this, "specialSkillDetail"};
   Engine::Ref<Engine::Label> arousalLevelValue_{this, "arousalLevelValue"};
   Engine::Ref<ArousalLevel> arousalLevel_{this, "arousalLevel"};
   Engine::Ref<Engine::Button> leftButton_{this, "leftButton"};
