@@ -48,9 +48,10 @@ void StartGame(Session& session, const Arguments& arguments) {
   SharedServer& server = session.Shared<SharedServer>();
   if (server) Fail("a flow starts once; restart keeps the account");
   const std::uint64_t seed = session.GetOptions().seed;
-  server.emplace(Sandbox::Options{.start = Choose<Start>(arguments[0], {{"new", Start::New}, {"veteran", Start::Veteran}}),
-                                  .seed = seed,
-                                  .time = DateTime(2030, 4, 1, 12)});
+  server.emplace(Sandbox::Options{
+      .start = Choose<Start>(arguments[0], {{"new", Start::New}, {"veteran", Start::Veteran}, {"rookie", Start::Rookie}}),
+      .seed = seed,
+      .time = DateTime(2030, 4, 1, 12)});
   session.Launch([&server, seed, scene = arguments.size() > 1 ? arguments[1] : std::string("Boot")] {
     return std::make_shared<ConfiguredGame>(*server, seed, scene);
   });
@@ -82,7 +83,9 @@ void GivePassword(Session& session, const Arguments& arguments) {
 
 const Command Commands[] = {
     {"start", "ACCOUNT [SCENE]",
-     "starts a sandbox and the game, for a player who is new or a veteran; from Boot, or from a development scene", StartGame},
+     "starts a sandbox and the game, for a new player, a rookie past the guided battles or a veteran; from Boot, or from a "
+     "development scene",
+     StartGame},
     {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
      GivePassword},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},

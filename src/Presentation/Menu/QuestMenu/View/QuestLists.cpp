@@ -276,7 +276,11 @@ void QuestChapterTab::SetBadge(const Domain::Quest::Model::QuestChapterTab& tab)
 void QuestChapterTabGroup::Initialize(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabModels) {
   for (auto& tab : tabs_) tab.Object().SetActive(false);
   const std::size_t count = std::min(tabs_.size(), tabModels.size());
-  for (std::size_t i = 0; i < count; ++i) tabs_[i].Show(tabModels[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    // The lessons of the quest kinds point at their tab by its place.
+    tabs_[i].Object().SetName(Format("QuestKindTab{0}", i + 1));
+    tabs_[i].Show(tabModels[i]);
+  }
 }
 
 void QuestChapterTabGroup::Reload(int index) {
