@@ -7,6 +7,7 @@
 #include "Presentation/Home/Presenter/BattleResults.h"
 #include "Presentation/Home/View/ModalBattleResult.h"
 #include "Support/GameTest.h"
+#include "Support/Logs.h"
 #include "Support/UnitServiceStub.h"
 
 namespace Vorlan::Installation {
@@ -109,6 +110,23 @@ TEST_F(UnwatchedVictories, AnEventsAutoResultShowsTheFlagsThatTheRunClearedButAS
   skipResult.DisplayVictoryResult(Result());
   Step();
   EXPECT_EQ(ShownFlags(), (std::vector{1, 0}));
+}
+
+TEST_F(UnwatchedVictories, AHomeResultSkipsAClearRankItCannotShowAndClosesByItsOwnButton) {
+  ON_CALL(events_, RequestCycleEventData(_, 7, _, _)).WillByDefault([](auto&, int, auto succeeded, auto) {
+    succeeded(Domain::Menu::CycleEventMenu::Model::CycleEventData{.EventId = 7});
+  });
+  ON_CALL(quests_, GetQuest(QuestType::CycleEvent, 7, 2)).WillByDefault(Return(EventQuest(true)));
+  auto result = Result();
+  result.BattleResultInfo.UpdateClearRank = {9, 2};
+  Presenter::AutoBattleResultDisplayer autoResult(services_, *scene_);
+  autoResult.DisplayVictoryResult(result);
+
+  robot_.Tap("ResultRewards/NextButton");
+  robot_.Tap("ResultRewards/CloseButton");
+  EXPECT_TRUE(Testing::WasLogged("Unknown clear rank: 9"));
+  StepSeconds(1);
+  EXPECT_FALSE(Get<App::Modal::IModalSystem>().Any()) << "the close button did not leave the result";
 }
 
 TEST_F(UnwatchedVictories, AFailedEventFetchOpensNoResult) {

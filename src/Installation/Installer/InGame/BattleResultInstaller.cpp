@@ -12,7 +12,7 @@ class BattleResultInstaller final : public App::Context::Installer {
     namespace View = Presentation::BattleReward::View;
     using namespace Presentation::BattleReward::Presenter;
     BindView<View::Victory>(container);
-    BindView<View::ResultRewards>(container);
+    BindView<View::ResultRewards, View::IResultRewards>(container);
     BindView<View::Defeat>(container);
     BindView<View::ContinueTop>(container);
     container.BindEach<Domain::BattleReward::UseCase::ShowQuestMissions, Continue, Continue::Services, Retry, Retry::Services,

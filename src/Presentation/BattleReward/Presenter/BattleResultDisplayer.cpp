@@ -20,7 +20,7 @@ void BattleResultDisplayer::DisplayVictoryResult(const Domain::InGame::Model::Vi
 }
 
 Routine BattleResultDisplayer::ShowVictory(View::WonBattle won) {
-  co_await victory_.Show(won);
+  co_await victory_.ShowInGameResult(won);
   Domain::SceneDTO::ToHomeDTO place;
   if (victory_.Result().IsReturnToQuestSelect())
     place = {won.Battle.Quest->QuestTypeProperty(), won.Battle.Quest->ChapterIdProperty()};

@@ -4,7 +4,7 @@
 
 namespace Vorlan::Presentation::BattleReward::Presenter {
 
-Retry::Retry(View::ResultRewards& result, const View::IContinueTop& continueTop, const Services& services)
+Retry::Retry(View::IResultRewards& result, const View::IContinueTop& continueTop, const Services& services)
     : result_(result), use_(services) {
   continueTop.OnRequestReTry().Subscribe(lifetime_, [this] { use_.retry.Do(true); });
   result_.OnReBattle().Subscribe(lifetime_, [this] { OfferReBattle(); });
@@ -30,7 +30,8 @@ void Retry::OfferReBattle() {
 void Retry::ApplyReBattle() {
   if (use_.player.GetNowStamina() < use_.quest.StaminaCost()) {
     return use_.recovery.Do(lifetime_.Guard([this] {
-      if (auto* modal = use_.modals.GetModal<View::ModalBattleRestart>()) modal->ReDisplay(use_.player.GetNowStamina());
+      if (View::IBattleRestartRenderer* modal = use_.modals.GetModal<View::ModalBattleRestart>())
+        modal->ReDisplay(use_.player.GetNowStamina());
     }));
   }
   use_.retry.Do(false);

@@ -23,7 +23,7 @@ class Retry final : public Subscriber {
     App::PopupTextSystem::IPopupTextSystem& popups;
   };
 
-  Retry(View::ResultRewards& result, const View::IContinueTop& continueTop, const Services& services);
+  Retry(View::IResultRewards& result, const View::IContinueTop& continueTop, const Services& services);
 
   /// For the pause panel. Cancelling leaves the battle paused.
   void ConfirmRestart();
@@ -32,7 +32,7 @@ class Retry final : public Subscriber {
   void OfferReBattle();
   void ApplyReBattle();
 
-  View::ResultRewards& result_;
+  View::IResultRewards& result_;
   Services use_;
 };
 

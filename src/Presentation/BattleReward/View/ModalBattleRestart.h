@@ -8,10 +8,19 @@
 
 namespace Vorlan::Presentation::BattleReward::View {
 
-/// Asks whether to pay the stamina for the same quest again. Applying locks it until `ReDisplay`.
-class ModalBattleRestart final : public Modal::View::ModalView<Domain::BattleReward::Model::BattleRestartParameters> {
+/// How the re-battle question is refreshed once the player has recovered stamina.
+class IBattleRestartRenderer {
  public:
-  void ReDisplay(int stamina);
+  virtual ~IBattleRestartRenderer() = default;
+  /// Shows `stamina` as the stamina before, and takes presses again.
+  virtual void ReDisplay(int stamina) = 0;
+};
+
+/// Asks whether to pay the stamina for the same quest again. Applying locks it until `ReDisplay`.
+class ModalBattleRestart final : public Modal::View::ModalView<Domain::BattleReward::Model::BattleRestartParameters>,
+                                 public IBattleRestartRenderer {
+ public:
+  void ReDisplay(int stamina) override;
 
  private:
   void OnInitialize(Domain::BattleReward::Model::BattleRestartParameters& parameters) override;

@@ -18,7 +18,7 @@ constexpr float PauseAfterCells = 0.5F;
 /// A cell whose `body` is hidden until its turn.
 class ResultCell : public Engine::Component {
  public:
-  void ShowDelayed(float seconds, App::Sound::ISoundPlayer& sounds) {
+  void ShowDelayAsync(float seconds, App::Sound::ISoundPlayer& sounds) {
     body_->SetActive(false);
     Frames::Timer(seconds).Subscribe(lifetime_, [this, &sounds] {
       body_->SetActive(true);
@@ -84,7 +84,7 @@ Routine ResultRewardItemList::ShowAsync(const BattleResultInfo& result) {
       if (reward.ItemType() == Domain::Item::Model::ItemType::GadgetSubSkill) continue;
       auto& cell = cell_->Instantiate<ResultRewardItem>(*iconParent_);
       cell.SetItem(reward, type);
-      cell.ShowDelayed(delay, *sounds_);
+      cell.ShowDelayAsync(delay, *sounds_);
       delay += CellInterval;
     }
   }
@@ -103,7 +103,7 @@ Routine ResultRewardSubskillList::ShowAsync(const std::vector<int>& ids, const s
     }
     auto& cell = cells_[static_cast<std::size_t>(subSkill->Rank) - 1]->Instantiate<ResultRewardSubskill>(*iconParent_);
     cell.SetItem(subSkill, std::ranges::count(newIds, id) > 0);
-    cell.ShowDelayed(CellInterval, *sounds_);
+    cell.ShowDelayAsync(CellInterval, *sounds_);
   }
   co_await WaitSeconds(static_cast<float>(ids.size()) * CellInterval + PauseAfterCells);
 }

@@ -4,6 +4,7 @@
 
 namespace Vorlan::Presentation::BattleReward::View {
 
+VORLAN_COMPONENT(ResultRankCell);
 VORLAN_COMPONENT(ResultRewards);
 
 std::string WonBattle::StageName() const {
@@ -25,6 +26,7 @@ Routine ResultRewards::ShowAsync(const WonBattle& won) {
   co_await ShowRewards(won);
   ShowFinalButtons(won);
   finished_.OnNext();
+  CallIfPresent(backClose_);
   Engine::SceneObject::Create("Stage_Complete_Animation_" + won.StageName());
   Engine::SceneObject::Create("Stage_Complete_Animation");
 
@@ -37,7 +39,7 @@ Routine ResultRewards::ShowAsync(const WonBattle& won) {
 
 void ResultRewards::ShowHeader(const WonBattle& won) {
   const auto missions = won.Quest ? won.Quest->QuestMissions.Missions : std::vector<Domain::Quest::Model::QuestMission>();
-  for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i].SetActive(i < missions.size() && missions[i].IsCleared);
+  for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i].Show(i < missions.size() && missions[i].IsCleared);
   questName_->SetText(won.Quest ? won.Quest->Name : "");
   clearTime_->SetText(won.Detail.IsContinue ? "--:--" : ClockText(won.Detail.LatestRecord));
   newRecord_->SetActive(won.IsNewRecord());
@@ -71,17 +73,17 @@ Routine ResultRewards::ShowRewards(const WonBattle& won) {
 }
 
 void ResultRewards::ShowFinalButtons(const WonBattle& won) {
-  const bool hasStory = !won.Detail.IsHomeResult && !won.Battle.QuestEndScenarioParameters.IsEmpty();
+  const bool hasStory = !isHomeResult_ && !won.Battle.QuestEndScenarioParameters.IsEmpty();
   nextButton_->Object().SetActive(hasStory);
   nextButton_->SetInteractable(true);
-  closeButton_->Object().SetActive(won.Detail.IsHomeResult);
-  if (hasStory || won.Detail.IsHomeResult) return;
+  closeButton_->Object().SetActive(isHomeResult_);
+  if (hasStory || isHomeResult_) return;
 
   for (Engine::Button* button : {&*toHomeButton_, &*reBattleButton_, &*toQuestSelectButton_}) button->Object().SetActive(true);
   if (!won.Quest || !won.Quest->HasLimitCount()) return;
   const bool isUsedUp = won.Quest->LimitCount < 1;
   remainingReBattleRoot_->SetActive(true);
-  remainingReBattleCount_->SetText(Format(isUsedUp ? "<size=30><color=#5854DB>{0}</size></color>/{1}" : "<size=30>{0}</size>/{1}",
+  remainingReBattleCount_->SetText(Format(isUsedUp ? REMAINING_REBATTLE_LIMIT_FORMAT : REMAINING_REBATTLE_FORMAT,
                                           won.Quest->LimitCount, won.Quest->LimitCountMax));
   disabledReBattleButton_->SetActive(isUsedUp);
 }

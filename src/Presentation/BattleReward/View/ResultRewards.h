@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Domain/BattleReward/BattleReward.h"
@@ -20,17 +21,54 @@ struct WonBattle {
   [[nodiscard]] std::string StageName() const;
 };
 
-/// The result of a battle, an automatic quest or a skip: two pages, and then the buttons that leave it.
-class ResultRewards final : public Engine::Component {
+/// One of the quest's three stars: lit when its mission is cleared, dull otherwise.
+class ResultRankCell final : public Engine::Component {
  public:
+  void Show(bool isCleared) {
+    on_->SetActive(isCleared);
+    off_->SetActive(!isCleared);
+  }
+
+ private:
+  Engine::Ref<Engine::SceneObject> on_{this, "on"};
+  Engine::Ref<Engine::SceneObject> off_{this, "off"};
+};
+
+/// What the result tells those that leave it or play the quest again.
+class IResultRewards {
+ public:
+  virtual ~IResultRewards() = default;
+  /// True when the player left by the quest-select button.
+  [[nodiscard]] virtual bool IsReturnToQuestSelect() const = 0;
+  /// Once everything has been shown.
+  [[nodiscard]] virtual Stream<> OnFinalButtons() const = 0;
+  /// The re-battle button; the stamina and the attempts left are checked by whoever answers it.
+  [[nodiscard]] virtual Stream<> OnReBattle() const = 0;
+  /// Where a refusal is shown.
+  [[nodiscard]] virtual Engine::SceneObject& Object() const = 0;
+};
+
+/// The result of a battle, an automatic quest or a skip: two pages, and then the buttons that leave it.
+class ResultRewards final : public Engine::Component, public IResultRewards {
+ public:
+  /// Attempts left, and the quest's maximum.
+  static constexpr const char* REMAINING_REBATTLE_FORMAT = "<size=30>{0}</size>/{1}";
+  /// The same when no attempt is left.
+  static constexpr const char* REMAINING_REBATTLE_LIMIT_FORMAT = "<size=30><color=#5854DB>{0}</size></color>/{1}";
+
   void Construct(Domain::BattleReward::UseCase::IShowQuestMissions& missions) { missions_ = &missions; }
+  /// For a result shown at home: it ends with the close button, and `backClose` runs once its buttons show.
+  void SetHomeResult(std::function<void()> backClose) {
+    isHomeResult_ = true;
+    backClose_ = std::move(backClose);
+  }
 
   /// Ends when the player leaves.
   Routine ShowAsync(const WonBattle& won);
-  [[nodiscard]] bool IsReturnToQuestSelect() const { return isReturnToQuestSelect_; }
-  /// Once everything has been shown.
-  [[nodiscard]] Stream<> OnFinalButtons() const { return finished_; }
-  [[nodiscard]] Stream<> OnReBattle() const { return reBattleButton_->OnClick(); }
+  [[nodiscard]] bool IsReturnToQuestSelect() const override { return isReturnToQuestSelect_; }
+  [[nodiscard]] Stream<> OnFinalButtons() const override { return finished_; }
+  [[nodiscard]] Stream<> OnReBattle() const override { return reBattleButton_->OnClick(); }
+  [[nodiscard]] Engine::SceneObject& Object() const override { return Component::Object(); }
 
  private:
   void ShowHeader(const WonBattle& won);
@@ -38,7 +76,7 @@ class ResultRewards final : public Engine::Component {
   void ShowFinalButtons(const WonBattle& won);
 
   Engine::Ref<Engine::Label> questName_{this, "questName"};
-  Engine::RefList<Engine::SceneObject> ranks_{this, "ranks"};
+  Engine::RefList<ResultRankCell> ranks_{this, "ranks"};
   Engine::Ref<Engine::Label> clearTime_{this, "clearTime"};
   Engine::Ref<Engine::SceneObject> newRecord_{this, "newRecord"};
   Engine::Ref<Engine::SceneObject> warningRecord_{this, "warningRecord"};
@@ -59,6 +97,8 @@ class ResultRewards final : public Engine::Component {
 
   Domain::BattleReward::UseCase::IShowQuestMissions* missions_ = nullptr;
   bool isReturnToQuestSelect_ = false;
+  bool isHomeResult_ = false;
+  std::function<void()> backClose_;
   Subject<> finished_;
 };
 

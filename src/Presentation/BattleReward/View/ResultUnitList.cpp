@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Core/Format.h"
-#include "Domain/User/Model/QuestAids.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
 
@@ -60,12 +59,10 @@ Routine ResultUnitList::Show(const VictoryDetail& detail) {
 }
 
 void ResultUnitList::ShowBoost(bool isPassEffect, bool isExpBoost) {
-  constexpr int ExpBoostPercent = Domain::User::Model::ExpBoost::BoostRate * 100;
   boostArea_->SetActive(isPassEffect || isExpBoost);
   boostIcon_->SetActive(isExpBoost);
   passIcon_->SetActive(isPassEffect);
-  boostExp_->SetText(
-      fmt::format("+{}%", (isPassEffect ? passes_->GetBoostExpMultiple() : 0) + (isExpBoost ? ExpBoostPercent : 0)));
+  boostExp_->SetText(fmt::format("+{}%", (isPassEffect ? passes_->GetBoostExpMultiple() : 0) + (isExpBoost ? ExpBoostRate : 0)));
 }
 
 Routine ResultUnitList::ShowRank(const VictoryDetail& detail) {

@@ -2,6 +2,7 @@
 
 #include "Domain/InGame/Model/Flow/VictoryDetail.h"
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
+#include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserAttribute.h"
 #include "Domain/User/Model/Wallet.h"
 #include "Domain/User/UseCase/UserPorts.h"
@@ -15,6 +16,9 @@ namespace Vorlan::Presentation::BattleReward::View {
 /// hold the values after the battle.
 class ResultUnitList final : public Engine::Component {
  public:
+  /// The percent that a boost of experience adds, as the boost text shows it.
+  static constexpr int ExpBoostRate = Domain::User::Model::ExpBoost::BoostRate * 100;
+
   void Construct(const Domain::User::Model::UserAttribute& player, const Domain::User::Model::Wallet& wallet,
                  const Domain::User::UseCase::IPlayerLevelExpSettingsService& playerLevels,
                  const Unit::View::UnitIconReinforcement::Levels& unitLevels,

@@ -36,14 +36,15 @@ Engine::Animator& Victory::Reveal(std::size_t rank) {
   return clearRanks_[rank];
 }
 
-Routine Victory::ShowHomeResult(const WonBattle& won, HeldPopUps held, std::function<void()> backClose) {
-  Lifetime waiting;
-  Result().OnFinalButtons().Subscribe(waiting, [&waiting, held, backClose = std::move(backClose)] {
+Routine Victory::ShowHomeResult(const WonBattle& won, HeldPopUps held, std::function<void()> close,
+                                std::function<void()> backClose) {
+  close_ = std::move(close);
+  resultRewards_->SetHomeResult([held, backClose = std::move(backClose)] {
     held.SetIsActive(true);
     CallIfPresent(backClose);
-    waiting.Clear();
   });
   co_await Show(won);
+  CallIfPresent(close_);
 }
 
 Routine Victory::ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail) {

@@ -31,14 +31,15 @@ class Victory final : public Engine::Component {
 
   void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
 
-  /// Ends when the player leaves the result.
-  Routine Show(const WonBattle& won);
-  /// The same for a battle that nobody watched, shown on the home screen: once the rewards and their buttons show, the held
-  /// pop-ups may appear and `backClose` runs.
-  Routine ShowHomeResult(const WonBattle& won, HeldPopUps held, std::function<void()> backClose);
-  [[nodiscard]] ResultRewards& Result() const { return *resultRewards_; }
+  /// A battle's own victory. Ends when the player leaves the result.
+  Routine ShowInGameResult(const WonBattle& won) { return Show(won); }
+  /// A victory shown at home, for a battle that nobody watched: once the rewards and their buttons show, the held pop-ups may
+  /// appear and `backClose` runs; `close` runs when the player leaves the result, after which the routine ends.
+  Routine ShowHomeResult(const WonBattle& won, HeldPopUps held, std::function<void()> close, std::function<void()> backClose);
+  [[nodiscard]] IResultRewards& Result() const { return *resultRewards_; }
 
  private:
+  Routine Show(const WonBattle& won);
   Routine ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail);
   Routine ShowMissions(const Domain::Quest::Model::Quest& quest);
   Engine::Animator& Reveal(std::size_t rank);
@@ -51,6 +52,7 @@ class Victory final : public Engine::Component {
   Engine::Ref<NewRecordEffect> newRecordEffect_{this, "newRecordEffect"};
   Engine::Ref<ResultRewards> resultRewards_{this, "resultRewards"};
   App::Sound::ISoundPlayer* sounds_ = nullptr;
+  std::function<void()> close_;
 };
 using IVictory = Victory;
 

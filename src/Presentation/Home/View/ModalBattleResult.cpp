@@ -13,15 +13,13 @@ void ModalUnwatchedVictory<Parameters>::Show(BattleReward::View::WonBattle won, 
   won_ = std::move(won);
   auto& victory = Engine::Template::Load("Prefabs/InGame/Result/Victory")
                       ->template Instantiate<BattleReward::View::Victory>({.parent = &*victoryView_, .container = &container});
-  Start(this->lifetime_, Play(victory, held, std::move(backClose)));
-}
-
-template <class Parameters>
-Routine ModalUnwatchedVictory<Parameters>::Play(BattleReward::View::Victory& victory, BattleReward::View::HeldPopUps held,
-                                                std::function<void()> backClose) {
-  co_await victory.ShowHomeResult(won_, held, std::move(backClose));
-  this->Close();
-  clicked_.OnNext();
+  Start(this->lifetime_, victory.ShowHomeResult(
+                             won_, held,
+                             [this] {
+                               this->Close();
+                               clicked_.OnNext();
+                             },
+                             std::move(backClose)));
 }
 
 template class ModalUnwatchedVictory<Domain::Home::Model::AutoBattleResultDisplayerParameters>;

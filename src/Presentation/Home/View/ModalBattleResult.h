@@ -43,7 +43,6 @@ class ModalUnwatchedVictory : public Modal::View::ModalView<Parameters>,
  private:
   void OnInitialize(Parameters&) override {}
   void OnTouchOutArea() override { this->OnTouchCloseButton(); }
-  Routine Play(BattleReward::View::Victory& victory, BattleReward::View::HeldPopUps held, std::function<void()> backClose);
 
   Engine::Ref<Engine::SceneObject> victoryView_{this, "victoryView"};
   BattleReward::View::WonBattle won_;
