@@ -97,6 +97,16 @@ TEST_F(BattlePanelsTest, AHeroOpensInTheDeckFormFromItsIconAndInTheFieldFormFrom
   EXPECT_EQ(AskSkillInfo(), IdOf(first));
   CloseDetail();
 
+  // The back key closes the detail, and does not pause the battle.
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
+  robot_.StepSeconds(0.3F);
+  robot_.Hold(Icon(1), 0.6F);
+  ASSERT_TRUE(IsDetailOpen());
+  robot_.Press(Engine::Key::Back);
+  robot_.Step();
+  EXPECT_FALSE(IsDetailOpen());
+  EXPECT_EQ(InBattle<IReadOnlyInGameModeStatus>().Mode().Value(), InGameMode::Play);
+
   // Nothing opens while the battle is paused.
   InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Pause);
   InBattle<Presenter::UnitDetailPresenter>().Show(*hero);
