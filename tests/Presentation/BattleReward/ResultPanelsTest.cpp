@@ -1,0 +1,92 @@
+#include <map>
+
+#include "Presentation/BattleReward/View/ResultPopups.h"
+#include "Presentation/BattleReward/View/ResultRewardLists.h"
+#include "Support/EngineTest.h"
+#include "Support/Logs.h"
+#include "Support/RecordedSounds.h"
+
+namespace Vorlan::Presentation::BattleReward::View {
+namespace {
+
+using Domain::Gadget::Model::GadgetSubSkillRank;
+
+/// Sub-skills by id, of the given ranks.
+class SubSkills final : public Domain::Gadget::UseCase::IGadgetService {
+ public:
+  explicit SubSkills(std::map<int, GadgetSubSkillRank> ranks) : ranks_(std::move(ranks)) {}
+
+  [[nodiscard]] Domain::Gadget::Model::GadgetPtr RequestGetGadget(int) const override { return nullptr; }
+  [[nodiscard]] Domain::Gadget::Model::GadgetList RequestGetGadgets() const override { return {}; }
+  [[nodiscard]] Domain::Gadget::Model::GadgetSubSkillPtr RequestGetGadgetSubSkill(int id) const override {
+    const auto found = ranks_.find(id);
+    if (found == ranks_.end()) return nullptr;
+    return std::make_shared<Domain::Gadget::Model::GadgetSubSkill>(
+        Domain::Gadget::Model::GadgetSubSkill{.GadgetSubSkillId = id, .Name = "技" + std::to_string(id), .Rank = found->second});
+  }
+  [[nodiscard]] Domain::Gadget::Model::GadgetSubSkillList RequestGetGadgetSubSkills() const override { return {}; }
+  void RequestEquipGadgetSubSkill(Lifetime&, int, int, int, Completion<>, Completion<>) override {}
+  [[nodiscard]] bool HasAttachment(int) const override { return false; }
+  [[nodiscard]] bool HasAttachmentsWithRarityHigher(int) const override { return false; }
+
+ private:
+  std::map<int, GadgetSubSkillRank> ranks_;
+};
+
+constexpr std::string_view SubSkillList = R"(
+<Object component="ResultRewardSubskillList">
+  <Object id="iconParent" name="Cells">
+    <Repeat each="common, rare, sr, ur">
+      <Template id="subSkillCells">
+        <Object component="ResultRewardSubskill" name="$item">
+          <Object id="body"><SubSkillItem id="subSkillItem" rank="$item" touch=""/><Object id="newEffect" name="New"/></Object>
+        </Object>
+      </Template>
+    </Repeat>
+  </Object>
+</Object>)";
+
+class ResultPanelsTest : public Testing::EngineTest {
+ protected:
+  Testing::RecordedSounds sounds_;
+};
+
+TEST_F(ResultPanelsTest, ASubSkillOfNoKnownRankIsSkippedAndTheOthersAppearTogether) {
+  SubSkills gadgets({{1, GadgetSubSkillRank::Rare}, {2, static_cast<GadgetSubSkillRank>(7)}, {3, GadgetSubSkillRank::UR}});
+  auto& list = Build<ResultRewardSubskillList>(SubSkillList);
+  list.Construct(gadgets, sounds_);
+  Testing::ExpectErrorLog("Invalid rank: ");
+  bool isDone = false;
+  Start(lifetime_, list.ShowAsync({1, 2, 3}, {3}), [&isDone] { isDone = true; });
+
+  const auto cells = [&list] {
+    std::vector<std::string> names;
+    for (const Engine::SceneObject* cell : list.Object().Find("Cells")->Children())
+      if (cell->GetComponent<Engine::Component>()) names.emplace_back(cell->Name());
+    return names;
+  };
+  EXPECT_EQ(cells(), (std::vector<std::string>{"rare(Clone)", "ur(Clone)"}));
+  StepSeconds(0.3F);
+  EXPECT_EQ(sounds_.effects.size(), 2U) << "both cells appear after the same delay";
+  StepSeconds(1.0F);
+  EXPECT_TRUE(isDone) << "three ids wait 1.25 seconds, the skipped one included";
+}
+
+TEST_F(ResultPanelsTest, ANewRecordOfALapRankWithoutAMarkWarnsAndShowsNoMark) {
+  auto& effect = Build<NewRecordEffect>(R"(
+<Animator component="NewRecordEffect" active="false">
+  <state name="Result_RewardGet_Animation_S" duration="0.1"/>
+  <Label id="record"/>
+  <Repeat each="C, B, A, S"><Label id="ranks" name="$item" text="$item"/></Repeat>
+  <Button id="confirmButton" text="OK"/>
+</Animator>)");
+  bool isDone = false;
+  Start(lifetime_, effect.PlayAsync(125, 5), [&isDone] { isDone = true; });
+  EXPECT_TRUE(Testing::WasLogged("The lap rank 6 has no mark."));
+  for (const char* rank : {"C", "B", "A", "S"}) EXPECT_FALSE(effect.Object().Find(rank)->ActiveSelf()) << rank;
+  StepSeconds(1);
+  EXPECT_FALSE(isDone) << "it waits for the player";
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::BattleReward::View
