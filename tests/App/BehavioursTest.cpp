@@ -81,6 +81,16 @@ TEST_F(Behaviours, OnlyATextThatOverflowsScrolls) {
   EXPECT_EQ(xAfter(2.5F), 0);
 }
 
+TEST_F(Behaviours, AChangedTextKeepsItsScrollWhereASetTextStartsOver) {
+  Show(R"(<Object name="Frame" component="TextScroller" size="200 40"><Label id="label" anchor="left" width="250"/></Object>)");
+  const auto xAfter = [&](float seconds) { return StepSeconds(seconds), Find("Label").AnchoredPosition().x; };
+  ASSERT_NEAR(xAfter(2.5F), -50, 4);
+  Find<TextScroller>("Frame").ChangeText("その次");
+  EXPECT_LT(xAfter(0.1F), -50);
+  Find<TextScroller>("Frame").SetText("その次");
+  EXPECT_EQ(xAfter(0.1F), 0);
+}
+
 TEST_F(Behaviours, TheSmallOnesDoTheirOneThing) {
   Show(R"(<Panel name="Base" component="GraphicColorSyncronizer CanvasRendererColorSynchronizer" color="#f00" tint="#0f0">
             <Panel id="targets" name="Gone"/><Panel id="targets" name="Copy"/><Object name="Hidden" component="AutoHide"/>

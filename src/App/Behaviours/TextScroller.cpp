@@ -13,6 +13,8 @@ void TextScroller::SetText(std::string text) {
   SetReserveRestart();
 }
 
+void TextScroller::ChangeText(std::string text) { label_->SetText(std::move(text)); }
+
 void TextScroller::Update() {
   if (!isReserveRestart_) return;
   scrolling_.Clear();

@@ -11,6 +11,8 @@ class TextScroller final : public Engine::Component {
  public:
   /// Sets the label's text, and starts over.
   void SetText(std::string text);
+  /// Sets the label's text, and leaves a running scroll where it is.
+  void ChangeText(std::string text);
   /// Starts over in the next frame; call it after changing the label.
   void SetReserveRestart() { isReserveRestart_ = true; }
 

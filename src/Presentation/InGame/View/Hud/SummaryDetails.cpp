@@ -88,7 +88,7 @@ void AllySummaryDetail::Show(const Battle::IDeckUnit& deckUnit) {
   allyUnit_ = nullptr;
   showDisposables_.Clear();
   allyIcon_->SetBaseUnit(deckUnit);
-  unitName_->SetText(deckUnit.UnitName());
+  unitName_->ChangeText(deckUnit.UnitName());
   const Battle::Status& status = deckUnit.Status();
   hpGauge_->SetFull(FormatNumber(status.HP, "N0"), true);
   attack_->SetText(FormatNumber(status.Attack, "N0"));
