@@ -121,7 +121,7 @@ void ResultPoint::Show(const BattleResultInfo& result, const Domain::SceneDTO::T
   for (const auto& slot : battle.OutGameDeck->DeckSlots()) {
     if (!slot.DeckUnit) continue;
     if (const auto unit = units_->RequestGetUserUnit(slot.DeckUnit->Profile().UnitID))
-      cell_->Instantiate<Unit::View::UnitIconBonus>(*iconParent_).SetUnit(unit, slot.DeckUnit->EventBonus());
+      cell_->Instantiate<Unit::View::UnitIconBonus>(*iconParent_).SetUnit({unit, slot.DeckUnit->EventBonus()});
   }
   totalBonusText_->SetText(std::to_string(Domain::Unit::Model::TotalEventBonus(*battle.OutGameDeck)));
   empty_->SetActive(result.Units.empty());

@@ -7,11 +7,12 @@ namespace Vorlan::Presentation::Unit::View {
 VORLAN_COMPONENT(UnitIconBonus);
 VORLAN_COMPONENT(UnitIconReinforcement);
 
-void UnitIconBonus::SetUnit(const UnitPtr& unit, int bonus) {
+void UnitIconBonus::SetUnit(const UnitBonus& unitBonus) {
+  const UnitPtr& unit = unitBonus.Unit;
   icon_->SetUnit(unit);
   arousalLevel_->SetArousalLevel(unit->TotalStatus().Rarity());
   level_->SetText(std::to_string(unit->TotalStatus().Level()));
-  bonus_->SetText(std::to_string(bonus));
+  bonus_->SetText(std::to_string(unitBonus.Bonus));
 }
 
 void UnitIconReinforcement::Fill(const UnitReinforcement& gain) {

@@ -10,10 +10,16 @@
 
 namespace Vorlan::Presentation::Unit::View {
 
+/// A hero and its bonus to an event's points.
+struct UnitBonus {
+  UnitPtr Unit;
+  int Bonus = 0;
+};
+
 /// A hero with its bonus to an event's points.
 class UnitIconBonus final : public Engine::Component {
  public:
-  void SetUnit(const UnitPtr& unit, int bonus);
+  void SetUnit(const UnitBonus& unitBonus);
 
  private:
   Engine::Ref<UnitIcon> icon_{this, "icon"};
