@@ -17,6 +17,8 @@ VORLAN_COMPONENT(ShopChangeButton);
 VORLAN_COMPONENT(ShopHeaderButtons);
 VORLAN_COMPONENT(PurchaseInfo);
 VORLAN_COMPONENT(ModalShopPurchaseItem);
+VORLAN_COMPONENT(ModalShopPurchaseItemUnit);
+VORLAN_COMPONENT(ModalShopPurchaseItemSubSkill);
 VORLAN_COMPONENT(ShopPackItemScrollView);
 VORLAN_COMPONENT(ModalShopPurchase);
 VORLAN_COMPONENT(ModalUserCrystalDetail);
@@ -168,15 +170,29 @@ void PurchaseInfo::Setup(int price, bool isCostDiamond, bool isCostPaid, int lim
   openWebview_ = std::move(openWebview);
 }
 
-void ModalShopPurchaseItem::SetItem(const Model::ShopPackItem& line) {
+void ModalShopPurchaseItemBase::SetItem(const Model::ShopPackItem& line) {
   amountText_->SetText(fmt::format("×{}", line.Reward.Amount));
+}
+
+void ModalShopPurchaseItem::SetItem(const Model::ShopPackItem& line) {
+  ModalShopPurchaseItemBase::SetItem(line);
   // The amount stands beside the name, so the icon shows none.
-  if (line.Reward.Item && itemIcon_) {
-    itemIcon_->SetIcon(line.Reward.Item);
-    nameText_->SetText(line.Reward.Item->Name());
-  } else if (line.Unit && unitIcon_) {
-    unitIcon_->SetUnit(line.Unit);
-    nameText_->SetText(line.Unit->Profile().SummaryDetailName());
+  itemIcon_->SetIcon(line.Reward.Item);
+  nameText_->SetText(line.Reward.Item ? line.Reward.Item->Name() : "");
+}
+
+void ModalShopPurchaseItemUnit::SetItem(const Model::ShopPackItem& line) {
+  ModalShopPurchaseItemBase::SetItem(line);
+  unitIcon_->SetUnit(line.Unit);
+  nameText_->SetText(line.Unit ? line.Unit->Profile().SummaryDetailName() : "");
+}
+
+void ModalShopPurchaseItemSubSkill::SetItem(const Model::ShopPackItem& line) {
+  ModalShopPurchaseItemBase::SetItem(line);
+  const int shown = line.SubSkill ? static_cast<int>(line.SubSkill->Rank) - 1 : -1;
+  for (int i = 0; i < std::ssize(subSkillItems_); ++i) {
+    subSkillItems_[i].SetSubSkill(line.SubSkill);
+    subSkillItems_[i].Object().SetActive(i == shown);
   }
 }
 
@@ -188,9 +204,9 @@ void ShopPackItemScrollView::Initialize(const std::string& description) {
 void ShopPackItemScrollView::Initialize(const std::vector<Model::ShopPackItem>& packItems) {
   content_->DestroyChildren();
   for (const auto& line : packItems) {
-    const int kind = line.Reward.Item ? 0 : line.Unit ? 1 : -1;
+    const int kind = line.Reward.Item ? 0 : line.Unit ? 1 : line.SubSkill ? 2 : -1;
     if (kind < 0 || kind >= std::ssize(shopItemTemplates_)) return Log::Error("有効なパックアイテム情報がありません。");
-    shopItemTemplates_[kind]->Instantiate<ModalShopPurchaseItem>(*content_).SetItem(line);
+    shopItemTemplates_[kind]->Instantiate<ModalShopPurchaseItemBase>(*content_).SetItem(line);
   }
 }
 

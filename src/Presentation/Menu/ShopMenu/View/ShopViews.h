@@ -11,6 +11,7 @@
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Tabs.h"
+#include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Modal/View/ModalBase.h"
 #include "Presentation/Unit/View/UnitIcon.h"
@@ -174,15 +175,42 @@ class PurchaseInfo final : public Engine::Component {
 };
 
 /// One line of what an offer contains: an item, a hero or a sub-skill.
-class ModalShopPurchaseItem final : public Engine::Component {
+/// One line of what an offer holds: its amount, and in each kind of line what it gives.
+class ModalShopPurchaseItemBase : public Engine::Component {
  public:
-  void SetItem(const Model::ShopPackItem& line);
+  virtual void SetItem(const Model::ShopPackItem& line);
 
  private:
-  Engine::OptionalRef<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
-  Engine::OptionalRef<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
-  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> amountText_{this, "amountText"};
+};
+
+/// A line of an item: its icon and name.
+class ModalShopPurchaseItem final : public ModalShopPurchaseItemBase {
+ public:
+  void SetItem(const Model::ShopPackItem& line) override;
+
+ private:
+  Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+};
+
+/// A line of a hero: its icon and full name.
+class ModalShopPurchaseItemUnit final : public ModalShopPurchaseItemBase {
+ public:
+  void SetItem(const Model::ShopPackItem& line) override;
+
+ private:
+  Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
+  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
+};
+
+/// A line of a sub-skill: one row per rank, of which only the sub-skill's own is shown.
+class ModalShopPurchaseItemSubSkill final : public ModalShopPurchaseItemBase {
+ public:
+  void SetItem(const Model::ShopPackItem& line) override;
+
+ private:
+  Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
 };
 
 /// The description and the contents of an offer.
@@ -193,7 +221,7 @@ class ShopPackItemScrollView final : public Engine::Component {
 
  private:
   Engine::Ref<Engine::SceneObject> content_{this, "content"};
-  /// The line of an item, then that of a hero.
+  /// The line of an item, that of a hero, then that of a sub-skill.
   Engine::TemplateList shopItemTemplates_{this, "shopItemTemplates"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
 };

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "Presentation/Menu/ShopMenu/View/ShopViews.h"
+#include "Support/Logs.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::Menu::ShopMenu::View {
+namespace {
+
+using Domain::Gadget::Model::GadgetSubSkill;
+using Domain::Gadget::Model::GadgetSubSkillRank;
+
+class PackLines : public Testing::UiTest {
+ protected:
+  static Engine::SceneObject& Below(Engine::SceneObject& root, std::string_view name) {
+    auto* found = root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+};
+
+/// A sub-skill line shows the plate of its own rank alone, with its amount; a line that gives nothing ends the list there.
+TEST_F(PackLines, ASubSkillShowsItsRanksRowAndALineOfNothingEndsTheList) {
+  Testing::ExpectErrorLog("有効なパックアイテム情報がありません。");
+  Show(R"(<Include src="Prefabs/App/Modal/Shop/ModalShopPurchase" name="Purchase"/>)");
+  const auto subSkill = [](GadgetSubSkillRank rank, const char* name) {
+    return std::make_shared<GadgetSubSkill>(GadgetSubSkill{.Name = name, .Rank = rank});
+  };
+  std::vector<Model::ShopPackItem> lines(4);
+  lines[0].SubSkill = subSkill(GadgetSubSkillRank::SR, "Swift");
+  lines[0].Reward.Amount = 2;
+  lines[1].SubSkill = subSkill(GadgetSubSkillRank::Common, "Sturdy");
+  lines[1].Reward.Amount = 1;
+  // lines[2] gives nothing.
+  lines[3].SubSkill = subSkill(GadgetSubSkillRank::UR, "Never shown");
+  auto& modal = Find("Purchase");
+  auto& list = Below(modal, "Contents").Require<ShopPackItemScrollView>();
+  list.Initialize(lines);
+  Step();
+
+  auto& content = Below(modal, "PackContent");
+  ASSERT_EQ(content.Children().size(), 2U);
+  const int shownRow[] = {2, 0};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto& line = *content.Children()[i];
+    std::vector<Engine::SceneObject*> rows;
+    for (auto* row : line.GetComponentsInChildren<Gadget::View::SubSkillItem>(Engine::Inactive::Include))
+      rows.push_back(&row->Object());
+    ASSERT_EQ(rows.size(), 4U);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(rows[row]->ActiveSelf(), row == shownRow[i]) << row;
+    EXPECT_EQ(Below(line, "LineAmount").Require<Engine::Label>().Text(), i == 0 ? "×2" : "×1");
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Menu::ShopMenu::View
