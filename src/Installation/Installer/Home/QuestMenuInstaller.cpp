@@ -1,9 +1,5 @@
 #include "App/Context/Context.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
-#include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
-#include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
-#include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
-#include "Presentation/Menu/CycleEventMenu/View/CycleEventTop.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
@@ -21,7 +17,8 @@ namespace Presenter = Presentation::Menu::QuestMenu::Presenter;
 namespace View = Presentation::Menu::QuestMenu::View;
 using namespace Domain::Menu::QuestMenu::UseCase;
 
-/// The quest menu's pages, what fills them, and its routing.
+/// The quest menu's pages, what fills them, and its routing. The team editor and the running event have installers of their
+/// own on their parts of the template, which bind into this menu's container after it.
 class QuestMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindView<View::QuestGenres, Presenter::IQuestGenresRenderer, Presenter::IQuestGenreObservable>(container);
@@ -38,34 +35,9 @@ class QuestMenuInstaller final : public App::Context::Installer {
     InstallDeck(container);
     InstallStart(container);
 
-    InstallCycleEvent(container);
     InstallBook(container);
     container.BindEach<DeckRefresh, QuestMenuTransition::Pages, QuestMenuTransition::Services, QuestMenuTransition::Shell,
                        QuestMenuTransition>();
-  }
-
-  /// The running event's page: its top, quests, bingo sheet and roulette.
-  void InstallCycleEvent(Container& container) {
-    namespace EventView = Presentation::Menu::CycleEventMenu::View;
-    namespace EventPresenter = Presentation::Menu::CycleEventMenu::Presenter;
-    using namespace Domain::Menu::CycleEventMenu::UseCase;
-    BindView<EventView::CycleEventTop, EventPresenter::ICycleEventTopRenderer, EventPresenter::ICycleEventTopObseavable>(
-        container);
-    BindView<EventView::EventQuestList, EventPresenter::IEventQuestListRenderer, EventPresenter::IEventQuestListObservable>(
-        container);
-    BindView<EventView::Bingo, EventPresenter::IBingoRenderer, EventPresenter::IBingoObservable>(container);
-    BindView<EventView::Roulette, EventPresenter::IRouletteRenderer, EventPresenter::IRouletteObservable>(container);
-    BindView<EventView::CycleEventMission, EventPresenter::ICycleEventMissionRenderer,
-             EventPresenter::ICycleEventMissionObservable>(container);
-    BindView<EventView::EventMissionList, EventPresenter::ICycleEventMissionListRenderer,
-             EventPresenter::ICycleEventMissionListObservable>(container);
-    container.BindEach<EventPresenter::CycleEventMission::Views>();
-    container.Bind<EventPresenter::CycleEventMission, ICycleEventMissionRenderable>();
-    container.Bind<EventPresenter::EventMissionList, EventPresenter::IEventMissionListRenderable>();
-    container.BindEach<EventPresenter::CycleEventTop::Views, EventPresenter::CycleEventTop::Shell,
-                       EventPresenter::CycleEventTop::Player>();
-    container.Bind<EventPresenter::CycleEventTop, ICycleEventMenuTopRenderable>();
-    container.BindEach<EventPresenter::EventQuestList, EventPresenter::Roulette, EventPresenter::Bingo>();
   }
 
   /// The quest's detail, the deck selection, the start and the modals about a quest.
