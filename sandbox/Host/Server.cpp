@@ -28,6 +28,13 @@ void ServeContent(const httplib::Request& request, httplib::Response& response) 
   response.status = NotFound;
 }
 
+/// The video service's pictures: one for each video id that the sandbox hands out, in every quality that is asked for.
+void ServeVideoThumbnail(const httplib::Request& request, httplib::Response& response) {
+  const auto file = BuildFolder() / "content/Web/Thumbnails" / (request.matches[1].str() + ".svg");
+  if (std::filesystem::is_regular_file(file)) return response.set_content(ReadFile(file), "image/svg+xml");
+  response.status = NotFound;
+}
+
 /// The answer with every app version that it asks for raised beyond reach.
 std::string Outdated(const std::string& answer) {
   auto envelope = Json::Parse<Json::Value>(answer);
@@ -44,6 +51,7 @@ class Server::Implementation {
     http_.Get("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Get, request, response); }));
     http_.Post("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Post, request, response); }));
     http_.Get(R"(/assetbundle/production/[^/]+/Android/([\w.-]+\.(?:json|hash|bundle)))", Spoilable(ServeContent));
+    http_.Get(R"(/vi/([\w-]+)/\w+\.jpg)", Spoilable(ServeVideoThumbnail));
     // Without keep-alive, stopping does not wait for an idle connection.
     http_.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
     // A port may be taken again as soon as its last server has gone, but never shared: two servers on one port would each get

@@ -25,6 +25,9 @@ constexpr const char* HashEntry = "#hash";
 /// A file or folder whose name begins with "_" is there for recipes only.
 bool IsIngredient(const std::string& path) { return Text::Contains("/" + path, "/_"); }
 
+/// What the sandbox's web services hand out, such as the pictures of its videos: published as it is, beside the bundles.
+constexpr std::string_view WebFolder = "Web/";
+
 bool IsPublished(const std::string& path) { return !IsIngredient(path) && !path.ends_with(".md") && !Generator::For(path); }
 
 FileSet ReadSources(const fs::path& folder) {
@@ -143,7 +146,23 @@ std::string PackedFile(const Options& options, const std::string& path) {
 }
 
 int PackContent(const Options& options) {
-  return Publish(ZqLibrary::ContentDelivery::BuildContent(PackedFiles(options), options.password), options.output);
+  FileSet files = PackedFiles(options);
+  FileSet web;
+  for (auto file = files.begin(); file != files.end();) {
+    if (file->first.starts_with(WebFolder)) {
+      web.insert(files.extract(file++));
+    } else {
+      ++file;
+    }
+  }
+  int changes = Publish(ZqLibrary::ContentDelivery::BuildContent(std::move(files), options.password), options.output);
+  for (const auto& [name, bytes] : web) {
+    if (Files::Read(options.output / name) == bytes) continue;
+    Files::CreateFolder((options.output / name).parent_path());
+    Files::Write(options.output / name, bytes);
+    ++changes;
+  }
+  return changes;
 }
 
 }  // namespace Vorlan::Pack
