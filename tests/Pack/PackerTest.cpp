@@ -56,6 +56,17 @@ TEST_F(PackerTest, RedoesOnlyWhatHasChanged) {
   EXPECT_FALSE(Load<std::string>("A/_Voice"));
 }
 
+TEST_F(PackerTest, PublishesTheWebFolderAsItIsBesideTheBundles) {
+  Write("Web/Thumbnails/intro-1.svg", "<svg/>");
+  Write("B/Other.txt", "one");
+  EXPECT_EQ(Pack(), 4);
+  EXPECT_EQ(Files::Read(folder_ / "output/Web/Thumbnails/intro-1.svg"), "<svg/>");
+  EXPECT_FALSE(Load<std::string>("Web/Thumbnails/intro-1")) << "the game has no use for it";
+  EXPECT_EQ(Pack(), 0);
+  Write("Web/Thumbnails/intro-1.svg", "<svg></svg>");
+  EXPECT_EQ(Pack(), 1);
+}
+
 TEST_F(PackerTest, OneSourceServesManyAddresses) {
   Write("_Art/Face.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="var(--side, 16)" height="16">
                                  <path d="M0 0h99v99H0z" fill="var(--hair)" opacity="var(--shown, 1)"/></svg>)svg");

@@ -67,8 +67,8 @@ void UnitReinforce::Show(const UnitPtr& unit) {
   view_.ChangeView(0);
   classTab_.SetUnit(unit);
   SetTabLock(UnitReinforceTab::UnitLevelUp, QuestType::Main, NoCondition, NoCondition);
-  SetTabLock(UnitReinforceTab::SkillLevelUp, QuestType::SkillLevelItem, SkillChapterId, SkillQuestId);
-  SetTabLock(UnitReinforceTab::ClassLevelUp, QuestType::ClassLevelItem, ClassChapterId, ClassQuestId);
+  SetTabLock(UnitReinforceTab::SkillLevelUp, SkillQuestType, SkillChapterId, SkillQuestId);
+  SetTabLock(UnitReinforceTab::ClassLevelUp, ClassQuestType, ClassChapterId, ClassQuestId);
   SetTabLock(UnitReinforceTab::UnitDetail, QuestType::Main, NoCondition, NoCondition);
 }
 

@@ -40,8 +40,10 @@ class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::U
 /// The screen of one unit: it loads every tab's model, and keeps the tabs that a quest opens locked until then.
 class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Subscriber {
  public:
+  static constexpr Domain::Master::Model::QuestType SkillQuestType = Domain::Master::Model::QuestType::SkillLevelItem;
   static constexpr int SkillChapterId = 1;
   static constexpr int SkillQuestId = 1;
+  static constexpr Domain::Master::Model::QuestType ClassQuestType = Domain::Master::Model::QuestType::ClassLevelItem;
   static constexpr int ClassChapterId = 1;
   static constexpr int ClassQuestId = 1;
 
