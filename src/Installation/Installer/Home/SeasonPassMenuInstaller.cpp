@@ -13,9 +13,11 @@ class SeasonPassMenuInstaller final : public App::Context::Installer {
     namespace Presenter = Presentation::Menu::SeasonPassMenu::Presenter;
     namespace View = Presentation::Menu::SeasonPassMenu::View;
     BindView<View::SeasonPassTopViewManager, ISeasonPassTopRenderer>(container);
-    BindView<View::SeasonPassAllReceiveButton, ISeasonPassAllReceiveButtonRenderer>(container);
-    BindView<View::SeasonPassPremium, ISeasonPassPremiumRenderer>(container);
-    BindView<View::SeasonPassTopButtonManager>(container);
+    BindView<View::SeasonPassRewardManager, View::ISeasonPassRewardObservable>(container);
+    BindView<View::SeasonPassAllReceiveButton, ISeasonPassAllReceiveButtonRenderer, View::ISeasonPassAllReceiveObservable>(
+        container);
+    BindView<View::SeasonPassPremium, ISeasonPassPremiumRenderer, View::ISeasonPassPremiumObservable>(container);
+    BindView<View::SeasonPassTopButtonManager, View::ISeasonPassTopButtonObservable>(container);
     container.BindEach<SeasonPassMenuTransition, Presenter::SeasonPassReward, Presenter::SeasonPassTopButtons>();
   }
 };

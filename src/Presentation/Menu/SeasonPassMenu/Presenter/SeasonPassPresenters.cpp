@@ -8,24 +8,26 @@
 
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::Presenter {
 
-SeasonPassReward::SeasonPassReward(View::SeasonPassTopViewManager& top, UseCase::ISeasonPassService& service,
+SeasonPassReward::SeasonPassReward(View::ISeasonPassRewardObservable& track, UseCase::ISeasonPassService& service,
                                    Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards,
-                                   View::SeasonPassAllReceiveButton& allReceive, View::SeasonPassPremium& premium)
-    : top_(top), service_(service), rewards_(rewards), allReceive_(allReceive) {
-  top.Rewards().OnReceiveReward().Subscribe(lifetime_, [this](const View::ReceiveRequest& request) { Receive(request); });
-  allReceive.OnTappedAllReceive().Subscribe(lifetime_, [this] { ReceiveAll(); });
+                                   UseCase::ISeasonPassTopRenderer& top, View::ISeasonPassAllReceiveObservable& allReceiveTaps,
+                                   UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive,
+                                   View::ISeasonPassPremiumObservable& premium)
+    : track_(track), service_(service), rewards_(rewards), top_(top), allReceive_(allReceive) {
+  track.OnReceiveReward().Subscribe(lifetime_, [this](const View::ReceiveRequest& request) { Receive(request); });
+  allReceiveTaps.OnTappedAllReceive().Subscribe(lifetime_, [this] { ReceiveAll(); });
   premium.OnFinishUnlockAnimation().Subscribe(lifetime_, [this] { top_.ShowUnlockAnimation(); });
 }
 
 void SeasonPassReward::Begin() {
   isRequesting_ = true;
-  top_.Rewards().SetInteractable(false);
+  track_.SetInteractable(false);
   allReceive_.Show(false);
 }
 
 void SeasonPassReward::End() {
   isRequesting_ = false;
-  top_.Rewards().SetInteractable(true);
+  track_.SetInteractable(true);
   allReceive_.Show(service_.CanReceive());
 }
 
@@ -59,10 +61,10 @@ void SeasonPassReward::Refresh(const UseCase::ISeasonPassService::Rewards& given
   service_.GetSeasonPassList(lifetime_, shown, [this] { End(); });
 }
 
-SeasonPassTopButtons::SeasonPassTopButtons(View::SeasonPassTopButtonManager& buttons, UseCase::ISeasonPassService& service,
-                                           View::SeasonPassTopViewManager& top, App::Modal::IModalSystem& modals,
+SeasonPassTopButtons::SeasonPassTopButtons(View::ISeasonPassTopButtonObservable& buttons, UseCase::ISeasonPassService& service,
+                                           UseCase::ISeasonPassTopRenderer& top, App::Modal::IModalSystem& modals,
                                            const Domain::User::Model::IUser& user, const Domain::User::Model::Wallet& wallet,
-                                           View::SeasonPassAllReceiveButton& allReceive,
+                                           UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive,
                                            Domain::WebView::UseCase::IHomeWebViewRenderable& webView)
     : service_(service), top_(top), modals_(modals), user_(user), wallet_(wallet), allReceive_(allReceive), webView_(webView) {
   buttons.OnClick().Subscribe(lifetime_, [this](Model::SeasonPassTopButtonType type) { Dispatch(type); });
@@ -86,20 +88,23 @@ void SeasonPassTopButtons::OpenRankUp() {
   auto ranks = service_.GetRankUpGroup();
   // Without ranks to buy there is nothing to choose from.
   if (ranks.empty()) return Log::Warning("The season pass has no ranks to buy.");
-  auto* modal = dynamic_cast<View::ModalSeasonPassRankUp*>(
-      modals_.Open(std::make_shared<Model::ModalSeasonPassRankUpParameters>(&wallet_, service_.UserRank(), std::move(ranks))));
+  auto* opened =
+      modals_.Open(std::make_shared<Model::ModalSeasonPassRankUpParameters>(&wallet_, service_.UserRank(), std::move(ranks)));
+  auto* modal = dynamic_cast<View::ISeasonPassRankUpObservable*>(opened);
   if (!modal) return;
-  const Engine::Handle<View::ModalSeasonPassRankUp> handle(*modal);
+  const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
   modal->OnRankUp().Subscribe(lifetime_, [this, handle](int target) { RankUp(handle, target); });
   modal->OnSpecificCommercial().Subscribe(lifetime_, [this] { OpenWebView(Model::SeasonPassWebviewType::Trade); });
 }
 
-void SeasonPassTopButtons::RankUp(const Engine::Handle<View::ModalSeasonPassRankUp>& modal, int targetRank) {
-  const auto failed = [modal] {
-    if (auto* view = modal.Get()) view->EndRankUp();
+void SeasonPassTopButtons::RankUp(const Engine::Handle<App::Modal::AbstractModal>& modal, int targetRank) {
+  // The modal may have been closed while the request ran.
+  const auto view = [modal] { return dynamic_cast<View::ISeasonPassRankUpObservable*>(modal.Get()); };
+  const auto failed = [view] {
+    if (auto* open = view()) open->EndRankUp();
   };
-  const auto reloaded = [this, modal](const Model::SeasonPassRewardListModel& track) {
-    if (auto* view = modal.Get()) view->Close();
+  const auto reloaded = [this, view](const Model::SeasonPassRewardListModel& track) {
+    if (auto* open = view()) open->Close();
     top_.ShowReward(track);
     top_.ShowRank(service_.GetSeasonPassRank());
     allReceive_.Show(service_.CanReceive());

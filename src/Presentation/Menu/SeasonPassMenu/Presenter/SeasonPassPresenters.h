@@ -16,9 +16,10 @@ namespace Model = Domain::Menu::SeasonPassMenu::Model;
 /// A failed request gives nothing, and the reward can be tapped again.
 class SeasonPassReward final : public Subscriber {
  public:
-  SeasonPassReward(View::SeasonPassTopViewManager& top, UseCase::ISeasonPassService& service,
-                   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, View::SeasonPassAllReceiveButton& allReceive,
-                   View::SeasonPassPremium& premium);
+  SeasonPassReward(View::ISeasonPassRewardObservable& track, UseCase::ISeasonPassService& service,
+                   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, UseCase::ISeasonPassTopRenderer& top,
+                   View::ISeasonPassAllReceiveObservable& allReceiveTaps,
+                   UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive, View::ISeasonPassPremiumObservable& premium);
 
  private:
   void Receive(const View::ReceiveRequest& request);
@@ -27,34 +28,36 @@ class SeasonPassReward final : public Subscriber {
   void End();
   void Refresh(const UseCase::ISeasonPassService::Rewards& given);
 
-  View::SeasonPassTopViewManager& top_;
+  View::ISeasonPassRewardObservable& track_;
   UseCase::ISeasonPassService& service_;
   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards_;
-  View::SeasonPassAllReceiveButton& allReceive_;
+  UseCase::ISeasonPassTopRenderer& top_;
+  UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive_;
   bool isRequesting_ = false;
 };
 
 /// The rank-up, the pass's detail and the two legal notices.
 class SeasonPassTopButtons final : public Subscriber {
  public:
-  SeasonPassTopButtons(View::SeasonPassTopButtonManager& buttons, UseCase::ISeasonPassService& service,
-                       View::SeasonPassTopViewManager& top, App::Modal::IModalSystem& modals,
+  SeasonPassTopButtons(View::ISeasonPassTopButtonObservable& buttons, UseCase::ISeasonPassService& service,
+                       UseCase::ISeasonPassTopRenderer& top, App::Modal::IModalSystem& modals,
                        const Domain::User::Model::IUser& user, const Domain::User::Model::Wallet& wallet,
-                       View::SeasonPassAllReceiveButton& allReceive, Domain::WebView::UseCase::IHomeWebViewRenderable& webView);
+                       UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive,
+                       Domain::WebView::UseCase::IHomeWebViewRenderable& webView);
 
  private:
   void Dispatch(Model::SeasonPassTopButtonType type);
   void OpenRankUp();
-  void RankUp(const Engine::Handle<View::ModalSeasonPassRankUp>& modal, int targetRank);
+  void RankUp(const Engine::Handle<App::Modal::AbstractModal>& modal, int targetRank);
   void OpenDetail();
   void OpenWebView(Model::SeasonPassWebviewType type);
 
   UseCase::ISeasonPassService& service_;
-  View::SeasonPassTopViewManager& top_;
+  UseCase::ISeasonPassTopRenderer& top_;
   App::Modal::IModalSystem& modals_;
   const Domain::User::Model::IUser& user_;
   const Domain::User::Model::Wallet& wallet_;
-  View::SeasonPassAllReceiveButton& allReceive_;
+  UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive_;
   Domain::WebView::UseCase::IHomeWebViewRenderable& webView_;
 };
 

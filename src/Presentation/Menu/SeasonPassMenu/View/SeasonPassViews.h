@@ -29,6 +29,44 @@ struct ReceiveRequest {
   Engine::Handle<SeasonPassItemIcon> Icon;
 };
 
+/// The track's taps: a reward whose get band has run, to be asked for. While a request runs the track holds its taps.
+class ISeasonPassRewardObservable {
+ public:
+  virtual ~ISeasonPassRewardObservable() = default;
+  [[nodiscard]] virtual Stream<ReceiveRequest> OnReceiveReward() const = 0;
+  virtual void SetInteractable(bool isInteractable) = 0;
+};
+
+class ISeasonPassAllReceiveObservable {
+ public:
+  virtual ~ISeasonPassAllReceiveObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTappedAllReceive() const = 0;
+};
+
+class ISeasonPassPremiumObservable {
+ public:
+  virtual ~ISeasonPassPremiumObservable() = default;
+  /// The key's animation has ended, and the premium icons may play their unlock.
+  [[nodiscard]] virtual Stream<> OnFinishUnlockAnimation() const = 0;
+};
+
+class ISeasonPassTopButtonObservable {
+ public:
+  virtual ~ISeasonPassTopButtonObservable() = default;
+  [[nodiscard]] virtual Stream<Model::SeasonPassTopButtonType> OnClick() const = 0;
+};
+
+/// The rank-up modal as its presenter sees it: the target chosen, the legal notice, and the answer to a rank-up.
+class ISeasonPassRankUpObservable {
+ public:
+  virtual ~ISeasonPassRankUpObservable() = default;
+  [[nodiscard]] virtual Stream<int> OnRankUp() const = 0;
+  [[nodiscard]] virtual Stream<> OnSpecificCommercial() const = 0;
+  /// The rank-up failed: OK may be pressed again.
+  virtual void EndRankUp() = 0;
+  virtual void Close() = 0;
+};
+
 /// One reward on a track: hidden, waiting for the premium unlock, locked, receivable, being received or received. A tap on a
 /// receivable one plays its band and then asks for it; until it is refreshed or given back, further taps do nothing.
 class SeasonPassItemIcon final : public Engine::Component {
@@ -83,13 +121,13 @@ class SeasonPassRewardCell final : public Engine::Component {
 
 /// The track: the main and the loop reward in cells of their own, and a row for every other rank, made at the first fill and
 /// kept after. While a request is out nothing on it can be tapped.
-class SeasonPassRewardManager final : public Engine::Component {
+class SeasonPassRewardManager final : public Engine::Component, public ISeasonPassRewardObservable {
  public:
   void Show(const Model::SeasonPassRewardListModel& track);
   void Reset();
   void PlayUnlock();
-  void SetInteractable(bool isInteractable) { group_->SetInteractable(isInteractable); }
-  [[nodiscard]] Stream<ReceiveRequest> OnReceiveReward() const { return received_; }
+  void SetInteractable(bool isInteractable) override { group_->SetInteractable(isInteractable); }
+  [[nodiscard]] Stream<ReceiveRequest> OnReceiveReward() const override { return received_; }
 
  private:
   void Pass(SeasonPassRewardCell& cell);
@@ -135,11 +173,12 @@ class SeasonPassTopViewManager final : public Engine::Component,
 
 /// The lock of the premium track, and the key that opens it once for each pass.
 class SeasonPassPremium final : public Engine::Component,
-                                public Domain::Menu::SeasonPassMenu::UseCase::ISeasonPassPremiumRenderer {
+                                public Domain::Menu::SeasonPassMenu::UseCase::ISeasonPassPremiumRenderer,
+                                public ISeasonPassPremiumObservable {
  public:
   void Show(bool isLocked) override { keyObject_->SetActive(isLocked); }
   void ShowUnlockAnimation(bool isPlayed) override;
-  [[nodiscard]] Stream<> OnFinishUnlockAnimation() const { return finished_; }
+  [[nodiscard]] Stream<> OnFinishUnlockAnimation() const override { return finished_; }
 
  private:
   void Awake() override;
@@ -154,10 +193,11 @@ class SeasonPassPremium final : public Engine::Component,
 
 /// Receives every reward that is due with one tap.
 class SeasonPassAllReceiveButton final : public Engine::Component,
-                                         public Domain::Menu::SeasonPassMenu::UseCase::ISeasonPassAllReceiveButtonRenderer {
+                                         public Domain::Menu::SeasonPassMenu::UseCase::ISeasonPassAllReceiveButtonRenderer,
+                                         public ISeasonPassAllReceiveObservable {
  public:
   void Show(bool isShown) override { button_->SetInteractable(isShown); }
-  [[nodiscard]] Stream<> OnTappedAllReceive() const { return button_->OnClick(); }
+  [[nodiscard]] Stream<> OnTappedAllReceive() const override { return button_->OnClick(); }
 
  private:
   Engine::Ref<Engine::Button> button_{this, "button"};
@@ -174,9 +214,9 @@ class SeasonPassTopButton final : public Engine::Component {
   Engine::Field<Model::SeasonPassTopButtonType> buttonType_{this, "buttonType"};
 };
 
-class SeasonPassTopButtonManager final : public Engine::Component {
+class SeasonPassTopButtonManager final : public Engine::Component, public ISeasonPassTopButtonObservable {
  public:
-  [[nodiscard]] Stream<Model::SeasonPassTopButtonType> OnClick() const { return clicked_; }
+  [[nodiscard]] Stream<Model::SeasonPassTopButtonType> OnClick() const override { return clicked_; }
 
  private:
   void Awake() override;
@@ -221,15 +261,16 @@ class CrystalView final : public Engine::Component {
 
 /// Buys ranks of the pass with diamonds: the target moves between the player's rank and the last, and OK stays off while the
 /// player cannot pay, and while a rank-up is asked for.
-class ModalSeasonPassRankUp final : public Modal::View::ModalView<Model::ModalSeasonPassRankUpParameters> {
+class ModalSeasonPassRankUp final : public Modal::View::ModalView<Model::ModalSeasonPassRankUpParameters>,
+                                    public ISeasonPassRankUpObservable {
  public:
   static constexpr const char* DescriptionText = "※ランク{0}以上はクリスタルで解放することができません";
   static constexpr const char* AfterRankText = "<size=34><color=#FFC600>{0}</color></size>/{1}";
 
-  [[nodiscard]] Stream<int> OnRankUp() const { return rankUp_; }
-  [[nodiscard]] Stream<> OnSpecificCommercial() const { return specificCommercial_->OnClick(); }
-  /// The rank-up failed: OK may be pressed again.
-  void EndRankUp();
+  [[nodiscard]] Stream<int> OnRankUp() const override { return rankUp_; }
+  [[nodiscard]] Stream<> OnSpecificCommercial() const override { return specificCommercial_->OnClick(); }
+  void EndRankUp() override;
+  void Close() override { ModalView::Close(); }
   [[nodiscard]] int TargetRank() const { return targetRank_; }
 
   /// The diamonds that reaching `targetRank` from `nowRank` costs.
