@@ -51,9 +51,9 @@ class GachaMenuInstaller final : public App::Context::Installer {
     BindView<View::ShopButton>(container);
     BindView<View::GachaInfoButton>(container);
     BindView<View::WishList>(container);
-    BindView<View::GachaTopBg>(container);
-    BindView<View::GachaTopPickupBg>(container);
-    BindView<View::PickUpInfo>(container);
+    BindView<View::GachaTopBg, View::IGachaTopBgRenderer>(container);
+    BindView<View::GachaTopPickupBg, View::IGachaTopPickupBgRenderer, View::IGachaTopPickupBgObservable>(container);
+    BindView<View::PickUpInfo, View::IPickUpInfoRenderer, View::IPickUpInfoObservable>(container);
     BindView<Presentation::Unit::View::SeriesImage>(container);
     container.Bind<Presenter::GachaTopBg, IGachaTopBgRenderable>();
     BindView<View::GachaEmissaryCreator>(container);

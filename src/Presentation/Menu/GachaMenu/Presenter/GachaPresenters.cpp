@@ -67,7 +67,8 @@ void GachaTop::UnRegisterBackKeys() {
   backKeyActions_.clear();
 }
 
-GachaTopBg::GachaTopBg(View::GachaTopBg& background, View::GachaTopPickupBg& pickup, View::PickUpInfo& info,
+GachaTopBg::GachaTopBg(View::IGachaTopBgRenderer& background, View::IGachaTopPickupBgRenderer& pickup,
+                       View::IGachaTopPickupBgObservable& pickupShow, View::IPickUpInfoRenderer& info,
                        Unit::View::SeriesImage& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
                        const Domain::User::Model::IReadUserPreferences& preferences)
     : background_(background),
@@ -76,7 +77,7 @@ GachaTopBg::GachaTopBg(View::GachaTopBg& background, View::GachaTopPickupBg& pic
       seriesImage_(seriesImage),
       soundPlayer_(soundPlayer),
       preferences_(preferences) {
-  pickup.OnChangeUnit().Subscribe(
+  pickupShow.OnChangeUnit().Subscribe(
       lifetime_, [this](const std::pair<int, Model::GachaFeature>& shown) { SetUnitInfo(shown.first, shown.second); });
 }
 
@@ -111,8 +112,8 @@ void GachaTopBg::SetUnitInfo(int index, const Model::GachaFeature& feature) {
   seriesImage_.LoadImage(feature.Unit ? feature.Unit->Profile().SeriesImageName : "");
 }
 
-PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::PickUpInfo& info,
-                       Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::GachaTopPickupBg& pickup) {
+PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
+                       Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup) {
   info.OnTapped().Subscribe(lifetime_, [&units, &detail, &pickup] {
     // The hero on show now, at its best.
     const auto* feature = pickup.CurrentGachaFeature();

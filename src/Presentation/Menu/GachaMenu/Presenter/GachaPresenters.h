@@ -71,18 +71,18 @@ class ShopButton final : public Subscriber {
 /// The background of the lineup on show: its plain picture, or the show of its pick-up heroes with their panel and series logo.
 class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscriber {
  public:
-  GachaTopBg(View::GachaTopBg& background, View::GachaTopPickupBg& pickup, View::PickUpInfo& info,
-             Unit::View::SeriesImage& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
-             const Domain::User::Model::IReadUserPreferences& preferences);
+  GachaTopBg(View::IGachaTopBgRenderer& background, View::IGachaTopPickupBgRenderer& pickup,
+             View::IGachaTopPickupBgObservable& pickupShow, View::IPickUpInfoRenderer& info, Unit::View::SeriesImage& seriesImage,
+             App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences);
   void Initialize(const Domain::Menu::GachaMenu::Model::GachaInfo& gachaInfo) override;
   void Hide() override;
 
  private:
   void SetUnitInfo(int index, const Domain::Menu::GachaMenu::Model::GachaFeature& feature);
 
-  View::GachaTopBg& background_;
-  View::GachaTopPickupBg& pickup_;
-  View::PickUpInfo& info_;
+  View::IGachaTopBgRenderer& background_;
+  View::IGachaTopPickupBgRenderer& pickup_;
+  View::IPickUpInfoRenderer& info_;
   Unit::View::SeriesImage& seriesImage_;
   App::Sound::ISoundPlayer& soundPlayer_;
   const Domain::User::Model::IReadUserPreferences& preferences_;
@@ -91,8 +91,8 @@ class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscribe
 /// The pick-up panel's buttons: the detail of the hero on show at its best, its introduction video, the next and the previous.
 class PickUpInfo final : public Subscriber {
  public:
-  PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::PickUpInfo& info,
-             Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::GachaTopPickupBg& pickup);
+  PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
+             Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup);
 
   /// The watch page of a video of the video service, or empty for no video.
   [[nodiscard]] static std::string VideoPage(std::string_view videoId);

@@ -170,14 +170,65 @@ class ModalGachaDetail final : public Modal::View::ModalView<Model::ModalGachaDe
   Model::ModalGachaDetailParameters* parameters_ = nullptr;
 };
 
+/// The plain background of the top page, as the background's presenter drives it.
+class IGachaTopBgRenderer {
+ public:
+  virtual ~IGachaTopBgRenderer() = default;
+  /// The lineup's name, line and points, over whichever background it has.
+  virtual void ShowLineup(const Model::GachaInfo& gachaInfo) = 0;
+  virtual void LoadImage(const std::string& imageName) = 0;
+  virtual void SetEnable(bool isEnabled) = 0;
+};
+
+/// The show of a pick-up lineup's heroes.
+class IGachaTopPickupBgRenderer {
+ public:
+  virtual ~IGachaTopPickupBgRenderer() = default;
+  /// Null before the first lineup.
+  [[nodiscard]] virtual const Model::GachaFeature* CurrentGachaFeature() const = 0;
+  virtual void Initialize(const std::vector<Model::GachaFeature>& features) = 0;
+  virtual void SetEnable(bool isEnabled) = 0;
+  virtual void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences) = 0;
+  virtual void Release() = 0;
+  virtual void NextPickup() = 0;
+  virtual void PrevPickup() = 0;
+};
+
+class IGachaTopPickupBgObservable {
+ public:
+  virtual ~IGachaTopPickupBgObservable() = default;
+  /// The index and the hero on show.
+  [[nodiscard]] virtual Stream<std::pair<int, Model::GachaFeature>> OnChangeUnit() const = 0;
+};
+
+/// The pick-up panel: the hero on show, its dots and its video.
+class IPickUpInfoRenderer {
+ public:
+  virtual ~IPickUpInfoRenderer() = default;
+  virtual void SetName(const std::string& name, int index) = 0;
+  virtual void SetMovieInfo(const std::string& title, const std::string& url) = 0;
+  virtual void SetActive(bool isActive) = 0;
+  virtual void SetPickupCount(int count) = 0;
+};
+
+class IPickUpInfoObservable {
+ public:
+  virtual ~IPickUpInfoObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+  /// The id of the hero's video on the video service.
+  [[nodiscard]] virtual Stream<std::string> OnUrlTapped() const = 0;
+  [[nodiscard]] virtual Stream<> OnNext() const = 0;
+  [[nodiscard]] virtual Stream<> OnPrev() const = 0;
+};
+
 /// The plain picture behind the top page of a lineup without pick-up heroes, and the lineup's name and line.
-class GachaTopBg final : public Engine::Component {
+class GachaTopBg final : public Engine::Component, public IGachaTopBgRenderer {
  public:
   static constexpr const char* BackgroundPathFormat = "Sprites/02_UI/011_Gacha/{0}";
 
-  void ShowLineup(const Model::GachaInfo& gachaInfo);
-  void LoadImage(const std::string& imageName);
-  void SetEnable(bool isEnabled) { backgroundImage_->Object().SetActive(isEnabled); }
+  void ShowLineup(const Model::GachaInfo& gachaInfo) override;
+  void LoadImage(const std::string& imageName) override;
+  void SetEnable(bool isEnabled) override { backgroundImage_->Object().SetActive(isEnabled); }
 
  private:
   Engine::Ref<Common::View::ContentImage> backgroundImage_{this, "backgroundImage"};
@@ -190,18 +241,16 @@ class GachaTopBg final : public Engine::Component {
 /// colour with the lineup's line about it, then the next hero, and after the last the first again. The cut-ins of a lineup are
 /// loaded when it is shown; until all have come (or failed, which leaves the picture alone) the show waits and the buttons do
 /// nothing, and whatever arrives for an earlier lineup is dropped.
-class GachaTopPickupBg final : public Engine::Component {
+class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupBgRenderer, public IGachaTopPickupBgObservable {
  public:
-  void Initialize(const std::vector<Model::GachaFeature>& features);
-  void SetEnable(bool isEnabled);
-  void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences);
-  void Release();
-  void NextPickup() { Move(1); }
-  void PrevPickup() { Move(-1); }
-  /// Null before the first lineup.
-  [[nodiscard]] const Model::GachaFeature* CurrentGachaFeature() const;
-  /// The index and the hero on show.
-  [[nodiscard]] Stream<std::pair<int, Model::GachaFeature>> OnChangeUnit() const { return changed_; }
+  void Initialize(const std::vector<Model::GachaFeature>& features) override;
+  void SetEnable(bool isEnabled) override;
+  void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences) override;
+  void Release() override;
+  void NextPickup() override { Move(1); }
+  void PrevPickup() override { Move(-1); }
+  [[nodiscard]] const Model::GachaFeature* CurrentGachaFeature() const override;
+  [[nodiscard]] Stream<std::pair<int, Model::GachaFeature>> OnChangeUnit() const override { return changed_; }
 
  private:
   struct Slot {
@@ -243,18 +292,18 @@ class GachaTopPickupBg final : public Engine::Component {
 
 /// The pick-up panel: the hero on show with a dot for each hero, the ways to the next and the previous, the hero's introduction
 /// video and its detail.
-class PickUpInfo final : public Engine::Component {
+class PickUpInfo final : public Engine::Component, public IPickUpInfoRenderer, public IPickUpInfoObservable {
  public:
-  void SetName(const std::string& name, int index);
-  void SetMovieInfo(const std::string& title, const std::string& url);
-  void SetActive(bool isActive);
-  void SetPickupCount(int count);
-  [[nodiscard]] Stream<> OnTapped() const { return infoButton_->OnClick(); }
-  [[nodiscard]] Stream<std::string> OnUrlTapped() const {
+  void SetName(const std::string& name, int index) override;
+  void SetMovieInfo(const std::string& title, const std::string& url) override;
+  void SetActive(bool isActive) override;
+  void SetPickupCount(int count) override;
+  [[nodiscard]] Stream<> OnTapped() const override { return infoButton_->OnClick(); }
+  [[nodiscard]] Stream<std::string> OnUrlTapped() const override {
     return videoButton_->OnClick().Select([this] { return url_; });
   }
-  [[nodiscard]] Stream<> OnNext() const { return nextButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnPrev() const { return prevButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnNext() const override { return nextButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnPrev() const override { return prevButton_->OnClick(); }
 
  private:
   Engine::Ref<App::Behaviours::TextScroller> titleText_{this, "titleText"};
