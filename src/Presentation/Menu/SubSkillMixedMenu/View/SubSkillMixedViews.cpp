@@ -1,6 +1,7 @@
 #include "Presentation/Menu/SubSkillMixedMenu/View/SubSkillMixedViews.h"
 
 #include "App/Behaviours/LongPressButton.h"
+#include "ZqLibrary/Utilities/AnimationHelper.h"
 
 namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::View {
 
@@ -104,6 +105,11 @@ void SubSkillList::SetPanelSelectedCount(const Model::SubSkillCounts& counts, bo
       break;
     }
   }
+}
+
+void ModalSubSkillMixResult::OnPlayOpenAnimation() {
+  Object().Require<ZqLibrary::Utilities::AnimatorHelper>().SetFirstFrame(OpenStateName);
+  ModalView::OnPlayOpenAnimation();
 }
 
 void ModalSubSkillMixResult::SetMixedSubSkills(const std::vector<GadgetSubSkillPtr>& subSkills) {

@@ -154,12 +154,19 @@ class IModalSubSkillMixResultRenderer {
 class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalSubSkillMixResultParameters>,
                                      public IModalSubSkillMixResultRenderer {
  public:
+  static constexpr const char* OpenStateName = "Result_RewardGet_Animation_L";
+
   void SetMixedSubSkills(const std::vector<GadgetSubSkillPtr>& subSkills) override;
 
  private:
   void OnInitialize(Model::ModalSubSkillMixResultParameters& parameters) override {
+    SetOpenStateName(OpenStateName);
     SetMixedSubSkills(parameters.ResultSubSkills);
   }
+  /// The results come in with the reward animation, from its first frame.
+  void OnPlayOpenAnimation() override;
+  /// It goes at once.
+  void OnPlayCloseAnimation(bool /*isConfirm*/) override { FinishCloseAnimation(); }
 
   Engine::RefList<Engine::SceneObject> panels_{this, "panels"};
   Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
