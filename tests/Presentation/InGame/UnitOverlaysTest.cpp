@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
@@ -157,6 +159,16 @@ TEST_F(Gauge, AHerosStackShowsTheMoveBarsOnlyWhileItMovesAndFitsItsFrameToTheBar
   Tick(0.25f, 8);
   EXPECT_FALSE(moveBars.ActiveSelf());
   EXPECT_TRUE(frameIs(Full - 2 * Row));
+}
+
+TEST(BastionCounter, CountsWholeHitPointsAndShowsALifeWithoutLimitAsInfinity) {
+  GameHp hp(HP(20));
+  hp.Damage(Damage(3.5f));
+  EXPECT_EQ(Presentation::InGame::View::Bastion::HpText(hp), "16");
+  // The introductory battle's life: the largest 32-bit count, which as a float reads 2147483648.
+  GameHp endless(HP(static_cast<float>(std::numeric_limits<int>::max())));
+  endless.Damage(Damage(1));
+  EXPECT_EQ(Presentation::InGame::View::Bastion::HpText(endless), "\u221e");
 }
 
 using Toast = FieldFixture;

@@ -1,6 +1,7 @@
 #include "Presentation/InGame/View/Hud/BattleHud.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Core/Format.h"
 #include "Engine/Animation/CameraRig.h"
@@ -89,7 +90,14 @@ void Bastion::Construct(const Battle::IBastion& bastion, App::Sound::ISoundPlaye
   bastion.OnRecover().Subscribe(lifetime_, [this] { Refresh(); });
 }
 
-void Bastion::Refresh() { hp_->SetText(std::to_string(static_cast<std::int64_t>(bastion_->HP().CurrentHP().Value()))); }
+void Bastion::Refresh() { hp_->SetText(HpText(bastion_->HP())); }
+
+std::string Bastion::HpText(const Battle::IGameHp& hp) {
+  // A life of the largest 32-bit count means the bastion cannot fall; as a float it reads one above that count, a number
+  // of ten digits that no counter has room for.
+  if (hp.MaxHP().Value() >= static_cast<float>(std::numeric_limits<int>::max())) return "\u221e";
+  return std::to_string(static_cast<std::int64_t>(hp.CurrentHP().Value()));
+}
 
 void Bastion::ShowDamageEffect() {
   if (auto* camera = Engine::Stage::Current().FindComponent<Engine::CameraRig>()) {

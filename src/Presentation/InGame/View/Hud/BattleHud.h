@@ -83,6 +83,8 @@ using AllyCounter = Counter<Battle::IAllyCounter>;
 class Bastion final : public Engine::Component {
  public:
   void Construct(const Battle::IBastion& bastion, App::Sound::ISoundPlayer& sounds);
+  /// The counter's text: the whole hit points left, or an infinity sign for a bastion whose life has no limit.
+  [[nodiscard]] static std::string HpText(const Battle::IGameHp& hp);
 
  private:
   void Refresh();
