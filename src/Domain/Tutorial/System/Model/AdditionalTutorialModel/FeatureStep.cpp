@@ -121,14 +121,15 @@ StepTest QuestCellWait(std::string cell, std::string unlockPath) {
 }
 
 StepTest ImageEnabled(std::string path) {
-  return [path = std::move(path), image = Engine::Handle<Engine::Image>(), isHeld = false]() mutable {
+  return [path = std::move(path), object = Engine::Handle<Engine::SceneObject>(), isHeld = false]() mutable {
     if (!isHeld) {
-      Engine::SceneObject* object = Find(path);
+      object = Find(path);
       if (!object) return false;
       isHeld = true;
-      image = object->GetComponent<Engine::Image>();
     }
-    return image && image->Enabled() && image->GetSprite() != nullptr;
+    // A picture may lie in a mask that carries the name.
+    return object && std::ranges::any_of(object->GetComponentsInChildren<Engine::Image>(),
+                                         [](const Engine::Image* image) { return image->Enabled() && image->GetSprite(); });
   };
 }
 

@@ -53,7 +53,7 @@ StepTest AnimationWait(std::string path);
 StepTest UnlockWait(std::string path);
 /// The appearing animation of a cell, and then its unlock badge.
 StepTest QuestCellWait(std::string cell, std::string unlockPath);
-/// The image of the object is there and enabled, as it is once its sprite has loaded.
+/// The image of the object, or one in it, is there and enabled, as it is once its sprite has loaded.
 StepTest ImageEnabled(std::string path);
 /// Gives the object three polls to show: passes on the poll after it was seen, or on the fourth.
 StepTest SeenWithinThreePolls(std::string path);
