@@ -71,5 +71,57 @@ TEST_F(NewsRow, AnEntryWithoutAnAppLinkHidesTheJumpAndAnUnknownTagIsBlankOnBlack
   EXPECT_EQ(Find<Engine::Image>("TagBase").GetColor(), Color::Black());
 }
 
+/// The news entries' other widgets, beside the fixture's row.
+class NewsList : public NewsRow {};
+
+/// The banner list holds only the banner entries, in their order, and a banner's tap opens its own entry's page.
+TEST_F(NewsList, TheBannerListShowsOnlyBannersAndEachOpensItsOwnPage) {
+  Show(R"(<LoopScrollView name="Banners" component="InformationBannerScrollInitializer" scrollRect="@list" id="list"
+                          size="600 400" item="@banner">
+            <Template id="banner">
+              <Object name="BannerRow" component="InformationBannerScrollItem" banner="@picture" button="@tap" size="600 100">
+                <Object id="picture" component="InformationBanner" banner="@image" button="@tap" anchor="fill">
+                  <Image id="image" anchor="fill"/>
+                </Object>
+                <Button id="tap" name="BannerButton" anchor="fill"/>
+              </Object>
+            </Template>
+          </LoopScrollView>)");
+  auto first = Entry(InformationTagType::Event, "");
+  auto plain = Entry(InformationTagType::Important, "");
+  auto second = Entry(InformationTagType::Gacha, "");
+  first->IsBanner = second->IsBanner = true;
+  first->WebLink.Link = "https://example.invalid/first";
+  second->WebLink.Link = "https://example.invalid/second";
+  const auto& opened = Record(second->OnClick);
+  Find<InformationBannerScrollInitializer>("Banners").SetUp({first, plain, nullptr, second});
+  Step();
+  const auto rows = Find("Banners").GetComponentsInChildren<InformationBannerScrollItem>();
+  ASSERT_EQ(rows.size(), 2U);
+  rows[1]->Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "BannerButton"; })->Require<Engine::Button>().Click();
+  ASSERT_EQ(opened.size(), 1U);
+  EXPECT_EQ(opened[0].Link, "https://example.invalid/second");
+}
+
+/// A tapped tab takes the active colour and the others the inactive one; going back to the first tab keeps the colours.
+TEST_F(NewsList, TheTabsColourTheTappedOneAndReportItsIndex) {
+  Show(R"(<Row name="NewsTabs" component="InformationTabGroup" tabGroup="@group">
+            <Row id="group" name="Group" component="PlainTabGroup">
+              <Repeat count="3"><Panel name="NewsTab$index" component="Button PlainTab" size="100 40"/></Repeat>
+            </Row>
+          </Row>)");
+  auto& tabs = Find<InformationTabGroup>("NewsTabs");
+  const auto& clicked = Record(tabs.OnClick());
+  robot_.Tap("NewsTab2");
+  EXPECT_EQ(clicked, std::vector{2});
+  const auto colour = [](int index) { return Find<Engine::Graphic>(fmt::format("NewsTab{}", index)).GetColor(); };
+  EXPECT_EQ(colour(2), InformationTabGroup::ActiveColor);
+  EXPECT_EQ(colour(0), InformationTabGroup::DeactiveColor);
+  EXPECT_EQ(colour(1), InformationTabGroup::DeactiveColor);
+  tabs.Initialize();
+  EXPECT_EQ(Find<App::Behaviours::TabGroup>("NewsTabs/Group").NowSelectId(), 0);
+  EXPECT_EQ(colour(2), InformationTabGroup::ActiveColor);
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Home::View

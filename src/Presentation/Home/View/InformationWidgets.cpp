@@ -6,6 +6,10 @@ VORLAN_COMPONENT(InformationTag);
 VORLAN_COMPONENT(InformationTransitionButton);
 VORLAN_COMPONENT(InformationScrollItem);
 VORLAN_COMPONENT(InformationScrollInitializer);
+VORLAN_COMPONENT(InformationBanner);
+VORLAN_COMPONENT(InformationBannerScrollItem);
+VORLAN_COMPONENT(InformationBannerScrollInitializer);
+VORLAN_COMPONENT(InformationTabGroup);
 
 using Domain::Menu::HomeMenu::Model::InformationTagType;
 
@@ -37,6 +41,40 @@ void InformationScrollItem::Show(const std::shared_ptr<Domain::Menu::HomeMenu::M
   } else {
     transitionButton_->Show();
     transitionButton_->Initialize(entry->Tag, [entry] { entry->OnSelectAppLink(); });
+  }
+}
+
+void InformationBannerScrollItem::Start() {
+  button_->OnClick().Subscribe(lifetime_, [this] {
+    if (entry_) entry_->OnSelectWebLink();
+  });
+}
+
+void InformationBannerScrollItem::Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) {
+  entry_ = entry;
+  banner_->LoadImage(entry->BannerImageName);
+}
+
+void InformationBannerScrollInitializer::SetUp(
+    std::vector<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> informations) {
+  std::erase_if(informations, [](const auto& entry) { return !entry || !entry->IsBanner; });
+  scrollRect_->SetUp(item_.Get(), std::move(informations));
+}
+
+void InformationTabGroup::Start() {
+  buttons_ = tabGroup_->Object().GetComponentsInChildren<Engine::Button>(Engine::Inactive::Include);
+  tabGroup_->Initialize();
+  for (int index = 0; Engine::Button * button : buttons_) {
+    button->OnClick().Subscribe(lifetime_, [this, index] {
+      clicked_.OnNext(index);
+      for (int other = 0; Engine::Button * each : buttons_) {
+        if (auto* picture = each->Object().GetComponent<Engine::Graphic>()) {
+          picture->SetColor(other == index ? ActiveColor : DeactiveColor);
+        }
+        ++other;
+      }
+    });
+    ++index;
   }
 }
 

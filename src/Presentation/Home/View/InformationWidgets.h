@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "App/Behaviours/Tabs.h"
 #include "App/ScrollRect/LoopScrollView.h"
 #include "Domain/Menu/HomeMenu/Model/Information.h"
 #include "Engine/Ui/Button.h"
@@ -64,6 +65,61 @@ class InformationScrollInitializer final : public Engine::Component {
  private:
   Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
   Engine::TemplateRef item_{this, "item"};
+};
+
+/// The picture of a banner entry of the news. The picture is the template's own, whatever the entry names.
+class InformationBanner final : public Engine::Component {
+ public:
+  void LoadImage(const std::string&) {}
+  [[nodiscard]] Engine::Button& BannerButton() const { return *button_; }
+
+ private:
+  Engine::Ref<Engine::Image> banner_{this, "banner"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+};
+
+/// A row of the news banners; a tap opens the entry's page.
+class InformationBannerScrollItem final
+    : public Engine::Component,
+      public App::ScrollRect::IItemView<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> {
+ public:
+  void Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) override;
+
+ private:
+  void Start() override;
+
+  Engine::Ref<InformationBanner> banner_{this, "banner"};
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  std::shared_ptr<Domain::Menu::HomeMenu::Model::Information> entry_;
+};
+
+/// Fills a list with the banner entries of the news, in their order.
+class InformationBannerScrollInitializer final : public Engine::Component {
+ public:
+  void SetUp(std::vector<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> informations);
+
+ private:
+  Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
+  Engine::TemplateRef item_{this, "item"};
+};
+
+/// The tabs over a news list. A tapped tab's button turns the active colour and the others the inactive one.
+class InformationTabGroup final : public Engine::Component {
+ public:
+  static constexpr Color ActiveColor = Color::FromBytes(120, 0, 200, 255);
+  static constexpr Color DeactiveColor = Color::FromBytes(185, 100, 200, 255);
+
+  /// Selects the first tab again, leaving the colours as they are.
+  void Initialize() { tabGroup_->Initialize(); }
+  /// The index of each tapped tab.
+  [[nodiscard]] Stream<int> OnClick() const { return clicked_; }
+
+ private:
+  void Start() override;
+
+  Engine::Ref<App::Behaviours::TabGroup> tabGroup_{this, "tabGroup"};
+  std::vector<Engine::Button*> buttons_;
+  Subject<int> clicked_;
 };
 
 }  // namespace Vorlan::Presentation::Home::View
