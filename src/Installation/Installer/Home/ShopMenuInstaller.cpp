@@ -14,10 +14,10 @@ using namespace Domain::Menu::ShopMenu::UseCase;
 /// The shop menu: the normal shop's tabs, list and purchase, the exchange's tabs, balance and list, and the shop's small modals.
 class ShopMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    BindView<View::Shop>(container);
-    BindView<View::ShopTabGroup>(container);
-    BindView<View::ShopScrollView>(container);
-    BindView<View::ShopChangeButton>(container);
+    BindView<View::Shop, View::IShopRenderer>(container);
+    BindView<View::ShopTabGroup, View::IShopTabGroupRenderer, View::IShopTabGroupObservable>(container);
+    BindView<View::ShopScrollView, View::IShopScrollViewRenderer>(container);
+    BindView<View::ShopChangeButton, View::IShopChangeButtonRenderer, View::IShopChangeButtonObservable>(container);
     BindView<View::ShopHeaderButtons>(container);
     container.Bind<Domain::Menu::ShopMenu::Model::ShopManage>();
     BindView<View::ExchangeShop>(container);

@@ -24,10 +24,11 @@ void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
 }
 
 ShopTabGroup::ShopTabGroup(const UseCase::IShopService& service, const App::Time::IGameTime& time, Model::IShopManage& shop,
-                           View::ShopScrollView& list, View::ShopTabGroup& tabs, UseCase::IShopPurchaseModalDisplayer& purchase,
+                           View::IShopScrollViewRenderer& list, View::IShopTabGroupRenderer& tabs,
+                           View::IShopTabGroupObservable& tabTaps, UseCase::IShopPurchaseModalDisplayer& purchase,
                            Domain::User::Model::IUserShops& seen, App::Modal::IModalSystem& modals)
     : service_(service), time_(time), shop_(shop), list_(list), tabs_(tabs), purchase_(purchase), seen_(seen), modals_(modals) {
-  tabs.OnTapped().Subscribe(lifetime_, [this](const Model::ShopTab& tab) { shop_.ShopLineupId.SetValue(tab.LineupId); });
+  tabTaps.OnTapped().Subscribe(lifetime_, [this](const Model::ShopTab& tab) { shop_.ShopLineupId.SetValue(tab.LineupId); });
   shop.ShopLineupId.Subscribe(lifetime_, [this](int lineupId) {
     if (lineupId == Model::ShopManage::NoLineup) {
       lastUpdateTabType_ = Model::ShopManage::NoLineup;
@@ -63,9 +64,10 @@ void ShopTabGroup::Update(int lineupId) {
   }
 }
 
-ShopChangeButton::ShopChangeButton(UseCase::IShopMenuChanger& changer, View::ShopChangeButton& button) {
+ShopChangeButton::ShopChangeButton(UseCase::IShopMenuChanger& changer, View::IShopChangeButtonRenderer& button,
+                                   View::IShopChangeButtonObservable& taps) {
   button.SetShopType(Model::ShopType::Exchange);
-  button.OnChangeButton().Subscribe(lifetime_, [&changer](Model::ShopType shopType) { changer.Do(shopType, nullptr); });
+  taps.OnChangeButton().Subscribe(lifetime_, [&changer](Model::ShopType shopType) { changer.Do(shopType, nullptr); });
 }
 
 ShopHeaderButtons::ShopHeaderButtons(View::ShopHeaderButtons& buttons, const Domain::User::Model::Wallet& wallet,

@@ -17,17 +17,17 @@ namespace Model = Domain::Menu::ShopMenu::Model;
 /// Shows the normal shop or the exchange, and points the change button at the other.
 class ShopChanger final : public UseCase::IShopChangerRenderable {
  public:
-  ShopChanger(const UseCase::IShopService& service, View::Shop& shop, View::ShopChangeButton& changeButton,
-              View::ShopTabGroup& tabs, UseCase::IExchangeShopTabGroupRenderable& exchange,
+  ShopChanger(const UseCase::IShopService& service, View::IShopRenderer& shop, View::IShopChangeButtonRenderer& changeButton,
+              View::IShopTabGroupRenderer& tabs, UseCase::IExchangeShopTabGroupRenderable& exchange,
               UseCase::IExchangeShopPointTabGroupRenderable& pointTabs)
       : service_(service), shop_(shop), changeButton_(changeButton), tabs_(tabs), exchange_(exchange), pointTabs_(pointTabs) {}
   void ChangeShopType(Model::ShopType shopType, bool isResetTabs) override;
 
  private:
   const UseCase::IShopService& service_;
-  View::Shop& shop_;
-  View::ShopChangeButton& changeButton_;
-  View::ShopTabGroup& tabs_;
+  View::IShopRenderer& shop_;
+  View::IShopChangeButtonRenderer& changeButton_;
+  View::IShopTabGroupRenderer& tabs_;
   UseCase::IExchangeShopTabGroupRenderable& exchange_;
   UseCase::IExchangeShopPointTabGroupRenderable& pointTabs_;
 };
@@ -36,16 +36,17 @@ class ShopChanger final : public UseCase::IShopChangerRenderable {
 class ShopTabGroup final : public UseCase::IShopTabGroup, public Subscriber {
  public:
   ShopTabGroup(const UseCase::IShopService& service, const App::Time::IGameTime& time, Model::IShopManage& shop,
-               View::ShopScrollView& list, View::ShopTabGroup& tabs, UseCase::IShopPurchaseModalDisplayer& purchase,
-               Domain::User::Model::IUserShops& seen, App::Modal::IModalSystem& modals);
+               View::IShopScrollViewRenderer& list, View::IShopTabGroupRenderer& tabs, View::IShopTabGroupObservable& tabTaps,
+               UseCase::IShopPurchaseModalDisplayer& purchase, Domain::User::Model::IUserShops& seen,
+               App::Modal::IModalSystem& modals);
   void Update(int lineupId) override;
 
  private:
   const UseCase::IShopService& service_;
   const App::Time::IGameTime& time_;
   Model::IShopManage& shop_;
-  View::ShopScrollView& list_;
-  View::ShopTabGroup& tabs_;
+  View::IShopScrollViewRenderer& list_;
+  View::IShopTabGroupRenderer& tabs_;
   UseCase::IShopPurchaseModalDisplayer& purchase_;
   Domain::User::Model::IUserShops& seen_;
   App::Modal::IModalSystem& modals_;
@@ -55,7 +56,8 @@ class ShopTabGroup final : public UseCase::IShopTabGroup, public Subscriber {
 /// The change button asks for the other shop, which is fetched before the menu shows it.
 class ShopChangeButton final : public Subscriber {
  public:
-  ShopChangeButton(UseCase::IShopMenuChanger& changer, View::ShopChangeButton& button);
+  ShopChangeButton(UseCase::IShopMenuChanger& changer, View::IShopChangeButtonRenderer& button,
+                   View::IShopChangeButtonObservable& taps);
 };
 
 /// The owned diamonds' detail and the two legal notices.

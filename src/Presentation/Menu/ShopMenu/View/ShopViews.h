@@ -23,11 +23,63 @@ namespace Model = Domain::Menu::ShopMenu::Model;
 
 inline constexpr const char* ShopAtlasFormat = "Sprites/02_UI/002_Shop/{0}";
 
-/// The objects of the normal shop, shown and hidden together, and those of the exchange, shown while the normal shop is not.
-class Shop final : public Engine::Component {
+/// The normal shop's roots.
+class IShopRenderer {
  public:
-  void Show() { SetActive(true); }
-  void Hide() { SetActive(false); }
+  virtual ~IShopRenderer() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+/// The lineup tabs of the normal shop.
+class IShopTabGroupRenderer {
+ public:
+  virtual ~IShopTabGroupRenderer() = default;
+  virtual void SetTabs(const std::vector<Model::ShopTab>& tabs) = 0;
+  virtual void Initialize() = 0;
+  virtual void ResetTab() = 0;
+  /// Does nothing for the tab that is current already.
+  virtual void ForceTabChanged(int key) = 0;
+  virtual void UpdateBadges(const std::vector<bool>& isActiveNotifications) = 0;
+};
+
+class IShopTabGroupObservable {
+ public:
+  virtual ~IShopTabGroupObservable() = default;
+  [[nodiscard]] virtual Stream<Model::ShopTab> OnTapped() const = 0;
+};
+
+/// The offers of the lineup on show.
+class IShopScrollViewRenderer {
+ public:
+  using OpenModal = std::function<void(const Model::ShopItemPtr&)>;
+
+  virtual ~IShopScrollViewRenderer() = default;
+  /// `openSeasonPassDetail` opens the detail of a season pass.
+  virtual void Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now, OpenModal openModal,
+                    OpenModal openSeasonPassDetail) = 0;
+  /// Shows the same offers again, as they are now.
+  virtual void UpdateItems() = 0;
+};
+
+class IShopChangeButtonRenderer {
+ public:
+  virtual ~IShopChangeButtonRenderer() = default;
+  /// The shop that the button leads to.
+  virtual void SetShopType(Model::ShopType shopType) = 0;
+};
+
+class IShopChangeButtonObservable {
+ public:
+  virtual ~IShopChangeButtonObservable() = default;
+  [[nodiscard]] virtual Stream<Model::ShopType> OnChangeButton() const = 0;
+};
+
+/// The objects of the normal shop, shown and hidden together, and those of the exchange, shown while the normal shop is not.
+class Shop final : public Engine::Component, public IShopRenderer {
+ public:
+  void Show() override { SetActive(true); }
+  void Hide() override { SetActive(false); }
 
  private:
   void SetActive(bool isActive);
@@ -49,15 +101,14 @@ class ShopTab final : public Engine::Component {
 };
 
 /// The lineup tabs, made from the master's lineups.
-class ShopTabGroup final : public Engine::Component {
+class ShopTabGroup final : public Engine::Component, public IShopTabGroupRenderer, public IShopTabGroupObservable {
  public:
-  void SetTabs(const std::vector<Model::ShopTab>& tabs);
-  void Initialize() { tabGroup_->Initialize(0); }
-  void ResetTab() { tabGroup_->ForceTabChanged(0); }
-  /// Does nothing for the tab that is current already.
-  void ForceTabChanged(int key);
-  void UpdateBadges(const std::vector<bool>& isActiveNotifications);
-  [[nodiscard]] Stream<Model::ShopTab> OnTapped() const { return tapped_; }
+  void SetTabs(const std::vector<Model::ShopTab>& tabs) override;
+  void Initialize() override { tabGroup_->Initialize(0); }
+  void ResetTab() override { tabGroup_->ForceTabChanged(0); }
+  void ForceTabChanged(int key) override;
+  void UpdateBadges(const std::vector<bool>& isActiveNotifications) override;
+  [[nodiscard]] Stream<Model::ShopTab> OnTapped() const override { return tapped_; }
 
  private:
   void Awake() override;
@@ -110,15 +161,11 @@ class ShopItemBase final : public Engine::Component {
 };
 
 /// The offers of the current lineup, in cells of the lineup's size, or a note that there are none.
-class ShopScrollView final : public Engine::Component {
+class ShopScrollView final : public Engine::Component, public IShopScrollViewRenderer {
  public:
-  using OpenModal = std::function<void(const Model::ShopItemPtr&)>;
-
-  /// `openSeasonPassDetail` opens the detail of a season pass.
   void Show(Model::ShopItemSize size, const std::vector<Model::ShopItemPtr>& items, DateTime now, OpenModal openModal,
-            OpenModal openSeasonPassDetail = {});
-  /// Shows the same offers again, as they are now.
-  void UpdateItems();
+            OpenModal openSeasonPassDetail = {}) override;
+  void UpdateItems() override;
 
  private:
   Engine::TemplateList shopItemTemplates_{this, "shopItemTemplates"};
@@ -131,10 +178,10 @@ class ShopScrollView final : public Engine::Component {
 };
 
 /// Leads to the other of the two shops.
-class ShopChangeButton final : public Engine::Component {
+class ShopChangeButton final : public Engine::Component, public IShopChangeButtonRenderer, public IShopChangeButtonObservable {
  public:
-  void SetShopType(Model::ShopType shopType);
-  [[nodiscard]] Stream<Model::ShopType> OnChangeButton() const { return changed_; }
+  void SetShopType(Model::ShopType shopType) override;
+  [[nodiscard]] Stream<Model::ShopType> OnChangeButton() const override { return changed_; }
 
  private:
   void Awake() override;
