@@ -8,6 +8,7 @@ namespace {
 
 namespace Presenter = Presentation::Menu::SubSkillMixedMenu::Presenter;
 namespace View = Presentation::Menu::SubSkillMixedMenu::View;
+namespace UseCase = Domain::Menu::SubSkillMixedMenu::UseCase;
 
 /// The mixing menu: the pick, the rarity, the list and the modals of a mix.
 class SubSkillMixedMenuInstaller final : public App::Context::Installer {
@@ -15,10 +16,11 @@ class SubSkillMixedMenuInstaller final : public App::Context::Installer {
     BindView<View::SubSkillMixedTop>(container);
     BindView<View::RaritySelect>(container);
     BindView<View::SubSkillList>(container);
-    container.Bind<Presenter::SubSkillMixedTop, Domain::Menu::SubSkillMixedMenu::UseCase::ISubSkillMixedTopRenderable>();
+    container.Bind<Presenter::SubSkillMixedTop, UseCase::ISubSkillMixedTopRenderable>();
     InstallSubSkillMixedDomain(container);
-    container.BindEach<Presenter::RaritySelect, Presenter::SubSkillList, Presenter::ModalSubSkillMixConfirm,
-                       Presenter::ModalSubSkillMixShortage>();
+    container.BindEach<Presenter::RaritySelect, Presenter::SubSkillList>();
+    container.Bind<Presenter::ModalSubSkillMixConfirm, UseCase::IModalSubSkillMixConfirmRenderable>();
+    container.Bind<Presenter::ModalSubSkillMixShortage, UseCase::IModalSubSkillMixShortageRendererable>();
   }
 };
 

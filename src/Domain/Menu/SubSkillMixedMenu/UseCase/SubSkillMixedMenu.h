@@ -23,6 +23,22 @@ class ISubSkillMixedTopRenderable {
   virtual void Show(Model::GadgetSubSkillRank rarity, bool isInitSelectedValue) = 0;
 };
 
+/// The question whether to mix the pick. `Close` closes the one that it opened, if it is still open.
+class IModalSubSkillMixConfirmRenderable {
+ public:
+  virtual ~IModalSubSkillMixConfirmRenderable() = default;
+  virtual void Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters) = 0;
+  virtual void Close() = 0;
+};
+
+/// The note that the pick is too small to mix. `Close` closes the one that it opened, if it is still open.
+class IModalSubSkillMixShortageRendererable {
+ public:
+  virtual ~IModalSubSkillMixShortageRendererable() = default;
+  virtual void Render(const std::shared_ptr<Model::ModalSubSkillMixShortageParameters>& parameters) = 0;
+  virtual void Close() = 0;
+};
+
 /// Opens the mixing menu on the highest rarity, with nothing picked.
 class SubSkillMixedTransition final : public Subscriber {
  public:

@@ -130,6 +130,7 @@ ModalSubSkillMixConfirm::ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, U
 
 void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters) {
   auto* modal = modals_.Open(parameters);
+  opened_ = modal;
   auto* view = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(modal);
   if (!view) return;
   Engine::Handle<View::ModalSubSkillMixConfirm> confirm(*view);
@@ -152,12 +153,25 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
   });
 }
 
+void ModalSubSkillMixConfirm::Close() {
+  if (opened_) opened_->Close();
+}
+
 ModalSubSkillMixShortage::ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
-                                                   App::Modal::IModalSystem& modals) {
-  top.OnClickMixButton().Subscribe(lifetime_, [&model, &modals] {
+                                                   App::Modal::IModalSystem& modals)
+    : modals_(modals) {
+  top.OnClickMixButton().Subscribe(lifetime_, [this, &model] {
     if (model.IsRollable()) return;
-    modals.Open(std::make_shared<Model::ModalSubSkillMixShortageParameters>(model.SelectedSubSkillCount()));
+    Render(std::make_shared<Model::ModalSubSkillMixShortageParameters>(model.SelectedSubSkillCount()));
   });
+}
+
+void ModalSubSkillMixShortage::Render(const std::shared_ptr<Model::ModalSubSkillMixShortageParameters>& parameters) {
+  opened_ = modals_.Open(parameters);
+}
+
+void ModalSubSkillMixShortage::Close() {
+  if (opened_) opened_->Close();
 }
 
 }  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter

@@ -46,25 +46,34 @@ class SubSkillList final : public Subscriber {
 };
 
 /// A pick of a whole number of tens asks whether to mix, sends the mix and shows what it drew.
-class ModalSubSkillMixConfirm final : public Subscriber {
+class ModalSubSkillMixConfirm final : public UseCase::IModalSubSkillMixConfirmRenderable, public Subscriber {
  public:
   ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service,
                           View::ISubSkillMixedTopRenderer& top, UseCase::ISubSkillMixedTopRenderable& menu,
                           App::Modal::IModalSystem& modals);
 
- private:
-  void Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters);
+  void Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters) override;
+  void Close() override;
 
+ private:
   UseCase::ISubSkillMixedService& service_;
   UseCase::ISubSkillMixedTopRenderable& menu_;
   App::Modal::IModalSystem& modals_;
+  Engine::Handle<App::Modal::AbstractModal> opened_;
 };
 
 /// Any other pick is told how many more it needs.
-class ModalSubSkillMixShortage final : public Subscriber {
+class ModalSubSkillMixShortage final : public UseCase::IModalSubSkillMixShortageRendererable, public Subscriber {
  public:
   ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
                            App::Modal::IModalSystem& modals);
+
+  void Render(const std::shared_ptr<Model::ModalSubSkillMixShortageParameters>& parameters) override;
+  void Close() override;
+
+ private:
+  App::Modal::IModalSystem& modals_;
+  Engine::Handle<App::Modal::AbstractModal> opened_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter
