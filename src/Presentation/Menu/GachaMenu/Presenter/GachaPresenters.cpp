@@ -182,8 +182,12 @@ void ModalWishList::Render(std::shared_ptr<Model::ModalWishListParameters> param
       CallIfPresent(parameters->OnClose);
       if (auto* view = handle.Get()) view->Close();
     };
-    service_.RequestWishSelect(lifetime_, parameters->WishList.LineupId, unitId, chosen,
-                               [] { Log::Error("ウィッシュリスト設定に失敗"); });
+    // One change at a time: a second tap would spend a second change.
+    if (auto* view = handle.Get()) view->SetOkInteractable(false);
+    service_.RequestWishSelect(lifetime_, parameters->WishList.LineupId, unitId, chosen, [handle] {
+      Log::Error("ウィッシュリスト設定に失敗");
+      if (auto* view = handle.Get()) view->SetOkInteractable(true);
+    });
   });
 }
 

@@ -352,6 +352,8 @@ class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListPa
   [[nodiscard]] Stream<std::int64_t> OnOkButton() const {
     return okButton_->OnClick().Select([this] { return selectUnitId_; });
   }
+  /// Holds OK while a change is asked for, since each change counts against those left.
+  void SetOkInteractable(bool isInteractable) { okButton_->SetInteractable(isInteractable); }
 
  private:
   void OnInitialize(Model::ModalWishListParameters& parameters) override;
