@@ -154,14 +154,14 @@ StepTest SeenThenGone(std::string path, StepTest whileLooking) {
 
 }  // namespace StepTests
 
-FeatureStep::FeatureStep(Spec spec) : spec_(std::move(spec)) {
-  if (spec_.message) SetTutorialMessage(*spec_.message);
-  if (spec_.pages) SetTutorialPictureMessage(*spec_.pages);
+FeatureStep::FeatureStep(Plan plan) : plan_(std::move(plan)) {
+  if (plan_.message) SetTutorialMessage(*plan_.message);
+  if (plan_.pages) SetTutorialPictureMessage(*plan_.pages);
 }
 
 std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
-  if (!spec_.highlight) return std::nullopt;
-  return Model::TutorialObjects{.OriginalObjectName = spec_.highlight()};
+  if (!plan_.highlight) return std::nullopt;
+  return Model::TutorialObjects{.OriginalObjectName = plan_.highlight()};
 }
 
 void FeatureStep::Close() {

@@ -65,7 +65,7 @@ StepTest SeenThenGone(std::string path, StepTest whileLooking = Always());
 /// A step of a feature lesson, and the base of each of them by name.
 class FeatureStep : public AbstractTutorial {
  public:
-  struct Spec {
+  struct Plan {
     StepTest start;
     /// Null for a step that ends at the tap on its highlight.
     StepTest end;
@@ -76,16 +76,16 @@ class FeatureStep : public AbstractTutorial {
     bool canInput = false;
   };
 
-  explicit FeatureStep(Spec spec);
+  explicit FeatureStep(Plan plan);
 
-  [[nodiscard]] bool CanInput() const override { return spec_.canInput; }
+  [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
   [[nodiscard]] std::optional<Model::TutorialObjects> TutorialObjects() const override;
-  bool IsStartOK() override { return spec_.start(); }
-  bool IsEnded() override { return spec_.end ? spec_.end() : isEnd_; }
+  bool IsStartOK() override { return plan_.start(); }
+  bool IsEnded() override { return plan_.end ? plan_.end() : isEnd_; }
   void Close() override;
 
  private:
-  Spec spec_;
+  Plan plan_;
   bool isEnd_ = false;
 };
 
@@ -111,8 +111,8 @@ class OutsideSceneCondition final : public ISkipCondition {
 };
 
 template <class Step>
-TutorialPtr MakeStep(FeatureStep::Spec spec, SkipConditionPtr endCondition = nullptr) {
-  auto step = std::make_shared<Step>(std::move(spec));
+TutorialPtr MakeStep(FeatureStep::Plan plan, SkipConditionPtr endCondition = nullptr) {
+  auto step = std::make_shared<Step>(std::move(plan));
   if (endCondition) step->SetEndCondition(std::move(endCondition));
   return step;
 }

@@ -68,7 +68,7 @@ std::vector<TutorialPtr> LevelUpTutorials(const StepScreen& screen, LevelKind ki
 TutorialPtr Level4Tutorial(const StepScreen& screen, LevelKind kind) {
   const LevelNames names = NamesOf(kind);
   const auto& facts = screen.facts;
-  FeatureStep::Spec spec{.start = All({InMenu(screen, EnumName(App::Menu::Reinforce)),
+  FeatureStep::Plan plan{.start = All({InMenu(screen, EnumName(App::Menu::Reinforce)),
                                        [&facts, kind] {
                                          return kind == LevelKind::Skill ? facts.HasUnitsWithSkillLevel4OrHigher()
                                                                          : facts.HasUnitsWithClassLevel4OrHigher();
@@ -76,8 +76,8 @@ TutorialPtr Level4Tutorial(const StepScreen& screen, LevelKind kind) {
                          .end = PicturesClosed(),
                          .pages = AbstractTutorial::Pages{names.level4},
                          .canInput = names.level4CanInput};
-  return kind == LevelKind::Skill ? MakeStep<SkillLevel4Tutorial01>(std::move(spec))
-                                  : MakeStep<ClassLevel4Tutorial01>(std::move(spec));
+  return kind == LevelKind::Skill ? MakeStep<SkillLevel4Tutorial01>(std::move(plan))
+                                  : MakeStep<ClassLevel4Tutorial01>(std::move(plan));
 }
 
 }  // namespace Vorlan::Domain::Tutorial::System::Model

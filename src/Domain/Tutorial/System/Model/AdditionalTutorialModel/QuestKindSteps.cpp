@@ -111,15 +111,15 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
 
 TutorialPtr QuestEndTutorial(const StepScreen& screen, QuestKind kind, SkipConditionPtr condition) {
   const KindNames names = NamesOf(screen, kind);
-  FeatureStep::Spec spec{.start = StageThenHome(screen, names.stage), .highlight = Highlight("ToHomeButton"), .canInput = true};
+  FeatureStep::Plan plan{.start = StageThenHome(screen, names.stage), .highlight = Highlight("ToHomeButton"), .canInput = true};
   switch (kind) {
     case QuestKind::SkillLevel:
-      return MakeStep<SkillQuestEndTutorial01>(std::move(spec), std::move(condition));
+      return MakeStep<SkillQuestEndTutorial01>(std::move(plan), std::move(condition));
     case QuestKind::ClassLevel:
-      return MakeStep<ClassQuestEndTutorial01>(std::move(spec), std::move(condition));
+      return MakeStep<ClassQuestEndTutorial01>(std::move(plan), std::move(condition));
     case QuestKind::SubSkill:
     default:
-      return MakeStep<SubSkillQuestEndTutorial01>(std::move(spec), std::move(condition));
+      return MakeStep<SubSkillQuestEndTutorial01>(std::move(plan), std::move(condition));
   }
 }
 
