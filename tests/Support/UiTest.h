@@ -3,6 +3,7 @@
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Label.h"
 #include "Support/EngineTest.h"
 
 namespace Vorlan::Testing {
@@ -21,6 +22,16 @@ class UiTest : public EngineTest {
     return Find(path).Require<T>();
   }
   static Vector2 CenterOf(std::string_view path) { return Engine::ScreenRect(Find(path)).Center(); }
+
+  /// The object of that name under the root, shown or hidden; a missing one fails the test.
+  static Engine::SceneObject& Below(Engine::SceneObject& root, std::string_view name) {
+    auto* found = root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+  }
+  static std::string TextBelow(Engine::SceneObject& root, std::string_view name) {
+    return Below(root, name).Require<Engine::Label>().Text();
+  }
 
   /// Collects a stream's values.
   template <class T>

@@ -1,6 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
 #include "Support/EngineTest.h"
+#include "Support/IntroBattle.h"
 #include "Support/Logs.h"
 #include "Support/RecordedSounds.h"
 
@@ -8,13 +9,6 @@ namespace Vorlan::Testing {
 namespace {
 
 namespace View = Presentation::InGame::View;
-
-struct IntroBattle final : Domain::InGame::Model::IInGameTutorialState {
-  bool IsRunningTutorial() const override { return true; }
-  bool IsRunningFreeTutorial() const override { return false; }
-  bool IsIntroTutorial() const override { return true; }
-  int QuestId() const override { return 0; }
-};
 
 /// A cut-in of two sounds over three signals, with a skip button and, if asked for, a movie.
 class SpecialSkillCutinTest : public EngineTest {

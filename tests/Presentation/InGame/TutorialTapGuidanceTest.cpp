@@ -1,18 +1,12 @@
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
 #include "Support/EngineTest.h"
+#include "Support/IntroBattle.h"
 #include "Support/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {
 
 namespace View = Presentation::InGame::View;
-
-struct IntroBattle final : Domain::InGame::Model::IInGameTutorialState {
-  bool IsRunningTutorial() const override { return true; }
-  bool IsRunningFreeTutorial() const override { return false; }
-  bool IsIntroTutorial() const override { return true; }
-  int QuestId() const override { return 0; }
-};
 
 struct Aiming final : View::ISpecialSkillRangeSelector {
   Stream<Vector3> OnDecideAimAsObservable() const override { return decided; }

@@ -7,17 +7,7 @@
 namespace Vorlan::Presentation::Menu::ShopMenu::View {
 namespace {
 
-class ExchangeConfirmView : public Testing::UiTest {
- protected:
-  static Engine::SceneObject& Below(Engine::SceneObject& root, std::string_view name) {
-    auto* found = root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  static std::string TextBelow(Engine::SceneObject& root, std::string_view name) {
-    return Below(root, name).Require<Engine::Label>().Text();
-  }
-};
+class ExchangeConfirmView : public Testing::UiTest {};
 
 /// The amount's bound, the cost of the amount chosen and what is left, and whether the points pay for it.
 TEST_F(ExchangeConfirmView, TheAmountCostsItsPointsAndAShortfallIsShownAndRefused) {

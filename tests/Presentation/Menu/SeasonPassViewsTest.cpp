@@ -6,17 +6,7 @@
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::View {
 namespace {
 
-class RankUpView : public Testing::UiTest {
- protected:
-  static Engine::SceneObject& Below(Engine::SceneObject& root, std::string_view name) {
-    auto* found = root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-  static std::string TextBelow(Engine::SceneObject& root, std::string_view name) {
-    return Below(root, name).Require<Engine::Label>().Text();
-  }
-};
+class RankUpView : public Testing::UiTest {};
 
 /// The target moves between the player's rank and the last, its price is the sum of the ranks left behind, and the diamonds
 /// after it are paid free ones first; a shortfall counts the paid ones too, and keeps OK off.

@@ -10,14 +10,7 @@ namespace {
 using Domain::Gadget::Model::GadgetSubSkill;
 using Domain::Gadget::Model::GadgetSubSkillRank;
 
-class PackLines : public Testing::UiTest {
- protected:
-  static Engine::SceneObject& Below(Engine::SceneObject& root, std::string_view name) {
-    auto* found = root.FindIf([name](Engine::SceneObject& object) { return object.Name() == name; }, Engine::Inactive::Include);
-    EXPECT_NE(found, nullptr) << name;
-    return *found;
-  }
-};
+class PackLines : public Testing::UiTest {};
 
 /// A sub-skill line shows the plate of its own rank alone, with its amount; a line that gives nothing ends the list there.
 TEST_F(PackLines, ASubSkillShowsItsRanksRowAndALineOfNothingEndsTheList) {
