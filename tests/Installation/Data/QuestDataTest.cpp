@@ -490,6 +490,26 @@ TEST_F(QuestMenu, AFailedEventLeavesTheGenresOnScreenWithTheirWayOut) {
   EXPECT_EQ(handOver_, Domain::SceneDTO::ToHomeDTO{});
 }
 
+/// Back from an episode replayed from the book, the book opens on that episode's chapter, or on its chapter list where the
+/// chapter is gone; without the book the genres stay.
+TEST_F(QuestMenu, AReplayedEpisodeReturnsToItsChapterOrElseTheChapterList) {
+  Rows<EventQuestScenarioSettings>(
+      R"([{"ScenarioId":1,"ScenarioGroupId":1,"EventId":4,"QuestId":1},{"ScenarioId":2,"ScenarioGroupId":1,"EventId":4,"QuestId":2}])");
+  server_.Result("Scenario/Lineups",
+                 R"({"EventQuestScenarioLineups":[{"ScenarioGroupId":1,"UnlockDate":"2020-01-01 00:00:00"}]})");
+  const auto replayed = [](int chapter) {
+    return Domain::SceneDTO::ToHomeDTO{
+        .QuestType = QuestType::CycleEvent, .ChapterID = chapter, .QuestID = -1, .IsScenarioBook = true};
+  };
+  EXPECT_THAT(ReturnTo(replayed(1)), ElementsAre("genres hide", "episodes show 1"));
+  EXPECT_FALSE(shell_.isProfileShown);
+  EXPECT_THAT(ReturnTo(replayed(9)), ElementsAre("genres hide", "book chapters show"));
+
+  ExpectErrorLog("WWW Connect Error");
+  server_.Refuse("Scenario/Lineups", 500);
+  EXPECT_THAT(ReturnTo(replayed(1)), ElementsAre("genres opening"));
+}
+
 }  // namespace
 
 }  // namespace Vorlan::Testing
