@@ -44,37 +44,10 @@ void BossEnemyHPGauge::SetRate(Engine::Graphic& bar, float rate) const {
   object.SetLocalPosition({(initialSize_->x - width) * -0.5F, 0, object.LocalPosition().z});
 }
 
-void BossUnitEffectIcon::Show(const UnitEffectIconKey& key, int count, const std::string& iconPath,
-                              Service::IEffectIconResourceLoader& loader, bool isPositive) {
-  Show(key, iconPath, loader, isPositive);
-  UpdateCount(count);
-}
-
-void BossUnitEffectIcon::Show(const UnitEffectIconKey& key, const std::string& iconPath,
-                              Service::IEffectIconResourceLoader& loader, bool isPositive) {
-  iconKey_ = key;
-  isPositive_ = isPositive;
-  Load(iconPath, loader);
-}
-
-void BossUnitEffectIcon::Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader) {
-  disorder_ = disorder;
-  isPositive_ = false;
-  Load(disorder->EffectVfxNames().IconPath, loader);
-}
-
-void BossUnitEffectIcon::Load(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) {
+void BossUnitEffectIcon::LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) {
   text_->SetText("");
-  // Tied to the icon: one that goes first takes its load with it.
-  Core::Start(GetLifetime(), loader.LoadEffectIconAsync(iconPath, [this](const Engine::SpritePtr& sprite) {
-    if (sprite) icon_->SetSprite(sprite);
-  }));
+  LoadSprite(iconPath, loader);
   Object().SetActive(true);
-}
-
-void BossUnitEffectIcon::SetAlpha(float alpha) {
-  icon_->SetAlpha(alpha);
-  text_->SetAlpha(alpha);
 }
 
 BossUnitEffectIcon* BossUnitEffectIcons::MakeIcon() {

@@ -42,34 +42,17 @@ class BossEnemyHPGauge final : public Engine::Component {
 
 /// One icon of the boss panel's row: the picture of an effect or ailment on the boss and how often it is stacked. Its number
 /// is kept but never shown. Made and owned by `BossUnitEffectIcons`.
-class BossUnitEffectIcon final : public Engine::Component {
+class BossUnitEffectIcon final : public EffectIconBase<BossUnitEffectIcon, Engine::Image, Engine::Label> {
  public:
-  void Show(const UnitEffectIconKey& key, int count, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
-            bool isPositive);
-  void Show(const UnitEffectIconKey& key, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
-            bool isPositive);
-  void Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader);
+  BossUnitEffectIcon() : EffectIconBase({}) {}
 
-  [[nodiscard]] bool IsSame(const UnitEffectIconKey& key) const { return !disorder_ && iconKey_ == key; }
-  [[nodiscard]] bool IsSame(const Battle::IDisorder& disorder) const { return disorder_.get() == &disorder; }
   /// No number below 2.
   void UpdateCount(int count) { text_->SetText(count < 2 ? "" : std::to_string(count)); }
-  [[nodiscard]] const std::string& Count() const { return text_->Text(); }
-
-  [[nodiscard]] bool IsPositive() const { return isPositive_; }
-  [[nodiscard]] float Alpha() const { return icon_->GetColor().a; }
-  /// Fades the picture and its number together.
-  void SetAlpha(float alpha);
 
  private:
+  friend EffectIconBase;
   void Awake() override { text_->Object().SetActive(false); }
-  void Load(const std::string& iconPath, Service::IEffectIconResourceLoader& loader);
-
-  Engine::Ref<Engine::Image> icon_{this, "icon"};
-  Engine::Ref<Engine::Label> text_{this, "text"};
-  UnitEffectIconKey iconKey_;
-  std::shared_ptr<Battle::IDisorder> disorder_;
-  bool isPositive_ = false;
+  void LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader);
 };
 
 /// The boss panel's row of icons, favourable ones first. When there are more than a page holds, it shows each page for a while

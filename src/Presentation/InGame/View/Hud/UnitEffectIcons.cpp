@@ -25,43 +25,12 @@ void UnitEffectIcon::Prepare() {
   text_->Object().SetActive(false);
 }
 
-void UnitEffectIcon::Show(const UnitEffectIconKey& key, int count, const std::string& iconPath,
-                          Service::IEffectIconResourceLoader& loader, bool isPositive) {
-  Show(key, iconPath, loader, isPositive);
-  UpdateCount(count);
-}
-
-void UnitEffectIcon::Show(const UnitEffectIconKey& key, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
-                          bool isPositive) {
-  iconKey_ = key;
-  isPositive_ = isPositive;
-  LoadIcon(iconPath, loader);
-}
-
-void UnitEffectIcon::Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader) {
-  disorder_ = disorder;
-  isPositive_ = false;
-  LoadIcon(disorder->EffectVfxNames().IconPath, loader);
-}
-
-void UnitEffectIcon::LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) {
-  // Tied to the icon, not to its page being in view: an icon that goes first takes its load with it.
-  Core::Start(GetLifetime(), loader.LoadEffectIconAsync(iconPath, [this](const std::shared_ptr<const Engine::Sprite>& sprite) {
-    if (sprite) icon_->SetSprite(sprite);
-  }));
-}
-
 void UnitEffectIcon::UpdateCount(int count) {
   text_->SetText(count < 2 ? "" : std::to_string(count));
   // The number shows only while there is one, and only while its picture does.
   const bool hasCount = !text_->Text().empty();
   if (hasCount) text_->SetEnabled(icon_->Enabled());
   text_->Object().SetActive(hasCount);
-}
-
-void UnitEffectIcon::SetAlpha(float alpha) {
-  icon_->SetAlpha(alpha);
-  text_->SetAlpha(alpha);
 }
 
 void UnitEffectIcons::Construct(Service::IEffectIconResourceLoader& resourceLoader) { resourceLoader_ = &resourceLoader; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Core/Routine.h"
+#include "Domain/InGame/Model/Ailment/Disorder.h"
+#include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Domain/InGame/Model/Effect/Guid.h"
 #include "Domain/InGame/Model/SkillFwd.h"
 #include "Engine/Graphics/WorldRenderers.h"
@@ -28,39 +30,79 @@ struct UnitEffectIconKey {
   auto operator<=>(const UnitEffectIconKey&) const = default;
 };
 
-/// One icon of the row over a unit: the picture of an effect or ailment that holds on it, and how many times it is stacked.
-/// Made and owned by `UnitEffectIcons`.
-class UnitEffectIcon final : public Engine::Component {
+/// What an effect icon keeps in either of its rows, over the picture and text types of its renderers: the effect or ailment
+/// that it stands for, whether it is favourable, and its picture and number, which fade together. `Icon` loads the picture
+/// (`LoadIcon`) and shows the number (`UpdateCount`) in its own way.
+template <class Icon, class Picture, class Text>
+class EffectIconBase : public Engine::Component {
  public:
   void Show(const UnitEffectIconKey& key, int count, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
-            bool isPositive);
+            bool isPositive) {
+    Show(key, iconPath, loader, isPositive);
+    Self().UpdateCount(count);
+  }
   void Show(const UnitEffectIconKey& key, const std::string& iconPath, Service::IEffectIconResourceLoader& loader,
-            bool isPositive);
-  void Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader);
+            bool isPositive) {
+    iconKey_ = key;
+    isPositive_ = isPositive;
+    Self().LoadIcon(iconPath, loader);
+  }
+  void Show(const std::shared_ptr<Battle::IDisorder>& disorder, Service::IEffectIconResourceLoader& loader) {
+    disorder_ = disorder;
+    isPositive_ = false;
+    Self().LoadIcon(disorder->EffectVfxNames().IconPath, loader);
+  }
 
   [[nodiscard]] bool IsSame(const UnitEffectIconKey& key) const { return !disorder_ && iconKey_ == key; }
   [[nodiscard]] bool IsSame(const Battle::IDisorder& disorder) const { return disorder_.get() == &disorder; }
-  /// No number below 2.
-  void UpdateCount(int count);
+  [[nodiscard]] const std::string& Count() const { return text_->Text(); }
 
   [[nodiscard]] bool IsPositive() const { return isPositive_; }
   [[nodiscard]] float Alpha() const { return icon_->Alpha(); }
   /// Fades the picture and its number together.
-  void SetAlpha(float alpha);
-  [[nodiscard]] const std::string& Count() const { return text_->Text(); }
+  void SetAlpha(float alpha) {
+    icon_->SetAlpha(alpha);
+    text_->SetAlpha(alpha);
+  }
+
+ protected:
+  explicit EffectIconBase(const UnitEffectIconKey& initialKey) : iconKey_(initialKey) {}
+
+  /// Tied to the icon, not to its page being in view: an icon that goes first takes its load with it.
+  void LoadSprite(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) {
+    Core::Start(GetLifetime(), loader.LoadEffectIconAsync(iconPath, [this](const Engine::SpritePtr& sprite) {
+      if (sprite) icon_->SetSprite(sprite);
+    }));
+  }
+
+  Engine::Ref<Picture> icon_{this, "icon"};
+  Engine::Ref<Text> text_{this, "text"};
+
+ private:
+  Icon& Self() { return static_cast<Icon&>(*this); }
+
+  UnitEffectIconKey iconKey_;
+  std::shared_ptr<Battle::IDisorder> disorder_;
+  bool isPositive_ = false;
+};
+
+/// One icon of the row over a unit: the picture of an effect or ailment that holds on it, and how many times it is stacked.
+/// Made and owned by `UnitEffectIcons`.
+class UnitEffectIcon final : public EffectIconBase<UnitEffectIcon, Engine::SpriteRenderer, Engine::TextRenderer> {
+ public:
+  /// All zero for an ailment's icon.
+  UnitEffectIcon()
+      : EffectIconBase({.statusUpDownType = 0, .buffDebuffType = 0, .enchantAttackType = 0, .criticalTargetingType = 0}) {}
+
+  /// No number below 2.
+  void UpdateCount(int count);
 
   /// Clears the number and hides it until there is one.
   void Prepare();
 
  private:
-  void LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader);
-
-  Engine::Ref<Engine::SpriteRenderer> icon_{this, "icon"};
-  Engine::Ref<Engine::TextRenderer> text_{this, "text"};
-  /// All zero for an ailment's icon.
-  UnitEffectIconKey iconKey_{.statusUpDownType = 0, .buffDebuffType = 0, .enchantAttackType = 0, .criticalTargetingType = 0};
-  std::shared_ptr<Battle::IDisorder> disorder_;
-  bool isPositive_ = false;
+  friend EffectIconBase;
+  void LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) { LoadSprite(iconPath, loader); }
 };
 
 /// The row of icons over a unit, one for each effect and ailment that holds on it, favourable ones first. When there are more
