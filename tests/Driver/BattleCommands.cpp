@@ -83,9 +83,9 @@ bool IsShown(std::string_view target) {
   return std::ranges::any_of(found, [](Engine::SceneObject* object) { return Testing::Sight::IsVisible(*object); });
 }
 
-/// Whether the battle has ended, in a victory, a defeat or the scene's end.
+/// Whether the battle has ended, in a victory, a defeat or the scene's end, or a notice of a failed request stops play.
 bool IsOver() {
-  return IsShown("Victory") || IsShown("Defeat") ||
+  return IsShown("Victory") || IsShown("Defeat") || IsShown("ModalErrorMessage") ||
          !Engine::Stage::Current().FindComponent<Presentation::InGame::View::DeckView>();
 }
 
