@@ -109,6 +109,22 @@ void UnisonDetail::Show(const std::vector<UnitModel::UnisonPtr>& list) {
 
 void UnitDetailFields::SetNameTextScrollerReserveRestart() { nameText_->SetReserveRestart(); }
 
+void UnitDetailFields::ShowSkills(const UnitModel::Unit& unit) {
+  classFeatures_->Show(unit.ClassStatus().ClassFeatures());
+  specialSkill_->Show(unit.Skills().SpecialSkill);
+  activeSkill_->Show(unit.Skills().ActiveSkill);
+  const auto& passives = unit.Skills().PassiveSkillList;
+  std::size_t i = 0;
+  for (SkillListScrollItem& row : passiveSkills_) {
+    // A unit with fewer passive skills than rows leaves the spare rows hidden.
+    const bool has = i < passives.size();
+    row.Object().SetActive(has);
+    if (has) row.Show(passives[i]);
+    ++i;
+  }
+  unisonDetail_->Show(unit.Unisons().UnisonList);
+}
+
 void UnitDetail::Awake() { shown_ = fields_ ? &*fields_ : &Object().Require<UnitDetailFields>(); }
 
 void UnitDetail::SetUnit(const UnitModel::UnitPtr& unit, bool isShowMaxReinforceText) {
@@ -118,7 +134,6 @@ void UnitDetail::SetUnit(const UnitModel::UnitPtr& unit, bool isShowMaxReinforce
   const auto& rarity = unit->RarityStatus();
   const auto& total = unit->TotalStatus();
   const auto& classStatus = unit->ClassStatus();
-  const auto& skills = unit->Skills();
   f.maxReinforceMark_->SetActive(isShowMaxReinforceText);
   f.unitMainView_->LoadImage(profile.ResourceId.Value);
   f.formText_->SetText(profile.FormName);
@@ -145,18 +160,7 @@ void UnitDetail::SetUnit(const UnitModel::UnitPtr& unit, bool isShowMaxReinforce
   f.criticalDamageRate_->SetText(Format(MultiplierFormat, total.CriticalDamageRate().Normalized() + CriticalDamageBase));
   f.relocatePreparingTime_->SetText(Format(SecondsFormat, total.RelocatePreparingTime().Seconds()));
 
-  f.classFeatures_->Show(classStatus.ClassFeatures());
-  f.specialSkill_->Show(skills.SpecialSkill);
-  f.activeSkill_->Show(skills.ActiveSkill);
-  std::size_t i = 0;
-  for (SkillListScrollItem& row : f.passiveSkills_) {
-    // A unit with fewer passive skills than rows leaves the spare rows hidden.
-    const bool has = i < skills.PassiveSkillList.size();
-    row.Object().SetActive(has);
-    if (has) row.Show(skills.PassiveSkillList[i]);
-    ++i;
-  }
-  f.unisonDetail_->Show(unit->Unisons().UnisonList);
+  f.ShowSkills(*unit);
 
   skillSubscriptions_.Clear();
   const auto forward = [this, unit](const UnitModel::Skill& skill) { skillInfo_.OnNext({unit, skill}); };

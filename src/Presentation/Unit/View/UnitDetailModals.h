@@ -113,6 +113,8 @@ class UnisonDetail final : public Engine::Component {
 class UnitDetailFields final : public Engine::Component {
  public:
   void SetNameTextScrollerReserveRestart();
+  /// The class's features, the skills and the unisons of the unit; passive-skill rows beyond its skills stay hidden.
+  void ShowSkills(const UnitModel::Unit& unit);
 
   Engine::Ref<UnitMainView> unitMainView_{this, "unitMainView"};
   Engine::Ref<Engine::Label> formText_{this, "formText"};

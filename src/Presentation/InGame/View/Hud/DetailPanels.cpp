@@ -118,7 +118,6 @@ void UnitDetail::ShowCommon(const UnitModel::UnitPtr& unit, const Battle::AllySp
   const auto& profile = unit->Profile();
   const auto& rarity = unit->RarityStatus();
   const auto& classStatus = unit->ClassStatus();
-  const auto& skills = unit->Skills();
   f.maxReinforceMark_->SetActive(false);
   f.unitMainView_->LoadImage(profile.ResourceId.Value);
   f.formText_->SetText(profile.FormName);
@@ -131,18 +130,7 @@ void UnitDetail::ShowCommon(const UnitModel::UnitPtr& unit, const Battle::AllySp
   f.totalPower_->SetText(Grouped(unit->TotalStatus().TotalPower()));
   f.attackType_->SetText(std::string(Battle::GetName(unit->Status().AttackPowerType())));
   f.cost_->SetText(order.Cost().DisplayValue());
-  f.classFeatures_->Show(classStatus.ClassFeatures());
-  f.specialSkill_->Show(skills.SpecialSkill);
-  f.activeSkill_->Show(skills.ActiveSkill);
-  std::size_t i = 0;
-  for (Unit::View::SkillListScrollItem& row : f.passiveSkills_) {
-    // A hero with fewer passive skills than rows leaves the spare rows hidden.
-    const bool has = i < skills.PassiveSkillList.size();
-    row.Object().SetActive(has);
-    if (has) row.Show(skills.PassiveSkillList[i]);
-    ++i;
-  }
-  f.unisonDetail_->Show(unit->Unisons().UnisonList);
+  f.ShowSkills(*unit);
 }
 
 void UnitDetail::Bind(const UnitModel::UnitPtr& unit) {
