@@ -113,6 +113,10 @@ class Server::Implementation {
           return response.set_content(Api::ErrorAnswer(Code(fault->code), "a fault, as asked for", Now()), JsonType);
         case Fault::Kind::Garbage:
           return response.set_content("<html>Welcome to the hotel's network</html>", "text/html");
+        case Fault::Kind::Truncated:
+          serve(request, response);
+          response.body.resize(response.body.size() / 2);
+          return;
         case Fault::Kind::Lost:
           serve(request, response);
           response.body.clear();

@@ -21,12 +21,13 @@ struct Options {
 /// A way to spoil answers, to see how the game copes.
 struct Fault {
   enum class Kind {
-    Error,     ///< Answers with `code`.
-    Down,      ///< Fails without handling the request.
-    Lost,      ///< Handles the request, then fails.
-    Garbage,   ///< Answers with what is no JSON.
-    Silent,    ///< Does not answer until another request comes.
-    Outdated,  ///< Answers, but asks for a newer app than any there is.
+    Error,      ///< Answers with `code`.
+    Down,       ///< Fails without handling the request.
+    Lost,       ///< Handles the request, then fails.
+    Garbage,    ///< Answers with what is no JSON.
+    Truncated,  ///< Handles the request, and answers with the first half of its JSON.
+    Silent,     ///< Does not answer until another request comes.
+    Outdated,   ///< Answers, but asks for a newer app than any there is.
   };
 
   Kind kind;

@@ -69,8 +69,12 @@ void Spoil(Session& session, const Arguments& arguments) {
   const auto code = Text::ParseNumber<int>(arguments[0]);
   Fault fault{.kind = Error, .code = code.value_or(0)};
   if (!code)
-    fault.kind = Choose<Fault::Kind>(
-        arguments[0], {{"down", Down}, {"lost", Lost}, {"garbage", Garbage}, {"silent", Silent}, {"outdated", Outdated}});
+    fault.kind = Choose<Fault::Kind>(arguments[0], {{"down", Down},
+                                                    {"lost", Lost},
+                                                    {"garbage", Garbage},
+                                                    {"truncated", Truncated},
+                                                    {"silent", Silent},
+                                                    {"outdated", Outdated}});
   if (arguments.size() > 1) fault.path = arguments[1];
   if (arguments.size() > 2) fault.count = ToCount(arguments[2]);
   ServerOf(session).Spoil(fault);
@@ -90,7 +94,8 @@ const Command Commands[] = {
      GivePassword},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},
     {"fault", "KIND [PATH] [COUNT]",
-     "spoils the next answers whose path has PATH in it: down, lost, garbage, silent, outdated or an error code", Spoil},
+     "spoils the next answers whose path has PATH in it: down, lost, garbage, truncated, silent, outdated or an error code",
+     Spoil},
 };
 
 }  // namespace
