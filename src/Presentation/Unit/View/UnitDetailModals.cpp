@@ -39,30 +39,22 @@ std::string SecondsOrNone(const Domain::InGame::Model::TimeUnit& time) {
 
 }  // namespace
 
-void SkillListScrollItem::Awake() {
+void SkillDetailBase::Awake() {
   if (infoButton_) infoButton_->OnClick().Subscribe(lifetime_, [this] { info_.OnNext(skill_); });
+}
+
+void SkillDetailBase::ShowSkill(const UnitModel::Skill& skill, const char* maxLevel) {
+  skill_ = skill;
+  name_->SetText(skill.Name);
+  detail_->SetText(skill.Detail);
+  level_->SetText(std::to_string(skill.Level));
+  maxLevel_->SetText(maxLevel);
 }
 
 void SkillListScrollItem::Show(const UnitModel::Skill& skill) {
-  skill_ = skill;
-  name_->SetText(skill.Name);
-  detail_->SetText(skill.Detail);
-  level_->SetText(std::to_string(skill.Level));
-  maxLevel_->SetText(MaxLevel);
+  ShowSkill(skill, MaxLevel);
   firstCoolTime_->SetText(SecondsOrNone(skill.FirstCoolTime));
   coolTime_->SetText(SecondsOrNone(skill.CoolTime));
-}
-
-void SpecialSkillDetail::Awake() {
-  if (infoButton_) infoButton_->OnClick().Subscribe(lifetime_, [this] { info_.OnNext(skill_); });
-}
-
-void SpecialSkillDetail::Show(const UnitModel::Skill& skill) {
-  skill_ = skill;
-  level_->SetText(std::to_string(skill.Level));
-  maxLevel_->SetText(MaxLevel);
-  name_->SetText(skill.Name);
-  detail_->SetText(skill.Detail);
 }
 
 void ClassFeaturesListScrollItem::Awake() {

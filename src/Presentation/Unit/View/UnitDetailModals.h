@@ -21,13 +21,14 @@ namespace Vorlan::Presentation::Unit::View {
 
 namespace UnitModel = Domain::Unit::Model;
 
-/// One skill: its name, text, level and cool times, with a button that asks for its info.
-class SkillListScrollItem final : public Engine::Component, public App::ScrollRect::IItemView<UnitModel::Skill> {
+/// What a skill's row and the special skill's panel share: the skill's name, text and level out of the most, with a button
+/// that asks for its info.
+class SkillDetailBase : public Engine::Component, public App::ScrollRect::IItemView<UnitModel::Skill> {
  public:
-  static constexpr const char* MaxLevel = "6";
-
-  void Show(const UnitModel::Skill& skill) override;
   [[nodiscard]] Stream<UnitModel::Skill> OnInfo() const { return info_; }
+
+ protected:
+  void ShowSkill(const UnitModel::Skill& skill, const char* maxLevel);
 
  private:
   void Awake() override;
@@ -36,31 +37,29 @@ class SkillListScrollItem final : public Engine::Component, public App::ScrollRe
   Engine::Ref<Engine::Label> detail_{this, "detail"};
   Engine::Ref<Engine::Label> level_{this, "level"};
   Engine::Ref<Engine::Label> maxLevel_{this, "maxLevel"};
-  Engine::Ref<Engine::Label> firstCoolTime_{this, "firstCoolTime"};
-  Engine::Ref<Engine::Label> coolTime_{this, "coolTime"};
   Engine::OptionalRef<Engine::Button> infoButton_{this, "infoButton"};
   UnitModel::Skill skill_;
   Subject<UnitModel::Skill> info_;
 };
 
+/// One skill: its name, text, level and cool times, with a button that asks for its info.
+class SkillListScrollItem final : public SkillDetailBase {
+ public:
+  static constexpr const char* MaxLevel = "6";
+
+  void Show(const UnitModel::Skill& skill) override;
+
+ private:
+  Engine::Ref<Engine::Label> firstCoolTime_{this, "firstCoolTime"};
+  Engine::Ref<Engine::Label> coolTime_{this, "coolTime"};
+};
+
 /// The special skill: its name, text and level, with a button that asks for its info.
-class SpecialSkillDetail final : public Engine::Component, public App::ScrollRect::IItemView<UnitModel::Skill> {
+class SpecialSkillDetail final : public SkillDetailBase {
  public:
   static constexpr const char* MaxLevel = "10";
 
-  void Show(const UnitModel::Skill& skill) override;
-  [[nodiscard]] Stream<UnitModel::Skill> OnInfo() const { return info_; }
-
- private:
-  void Awake() override;
-
-  Engine::Ref<Engine::Label> name_{this, "name"};
-  Engine::Ref<Engine::Label> detail_{this, "detail"};
-  Engine::Ref<Engine::Label> level_{this, "level"};
-  Engine::Ref<Engine::Label> maxLevel_{this, "maxLevel"};
-  Engine::OptionalRef<Engine::Button> infoButton_{this, "infoButton"};
-  UnitModel::Skill skill_;
-  Subject<UnitModel::Skill> info_;
+  void Show(const UnitModel::Skill& skill) override { ShowSkill(skill, MaxLevel); }
 };
 
 /// What a unit's class does: its text, level, search range and speed.
