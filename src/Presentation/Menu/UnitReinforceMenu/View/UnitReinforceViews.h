@@ -283,9 +283,9 @@ class ISkillLevelUpTabGroupObservable {
   ~ISkillLevelUpTabGroupObservable() = default;
 };
 
-class SkillLevelUpTabGroup final : public Engine::Component,
-                                   public ISkillLevelUpTabGroup,
-                                   public ISkillLevelUpTabGroupObservable {
+/// A row of tabs behind a tab's interfaces: it starts on the first tab and tells which one is tapped.
+template <class Group, class Observable>
+class ReinforceTabGroup : public Engine::Component, public Group, public Observable {
  public:
   void Initialize() override { tabGroup_->Initialize(0); }
   [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
@@ -293,6 +293,8 @@ class SkillLevelUpTabGroup final : public Engine::Component,
  private:
   Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
 };
+
+class SkillLevelUpTabGroup final : public ReinforceTabGroup<ISkillLevelUpTabGroup, ISkillLevelUpTabGroupObservable> {};
 
 /// The skill level-up tab: one skill at a time, with the materials of its next level.
 class SkillLevelUp final : public UnitReinforceSubViewBase {
@@ -496,14 +498,7 @@ class IUnitDetailTabGroupObservable {
 };
 
 /// The page tabs of the unit detail tab.
-class UnitDetailTabGroup final : public Engine::Component, public IUnitDetailTabGroup, public IUnitDetailTabGroupObservable {
- public:
-  void Initialize() override { tabGroup_->Initialize(0); }
-  [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
-
- private:
-  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
-};
+class UnitDetailTabGroup final : public ReinforceTabGroup<IUnitDetailTabGroup, IUnitDetailTabGroupObservable> {};
 
 /// The detail tab: four pages of the unit, picked by its own page tabs.
 /// The detail tab, seen from its presenters.
