@@ -100,7 +100,14 @@ class DrawList {
 
   template <class Draw>
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
-  void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
+  /// One clip's planes, from `start` up to the next clip's, and screen boxes wholly inside all of them.
+  struct ClipArea {
+    std::size_t start = 0;
+    std::array<Rect, 2> inside{};
+    int insides = 0;
+  };
+
+  void PushPolygonClip(std::span<const Vector2> points, const Affine& transform, Vector2 cornerRadius = {});
   void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
                  const Gradient& gradient, bool hollow = false);
   void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient);
@@ -116,7 +123,7 @@ class DrawList {
   Vector2 screenSize_;
   std::vector<Batch> batches_;
   std::vector<HalfPlane> clipPlanes_;
-  std::vector<std::size_t> clipStarts_;
+  std::vector<ClipArea> clips_;
 };
 
 }  // namespace Vorlan::Engine

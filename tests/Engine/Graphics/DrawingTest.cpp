@@ -52,6 +52,26 @@ TEST(Drawing, ClipsNestAndFillsGrowFromTheirSide) {
               testing::ElementsAre("#FFFFFF", "#FFFFFF", "#FFFFFF", "#000000"));
 }
 
+TEST(Drawing, WhatLiesWellInsideOneClipIsStillCutByTheOthers) {
+  const Shot shot = Draw([](DrawList& list) {
+    // Inside the rounded clip's straight middle, across the square one nested in it.
+    list.PushClip({0, 0, 100, 100}, {}, 10);
+    list.PushClip({30, 30, 40, 40}, {});
+    list.DrawBox({20, 40, 60, 20}, {});
+    list.PopClip();
+    list.PopClip();
+    // Well inside the square clip, across the rounded corner of the one around it.
+    list.PushClip({10, 60, 30, 30}, {}, 15);
+    list.PushClip({0, 50, 50, 50}, {});
+    list.DrawBox({10, 60, 14, 14}, {.color = Red});
+    list.PopClip();
+    list.PopClip();
+  });
+  EXPECT_THAT((std::array{shot(25, 45), shot(35, 45), shot(65, 55), shot(75, 55)}),
+              testing::ElementsAre("#000000", "#FFFFFF", "#FFFFFF", "#000000"));
+  EXPECT_THAT((std::array{shot(11, 61), shot(20, 70), shot(23, 64)}), testing::ElementsAre("#000000", "#FF0000", "#FF0000"));
+}
+
 TEST(Drawing, ACutOutDimsAllButItsHolesExactlyOnce) {
   const Hole holes[] = {{{10, 10, 40, 40}}, {{35, 35, 40, 40}, 20}};
   const Shot shot = Draw([&](DrawList& list) { list.DrawCutOut({0, 0, 100, 100}, holes, {.color = Red.WithAlpha(0.5f)}); });
