@@ -39,11 +39,12 @@ void Session::Launch(Launcher launcher) {
   Restart();
 }
 
-void Session::Restart() {
+void Session::Restart(const std::function<void(const std::filesystem::path&)>& whileStopped) {
   if (!launcher_) Fail("nothing has been started");
   Stop();
   const std::filesystem::path folder = dataFolder_ / device_;
   std::filesystem::create_directories(folder);
+  if (whileStopped) whileStopped(folder);
   run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = folder});
   run_->launched = launcher_();
   run_->robot.Step();

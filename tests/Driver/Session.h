@@ -38,7 +38,8 @@ class Session {
 
   /// Quits what is running and starts anew with the same data folder.
   void Launch(Launcher launcher);
-  void Restart();
+  /// Between the quit and the start, `whileStopped` may change the device's data folder as a fault would.
+  void Restart(const std::function<void(const std::filesystem::path&)>& whileStopped = {});
   /// Quits and starts again on the device of that name, whose data folder is empty at first. The first device is "phone".
   void SwitchDevice(const std::string& name);
   /// Fails while nothing is launched.
