@@ -296,51 +296,24 @@ void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const P
 
 void DrawList::PushClip(const Rect& rect, const Affine& transform, float radius) {
   const Rect area{rect.x, rect.y, std::max(rect.width, 0.0f), std::max(rect.height, 0.0f)};
-  const float rounding = Clamp(radius, 0, std::min(area.width, area.height) / 2);
-  PushPolygonClip(RoundedOutline(area, radius, radius > 0 ? ClipCornerSteps : 0), transform, transform.Scale() * rounding);
+  PushPolygonClip(RoundedOutline(area, radius, radius > 0 ? ClipCornerSteps : 0), transform);
 }
 
-/// Most of what is drawn in a clip lies well inside it. The boxes of the clip's straight middle let such a polygon skip
-/// all of the clip's planes at once; each box is checked against every plane, so the skip never changes what is drawn.
-void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& transform, Vector2 cornerRadius) {
+void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& transform) {
   std::vector<Vector2> outline;
-  outline.reserve(points.size());
   for (const Vector2 point : points) outline.push_back(transform * point);
-  ClipArea& clip = clips_.emplace_back(ClipArea{clipPlanes_.size()});
+  clipStarts_.push_back(clipPlanes_.size());
   AppendSides(outline, clipPlanes_);
-  if (outline.empty() || !transform.IsAxisAligned()) return;
-
-  Vector2 low = outline.front();
-  Vector2 high = outline.front();
-  for (const Vector2 point : outline) {
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-  }
-  // Past the fringe of the slanted sides, with room for rounding.
-  constexpr float Margin = 0.01f;
-  const float edge = cornerRadius.x > 0 || cornerRadius.y > 0 ? 1 : 2 * Margin;
-  const auto inset = [&](Vector2 by) { return Rect::FromMinMax(low + by, high - by); };
-  const std::span<const HalfPlane> sides = std::span(clipPlanes_).subspan(clip.start);
-  for (const Rect& box : {inset({cornerRadius.x + edge, edge}), inset({edge, cornerRadius.y + edge})}) {
-    if (box.width <= 0 || box.height <= 0) continue;
-    const auto corners = Affine().Corners(box);
-    const bool inside = std::ranges::all_of(sides, [&](const HalfPlane& side) {
-      const float fringe = std::abs(side.normal.x * side.normal.y) > 1e-3f ? 0.5f : 0;
-      return std::ranges::all_of(corners, [&](Vector2 corner) { return side.Depth(corner) - fringe >= Margin; });
-    });
-    if (inside) clip.inside[static_cast<std::size_t>(clip.insides++)] = box;
-    if (cornerRadius.x <= 0 && cornerRadius.y <= 0) break;
-  }
 }
 
 void DrawList::PopClip() {
-  clipPlanes_.resize(clips_.back().start);
-  clips_.pop_back();
+  clipPlanes_.resize(clipStarts_.back());
+  clipStarts_.pop_back();
 }
 
 void DrawList::DropClips() {
   clipPlanes_.clear();
-  clips_.clear();
+  clipStarts_.clear();
 }
 
 bool DrawList::IsClippedAway(const Rect& rect, const Affine& transform) const {
@@ -370,23 +343,7 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affi
 
 /// A slanted clip line is smoothed: the pixel-wide strip along it becomes a polygon of its own, which fades out.
 void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane) {
-  std::size_t area = 0;
   for (std::size_t index = firstPlane; index < clipPlanes_.size(); ++index) {
-    bool entering = index == firstPlane;
-    for (; area + 1 < clips_.size() && clips_[area + 1].start <= index; ++area) entering = true;
-    if (entering) {
-      const ClipArea& clip = clips_[area];
-      const bool inside = std::any_of(clip.inside.begin(), clip.inside.begin() + clip.insides, [&](const Rect& box) {
-        return std::ranges::all_of(corners, [&](const PolygonCorner& corner) {
-          return corner.position.x >= box.x && corner.position.x <= box.x + box.width && corner.position.y >= box.y &&
-                 corner.position.y <= box.y + box.height;
-        });
-      });
-      if (inside) {
-        index = (area + 1 < clips_.size() ? clips_[area + 1].start : clipPlanes_.size()) - 1;
-        continue;
-      }
-    }
     const HalfPlane& plane = clipPlanes_[index];
     const float fringe = std::abs(plane.normal.x * plane.normal.y) > 1e-3f ? 0.5f : 0;
     const HalfPlane body = plane.Inset(fringe);

@@ -100,14 +100,7 @@ class DrawList {
 
   template <class Draw>
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
-  /// One clip's planes, from `start` up to the next clip's, and screen boxes wholly inside all of them.
-  struct ClipArea {
-    std::size_t start = 0;
-    std::array<Rect, 2> inside{};
-    int insides = 0;
-  };
-
-  void PushPolygonClip(std::span<const Vector2> points, const Affine& transform, Vector2 cornerRadius = {});
+  void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
   void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
                  const Gradient& gradient, bool hollow = false);
   void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient);
@@ -123,7 +116,7 @@ class DrawList {
   Vector2 screenSize_;
   std::vector<Batch> batches_;
   std::vector<HalfPlane> clipPlanes_;
-  std::vector<ClipArea> clips_;
+  std::vector<std::size_t> clipStarts_;
 };
 
 }  // namespace Vorlan::Engine
