@@ -4,6 +4,7 @@
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Notification/Presenter/NotificationPresenter.h"
 #include "Presentation/Unit/Presenter/AwakingModals.h"
+#include "Presentation/Unit/Presenter/UnitAcquireCloseUp.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {
@@ -14,8 +15,10 @@ void InstallNotifications(Container& container) {
   using namespace Domain::Gadget::UseCase;
   using namespace Domain::Notification::UseCase;
   using namespace Domain::Unit::Model;
-  Presentation::Modal::Presenter::BindModalOpeners<ModalUnitAcquireCloseUpParameters, ModalUnitAwakingLevelUpParameters,
-                                                   ModalConversionAwakingStoneParameters>(container);
+  Presentation::Modal::Presenter::BindModalOpeners<ModalUnitAwakingLevelUpParameters, ModalConversionAwakingStoneParameters>(
+      container);
+  container
+      .Bind<Presentation::Unit::Presenter::ModalUnitAcquireCloseUp, Domain::Unit::UseCase::IModalUnitAcquireCloseUpRenderable>();
   container.Bind<Presentation::Unit::Presenter::ModalUnitAwakingLevelUpCloseUp,
                  Domain::Unit::UseCase::IModalUnitAwakingLevelUpCloseUpRenderable>();
   container.Bind<Presentation::Gadget::Presenter::GadgetAwakingLevelUp, IGadgetAwakingLevelUpRenderable>();

@@ -17,7 +17,6 @@ VORLAN_COMPONENT(GachaEmissaryTapButton);
 VORLAN_COMPONENT(EmissaryAnimationSound);
 VORLAN_COMPONENT(GachaEmissary);
 VORLAN_COMPONENT(GachaEmissaryCreator);
-VORLAN_COMPONENT(UnitAcquireCloseUp);
 VORLAN_COMPONENT(AutoCanvasParticlePlayer);
 VORLAN_COMPONENT(GachaResultItem);
 VORLAN_COMPONENT(GachaResultButtons);
@@ -227,40 +226,6 @@ void GachaEmissaryCreator::Hide() {
 void AutoCanvasParticlePlayer::Start() {
   if (!Object().GetComponent<Engine::UiParticle>()) return;
   for (Engine::ParticleSystem* particles : Object().GetComponentsInChildren<Engine::ParticleSystem>()) particles->Play();
-}
-
-void UnitAcquireCloseUp::Awake() {
-  closeButton_->OnClick().Subscribe(lifetime_, [this] { Close(); });
-}
-
-void UnitAcquireCloseUp::Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& lineText) {
-  if (!unit) return;
-  const auto& profile = unit->Profile();
-  // The whole figure, which stands free of the light behind it.
-  unitImage_->Load(Domain::Unit::Model::AssetPaths::UnitFullView(profile.ResourceId));
-  nameText_->SetText(profile.Name);
-  nicknameText_->SetText(profile.Nickname);
-  lineText_->SetText(lineText);
-  lineText_->Object().SetActive(!lineText.empty());
-  rarity_ = unit->RarityStatus().Rarity();
-  for (std::size_t i = 0; i < rarityStars_.size(); ++i) rarityStars_[i].SetActive(static_cast<int>(i) < rarity_);
-  newMark_->SetActive(isNew);
-}
-
-Routine UnitAcquireCloseUp::Play() {
-  isOpen_ = true;
-  Object().SetActive(true);
-  PlaySe(sounds_, rarity_ >= GachaResult::MAX_RARITY ? Se::UnitAcquireCloseUp2 : Se::UnitAcquireCloseUp1);
-  // The light of the reveal grows with the rarity.
-  animator_->Play(rarity_ >= GachaResult::MAX_RARITY       ? RainbowOpenState
-                  : rarity_ == GachaResult::MAX_RARITY - 1 ? GoldOpenState
-                                                           : OpenState);
-  while (isOpen_) co_await NextFrame();
-}
-
-void UnitAcquireCloseUp::Close() {
-  isOpen_ = false;
-  Object().SetActive(false);
 }
 
 GachaResultItem::State GachaResultItem::ConvertState(FlowState flow, bool isItem, int rarity) {
@@ -519,7 +484,7 @@ bool GachaResult::Contains(const Model::GachaResult::Targets& targets, const Mod
 
 Routine GachaResult::WaitCloseUp(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& line) {
   acquireCloseUp_->Setup(unit, isNew, line);
-  co_await acquireCloseUp_->Play();
+  while (acquireCloseUp_->IsOpen()) co_await NextFrame();
 }
 
 Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip, std::function<void()> reviewRequestCallback) {

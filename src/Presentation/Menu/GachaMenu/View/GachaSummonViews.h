@@ -14,6 +14,7 @@
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
 #include "Presentation/Unit/View/AwakingModals.h"
 #include "Presentation/Unit/View/SeriesImages.h"
+#include "Presentation/Unit/View/UnitAcquireCloseUp.h"
 #include "Presentation/Unit/View/UnitImages.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
@@ -147,35 +148,6 @@ class AutoCanvasParticlePlayer final : public Engine::Component {
   void Start() override;
 };
 
-/// The full-screen close-up of a hero that a roll brought: new ones and those of the top rarity.
-class UnitAcquireCloseUp final : public Engine::Component {
- public:
-  static constexpr const char* OpenState = "UnitAcquireCloseUp_Open";
-  static constexpr const char* GoldOpenState = "UnitAcquireCloseUp_Open_Gold";
-  static constexpr const char* RainbowOpenState = "UnitAcquireCloseUp_Open_Rainbow";
-
-  void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
-  void Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& lineText);
-  /// Ends when the player closes it, or `Close` is called.
-  Routine Play();
-  void Close();
-
- private:
-  void Awake() override;
-
-  Engine::Ref<Common::View::ContentImage> unitImage_{this, "unitImage"};
-  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
-  Engine::Ref<Engine::Label> nicknameText_{this, "nicknameText"};
-  Engine::Ref<Engine::Label> lineText_{this, "lineText"};
-  Engine::RefList<Engine::SceneObject> rarityStars_{this, "rarityStars"};
-  Engine::Ref<Engine::SceneObject> newMark_{this, "newMark"};
-  Engine::Ref<Animator> animator_{this, "animator"};
-  Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
-  App::Sound::ISoundPlayer* sounds_ = nullptr;
-  int rarity_ = 1;
-  bool isOpen_ = false;
-};
-
 /// One result of a roll, which reveals itself, shows its rarity and what a duplicate gave.
 class GachaResultItem final : public Engine::Component {
  public:
@@ -286,7 +258,7 @@ class GachaResult final : public Engine::Component {
 
   Engine::RefList<Engine::SceneObject> views_{this, "views"};
   Engine::RefList<GachaResultItem> resultItems_{this, "resultItems"};
-  Engine::Ref<UnitAcquireCloseUp> acquireCloseUp_{this, "acquireCloseUp"};
+  Engine::Ref<Unit::View::UnitAcquireCloseUp> acquireCloseUp_{this, "acquireCloseUp"};
   Engine::Ref<Unit::View::UnitAwakingLevelUp> awakingLevelUp_{this, "awakingLevelUp"};
   Engine::Ref<GachaResultButtons> gachaResultButtons_{this, "gachaResultButtons"};
   Engine::Ref<Animator> gradeUpAnimator_{this, "gradeUpAnimator"};

@@ -1,0 +1,110 @@
+#include "Presentation/Unit/View/UnitAcquireCloseUp.h"
+
+#include "Core/Log.h"
+#include "Domain/Unit/Model/AssetPaths.h"
+#include "Engine/Animation/Animator.h"
+
+namespace Vorlan::Presentation::Unit::View {
+
+VORLAN_COMPONENT(UnitAcquireCloseUpAnimationSound);
+VORLAN_COMPONENT(UnitAcquireCloseUp);
+VORLAN_COMPONENT(ModalUnitAcquireCloseUp);
+
+using App::Sound::Se;
+
+void UnitAcquireCloseUpAnimationSound::Awake() {
+  auto& animator = Object().Require<Engine::Animator>();
+  const auto on = [&](const char* event, void (UnitAcquireCloseUpAnimationSound::*play)()) {
+    animator.OnEvent(event).Subscribe(lifetime_, [this, play](const auto&) { (this->*play)(); });
+  };
+  on("UnitAcquireCloseUpStart", &UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUpStart);
+  on("UnitAcquireCloseUp1", &UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUp1);
+  on("UnitAcquireCloseUp2", &UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUp2);
+  on("UnitNewGet", &UnitAcquireCloseUpAnimationSound::PlayUnitNewGet);
+}
+
+namespace {
+
+void PlaySe(App::Sound::ISoundPlayer* sounds, Se se) {
+  if (!sounds) return Log::Error("SoundPlayer is not initialized.");
+  sounds->PlaySe(se);
+}
+
+}  // namespace
+
+void UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUpStart() { PlaySe(sounds_, Se::UnitAcquireCloseUpStart); }
+void UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUp1() { PlaySe(sounds_, Se::UnitAcquireCloseUp1); }
+void UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUp2() { PlaySe(sounds_, Se::UnitAcquireCloseUp2); }
+void UnitAcquireCloseUpAnimationSound::PlayUnitNewGet() { PlaySe(sounds_, Se::UnitNewGet); }
+
+void UnitAcquireCloseUp::Awake() {
+  skipButton_->OnClick().Subscribe(lifetime_, [this] { Skip(); });
+  closeButton_->OnClick().Subscribe(lifetime_, [this] { Close(); });
+}
+
+void UnitAcquireCloseUp::Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& serifText) {
+  if (!unit) return Log::Error("The close-up has no hero to show.");
+  const auto& profile = unit->Profile();
+  newMark_->SetActive(isNew);
+  serifText_->SetText(serifText);
+  nameText_->SetText(profile.Name + "\n" + profile.FormName);
+  seriesImage_->Object().SetActive(!profile.SeriesImageName.empty());
+  if (!profile.SeriesImageName.empty())
+    seriesImage_->Load(Domain::Item::Model::SpriteAddress::In("Sprites/02_UI/003_Unit/SeriesLogo", profile.SeriesImageName));
+  const int rarity = unit->RarityStatus().Rarity();
+  for (std::size_t i = 0; i < rarityBackgrounds_.size(); ++i) rarityBackgrounds_[i].SetActive(std::cmp_equal(i, rarity));
+  hasText_ = !serifText.empty();
+  const auto picture = Domain::Unit::Model::AssetPaths::UnitFullView(profile.ResourceId);
+  for (Common::View::ContentImage& image : unitImages_) image.Load(picture);
+  mainUnitImage_->Load(picture);
+  Core::Start(lifetime_, Play());
+}
+
+Routine UnitAcquireCloseUp::Play() {
+  isOpen_ = true;
+  Object().SetActive(true);
+  skipButton_->Object().SetActive(true);
+  closeButton_->Object().SetActive(false);
+  const auto cutIn = [this] { PlayState(CutinStateName, [this] { Skip(); }); };
+  if (hasText_) {
+    PlayState(TextStateName, cutIn);
+  } else {
+    cutIn();
+  }
+  while (isOpen_) co_await NextFrame();
+}
+
+void UnitAcquireCloseUp::PlayState(const char* state, std::function<void()> then) {
+  // A later state takes the place of what an earlier one was to do at its end.
+  animatorHelper_->InitializeStoppedEvent([then = std::move(then)](const std::string&) { then(); });
+  animatorHelper_->Play(state);
+}
+
+void UnitAcquireCloseUp::Skip() {
+  skipButton_->Object().SetActive(false);
+  PlayState(MainVisualStateName, [this] { closeButton_->Object().SetActive(true); });
+}
+
+void UnitAcquireCloseUp::Close() {
+  isOpen_ = false;
+  Object().SetActive(false);
+  closed_.OnNext();
+}
+
+void ModalUnitAcquireCloseUp::Initialize(App::Sound::ISoundPlayer& sounds) {
+  if (auto* sound = closeUp_->Object().GetComponentInChildren<UnitAcquireCloseUpAnimationSound>(Engine::Inactive::Include))
+    sound->Initialize(sounds);
+}
+
+void ModalUnitAcquireCloseUp::OnStart() {
+  ModalView::OnStart();
+  // The close-up has a close button of its own.
+  if (close_) close_->Object().SetActive(false);
+  closeUp_->OnClosed().Subscribe(lifetime_, [this] { Close(); });
+}
+
+void ModalUnitAcquireCloseUp::OnInitialize(Domain::Unit::Model::ModalUnitAcquireCloseUpParameters& parameters) {
+  closeUp_->Setup(parameters.Unit, parameters.IsNew, parameters.SerifText);
+}
+
+}  // namespace Vorlan::Presentation::Unit::View

@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "App/Sound/SoundIds.h"
+#include "Engine/Animation/Animator.h"
+#include "Presentation/Unit/View/UnitAcquireCloseUp.h"
+#include "Support/RecordedSounds.h"
+#include "Support/SampleUnits.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::Unit::View {
+namespace {
+
+class UnitAcquireCloseUpTest : public Testing::UiTest {
+ protected:
+  UnitAcquireCloseUpTest() {
+    closeUp_.Object().GetComponentInChildren<UnitAcquireCloseUpAnimationSound>(Engine::Inactive::Include)->Initialize(sounds_);
+    closeUp_.OnClosed().Subscribe(lifetime_, [this] { ++closings_; });
+  }
+
+  [[nodiscard]] std::string_view State() const {
+    return closeUp_.Object().GetComponentInChildren<Engine::Animator>(Engine::Inactive::Include)->CurrentState();
+  }
+  [[nodiscard]] Engine::SceneObject& Part(std::string_view name) const {
+    return *closeUp_.Object().FindIf([name](Engine::SceneObject& o) { return o.Name() == name; }, Engine::Inactive::Include);
+  }
+  [[nodiscard]] bool IsShown(std::string_view name) const { return Part(name).ActiveInHierarchy(); }
+  [[nodiscard]] bool Played(App::Sound::Se se) const {
+    return std::ranges::count(sounds_.effects, App::Sound::SoundSeMap::GetFilePath(se)) > 0;
+  }
+
+  Testing::RecordedSounds sounds_;
+  UnitAcquireCloseUp& closeUp_ =
+      Build<UnitAcquireCloseUp>(R"(<Canvas><Include src="Prefabs/Menu/Gacha/UnitAcquireCloseUp"/></Canvas>)");
+  int closings_ = 0;
+};
+
+TEST_F(UnitAcquireCloseUpTest, TheLineComesBeforeTheCutInAndTheHeroAfterItThenItClosesByItsButton) {
+  closeUp_.Setup(Testing::MakeUnit(), true, "行くぞ！");
+  Step();
+  EXPECT_TRUE(closeUp_.IsOpen());
+  EXPECT_TRUE(closeUp_.HasText());
+  EXPECT_EQ(State(), UnitAcquireCloseUp::TextStateName);
+  EXPECT_TRUE(IsShown("CloseUpSkipButton"));
+  EXPECT_FALSE(IsShown("CloseUpCloseButton"));
+  StepSeconds(2.5F);
+  EXPECT_EQ(State(), UnitAcquireCloseUp::CutinStateName);
+  StepSeconds(1.5F);
+  EXPECT_EQ(State(), UnitAcquireCloseUp::MainVisualStateName);
+  EXPECT_FALSE(IsShown("CloseUpSkipButton"));
+  StepSeconds(1.8F);
+  ASSERT_TRUE(IsShown("CloseUpCloseButton"));
+  for (const auto se : {App::Sound::Se::UnitAcquireCloseUpStart, App::Sound::Se::UnitAcquireCloseUp1,
+                        App::Sound::Se::UnitAcquireCloseUp2, App::Sound::Se::UnitNewGet})
+    EXPECT_TRUE(Played(se)) << App::Sound::SoundSeMap::GetFilePath(se);
+
+  robot_.Tap("CloseUpCloseButton");
+  EXPECT_FALSE(closeUp_.IsOpen());
+  EXPECT_EQ(closings_, 1);
+}
+
+TEST_F(UnitAcquireCloseUpTest, WithoutALineItStartsWithTheCutInAndASkipGoesStraightToTheHero) {
+  closeUp_.Setup(Testing::MakeUnit(), false, "");
+  Step();
+  EXPECT_FALSE(closeUp_.HasText());
+  EXPECT_EQ(State(), UnitAcquireCloseUp::CutinStateName);
+  robot_.Tap("CloseUpSkipButton");
+  EXPECT_EQ(State(), UnitAcquireCloseUp::MainVisualStateName);
+  StepSeconds(1.8F);
+  EXPECT_TRUE(IsShown("CloseUpCloseButton")) << "the cut-in's end must not play the hero a second time";
+  EXPECT_FALSE(Part("NewMark").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Unit::View
