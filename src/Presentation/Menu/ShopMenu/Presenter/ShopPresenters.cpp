@@ -81,27 +81,30 @@ ShopHeaderButtons::ShopHeaderButtons(View::ShopHeaderButtons& buttons, const Dom
 }
 
 void ModalShopPurchase::Render(std::shared_ptr<Model::ModalShopPurchaseParameters> parameters) {
-  auto* modal = dynamic_cast<View::ModalShopPurchase*>(modals_.Open(parameters));
-  if (!modal) return;
+  auto* opened = modals_.Open(parameters);
+  auto* modal = dynamic_cast<View::IModalShopPurchaseRenderer*>(opened);
+  auto* taps = dynamic_cast<View::IModalShopPurchaseObservable*>(opened);
+  if (!modal || !taps) return;
   modal->SetAvailable(parameters->ShopItem->IsAvailable(wallet_));
-  const Engine::Handle<View::ModalShopPurchase> handle(*modal);
-  modal->OnPurchased().Subscribe(modal->GetLifetime(), [this, handle](const Model::ShopItemPtr& item) {
-    if (auto* view = handle.Get(); view && item->IsCostDiamond) Purchase(*view, item);
+  const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
+  taps->OnPurchased().Subscribe(opened->GetLifetime(), [this, handle](const Model::ShopItemPtr& item) {
+    if (handle.Get() && item->IsCostDiamond) Purchase(handle, item);
   });
 }
 
-void ModalShopPurchase::Purchase(View::ModalShopPurchase& modal, const Model::ShopItemPtr& item) {
-  const Engine::Handle<View::ModalShopPurchase> handle(modal);
-  const auto bought = [this, handle](const Model::ShopItemPtr& updated) {
+void ModalShopPurchase::Purchase(const Engine::Handle<App::Modal::AbstractModal>& modal, const Model::ShopItemPtr& item) {
+  // The modal may have been closed while the request ran.
+  const auto view = [modal] { return dynamic_cast<View::IModalShopPurchaseRenderer*>(modal.Get()); };
+  const auto bought = [this, view](const Model::ShopItemPtr& updated) {
     std::vector<Domain::Item::Model::Reward> rewards;
     for (const auto& line : updated->ShopPackItems) rewards.push_back(line.Reward);
     rewards_.Render(std::make_shared<Domain::Common::Model::ModalAcquireRewardParameters>(
         rewards, false, lifetime_.Guard([this, updated] { purchased_.OnNext(updated); })));
-    if (auto* view = handle.Get()) view->EndPurchase(true);
+    if (auto* open = view()) open->EndPurchase(true);
   };
   // A failed purchase takes nothing, and the button may be pressed again.
-  const auto failed = [handle] {
-    if (auto* view = handle.Get()) view->EndPurchase(false);
+  const auto failed = [view] {
+    if (auto* open = view()) open->EndPurchase(false);
   };
   service_.RequestShopPurchase(lifetime_, item->ShopItemId, 1, bought, failed);
 }

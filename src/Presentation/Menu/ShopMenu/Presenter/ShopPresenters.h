@@ -79,7 +79,7 @@ class ModalShopPurchase final : public UseCase::IModalShopPurchaseRenderable,
   [[nodiscard]] Stream<Model::ShopItemPtr> OnPurchased() const override { return purchased_; }
 
  private:
-  void Purchase(View::ModalShopPurchase& modal, const Model::ShopItemPtr& item);
+  void Purchase(const Engine::Handle<App::Modal::AbstractModal>& modal, const Model::ShopItemPtr& item);
 
   UseCase::IShopService& service_;
   App::Modal::IModalSystem& modals_;

@@ -283,14 +283,32 @@ class ModalShopSeasonPassDetail final : public Modal::View::ModalView<Model::Mod
   Engine::Ref<ShopPackItemScrollView> paidItems_{this, "paidItems"};
 };
 
-/// The confirmation of a purchase. The button stays off while the purchase is asked for, so that a second tap pays nothing.
-class ModalShopPurchase final : public Modal::View::ModalView<Model::ModalShopPurchaseParameters> {
+/// The purchase modal's taps: the offer to buy.
+class IModalShopPurchaseObservable {
  public:
-  [[nodiscard]] Stream<Model::ShopItemPtr> OnPurchased() const { return purchased_; }
+  virtual ~IModalShopPurchaseObservable() = default;
+  [[nodiscard]] virtual Stream<Model::ShopItemPtr> OnPurchased() const = 0;
+};
+
+class IModalShopPurchaseRenderer {
+ public:
+  virtual ~IModalShopPurchaseRenderer() = default;
   /// Whether the player can pay for it, which its opener knows.
-  void SetAvailable(bool isAvailable);
-  /// The answer came: on a failure the button can be pressed again.
-  void EndPurchase(bool isBought);
+  virtual void SetAvailable(bool isAvailable) = 0;
+  /// The answer came: a purchase closes the modal, and on a failure the button can be pressed again.
+  virtual void EndPurchase(bool isBought) = 0;
+  virtual void Close() = 0;
+};
+
+/// The confirmation of a purchase. The button stays off while the purchase is asked for, so that a second tap pays nothing.
+class ModalShopPurchase final : public Modal::View::ModalView<Model::ModalShopPurchaseParameters>,
+                                public IModalShopPurchaseObservable,
+                                public IModalShopPurchaseRenderer {
+ public:
+  [[nodiscard]] Stream<Model::ShopItemPtr> OnPurchased() const override { return purchased_; }
+  void SetAvailable(bool isAvailable) override;
+  void EndPurchase(bool isBought) override;
+  void Close() override { ModalView::Close(); }
 
  private:
   void OnStart() override;
