@@ -378,6 +378,14 @@ TEST_F(ReinforceMenu, ASkillRisesByOneLevelUntilTheTableEnds) {
   In<SkillLevelUp>().Do();
   Settle();
   EXPECT_THAT(server_.Requests(), SizeIs(1));
+
+  // A slot the unit lacks has no cost and sends nothing.
+  model.SetUnit(Get<IUnitService>().RequestGetUserUnit(1));
+  model.SetSelectSkill(7);
+  EXPECT_FALSE(model.SelectSkill());
+  In<SkillLevelUp>().Do();
+  Settle();
+  EXPECT_THAT(server_.Requests(), SizeIs(1));
 }
 
 TEST_F(ReinforceMenu, AClassLevelUsesUpItsMaterials) {

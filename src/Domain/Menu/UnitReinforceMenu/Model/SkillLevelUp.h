@@ -51,10 +51,13 @@ class SkillLevelUp {
   [[nodiscard]] int SelectSkillIndex() const { return selected_; }
   void SetSelectSkill(int index) { selected_ = index; }
 
-  /// The cost of the chosen skill's next level; none at the highest.
+  /// The cost of the chosen skill's next level; none at the highest, nor for a slot the unit lacks.
   [[nodiscard]] std::optional<UnitSkill> SelectSkill() const {
-    if (!unit_) return std::nullopt;
-    const auto level = static_cast<std::size_t>(unit_->Skills().SkillList().at(static_cast<std::size_t>(selected_)).Level);
+    if (!unit_ || selected_ < 0) return std::nullopt;
+    const auto skills = unit_->Skills().SkillList();
+    const auto index = static_cast<std::size_t>(selected_);
+    if (index >= skills.size() || skills[index].Level < 0) return std::nullopt;
+    const auto level = static_cast<std::size_t>(skills[index].Level);
     return level < costs_.size() ? std::optional(costs_[level]) : std::nullopt;
   }
 
