@@ -1,5 +1,7 @@
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 
+#include <optional>
+
 #include "Core/Log.h"
 
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter {
@@ -222,13 +224,16 @@ void ClassLevelUp::SetUnit(const UnitPtr& unit) {
 void ClassLevelUp::UpdateView() {
   if (!unit_) return;
   const int rarity = unit_->RarityStatus().Rarity();
-  // A class level that the table lacks shows no features and no next step.
+  // A class level that the table lacks shows no features, rather than those of the unit shown before.
+  std::optional<Domain::Unit::Model::ClassFeatures> features;
   if (const auto current = model_.GetUnitClass(unit_->Profile().ClassID, unit_->ClassStatus().Level())) {
-    if (const auto status = service_.RequestGetUnitClassStatus(unit_->Profile().UnitID, current->Level, rarity)) {
-      const auto& features = status->ClassFeatures();
-      view_.SetClassStatus(features.Detail, features.Level, features.SearchRange, features.Speed);
-    }
+    if (const auto status = service_.RequestGetUnitClassStatus(unit_->Profile().UnitID, current->Level, rarity))
+      features = status->ClassFeatures();
   }
+  if (features)
+    view_.SetClassStatus(features->Detail, features->Level, features->SearchRange, features->Speed);
+  else
+    view_.SetClassStatus("", unit_->ClassStatus().Level(), 0, {});
   if (const auto next = model_.NextUnitClass()) {
     std::vector<Domain::Item::Model::ItemPtr> items;
     std::vector<int> amounts;

@@ -248,6 +248,7 @@ void SkillLevelUp::SetUnit(const UnitPtr& unit) {
 }
 
 void SkillLevelUp::SetSkill(int index) {
+  if (!unit_) return;
   const auto skills = unit_->Skills().SkillList();
   const auto* skill = SkillAt(unit_, skills, index);
   shownSkill_ = skill ? std::optional(*skill) : std::nullopt;
@@ -285,7 +286,8 @@ void SkillLevelUp::ChangeView(int index) {
       !isMax && level >= 0 && static_cast<std::size_t>(level) < costs.size() ? &costs[static_cast<std::size_t>(level)] : nullptr;
   levelUpButton_->SetActiveButton(cost && std::ranges::all_of(cost->Items, [](const auto& item) { return item.HasEnough(); }));
   levelMaxTextRoot_->SetActive(isMax);
-  itemRoot_->SetActive(!isMax);
+  // Without its cost row the slots would keep the materials of the skill shown before.
+  itemRoot_->SetActive(cost != nullptr);
   if (!cost) return;
   for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
     if (slot >= cost->Items.size()) {
