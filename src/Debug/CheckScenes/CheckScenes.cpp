@@ -72,7 +72,7 @@ void RewardAdTest::OnDestroy() {
 }
 
 void RewardAdTest::Report(const std::string& line, bool isFailure) {
-  isFailure ? Log::Warning("RewardAdTest: {}", line) : Log::Info("RewardAdTest: {}", line);
+  isFailure ? Log::Error("RewardAdTest: {}", line) : Log::Info("RewardAdTest: {}", line);
   Write(line);
 }
 
