@@ -8,31 +8,31 @@ namespace Vorlan::Presentation::Tutorial::Steps {
 
 using Domain::Tutorial::System::Model::TutorialObjects;
 using Domain::Tutorial::System::Model::TutorialType;
-using Ending = StepSpec::Ending;
+using Ending = StepPlan::Ending;
 
-LessonStep::LessonStep(StepSpec spec) : spec_(std::move(spec)) {
-  if (spec_.objects) SetTutorialObjects(*spec_.objects);
-  if (spec_.message) SetTutorialMessage(*spec_.message);
-  if (spec_.pages) SetTutorialPictureMessage(*spec_.pages);
+LessonStep::LessonStep(StepPlan plan) : plan_(std::move(plan)) {
+  if (plan_.objects) SetTutorialObjects(*plan_.objects);
+  if (plan_.message) SetTutorialMessage(*plan_.message);
+  if (plan_.pages) SetTutorialPictureMessage(*plan_.pages);
 }
 
 std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
-  if (!spec_.pointsAtResultButton) return AbstractTutorial::TutorialObjects();
+  if (!plan_.pointsAtResultButton) return AbstractTutorial::TutorialObjects();
   const bool hasHome = Engine::Stage::Current().Find("ToHomeButton") != nullptr;
   return Domain::Tutorial::System::Model::TutorialObjects{hasHome ? "ToHomeButton" : "ResultRewards/NextButton"};
 }
 
 bool LessonStep::IsEnded() {
-  switch (spec_.ending) {
+  switch (plan_.ending) {
     case Ending::Tap:
       return isEnd_;
     case Ending::Watch:
-      return spec_.end->Poll();
+      return plan_.end->Poll();
     case Ending::SelfClosing:
     case Ending::SelfClosingHidden:
-      if (!spec_.end->Poll()) return false;
+      if (!plan_.end->Poll()) return false;
       Close();
-      if (spec_.ending == Ending::SelfClosingHidden) HideBg();
+      if (plan_.ending == Ending::SelfClosingHidden) HideBg();
       return true;
   }
   return false;
@@ -40,7 +40,7 @@ bool LessonStep::IsEnded() {
 
 void LessonStep::Close() {
   AbstractTutorial::Close();
-  if (spec_.ending == Ending::Tap) isEnd_ = true;
+  if (plan_.ending == Ending::Tap) isEnd_ = true;
 }
 
 namespace {
@@ -168,38 +168,38 @@ VORLAN_STEP(VorlanStrondSelectTutorial03)
 #undef VORLAN_STEP
 
 template <class Step>
-TutorialPtr Make(StepSpec spec) {
-  if (!spec.start) spec.start = Now();
-  return std::make_shared<Step>(std::move(spec));
+TutorialPtr Make(StepPlan plan) {
+  if (!plan.start) plan.start = Now();
+  return std::make_shared<Step>(std::move(plan));
 }
 
-StepSpec Highlight(std::string target, Wait start) {
+StepPlan Highlight(std::string target, Wait start) {
   return {.objects = TutorialObjects{std::move(target)}, .start = std::move(start)};
 }
 /// Points at `target` once it is there, and ends on the tap.
-StepSpec Tap(std::string target) { return Highlight(target, Found(target)); }
-StepSpec Message(std::string title, std::string text, Wait start = {}) {
+StepPlan Tap(std::string target) { return Highlight(target, Found(target)); }
+StepPlan Message(std::string title, std::string text, Wait start = {}) {
   return {.message = {{std::move(title), std::move(text)}},
           .start = std::move(start),
           .ending = Ending::Watch,
           .end = SeenThenGone("ModalClose")};
 }
 /// Picture pages; the step ends once the lesson has been closed, or its close button, which comes with the last page.
-StepSpec Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
+StepPlan Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
   return {.pages = std::move(pages), .start = std::move(start), .ending = Ending::Watch, .end = SeenThenGone(std::move(gone))};
 }
-StepSpec Watch(Wait start, Wait end) { return {.start = std::move(start), .ending = Ending::Watch, .end = std::move(end)}; }
-StepSpec SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBackground = false) {
+StepPlan Watch(Wait start, Wait end) { return {.start = std::move(start), .ending = Ending::Watch, .end = std::move(end)}; }
+StepPlan SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBackground = false) {
   return {.objects = std::move(objects),
           .start = std::move(start),
           .ending = hidesBackground ? Ending::SelfClosingHidden : Ending::SelfClosing,
           .end = std::move(end)};
 }
 /// Points at the result screen's way on once `start` holds; the player may use the screen meanwhile.
-StepSpec ResultButton(Wait start) { return {.pointsAtResultButton = true, .start = std::move(start), .canInput = true}; }
-StepSpec Typed(TutorialType type, StepSpec spec) {
-  spec.type = type;
-  return spec;
+StepPlan ResultButton(Wait start) { return {.pointsAtResultButton = true, .start = std::move(start), .canInput = true}; }
+StepPlan Typed(TutorialType type, StepPlan plan) {
+  plan.type = type;
+  return plan;
 }
 
 Wait NotPaused() { return Gone("PauseView/View"); }
@@ -209,7 +209,7 @@ Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_M
 
 /// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
 void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost,
-                     TutorialPtr (*tapHero)(StepSpec), TutorialPtr (*tapButton)(StepSpec), TutorialPtr (*aim)(StepSpec)) {
+                     TutorialPtr (*tapHero)(StepPlan), TutorialPtr (*tapButton)(StepPlan), TutorialPtr (*aim)(StepPlan)) {
   const std::string unit = UnitOnField(hero);
   const std::string tapTarget = unit + "/TutorialTargetRect1";
   steps.push_back(tapHero(
@@ -223,10 +223,10 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
 
 /// The way from the home screen into main quest `quest` of the first chapter.
 struct QuestWay {
-  TutorialPtr (*menu)(StepSpec);
-  TutorialPtr (*genre)(StepSpec);
-  TutorialPtr (*chapter)(StepSpec);
-  TutorialPtr (*quest)(StepSpec);
+  TutorialPtr (*menu)(StepPlan);
+  TutorialPtr (*genre)(StepPlan);
+  TutorialPtr (*chapter)(StepPlan);
+  TutorialPtr (*quest)(StepPlan);
 };
 
 }  // namespace
@@ -372,12 +372,12 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                             Gone("Canvas/UnitMenu"), true)),
             Make<FirstBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))),
             Make<FirstBattleTutorial17>([&] {
-              auto spec = Pictures(resultPicture("バトルミッション",
+              auto plan = Pictures(resultPicture("バトルミッション",
                                                  "全ミッション達成で「オートバトル」が開放。\n特別報酬を獲得することもできる。",
                                                  "tutorial_modal_9"),
                                    Found("ResultRewards/NextButton"), "ModalPictureTutorial");
-              spec.canInput = true;
-              return spec;
+              plan.canInput = true;
+              return plan;
             }()),
             Make<FirstBattleTutorial18>(
                 ResultButton(Sequence({SeenThenGoneOnePollLater("ModalUnitAcquireCloseUp"), Completed(1)}))),
@@ -443,15 +443,15 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             },
             Scene::Home));
 
-  const auto teamEdit = [](std::vector<TutorialPtr>& steps, TutorialPtr (*start)(StepSpec), TutorialPtr (*autoEdit)(StepSpec),
-                           TutorialPtr (*recommend)(StepSpec), TutorialPtr (*end)(StepSpec)) {
+  const auto teamEdit = [](std::vector<TutorialPtr>& steps, TutorialPtr (*start)(StepPlan), TutorialPtr (*autoEdit)(StepPlan),
+                           TutorialPtr (*recommend)(StepPlan), TutorialPtr (*end)(StepPlan)) {
     steps.push_back(start(Tap("EditStartButton")));
     steps.push_back(autoEdit(Tap("AutoEditButton")));
     steps.push_back(recommend(Highlight("RecommendButton", Animation("ModalAutoEdit"))));
     steps.push_back(end(Tap("EditEndButton")));
   };
   const auto placing = [&](std::vector<TutorialPtr>& steps, const std::string& hero, const std::string& position,
-                           TutorialPtr (*icon)(StepSpec), TutorialPtr (*place)(StepSpec)) {
+                           TutorialPtr (*icon)(StepPlan), TutorialPtr (*place)(StepPlan)) {
     steps.push_back(icon(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered())));
     steps.push_back(place(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero)))));
   };

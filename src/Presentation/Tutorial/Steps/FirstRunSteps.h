@@ -20,7 +20,7 @@ namespace Vorlan::Presentation::Tutorial::Steps {
 
 /// What a step of the lessons shows, when it starts and when it is done. The steps differ in nothing else, so each is one row of
 /// a table over this one class, under its own name.
-struct StepSpec {
+struct StepPlan {
   /// How a step ends once it has started.
   enum class Ending {
     Tap,                ///< The player taps the highlighted control.
@@ -45,17 +45,17 @@ struct StepSpec {
 /// One step of a guided lesson, made from its row.
 class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
  public:
-  explicit LessonStep(StepSpec spec);
+  explicit LessonStep(StepPlan plan);
 
-  [[nodiscard]] Domain::Tutorial::System::Model::TutorialType TutorialType() const override { return spec_.type; }
-  [[nodiscard]] bool CanInput() const override { return spec_.canInput; }
+  [[nodiscard]] Domain::Tutorial::System::Model::TutorialType TutorialType() const override { return plan_.type; }
+  [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
   [[nodiscard]] std::optional<Domain::Tutorial::System::Model::TutorialObjects> TutorialObjects() const override;
-  bool IsStartOK() override { return spec_.start->Poll(); }
+  bool IsStartOK() override { return plan_.start->Poll(); }
   bool IsEnded() override;
   void Close() override;
 
  private:
-  StepSpec spec_;
+  StepPlan plan_;
   bool isEnd_ = false;
 };
 
