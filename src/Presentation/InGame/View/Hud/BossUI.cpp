@@ -105,15 +105,12 @@ void BossUnitEffectIcons::Clear() {
 }
 
 void BossUnitEffectIcons::AddIcon(BossUnitEffectIcon& icon) {
-  icons_.emplace_back(icon);
-  std::ranges::stable_sort(icons_, std::greater<>{}, [](const auto& each) { return each && each->IsPositive(); });
+  InsertIcon(icons_, icon);
   AlignmentIcons();
 }
 
 void BossUnitEffectIcons::RemoveIcon(std::vector<Engine::Handle<BossUnitEffectIcon>>::iterator at) {
-  const Engine::Handle<BossUnitEffectIcon> icon = *at;
-  icons_.erase(at);
-  if (icon) icon->Object().Destroy();
+  EraseIcon(icons_, at);
   AlignmentIcons();
 }
 

@@ -88,15 +88,12 @@ void UnitEffectIcons::RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder
 }
 
 void UnitEffectIcons::AddIcon(UnitEffectIcon& icon) {
-  icons_.emplace_back(icon);
-  std::ranges::stable_sort(icons_, std::greater<>{}, [](const auto& each) { return each && each->IsPositive(); });
+  InsertIcon(icons_, icon);
   AlignmentIcons();
 }
 
 void UnitEffectIcons::RemoveIcon(std::vector<Engine::Handle<UnitEffectIcon>>::iterator at) {
-  const Engine::Handle<UnitEffectIcon> icon = *at;
-  icons_.erase(at);
-  if (icon) icon->Object().Destroy();
+  EraseIcon(icons_, at);
   AlignmentIcons();
 }
 

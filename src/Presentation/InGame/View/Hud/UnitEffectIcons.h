@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +87,21 @@ class EffectIconBase : public Engine::Component {
   std::shared_ptr<Battle::IDisorder> disorder_;
   bool isPositive_ = false;
 };
+
+/// Puts an icon into a row's list: those of effects that raise come first, each side in the order the icons came.
+template <class Icon>
+void InsertIcon(std::vector<Engine::Handle<Icon>>& icons, Icon& icon) {
+  icons.emplace_back(icon);
+  std::ranges::stable_sort(icons, std::greater<>{}, [](const auto& each) { return each && each->IsPositive(); });
+}
+
+/// Takes an icon out of a row's list and destroys it.
+template <class Icon>
+void EraseIcon(std::vector<Engine::Handle<Icon>>& icons, typename std::vector<Engine::Handle<Icon>>::iterator at) {
+  const Engine::Handle<Icon> icon = *at;
+  icons.erase(at);
+  if (icon) icon->Object().Destroy();
+}
 
 /// One icon of the row over a unit: the picture of an effect or ailment that holds on it, and how many times it is stacked.
 /// Made and owned by `UnitEffectIcons`.
