@@ -55,54 +55,19 @@ class BossUnitEffectIcon final : public EffectIconBase<BossUnitEffectIcon, Engin
   void LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader);
 };
 
-/// The boss panel's row of icons, favourable ones first. When there are more than a page holds, it shows each page for a while
-/// and cross-fades to the next, on the engine's clock, so that it goes on while the battle is paused. In canvas units.
-class BossUnitEffectIcons final : public Engine::Component {
+/// The boss panel's row of icons, one for each effect and ailment on the boss. In canvas units.
+class BossUnitEffectIcons final : public EffectIconRow<BossUnitEffectIcons, BossUnitEffectIcon> {
  public:
-  static constexpr float HoldSeconds = 1.5F;
-  static constexpr float CrossFadeSeconds = 0.5F;
-
-  void Construct(Service::IEffectIconResourceLoader& resourceLoader) { resourceLoader_ = &resourceLoader; }
+  BossUnitEffectIcons() : EffectIconRow("iconTemplate", -36.4F, 18.2F) {}
 
   void Show() { Object().SetActive(true); }
   void Hide() { Object().SetActive(false); }
-  /// Counts the key's icon, adds it, or takes it away at 0.
-  void ShowCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, int count, bool isPositive);
-  /// Always a new icon, even for a key that has one.
-  void ShowNonCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, bool isPositive);
-  void RemoveNonCountableIcon(const UnitEffectIconKey& key);
-  void ShowDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
-  void RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
   /// Takes every icon away.
-  void Clear();
-
-  void RestartCrossFade();
-  /// True when nothing is to be shown or something is.
-  [[nodiscard]] bool ExistsInDisplayIcons() const;
-  [[nodiscard]] const std::vector<Engine::Handle<BossUnitEffectIcon>>& Icons() const { return icons_; }
+  void Clear() { ClearIcons(); }
 
  private:
-  BossUnitEffectIcon* MakeIcon();
-  void AddIcon(BossUnitEffectIcon& icon);
-  void RemoveIcon(std::vector<Engine::Handle<BossUnitEffectIcon>>::iterator at);
-  void AlignmentIcons();
-  [[nodiscard]] int Slot(int index) const;
-  Routine CrossFadeIconsAlternatelyAsync();
-
-  void OnEnable() override { RestartCrossFade(); }
-  void OnDisable() override {
-    crossFadeIterator_.Dispose();
-    crossFadeStartIndex_ = 0;
-  }
-
-  Engine::TemplateRef iconTemplate_{this, "iconTemplate"};
-  Engine::Field<float> diffIconPosX_{this, "diffIconPosX", 18.2F};
-  Engine::Field<float> firstIconPosX_{this, "firstIconPosX", -36.4F};
-  Engine::Field<int> displayNum_{this, "displayNum", 4};
-  Service::IEffectIconResourceLoader* resourceLoader_ = nullptr;
-  std::vector<Engine::Handle<BossUnitEffectIcon>> icons_;
-  int crossFadeStartIndex_ = 0;
-  Subscription crossFadeIterator_;
+  friend EffectIconRow;
+  BossUnitEffectIcon& MakeIcon() { return iconTemplate_->Instantiate<BossUnitEffectIcon>(Object()); }
 };
 
 /// The boss panel: the first boss that enters the field gets the bar and the row of its effects, until it leaves. A boss that

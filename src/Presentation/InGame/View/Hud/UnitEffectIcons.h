@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Core/FrameLoop.h"
 #include "Core/Routine.h"
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
@@ -88,20 +90,185 @@ class EffectIconBase : public Engine::Component {
   bool isPositive_ = false;
 };
 
-/// Puts an icon into a row's list: those of effects that raise come first, each side in the order the icons came.
-template <class Icon>
-void InsertIcon(std::vector<Engine::Handle<Icon>>& icons, Icon& icon) {
-  icons.emplace_back(icon);
-  std::ranges::stable_sort(icons, std::greater<>{}, [](const auto& each) { return each && each->IsPositive(); });
-}
+/// A row of effect icons, favourable ones first, each side in the order the icons came. When there are more than a page holds,
+/// it shows each page for `HoldSeconds` and cross-fades to the next in `CrossFadeSeconds`, on the engine's clock, so that it
+/// goes on while the battle is paused. `Row` makes its icons (`MakeIcon`) in its own way; the positions are in its units.
+template <class Row, class Icon>
+class EffectIconRow : public Engine::Component {
+ public:
+  using IconList = std::vector<Engine::Handle<Icon>>;
+  static constexpr float HoldSeconds = 1.5f;
+  static constexpr float CrossFadeSeconds = 0.5f;
 
-/// Takes an icon out of a row's list and destroys it.
-template <class Icon>
-void EraseIcon(std::vector<Engine::Handle<Icon>>& icons, typename std::vector<Engine::Handle<Icon>>::iterator at) {
-  const Engine::Handle<Icon> icon = *at;
-  icons.erase(at);
-  if (icon) icon->Object().Destroy();
-}
+  void Construct(Service::IEffectIconResourceLoader& resourceLoader) { resourceLoader_ = &resourceLoader; }
+
+  /// Counts the key's icon, adds it, or takes it away at 0.
+  void ShowCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, int count, bool isPositive) {
+    const auto found = std::ranges::find_if(icons_, [&key](const auto& icon) { return icon && icon->IsSame(key); });
+    if (found != icons_.end()) {
+      if (count != 0) return (*found)->UpdateCount(count);
+      return RemoveIcon(found);
+    }
+    if (count == 0) return;
+    if (Icon* icon = NewIcon()) {
+      icon->Show(key, count, effectVfxNames.IconPath, *resourceLoader_, isPositive);
+      AddIcon(*icon);
+    }
+  }
+  /// Always a new icon, even for a key that has one.
+  void ShowNonCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, bool isPositive) {
+    if (Icon* icon = NewIcon()) {
+      icon->Show(key, effectVfxNames.IconPath, *resourceLoader_, isPositive);
+      AddIcon(*icon);
+    }
+  }
+  void RemoveNonCountableIcon(const UnitEffectIconKey& key) {
+    const auto found = std::ranges::find_if(icons_, [&key](const auto& icon) { return icon && icon->IsSame(key); });
+    if (found != icons_.end()) RemoveIcon(found);
+  }
+  void ShowDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder) {
+    if (!disorder) return;
+    if (Icon* icon = NewIcon()) {
+      icon->Show(disorder, *resourceLoader_);
+      AddIcon(*icon);
+    }
+  }
+  void RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder) {
+    if (!disorder) return;
+    const auto found = std::ranges::find_if(icons_, [&disorder](const auto& icon) { return icon && icon->IsSame(*disorder); });
+    if (found != icons_.end()) RemoveIcon(found);
+  }
+
+  void RestartCrossFade() {
+    CancelCrossFade();
+    crossFadeIterator_ = Core::Start(WhileActive(), CrossFadeIconsAlternatelyAsync());
+  }
+  void CancelCrossFade() {
+    crossFadeIterator_.Dispose();
+    crossFadeStartIndex_ = 0;
+  }
+  /// True when nothing is to be shown or something is.
+  [[nodiscard]] bool ExistsInDisplayIcons() const {
+    return icons_.empty() || std::ranges::any_of(icons_, [](const auto& icon) { return icon && icon->Object().ActiveSelf(); });
+  }
+
+  [[nodiscard]] const IconList& Icons() const { return icons_; }
+
+ protected:
+  EffectIconRow(std::string_view templateName, float firstIconPosX, float diffIconPosX)
+      : iconTemplate_(this, templateName),
+        firstIconPosX_(this, "firstIconPosX", firstIconPosX),
+        diffIconPosX_(this, "diffIconPosX", diffIconPosX) {}
+
+  /// Takes every icon away.
+  void ClearIcons() {
+    for (const auto& icon : icons_) {
+      if (icon) icon->Object().Destroy();
+    }
+    icons_.clear();
+    crossFadeStartIndex_ = 0;
+    ++change_;
+  }
+  /// Makes the page in view be set again, as after a change of the row.
+  void MarkChanged() { ++change_; }
+
+  Engine::TemplateRef iconTemplate_;
+
+ private:
+  /// A page of no icons would never end; such a row shows one at a time.
+  [[nodiscard]] int PageSize() const { return std::max(*displayNum_, 1); }
+
+  Icon* NewIcon() {
+    if (!resourceLoader_) return nullptr;
+    return &static_cast<Row&>(*this).MakeIcon();
+  }
+  void AddIcon(Icon& icon) {
+    icon.SetActive(true);
+    icons_.emplace_back(icon);
+    std::ranges::stable_sort(icons_, std::greater<>{}, [](const auto& each) { return each && each->IsPositive(); });
+    AlignmentIcons();
+  }
+  void RemoveIcon(typename IconList::iterator at) {
+    const Engine::Handle<Icon> icon = *at;
+    icons_.erase(at);
+    if (icon) icon->Object().Destroy();
+    AlignmentIcons();
+  }
+  void AlignmentIcons() {
+    ++change_;
+    const int page = PageSize();
+    for (int index = 0; index < static_cast<int>(icons_.size()); ++index) {
+      if (const auto& icon = icons_[static_cast<std::size_t>(index)]) {
+        const float slot = static_cast<float>((index + crossFadeStartIndex_) % page);
+        icon->Object().SetLocalPosition({*firstIconPosX_ + *diffIconPosX_ * slot, 0, 0});
+      }
+    }
+  }
+
+  Routine CrossFadeIconsAlternatelyAsync() {
+    const auto inPage = [this](int index, int start) { return index >= start && index < start + PageSize(); };
+    const auto each = [this](const auto& visit) {
+      // Icons may come and go between frames: the list is read afresh each time.
+      for (int index = 0; index < static_cast<int>(icons_.size()); ++index) {
+        if (const auto& icon = icons_[static_cast<std::size_t>(index)]) visit(*icon, index);
+      }
+    };
+    const auto deltaTime = [] { return Core::FrameLoop::Current().DeltaTime(); };
+    for (;;) {
+      const int start = crossFadeStartIndex_;
+      bool lost = false;
+      // A page at rest changes only when the row does.
+      std::optional<std::uint64_t> shownChange;
+      for (float elapsed = 0; !lost;) {
+        if (shownChange != change_) {
+          shownChange = change_;
+          each([&](Icon& icon, int index) {
+            const bool shown = inPage(index, start);
+            icon.SetAlpha(shown ? 1 : 0);
+            icon.SetActive(shown);
+          });
+        }
+        co_await Core::NextFrame();
+        lost = !ExistsInDisplayIcons();
+        elapsed += deltaTime();
+        if (elapsed >= HoldSeconds) break;
+      }
+      // A page that removals left past the end of the list starts the paging again from the first.
+      if (lost) {
+        crossFadeStartIndex_ = 0;
+        continue;
+      }
+      const int next = start + PageSize() < static_cast<int>(icons_.size()) ? start + PageSize() : 0;
+      if (next == start) continue;
+      for (float fade = 0; fade < CrossFadeSeconds; fade += deltaTime()) {
+        const float rate = std::clamp(fade / CrossFadeSeconds, 0.0f, 1.0f);
+        each([&](Icon& icon, int index) {
+          const bool leaving = inPage(index, start);
+          const bool coming = !leaving && inPage(index, next);
+          icon.SetAlpha(leaving ? 1 - rate : coming ? rate : 1);
+          icon.SetActive(leaving || coming);
+        });
+        co_await Core::NextFrame();
+      }
+      co_await Core::NextFrame();
+      crossFadeStartIndex_ = ExistsInDisplayIcons() ? next : 0;
+    }
+  }
+
+  void OnEnable() override { RestartCrossFade(); }
+  void OnDisable() override { CancelCrossFade(); }
+
+  Engine::Field<float> firstIconPosX_;
+  Engine::Field<float> diffIconPosX_;
+  Engine::Field<int> displayNum_{this, "displayNum", 4};
+
+  Service::IEffectIconResourceLoader* resourceLoader_ = nullptr;
+  IconList icons_;
+  int crossFadeStartIndex_ = 0;
+  Subscription crossFadeIterator_;
+  /// Counts the changes of the row, so that a page at rest is not set again in every frame.
+  std::uint64_t change_ = 0;
+};
 
 /// One icon of the row over a unit: the picture of an effect or ailment that holds on it, and how many times it is stacked.
 /// Made and owned by `UnitEffectIcons`.
@@ -122,58 +289,22 @@ class UnitEffectIcon final : public EffectIconBase<UnitEffectIcon, Engine::Sprit
   void LoadIcon(const std::string& iconPath, Service::IEffectIconResourceLoader& loader) { LoadSprite(iconPath, loader); }
 };
 
-/// The row of icons over a unit, one for each effect and ailment that holds on it, favourable ones first. When there are more
-/// than a page holds, it shows each page for a while and cross-fades to the next, on the engine's clock, so that it goes on
-/// while the battle is paused. In world units; part of every unit view, which `UnitSkillEffectObserver` drives.
-class UnitEffectIcons final : public Engine::Component {
+/// The row of icons over a unit, one for each effect and ailment that holds on it. In world units; part of every unit view,
+/// which `UnitSkillEffectObserver` drives.
+class UnitEffectIcons final : public EffectIconRow<UnitEffectIcons, UnitEffectIcon> {
  public:
-  static constexpr float HoldSeconds = 1.5f;
-  static constexpr float CrossFadeSeconds = 0.5f;
+  UnitEffectIcons() : EffectIconRow("unitEffectIcon", -0.5f, 0.335f) {}
 
-  void Construct(Service::IEffectIconResourceLoader& resourceLoader);
-
-  /// Counts the key's icon, adds it, or takes it away at 0.
-  void ShowCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, int count, bool isPositive);
-  /// Always a new icon, even for a key that has one.
-  void ShowNonCountableIcon(const UnitEffectIconKey& key, const Battle::EffectVfxNames& effectVfxNames, bool isPositive);
-  void RemoveNonCountableIcon(const UnitEffectIconKey& key);
-  void ShowDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
-  void RemoveDisorderIcon(const std::shared_ptr<Battle::IDisorder>& disorder);
   /// Shows the icons of the page in view again; those of other pages are left as they are.
   void SetAllRenderersActive();
   /// New icons start hidden until `SetAllRenderersActive`; those that exist are left as they are.
-  void SetAllRenderersInActive();
-
-  void RestartCrossFade();
-  void CancelCrossFade();
-  /// True when nothing is to be shown or something is.
-  [[nodiscard]] bool ExistsInDisplayIcons() const;
-
-  [[nodiscard]] const std::vector<Engine::Handle<UnitEffectIcon>>& Icons() const { return icons_; }
+  void SetAllRenderersInActive() { isRenderer_ = false; }
 
  private:
+  friend EffectIconRow;
   UnitEffectIcon& MakeIcon();
-  void AddIcon(UnitEffectIcon& icon);
-  void RemoveIcon(std::vector<Engine::Handle<UnitEffectIcon>>::iterator at);
-  void AlignmentIcons();
-  Routine CrossFadeIconsAlternatelyAsync();
-  [[nodiscard]] int PageSize() const { return std::max(*displayNum_, 1); }
 
-  void OnEnable() override { RestartCrossFade(); }
-  void OnDisable() override { CancelCrossFade(); }
-
-  Engine::TemplateRef unitEffectIcon_{this, "unitEffectIcon"};
-  Engine::Field<float> diffIconPosX_{this, "diffIconPosX", 0.335f};
-  Engine::Field<float> firstIconPosX_{this, "firstIconPosX", -0.5f};
-  Engine::Field<int> displayNum_{this, "displayNum", 4};
-
-  Service::IEffectIconResourceLoader* resourceLoader_ = nullptr;
-  std::vector<Engine::Handle<UnitEffectIcon>> icons_;
   bool isRenderer_ = true;
-  int crossFadeStartIndex_ = 0;
-  Subscription crossFadeIterator_;
-  /// Counts the changes of the row, so that a page at rest is not set again in every frame.
-  std::uint64_t change_ = 0;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View
