@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Core/Log.h"
+#include "Domain/Common/Model/MessageParameters.h"
 #include "Domain/Common/Model/ModalAcquireRewardParameters.h"
 #include "Domain/Modal/Model/WebViewParameters.h"
 
@@ -109,8 +110,21 @@ void SeasonPassTopButtons::RankUp(const Engine::Handle<App::Modal::AbstractModal
     top_.ShowRank(service_.GetSeasonPassRank());
     allReceive_.Show(service_.CanReceive());
   };
+  // The ranks are bought even when the track cannot be read again: the modal's prices are out of date then, and the rank shown
+  // must be the one paid for, at its start.
+  const auto bought = [this, view, targetRank] {
+    if (auto* open = view()) open->Close();
+    auto rank = service_.GetSeasonPassRank();
+    if (rank.Rank < targetRank) {
+      rank.Rank = targetRank;
+      rank.RankValue = 0;
+    }
+    top_.ShowRank(rank);
+    modals_.Open(std::make_shared<Domain::Common::Model::CloseMessageSmallParameters>(
+        "ランクアップ", fmt::format("ランク{}まで解放しました。\n報酬の一覧は、開き直すと更新されます。", targetRank), "閉じる"));
+  };
   service_.UnlockSeasonPassRank(
-      lifetime_, targetRank, [this, reloaded, failed] { service_.GetSeasonPassList(lifetime_, reloaded, failed); }, failed);
+      lifetime_, targetRank, [this, reloaded, bought] { service_.GetSeasonPassList(lifetime_, reloaded, bought); }, failed);
 }
 
 void SeasonPassTopButtons::OpenDetail() {

@@ -5,6 +5,7 @@
 #include "Core/Format.h"
 #include "Core/Log.h"
 #include "Engine/Animation/Tweens.h"
+#include "Presentation/Common/View/LongPress.h"
 
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::View {
 
@@ -46,6 +47,12 @@ void FadeOut(Lifetime& lifetime, Engine::CanvasGroup& group, std::function<void(
 
 void SeasonPassItemIcon::Awake() {
   button_->OnClick().Subscribe(lifetime_, [this] { Tapped(); });
+  // Held, any reward shows its detail, whether it can be received or not.
+  Common::View::OpenOnLongPress(*button_, [this] {
+    const auto& item = model_ ? model_->Reward.Item : nullptr;
+    if (item) item->Open();
+    return item != nullptr;
+  });
 }
 
 void SeasonPassItemIcon::SetData(const std::optional<Model::SeasonPassItemIcon>& model) {
