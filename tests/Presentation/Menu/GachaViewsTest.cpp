@@ -52,6 +52,43 @@ TEST_F(GachaViews, ARollButtonNamesItsPriceAndDrawsAndOpensOnlyWhenItCanBePaid) 
   }
 }
 
+/// A roll that may be made once says so, of all time or of the day; a larger limit shows what is left of it.
+TEST_F(GachaViews, ALimitedRollNamesItsLimit) {
+  struct Case {
+    int rollLimit, dailyLimit, remaining;
+    const char* once;
+    const char* remainingPrefix;
+  };
+  const Case cases[] = {
+      {1, 0, 1, "1回限定", nullptr}, {0, 1, 0, "1日1回限定", nullptr}, {0, 3, 2, nullptr, "1日残り"},
+      {5, 0, 4, nullptr, "残り"},    {0, 0, 0, nullptr, nullptr},
+  };
+  Show(R"(<Include src="Prefabs/Menu/Gacha/GachaButton" name="Roll"/>)");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rollLimit << " in all, " << c.dailyLimit << " a day");
+    const Model::GachaCost cost{.CostType = CostType::Diamond,
+                                .Amount = 150,
+                                .OutPerRoll = 1,
+                                .RollCountLimit = c.rollLimit,
+                                .DailyRollCountLimit = c.dailyLimit,
+                                .RemainingRollCount = c.remaining};
+    Find<GachaButton>("Roll").SetUp(cost, {CostType::Diamond, 0, 1000}, false);
+    const auto below = [](std::string_view name) -> Engine::SceneObject& {
+      return *Find("Roll").FindIf([name](Engine::SceneObject& object) { return object.Name() == name; },
+                                  Engine::Inactive::Include);
+    };
+    auto& once = below("OnceTime");
+    auto& remaining = below("Remaining");
+    EXPECT_EQ(once.ActiveSelf(), c.once != nullptr);
+    EXPECT_EQ(remaining.ActiveSelf(), c.remainingPrefix != nullptr);
+    if (c.once) EXPECT_EQ(once.Children().front()->Require<Engine::Label>().Text(), c.once);
+    if (c.remainingPrefix) {
+      EXPECT_EQ(remaining.Children().front()->Require<Engine::Label>().Text(), c.remainingPrefix);
+      EXPECT_EQ(TextOf("RemainingCount"), std::to_string(c.remaining));
+    }
+  }
+}
+
 /// The split of a diamond roll into paid and free diamonds, before and after, as the confirmation shows it.
 TEST_F(GachaViews, ADiamondRollTakesFreeDiamondsFirstAndShowsAShortfall) {
   struct Case {

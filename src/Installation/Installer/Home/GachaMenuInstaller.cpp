@@ -45,21 +45,22 @@ Table SummonLooks() {
 /// The gacha menu: the top page of the lineups, the confirmations of a roll, the summon and its results.
 class GachaMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    BindView<View::GachaTop>(container);
-    BindView<View::GachaBanners>(container);
-    BindView<View::GachaButtons>(container);
-    BindView<View::ShopButton>(container);
-    BindView<View::GachaInfoButton>(container);
-    BindView<View::WishList>(container);
+    BindView<View::GachaTop, View::IGachaTopRenderer>(container);
+    BindView<View::GachaBanners, View::IGachaBannersRenderer, View::IGachaBannersObservable>(container);
+    BindView<View::GachaButtons, View::IGachaButtonsRenderer, View::IGachaButtonsObservable>(container);
+    BindView<View::ShopButton, View::IShopButtonRenderer, View::IShopButtonObservable>(container);
+    BindView<View::GachaInfoButton, View::IGachaInfoButtonObservable>(container);
+    BindView<View::WishList, View::IWishListRenderer, View::IWishListObservable>(container);
+    container.Bind<Presenter::WishList, IWishListRenderable>();
     BindView<View::GachaTopBg, View::IGachaTopBgRenderer>(container);
     BindView<View::GachaTopPickupBg, View::IGachaTopPickupBgRenderer, View::IGachaTopPickupBgObservable>(container);
     BindView<View::PickUpInfo, View::IPickUpInfoRenderer, View::IPickUpInfoObservable>(container);
-    BindView<Presentation::Unit::View::SeriesImage>(container);
+    BindView<Presentation::Unit::View::SeriesImage, Presentation::Unit::View::ISeriesImageRenderer>(container);
     container.Bind<Presenter::GachaTopBg, IGachaTopBgRenderable>();
-    BindView<View::GachaEmissaryCreator>(container);
-    BindView<View::GachaResult>(container);
+    BindView<View::GachaEmissaryCreator, View::IGachaEmissaryRenderer, View::IGachaEmissaryObservable>(container);
+    BindView<View::GachaResult, View::IGachaResultRenderer>(container);
+    BindView<View::GachaResultButtons, View::IGachaResultButtonsObservable>(container);
     container.BindValue(SummonLooks());
-    container.Bind<Presenter::GachaTop::Views>();
     container.Bind<Model::Gacha>();
     container.Bind<Presenter::GachaTop, IGachaTopRendarable>();
     container.Bind<Presenter::GachaEmissary, IGachaEmissaryRenderable>();

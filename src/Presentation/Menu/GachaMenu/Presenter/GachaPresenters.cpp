@@ -10,55 +10,70 @@ namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
 
 namespace Model = Domain::Menu::GachaMenu::Model;
 
-GachaTop::GachaTop(const Views& views, UseCase::IGachaService& service, Model::IGacha& gacha,
-                   UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
-                   App::BackKey::IBackKeyManager& backKeys, Domain::User::Model::IUserGachas& seen,
-                   const Domain::UsefulPass::UseCase::IUsefulPassService& passes)
-    : views_(views),
-      service_(service),
+GachaTop::GachaTop(UseCase::IGachaService& service, Model::IGacha& gacha, UseCase::IGachaTopBgRenderable& background,
+                   View::IGachaTopRenderer& top, View::IGachaResultRenderer& result, View::IGachaButtonsRenderer& buttons,
+                   View::IWishListRenderer& wish, View::IPickUpInfoRenderer& pickUpInfo, View::IGachaBannersRenderer& banners,
+                   View::IShopButtonRenderer& shopButton, Unit::View::ISeriesImageRenderer& seriesImage,
+                   Domain::Home::UseCase::IHeaderRender& header, App::BackKey::IBackKeyManager& backKeys,
+                   View::IGachaEmissaryObservable& summon, View::IGachaResultButtonsObservable& resultButtons,
+                   Domain::User::Model::IUserGachas& seen, const Domain::UsefulPass::UseCase::IUsefulPassService& passes)
+    : service_(service),
       gacha_(gacha),
       background_(background),
+      top_(top),
+      result_(result),
+      buttons_(buttons),
+      wish_(wish),
+      pickUpInfo_(pickUpInfo),
+      banners_(banners),
+      shopButton_(shopButton),
+      seriesImage_(seriesImage),
       header_(header),
       backKeys_(backKeys),
       seen_(seen),
       passes_(passes) {
   // While a summon and its result are up, the back key only says that it cannot be used.
-  views.summon.OnOpened().Subscribe(lifetime_, [this] {
+  summon.OnOpened().Subscribe(lifetime_, [this] {
     backKeyActions_.push_back(backKeys_.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::OtherAction,
                                                        [this](const auto&) { backKeys_.ShowToast(); }));
   });
-  views.result.Buttons().OnClose().Subscribe(lifetime_, [this] { UnRegisterBackKeys(); });
-  views.top.Show();
-  views.result.Hide();
+  resultButtons.OnClose().Subscribe(lifetime_, [this] { UnRegisterBackKeys(); });
+  top_.Show();
+  result_.Hide();
 }
 
 void GachaTop::Show() {
   gacha_.StartGachaTopUpdate();
   header_.Visible(true);
-  views_.top.Show();
-  views_.result.Hide();
+  top_.Show();
+  result_.Hide();
   auto* info = gacha_.SelectGachaInfo();
   // Without any open lineup the top stays empty.
   if (!info) {
-    views_.shopButton.SetActive(false);
-    views_.buttons.SetButtons({}, {}, false);
-    views_.banners.SetBanners(-1, {});
-    views_.wish.SetWishUnit({});
+    shopButton_.SetActive(false);
+    buttons_.SetButtons({}, {}, false);
+    pickUpInfo_.SetActive(false);
+    seriesImage_.SetActive(false);
+    banners_.SetBanners(-1, {});
+    background_.Hide();
+    wish_.SetWishUnit({});
     return UnRegisterBackKeys();
   }
-  views_.shopButton.SetActive(info->IsGachaPoint);
-  views_.buttons.SetButtons(info->GachaCosts, service_.RequestUserCosts(info->GachaCosts), passes_.IsAdSkip());
-  views_.banners.SetBanners(gacha_.SelectIndex(), gacha_.BannerInfos());
+  shopButton_.SetActive(info->IsGachaPoint);
+  buttons_.SetButtons(info->GachaCosts, service_.RequestUserCosts(info->GachaCosts), passes_.IsAdSkip());
+  pickUpInfo_.SetActive(info->IsPickUp());
+  seriesImage_.SetActive(info->IsPickUp());
+  banners_.SetBanners(gacha_.SelectIndex(), gacha_.BannerInfos());
   background_.Initialize(*info);
-  views_.wish.SetWishUnit(info->WishUnit);
+  wish_.SetWishUnit(info->WishUnit);
   UnRegisterBackKeys();
   seen_.RegisterUserGacha(info->BannerInfo.LineUpId);
   info->BannerInfo.UpdateRegisterUserGacha();
 }
 
 void GachaTop::Hide() {
-  views_.top.Show();
-  views_.result.Hide();
+  top_.Show();
+  result_.Hide();
   header_.Visible(true);
 }
 
@@ -69,7 +84,7 @@ void GachaTop::UnRegisterBackKeys() {
 
 GachaTopBg::GachaTopBg(View::IGachaTopBgRenderer& background, View::IGachaTopPickupBgRenderer& pickup,
                        View::IGachaTopPickupBgObservable& pickupShow, View::IPickUpInfoRenderer& info,
-                       Unit::View::SeriesImage& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
+                       Unit::View::ISeriesImageRenderer& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
                        const Domain::User::Model::IReadUserPreferences& preferences)
     : background_(background),
       pickup_(pickup),
@@ -82,11 +97,9 @@ GachaTopBg::GachaTopBg(View::IGachaTopBgRenderer& background, View::IGachaTopPic
 }
 
 void GachaTopBg::Initialize(const Model::GachaInfo& gachaInfo) {
+  // The panel and the logo are shown or hidden by the top page; the rest of them follows the hero on show.
   background_.ShowLineup(gachaInfo);
-  const bool isPickUp = gachaInfo.IsPickUp();
-  info_.SetActive(isPickUp);
-  seriesImage_.SetActive(isPickUp);
-  if (!isPickUp) {
+  if (!gachaInfo.IsPickUp()) {
     info_.SetPickupCount(0);
     pickup_.SetEnable(false);
     background_.SetEnable(true);
@@ -135,8 +148,8 @@ std::string PickUpInfo::VideoPage(std::string_view videoId) {
   return fmt::format("{}/watch?v={}", Config::Global::VideoUrl(), Text::UrlEncode(videoId));
 }
 
-GachaBanners::GachaBanners(Model::IGacha& gacha, View::GachaBanners& banners, UseCase::IGachaTopRendarable& top) {
-  banners.OnTapped().Subscribe(lifetime_, [&gacha, &top](View::GachaBanner* banner) {
+GachaBanners::GachaBanners(Model::IGacha& gacha, View::IGachaBannersObservable& banners, UseCase::IGachaTopRendarable& top) {
+  banners.OnTapped().Subscribe(lifetime_, [&gacha, &top](View::IGachaBannerRenderer* banner) {
     const auto infos = gacha.BannerInfos();
     const auto found = std::ranges::find(infos, banner->BannerInfo().LineUpId, &Model::BannerInfo::LineUpId);
     if (found == infos.end()) return;
@@ -146,14 +159,15 @@ GachaBanners::GachaBanners(Model::IGacha& gacha, View::GachaBanners& banners, Us
   });
 }
 
-ShopButton::ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::ShopButton& button) {
+ShopButton::ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::IShopButtonObservable& button) {
   button.OnTapped().Subscribe(lifetime_, [&shop] {
     shop.Do(Domain::AppLinker::Model::ShopArgument{.ShopType = Domain::Menu::ShopMenu::Model::ShopType::Exchange});
   });
 }
 
-GachaInfoButton::GachaInfoButton(Model::IGacha& gacha, View::GachaInfoButton& button, UseCase::IModalGachaDetailRenderable& modal,
-                                 const UseCase::IGachaService& service, const Domain::User::Model::IUser& user) {
+GachaInfoButton::GachaInfoButton(Model::IGacha& gacha, View::IGachaInfoButtonObservable& button,
+                                 UseCase::IModalGachaDetailRenderable& modal, const UseCase::IGachaService& service,
+                                 const Domain::User::Model::IUser& user) {
   button.OnTapped().Subscribe(lifetime_, [&gacha, &modal, &service, &user] {
     const auto* info = gacha.SelectGachaInfo();
     if (!info) return;
@@ -162,7 +176,7 @@ GachaInfoButton::GachaInfoButton(Model::IGacha& gacha, View::GachaInfoButton& bu
   });
 }
 
-WishListButton::WishListButton(Model::IGacha& gacha, View::WishList& panel, UseCase::IWishListDisplayer& displayer) {
+WishListButton::WishListButton(Model::IGacha& gacha, View::IWishListObservable& panel, UseCase::IWishListDisplayer& displayer) {
   panel.OnTapped().Subscribe(lifetime_, [&gacha, &displayer] {
     if (const auto* info = gacha.SelectGachaInfo()) displayer.Do(info->LineUpId);
   });
@@ -214,7 +228,7 @@ void ModalNoSetWishListConfirm::Render(std::shared_ptr<Model::ModalNoSetWishList
   modal->OnClose().Subscribe(modal->GetLifetime(), keep);
 }
 
-GachaButton::GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm, Model::IGacha& gacha,
+GachaButton::GachaButton(View::IGachaButtonsObservable& buttons, UseCase::IOpenModalGachaConfirm& confirm, Model::IGacha& gacha,
                          const Domain::User::Model::IUserPreferences& preferences, UseCase::NoSetWishListConfirmDisplayer& noWish,
                          UseCase::IWishListDisplayer& wishList) {
   buttons.OnTapped().Subscribe(lifetime_, [&, this](const Model::GachaCost& cost) {
@@ -240,12 +254,13 @@ void ModalGachaConfirm::Render(std::shared_ptr<App::Modal::ClosableParameters> p
   }
 }
 
-GachaEmissary::GachaEmissary(View::GachaTop& top, View::GachaEmissaryCreator& summon, View::GachaResult& result,
+GachaEmissary::GachaEmissary(View::IGachaTopRenderer& top, View::IGachaEmissaryRenderer& summon,
+                             View::IGachaResultRenderer& result, View::IGachaEmissaryObservable& summonEvents,
                              UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
                              const Domain::UsefulPass::UseCase::IUsefulPassService& passes,
                              Domain::Home::UseCase::IReviewRequestRenderable& review)
     : top_(top), summon_(summon), result_(result), background_(background), header_(header), review_(review) {
-  summon.OnClosed().Subscribe(lifetime_, [this, &passes](bool isSkip) { Hide(gachaResult_, isSkip, passes.IsAdSkip()); });
+  summonEvents.OnClosed().Subscribe(lifetime_, [this, &passes](bool isSkip) { Hide(gachaResult_, isSkip, passes.IsAdSkip()); });
 }
 
 void GachaEmissary::Show(const Model::GachaResultPtr& result) {
@@ -263,10 +278,9 @@ void GachaEmissary::Hide(const Model::GachaResultPtr& result, bool isSkip, bool 
   top_.Hide();
 }
 
-GachaResultButtons::GachaResultButtons(UseCase::IOpenModalGachaConfirm& confirm, View::GachaResult& result,
+GachaResultButtons::GachaResultButtons(UseCase::IOpenModalGachaConfirm& confirm, View::IGachaResultButtonsObservable& buttons,
                                        UseCase::IGachaTopRendarable& top,
                                        Domain::Notification::UseCase::IMissionClearedNotificationDisplayer& banners) {
-  auto& buttons = result.Buttons();
   buttons.OnGacha().Subscribe(lifetime_, [&confirm](const Model::GachaCost& cost) { confirm.Do(cost); });
   buttons.OnClose().Subscribe(lifetime_, [&top] { top.Show(); });
   buttons.OnShow().Subscribe(lifetime_, [&banners] { banners.SetIsActive(true); });

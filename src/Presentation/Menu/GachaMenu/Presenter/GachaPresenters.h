@@ -24,19 +24,13 @@ namespace UseCase = Domain::Menu::GachaMenu::UseCase;
 /// Lays the top page out for the selected lineup, and holds the back key while a summon and its result are up.
 class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
  public:
-  struct Views {
-    View::GachaTop& top;
-    View::GachaResult& result;
-    View::GachaButtons& buttons;
-    View::GachaBanners& banners;
-    View::ShopButton& shopButton;
-    View::GachaEmissaryCreator& summon;
-    View::WishList& wish;
-  };
-
-  GachaTop(const Views& views, UseCase::IGachaService& service, Domain::Menu::GachaMenu::Model::IGacha& gacha,
-           UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
-           App::BackKey::IBackKeyManager& backKeys, Domain::User::Model::IUserGachas& seen,
+  GachaTop(UseCase::IGachaService& service, Domain::Menu::GachaMenu::Model::IGacha& gacha,
+           UseCase::IGachaTopBgRenderable& background, View::IGachaTopRenderer& top, View::IGachaResultRenderer& result,
+           View::IGachaButtonsRenderer& buttons, View::IWishListRenderer& wish, View::IPickUpInfoRenderer& pickUpInfo,
+           View::IGachaBannersRenderer& banners, View::IShopButtonRenderer& shopButton,
+           Unit::View::ISeriesImageRenderer& seriesImage, Domain::Home::UseCase::IHeaderRender& header,
+           App::BackKey::IBackKeyManager& backKeys, View::IGachaEmissaryObservable& summon,
+           View::IGachaResultButtonsObservable& resultButtons, Domain::User::Model::IUserGachas& seen,
            const Domain::UsefulPass::UseCase::IUsefulPassService& passes);
   ~GachaTop() override { UnRegisterBackKeys(); }
   void Show() override;
@@ -45,10 +39,17 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
  private:
   void UnRegisterBackKeys();
 
-  Views views_;
   UseCase::IGachaService& service_;
   Domain::Menu::GachaMenu::Model::IGacha& gacha_;
   UseCase::IGachaTopBgRenderable& background_;
+  View::IGachaTopRenderer& top_;
+  View::IGachaResultRenderer& result_;
+  View::IGachaButtonsRenderer& buttons_;
+  View::IWishListRenderer& wish_;
+  View::IPickUpInfoRenderer& pickUpInfo_;
+  View::IGachaBannersRenderer& banners_;
+  View::IShopButtonRenderer& shopButton_;
+  Unit::View::ISeriesImageRenderer& seriesImage_;
   Domain::Home::UseCase::IHeaderRender& header_;
   App::BackKey::IBackKeyManager& backKeys_;
   Domain::User::Model::IUserGachas& seen_;
@@ -59,21 +60,23 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
 /// A tapped banner shows its lineup.
 class GachaBanners final : public Subscriber {
  public:
-  GachaBanners(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::GachaBanners& banners, UseCase::IGachaTopRendarable& top);
+  GachaBanners(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::IGachaBannersObservable& banners,
+               UseCase::IGachaTopRendarable& top);
 };
 
 /// The way from a lineup that collects points to the exchange.
 class ShopButton final : public Subscriber {
  public:
-  ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::ShopButton& button);
+  ShopButton(Domain::Menu::ShopMenu::UseCase::ITransitionShopMenu& shop, View::IShopButtonObservable& button);
 };
 
 /// The background of the lineup on show: its plain picture, or the show of its pick-up heroes with their panel and series logo.
 class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscriber {
  public:
   GachaTopBg(View::IGachaTopBgRenderer& background, View::IGachaTopPickupBgRenderer& pickup,
-             View::IGachaTopPickupBgObservable& pickupShow, View::IPickUpInfoRenderer& info, Unit::View::SeriesImage& seriesImage,
-             App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences);
+             View::IGachaTopPickupBgObservable& pickupShow, View::IPickUpInfoRenderer& info,
+             Unit::View::ISeriesImageRenderer& seriesImage, App::Sound::ISoundPlayer& soundPlayer,
+             const Domain::User::Model::IReadUserPreferences& preferences);
   void Initialize(const Domain::Menu::GachaMenu::Model::GachaInfo& gachaInfo) override;
   void Hide() override;
 
@@ -83,7 +86,7 @@ class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscribe
   View::IGachaTopBgRenderer& background_;
   View::IGachaTopPickupBgRenderer& pickup_;
   View::IPickUpInfoRenderer& info_;
-  Unit::View::SeriesImage& seriesImage_;
+  Unit::View::ISeriesImageRenderer& seriesImage_;
   App::Sound::ISoundPlayer& soundPlayer_;
   const Domain::User::Model::IReadUserPreferences& preferences_;
 };
@@ -101,21 +104,32 @@ class PickUpInfo final : public Subscriber {
 /// Opens the lineup's detail and odds.
 class GachaInfoButton final : public Subscriber {
  public:
-  GachaInfoButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::GachaInfoButton& button,
+  GachaInfoButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::IGachaInfoButtonObservable& button,
                   UseCase::IModalGachaDetailRenderable& modal, const UseCase::IGachaService& service,
                   const Domain::User::Model::IUser& user);
+};
+
+/// Redraws the plate of the wished hero.
+class WishList final : public UseCase::IWishListRenderable {
+ public:
+  explicit WishList(View::IWishListRenderer& panel) : panel_(panel) {}
+  void SetWishUnit(const Domain::Menu::GachaMenu::Model::WishUnit& wishUnit) override { panel_.SetWishUnit(wishUnit); }
+
+ private:
+  View::IWishListRenderer& panel_;
 };
 
 /// The wish panel opens the list of heroes to wish for.
 class WishListButton final : public Subscriber {
  public:
-  WishListButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::WishList& panel, UseCase::IWishListDisplayer& displayer);
+  WishListButton(Domain::Menu::GachaMenu::Model::IGacha& gacha, View::IWishListObservable& panel,
+                 UseCase::IWishListDisplayer& displayer);
 };
 
 /// Opens the list of heroes to wish for, and asks the server for the change that the player confirms.
 class ModalWishList final : public UseCase::IModalWishListRenderable, public Subscriber {
  public:
-  ModalWishList(Domain::Menu::GachaMenu::Model::IGacha& gacha, App::Modal::IModalSystem& modals, View::WishList& panel,
+  ModalWishList(Domain::Menu::GachaMenu::Model::IGacha& gacha, App::Modal::IModalSystem& modals, View::IWishListRenderer& panel,
                 UseCase::IGachaService& service)
       : gacha_(gacha), modals_(modals), panel_(panel), service_(service) {}
   void Render(std::shared_ptr<Domain::Menu::GachaMenu::Model::ModalWishListParameters> parameters) override;
@@ -124,7 +138,7 @@ class ModalWishList final : public UseCase::IModalWishListRenderable, public Sub
  private:
   Domain::Menu::GachaMenu::Model::IGacha& gacha_;
   App::Modal::IModalSystem& modals_;
-  View::WishList& panel_;
+  View::IWishListRenderer& panel_;
   UseCase::IGachaService& service_;
 };
 
@@ -143,7 +157,7 @@ class ModalNoSetWishListConfirm final : public UseCase::IModalNoSetWishListConfi
 /// A roll button opens the confirmation that fits its cost, after asking about an empty wish unless the player said not to today.
 class GachaButton final : public Subscriber {
  public:
-  GachaButton(View::GachaButtons& buttons, UseCase::IOpenModalGachaConfirm& confirm,
+  GachaButton(View::IGachaButtonsObservable& buttons, UseCase::IOpenModalGachaConfirm& confirm,
               Domain::Menu::GachaMenu::Model::IGacha& gacha, const Domain::User::Model::IUserPreferences& preferences,
               UseCase::NoSetWishListConfirmDisplayer& noWish, UseCase::IWishListDisplayer& wishList);
 };
@@ -167,17 +181,17 @@ class ModalGachaConfirm final : public UseCase::IModalGachaConfirmRendarable, pu
 /// Switches the gacha menu from the top to the summon, and from the summon to the result.
 class GachaEmissary final : public UseCase::IGachaEmissaryRenderable, public Subscriber {
  public:
-  GachaEmissary(View::GachaTop& top, View::GachaEmissaryCreator& summon, View::GachaResult& result,
-                UseCase::IGachaTopBgRenderable& background, Domain::Home::UseCase::IHeaderRender& header,
-                const Domain::UsefulPass::UseCase::IUsefulPassService& passes,
+  GachaEmissary(View::IGachaTopRenderer& top, View::IGachaEmissaryRenderer& summon, View::IGachaResultRenderer& result,
+                View::IGachaEmissaryObservable& summonEvents, UseCase::IGachaTopBgRenderable& background,
+                Domain::Home::UseCase::IHeaderRender& header, const Domain::UsefulPass::UseCase::IUsefulPassService& passes,
                 Domain::Home::UseCase::IReviewRequestRenderable& review);
   void Show(const Domain::Menu::GachaMenu::Model::GachaResultPtr& result) override;
   void Hide(const Domain::Menu::GachaMenu::Model::GachaResultPtr& result, bool isSkip, bool isAdSkip) override;
 
  private:
-  View::GachaTop& top_;
-  View::GachaEmissaryCreator& summon_;
-  View::GachaResult& result_;
+  View::IGachaTopRenderer& top_;
+  View::IGachaEmissaryRenderer& summon_;
+  View::IGachaResultRenderer& result_;
   UseCase::IGachaTopBgRenderable& background_;
   Domain::Home::UseCase::IHeaderRender& header_;
   Domain::Home::UseCase::IReviewRequestRenderable& review_;
@@ -187,7 +201,8 @@ class GachaEmissary final : public UseCase::IGachaEmissaryRenderable, public Sub
 /// Close goes back to the top, roll again to the confirmation; the banners of cleared missions may show again.
 class GachaResultButtons final : public Subscriber {
  public:
-  GachaResultButtons(UseCase::IOpenModalGachaConfirm& confirm, View::GachaResult& result, UseCase::IGachaTopRendarable& top,
+  GachaResultButtons(UseCase::IOpenModalGachaConfirm& confirm, View::IGachaResultButtonsObservable& buttons,
+                     UseCase::IGachaTopRendarable& top,
                      Domain::Notification::UseCase::IMissionClearedNotificationDisplayer& banners);
 };
 

@@ -216,6 +216,11 @@ void GachaEmissaryCreator::Show(const Model::GachaResultPtr& result) {
   emissary.Show(result);
 }
 
+void GachaEmissaryCreator::SetEmissary(const Table::RarityTable& rarity, const Table::ButtonTable& buttons,
+                                       const Table::EmissaryTable& emissary) {
+  if (auto* summon = gachaEmissary_.Get()) summon->SetEmissary(rarity, buttons, emissary);
+}
+
 void GachaEmissaryCreator::Hide() {
   relays_.Clear();
   skipButton_->Object().SetActive(false);

@@ -24,6 +24,43 @@ namespace Vorlan::Presentation::Menu::GachaMenu::View {
 using Table = Model::GachaProbabilityTable;
 using Animator = ZqLibrary::Utilities::AnimatorHelper;
 
+/// Makes the summon of each roll.
+class IGachaEmissaryRenderer {
+ public:
+  virtual ~IGachaEmissaryRenderer() = default;
+  virtual void Show(const Model::GachaResultPtr& result) = 0;
+  virtual void Hide() = 0;
+  /// Re-arms the summon on show with other looks.
+  virtual void SetEmissary(const Table::RarityTable& rarity, const Table::ButtonTable& buttons,
+                           const Table::EmissaryTable& emissary) = 0;
+};
+
+class IGachaEmissaryObservable {
+ public:
+  virtual ~IGachaEmissaryObservable() = default;
+  /// True when the summon was skipped.
+  [[nodiscard]] virtual Stream<bool> OnClosed() const = 0;
+  [[nodiscard]] virtual Stream<> OnOpened() const = 0;
+};
+
+/// The results of a roll.
+class IGachaResultRenderer {
+ public:
+  virtual ~IGachaResultRenderer() = default;
+  virtual void Show(const Model::GachaResultPtr& result, bool isSkip, bool isAdSkip,
+                    std::function<void()> reviewRequestCallback) = 0;
+  virtual void Hide() = 0;
+};
+
+/// The buttons under the results: they have come, close, and roll again with the same cost.
+class IGachaResultButtonsObservable {
+ public:
+  virtual ~IGachaResultButtonsObservable() = default;
+  [[nodiscard]] virtual Stream<> OnShow() const = 0;
+  [[nodiscard]] virtual Stream<> OnClose() const = 0;
+  [[nodiscard]] virtual Stream<Model::GachaCost> OnGacha() const = 0;
+};
+
 /// One of the summon's three seals. A tap reveals a colour that hints at the best rarity of the roll.
 class GachaEmissaryTapButton final : public Engine::Component {
  public:
@@ -118,17 +155,19 @@ class GachaEmissary final : public Engine::Component {
 };
 
 /// Makes one summon for each roll, and passes its events on.
-class GachaEmissaryCreator final : public Engine::Component {
+class GachaEmissaryCreator final : public Engine::Component, public IGachaEmissaryRenderer, public IGachaEmissaryObservable {
  public:
   void Construct(App::Sound::ISoundPlayer& sounds, const Table& table, IRandom& random) {
     sounds_ = &sounds;
     table_ = &table;
     random_ = &random;
   }
-  void Show(const Model::GachaResultPtr& result);
-  void Hide();
-  [[nodiscard]] Stream<bool> OnClosed() const { return closed_; }
-  [[nodiscard]] Stream<> OnOpened() const { return opened_; }
+  void Show(const Model::GachaResultPtr& result) override;
+  void Hide() override;
+  void SetEmissary(const Table::RarityTable& rarity, const Table::ButtonTable& buttons,
+                   const Table::EmissaryTable& emissary) override;
+  [[nodiscard]] Stream<bool> OnClosed() const override { return closed_; }
+  [[nodiscard]] Stream<> OnOpened() const override { return opened_; }
 
  private:
   Engine::TemplateRef gachaEmissaryTemplate_{this, "gachaEmissaryTemplate"};
@@ -216,15 +255,15 @@ class GachaResultItem final : public Engine::Component {
 };
 
 /// Close, and roll again with the same cost.
-class GachaResultButtons final : public Engine::Component {
+class GachaResultButtons final : public Engine::Component, public IGachaResultButtonsObservable {
  public:
   void Setup(bool isGachaButton, const std::optional<Model::GachaCost>& cost, const Model::UserGachaCost& userCost,
              bool isAdSkip);
   void Show();
   void Hide() { Object().SetActive(false); }
-  [[nodiscard]] Stream<> OnShow() const { return shown_; }
-  [[nodiscard]] Stream<> OnClose() const { return okButton_->OnClick(); }
-  [[nodiscard]] Stream<Model::GachaCost> OnGacha() const { return gacha_; }
+  [[nodiscard]] Stream<> OnShow() const override { return shown_; }
+  [[nodiscard]] Stream<> OnClose() const override { return okButton_->OnClick(); }
+  [[nodiscard]] Stream<Model::GachaCost> OnGacha() const override { return gacha_; }
 
  private:
   void Awake() override;
@@ -237,14 +276,14 @@ class GachaResultButtons final : public Engine::Component {
 };
 
 /// The results of a roll, revealed one by one with close-ups of the best, then the awakenings that duplicates bring.
-class GachaResult final : public Engine::Component {
+class GachaResult final : public Engine::Component, public IGachaResultRenderer {
  public:
   static constexpr int MAX_RARITY = 5;
 
   void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
-  void Show(const Model::GachaResultPtr& result, bool isSkip, bool isAdSkip, std::function<void()> reviewRequestCallback);
-  void Hide();
-  [[nodiscard]] GachaResultButtons& Buttons() const { return *gachaResultButtons_; }
+  void Show(const Model::GachaResultPtr& result, bool isSkip, bool isAdSkip,
+            std::function<void()> reviewRequestCallback) override;
+  void Hide() override;
 
  private:
   using Slots = std::vector<GachaResultItem*>;

@@ -58,7 +58,7 @@ void GachaBanner::Awake() {
 
 void GachaBanner::SetBanner(const Model::BannerInfo& info) {
   info_ = info;
-  periodText_->SetText(info.HasPeriod() ? info.EndDate->ToString("〜yyyy/MM/dd(ddd)HH:mm") : "");
+  periodText_->SetText(info.HasPeriod() ? info.EndDate->ToString("～yyyy/MM/dd(ddd)HH:mm") : "");
   bannerImage_->Load({Format(AtlasPathFormat, info.ImageName), info.ImageName});
   SetCursor(false);
   newBadge_->Initialize(info.IsNew, 0);
@@ -82,23 +82,24 @@ void GachaBanners::SetBanners(int index, const std::vector<Model::BannerInfo>& i
     auto& banner = bannerTemplate_->Instantiate<GachaBanner>(parent);
     banner.Object().SetName(fmt::format("GachaBanner{}", info.LineUpId));
     banner.SetBanner(info);
-    banner.OnTapped().Subscribe(forwarding_, [this](GachaBanner* tapped) { tapped_.OnNext(tapped); });
+    banner.OnTapped().Subscribe(forwarding_, [this](IGachaBannerRenderer* tapped) { tapped_.OnNext(tapped); });
     banners_.push_back(&banner);
   }
   if (index >= 0 && index < std::ssize(banners_)) SetActiveBanner(banners_[index]);
 }
 
-void GachaBanners::SetActiveBanner(const GachaBanner* active) {
-  for (auto* banner : banners_) banner->SetCursor(banner == active);
+void GachaBanners::SetActiveBanner(const IGachaBannerRenderer* active) {
+  for (auto* banner : banners_) banner->SetCursor(static_cast<const IGachaBannerRenderer*>(banner) == active);
 }
 
 void GachaCostInfo::SetText(int remainingCount, int limitCount, bool isDaily) {
-  // A roll that may be made once shows only that; one with a larger limit shows what is left of it.
-  const bool isOnce = limitCount == 1 && !isDaily;
-  onceTimeRoot_->SetActive(limitCount >= 1 && isOnce);
-  remainingRoot_->SetActive(limitCount >= 1 && !isOnce);
-  onceTimeText_->SetText(*LimitText);
-  remainingPrefixText_->SetText(isDaily ? *DailyTextPrefix + " " + *RemainingText : *RemainingText);
+  // A roll that may be made once, in all or a day, says only that; one with a larger limit shows what is left of it. The
+  // object keeps its room without a limit, so that every button of a row is as tall.
+  const std::string prefix = isDaily ? *DailyTextPrefix : "";
+  onceTimeRoot_->SetActive(limitCount == 1);
+  remainingRoot_->SetActive(limitCount > 1);
+  onceTimeText_->SetText(prefix + *LimitText);
+  remainingPrefixText_->SetText(prefix + *RemainingText);
   remainingCountText_->SetText(std::to_string(remainingCount));
   limitCountText_->SetText(fmt::format("/{}回", limitCount));
 }

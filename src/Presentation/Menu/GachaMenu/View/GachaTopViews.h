@@ -33,11 +33,96 @@ namespace Vorlan::Presentation::Menu::GachaMenu::View {
 
 namespace Model = Domain::Menu::GachaMenu::Model;
 
-/// The objects that make up the top page, shown and hidden together.
-class GachaTop final : public Engine::Component {
+/// The objects that make up the top page.
+class IGachaTopRenderer {
  public:
-  void Show() { SetActive(true); }
-  void Hide() { SetActive(false); }
+  virtual ~IGachaTopRenderer() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+};
+
+/// A lineup's banner.
+class IGachaBannerRenderer {
+ public:
+  virtual ~IGachaBannerRenderer() = default;
+  [[nodiscard]] virtual const Model::BannerInfo& BannerInfo() const = 0;
+  virtual void SetBanner(const Model::BannerInfo& info) = 0;
+  virtual void SetCursor(bool isOn) = 0;
+};
+
+class IGachaBannerObservable {
+ public:
+  virtual ~IGachaBannerObservable() = default;
+  [[nodiscard]] virtual Stream<IGachaBannerRenderer*> OnTapped() const = 0;
+};
+
+/// The row of banners, one for each open lineup.
+class IGachaBannersRenderer {
+ public:
+  virtual ~IGachaBannersRenderer() = default;
+  /// `index` is the lineup on show.
+  virtual void SetBanners(int index, const std::vector<Model::BannerInfo>& infos) = 0;
+  virtual void SetActiveBanner(const IGachaBannerRenderer* active) = 0;
+};
+
+class IGachaBannersObservable {
+ public:
+  virtual ~IGachaBannersObservable() = default;
+  [[nodiscard]] virtual Stream<IGachaBannerRenderer*> OnTapped() const = 0;
+};
+
+/// The roll buttons, one for each way to pay.
+class IGachaButtonsRenderer {
+ public:
+  virtual ~IGachaButtonsRenderer() = default;
+  /// `owned` holds what the player has of each cost.
+  virtual void SetButtons(const std::vector<Model::GachaCost>& costs, const std::vector<Model::UserGachaCost>& owned,
+                          bool isAdSkip) = 0;
+};
+
+class IGachaButtonsObservable {
+ public:
+  virtual ~IGachaButtonsObservable() = default;
+  [[nodiscard]] virtual Stream<Model::GachaCost> OnTapped() const = 0;
+};
+
+/// The way to the exchange.
+class IShopButtonRenderer {
+ public:
+  virtual ~IShopButtonRenderer() = default;
+  virtual void SetActive(bool isActive) = 0;
+};
+
+class IShopButtonObservable {
+ public:
+  virtual ~IShopButtonObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+};
+
+class IGachaInfoButtonObservable {
+ public:
+  virtual ~IGachaInfoButtonObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+};
+
+/// The plate of the wished hero and the changes left.
+class IWishListRenderer {
+ public:
+  virtual ~IWishListRenderer() = default;
+  virtual void SetWishUnit(const Model::WishUnit& wishUnit) = 0;
+};
+
+class IWishListObservable {
+ public:
+  virtual ~IWishListObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+};
+
+/// The objects that make up the top page, shown and hidden together.
+class GachaTop final : public Engine::Component, public IGachaTopRenderer {
+ public:
+  void Show() override { SetActive(true); }
+  void Hide() override { SetActive(false); }
 
  private:
   void SetActive(bool isActive);
@@ -46,14 +131,14 @@ class GachaTop final : public Engine::Component {
 };
 
 /// One lineup's banner, enlarged while it is the one on show.
-class GachaBanner final : public Engine::Component {
+class GachaBanner final : public Engine::Component, public IGachaBannerRenderer, public IGachaBannerObservable {
  public:
   static constexpr const char* AtlasPathFormat = "Sprites/02_UI/011_Gacha/{0}";
 
-  [[nodiscard]] const Model::BannerInfo& BannerInfo() const { return info_; }
-  void SetBanner(const Model::BannerInfo& info);
-  void SetCursor(bool isOn);
-  [[nodiscard]] Stream<GachaBanner*> OnTapped() const { return tapped_; }
+  [[nodiscard]] const Model::BannerInfo& BannerInfo() const override { return info_; }
+  void SetBanner(const Model::BannerInfo& info) override;
+  void SetCursor(bool isOn) override;
+  [[nodiscard]] Stream<IGachaBannerRenderer*> OnTapped() const override { return tapped_; }
 
  private:
   void Awake() override;
@@ -64,17 +149,17 @@ class GachaBanner final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> cursorImage_{this, "cursorImage"};
   Engine::Ref<Common::View::NotificationBadge> newBadge_{this, "newBadge"};
   Model::BannerInfo info_;
-  Subject<GachaBanner*> tapped_;
+  Subject<IGachaBannerRenderer*> tapped_;
 };
 
 /// The row of banners: fixed for up to three, scrolling for more.
-class GachaBanners final : public Engine::Component {
+class GachaBanners final : public Engine::Component, public IGachaBannersRenderer, public IGachaBannersObservable {
  public:
   static constexpr std::size_t ScrollFrom = 4;
 
-  void SetBanners(int index, const std::vector<Model::BannerInfo>& infos);
-  void SetActiveBanner(const GachaBanner* active);
-  [[nodiscard]] Stream<GachaBanner*> OnTapped() const { return tapped_; }
+  void SetBanners(int index, const std::vector<Model::BannerInfo>& infos) override;
+  void SetActiveBanner(const IGachaBannerRenderer* active) override;
+  [[nodiscard]] Stream<IGachaBannerRenderer*> OnTapped() const override { return tapped_; }
 
  private:
   Engine::TemplateRef bannerTemplate_{this, "bannerTemplate"};
@@ -84,7 +169,7 @@ class GachaBanners final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> fixedBannerRoot_{this, "fixedBannerRoot"};
   std::vector<GachaBanner*> banners_;
   Lifetime forwarding_;
-  Subject<GachaBanner*> tapped_;
+  Subject<IGachaBannerRenderer*> tapped_;
 };
 
 /// The notes under a roll button: how many rolls are left of a limited one.
@@ -126,10 +211,11 @@ class GachaButton final : public Engine::Component {
 };
 
 /// The roll buttons of the lineup on show: a row of up to three, or a grid of more.
-class GachaButtons final : public Engine::Component {
+class GachaButtons final : public Engine::Component, public IGachaButtonsRenderer, public IGachaButtonsObservable {
  public:
-  void SetButtons(const std::vector<Model::GachaCost>& costs, const std::vector<Model::UserGachaCost>& owned, bool isAdSkip);
-  [[nodiscard]] Stream<Model::GachaCost> OnTapped() const { return tapped_; }
+  void SetButtons(const std::vector<Model::GachaCost>& costs, const std::vector<Model::UserGachaCost>& owned,
+                  bool isAdSkip) override;
+  [[nodiscard]] Stream<Model::GachaCost> OnTapped() const override { return tapped_; }
 
  private:
   Engine::TemplateRef gachaButtonTemplate_{this, "gachaButtonTemplate"};
@@ -140,18 +226,18 @@ class GachaButtons final : public Engine::Component {
   Subject<Model::GachaCost> tapped_;
 };
 
-/// A button of the top page that only reports its taps.
-class GachaTopButton : public Engine::Component {
+/// The way to the exchange of a lineup that collects points.
+class ShopButton final : public Engine::Component, public IShopButtonRenderer, public IShopButtonObservable {
  public:
-  void SetActive(bool isActive) { Object().SetActive(isActive); }
-  [[nodiscard]] Stream<> OnTapped() const { return Object().Require<Engine::Button>().OnClick(); }
+  void SetActive(bool isActive) override { Object().SetActive(isActive); }
+  [[nodiscard]] Stream<> OnTapped() const override { return Object().Require<Engine::Button>().OnClick(); }
 };
 
-/// The way to the exchange of a lineup that collects points.
-class ShopButton final : public GachaTopButton {};
-
 /// Opens the lineup's detail and odds.
-class GachaInfoButton final : public GachaTopButton {};
+class GachaInfoButton final : public Engine::Component, public IGachaInfoButtonObservable {
+ public:
+  [[nodiscard]] Stream<> OnTapped() const override { return Object().Require<Engine::Button>().OnClick(); }
+};
 
 /// The lineup's detail page and the page of its odds, in a web view with a tab for each. Any close closes the web view first.
 class ModalGachaDetail final : public Modal::View::ModalView<Model::ModalGachaDetailParameters> {
@@ -317,10 +403,10 @@ class PickUpInfo final : public Engine::Component, public IPickUpInfoRenderer, p
 };
 
 /// The wished hero of a lineup with a wish, and the changes left. A tap opens the list to choose from.
-class WishList final : public Engine::Component, public Domain::Menu::GachaMenu::UseCase::IWishListRenderable {
+class WishList final : public Engine::Component, public IWishListRenderer, public IWishListObservable {
  public:
   void SetWishUnit(const Model::WishUnit& wishUnit) override;
-  [[nodiscard]] Stream<> OnTapped() const { return button_->OnClick(); }
+  [[nodiscard]] Stream<> OnTapped() const override { return button_->OnClick(); }
 
  private:
   Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
