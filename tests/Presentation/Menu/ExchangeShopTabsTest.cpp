@@ -55,7 +55,8 @@ class ExchangeLineupTabs : public Testing::UiTest {
 };
 
 TEST_F(ExchangeLineupTabs, SelectingALineupShowsItAndMarksItsOffersSeenAfterItsBadgeIsTaken) {
-  ExchangeShopTabGroup tabs(shop_, seen_, Find<View::ExchangeShopTabGroup>("Tabs"), list_, balance_, period_, filter_,
+  auto& tabView = Find<View::ExchangeShopTabGroup>("Tabs");
+  ExchangeShopTabGroup tabs(shop_, seen_, tabView, tabView, list_, balance_, period_, filter_,
                             Find<View::ExchangeShopFilterGroup>("Filters"));
   shop_.ExchangeShops.GachaPointShops = {Lineup(11, {1, 2}), Lineup(12, {3})};
   shop_.ExchangeShopTabType.SetValue(ExchangeShopTabType::GachaPoint);
@@ -79,7 +80,8 @@ TEST_F(ExchangeLineupTabs, SelectingALineupShowsItAndMarksItsOffersSeenAfterItsB
 }
 
 TEST_F(ExchangeLineupTabs, AKindWithoutLineupsShowsAnEmptyListAndItsBalance) {
-  ExchangeShopTabGroup tabs(shop_, seen_, Find<View::ExchangeShopTabGroup>("Tabs"), list_, balance_, period_, filter_,
+  auto& tabView = Find<View::ExchangeShopTabGroup>("Tabs");
+  ExchangeShopTabGroup tabs(shop_, seen_, tabView, tabView, list_, balance_, period_, filter_,
                             Find<View::ExchangeShopFilterGroup>("Filters"));
   shop_.ExchangeShopTabType.SetValue(ExchangeShopTabType::UnitCoin);
   shop_.LineupId = Model::ShopManage::NoLineup;

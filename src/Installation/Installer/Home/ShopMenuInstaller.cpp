@@ -20,12 +20,14 @@ class ShopMenuInstaller final : public App::Context::Installer {
     BindView<View::ShopChangeButton, View::IShopChangeButtonRenderer, View::IShopChangeButtonObservable>(container);
     BindView<View::ShopHeaderButtons>(container);
     container.Bind<Domain::Menu::ShopMenu::Model::ShopManage>();
-    BindView<View::ExchangeShop>(container);
-    BindView<View::ExchangeShopPointTabGroup>(container);
-    BindView<View::ExchangeShopTabGroup>(container);
-    BindView<View::ExchangeShopUserPoint>(container);
-    BindView<View::ExchangeShopPeriod>(container);
-    BindView<View::ExchangeShopFilterGroup>(container);
+    BindView<View::ExchangeShop, View::IExchangeShopRenderer, View::IExchangeShopObservable>(container);
+    BindView<View::ExchangeShopPointTabGroup, View::IExchangeShopPointTabGroupRenderer,
+             View::IExchangeShopPointTabGroupObservable>(container);
+    BindView<View::ExchangeShopTabGroup, View::IExchangeShopTabGroupRenderer, View::IExchangeShopTabGroupObservable>(container);
+    BindView<View::ExchangeShopUserPoint, View::IExchangeShopUserPointRenderer>(container);
+    BindView<View::ExchangeShopPeriod, View::IExchangeShopPeriodRenderer>(container);
+    BindView<View::ExchangeShopFilterGroup, View::IExchangeShopFilterGroupRenderer, View::IExchangeShopFilterGroupObservable>(
+        container);
     container.Bind<Domain::Menu::ShopMenu::Model::ExchangeShopFilter>();
     container.Bind<Presenter::ExchangeShop, IExchangeShopRenderable>();
     container.Bind<Presenter::ExchangeShopUserPoint, IExchangeShopUserPointRenderable>();

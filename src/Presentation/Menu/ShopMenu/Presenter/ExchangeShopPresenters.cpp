@@ -19,7 +19,7 @@ int SeenId(const Model::ExchangeShopItem& offer) { return static_cast<int>(offer
 
 }  // namespace
 
-ExchangeShopUserPoint::ExchangeShopUserPoint(const Model::IShopManage& shop, View::ExchangeShopUserPoint& view)
+ExchangeShopUserPoint::ExchangeShopUserPoint(const Model::IShopManage& shop, View::IExchangeShopUserPointRenderer& view)
     : shop_(shop), view_(view) {
   shop.ExchangeShopTabType.Subscribe(lifetime_, [this](ExchangeShopTabType tab) { SetPoint(tab); });
 }
@@ -37,7 +37,7 @@ void ExchangeShopPeriod::SetPeriod(const Model::ExchangeShop& lineup) {
 
 ExchangeShopFilterGroup::ExchangeShopFilterGroup(const Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
                                                  UseCase::IExchangeShopRenderable& list,
-                                                 View::ExchangeShopFilterGroup& filterRow) {
+                                                 View::IExchangeShopFilterGroupObservable& filterRow) {
   filterRow.OnFilterButton().Subscribe(lifetime_, [&shop, &filter, &list](Model::ExchangeShopFilterType type) {
     filter.SetFilterType(type);
     if (const auto* current = shop.CurrentExchangeShop()) list.Show(current->ShopItems);
@@ -45,10 +45,11 @@ ExchangeShopFilterGroup::ExchangeShopFilterGroup(const Model::IShopManage& shop,
 }
 
 ExchangeShopTabGroup::ExchangeShopTabGroup(Model::IShopManage& shop, Domain::User::Model::IUserShops& seen,
-                                           View::ExchangeShopTabGroup& tabs, UseCase::IExchangeShopRenderable& list,
+                                           View::IExchangeShopTabGroupRenderer& tabs,
+                                           View::IExchangeShopTabGroupObservable& tabTaps, UseCase::IExchangeShopRenderable& list,
                                            UseCase::IExchangeShopUserPointRenderable& balance,
                                            UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter,
-                                           View::ExchangeShopFilterGroup& filterRow)
+                                           View::IExchangeShopFilterGroupRenderer& filterRow)
     : shop_(shop),
       seen_(seen),
       tabs_(tabs),
@@ -57,7 +58,7 @@ ExchangeShopTabGroup::ExchangeShopTabGroup(Model::IShopManage& shop, Domain::Use
       period_(period),
       filter_(filter),
       filterRow_(filterRow) {
-  tabs.OnClick().Subscribe(lifetime_, [this](int index) {
+  tabTaps.OnClick().Subscribe(lifetime_, [this](int index) {
     // A copy: selecting redraws and may replace what was shown.
     if (index >= 0 && index < std::ssize(shown_)) Select(Model::ExchangeShop(shown_[index]));
   });
@@ -105,10 +106,11 @@ void ExchangeShopTabGroup::Select(const Model::ExchangeShop& lineup) {
 
 ExchangeShopPointTabGroup::ExchangeShopPointTabGroup(Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
                                                      UseCase::IExchangeShopTabGroupRenderable& lineupTabs,
-                                                     View::ExchangeShopPointTabGroup& tabs,
-                                                     View::ExchangeShopFilterGroup& filterRow)
+                                                     View::IExchangeShopPointTabGroupRenderer& tabs,
+                                                     View::IExchangeShopPointTabGroupObservable& tabTaps,
+                                                     View::IExchangeShopFilterGroupRenderer& filterRow)
     : shop_(shop), filter_(filter), lineupTabs_(lineupTabs), tabs_(tabs), filterRow_(filterRow) {
-  tabs.OnTapped().Subscribe(lifetime_, [this](int index) { OnTapped(index); });
+  tabTaps.OnTapped().Subscribe(lifetime_, [this](int index) { OnTapped(index); });
   shop.ExchangeShopTabType.Subscribe(lifetime_, [this](ExchangeShopTabType tab) {
     if (tab != ExchangeShopTabType::None) tabs_.ForceTabChanged(static_cast<int>(tab));
   });

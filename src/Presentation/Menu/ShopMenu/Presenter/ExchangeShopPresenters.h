@@ -17,50 +17,51 @@ namespace Model = Domain::Menu::ShopMenu::Model;
 /// The offers that pass the filter.
 class ExchangeShop final : public UseCase::IExchangeShopRenderable {
  public:
-  ExchangeShop(const Model::IExchangeShopFilter& filter, View::ExchangeShop& view, const Domain::User::Model::Wallet& wallet)
+  ExchangeShop(const Model::IExchangeShopFilter& filter, View::IExchangeShopRenderer& view,
+               const Domain::User::Model::Wallet& wallet)
       : filter_(filter), view_(view), wallet_(wallet) {}
   void Show(const Model::ExchangeShopItems& offers) override { view_.Show(filter_.Sort(offers), wallet_); }
 
  private:
   const Model::IExchangeShopFilter& filter_;
-  View::ExchangeShop& view_;
+  View::IExchangeShopRenderer& view_;
   const Domain::User::Model::Wallet& wallet_;
 };
 
 /// The balance of the selected lineup, redrawn whenever the kind of points changes.
 class ExchangeShopUserPoint final : public UseCase::IExchangeShopUserPointRenderable, public Subscriber {
  public:
-  ExchangeShopUserPoint(const Model::IShopManage& shop, View::ExchangeShopUserPoint& view);
+  ExchangeShopUserPoint(const Model::IShopManage& shop, View::IExchangeShopUserPointRenderer& view);
   void SetPoint(Model::ExchangeShopTabType tab) override;
 
  private:
   const Model::IShopManage& shop_;
-  View::ExchangeShopUserPoint& view_;
+  View::IExchangeShopUserPointRenderer& view_;
 };
 
 class ExchangeShopPeriod final : public UseCase::IExchangeShopPeriodRenderable {
  public:
-  explicit ExchangeShopPeriod(View::ExchangeShopPeriod& view) : view_(view) {}
+  explicit ExchangeShopPeriod(View::IExchangeShopPeriodRenderer& view) : view_(view) {}
   void SetPeriod(const Model::ExchangeShop& lineup) override;
 
  private:
-  View::ExchangeShopPeriod& view_;
+  View::IExchangeShopPeriodRenderer& view_;
 };
 
 /// A filter button redraws the selected lineup's offers through the filter.
 class ExchangeShopFilterGroup final : public Subscriber {
  public:
   ExchangeShopFilterGroup(const Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
-                          UseCase::IExchangeShopRenderable& list, View::ExchangeShopFilterGroup& filterRow);
+                          UseCase::IExchangeShopRenderable& list, View::IExchangeShopFilterGroupObservable& filterRow);
 };
 
 /// The lineup tabs of the selected kind. Selecting one shows its offers and balance, and marks its offers seen.
 class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderable, public Subscriber {
  public:
-  ExchangeShopTabGroup(Model::IShopManage& shop, Domain::User::Model::IUserShops& seen, View::ExchangeShopTabGroup& tabs,
-                       UseCase::IExchangeShopRenderable& list, UseCase::IExchangeShopUserPointRenderable& balance,
-                       UseCase::IExchangeShopPeriodRenderable& period, Model::IExchangeShopFilter& filter,
-                       View::ExchangeShopFilterGroup& filterRow);
+  ExchangeShopTabGroup(Model::IShopManage& shop, Domain::User::Model::IUserShops& seen, View::IExchangeShopTabGroupRenderer& tabs,
+                       View::IExchangeShopTabGroupObservable& tabTaps, UseCase::IExchangeShopRenderable& list,
+                       UseCase::IExchangeShopUserPointRenderable& balance, UseCase::IExchangeShopPeriodRenderable& period,
+                       Model::IExchangeShopFilter& filter, View::IExchangeShopFilterGroupRenderer& filterRow);
   void Show(const std::vector<Model::ExchangeShop>& lineups) override;
   void Hide() override { tabs_.ResetTabs(); }
 
@@ -69,12 +70,12 @@ class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderab
 
   Model::IShopManage& shop_;
   Domain::User::Model::IUserShops& seen_;
-  View::ExchangeShopTabGroup& tabs_;
+  View::IExchangeShopTabGroupRenderer& tabs_;
   UseCase::IExchangeShopRenderable& list_;
   UseCase::IExchangeShopUserPointRenderable& balance_;
   UseCase::IExchangeShopPeriodRenderable& period_;
   Model::IExchangeShopFilter& filter_;
-  View::ExchangeShopFilterGroup& filterRow_;
+  View::IExchangeShopFilterGroupRenderer& filterRow_;
   std::vector<Model::ExchangeShop> shown_;
 };
 
@@ -82,8 +83,9 @@ class ExchangeShopTabGroup final : public UseCase::IExchangeShopTabGroupRenderab
 class ExchangeShopPointTabGroup final : public UseCase::IExchangeShopPointTabGroupRenderable, public Subscriber {
  public:
   ExchangeShopPointTabGroup(Model::IShopManage& shop, Model::IExchangeShopFilter& filter,
-                            UseCase::IExchangeShopTabGroupRenderable& lineupTabs, View::ExchangeShopPointTabGroup& tabs,
-                            View::ExchangeShopFilterGroup& filterRow);
+                            UseCase::IExchangeShopTabGroupRenderable& lineupTabs, View::IExchangeShopPointTabGroupRenderer& tabs,
+                            View::IExchangeShopPointTabGroupObservable& tabTaps,
+                            View::IExchangeShopFilterGroupRenderer& filterRow);
   void ResetTabs() override { tabs_.ResetTab(); }
 
  private:
@@ -92,8 +94,8 @@ class ExchangeShopPointTabGroup final : public UseCase::IExchangeShopPointTabGro
   Model::IShopManage& shop_;
   Model::IExchangeShopFilter& filter_;
   UseCase::IExchangeShopTabGroupRenderable& lineupTabs_;
-  View::ExchangeShopPointTabGroup& tabs_;
-  View::ExchangeShopFilterGroup& filterRow_;
+  View::IExchangeShopPointTabGroupRenderer& tabs_;
+  View::IExchangeShopFilterGroupRenderer& filterRow_;
   int lastUpdate_ = -1;
 };
 
@@ -103,7 +105,7 @@ template <class ModalParameters, Domain::Item::Model::ItemType PointType>
 class ModalExchangeShopConfirm final : public App::Modal::IRenderable<ModalParameters>, public Subscriber {
  public:
   ModalExchangeShopConfirm(const Model::IShopManage& shop, App::Modal::IModalSystem& modals, UseCase::ExchangeItem& exchange,
-                           View::ExchangeShop& list)
+                           View::IExchangeShopObservable& list)
       : shop_(shop), modals_(modals), exchange_(exchange) {
     list.OnClick().Subscribe(lifetime_, [this](const Model::ExchangeShopItemPtr& offer) {
       const auto* current = shop_.CurrentExchangeShop();
@@ -114,12 +116,13 @@ class ModalExchangeShopConfirm final : public App::Modal::IRenderable<ModalParam
   }
 
   void Render(std::shared_ptr<ModalParameters> parameters) override {
-    auto* modal = dynamic_cast<View::ModalExchangeShopConfirm*>(modals_.Open(parameters));
+    auto* opened = modals_.Open(parameters);
+    auto* modal = dynamic_cast<View::IModalExchangeShopConfirmRenderer*>(opened);
     if (!modal) return;
-    const Engine::Handle<View::ModalExchangeShopConfirm> handle(*modal);
-    modal->OnExchange().Subscribe(modal->GetLifetime(), [handle, parameters](int amount) {
+    const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
+    modal->OnExchange().Subscribe(opened->GetLifetime(), [handle, parameters](int amount) {
       CallIfPresent(parameters->OnExchangeItem, amount);
-      if (auto* view = handle.Get()) view->Close();
+      if (auto* view = dynamic_cast<View::IModalExchangeShopConfirmRenderer*>(handle.Get())) view->Close();
     });
   }
 

@@ -21,6 +21,92 @@ namespace Vorlan::Presentation::Menu::ShopMenu::View {
 
 namespace Model = Domain::Menu::ShopMenu::Model;
 
+/// The offers of the selected lineup.
+class IExchangeShopRenderer {
+ public:
+  virtual ~IExchangeShopRenderer() = default;
+  virtual void Show(const Model::ExchangeShopItems& offers, const Domain::User::Model::Wallet& wallet) = 0;
+};
+
+class IExchangeShopObservable {
+ public:
+  virtual ~IExchangeShopObservable() = default;
+  [[nodiscard]] virtual Stream<Model::ExchangeShopItemPtr> OnClick() const = 0;
+};
+
+/// The filter buttons.
+class IExchangeShopFilterGroupRenderer {
+ public:
+  virtual ~IExchangeShopFilterGroupRenderer() = default;
+  /// With `isNotification` it is told as a tap would be.
+  virtual void SetFilter(Model::ExchangeShopFilterType filterType, bool isNotification) = 0;
+};
+
+class IExchangeShopFilterGroupObservable {
+ public:
+  virtual ~IExchangeShopFilterGroupObservable() = default;
+  [[nodiscard]] virtual Stream<Model::ExchangeShopFilterType> OnFilterButton() const = 0;
+};
+
+class IExchangeShopPeriodRenderer {
+ public:
+  virtual ~IExchangeShopPeriodRenderer() = default;
+  virtual void SetActive(bool isActive) = 0;
+  virtual void SetPeriod(DateTime period) = 0;
+};
+
+/// The two kinds of points.
+class IExchangeShopPointTabGroupRenderer {
+ public:
+  virtual ~IExchangeShopPointTabGroupRenderer() = default;
+  virtual void Initialize() = 0;
+  /// Selects the first kind, telling of it even when it is selected already.
+  virtual void ResetTab() = 0;
+  /// Does nothing for the kind that is selected already.
+  virtual void ForceTabChanged(int key) = 0;
+  virtual void UpdateBadges(const std::vector<bool>& isActiveNotifications) = 0;
+};
+
+class IExchangeShopPointTabGroupObservable {
+ public:
+  virtual ~IExchangeShopPointTabGroupObservable() = default;
+  [[nodiscard]] virtual Stream<int> OnTapped() const = 0;
+};
+
+/// The lineup tabs of the selected kind.
+class IExchangeShopTabGroupRenderer {
+ public:
+  virtual ~IExchangeShopTabGroupRenderer() = default;
+  /// Selects the lineup `lineupId`, or the first when no tab has it.
+  virtual void SetExchangeShops(const std::vector<Model::ExchangeShop>& shops, int lineupId) = 0;
+  virtual void ResetTabs() = 0;
+  virtual void UpdateBadge(const std::vector<bool>& isActives) = 0;
+};
+
+class IExchangeShopTabGroupObservable {
+ public:
+  virtual ~IExchangeShopTabGroupObservable() = default;
+  /// The index of the lineup among those shown.
+  [[nodiscard]] virtual Stream<int> OnClick() const = 0;
+};
+
+class IExchangeShopUserPointRenderer {
+ public:
+  virtual ~IExchangeShopUserPointRenderer() = default;
+  virtual void SetPointName(std::string_view name) = 0;
+  virtual void SetPoint(std::uint64_t point) = 0;
+};
+
+/// The confirmation of an exchange, of either kind of points: the amount chosen, and its close.
+class IModalExchangeShopConfirmRenderer {
+ public:
+  virtual ~IModalExchangeShopConfirmRenderer() = default;
+  [[nodiscard]] virtual Stream<int> OnExchange() const = 0;
+  virtual void Close() = 0;
+};
+using IModalExchangeShopGachaPointConfirmRenderer = IModalExchangeShopConfirmRenderer;
+using IModalExchangeShopUnitCoinConfirmRenderer = IModalExchangeShopConfirmRenderer;
+
 /// What is left of a limited offer, out of its limit.
 class ExchangeShopItemCountLimit final : public Engine::Component {
  public:
@@ -50,11 +136,11 @@ class ExchangeShopItem final : public Engine::Component {
 };
 
 /// The offers of the selected lineup, or a note that there are none.
-class ExchangeShop final : public Engine::Component {
+class ExchangeShop final : public Engine::Component, public IExchangeShopRenderer, public IExchangeShopObservable {
  public:
   /// Draws the offers as they are; a moment later their new marks are gone, as they have been seen.
-  void Show(const Model::ExchangeShopItems& offers, const Domain::User::Model::Wallet& wallet);
-  [[nodiscard]] Stream<Model::ExchangeShopItemPtr> OnClick() const { return clicked_; }
+  void Show(const Model::ExchangeShopItems& offers, const Domain::User::Model::Wallet& wallet) override;
+  [[nodiscard]] Stream<Model::ExchangeShopItemPtr> OnClick() const override { return clicked_; }
 
  private:
   Engine::Ref<Engine::SceneObject> content_{this, "content"};
@@ -78,11 +164,13 @@ class ExchangeShopFilter final : public Engine::Component {
 };
 
 /// The filter buttons: all, units, attachments and other items.
-class ExchangeShopFilterGroup final : public Engine::Component {
+class ExchangeShopFilterGroup final : public Engine::Component,
+                                      public IExchangeShopFilterGroupRenderer,
+                                      public IExchangeShopFilterGroupObservable {
  public:
-  /// Lights the first button of that kind; with `isNotification` it is told as a tap would be.
-  void SetFilter(Model::ExchangeShopFilterType filterType, bool isNotification);
-  [[nodiscard]] Stream<Model::ExchangeShopFilterType> OnFilterButton() const { return chosen_; }
+  /// Lights the first button of that kind.
+  void SetFilter(Model::ExchangeShopFilterType filterType, bool isNotification) override;
+  [[nodiscard]] Stream<Model::ExchangeShopFilterType> OnFilterButton() const override { return chosen_; }
 
  private:
   void Awake() override;
@@ -93,15 +181,15 @@ class ExchangeShopFilterGroup final : public Engine::Component {
 };
 
 /// The two kinds of points, each with its badge of new offers.
-class ExchangeShopPointTabGroup final : public Engine::Component {
+class ExchangeShopPointTabGroup final : public Engine::Component,
+                                        public IExchangeShopPointTabGroupRenderer,
+                                        public IExchangeShopPointTabGroupObservable {
  public:
-  void Initialize() { tabGroup_->Initialize(0); }
-  /// Selects the first kind, telling of it even when it is selected already.
-  void ResetTab() { tabGroup_->ForceTabChanged(0); }
-  /// Does nothing for the kind that is selected already.
-  void ForceTabChanged(int key);
-  void UpdateBadges(const std::vector<bool>& isActiveNotifications);
-  [[nodiscard]] Stream<int> OnTapped() const { return tabGroup_->OnTapped(); }
+  void Initialize() override { tabGroup_->Initialize(0); }
+  void ResetTab() override { tabGroup_->ForceTabChanged(0); }
+  void ForceTabChanged(int key) override;
+  void UpdateBadges(const std::vector<bool>& isActiveNotifications) override;
+  [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
 
  private:
   Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
@@ -109,14 +197,14 @@ class ExchangeShopPointTabGroup final : public Engine::Component {
 };
 
 /// One tab per lineup of the selected kind. Selecting one tells of its lineup, and so does showing them.
-class ExchangeShopTabGroup final : public Engine::Component {
+class ExchangeShopTabGroup final : public Engine::Component,
+                                   public IExchangeShopTabGroupRenderer,
+                                   public IExchangeShopTabGroupObservable {
  public:
-  /// Selects the lineup `lineupId`, or the first when no tab has it.
-  void SetExchangeShops(const std::vector<Model::ExchangeShop>& shops, int lineupId);
-  void ResetTabs();
-  void UpdateBadge(const std::vector<bool>& isActives);
-  /// The index of the lineup among those shown.
-  [[nodiscard]] Stream<int> OnClick() const { return clicked_; }
+  void SetExchangeShops(const std::vector<Model::ExchangeShop>& shops, int lineupId) override;
+  void ResetTabs() override;
+  void UpdateBadge(const std::vector<bool>& isActives) override;
+  [[nodiscard]] Stream<int> OnClick() const override { return clicked_; }
 
  private:
   void Awake() override;
@@ -129,10 +217,10 @@ class ExchangeShopTabGroup final : public Engine::Component {
 };
 
 /// The player's points of the selected kind.
-class ExchangeShopUserPoint final : public Engine::Component {
+class ExchangeShopUserPoint final : public Engine::Component, public IExchangeShopUserPointRenderer {
  public:
-  void SetPointName(std::string_view name) { pointNameText_->SetText(std::string(name)); }
-  void SetPoint(std::uint64_t point);
+  void SetPointName(std::string_view name) override { pointNameText_->SetText(std::string(name)); }
+  void SetPoint(std::uint64_t point) override;
 
  private:
   Engine::Ref<Engine::Label> pointNameText_{this, "pointNameText"};
@@ -140,10 +228,10 @@ class ExchangeShopUserPoint final : public Engine::Component {
 };
 
 /// When the selected lineup closes.
-class ExchangeShopPeriod final : public Engine::Component {
+class ExchangeShopPeriod final : public Engine::Component, public IExchangeShopPeriodRenderer {
  public:
-  void SetActive(bool isActive) { period_->SetActive(isActive); }
-  void SetPeriod(DateTime period);
+  void SetActive(bool isActive) override { period_->SetActive(isActive); }
+  void SetPeriod(DateTime period) override;
 
  private:
   Engine::Ref<Engine::SceneObject> period_{this, "period"};
@@ -151,9 +239,10 @@ class ExchangeShopPeriod final : public Engine::Component {
 };
 
 /// Asks how many of an offer to exchange, shows what they cost and what would be left, and refuses what the points do not pay.
-class ModalExchangeShopConfirm : public Modal::View::ModalBase {
+class ModalExchangeShopConfirm : public Modal::View::ModalBase, public IModalExchangeShopConfirmRenderer {
  public:
-  [[nodiscard]] Stream<int> OnExchange() const { return exchanged_; }
+  [[nodiscard]] Stream<int> OnExchange() const override { return exchanged_; }
+  void Close() override { ModalBase::Close(); }
 
  protected:
   void OnStart() override;
