@@ -109,6 +109,31 @@ TEST_F(GadgetViews, ARankWithoutASpriteIsLoggedAndKeepsTheImage) {
             1);
 }
 
+TEST_F(GadgetViews, TheConfirmationShowsTheGadgetAsTheListDoesButOnlyTheListsRowAnswersATap) {
+  Show(R"(<GadgetSelectItem name="GadgetItemCell"/>)");
+  const auto gadget = MakeGadget(3);
+  const auto& taps = Record(gadget->OnClick());
+  Find<Menu::GadgetMenu::View::GadgetSelectItem>("GadgetItemCell").Show(gadget);
+  Step();
+  robot_.Tap("GadgetItemCell");
+  EXPECT_EQ(taps.size(), 1U);
+  const std::string listed = TextOf("GadgetItemCell/Column/MainSkillDetailText");
+
+  Show(R"(<Include src="Prefabs/App/Modal/GadgetMenu/ModalSubSkillSetConfirm"/>)");
+  auto& modal = *Engine::Stage::Current().FindComponent<Menu::GadgetMenu::View::ModalSubSkillSetConfirm>();
+  modal.Initialize(std::make_shared<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters>(
+      gadget, nullptr, SubSkill(GadgetSubSkillRank::SR, 2), [] {}));
+  modal.Open();
+  Step();
+  EXPECT_EQ(TextOf("Window/Gadget/Column/Row/GadgetName"), "夜目のゴーグル");
+  EXPECT_EQ(TextOf("Window/Gadget/Column/MainSkillDetailText"), listed);
+  EXPECT_TRUE(Visible("Window/Gadget/Row/SubSkill1/Rank"));
+  EXPECT_TRUE(Visible("Window/Row/Object/BeforeEmpty"));
+  // Guides look for the list's row by its name, so the confirmation's row has neither that name nor a button.
+  EXPECT_EQ(modal.Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "GadgetItemCell"; }), nullptr);
+  EXPECT_EQ(Find("Window/Gadget").GetComponent<Engine::Button>(), nullptr);
+}
+
 TEST_F(GadgetViews, TheSetListHeadsEachRankGroupInItsColourAndSaysWhenThereIsNone) {
   Show(R"(<Include src="Prefabs/App/Modal/GadgetMenu/ModalSubSkillSet"/>)");
   auto& list = *Engine::Stage::Current().FindComponent<Menu::GadgetMenu::View::GadgetSubSkillScrollView>();

@@ -46,14 +46,16 @@ void GadgetSelectItemSubSkill::SetSubSKillRariry(int rank, bool isEmpty, bool is
 }
 
 void GadgetSelectItem::Awake() {
-  Object().Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] {
-    if (gadget_) gadget_->OnSelect();
-  });
+  // A gadget shown outside the list has no button.
+  if (auto* button = Object().GetComponent<Engine::Button>()) {
+    button->OnClick().Subscribe(lifetime_, [this] {
+      if (gadget_) gadget_->OnSelect();
+    });
+  }
 }
 
 void GadgetSelectItem::Show(const GadgetPtr& gadget) {
   gadget_ = gadget;
-  Object().SetName("GadgetItemCell");
   gadgetIcon_->LoadImage(gadget->ImageName());
   gadgetRank_->SetRank(gadget->Rank());
   nameText_->SetText(gadget->Name());
@@ -197,7 +199,8 @@ void GadgetSubSkillScrollView::Hide() {
 }
 
 void ModalSubSkillSetConfirm::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) {
-  gadgetName_->SetText(parameters.Gadget ? parameters.Gadget->Name() : "");
+  gadgetSelectItem_->Object().SetActive(parameters.Gadget != nullptr);
+  if (parameters.Gadget) gadgetSelectItem_->Show(parameters.Gadget);
   afterSkillItem_->SetSubSkill(parameters.AfterSubSkill);
   afterSkillItem_->HideAmount();
   afterSkillItem_->HideNewIcon();

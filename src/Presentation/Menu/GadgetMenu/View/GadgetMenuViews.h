@@ -44,7 +44,8 @@ class GadgetSelectItemSubSkill final : public Engine::Component {
   Engine::Field<std::vector<Engine::SpritePtr>> rankSprites_{this, "rankSprites"};
 };
 
-/// A gadget of the list, with its main skill and one mark for each sub-skill slot.
+/// A gadget of the list, with its main skill and one mark for each sub-skill slot. The list's rows are buttons named for guides
+/// to point at; the same row shows the gadget in the sub-skill confirmation, where it takes no taps.
 class GadgetSelectItem final : public Engine::Component, public App::ScrollRect::IItemView<GadgetPtr> {
  public:
   void Show(const GadgetPtr& gadget) override;
@@ -328,7 +329,7 @@ class ModalSubSkillSetConfirm final
  private:
   void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) override;
 
-  Engine::Ref<Engine::Label> gadgetName_{this, "gadgetName"};
+  Engine::Ref<GadgetSelectItem> gadgetSelectItem_{this, "gadgetSelectItem"};
   Engine::Ref<Engine::SceneObject> beforeEmpty_{this, "beforeEmpty"};
   Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> beforeSkillItem_{this, "beforeSkillItem"};
   Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> afterSkillItem_{this, "afterSkillItem"};
