@@ -13,9 +13,9 @@ namespace UseCase = Domain::Menu::SubSkillMixedMenu::UseCase;
 /// The mixing menu: the pick, the rarity, the list and the modals of a mix.
 class SubSkillMixedMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    BindView<View::SubSkillMixedTop>(container);
-    BindView<View::RaritySelect>(container);
-    BindView<View::SubSkillList>(container);
+    BindView<View::SubSkillMixedTop, View::ISubSkillMixedTopRenderer, View::ISubSkillMixedTopObservable>(container);
+    BindView<View::RaritySelect, View::IRaritySelectRenderer, View::IRaritySelectObservable>(container);
+    BindView<View::SubSkillList, View::ISubSkillListRenderer, View::ISubSkillListObservable>(container);
     container.Bind<Presenter::SubSkillMixedTop, UseCase::ISubSkillMixedTopRenderable>();
     InstallSubSkillMixedDomain(container);
     container.BindEach<Presenter::RaritySelect, Presenter::SubSkillList>();

@@ -16,18 +16,18 @@ using namespace Domain::Menu::UnitReinforceMenu::UseCase;
 /// The reinforcement menu: the list of units, the screen of one, its four tabs and their confirmations.
 class UnitReinforceMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
-    BindView<View::UnitSelect>(container);
+    BindView<View::UnitSelect, View::IUnitSelectRenderer, View::IUnitSelectObservable>(container);
     BindView<Presentation::Unit::View::SortButtons>(container);
-    BindView<View::UnitReinforce>(container);
-    BindView<View::UnitReinforceTabGroup>(container);
-    BindView<View::UnitLevelUp>(container);
+    BindView<View::UnitReinforce, View::IUnitReinforceRenderer, View::IUnitReinforceObservable>(container);
+    BindView<View::UnitReinforceTabGroup, View::IUnitReinforceTabGroup, View::IUnitReinforceTabGroupObservable>(container);
+    BindView<View::UnitLevelUp, View::IUnitLevelUpRenderer>(container);
     BindView<View::UnitLevelUpButton, View::IUnitLevelUpButtonObservable>(container);
     BindView<View::UnitLevelUpItemButtons, View::IUnitLevelUpItemButtonsObservable>(container);
     BindView<View::SkillLevelUpButton, View::ISkillLevelUpButtonObservable>(container);
     BindView<View::SkillLevelUpTabGroup, View::ISkillLevelUpTabGroup, View::ISkillLevelUpTabGroupObservable>(container);
     BindView<View::ClassLevelUpButton, View::IClassLevelUpButtonObservable>(container);
-    BindView<View::SkillLevelUp>(container);
-    BindView<View::ClassLevelUp>(container);
+    BindView<View::SkillLevelUp, View::ISkillLevelUpRenderer, View::ISkillLevelUpObservable>(container);
+    BindView<View::ClassLevelUp, View::IClassLevelUpRenderer, View::IClassLevelUpObservable>(container);
     BindView<View::UnitDetail, View::IUnitDetailRenderer, View::IUnitDetailObservable>(container);
     container.Bind<Presenter::UnisonInfoObservable, IUnisonInfoObservable>();
     BindView<View::UnitDetailTabGroup, View::IUnitDetailTabGroup, View::IUnitDetailTabGroupObservable>(container);

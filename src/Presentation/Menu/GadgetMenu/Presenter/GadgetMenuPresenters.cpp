@@ -94,10 +94,11 @@ void ModalSubSkillSet::Open(int slotIndex) {
 }
 
 void ModalSubSkillSet::Render(std::shared_ptr<Model::ModalSubSkillSetParameters> parameters) {
-  auto* view = dynamic_cast<View::IModalSubSkillSetRenderer*>(modals_.Open(parameters));
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::IModalSubSkillSetRenderer*>(modal);
   if (!view) return;
-  list_ = Engine::Handle<App::Modal::AbstractModal>(*view);
-  view->OnClick().Subscribe(view->GetLifetime(), [this](const auto& subSkill) { Compare(subSkill); });
+  list_ = Engine::Handle<App::Modal::AbstractModal>(*modal);
+  view->OnClick().Subscribe(modal->GetLifetime(), [this](const auto& subSkill) { Compare(subSkill); });
   // The list drew its new marks as it opened; from now on they count as seen.
   for (const auto& subSkill : parameters->GadgetSubSkills) {
     seen_.RegisterUserSubSkill(subSkill->GadgetSubSkillId);
@@ -106,7 +107,7 @@ void ModalSubSkillSet::Render(std::shared_ptr<Model::ModalSubSkillSetParameters>
 }
 
 void ModalSubSkillSet::Close() {
-  if (list_) list_->Close();
+  if (auto* view = dynamic_cast<View::IModalSubSkillSetRenderer*>(list_.Get())) view->Close();
 }
 
 void ModalSubSkillSet::Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& after) {
@@ -120,26 +121,28 @@ void ModalSubSkillSet::Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& a
 }
 
 void ModalSubSkillSetConfirm::Render(std::shared_ptr<Model::ModalSubSkillSetConfirmParameters> parameters) {
-  auto* view = dynamic_cast<View::IModalSubSkillSetConfirmRenderer*>(modals_.Open(parameters));
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::IModalSubSkillSetConfirmRenderer*>(modal);
   if (!view) return;
-  const Engine::Handle<App::Modal::AbstractModal> confirm(*view);
-  view->OnSetSubSkill().Subscribe(view->GetLifetime(), [this, confirm, parameters] {
+  const Engine::Handle<App::Modal::AbstractModal> confirm(*modal);
+  view->OnSetSubSkill().Subscribe(modal->GetLifetime(), [this, confirm, parameters] {
     auto question = std::make_shared<Model::ModalSubSkillFinalConfirmParameters>();
     question->OnSetSubSkill().Subscribe(confirm->GetLifetime(), [this, confirm, parameters] {
       replace_.Do();
-      if (confirm) confirm->Close();
+      if (auto* open = dynamic_cast<View::IModalSubSkillSetConfirmRenderer*>(confirm.Get())) open->Close();
       if (parameters->OnClose) parameters->OnClose();
     });
     question_.Render(question);
   });
-  view->OnClosed().Subscribe(view->GetLifetime(), [parameters] { parameters->Close(); });
+  view->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
 }
 
 void ModalSubSkillFinalConfirm::Render(std::shared_ptr<Model::ModalSubSkillFinalConfirmParameters> parameters) {
-  auto* view = dynamic_cast<View::IModalSubSkillFinalConfirmRenderer*>(modals_.Open(parameters));
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::IModalSubSkillFinalConfirmRenderer*>(modal);
   if (!view) return;
-  view->OnSetSubSkill().Subscribe(view->GetLifetime(), [parameters] { parameters->SetSubSkill(); });
-  view->OnClosed().Subscribe(view->GetLifetime(), [parameters] { parameters->Close(); });
+  view->OnSetSubSkill().Subscribe(modal->GetLifetime(), [parameters] { parameters->SetSubSkill(); });
+  view->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
 }
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter

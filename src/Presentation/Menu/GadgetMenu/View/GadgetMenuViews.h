@@ -301,10 +301,24 @@ class GadgetSubSkillScrollView final : public Engine::Component {
   Subject<Domain::Gadget::Model::GadgetSubSkillPtr> clicked_;
 };
 
-/// The owned sub-skills, grouped by rank, to choose one for a slot.
-class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters> {
+/// The sub-skill list, seen from its presenter.
+class IModalSubSkillSetRenderer {
  public:
-  [[nodiscard]] Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const { return clicked_; }
+  [[nodiscard]] virtual Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const = 0;
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~IModalSubSkillSetRenderer() = default;
+};
+
+/// The owned sub-skills, grouped by rank, to choose one for a slot.
+class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters>,
+                               public IModalSubSkillSetRenderer {
+ public:
+  [[nodiscard]] Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const override { return clicked_; }
+  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
+  void Close() override { ModalView::Close(); }
 
  private:
   void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters& parameters) override;
@@ -318,13 +332,29 @@ class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::Gadge
   Domain::Gadget::Model::GadgetSubSkillList subSkills_;
   Subject<Domain::Gadget::Model::GadgetSubSkillPtr> clicked_;
 };
-using IModalSubSkillSetRenderer = ModalSubSkillSet;
 
-/// The slot's sub-skill, or its emptiness, beside the chosen one.
-class ModalSubSkillSetConfirm final
-    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters> {
+/// The comparison before a sub-skill is set, seen from its presenter.
+class IModalSubSkillSetConfirmRenderer {
  public:
-  [[nodiscard]] Stream<> OnSetSubSkill() const { return setButton_->OnClick(); }
+  [[nodiscard]] virtual Stream<> OnSetSubSkill() const = 0;
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  virtual void Close() = 0;
+  /// Closes it with the confirming animation.
+  virtual void Confirm() = 0;
+
+ protected:
+  ~IModalSubSkillSetConfirmRenderer() = default;
+};
+
+/// The slot's sub-skill, or its emptiness, beside the chosen one; its set button leaves it open.
+class ModalSubSkillSetConfirm final
+    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters>,
+      public IModalSubSkillSetConfirmRenderer {
+ public:
+  [[nodiscard]] Stream<> OnSetSubSkill() const override { return setButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
+  void Close() override { ModalView::Close(); }
+  void Confirm() override { ModalView::Confirm(); }
 
  private:
   void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) override;
@@ -335,13 +365,26 @@ class ModalSubSkillSetConfirm final
   Engine::Ref<Gadget::View::GadgetSubSkillScrollItem> afterSkillItem_{this, "afterSkillItem"};
   Engine::Ref<Engine::Button> setButton_{this, "setButton"};
 };
-using IModalSubSkillSetConfirmRenderer = ModalSubSkillSetConfirm;
+
+/// The last question before a sub-skill is set, seen from its presenter.
+class IModalSubSkillFinalConfirmRenderer {
+ public:
+  [[nodiscard]] virtual Stream<> OnSetSubSkill() const = 0;
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~IModalSubSkillFinalConfirmRenderer() = default;
+};
 
 /// The last question; its set button closes it as confirmed before it tells.
 class ModalSubSkillFinalConfirm final
-    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillFinalConfirmParameters> {
+    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillFinalConfirmParameters>,
+      public IModalSubSkillFinalConfirmRenderer {
  public:
-  [[nodiscard]] Stream<> OnSetSubSkill() const { return set_; }
+  [[nodiscard]] Stream<> OnSetSubSkill() const override { return set_; }
+  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
+  void Close() override { ModalView::Close(); }
 
  private:
   void OnStart() override;
@@ -350,6 +393,5 @@ class ModalSubSkillFinalConfirm final
   Engine::Ref<Engine::Button> setButton_{this, "setButton"};
   Subject<> set_;
 };
-using IModalSubSkillFinalConfirmRenderer = ModalSubSkillFinalConfirm;
 
 }  // namespace Vorlan::Presentation::Menu::GadgetMenu::View

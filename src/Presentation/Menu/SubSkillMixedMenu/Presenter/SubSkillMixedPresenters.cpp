@@ -27,17 +27,18 @@ void ClearPick(View::ISubSkillMixedTopRenderer& top) {
 }  // namespace
 
 SubSkillMixedTop::SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::ISubSkillMixedService& service,
-                                   View::ISubSkillMixedTopRenderer& top, View::IRaritySelectRenderer& rarity,
-                                   View::ISubSkillListRenderer& list, App::Modal::IModalSystem& modals)
+                                   View::ISubSkillMixedTopRenderer& top, const View::ISubSkillMixedTopObservable& taps,
+                                   View::IRaritySelectRenderer& rarity, View::ISubSkillListRenderer& list,
+                                   App::Modal::IModalSystem& modals)
     : model_(model), service_(service), top_(top), rarity_(rarity), list_(list) {
-  top.OnClickResetButton().Subscribe(lifetime_, [this] {
+  taps.OnClickResetButton().Subscribe(lifetime_, [this] {
     model_.ClearSelectedSubSkillMap(true);
     ClearPick(top_);
     list_.Show(model_.GetUserSubSkillsByRarity());
   });
-  top.OnClickInfoButton().Subscribe(
+  taps.OnClickInfoButton().Subscribe(
       lifetime_, [&modals] { modals.Open(std::make_shared<Model::ModalSubSkillMixedPrecautionsParameters>()); });
-  top.OnClickAutoButton().Subscribe(lifetime_, [this] {
+  taps.OnClickAutoButton().Subscribe(lifetime_, [this] {
     model_.RegisterSelectedSubSkill(AutoSelection(model_.GetUserSubSkillsByRarity()));
     ShowPick(model_, top_, list_);
   });
@@ -81,15 +82,16 @@ Model::SubSkillCounts AutoSelection(const Model::GadgetSubSkillList& offered) {
 }
 
 RaritySelect::RaritySelect(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
-                           View::IRaritySelectRenderer& rarity, View::ISubSkillListRenderer& list) {
-  rarity.OnClickPulldownButton().Subscribe(lifetime_, [this, &rarity] {
+                           View::IRaritySelectRenderer& rarity, const View::IRaritySelectObservable& taps,
+                           View::ISubSkillListRenderer& list) {
+  taps.OnClickPulldownButton().Subscribe(lifetime_, [this, &rarity] {
     if (isOpenedPulldown_)
       rarity.ClosePulldown();
     else
       rarity.OpenPulldown();
     isOpenedPulldown_ = !isOpenedPulldown_;
   });
-  rarity.OnSelectRarity().Subscribe(lifetime_, [this, &model, &top, &rarity, &list](GadgetSubSkillRank rank) {
+  taps.OnSelectRarity().Subscribe(lifetime_, [this, &model, &top, &rarity, &list](GadgetSubSkillRank rank) {
     model.SetCurrentRarity(rank);
     model.ClearSelectedSubSkillMap(false);
     ClearPick(top);
@@ -105,22 +107,22 @@ RaritySelect::RaritySelect(Model::ISubSkillMixed& model, View::ISubSkillMixedTop
   });
 }
 
-SubSkillList::SubSkillList(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
-                           View::ISubSkillListRenderer& list) {
-  list.OnClickAddButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
+SubSkillList::SubSkillList(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::ISubSkillListRenderer& list,
+                           const View::ISubSkillListObservable& taps) {
+  taps.OnClickAddButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
     model.AddSelectedSubSkill(subSkill->GadgetSubSkillId);
     ShowPick(model, top, list);
     top.SetInteractiveResetButton(true);
   });
-  list.OnClickRemoveButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
+  taps.OnClickRemoveButton().Subscribe(lifetime_, [&](const View::GadgetSubSkillPtr& subSkill) {
     model.RemoveSelectedSubSkill(subSkill->GadgetSubSkillId);
     ShowPick(model, top, list);
   });
 }
 
 ModalSubSkillMixConfirm::ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service,
-                                                 View::ISubSkillMixedTopRenderer& top, UseCase::ISubSkillMixedTopRenderable& menu,
-                                                 App::Modal::IModalSystem& modals)
+                                                 const View::ISubSkillMixedTopObservable& top,
+                                                 UseCase::ISubSkillMixedTopRenderable& menu, App::Modal::IModalSystem& modals)
     : service_(service), menu_(menu), modals_(modals) {
   top.OnClickMixButton().Subscribe(lifetime_, [this, &model] {
     if (!model.IsRollable()) return;
@@ -133,15 +135,15 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
   opened_ = modal;
   auto* view = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(modal);
   if (!view) return;
-  Engine::Handle<View::ModalSubSkillMixConfirm> confirm(*view);
-  view->OnClickMixButton().Subscribe(view->GetLifetime(), [this, parameters, confirm] {
+  const Engine::Handle<App::Modal::AbstractModal> confirm(*modal);
+  view->OnClickMixButton().Subscribe(modal->GetLifetime(), [this, parameters, confirm] {
     Model::SubSkillCounts used;
     for (const auto& [id, count] : parameters->SelectedSubSkillMap)
       if (count > 0) used.Set(id, count);
     service_.RequestSubSkillMix(
         lifetime_, parameters->Rarity, used,
         [this, parameters, confirm](const Model::GadgetSubSkillList& drawn) {
-          if (confirm) confirm->Close();
+          if (auto* open = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(confirm.Get())) open->Close();
           auto* result = modals_.Open(std::make_shared<Model::ModalSubSkillMixResultParameters>(drawn));
           const auto startOver = [this, rarity = parameters->Rarity] { menu_.Show(rarity, true); };
           if (result)
@@ -154,11 +156,11 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
 }
 
 void ModalSubSkillMixConfirm::Close() {
-  if (opened_) opened_->Close();
+  if (auto* view = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(opened_.Get())) view->Close();
 }
 
-ModalSubSkillMixShortage::ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
-                                                   App::Modal::IModalSystem& modals)
+ModalSubSkillMixShortage::ModalSubSkillMixShortage(const Model::ISubSkillMixed& model,
+                                                   const View::ISubSkillMixedTopObservable& top, App::Modal::IModalSystem& modals)
     : modals_(modals) {
   top.OnClickMixButton().Subscribe(lifetime_, [this, &model] {
     if (model.IsRollable()) return;
@@ -171,7 +173,7 @@ void ModalSubSkillMixShortage::Render(const std::shared_ptr<Model::ModalSubSkill
 }
 
 void ModalSubSkillMixShortage::Close() {
-  if (opened_) opened_->Close();
+  if (auto* view = dynamic_cast<View::IModalSubSkillMixShortageRenderer*>(opened_.Get())) view->Close();
 }
 
 }  // namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter

@@ -18,8 +18,8 @@ using Domain::Gadget::Model::GadgetSubSkillRank;
 class SubSkillMixedTop final : public UseCase::ISubSkillMixedTopRenderable, public Subscriber {
  public:
   SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::ISubSkillMixedService& service,
-                   View::ISubSkillMixedTopRenderer& top, View::IRaritySelectRenderer& rarity, View::ISubSkillListRenderer& list,
-                   App::Modal::IModalSystem& modals);
+                   View::ISubSkillMixedTopRenderer& top, const View::ISubSkillMixedTopObservable& taps,
+                   View::IRaritySelectRenderer& rarity, View::ISubSkillListRenderer& list, App::Modal::IModalSystem& modals);
 
   void Show(GadgetSubSkillRank rarity, bool isInitSelectedValue) override;
 
@@ -34,7 +34,7 @@ class SubSkillMixedTop final : public UseCase::ISubSkillMixedTopRenderable, publ
 class RaritySelect final : public Subscriber {
  public:
   RaritySelect(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::IRaritySelectRenderer& rarity,
-               View::ISubSkillListRenderer& list);
+               const View::IRaritySelectObservable& taps, View::ISubSkillListRenderer& list);
 
  private:
   bool isOpenedPulldown_ = false;
@@ -42,14 +42,15 @@ class RaritySelect final : public Subscriber {
 
 class SubSkillList final : public Subscriber {
  public:
-  SubSkillList(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::ISubSkillListRenderer& list);
+  SubSkillList(Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top, View::ISubSkillListRenderer& list,
+               const View::ISubSkillListObservable& taps);
 };
 
 /// A pick of a whole number of tens asks whether to mix, sends the mix and shows what it drew.
 class ModalSubSkillMixConfirm final : public UseCase::IModalSubSkillMixConfirmRenderable, public Subscriber {
  public:
   ModalSubSkillMixConfirm(Model::ISubSkillMixed& model, UseCase::ISubSkillMixedService& service,
-                          View::ISubSkillMixedTopRenderer& top, UseCase::ISubSkillMixedTopRenderable& menu,
+                          const View::ISubSkillMixedTopObservable& top, UseCase::ISubSkillMixedTopRenderable& menu,
                           App::Modal::IModalSystem& modals);
 
   void Render(const std::shared_ptr<Model::ModalSubSkillMixConfirmParameters>& parameters) override;
@@ -65,7 +66,7 @@ class ModalSubSkillMixConfirm final : public UseCase::IModalSubSkillMixConfirmRe
 /// Any other pick is told how many more it needs.
 class ModalSubSkillMixShortage final : public UseCase::IModalSubSkillMixShortageRendererable, public Subscriber {
  public:
-  ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, View::ISubSkillMixedTopRenderer& top,
+  ModalSubSkillMixShortage(const Model::ISubSkillMixed& model, const View::ISubSkillMixedTopObservable& top,
                            App::Modal::IModalSystem& modals);
 
   void Render(const std::shared_ptr<Model::ModalSubSkillMixShortageParameters>& parameters) override;

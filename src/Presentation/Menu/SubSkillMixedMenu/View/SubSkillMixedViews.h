@@ -17,18 +17,40 @@ namespace Model = Domain::Menu::SubSkillMixedMenu::Model;
 using Domain::Gadget::Model::GadgetSubSkillPtr;
 using Domain::Gadget::Model::GadgetSubSkillRank;
 
-/// The count of the pick, and the reset, automatic, mix and information buttons.
-class SubSkillMixedTop final : public Engine::Component {
+/// The count of the pick and the state of the buttons over it, seen from the presenters.
+class ISubSkillMixedTopRenderer {
  public:
-  void SetInteractiveResetButton(bool isActive) { resetButton_->SetInteractable(isActive); }
+  virtual void SetInteractiveResetButton(bool isActive) = 0;
+  virtual void SetInteractiveMixButton(bool isActive) = 0;
+  virtual void SetInteractiveAutoButton(bool isActive) = 0;
+  virtual void SetSelectedCountText(int count) = 0;
+
+ protected:
+  ~ISubSkillMixedTopRenderer() = default;
+};
+class ISubSkillMixedTopObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnClickInfoButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnClickResetButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnClickMixButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnClickAutoButton() const = 0;
+
+ protected:
+  ~ISubSkillMixedTopObservable() = default;
+};
+
+/// The count of the pick, and the reset, automatic, mix and information buttons.
+class SubSkillMixedTop final : public Engine::Component, public ISubSkillMixedTopRenderer, public ISubSkillMixedTopObservable {
+ public:
+  void SetInteractiveResetButton(bool isActive) override { resetButton_->SetInteractable(isActive); }
   /// The mix button always answers, so that a pick that does not fit is explained.
-  void SetInteractiveMixButton(bool isActive) { disableMixButtonImage_->SetActive(!isActive); }
-  void SetInteractiveAutoButton(bool isActive) { autoButton_->SetInteractable(isActive); }
-  void SetSelectedCountText(int count);
-  [[nodiscard]] Stream<> OnClickInfoButton() const { return infoButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnClickResetButton() const { return resetButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnClickMixButton() const { return mixButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnClickAutoButton() const { return autoButton_->OnClick(); }
+  void SetInteractiveMixButton(bool isActive) override { disableMixButtonImage_->SetActive(!isActive); }
+  void SetInteractiveAutoButton(bool isActive) override { autoButton_->SetInteractable(isActive); }
+  void SetSelectedCountText(int count) override;
+  [[nodiscard]] Stream<> OnClickInfoButton() const override { return infoButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClickResetButton() const override { return resetButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClickMixButton() const override { return mixButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClickAutoButton() const override { return autoButton_->OnClick(); }
 
  private:
   Engine::Ref<Engine::Button> infoButton_{this, "infoButton"};
@@ -38,8 +60,6 @@ class SubSkillMixedTop final : public Engine::Component {
   Engine::Ref<Engine::Button> autoButton_{this, "autoButton"};
   Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
 };
-using ISubSkillMixedTopRenderer = SubSkillMixedTop;
-using ISubSkillMixedTopObservable = SubSkillMixedTop;
 
 /// One choice of the rarity pull-down.
 class RaritySelectButton final : public Engine::Component {
@@ -53,15 +73,34 @@ class RaritySelectButton final : public Engine::Component {
   Engine::Field<GadgetSubSkillRank> rank_{this, "rank", GadgetSubSkillRank::Common};
 };
 
-/// The rarity of the sub-skills to mix, chosen from a pull-down.
-class RaritySelect final : public Engine::Component {
+/// The rarity pull-down, seen from its presenters.
+class IRaritySelectRenderer {
  public:
-  void OpenPulldown() { pullDown_->SetActive(true); }
-  void ClosePulldown() { pullDown_->SetActive(false); }
+  virtual void OpenPulldown() = 0;
+  virtual void ClosePulldown() = 0;
   /// Tells of the rarity first, then shows it.
-  void ChangeRarity(GadgetSubSkillRank rarity);
-  [[nodiscard]] Stream<> OnClickPulldownButton() const { return pullDownButton_->OnClick(); }
-  [[nodiscard]] Stream<GadgetSubSkillRank> OnSelectRarity() const { return selected_; }
+  virtual void ChangeRarity(GadgetSubSkillRank rarity) = 0;
+
+ protected:
+  ~IRaritySelectRenderer() = default;
+};
+class IRaritySelectObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnClickPulldownButton() const = 0;
+  [[nodiscard]] virtual Stream<GadgetSubSkillRank> OnSelectRarity() const = 0;
+
+ protected:
+  ~IRaritySelectObservable() = default;
+};
+
+/// The rarity of the sub-skills to mix, chosen from a pull-down.
+class RaritySelect final : public Engine::Component, public IRaritySelectRenderer, public IRaritySelectObservable {
+ public:
+  void OpenPulldown() override { pullDown_->SetActive(true); }
+  void ClosePulldown() override { pullDown_->SetActive(false); }
+  void ChangeRarity(GadgetSubSkillRank rarity) override;
+  [[nodiscard]] Stream<> OnClickPulldownButton() const override { return pullDownButton_->OnClick(); }
+  [[nodiscard]] Stream<GadgetSubSkillRank> OnSelectRarity() const override { return selected_; }
 
  private:
   void Awake() override;
@@ -72,10 +111,7 @@ class RaritySelect final : public Engine::Component {
   Engine::Ref<Engine::Label> currentRarityText_{this, "currentRarityText"};
   Subject<GadgetSubSkillRank> selected_;
 };
-using IRaritySelectRenderer = RaritySelect;
-using IRaritySelectObservable = RaritySelect;
 
-/// A sub-skill with its count and its plus and minus buttons, which repeat while held.
 /// A plus or minus button of a sub-skill's count: a tap, and each repeat while it is held and still answers.
 class SubSkillCountButton final : public Engine::Component {
  public:
@@ -86,13 +122,35 @@ class SubSkillCountButton final : public Engine::Component {
   [[nodiscard]] Engine::Button& Button() const { return Object().Require<Engine::Button>(); }
 };
 
-class SubSkillPanel final : public Engine::Component {
+/// One sub-skill of the list and the count picked of it, seen from the list.
+class ISubSkillPanelRenderer {
  public:
-  [[nodiscard]] const GadgetSubSkillPtr& Data() const { return data_; }
-  void Show(const GadgetSubSkillPtr& subSkill);
-  void SetCountText(int count, bool isMax);
-  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickAddButton() const { return added_; }
-  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickRemoveButton() const { return removed_; }
+  [[nodiscard]] virtual const GadgetSubSkillPtr& Data() const = 0;
+  virtual void Show(const GadgetSubSkillPtr& subSkill) = 0;
+  virtual void SetCountText(int count, bool isMax) = 0;
+
+ protected:
+  ~ISubSkillPanelRenderer() = default;
+};
+/// The plus and minus of a sub-skill's count, or of any in the list, as the sub-skill.
+class ISubSkillPanelObservable {
+ public:
+  [[nodiscard]] virtual Stream<GadgetSubSkillPtr> OnClickAddButton() const = 0;
+  [[nodiscard]] virtual Stream<GadgetSubSkillPtr> OnClickRemoveButton() const = 0;
+
+ protected:
+  ~ISubSkillPanelObservable() = default;
+};
+using ISubSkillListObservable = ISubSkillPanelObservable;
+
+/// A sub-skill with its count and its plus and minus buttons, which repeat while held.
+class SubSkillPanel final : public Engine::Component, public ISubSkillPanelRenderer, public ISubSkillPanelObservable {
+ public:
+  [[nodiscard]] const GadgetSubSkillPtr& Data() const override { return data_; }
+  void Show(const GadgetSubSkillPtr& subSkill) override;
+  void SetCountText(int count, bool isMax) override;
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickAddButton() const override { return added_; }
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickRemoveButton() const override { return removed_; }
 
  private:
   void Awake() override;
@@ -105,17 +163,27 @@ class SubSkillPanel final : public Engine::Component {
   Subject<GadgetSubSkillPtr> added_;
   Subject<GadgetSubSkillPtr> removed_;
 };
-using ISubSkillPanelRenderer = SubSkillPanel;
-using ISubSkillPanelObservable = SubSkillPanel;
+
+/// The sub-skills offered for the mix, seen from the presenters.
+class ISubSkillListRenderer {
+ public:
+  virtual void Show(const Model::GadgetSubSkillList& subSkills) = 0;
+  /// No panels, and the empty text.
+  virtual void Hide() = 0;
+  virtual void SetPanelSelectedCount(const Model::SubSkillCounts& counts, bool isMax) = 0;
+
+ protected:
+  ~ISubSkillListRenderer() = default;
+};
 
 /// The owned sub-skills of the chosen rarity.
-class SubSkillList final : public Engine::Component {
+class SubSkillList final : public Engine::Component, public ISubSkillListRenderer, public ISubSkillListObservable {
  public:
-  void Show(const Model::GadgetSubSkillList& subSkills);
-  void Hide();
-  void SetPanelSelectedCount(const Model::SubSkillCounts& counts, bool isMax);
-  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickAddButton() const { return added_; }
-  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickRemoveButton() const { return removed_; }
+  void Show(const Model::GadgetSubSkillList& subSkills) override;
+  void Hide() override;
+  void SetPanelSelectedCount(const Model::SubSkillCounts& counts, bool isMax) override;
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickAddButton() const override { return added_; }
+  [[nodiscard]] Stream<GadgetSubSkillPtr> OnClickRemoveButton() const override { return removed_; }
 
  private:
   Engine::Ref<Engine::SceneObject> rootObject_{this, "rootObject"};
@@ -127,19 +195,33 @@ class SubSkillList final : public Engine::Component {
   Subject<GadgetSubSkillPtr> added_;
   Subject<GadgetSubSkillPtr> removed_;
 };
-using ISubSkillListRenderer = SubSkillList;
-using ISubSkillListObservable = SubSkillList;
 
-class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::ModalSubSkillMixConfirmParameters> {
+/// The question whether to mix, seen from its presenter.
+class IModalSubSkillMixConfirmRenderer {
  public:
-  [[nodiscard]] Stream<> OnClickMixButton() const { return mixButton_->OnClick(); }
+  [[nodiscard]] virtual Stream<> OnClickMixButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  virtual void Confirm() = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~IModalSubSkillMixConfirmRenderer() = default;
+};
+
+/// Asks whether to mix the pick; the mix button leaves it open until the mix has come back.
+class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::ModalSubSkillMixConfirmParameters>,
+                                      public IModalSubSkillMixConfirmRenderer {
+ public:
+  [[nodiscard]] Stream<> OnClickMixButton() const override { return mixButton_->OnClick(); }
+  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
+  void Confirm() override { ModalView::Confirm(); }
+  void Close() override { ModalView::Close(); }
 
  private:
   void OnInitialize(Model::ModalSubSkillMixConfirmParameters&) override {}
 
   Engine::Ref<Engine::Button> mixButton_{this, "mixButton"};
 };
-using IModalSubSkillMixConfirmRenderer = ModalSubSkillMixConfirm;
 
 /// What a mix drew, two sub-skills to a panel.
 class IModalSubSkillMixResultRenderer {
@@ -172,14 +254,29 @@ class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalS
   Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
 };
 
-class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::ModalSubSkillMixShortageParameters> {
+/// The note of a pick that cannot be mixed, seen from its presenter.
+class IModalSubSkillMixShortageRenderer {
+ public:
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~IModalSubSkillMixShortageRenderer() = default;
+};
+
+/// Tells how many more sub-skills a pick needs to be mixed.
+class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::ModalSubSkillMixShortageParameters>,
+                                       public IModalSubSkillMixShortageRenderer {
+ public:
+  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
+  void Close() override { ModalView::Close(); }
+
  private:
   void OnInitialize(Model::ModalSubSkillMixShortageParameters& parameters) override;
 
   Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
   Engine::Ref<Engine::Label> shortageText_{this, "shortageText"};
 };
-using IModalSubSkillMixShortageRenderer = ModalSubSkillMixShortage;
 
 /// The notes on mixing; the template holds them.
 class ModalSubSkillMixedPrecautions final : public Modal::View::ModalView<Model::ModalSubSkillMixedPrecautionsParameters> {

@@ -16,17 +16,18 @@ constexpr int NoCondition = -1;
 }  // namespace
 
 UnitSelect::UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
-                       View::IUnitSelectRenderer& view, Unit::View::SortButtons& sortButtons,
-                       Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort)
+                       View::IUnitSelectRenderer& view, const View::IUnitSelectObservable& taps,
+                       Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen,
+                       Domain::Unit::Model::IUnitSort& sort)
     : view_(view), sortButtons_(sortButtons), seen_(seen), sort_(sort) {
   sortButtons.OnSort().Subscribe(lifetime_,
                                  [this](Domain::Unit::Model::SortType type) { SetUnits(sort_.SetSortType(type).GetUnits()); });
   sortButtons.OnOrder().Subscribe(lifetime_, [this](Domain::OrderType order) { SetUnits(sort_.SetOrderType(order).GetUnits()); });
-  view.OnSelect().Subscribe(lifetime_, [this, &screen](const UnitPtr& unit) {
+  taps.OnSelect().Subscribe(lifetime_, [this, &screen](const UnitPtr& unit) {
     Hide();
     screen.Show(unit);
   });
-  view.OnBackButton().Subscribe(lifetime_, [this, &service, &sort] {
+  taps.OnBackButton().Subscribe(lifetime_, [this, &service, &sort] {
     sort.SetUnitList(service.RequestGetUnits());
     SetUnits(sort.GetUnits());
     Show();
@@ -42,6 +43,7 @@ UnitReinforce::UnitReinforce(const UseCase::IUnitReinforceService& service, Mode
                              Model::ISkillLevelUp& skillLevelUp, Model::IClassLevelUp& classLevelUp,
                              View::IUnitReinforceRenderer& view, View::IUnitDetailRenderer& detail,
                              UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs,
+                             const View::IUnitReinforceTabGroupObservable& tabTaps, const View::IUnitReinforceObservable& taps,
                              UseCase::ICheckTabLock& checkLock, UseCase::ICheckViewdTabUnlock& checkViewed,
                              App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests,
                              Domain::Unit::UseCase::IUnitVisualDisplayer& visual)
@@ -57,9 +59,9 @@ UnitReinforce::UnitReinforce(const UseCase::IUnitReinforceService& service, Mode
       checkViewed_(checkViewed),
       popups_(popups),
       quests_(quests) {
-  tabs.OnTapped().Subscribe(lifetime_, [this](int index) { view_.ChangeView(index); });
-  tabs.OnTappedLock().Subscribe(lifetime_, [this](int index) { TellLock(index); });
-  view.OnOpenUnitVisual().Subscribe(lifetime_, [&visual](const UnitPtr& unit) { visual.Do(unit); });
+  tabTaps.OnTapped().Subscribe(lifetime_, [this](int index) { view_.ChangeView(index); });
+  tabTaps.OnTappedLock().Subscribe(lifetime_, [this](int index) { TellLock(index); });
+  taps.OnOpenUnitVisual().Subscribe(lifetime_, [&visual](const UnitPtr& unit) { visual.Do(unit); });
 }
 
 void UnitReinforce::Show(const UnitPtr& unit) {
@@ -147,18 +149,18 @@ void UnitLevelUp::UpdateView() {
 }
 
 void UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) {
-  view_.StartRoutine(view_.LevelUp(model, isLevelUp, std::move(onFinish)));
+  view_.LevelUp(model, isLevelUp, std::move(onFinish));
 }
 
-SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model,
-                           const View::ISkillLevelUpTabGroupObservable& tabs,
+SkillLevelUp::SkillLevelUp(View::ISkillLevelUpRenderer& view, const View::ISkillLevelUpObservable& asks,
+                           Model::ISkillLevelUp& model, const View::ISkillLevelUpTabGroupObservable& tabs,
                            Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo)
     : view_(view), model_(model) {
   tabs.OnTapped().Subscribe(lifetime_, [this](int index) {
     currentIndex_ = index;
     UpdateView();
   });
-  view.OnSkillInfo().Subscribe(lifetime_, [this, &skillInfo](const Domain::Unit::Model::Skill& skill) {
+  asks.OnSkillInfo().Subscribe(lifetime_, [this, &skillInfo](const Domain::Unit::Model::Skill& skill) {
     if (model_.Unit()) skillInfo.Do(model_.Unit()->Profile().UnitID, skill.SkillType);
   });
   view.SetLevelUpModel(model);
@@ -180,7 +182,7 @@ void SkillLevelUp::UpdateView() {
   view_.ChangeView(currentIndex_);
 }
 
-void SkillLevelUp::LevelUp(Completion<> onFinish) { view_.StartRoutine(view_.LevelUp(std::move(onFinish))); }
+void SkillLevelUp::LevelUp(Completion<> onFinish) { view_.LevelUp(std::move(onFinish)); }
 
 void SkillLevelUpButton::Confirm() {
   const auto cost = model_.SelectSkill();
@@ -198,11 +200,11 @@ void SkillLevelUpButton::Confirm() {
   confirm_.Render(confirmation_.shared_from_this());
 }
 
-ClassLevelUp::ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model,
-                           const UseCase::IUnitReinforceService& service,
+ClassLevelUp::ClassLevelUp(View::IClassLevelUpRenderer& view, const View::IClassLevelUpObservable& asks,
+                           Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service,
                            Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo)
     : view_(view), model_(model), service_(service) {
-  view.OnClassDetail().Subscribe(
+  asks.OnClassDetail().Subscribe(
       lifetime_, [&classInfo](const UnitPtr& unit) { classInfo.Do(unit->Profile().UnitID, unit->RarityStatus().Rarity()); });
 }
 
@@ -258,7 +260,7 @@ void ClassLevelUp::UpdateView() {
   view_.UpdateView();
 }
 
-void ClassLevelUp::LevelUp(Completion<> onFinish) { view_.StartRoutine(view_.LevelUp(std::move(onFinish))); }
+void ClassLevelUp::LevelUp(Completion<> onFinish) { view_.LevelUp(std::move(onFinish)); }
 
 void ClassLevelUpButton::Confirm() {
   const auto next = model_.NextUnitClass();

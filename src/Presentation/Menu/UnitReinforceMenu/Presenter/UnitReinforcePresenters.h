@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "App/Modal/IModalSystem.h"
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "Domain/Menu/UnitReinforceMenu/UseCase/Reinforce.h"
@@ -22,8 +24,8 @@ using Domain::Unit::Model::UnitPtr;
 class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::Unit::UseCase::ISortButton, public Subscriber {
  public:
   UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
-             View::IUnitSelectRenderer& view, Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen,
-             Domain::Unit::Model::IUnitSort& sort);
+             View::IUnitSelectRenderer& view, const View::IUnitSelectObservable& taps, Unit::View::SortButtons& sortButtons,
+             Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort);
 
   void Show() override { view_.Show(); }
   void Hide() override { view_.Hide(); }
@@ -49,9 +51,11 @@ class UnitReinforce final : public UseCase::IUnitReinforceRenderable, public Sub
 
   UnitReinforce(const UseCase::IUnitReinforceService& service, Model::IUnitLevelUp& levelUp, Model::ISkillLevelUp& skillLevelUp,
                 Model::IClassLevelUp& classLevelUp, View::IUnitReinforceRenderer& view, View::IUnitDetailRenderer& detail,
-                UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs, UseCase::ICheckTabLock& checkLock,
-                UseCase::ICheckViewdTabUnlock& checkViewed, App::PopupTextSystem::IPopupTextSystem& popups,
-                const Domain::Quest::UseCase::IQuestService& quests, Domain::Unit::UseCase::IUnitVisualDisplayer& visual);
+                UseCase::IClassLevelUpRenderable& classTab, View::IUnitReinforceTabGroup& tabs,
+                const View::IUnitReinforceTabGroupObservable& tabTaps, const View::IUnitReinforceObservable& taps,
+                UseCase::ICheckTabLock& checkLock, UseCase::ICheckViewdTabUnlock& checkViewed,
+                App::PopupTextSystem::IPopupTextSystem& popups, const Domain::Quest::UseCase::IQuestService& quests,
+                Domain::Unit::UseCase::IUnitVisualDisplayer& visual);
 
   void Show(const UnitPtr& unit) override;
   void Hide() override { view_.Hide(); }
@@ -108,8 +112,8 @@ class UnitLevelUpItemButtons final : public Subscriber {
 /// The skill tab: the chosen skill survives the reload after a level-up.
 class SkillLevelUp final : public UseCase::ISkillLevelUpRenderable, public Subscriber {
  public:
-  SkillLevelUp(View::ISkillLevelUpRenderer& view, Model::ISkillLevelUp& model, const View::ISkillLevelUpTabGroupObservable& tabs,
-               Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
+  SkillLevelUp(View::ISkillLevelUpRenderer& view, const View::ISkillLevelUpObservable& asks, Model::ISkillLevelUp& model,
+               const View::ISkillLevelUpTabGroupObservable& tabs, Domain::Unit::UseCase::IUnitSkillInfoDisplayer& skillInfo);
 
   void UpdateView() override;
   void LevelUp(Completion<> onFinish) override;
@@ -141,8 +145,8 @@ class SkillLevelUpButton final : public Subscriber {
 /// The class tab.
 class ClassLevelUp final : public UseCase::IClassLevelUpRenderable, public Subscriber {
  public:
-  ClassLevelUp(View::IClassLevelUpRenderer& view, Model::IClassLevelUp& model, const UseCase::IUnitReinforceService& service,
-               Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo);
+  ClassLevelUp(View::IClassLevelUpRenderer& view, const View::IClassLevelUpObservable& asks, Model::IClassLevelUp& model,
+               const UseCase::IUnitReinforceService& service, Domain::Unit::UseCase::IUnitClassInfoDisplayer& classInfo);
 
   void SetUnit(const UnitPtr& unit) override;
   void UpdateView() override;
@@ -193,8 +197,9 @@ class UnisonInfoObservable final : public UseCase::IUnisonInfoObservable {
   const View::IUnitDetailRenderer& view_;
 };
 
-/// Opens a confirmation and passes its answer on through the parameters, while the modal lasts.
-template <class Parameters, class ModalView>
+/// Opens a confirmation and passes its answer on through the parameters, while the modal lasts. A confirmation without a
+/// renderer of its own hands its answer to the parameters itself.
+template <class Parameters, class Renderer = void>
 class ConfirmOpener final : public App::Modal::IRenderable<Parameters> {
  public:
   explicit ConfirmOpener(App::Modal::IModalSystem& modals) : modals_(modals) {}
@@ -202,20 +207,24 @@ class ConfirmOpener final : public App::Modal::IRenderable<Parameters> {
   void Render(std::shared_ptr<Parameters> parameters) override {
     auto* modal = modals_.Open(parameters);
     if (!modal) return;
-    if constexpr (requires(ModalView& view) { view.OnReinforce(); }) {
-      if (auto* view = dynamic_cast<ModalView*>(modal))
-        view->OnReinforce().Subscribe(modal->GetLifetime(), [parameters] { parameters->Reinforce(); });
-    }
-    if constexpr (requires { parameters->Close(); })
+    if constexpr (!std::is_void_v<Renderer>) {
+      auto* view = dynamic_cast<Renderer*>(modal);
+      if (!view) return;
+      view->OnReinforce().Subscribe(modal->GetLifetime(), [parameters] { parameters->Reinforce(); });
+      view->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
+    } else {
       modal->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
+    }
   }
 
  private:
   App::Modal::IModalSystem& modals_;
 };
 
-using ModalUnitLevelUpConfirm = ConfirmOpener<Model::ModalUnitLevelUpConfirmParameters, View::ModalUnitLevelUpConfirm>;
-using ModalSkillLevelUpConfirm = ConfirmOpener<Model::ModalSkillLevelUpConfirmParameters, View::ModalSkillLevelUpConfirm>;
-using ModalClassLevelUpConfirm = ConfirmOpener<Model::ModalClassLevelUpConfirmParameters, View::ModalClassLevelUpConfirm>;
+using ModalUnitLevelUpConfirm = ConfirmOpener<Model::ModalUnitLevelUpConfirmParameters>;
+using ModalSkillLevelUpConfirm =
+    ConfirmOpener<Model::ModalSkillLevelUpConfirmParameters, View::IModalSkillLevelUpConfirmRenderer>;
+using ModalClassLevelUpConfirm =
+    ConfirmOpener<Model::ModalClassLevelUpConfirmParameters, View::IModalClassLevelUpConfirmRenderer>;
 
 }  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::Presenter

@@ -230,7 +230,7 @@ void UnitLevelUp::UpdateItems(const Model::IUnitLevelUp& model) {
   status_->SetGauge(model.GetUnitLevel(), after->RarityStatus().IsMaxLevel());
 }
 
-Routine UnitLevelUp::LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) {
+Routine UnitLevelUp::PlayLevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) {
   StartRoutine(status_->PlayGaugeAnimation(model.GetCurrentUnitLevel(), model.GetUnitLevel(), CountUpDuration));
   if (isLevelUp) {
     status_->PlayCountUpAnimation(unit_, model.AfterUnit(), CountUpDuration);
@@ -300,7 +300,7 @@ void SkillLevelUp::ChangeView(int index) {
   }
 }
 
-Routine SkillLevelUp::LevelUp(Completion<> onFinish) {
+Routine SkillLevelUp::PlayLevelUp(Completion<> onFinish) {
   co_await PlayLevelUpEffect();
   onFinish();
 }
@@ -343,7 +343,7 @@ void ClassLevelUp::Show() {
   if (unit_) status_->Show(unit_);
 }
 
-Routine ClassLevelUp::LevelUp(Completion<> onFinish) {
+Routine ClassLevelUp::PlayLevelUp(Completion<> onFinish) {
   co_await PlayLevelUpEffect();
   onFinish();
 }
@@ -434,7 +434,7 @@ void UnitDetail::ChangeView(int index) {
   if (unit_ && index >= 0 && static_cast<std::size_t>(index) < views.size()) views[static_cast<std::size_t>(index)]->Show(unit_);
 }
 
-std::array<UnitReinforceSubViewBase*, 4> UnitReinforce::Tabs() {
+std::array<IUnitReinforceSubRenderer*, 4> UnitReinforce::Tabs() {
   return {&*unitLevelUp_, &*skillLevelUp_, &*classLevelUp_, &*unitDetail_};
 }
 
@@ -452,7 +452,7 @@ void UnitReinforce::Initialize(const UnitPtr& unit) {
   nameTextScroller_->SetText(unit->Profile().SummaryDetailName());
   nicknameText_->SetText(unit->Profile().Nickname);
   unitImage_->LoadImage(unit->Profile().ResourceId.Value);
-  for (UnitReinforceSubViewBase* tab : Tabs()) {
+  for (IUnitReinforceSubRenderer* tab : Tabs()) {
     tab->SetUnit(unit);
     tab->Initialize();
   }
@@ -461,7 +461,7 @@ void UnitReinforce::Initialize(const UnitPtr& unit) {
 
 void UnitReinforce::UpdateUnit(const UnitPtr& unit) {
   unit_ = unit;
-  for (UnitReinforceSubViewBase* tab : Tabs()) tab->SetUnit(unit);
+  for (IUnitReinforceSubRenderer* tab : Tabs()) tab->SetUnit(unit);
 }
 
 void UnitReinforce::ChangeView(int index) {

@@ -46,14 +46,34 @@ class UnitReinforceListCell final : public Engine::Component, public App::Scroll
   Subject<UnitPtr> selected_;
 };
 
-/// The list from which the player picks the unit to reinforce.
-class UnitSelect final : public Engine::Component {
+/// The list of units to reinforce, seen from its presenter.
+class IUnitSelectRenderer {
  public:
-  void SetUnits(const UnitList& units);
-  void Show() { SetShown(true); }
-  void Hide() { SetShown(false); }
-  [[nodiscard]] Stream<UnitPtr> OnSelect() const { return selected_; }
-  [[nodiscard]] Stream<> OnBackButton() const { return backButton_->OnClick(); }
+  virtual void SetUnits(const UnitList& units) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~IUnitSelectRenderer() = default;
+};
+/// The unit picked in the list, and the way back out of it.
+class IUnitSelectObservable {
+ public:
+  [[nodiscard]] virtual Stream<UnitPtr> OnSelect() const = 0;
+  [[nodiscard]] virtual Stream<> OnBackButton() const = 0;
+
+ protected:
+  ~IUnitSelectObservable() = default;
+};
+
+/// The list from which the player picks the unit to reinforce.
+class UnitSelect final : public Engine::Component, public IUnitSelectRenderer, public IUnitSelectObservable {
+ public:
+  void SetUnits(const UnitList& units) override;
+  void Show() override { SetShown(true); }
+  void Hide() override { SetShown(false); }
+  [[nodiscard]] Stream<UnitPtr> OnSelect() const override { return selected_; }
+  [[nodiscard]] Stream<> OnBackButton() const override { return backButton_->OnClick(); }
 
  private:
   void Awake() override;
@@ -67,8 +87,6 @@ class UnitSelect final : public Engine::Component {
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
   Subject<UnitPtr> selected_;
 };
-using IUnitSelectRenderer = UnitSelect;
-using IUnitSelectObservable = UnitSelect;
 
 /// An experience item, a material or a coin cost, each as the tabs show them.
 class SkillLevelUpNeedItem final : public Engine::Component {
@@ -97,16 +115,29 @@ class CoinConsumption final : public Engine::Component {
   Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color{1, 0, 1, 1}};
 };
 
+/// A tab of the reinforcement screen, seen from the screen around it.
+class IUnitReinforceSubRenderer {
+ public:
+  virtual void Initialize() = 0;
+  virtual void SetUnit(const UnitPtr& unit) = 0;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  virtual void ChangeView(int index) = 0;
+
+ protected:
+  ~IUnitReinforceSubRenderer() = default;
+};
+
 /// A tab of the reinforcement screen. `commons` show with it; of `tops` and `bottoms` only the entry of the current page does.
-class UnitReinforceSubViewBase : public Engine::Component {
+class UnitReinforceSubViewBase : public Engine::Component, public IUnitReinforceSubRenderer {
  public:
   static constexpr float LevelUpDuration = 2.5F;
 
-  virtual void Initialize() {}
-  virtual void SetUnit(const UnitPtr& unit) { unit_ = unit; }
-  virtual void Show();
-  virtual void Hide();
-  virtual void ChangeView(int index);
+  void Initialize() override {}
+  void SetUnit(const UnitPtr& unit) override { unit_ = unit; }
+  void Show() override;
+  void Hide() override;
+  void ChangeView(int index) override;
 
  protected:
   /// The particles of a reinforcement under `levelupEffectRoot`; the player can do nothing while they play.
@@ -126,7 +157,6 @@ class UnitReinforceSubViewBase : public Engine::Component {
   /// The detail tab has none.
   Engine::TemplateList levelUpEffect_{this, "levelUpEffect"};
 };
-using IUnitReinforceSubRenderer = UnitReinforceSubViewBase;
 
 /// What the plus, minus and max buttons of experience items ask for, by item id.
 class IUnitLevelUpItemButtonObservable {
@@ -230,26 +260,42 @@ class UnitLevelUpButton final : public Engine::Component, public IUnitLevelUpBut
   Engine::Ref<Engine::Button> levelMaxButton_{this, "levelMaxButton"};
 };
 
+/// The unit level-up tab, seen from its presenter.
+class IUnitLevelUpRenderer {
+ public:
+  virtual void SetUnit(const UnitPtr& unit) = 0;
+  virtual void SetLevelUpModel(const Model::IUnitLevelUp& model) = 0;
+  virtual void UpdateItems(const Model::IUnitLevelUp& model) = 0;
+  /// Plays the gauge, and with a new level the count-up and the particles, then calls `onFinish`.
+  virtual void LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) = 0;
+
+ protected:
+  ~IUnitLevelUpRenderer() = default;
+};
+
 /// The unit level-up tab: the experience items, and the unit as they would leave it.
-class UnitLevelUp final : public UnitReinforceSubViewBase {
+class UnitLevelUp final : public UnitReinforceSubViewBase, public IUnitLevelUpRenderer {
  public:
   static constexpr float CountUpDuration = 1.0F;
 
-  void SetLevelUpModel(const Model::IUnitLevelUp& model) { model_ = &model; }
+  void SetLevelUpModel(const Model::IUnitLevelUp& model) override { model_ = &model; }
   void SetUnit(const UnitPtr& unit) override;
   void Initialize() override;
   void Show() override;
   void ChangeView(int) override {}
-  void UpdateItems(const Model::IUnitLevelUp& model);
-  Routine LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish);
+  void UpdateItems(const Model::IUnitLevelUp& model) override;
+  void LevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish) override {
+    StartRoutine(PlayLevelUp(model, isLevelUp, std::move(onFinish)));
+  }
 
  private:
+  Routine PlayLevelUp(const Model::IUnitLevelUp& model, bool isLevelUp, Completion<> onFinish);
+
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<UnitLevelUpButton> levelUpButton_{this, "levelUpButton"};
   Engine::Ref<UnitLevelUpItemButtons> levelUpItemButtons_{this, "levelUpItemButtons"};
   const Model::IUnitLevelUp* model_ = nullptr;
 };
-using IUnitLevelUpRenderer = UnitLevelUp;
 
 /// The skill tab's level-up button.
 class ISkillLevelUpButtonObservable {
@@ -296,21 +342,41 @@ class ReinforceTabGroup : public Engine::Component, public Group, public Observa
 
 class SkillLevelUpTabGroup final : public ReinforceTabGroup<ISkillLevelUpTabGroup, ISkillLevelUpTabGroupObservable> {};
 
-/// The skill level-up tab: one skill at a time, with the materials of its next level.
-class SkillLevelUp final : public UnitReinforceSubViewBase {
+/// The skill level-up tab, seen from its presenter.
+class ISkillLevelUpRenderer {
  public:
-  void SetLevelUpModel(const Model::ISkillLevelUp& model) { model_ = &model; }
+  virtual void SetLevelUpModel(const Model::ISkillLevelUp& model) = 0;
+  virtual void SetSkill(int index) = 0;
+  virtual void ChangeView(int index) = 0;
+  /// Plays the particles, then calls `onFinish`.
+  virtual void LevelUp(Completion<> onFinish) = 0;
+
+ protected:
+  ~ISkillLevelUpRenderer() = default;
+};
+class ISkillLevelUpObservable {
+ public:
+  /// The shown skill, when the player asks for its info.
+  [[nodiscard]] virtual Stream<Domain::Unit::Model::Skill> OnSkillInfo() const = 0;
+
+ protected:
+  ~ISkillLevelUpObservable() = default;
+};
+
+/// The skill level-up tab: one skill at a time, with the materials of its next level.
+class SkillLevelUp final : public UnitReinforceSubViewBase, public ISkillLevelUpRenderer, public ISkillLevelUpObservable {
+ public:
+  void SetLevelUpModel(const Model::ISkillLevelUp& model) override { model_ = &model; }
   void SetUnit(const UnitPtr& unit) override;
   void Show() override;
   void ChangeView(int index) override;
-  void SetSkill(int index);
-  Routine LevelUp(Completion<> onFinish);
-
-  /// The shown skill, when the player asks for its info.
-  [[nodiscard]] Stream<Domain::Unit::Model::Skill> OnSkillInfo() const { return skillInfo_; }
+  void SetSkill(int index) override;
+  void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUp(std::move(onFinish))); }
+  [[nodiscard]] Stream<Domain::Unit::Model::Skill> OnSkillInfo() const override { return skillInfo_; }
 
  private:
   void Awake() override;
+  Routine PlayLevelUp(Completion<> onFinish);
 
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<SkillLevelUpTabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
@@ -327,8 +393,6 @@ class SkillLevelUp final : public UnitReinforceSubViewBase {
   std::optional<Domain::Unit::Model::Skill> shownSkill_;
   Subject<Domain::Unit::Model::Skill> skillInfo_;
 };
-using ISkillLevelUpRenderer = SkillLevelUp;
-using ISkillLevelUpObservable = SkillLevelUp;
 
 /// The class tab's level-up button.
 class IClassLevelUpButtonObservable {
@@ -350,24 +414,48 @@ class ClassLevelUpButton final : public Engine::Component, public IClassLevelUpB
   Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color{0.5F, 0.5F, 0.5F, 1}};
 };
 
-/// The class level-up tab: the class's features, and the materials of its next level.
-class ClassLevelUp final : public UnitReinforceSubViewBase {
+/// The class level-up tab, seen from its presenter.
+class IClassLevelUpRenderer {
  public:
-  void SetItemIcons(const std::vector<Domain::Item::Model::ItemPtr>& items, const std::vector<int>& posessions);
-  void SetItemUseAmount(const std::vector<int>& amounts);
-  void SetClassStatus(const std::string& detail, int level, int searchRange, Domain::InGame::Model::PartRate speed);
-  void SetActiveLevelUpButton(bool isActive);
-  void SetActiveLevelMaxView(bool isActive);
+  virtual void SetItemIcons(const std::vector<Domain::Item::Model::ItemPtr>& items, const std::vector<int>& posessions) = 0;
+  virtual void SetItemUseAmount(const std::vector<int>& amounts) = 0;
+  virtual void SetClassStatus(const std::string& detail, int level, int searchRange, Domain::InGame::Model::PartRate speed) = 0;
+  virtual void SetActiveLevelUpButton(bool isActive) = 0;
+  virtual void SetActiveLevelMaxView(bool isActive) = 0;
+  virtual void UpdateView() = 0;
+  /// Plays the particles, then calls `onFinish`.
+  virtual void LevelUp(Completion<> onFinish) = 0;
+
+ protected:
+  ~IClassLevelUpRenderer() = default;
+};
+class IClassLevelUpObservable {
+ public:
+  /// The unit, when the player asks for the info of its type.
+  [[nodiscard]] virtual Stream<UnitPtr> OnClassDetail() const = 0;
+
+ protected:
+  ~IClassLevelUpObservable() = default;
+};
+
+/// The class level-up tab: the class's features, and the materials of its next level.
+class ClassLevelUp final : public UnitReinforceSubViewBase, public IClassLevelUpRenderer, public IClassLevelUpObservable {
+ public:
+  void SetItemIcons(const std::vector<Domain::Item::Model::ItemPtr>& items, const std::vector<int>& posessions) override;
+  void SetItemUseAmount(const std::vector<int>& amounts) override;
+  void SetClassStatus(const std::string& detail, int level, int searchRange, Domain::InGame::Model::PartRate speed) override;
+  void SetActiveLevelUpButton(bool isActive) override;
+  void SetActiveLevelMaxView(bool isActive) override;
   void Show() override;
-  void UpdateView() {
+  void UpdateView() override {
     if (unit_) status_->Show(unit_);
   }
-  Routine LevelUp(Completion<> onFinish);
-
-  /// The unit, when the player asks for the info of its type.
-  [[nodiscard]] Stream<UnitPtr> OnClassDetail() const { return UnitOn(*classInfoButton_); }
+  void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUp(std::move(onFinish))); }
+  [[nodiscard]] Stream<UnitPtr> OnClassDetail() const override { return UnitOn(*classInfoButton_); }
 
  private:
+  Routine PlayLevelUp(Completion<> onFinish);
+
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<Engine::Button> classInfoButton_{this, "classInfoButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
@@ -378,8 +466,6 @@ class ClassLevelUp final : public UnitReinforceSubViewBase {
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
   std::vector<int> held_;
 };
-using IClassLevelUpRenderer = ClassLevelUp;
-using IClassLevelUpObservable = ClassLevelUp;
 
 /// A page of the unit detail tab, which reads the unit each time it is shown.
 class ISkillDetailSubViewRenderer {
@@ -544,20 +630,41 @@ class UnitDetail final : public UnitReinforceSubViewBase, public IUnitDetailRend
   Engine::Ref<UnitDetailTabGroup> unitDetailTabGroup_{this, "unitDetailTabGroup"};
 };
 
-/// The reinforcement screen around the four tabs: the unit's name and picture.
-class UnitReinforce final : public Engine::Component {
+/// The reinforcement screen around the tabs, seen from its presenters.
+class IUnitReinforceRenderer {
  public:
-  void Initialize(const UnitPtr& unit);
-  void UpdateUnit(const UnitPtr& unit);
-  void ChangeView(int index);
-  void Hide() { unitReinforcePanel_->SetActive(false); }
+  [[nodiscard]] virtual Engine::SceneObject& Transform() = 0;
+  virtual void Initialize(const UnitPtr& unit) = 0;
+  virtual void UpdateUnit(const UnitPtr& unit) = 0;
+  virtual void ChangeView(int index) = 0;
+  virtual void Hide() = 0;
+
+ protected:
+  ~IUnitReinforceRenderer() = default;
+};
+class IUnitReinforceObservable {
+ public:
+  /// The unit, when the player asks for its whole picture.
+  [[nodiscard]] virtual Stream<UnitPtr> OnOpenUnitVisual() const = 0;
+
+ protected:
+  ~IUnitReinforceObservable() = default;
+};
+
+/// The reinforcement screen around the four tabs: the unit's name and picture.
+class UnitReinforce final : public Engine::Component, public IUnitReinforceRenderer, public IUnitReinforceObservable {
+ public:
+  void Initialize(const UnitPtr& unit) override;
+  void UpdateUnit(const UnitPtr& unit) override;
+  void ChangeView(int index) override;
+  void Hide() override { unitReinforcePanel_->SetActive(false); }
   void SetActive() { unitReinforcePanel_->SetActive(true); }
-  [[nodiscard]] Engine::SceneObject& Transform() { return Object(); }
-  [[nodiscard]] Stream<UnitPtr> OnOpenUnitVisual() const { return openUnitVisual_; }
+  [[nodiscard]] Engine::SceneObject& Transform() override { return Object(); }
+  [[nodiscard]] Stream<UnitPtr> OnOpenUnitVisual() const override { return openUnitVisual_; }
 
  private:
   void Awake() override;
-  [[nodiscard]] std::array<UnitReinforceSubViewBase*, 4> Tabs();
+  [[nodiscard]] std::array<IUnitReinforceSubRenderer*, 4> Tabs();
 
   Engine::Ref<Engine::SceneObject> unitReinforcePanel_{this, "unitReinforcePanel"};
   Engine::Ref<Engine::Button> unitVisualButton_{this, "unitVisualButton"};
@@ -572,17 +679,38 @@ class UnitReinforce final : public Engine::Component {
   UnitPtr unit_;
   bool isInitialize_ = false;
 };
-using IUnitReinforceRenderer = UnitReinforce;
-using IUnitReinforceObservable = UnitReinforce;
+
+/// The tabs of the reinforcement screen, seen from its presenter; a tab beyond the locks is ignored.
+class IUnitReinforceTabGroup {
+ public:
+  virtual void Initialize() = 0;
+  virtual void SetLockTab(Model::UnitReinforceTab tab, bool isActive) = 0;
+  /// Shows the lock breaking, then opens the tab.
+  virtual void UnlockTab(Model::UnitReinforceTab tab) = 0;
+
+ protected:
+  ~IUnitReinforceTabGroup() = default;
+};
+class IUnitReinforceTabGroupObservable {
+ public:
+  [[nodiscard]] virtual Stream<int> OnTapped() const = 0;
+  /// The index of a locked tab that was tapped.
+  [[nodiscard]] virtual Stream<int> OnTappedLock() const = 0;
+
+ protected:
+  ~IUnitReinforceTabGroupObservable() = default;
+};
 
 /// The four tabs, with the locks of those that a quest opens.
-class UnitReinforceTabGroup final : public Engine::Component {
+class UnitReinforceTabGroup final : public Engine::Component,
+                                    public IUnitReinforceTabGroup,
+                                    public IUnitReinforceTabGroupObservable {
  public:
-  void Initialize() { tabGroup_->Initialize(0); }
-  void SetLockTab(Model::UnitReinforceTab tab, bool isActive);
-  void UnlockTab(Model::UnitReinforceTab tab);
-  [[nodiscard]] Stream<int> OnTapped() const { return tabGroup_->OnTapped(); }
-  [[nodiscard]] Stream<int> OnTappedLock() const { return tappedLock_; }
+  void Initialize() override { tabGroup_->Initialize(0); }
+  void SetLockTab(Model::UnitReinforceTab tab, bool isActive) override;
+  void UnlockTab(Model::UnitReinforceTab tab) override;
+  [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<int> OnTappedLock() const override { return tappedLock_; }
 
  private:
   void Awake() override;
@@ -592,8 +720,6 @@ class UnitReinforceTabGroup final : public Engine::Component {
   Engine::RefList<Common::View::TabLock> tabLocks_{this, "tabLocks"};
   Subject<int> tappedLock_;
 };
-using IUnitReinforceTabGroup = UnitReinforceTabGroup;
-using IUnitReinforceTabGroupObservable = UnitReinforceTabGroup;
 
 /// Asks whether to use the experience items; it lists every item, picked or not.
 class ModalUnitLevelUpConfirm final : public Modal::View::ModalView<Model::ModalUnitLevelUpConfirmParameters> {
@@ -606,11 +732,27 @@ class ModalUnitLevelUpConfirm final : public Modal::View::ModalView<Model::Modal
   Model::ModalUnitLevelUpConfirmParameters* parameters_ = nullptr;
 };
 
+/// A confirmation that costs coins, seen from its opener.
+class ICoinConfirmRenderer {
+ public:
+  /// Confirmed: the modal closes as it tells.
+  [[nodiscard]] virtual Stream<> OnReinforce() const = 0;
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~ICoinConfirmRenderer() = default;
+};
+using IModalSkillLevelUpConfirmRenderer = ICoinConfirmRenderer;
+using IModalClassLevelUpConfirmRenderer = ICoinConfirmRenderer;
+
 /// Base of the confirmations that cost coins: the reinforce button stays off while the coins fall short.
 template <class Parameters>
-class CoinConfirm : public Modal::View::ModalView<Parameters> {
+class CoinConfirm : public Modal::View::ModalView<Parameters>, public ICoinConfirmRenderer {
  public:
-  [[nodiscard]] Stream<> OnReinforce() const { return reinforced_; }
+  [[nodiscard]] Stream<> OnReinforce() const override { return reinforced_; }
+  [[nodiscard]] Stream<> OnClosed() const override { return Modal::View::ModalView<Parameters>::OnClosed(); }
+  void Close() override { Modal::View::ModalView<Parameters>::Close(); }
 
  protected:
   void OnStart() override {
@@ -647,7 +789,6 @@ class ModalSkillLevelUpConfirm final : public CoinConfirm<Model::ModalSkillLevel
   Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
   Engine::Ref<Engine::Label> skillLevel_{this, "skillLevel"};
 };
-using IModalSkillLevelUpConfirmRenderer = ModalSkillLevelUpConfirm;
 
 class ModalClassLevelUpConfirm final : public CoinConfirm<Model::ModalClassLevelUpConfirmParameters> {
  private:
@@ -656,6 +797,5 @@ class ModalClassLevelUpConfirm final : public CoinConfirm<Model::ModalClassLevel
   Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
   Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
 };
-using IModalClassLevelUpConfirmRenderer = ModalClassLevelUpConfirm;
 
 }  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View
