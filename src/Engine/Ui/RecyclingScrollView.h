@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "Engine/Ui/ScrollView.h"
 
@@ -21,6 +22,8 @@ class ICellSource {
 
 /// A vertical or horizontal list or grid of any length that keeps only the cells in sight, as children of its content in
 /// the order of their indexes. All cells are as large as the first one; across the axis, those without a size share the room.
+/// With `sizeEachCell`, a finite list of one cell to a line gives each cell the length that it asks for once filled: it fills
+/// one cell with every entry to measure them, so keep it to lists of a page or so.
 class RecyclingScrollView final : public ScrollView {
  public:
   /// As a total count: cells without end, in both directions.
@@ -47,6 +50,12 @@ class RecyclingScrollView final : public ScrollView {
     Vector2 origin;
     float endPadding = 0;
     int perLine = 1;
+    /// Where each cell starts from the origin, and after the last where it would start next; empty while each is as long as
+    /// `cell`.
+    std::vector<float> starts;
+
+    [[nodiscard]] float StartOf(int index) const;
+    [[nodiscard]] float LengthOf(int index) const;
   };
 
   void OnRectResized() override;
@@ -56,6 +65,8 @@ class RecyclingScrollView final : public ScrollView {
 
   [[nodiscard]] Vector2 Turned(Vector2 value) const;
   [[nodiscard]] Metrics Measure(SceneObject& sample) const;
+  /// Fills the sample with each entry in turn, and then again with its own.
+  [[nodiscard]] std::vector<float> MeasureEach(SceneObject& sample, const Metrics& metrics) const;
   void Remeasure();
   void ShowCellsInSight();
   void AddCell(int index);
@@ -66,11 +77,14 @@ class RecyclingScrollView final : public ScrollView {
   Field<Insets> padding_{this, "padding"};
   /// Cells side by side across the axis; 0 is as many as fit, centred.
   Field<int> perLine_{this, "perLine", 1};
+  Field<bool> sizeEachCell_{this, "sizeEachCell"};
   ICellSource* source_ = nullptr;
   int totalCount_ = 0;
   int nextTotalCount_ = 0;
   std::optional<Metrics> metrics_;
   std::map<int, Handle<SceneObject>> cells_;
+  /// A cell that lays itself out while it is measured must not start another measuring.
+  bool isMeasuring_ = false;
 };
 
 }  // namespace Vorlan::Engine

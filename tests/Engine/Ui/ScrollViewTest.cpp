@@ -107,11 +107,16 @@ class RecyclingTest : public ScrollViewTest, public ICellSource {
   }
 
   SceneObject& GetObject(int) override { return pool_->Take(); }
-  void ProvideData(SceneObject& cell, int index) override { cell.SetName(std::to_string(index)); }
+  void ProvideData(SceneObject& cell, int index) override {
+    cell.SetName(std::to_string(index));
+    if (lengthOf_) cell.SetHeight(lengthOf_(index));
+  }
   void ReturnObject(SceneObject& cell) override { pool_->Return(cell); }
 
   std::optional<ObjectPool> pool_;
   int made_ = 0;
+  /// How long a cell makes itself for its entry, if it does.
+  std::function<float(int)> lengthOf_;
 };
 
 TEST_F(RecyclingTest, OnlyTheCellsInSightExistAndARefreshKeepsThePosition) {
@@ -132,6 +137,28 @@ TEST_F(RecyclingTest, OnlyTheCellsInSightExistAndARefreshKeepsThePosition) {
   view.RefreshCells();
   EXPECT_THAT(Shown(), IsEmpty());
   EXPECT_EQ(made_, 3);
+}
+
+TEST_F(RecyclingTest, EachCellCanTakeTheLengthOfItsEntryAlsoWhenItIsReused) {
+  lengthOf_ = [](int index) { return index % 2 == 0 ? 50.0F : 150.0F; };
+  // Starts 0, 60, 220, 280, 440 and 500; 650 long.
+  RecyclingScrollView& view = Fill("gap='10' sizeEachCell='true'", "<Object height='90'/>", 6);
+  const auto top = [&view](int index) { return ScreenRect(*view.CellAt(index)).Max().y; };
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+  EXPECT_EQ(view.CellAt(1)->Size(), (Vector2{400, 150}));
+  EXPECT_EQ(top(0) - top(2), 220);
+  view.SetNormalizedPosition({0, 0});
+  EXPECT_EQ(view.Offset().y, 400);
+  EXPECT_THAT(Shown(), ElementsAre(3, 4, 5));
+  EXPECT_EQ(top(3) - top(5), 220);
+
+  view.RefillCells(2);
+  EXPECT_EQ(view.Offset().y, 220);
+  view.SetNormalizedPosition({0, 1});
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));
+  EXPECT_EQ(view.CellAt(0)->Size().y, 50);
+  EXPECT_EQ(view.CellAt(1)->Size().y, 150);
+  EXPECT_LE(made_, 4);
 }
 
 TEST_F(RecyclingTest, AnEndlessListRunsBackPastZero) {
