@@ -183,49 +183,54 @@ WishListButton::WishListButton(Model::IGacha& gacha, View::IWishListObservable& 
 }
 
 void ModalWishList::Render(std::shared_ptr<Model::ModalWishListParameters> parameters) {
-  auto* modal = dynamic_cast<View::ModalWishList*>(modals_.Open(parameters));
+  auto* opened = modals_.Open(parameters);
+  auto* modal = dynamic_cast<View::IModalWishListObservable*>(opened);
   if (!modal) return;
-  const Engine::Handle<View::ModalWishList> handle(*modal);
-  modal->OnOkButton().Subscribe(modal->GetLifetime(), [this, parameters, handle](std::int64_t unitId) {
+  // The modal may close while a change is asked for.
+  const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
+  const auto view = [handle] { return dynamic_cast<View::IModalWishListObservable*>(handle.Get()); };
+  modal->OnOkButton().Subscribe(opened->GetLifetime(), [this, parameters, view](std::int64_t unitId) {
     if (unitId == parameters->WishList.SelectUnitId) {
-      if (auto* view = handle.Get()) view->Close();
+      if (auto* open = view()) open->Close();
       return;
     }
-    const auto chosen = [this, parameters, handle](const Domain::Unit::Model::UnitPtr& unit) {
+    const auto chosen = [this, parameters, view](const Domain::Unit::Model::UnitPtr& unit) {
       if (auto* info = gacha_.SelectGachaInfo()) info->WishUnit.UpdateUnit(unit);
       CallIfPresent(parameters->OnClose);
-      if (auto* view = handle.Get()) view->Close();
+      if (auto* open = view()) open->Close();
     };
     // One change at a time: a second tap would spend a second change.
-    if (auto* view = handle.Get()) view->SetOkInteractable(false);
-    service_.RequestWishSelect(lifetime_, parameters->WishList.LineupId, unitId, chosen, [handle] {
+    if (auto* open = view()) open->SetOkInteractable(false);
+    service_.RequestWishSelect(lifetime_, parameters->WishList.LineupId, unitId, chosen, [view] {
       Log::Error("ウィッシュリスト設定に失敗");
-      if (auto* view = handle.Get()) view->SetOkInteractable(true);
+      if (auto* open = view()) open->SetOkInteractable(true);
     });
   });
 }
 
 void ModalNoSetWishListConfirm::Render(std::shared_ptr<Model::ModalNoSetWishListConfirmParameters> parameters) {
-  auto* modal = dynamic_cast<View::ModalNoSetWishListConfirm*>(modals_.Open(parameters));
+  auto* opened = modals_.Open(parameters);
+  auto* modal = dynamic_cast<View::IModalNoSetWishListConfirmObservable*>(opened);
   if (!modal) return;
-  const Engine::Handle<View::ModalNoSetWishListConfirm> handle(*modal);
+  const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
   const auto keep = [this](bool isOn) {
     if (isOn) preferences_.SetDailyCheckWishUnit(true);
   };
   const auto close = [handle] {
-    if (auto* view = handle.Get()) view->Close();
+    if (auto* open = dynamic_cast<View::IModalNoSetWishListConfirmObservable*>(handle.Get())) open->Close();
   };
-  modal->OnSelectWishList().Subscribe(modal->GetLifetime(), [parameters, keep, close](bool isOn) {
+  auto& lifetime = opened->GetLifetime();
+  modal->OnSelectWishList().Subscribe(lifetime, [parameters, keep, close](bool isOn) {
     keep(isOn);
     CallIfPresent(parameters->OnSelectWithList);
     close();
   });
-  modal->OnGachaRoll().Subscribe(modal->GetLifetime(), [parameters, keep, close](bool isOn) {
+  modal->OnGachaRoll().Subscribe(lifetime, [parameters, keep, close](bool isOn) {
     keep(isOn);
     CallIfPresent(parameters->OnGachaRoll);
     close();
   });
-  modal->OnClose().Subscribe(modal->GetLifetime(), keep);
+  modal->OnClose().Subscribe(lifetime, keep);
 }
 
 GachaButton::GachaButton(View::IGachaButtonsObservable& buttons, UseCase::IOpenModalGachaConfirm& confirm, Model::IGacha& gacha,
@@ -246,7 +251,7 @@ void ModalGachaConfirm::Render(std::shared_ptr<App::Modal::ClosableParameters> p
   const bool isFree = dynamic_cast<const Model::ModalFreeGachaConfirmParameters*>(parameters.get()) != nullptr;
   auto* modal = modals_.Open(parameters);
   if (isFree || !modal) return;
-  if (auto* confirm = dynamic_cast<View::ModalGachaConfirmBase*>(modal)) {
+  if (auto* confirm = dynamic_cast<View::IModalGachaConfirmObservable*>(modal)) {
     confirm->OnTradeWebview().Subscribe(lifetime_, [this] {
       modals_.Open(std::make_shared<Domain::Modal::Model::WebViewParameters>(TradeWebviewTitle, service_.GetTradeWebviewURL(),
                                                                              user_.UserID(), user_.UUID(), user_.UUIDHash()));

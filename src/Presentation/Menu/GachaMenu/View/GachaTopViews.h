@@ -428,18 +428,46 @@ class WishListScrollItem final : public Engine::Component {
   Domain::Unit::Model::UnitPtr unit_;
 };
 
+/// The list of heroes to wish for, as its presenter sees it: the hero chosen, and OK held while the change is asked for.
+class IModalWishListObservable {
+ public:
+  virtual ~IModalWishListObservable() = default;
+  /// The hero chosen, 0 for none.
+  [[nodiscard]] virtual Stream<std::int64_t> OnOkButton() const = 0;
+  /// Holds OK while a change is asked for, since each change counts against those left.
+  virtual void SetOkInteractable(bool isInteractable) = 0;
+  virtual void Close() = 0;
+};
+
+/// The question before a roll of a lineup whose wish is empty. Each stream carries the state of its check box.
+class IModalNoSetWishListConfirmObservable {
+ public:
+  virtual ~IModalNoSetWishListConfirmObservable() = default;
+  [[nodiscard]] virtual Stream<bool> OnSelectWishList() const = 0;
+  [[nodiscard]] virtual Stream<bool> OnGachaRoll() const = 0;
+  /// However it closed.
+  [[nodiscard]] virtual Stream<bool> OnClose() const = 0;
+  virtual void Close() = 0;
+};
+
+/// The link of a roll's confirmation to the legal notice about trade.
+class IModalGachaConfirmObservable {
+ public:
+  virtual ~IModalGachaConfirmObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTradeWebview() const = 0;
+};
+
 /// The heroes of a lineup to wish for. Tapping the wished one again clears the wish.
-class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListParameters> {
+class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListParameters>, public IModalWishListObservable {
  public:
   static constexpr const char* OKButtonText = "決定";
   static constexpr const char* ClearButtonText = "選択解除";
 
-  /// The hero chosen, 0 for none.
-  [[nodiscard]] Stream<std::int64_t> OnOkButton() const {
+  [[nodiscard]] Stream<std::int64_t> OnOkButton() const override {
     return okButton_->OnClick().Select([this] { return selectUnitId_; });
   }
-  /// Holds OK while a change is asked for, since each change counts against those left.
-  void SetOkInteractable(bool isInteractable) { okButton_->SetInteractable(isInteractable); }
+  void SetOkInteractable(bool isInteractable) override { okButton_->SetInteractable(isInteractable); }
+  void Close() override { ModalView::Close(); }
 
  private:
   void OnInitialize(Model::ModalWishListParameters& parameters) override;
@@ -458,12 +486,13 @@ class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListPa
 
 /// Asks, before a roll of a lineup whose wish is empty, whether to choose a hero first. Its check box silences it for the day;
 /// each stream carries the box's state.
-class ModalNoSetWishListConfirm final : public Modal::View::ModalView<Model::ModalNoSetWishListConfirmParameters> {
+class ModalNoSetWishListConfirm final : public Modal::View::ModalView<Model::ModalNoSetWishListConfirmParameters>,
+                                        public IModalNoSetWishListConfirmObservable {
  public:
-  [[nodiscard]] Stream<bool> OnSelectWishList() const { return selected_; }
-  [[nodiscard]] Stream<bool> OnGachaRoll() const { return rolled_; }
-  /// However it closed.
-  [[nodiscard]] Stream<bool> OnClose() const { return closed_; }
+  [[nodiscard]] Stream<bool> OnSelectWishList() const override { return selected_; }
+  [[nodiscard]] Stream<bool> OnGachaRoll() const override { return rolled_; }
+  [[nodiscard]] Stream<bool> OnClose() const override { return closed_; }
+  void Close() override { ModalView::Close(); }
 
  private:
   void OnStart() override;
@@ -479,10 +508,10 @@ class ModalNoSetWishListConfirm final : public Modal::View::ModalView<Model::Mod
 };
 
 /// What every confirmation of a roll shows: the lineup, the price, the balance before and after and the points it earns.
-class ModalGachaConfirmBase : public Modal::View::ModalView<App::Modal::ClosableParameters> {
+class ModalGachaConfirmBase : public Modal::View::ModalView<App::Modal::ClosableParameters>, public IModalGachaConfirmObservable {
  public:
   static constexpr const char* PointFormat = "※{0}が<color=#FFC600FF>{1}</color>付与されます";
-  [[nodiscard]] Stream<> OnTradeWebview() const { return tradeWebview_; }
+  [[nodiscard]] Stream<> OnTradeWebview() const override { return tradeWebview_; }
 
  protected:
   void OnStart() override;
