@@ -18,6 +18,10 @@ if(VORLAN_FUZZ)
   # Coverage for libFuzzer everywhere; only the programs of fuzz/ link its main.
   list(APPEND VORLAN_FLAGS -fsanitize=fuzzer-no-link)
 endif()
+if(VORLAN_COVERAGE)
+  list(APPEND VORLAN_FLAGS -fprofile-instr-generate -fcoverage-mapping)
+  add_link_options(-fprofile-instr-generate)
+endif()
 add_compile_options(${VORLAN_FLAGS})
 add_link_options(-fuse-ld=mold -pthread)
 

@@ -19,6 +19,7 @@ Session::~Session() {
 
 bool Session::Play(const std::vector<Step>& steps) {
   for (const Step& step : steps) {
+    currentStep_ = &step;
     try {
       Command::Named(step.command).Run(*this, step.arguments);
       CheckLog();
@@ -28,9 +29,11 @@ bool Session::Play(const std::vector<Step>& steps) {
       CheckLog();
     } catch (const std::exception& error) {
       Report(step, error.what());
+      currentStep_ = nullptr;
       return false;
     }
   }
+  currentStep_ = nullptr;
   return true;
 }
 
@@ -45,7 +48,7 @@ void Session::Restart(const std::function<void(const std::filesystem::path&)>& w
   const std::filesystem::path folder = dataFolder_ / device_;
   std::filesystem::create_directories(folder);
   if (whileStopped) whileStopped(folder);
-  run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = folder});
+  run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = folder}, options_.frame);
   run_->launched = launcher_();
   run_->robot.Step();
 }

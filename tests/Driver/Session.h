@@ -20,6 +20,8 @@ struct Options {
   std::filesystem::path flow;
   std::filesystem::path shots;
   Vector2 size = Engine::Screen::ReferenceSize;
+  /// Runs each frame in place of a bare step of the host.
+  Testing::Robot::Frame frame;
 };
 
 /// One run of a flow: the engine under test, a data folder that outlasts restarts, and the log.
@@ -54,6 +56,8 @@ class Session {
   }
 
   [[nodiscard]] const Options& GetOptions() const { return options_; }
+  /// The step that is being played, or null.
+  [[nodiscard]] const Step* CurrentStep() const { return currentStep_; }
   [[nodiscard]] IRandom& Random() { return random_; }
   /// Writes "<name>.png" into the folder of shots.
   std::filesystem::path SaveShot(std::string_view name);
@@ -63,10 +67,10 @@ class Session {
 
  private:
   struct Run {
-    explicit Run(const Engine::HostOptions& options) : host(options) {}
+    Run(const Engine::HostOptions& options, Testing::Robot::Frame frame) : host(options), robot(host, std::move(frame)) {}
 
     Engine::Host host;
-    Testing::Robot robot{host};
+    Testing::Robot robot;
     std::shared_ptr<void> launched;
   };
 
@@ -87,6 +91,7 @@ class Session {
   std::map<std::type_index, std::shared_ptr<void>> shared_;
   Launcher launcher_;
   std::unique_ptr<Run> run_;
+  const Step* currentStep_ = nullptr;
 };
 
 }  // namespace Vorlan::Driver

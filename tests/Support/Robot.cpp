@@ -42,7 +42,11 @@ void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
     Engine::HttpClient::Current().WaitForAnswers();
     FrameLoop::Current().WaitForBackground();
-    host_.Step();
+    if (frame_) {
+      frame_(host_);
+    } else {
+      host_.Step();
+    }
   }
 }
 

@@ -16,7 +16,10 @@ class Robot {
   /// In simulated seconds.
   static constexpr float Patience = 20;
 
-  explicit Robot(Engine::Host& host) : host_(host) {}
+  /// Runs one frame of the host; a benchmark's may also draw it and time it.
+  using Frame = std::function<void(Engine::Host&)>;
+
+  explicit Robot(Engine::Host& host, Frame frame = {}) : host_(host), frame_(std::move(frame)) {}
 
   /// Each frame first waits for the network and the worker threads, so that a run does not depend on the machine's speed.
   void Step(int frames = 1);
@@ -51,6 +54,7 @@ class Robot {
   void Release(Vector2 point);
 
   Engine::Host& host_;
+  Frame frame_;
 };
 
 }  // namespace Vorlan::Testing

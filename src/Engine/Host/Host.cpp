@@ -60,7 +60,7 @@ void Host::Run() {
     }
     if (window_->Size() != Screen::Size()) Screen::Set(window_->Size());
     Step(std::min(elapsed.count(), LongestFrame));
-    const bool drew = window_->Show(DrawStage);
+    const bool drew = Show();
     std::this_thread::sleep_for(LeastFrameLength(targetFrameRate_, drew) - (Clock::now() - start));
   }
 }
@@ -68,6 +68,11 @@ void Host::Run() {
 Bitmap Host::Screenshot() {
   if (!window_) window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
   return window_->Capture(Screen::Size(), DrawStage);
+}
+
+bool Host::Show() {
+  if (!window_) window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
+  return window_->Show(DrawStage);
 }
 
 }  // namespace Vorlan::Engine

@@ -39,6 +39,8 @@ class Host : public Ambient<Host> {
   void Step(float seconds = FrameLoop::StandardDelta) { loop_.Step(seconds); }
   /// Draws the scenes as they are now.
   [[nodiscard]] Bitmap Screenshot();
+  /// Shows the scenes as `Run` does after each frame, on an offscreen device if there is no window; answers whether it drew.
+  bool Show();
 
   [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
   /// Zero or less leaves the pace to the display.

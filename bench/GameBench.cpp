@@ -1,0 +1,494 @@
+// The whole game against a sandbox in this process: how soon it starts, how smoothly its screens open, and how much memory it
+// keeps over many battles. Flows are played through the test driver, with each frame drawn on an offscreen device.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "Config/Global.h"
+#include "Core/Log.h"
+#include "Driver/Command.h"
+#include "Driver/Flow.h"
+#include "Driver/Session.h"
+#include "Engine/Device/Application.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Input/Input.h"
+#include "Installation/Game.h"
+#include "Support/Robot.h"
+#include "Support/Sight.h"
+#include "Support/TempFolder.h"
+#include "sandbox/Host/Server.h"
+
+extern char** environ;
+
+namespace Vorlan::Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The processor time of all threads so far, the renderer's and the sandbox's included. On a busy machine the real time of a
+/// frame says more about the neighbours than about the frame; this is what the frame would take on one idle core.
+double ProcessMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+const std::filesystem::path SourceFolder = VORLAN_SOURCE_DIR;
+
+/// Only errors are shown: the game's log of every request would bury the figures.
+const Log::Sink QuietLog = Log::SetSink([](Log::Level level, std::string_view line) {
+  if (level == Log::Level::Error) fmt::print(stderr, "[error] {}\n", line);
+});
+
+/// A veteran's sandbox at the time that flows play at. Each new data folder is a new account on it.
+Sandbox::Server& TheServer() {
+  static const auto server =
+      std::make_unique<Sandbox::Server>(Sandbox::Options{.start = Sandbox::Start::Veteran, .time = DateTime(2030, 4, 1, 12)});
+  return *server;
+}
+
+bool IsShown(std::string_view target) {
+  const auto found = Sight::FindAll(target);
+  return std::ranges::any_of(found, [](Engine::SceneObject* object) { return Sight::IsVisible(*object); });
+}
+
+/// Home has settled and takes the player's taps, on its own menu or on the panel missions that it opens at login.
+bool IsHome() { return Robot::PointOf("GlobalMenuButton_Quest") || Robot::PointOf("PanelMissionLoginToggle"); }
+
+/// The game as its program runs it: each frame as long as the time that really passed and shown at once, sixty a second at most.
+/// The device is offscreen and has no graphics card, as on a machine without one.
+class RealTimeGame {
+ public:
+  explicit RealTimeGame(const std::filesystem::path& folder)
+      : settings_(Config::Settings::Parse(TheServer().Settings())),
+        host_({.size = Engine::Screen::ReferenceSize, .dataFolder = folder}),
+        game_(std::make_unique<Installation::Game>()) {}
+  RealTimeGame(const RealTimeGame&) = delete;
+  RealTimeGame& operator=(const RealTimeGame&) = delete;
+  ~RealTimeGame() {
+    Engine::Application::Current().Quit();
+    game_.reset();
+  }
+
+  /// Answers how long the frame took, in milliseconds.
+  double Frame() {
+    const auto start = Clock::now();
+    const float elapsed = std::min(std::chrono::duration<float>(start - last_).count(), 0.1F);
+    last_ = start;
+    host_.Step(elapsed);
+    host_.Show();
+    const double took = MillisecondsSince(start);
+    longest_ = std::max(longest_, took);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16'166));
+    return took;
+  }
+
+  /// Runs frames until `condition` holds; fails after `seconds` of real time.
+  void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 60) {
+    const auto start = Clock::now();
+    while (!condition()) {
+      if (MillisecondsSince(start) > seconds * 1000) Fail("{} did not come within {} s", what, seconds);
+      Frame();
+    }
+  }
+
+  /// Presses the target as soon as it can be reached, for two frames, as the robot does.
+  void Tap(std::string_view target) {
+    std::optional<Vector2> point;
+    RunUntil([&] { return (point = Robot::PointOf(target)).has_value(); }, target);
+    Engine::Input::Current().PointerDown(*point);
+    Frame();
+    Frame();
+    Engine::Input::Current().PointerUp(*point);
+  }
+
+  double TakeLongestFrame() { return std::exchange(longest_, 0); }
+
+ private:
+  Config::Global settings_;
+  Engine::Host host_;
+  std::unique_ptr<Installation::Game> game_;
+  Clock::time_point last_ = Clock::now();
+  double longest_ = 0;
+};
+
+/// The same game stepped in simulated time by the robot, which waits for every answer and worker: what a start costs when work
+/// is free, which leaves the length of its animations.
+class SimulatedGame {
+ public:
+  explicit SimulatedGame(const std::filesystem::path& folder)
+      : settings_(Config::Settings::Parse(TheServer().Settings())),
+        host_({.size = Engine::Screen::ReferenceSize, .dataFolder = folder}),
+        game_(std::make_unique<Installation::Game>()) {
+    robot.Step();
+  }
+  SimulatedGame(const SimulatedGame&) = delete;
+  SimulatedGame& operator=(const SimulatedGame&) = delete;
+  ~SimulatedGame() {
+    Engine::Application::Current().Quit();
+    game_.reset();
+  }
+
+  [[nodiscard]] static double Now() { return FrameLoop::Current().Time(TimeMode::Unscaled); }
+
+ private:
+  Config::Global settings_;
+  Engine::Host host_;
+  std::unique_ptr<Installation::Game> game_;
+
+ public:
+  Robot robot{host_};
+};
+
+/// A data folder whose account has agreed to the terms and downloaded the content: what every start after the first finds.
+const std::filesystem::path& WarmFolder() {
+  static const auto folder = [] {
+    auto made = std::make_unique<TempFolder>();
+    SimulatedGame game(made->Path());
+    Robot& robot = game.robot;
+    robot.Tap("SkipSplash");
+    robot.Wait("TitleMenuButton");
+    robot.Tap("TAP TO START");
+    robot.Tap("同意する");
+    robot.Wait("ダウンロード確認");
+    robot.Tap("OK");
+    robot.WaitGone("TitleCanvas", 120);
+    // The day's login bonus sheets, so that later starts go straight home.
+    robot.Wait("NormalLoginBonus", 30);
+    robot.StepSeconds(2);
+    robot.Tap("OK");
+    robot.Wait("ModalAcquireReward", 30);
+    robot.StepSeconds(1);
+    robot.Tap("Window/Buttons/CloseButton");
+    robot.WaitGone("ModalAcquireReward");
+    robot.Tap("OK");
+    robot.Wait("HomeMenuChanged");
+    return made;
+  }();
+  return folder->Path();
+}
+
+/// How long the program takes to load and answer its version: the share of a launch before the first line of ours runs.
+double ProgramStartMilliseconds() {
+  const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vorlan").string();
+  const std::string version = "--version";
+  char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(version.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto start = Clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return MillisecondsSince(start);
+}
+
+/// From making the game to the first frame of the title's menu, with the splash tapped away as soon as it can be. Its counters:
+/// the program's own start (`vorlan --version`), the first frame of all, the splash's first and the title's, and what the way
+/// from the tap on the splash to the title takes in simulated time, where work is free.
+void LaunchTitle(benchmark::State& state) {
+  const bool warm = state.range(0) != 0;
+  if (warm) WarmFolder();
+  double first = 0;
+  double splash = 0;
+  double title = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const TempFolder fresh;
+    const auto start = Clock::now();
+    RealTimeGame game(warm ? WarmFolder() : fresh.Path());
+    game.Frame();
+    first += MillisecondsSince(start);
+    game.RunUntil([] { return Robot::PointOf("SkipSplash").has_value(); }, "The splash");
+    splash += MillisecondsSince(start);
+    game.Tap("SkipSplash");
+    game.RunUntil([] { return IsShown("TitleMenuButton"); }, "The title");
+    const double seconds = MillisecondsSince(start) / 1000;
+    title += seconds * 1000;
+    state.SetIterationTime(seconds);
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  {
+    const TempFolder fresh;
+    SimulatedGame game(warm ? WarmFolder() : fresh.Path());
+    game.robot.Aim("SkipSplash");
+    const double start = SimulatedGame::Now();
+    game.robot.Tap("SkipSplash");
+    if (!game.robot.StepUntil([] { return IsShown("TitleMenuButton"); })) Fail("The title did not come");
+    state.counters["splashToTitleAnimationMs"] = (SimulatedGame::Now() - start) * 1000;
+  }
+  state.counters["programMs"] = ProgramStartMilliseconds();
+  state.counters["firstFrameMs"] = first / iterations;
+  state.counters["splashMs"] = splash / iterations;
+  state.counters["titleMs"] = title / iterations;
+}
+BENCHMARK(LaunchTitle)
+    ->Name("Launch/title")
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// From the tap on the title to home, ready for the next tap, on a start after the first. Its time is the real time, its counter
+/// `animationMs` what the same way takes in simulated time, with every answer and worker waited for, and `beyondMs` the
+/// difference: how long the player waits for the work.
+void LaunchTitleToHome(benchmark::State& state) {
+  const auto& folder = WarmFolder();
+  double animation = 0;
+  {
+    SimulatedGame game(folder);
+    game.robot.Tap("SkipSplash");
+    game.robot.Aim("TAP TO START");
+    const double start = SimulatedGame::Now();
+    game.robot.Tap("TAP TO START");
+    if (!game.robot.StepUntil(IsHome, 60)) Fail("Home did not come:\n{}", Sight::Tree());
+    animation = (SimulatedGame::Now() - start) * 1000;
+  }
+  double real = 0;
+  double longest = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    RealTimeGame game(folder);
+    game.Tap("SkipSplash");
+    game.RunUntil([] { return Robot::PointOf("TAP TO START").has_value(); }, "The title");
+    game.TakeLongestFrame();
+    const auto start = Clock::now();
+    game.Tap("TAP TO START");
+    game.RunUntil(IsHome, "Home");
+    const double took = MillisecondsSince(start);
+    real += took;
+    longest = std::max(longest, game.TakeLongestFrame());
+    state.SetIterationTime(took / 1000);
+  }
+  const double mean = real / static_cast<double>(state.iterations());
+  state.counters["animationMs"] = animation;
+  state.counters["beyondMs"] = mean - animation;
+  state.counters["longestFrameMs"] = longest;
+}
+BENCHMARK(LaunchTitleToHome)->Name("Launch/titleToHome")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The scenes that are loaded, by name: a frame in which it changes belongs to a change of scene, behind its curtain.
+std::string Scenes() {
+  std::string names;
+  for (const auto& scene : Engine::Stage::Current().Scenes()) names += scene->Name() + ";";
+  return names;
+}
+
+/// Times every frame of a flow with its drawing, and sorts them by whether the scenes changed during the step that they belong
+/// to: a step that did not change them only opened, closed or moved what a scene holds, such as its menus and modals.
+class FrameTimes {
+ public:
+  static constexpr double LimitMs = 50;
+
+  /// A frame's real time and processor time, and the step that it belongs to.
+  struct Frame {
+    double realMs = 0;
+    double processorMs = 0;
+    const Driver::Step* step = nullptr;
+  };
+
+  /// The slowest frame of a kind, by processor time.
+  struct Worst {
+    Frame frame;
+    int overLimit = 0;
+
+    void Add(const Frame& frame) {
+      if (frame.processorMs > LimitMs) ++overLimit;
+      if (frame.processorMs > this->frame.processorMs) this->frame = frame;
+    }
+  };
+
+  explicit FrameTimes(const Driver::Session& session) : session_(session) {}
+
+  void Run(Engine::Host& host) {
+    const auto start = Clock::now();
+    const double processor = ProcessMilliseconds();
+    host.Step();
+    host.Show();
+    const Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, session_.CurrentStep()};
+    if (frame.step != step_) {
+      Close();
+      step_ = frame.step;
+      scenesBefore_ = scenes_;
+    }
+    scenes_ = Scenes();
+    if (scenes_ != scenesBefore_) changed_ = true;
+    stepFrames_.push_back(frame);
+    all.push_back(frame);
+  }
+
+  /// Sorts the frames of the last step.
+  void Close() {
+    for (const Frame& frame : stepFrames_) (changed_ ? sceneChanges : inScene).Add(frame);
+    stepFrames_.clear();
+    changed_ = false;
+  }
+
+  Worst inScene;
+  Worst sceneChanges;
+  std::vector<Frame> all;
+
+ private:
+  const Driver::Session& session_;
+  const Driver::Step* step_ = nullptr;
+  std::string scenes_;
+  std::string scenesBefore_;
+  bool changed_ = false;
+  std::vector<Frame> stepFrames_;
+};
+
+std::string Where(const Driver::Step* step) {
+  return step ? fmt::format("{} {}", std::filesystem::path(step->where).filename().string(), step->text) : "";
+}
+
+/// A flow played with every frame drawn. `inSceneMs` is its slowest frame, by processor time, in steps that kept the scenes,
+/// where menus and modals open, and `inSceneRealMs` that frame's real time; `sceneChangeMs` the slowest in steps that changed
+/// them. The counters `...Over50` count the frames over 50 ms. The five slowest frames are listed when any is over.
+void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
+  const auto steps = Driver::ReadFlow(flow);
+  for ([[maybe_unused]] auto iteration : state) {
+    Driver::Options options{.flow = flow, .shots = std::filesystem::temp_directory_path() / "vorlan-bench-shots"};
+    std::unique_ptr<FrameTimes> times;
+    options.frame = [&times](Engine::Host& host) { times->Run(host); };
+    Driver::Session session(options);
+    times = std::make_unique<FrameTimes>(session);
+    if (!session.Play(steps)) {
+      state.SkipWithError("The flow failed");
+      return;
+    }
+    times->Close();
+    state.counters["inSceneMs"] = times->inScene.frame.processorMs;
+    state.counters["inSceneRealMs"] = times->inScene.frame.realMs;
+    state.counters["inSceneOver50"] = times->inScene.overLimit;
+    state.counters["sceneChangeMs"] = times->sceneChanges.frame.processorMs;
+    state.counters["sceneChangeOver50"] = times->sceneChanges.overLimit;
+    state.counters["frames"] = static_cast<double>(times->all.size());
+    if (times->inScene.overLimit + times->sceneChanges.overLimit == 0) continue;
+    auto slow = times->all;
+    std::ranges::sort(slow, std::greater{}, &FrameTimes::Frame::processorMs);
+    fmt::print(stderr, "{}: the slowest frames, processor and real time\n", flow.filename().string());
+    for (std::size_t index = 0; index < std::min<std::size_t>(slow.size(), 5); ++index)
+      fmt::print(stderr, "  {:6.1f} {:6.1f} ms at {}\n", slow[index].processorMs, slow[index].realMs, Where(slow[index].step));
+  }
+}
+
+/// Every flow of the tests but the random one, as a benchmark of its own: "Flow/home".
+const bool FlowsRegistered = [] {
+  std::vector<std::filesystem::path> flows;
+  for (const auto& entry : std::filesystem::directory_iterator(SourceFolder / "tests" / "flows")) {
+    if (entry.path().extension() == ".flow" && entry.path().stem() != "monkey") flows.push_back(entry.path());
+  }
+  std::ranges::sort(flows);
+  for (const auto& flow : flows) {
+    benchmark::RegisterBenchmark(("Flow/" + flow.stem().string()).c_str(),
+                                 [flow](benchmark::State& state) { PlayFlow(state, flow); })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+  }
+  return true;
+}();
+
+/// The process's resident memory, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+std::vector<double>& ResidentAfterBattles() {
+  static std::vector<double> readings;
+  return readings;
+}
+
+/// Taps through a won battle's result, and whatever it shows, until the quests of the chapter can be tapped.
+void LeaveResult(Driver::Session& session, const Driver::Arguments&) {
+  Robot& player = session.Player();
+  constexpr std::string_view Buttons[] = {
+      "NextButton", "ToQuestSelectButton", "RankUp/Window/ConfirmButton", "Window/Buttons/CloseButton", "OK", "閉じる"};
+  for (int tries = 0; !Robot::PointOf("Quest1"); ++tries) {
+    if (tries > 400) Fail("the quests did not come back after the result");
+    const auto* button = std::ranges::find_if(Buttons, [](std::string_view name) { return Robot::PointOf(name).has_value(); });
+    if (button != std::end(Buttons)) player.TapAt(*Robot::PointOf(*button));
+    player.StepSeconds(0.25F);
+  }
+}
+
+const Driver::Command leaveResult{"leave-result", "", "taps through a won battle's result back to the quests", LeaveResult};
+void NoteResident(Driver::Session&, const Driver::Arguments&) {
+  auto& readings = ResidentAfterBattles();
+  readings.push_back(ResidentMegabytes());
+  fmt::print(stderr, "resident after battle {}: {:.0f} MB\n", readings.size(), readings.back());
+}
+
+const Driver::Command resident{"resident", "", "notes the resident memory", NoteResident};
+
+Driver::Step StepOf(const std::string& line) {
+  auto words = Driver::SplitWords(line);
+  Driver::Step step{.where = "battles", .text = line, .command = words.front()};
+  step.arguments.assign(words.begin() + 1, words.end());
+  Driver::Command::Named(step.command).CheckCount(step.arguments.size());
+  return step;
+}
+
+/// Fifty won battles of the first quest, entered from the quest menu as a player would, with every tenth frame drawn so that the
+/// device's textures are held as in play. Counters: the resident memory after the first battle, after the last, and the most
+/// that it grew from one battle to the next over the last forty.
+void Battles(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  auto steps = Driver::ReadFlow(SourceFolder / "tests" / "flows" / "steps" / "home.flow");
+  // The sample content has no cut-ins or effects for some skills; the battle goes on without them.
+  steps.push_back(StepOf("allow-error \"SetUpLoad failed list\""));
+  steps.push_back(StepOf("allow-error \"prefab null error : SpecialSkills/\""));
+  steps.push_back(StepOf("allow-error \"prefab null error : Prefabs/Effects/\""));
+  for (int battle = 0; battle < count; ++battle) {
+    // A battle costs 5 stamina, which comes back in 15 minutes; the veteran's store lasts the rest.
+    for (const char* line :
+         {"advance 13m", "quest 1 1", "wait PauseButton/Button 60s", "autoplay", "wait Victory 300s", "leave-result", "resident"})
+      steps.push_back(StepOf(line));
+  }
+  for ([[maybe_unused]] auto iteration : state) {
+    ResidentAfterBattles().clear();
+    int frames = 0;
+    Driver::Options options{.flow = SourceFolder / "tests" / "flows" / "battles",
+                            .shots = std::filesystem::temp_directory_path() / "vorlan-bench-shots"};
+    options.frame = [&frames](Engine::Host& host) {
+      host.Step();
+      if (++frames % 10 == 0) host.Show();
+    };
+    if (!Driver::Session(options).Play(steps)) {
+      state.SkipWithError("The battles failed");
+      return;
+    }
+  }
+  const auto& readings = ResidentAfterBattles();
+  if (readings.empty()) return;
+  double growth = 0;
+  for (std::size_t index = std::min<std::size_t>(10, readings.size() - 1) + 1; index < readings.size(); ++index)
+    growth = std::max(growth, readings[index] - readings[index - 1]);
+  state.counters["firstMB"] = readings.front();
+  state.counters["lastMB"] = readings.back();
+  state.counters["mostMB"] = *std::ranges::max_element(readings);
+  state.counters["growthMB"] = growth;
+}
+BENCHMARK(Battles)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Vorlan::Testing
