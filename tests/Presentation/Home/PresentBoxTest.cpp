@@ -116,5 +116,36 @@ TEST_F(PresentBoxView, ARowsReceiveButtonNamesThePresentItShowsNow) {
   EXPECT_EQ(taps[0].Id, 9);
 }
 
+TEST_F(PresentBoxView, ARowIsAsHighAsItsCommentNeedsAndTheListPlacesEachByItsOwnHeight) {
+  Present longer = Entry(2);
+  longer.Comment =
+      "メンテナンスのお詫びとして、ご迷惑をおかけしたすべてのプレイヤーの皆様にダイヤをお届けします。今後ともよろしくお願いいたし"
+      "ます。";
+  ShowPage(TabType::NotReceived, 1, 1, {Entry(1), longer, Entry(3)});
+  auto& list = *box_->Object().GetComponentInChildren<App::ScrollRect::LoopScrollView>();
+  const auto rows = list.Content().Children();
+  ASSERT_EQ(rows.size(), 3u);
+  const auto bar = [](Engine::SceneObject* row, std::string_view name) {
+    return row->FindIf([name](Engine::SceneObject& o) { return o.Name() == name; }, Engine::Inactive::Include)->ActiveSelf();
+  };
+  const float heights[] = {PresentBoxScrollItem::OneLineHeight, PresentBoxScrollItem::TwoLineHeight,
+                           PresentBoxScrollItem::OneLineHeight};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->Size().y, heights[i]);
+    EXPECT_EQ(bar(rows[i], "ShortCommentBar"), heights[i] == PresentBoxScrollItem::OneLineHeight);
+    EXPECT_EQ(bar(rows[i], "LongCommentBar"), heights[i] == PresentBoxScrollItem::TwoLineHeight);
+  }
+  // Each row starts one gap below the one before, whatever their heights.
+  const auto top = [](const Engine::SceneObject* row) { return Engine::ScreenRect(*row).Max().y; };
+  EXPECT_EQ(top(rows[0]) - top(rows[1]), PresentBoxScrollItem::OneLineHeight + 10);
+  EXPECT_EQ(top(rows[1]) - top(rows[2]), PresentBoxScrollItem::TwoLineHeight + 10);
+
+  // The next page sizes its rows anew.
+  ShowPage(TabType::NotReceived, 1, 1, {longer, Entry(4)});
+  EXPECT_EQ(list.Content().Children()[0]->Size().y, PresentBoxScrollItem::TwoLineHeight);
+  EXPECT_EQ(list.Content().Children()[1]->Size().y, PresentBoxScrollItem::OneLineHeight);
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Home::View

@@ -2,6 +2,7 @@
 
 #include "App/Extensions/DateTimeExtensions.h"
 #include "Core/Format.h"
+#include "Engine/Ui/Layout.h"
 
 namespace Vorlan::Presentation::Home::View {
 
@@ -16,6 +17,12 @@ void PresentBoxScrollItem::Show(const Domain::Menu::HomeMenu::Model::Present& pr
   present_ = present;
   reward_->Initialize(present.Item, present.Amount);
   comment_->SetText(present.Comment);
+  // Laid out at the row's present breadth, which its list gives it before it fills it.
+  Engine::Layout::Rebuild(Object());
+  const bool isOneLine = comment_->LineCount() <= 1;
+  Object().SetHeight(isOneLine ? OneLineHeight : TwoLineHeight);
+  shortCommentBar_->SetActive(isOneLine);
+  longCommentBar_->SetActive(!isOneLine);
   if (present.ReceivedAt) {
     date_->SetText(present.ReceivedAt->ToString(DateFormat));
   } else if (present.ExpiresDate) {

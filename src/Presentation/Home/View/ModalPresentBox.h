@@ -9,10 +9,14 @@
 
 namespace Vorlan::Presentation::Home::View {
 
-/// One present of the box: what it holds, why it came, and until when it can be taken.
+/// One present of the box: what it holds, why it came, and until when it can be taken. It is as high as its comment needs,
+/// so its list sizes each row.
 class PresentBoxScrollItem final : public Engine::Component,
                                    public App::ScrollRect::IItemView<Domain::Menu::HomeMenu::Model::Present> {
  public:
+  static constexpr float OneLineHeight = 106;
+  static constexpr float TwoLineHeight = 134;
+
   /// The clock that the rows compare expiry dates with; set before the list fills them.
   void SetTimeNow(DateTime now) { now_ = now; }
   void Show(const Domain::Menu::HomeMenu::Model::Present& present) override;
@@ -23,6 +27,8 @@ class PresentBoxScrollItem final : public Engine::Component,
  private:
   Engine::Ref<Item::View::Reward> reward_{this, "reward"};
   Engine::Ref<Engine::Label> comment_{this, "comment"};
+  Engine::Ref<Engine::SceneObject> shortCommentBar_{this, "shortCommentBar"};
+  Engine::Ref<Engine::SceneObject> longCommentBar_{this, "longCommentBar"};
   Engine::Ref<Engine::Label> datePrefix_{this, "datePrefix"};
   Engine::Ref<Engine::Label> date_{this, "date"};
   Engine::Ref<Engine::Label> createdAt_{this, "createdAt"};
