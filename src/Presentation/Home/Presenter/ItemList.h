@@ -9,7 +9,7 @@
 #include "Engine/Scene/Handle.h"
 
 namespace Vorlan::Presentation::Home::View {
-class ModalItemList;
+class IModalItemListRenderer;
 }
 
 namespace Vorlan::Presentation::Home::Presenter {
@@ -28,10 +28,13 @@ class ModalItemList final : public Domain::Menu::HomeMenu::UseCase::IModalItemLi
   void Render(std::shared_ptr<Parameters> parameters) override;
 
  private:
+  /// Null once the modal has gone.
+  [[nodiscard]] View::IModalItemListRenderer* Renderer() const;
+
   App::Modal::IModalSystem& modals_;
   const Domain::Home::UseCase::IUserItemService& items_;
   const Domain::Gadget::UseCase::IGadgetService& gadgets_;
-  Engine::Handle<View::ModalItemList> view_;
+  Engine::Handle<App::Modal::AbstractModal> modal_;
   std::shared_ptr<Domain::Gadget::Model::GadgetSubSkillSort> sort_;
 };
 

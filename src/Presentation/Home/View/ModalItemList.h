@@ -78,18 +78,40 @@ class SubSkillList final : public Engine::Component {
   Engine::Ref<Menu::GadgetMenu::View::GadgetSubSkillScrollView> scrollView_{this, "scrollView"};
 };
 
+/// The item list modal, seen from its presenter.
+class IModalItemListRenderer {
+ public:
+  /// Starts on the first tab, which publishes it and so fills it.
+  virtual void Initialize() = 0;
+  /// Tab 1 shows the sub-skills; any other the items.
+  virtual void Show(int index) = 0;
+  virtual void SetUserItems(const std::vector<UserItemPtr>& items) = 0;
+  virtual void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) = 0;
+
+ protected:
+  ~IModalItemListRenderer() = default;
+};
+class IModalItemListObservable {
+ public:
+  [[nodiscard]] virtual Stream<int> OnClickTab() const = 0;
+
+ protected:
+  ~IModalItemListObservable() = default;
+};
+
 /// The item list modal: level items and skip tickets, sub-skills, and other items.
-class ModalItemList final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalItemListParameters> {
+class ModalItemList final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalItemListParameters>,
+                            public IModalItemListRenderer,
+                            public IModalItemListObservable {
  public:
   using ModalView::Initialize;
-  /// Starts on the first tab, which publishes it and so fills it.
-  void Initialize() { tabGroup_->Initialize(0); }
-  void Show(int index);
-  void SetUserItems(const std::vector<UserItemPtr>& items);
-  void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) {
+  void Initialize() override { tabGroup_->Initialize(0); }
+  void Show(int index) override;
+  void SetUserItems(const std::vector<UserItemPtr>& items) override;
+  void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) override {
     subSkillList_->SetSubSkills(sorted);
   }
-  [[nodiscard]] Stream<int> OnClickTab() const { return tabGroup_->OnTapped(); }
+  [[nodiscard]] Stream<int> OnClickTab() const override { return tabGroup_->OnTapped(); }
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalItemListParameters&) override {}
@@ -99,8 +121,6 @@ class ModalItemList final : public Modal::View::ModalView<Domain::Menu::HomeMenu
   Engine::Ref<ItemList> itemList_{this, "itemList"};
   Engine::Ref<SubSkillList> subSkillList_{this, "subSkillList"};
 };
-using IModalItemListRenderer = ModalItemList;
-using IModalItemListObservable = ModalItemList;
 
 /// One name of the expiring-items notice.
 class ExpiredItemScrollItem final : public Engine::Component, public App::ScrollRect::IItemView<std::string> {
@@ -111,10 +131,20 @@ class ExpiredItemScrollItem final : public Engine::Component, public App::Scroll
   Engine::Ref<Engine::Label> text_{this, "text"};
 };
 
-/// Tells the player which items expire within the next day.
-class ModalExpiredItem final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalExpiredItemParameters> {
+/// The expiring-items notice, seen from its presenter.
+class IModalExpiredItemRenderer {
  public:
-  void Show(const std::vector<std::string>& itemNames);
+  virtual void Show(const std::vector<std::string>& itemNames) = 0;
+
+ protected:
+  ~IModalExpiredItemRenderer() = default;
+};
+
+/// Tells the player which items expire within the next day.
+class ModalExpiredItem final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalExpiredItemParameters>,
+                               public IModalExpiredItemRenderer {
+ public:
+  void Show(const std::vector<std::string>& itemNames) override;
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalExpiredItemParameters&) override {}
@@ -123,6 +153,5 @@ class ModalExpiredItem final : public Modal::View::ModalView<Domain::Menu::HomeM
   Engine::Ref<App::ScrollRect::LoopScrollView> scrollView_{this, "scrollView"};
   Engine::TemplateRef cell_{this, "cell"};
 };
-using IModalExpiredItemRenderer = ModalExpiredItem;
 
 }  // namespace Vorlan::Presentation::Home::View

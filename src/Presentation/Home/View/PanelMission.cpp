@@ -116,7 +116,8 @@ void PanelMissionLayoutGroup::PlayEffect(const Model::PanelMission& panelMission
 }
 
 Routine PanelMissionLayoutGroup::Play(Model::PanelMission panelMission, std::function<void()> onFinish) {
-  for (std::size_t index = 0; index < panels_.size(); ++index) {
+  // A sheet shorter than the one drawn breaks only the panels that it has.
+  for (std::size_t index = 0; index < std::min(panels_.size(), panelMission.Panels.size()); ++index) {
     if (!IsNewlyCleared(panelMission, panelMission.Panels[index])) continue;
     panels_[index]->StartRoutine(panels_[index]->PlayBreak());
     co_await WaitSeconds(BreakInterval);
