@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "App/Context/Context.h"
 #include "App/SceneManager/ContainerSceneManager.h"
@@ -38,19 +39,25 @@ void Background(Session& session, const Arguments&) {
   player.Step();
 }
 
-/// Quits, cuts a file of the device's data folder short in the middle, as a write that a kill broke off would leave it, and
-/// starts again.
+/// Quits, cuts files of the device's data folder short in the middle and spoils their ends, as a damaged disk would leave them,
+/// and starts again.
 void Damage(Session& session, const Arguments& arguments) {
-  const std::filesystem::path relative = std::filesystem::path(arguments[0]).lexically_normal();
-  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
-    Fail("\"{}\" is no file of the data folder", arguments[0]);
+  std::vector<std::filesystem::path> files;
+  for (const std::string& argument : arguments) {
+    const std::filesystem::path relative = std::filesystem::path(argument).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+      Fail("\"{}\" is no file of the data folder", argument);
+    files.push_back(relative);
+  }
   session.Restart([&](const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / relative;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) Fail("the data folder has no file \"{}\"", arguments[0]);
-    std::filesystem::resize_file(file, size / 2);
-    std::ofstream(file, std::ios::app | std::ios::binary) << "\x01\xff";
+    for (const std::filesystem::path& relative : files) {
+      const std::filesystem::path file = folder / relative;
+      std::error_code error;
+      const auto size = std::filesystem::file_size(file, error);
+      if (error) Fail("the data folder has no file \"{}\"", relative.string());
+      std::filesystem::resize_file(file, size / 2);
+      std::ofstream(file, std::ios::app | std::ios::binary) << "\x01\xff";
+    }
   });
 }
 
@@ -58,7 +65,7 @@ const Command Commands[] = {
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"scene", "SCENE", "opens another scene of the running game, as --scene does at the start", OpenScene},
     {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
-    {"damage", "FILE", "quits, cuts a file of the data folder short, and starts again", Damage},
+    {"damage", "FILE [FILE]", "quits, cuts files of the data folder short, and starts again", Damage},
     {"device", "NAME", "quits and starts again on another device, with its own data; the first is \"phone\"",
      [](Session& session, const Arguments& arguments) { session.SwitchDevice(arguments[0]); }},
     {"background", "", "sends the game to the background and brings it back", Background},

@@ -1,5 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 
+#include <optional>
+
 #include "Core/Json.h"
 #include "Core/Log.h"
 #include "Engine/Storage/Files.h"
@@ -22,21 +24,52 @@ struct StoredPreferences {
 std::filesystem::path KeepAside(const std::filesystem::path& file) {
   std::filesystem::path aside = file.string() + ".damaged";
   for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
-  std::filesystem::rename(file, aside);
-  return aside;
+  std::error_code error;
+  std::filesystem::rename(file, aside, error);
+  return error ? file : aside;
+}
+
+/// What one of the two copies holds, and its bytes: none when it is missing or damaged. A damaged one is logged and kept aside.
+std::optional<std::pair<StoredPreferences, std::string>> Load(const std::filesystem::path& file, bool& isDamaged) {
+  try {
+    auto bytes = Files::Read(file);
+    if (!bytes) return std::nullopt;
+    return std::pair(Json::Parse<StoredPreferences>(*bytes), std::move(*bytes));
+  } catch (const std::exception& error) {
+    isDamaged = true;
+    Log::Error("The preferences are damaged ({}) and were kept as {}", error.what(), KeepAside(file).string());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> ReadOrNone(const std::filesystem::path& file) {
+  try {
+    return Files::Read(file);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  try {
-    const auto stored = Json::Parse<StoredPreferences>(Files::Read(file_).value_or("{}"));
-    entries_.insert(stored.ints.begin(), stored.ints.end());
-    entries_.insert(stored.floats.begin(), stored.floats.end());
-    entries_.insert(stored.texts.begin(), stored.texts.end());
-  } catch (const Json::Error& error) {
-    Log::Error("The preferences are damaged ({}) and were kept as {}", error.what(), KeepAside(file_).string());
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)), copy_(file_.string() + ".backup") {
+  bool isDamaged = false;
+  auto loaded = Load(file_, isDamaged);
+  if (loaded) {
+    // A copy that is missing, from before copies were kept, or spoilt is made whole with the next save.
+    isChanged_ = ReadOrNone(copy_) != loaded->second;
+  } else {
+    // Only a damaged disk or a hand spoils both, as each is replaced whole and the copy is written after the file.
+    loaded = Load(copy_, isDamaged);
+    if (loaded) Log::Warning("The preferences were taken from their copy {}", copy_.string());
+    isReset_ = isDamaged && !loaded;
+    isChanged_ = loaded.has_value();
   }
+  if (!loaded) return;
+  const StoredPreferences& stored = loaded->first;
+  entries_.insert(stored.ints.begin(), stored.ints.end());
+  entries_.insert(stored.floats.begin(), stored.floats.end());
+  entries_.insert(stored.texts.begin(), stored.texts.end());
 }
 
 template <class T>
@@ -65,11 +98,17 @@ void Preferences::DeleteAll() {
   isChanged_ = true;
 }
 
+bool Preferences::TakeResetNotice() { return std::exchange(isReset_, false); }
+
 void Preferences::Save() {
   if (!isChanged_ || file_.empty()) return;
   StoredPreferences stored;
   for (const auto& [key, value] : entries_) std::visit([&](const auto& typed) { stored.Add(key, typed); }, value);
-  isChanged_ = !Contain([&] { Files::Write(file_, Json::Write(stored)); });
+  const std::string bytes = Json::Write(stored);
+  isChanged_ = !Contain([&] {
+    Files::Write(file_, bytes);
+    Files::Write(copy_, bytes);
+  });
 }
 
 }  // namespace Vorlan::Engine

@@ -12,12 +12,14 @@
 namespace Vorlan::Engine {
 
 /// The device's key-value store. A key holds one int, float or text; read as another type it gives the default.
-/// Changes reach the disk on `Save`, on destruction, and through `Platform` whenever the app is paused.
+/// Changes reach the disk on `Save`, on destruction, and through `Platform` whenever the app is paused. Each save replaces the
+/// file and then its copy "<file>.backup", each whole or not at all, so that what a damaged disk spoils in one is read from the
+/// other.
 class Preferences : public Ambient<Preferences> {
  public:
   /// A store that lives in memory only.
   Preferences() = default;
-  /// A file that cannot be understood is reported and kept beside the new one, as "<file>.damaged".
+  /// A file that cannot be understood is reported and kept beside the new one, as "<file>.damaged", and its copy is read.
   explicit Preferences(std::filesystem::path file);
   ~Preferences() { Save(); }
 
@@ -34,6 +36,9 @@ class Preferences : public Ambient<Preferences> {
 
   /// A failure is logged, and the changes wait for the next attempt.
   void Save();
+  /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
+  /// of it.
+  [[nodiscard]] bool TakeResetNotice();
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -43,8 +48,10 @@ class Preferences : public Ambient<Preferences> {
   void Set(std::string_view key, Value value);
 
   std::filesystem::path file_;
+  std::filesystem::path copy_;
   std::map<std::string, Value, std::less<>> entries_;
   bool isChanged_ = false;
+  bool isReset_ = false;
 };
 
 }  // namespace Vorlan::Engine

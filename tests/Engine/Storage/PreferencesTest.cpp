@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "Core/FrameLoop.h"
 #include "Engine/Device/Platform.h"
@@ -59,10 +60,57 @@ TEST_F(PreferencesTest, DamagedFilesAreKeptAside) {
   Testing::ExpectErrorLog("preferences are damaged");
   for (const char* damaged : {"{\"ints\":{\"a", ""}) {
     Files::Write(file_, damaged);
+    Files::Delete(file_.string() + ".backup");
     Preferences(file_).SetInt("new", 1);
   }
   EXPECT_EQ(Files::Read(file_.string() + ".damaged"), "{\"ints\":{\"a");
   EXPECT_EQ(Preferences(file_).GetInt("new"), 1);
+}
+
+TEST_F(PreferencesTest, EitherCopyKeepsTheAccount) {
+  Testing::ExpectErrorLog("preferences are damaged");
+  const std::filesystem::path copy = file_.string() + ".backup";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    bool isKept;
+  };
+  const Case cases[] = {
+      {"file cut short", [&] { Files::Write(file_, "{\"texts\":{\"id"); }, true},
+      {"file gone", [&] { Files::Delete(file_); }, true},
+      {"copy cut short", [&] { Files::Write(copy, "{\"te"); }, true},
+      {"copy gone", [&] { Files::Delete(copy); }, true},
+      {"both damaged",
+       [&] {
+         Files::Write(file_, "\x01");
+         Files::Write(copy, "[]");
+       },
+       false},
+      {"both gone",
+       [&] {
+         Files::Delete(file_);
+         Files::Delete(copy);
+       },
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (const auto& file : Files::List(file_.parent_path())) Files::Delete(file);
+    Preferences(file_).SetString("id", "100000001");
+    test.spoil();
+    {
+      Preferences recovered(file_);
+      EXPECT_EQ(recovered.GetString("id"), test.isKept ? "100000001" : "");
+      // The player hears of a loss, and only once; a missing store is a new device, which has lost nothing.
+      EXPECT_EQ(recovered.TakeResetNotice(), std::string_view(test.what) == "both damaged");
+      EXPECT_FALSE(recovered.TakeResetNotice());
+    }
+    if (!test.isKept) continue;
+    // What was recovered is whole in both places again, without another change.
+    EXPECT_EQ(Files::Read(copy), Files::Read(file_));
+    Files::Delete(copy);
+    EXPECT_EQ(Preferences(file_).GetString("id"), "100000001");
+  }
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsTriedAgain) {

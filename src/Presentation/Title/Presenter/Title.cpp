@@ -5,6 +5,7 @@
 #include "Domain/Modal/Model/ErrorParameters.h"
 #include "Domain/Title/Model/TitleParameters.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Storage/Preferences.h"
 
 namespace Vorlan::Presentation::Title::Presenter {
 namespace {
@@ -35,6 +36,13 @@ Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, 
   const auto canTap = [this] { return CanTapTitle(); };
   view.OnTapedNextScene().Where(canTap).Subscribe(lifetime_, [this] { nextScene_.Do(); });
   menu.OnTapedTitleMenu().Where(canTap).Subscribe(lifetime_, [&menu] { menu.Render(); });
+
+  // The account's identity was lost with the device's data; a take-over password brings it back.
+  if (Engine::Preferences::Current().TakeResetNotice())
+    ShowError("データの破損",
+              "端末に保存されたデータが壊れていたため、\n初期の状態から始めます。\n引き継ぎパスワードをお持ちの場合は、\n"
+              "タイトルメニューの「データ引き継ぎ」から\nアカウントを戻せます。",
+              [] {});
 }
 
 void Title::ShowAppVersionUp(const std::string& storeUrl) {
