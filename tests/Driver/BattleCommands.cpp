@@ -85,7 +85,7 @@ bool IsShown(std::string_view target) {
 
 /// Whether the battle has ended, in a victory, a defeat or the scene's end, or a notice of a failed request stops play.
 bool IsOver() {
-  return IsShown("Victory") || IsShown("Defeat") || IsShown("ModalErrorMessage") ||
+  return IsShown("Victory") || IsShown("Defeat") || IsShown("ModalErrorMessage") || IsShown("ModalErrorRetryConfirm") ||
          !Engine::Stage::Current().FindComponent<Presentation::InGame::View::DeckView>();
 }
 

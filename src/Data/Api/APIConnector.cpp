@@ -228,7 +228,8 @@ bool APIConnector::HoldAndCountFailure() {
 }
 
 void APIConnector::Report(ErrorCode code, std::string url, std::string message, bool isRetry) {
-  failed_.OnNext({code, std::move(url), std::move(message), isResponseReceived_, isRetry});
+  const bool isBackToHome = !queue_.empty() && queue_.front()->IsBackToHomeOnFailure;
+  failed_.OnNext({code, std::move(url), std::move(message), isResponseReceived_, isRetry, isBackToHome});
 }
 
 void APIConnector::ToNextConnection() {

@@ -49,6 +49,7 @@ struct Error {
   std::string Message;
   bool IsResponseReceived = false;
   bool IsRetry = false;
+  bool IsBackToHome = false;
 };
 
 }  // namespace Vorlan::Data::Api

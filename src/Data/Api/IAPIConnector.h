@@ -30,6 +30,9 @@ struct ConnectOne {
   bool CheckMasterVersion = true;
   /// Keeps failures from the common error modals, because the caller shows its own.
   bool IsFailureHandled = false;
+  /// Sends the player Home once a failure's notice is closed, for a request whose screen has nothing left to offer without its
+  /// answer.
+  bool IsBackToHomeOnFailure = false;
   /// Reads the answer; sets `JsonData` if it cannot.
   std::function<std::unique_ptr<Response::JsonResponseBase>(std::string_view)> Parser;
   /// Runs after the stores have been updated.

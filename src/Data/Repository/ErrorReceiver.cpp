@@ -6,7 +6,13 @@ using Api::ErrorCode;
 using Domain::Api::Model::Error;
 
 void ErrorReceiver::Initialize() {
-  events_.OnFailed().Subscribe(lifetime_, [this](const Api::Error& error) { failed_.OnNext(Explain(error)); });
+  events_.OnFailed().Subscribe(lifetime_, [this](const Api::Error& error) {
+    Error shown = Explain(error);
+    // Left alone, such a request's screen would wait for good for an answer that is not coming.
+    shown.IsBackToHome =
+        error.IsBackToHome && !(shown.IsRetry || shown.IsServerMaintenance || shown.IsBackToTitle || shown.IsShutDown);
+    failed_.OnNext(std::move(shown));
+  });
   masterErrors_.OnError().Subscribe(lifetime_, [this](ErrorCode code) { failed_.OnNext(Explain({.Code = code})); });
 }
 

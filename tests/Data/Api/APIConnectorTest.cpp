@@ -3,6 +3,7 @@
 #include "Core/Random.h"
 #include "Data/Api/APIConnector.h"
 #include "Data/Api/Connector/AccountApis.h"
+#include "Data/Api/Connector/BattleApi.h"
 #include "Data/Api/Connector/HomeApis.h"
 #include "Data/Api/Connector/ShopApis.h"
 #include "Data/DataStore/User/AccountStores.h"
@@ -109,6 +110,7 @@ TEST_F(APIConnectorTest, EachClassOfErrorCodeHasItsReaction) {
     EXPECT_EQ(shown.ServerMessage, fmt::format("エラーコード:{}\n\nwhy", code));
     EXPECT_EQ(shown.IsShutDown + shown.IsBackToTitle + shown.IsServerMaintenance + shown.IsRetry, reaction ? 1 : 0);
     EXPECT_TRUE(!reaction || shown.*reaction);
+    EXPECT_FALSE(shown.IsBackToHome);
     EXPECT_THAT(notes_, ElementsAre("failed"));
     EXPECT_EQ(Coins(), 0U);
   }
@@ -140,6 +142,37 @@ TEST_F(APIConnectorTest, TimesOutAfterAMinuteAndIgnoresTheLateAnswer) {
   EXPECT_THAT(notes_, ElementsAre("failed"));
   ASSERT_EQ(errors_.size(), 1U);
   EXPECT_EQ(errors_[0].Title, "ConnectingTitle");
+}
+
+TEST_F(APIConnectorTest, AWinThatTimesOutIsSentAgainAndOneRefusedLeadsHome) {
+  ServerBattleApi battle(Get<IAPIConnector>(), Domain::Master::Model::QuestType::Main);
+  const auto win = [&] { battle.WinBattle(lifetime_, {}, Note("paid"), Note("failed")); };
+  real_.Handle("/v1/Quest/Main/WinBattleResult", [](const auto&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return Testing::LocalServer::Answer{"{}"};
+  });
+  win();
+  loop_.Step();
+  loop_.Step(60);
+  Settle();
+  ASSERT_EQ(errors_.size(), 1U);
+  EXPECT_TRUE(errors_[0].IsRetry);
+  EXPECT_FALSE(errors_[0].IsBackToHome);
+  Get<IAPIConnector>().ReConnect();
+  Settle();
+  EXPECT_THAT(notes_, ElementsAre("failed", "paid"));
+  EXPECT_EQ(real_.Requests().front().headers["Nonce"], real_.Requests().back().headers["Nonce"]);
+
+  // The finished battle cannot be left by itself, so the notice of a refusal leads Home; one that shuts down stays as it is.
+  Testing::ExpectErrorLog("WWW Connect Error");
+  for (const auto& [code, isBackToHome] : {std::pair(113004, true), std::pair(100402, false)}) {
+    Forget();
+    Serve("Quest/Main/WinBattleResult", {fmt::format(R"({{"Code":{},"Message":"why"}})", code)});
+    win();
+    Settle();
+    ASSERT_EQ(errors_.size(), 1U);
+    EXPECT_EQ(errors_[0].IsBackToHome, isBackToHome) << code;
+  }
 }
 
 TEST_F(APIConnectorTest, ABrokenAnswerIsNoSuccessAndChangesNothing) {

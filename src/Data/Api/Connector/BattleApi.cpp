@@ -21,7 +21,12 @@ void ServerBattleApi::StartBattle(Lifetime& lifetime, const PostParameter::Battl
 
 void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBattleResult& result, OnResult succeeded,
                                 Failed failed) {
-  client_.WWW(lifetime, Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed));
+  ConnectOne request = Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed);
+  // The finished battle has nothing to offer but its result: a time-out asks to send it again, and an error leads Home, whose
+  // answer shows whether the win counted.
+  request.IsRetrySelect = true;
+  request.IsBackToHomeOnFailure = true;
+  client_.WWW(lifetime, std::move(request));
 }
 
 void ServerBattleApi::LoseBattle(Lifetime& lifetime, Done succeeded, Failed failed) {
