@@ -73,12 +73,8 @@ TEST_F(GachaViews, ALimitedRollNamesItsLimit) {
                                 .DailyRollCountLimit = c.dailyLimit,
                                 .RemainingRollCount = c.remaining};
     Find<GachaButton>("Roll").SetUp(cost, {CostType::Diamond, 0, 1000}, false);
-    const auto below = [](std::string_view name) -> Engine::SceneObject& {
-      return *Find("Roll").FindIf([name](Engine::SceneObject& object) { return object.Name() == name; },
-                                  Engine::Inactive::Include);
-    };
-    auto& once = below("OnceTime");
-    auto& remaining = below("Remaining");
+    auto& once = Below(Find("Roll"), "OnceTime");
+    auto& remaining = Below(Find("Roll"), "Remaining");
     EXPECT_EQ(once.ActiveSelf(), c.once != nullptr);
     EXPECT_EQ(remaining.ActiveSelf(), c.remainingPrefix != nullptr);
     if (c.once) EXPECT_EQ(once.Children().front()->Require<Engine::Label>().Text(), c.once);
