@@ -24,14 +24,13 @@ void InformationTransitionButton::Initialize(InformationTagType tag, std::functi
   button_->OnClick().Subscribe(handler_.Renew(), [onClick = std::move(onClick)] { onClick(); });
 }
 
-void InformationScrollItem::Start() {
+void InformationRow::Start() {
   button_->OnClick().Subscribe(lifetime_, [this] {
     if (entry_) entry_->OnSelectWebLink();
   });
 }
 
-void InformationScrollItem::Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) {
-  entry_ = entry;
+void InformationScrollItem::OnShow(const InformationPtr& entry) {
   newMark_->SetActive(entry->IsNew);
   comment_->SetText(entry->Comment);
   date_->SetText(entry->RecievedAt.ToString("yyyy/MM/dd"));
@@ -42,23 +41,6 @@ void InformationScrollItem::Show(const std::shared_ptr<Domain::Menu::HomeMenu::M
     transitionButton_->Show();
     transitionButton_->Initialize(entry->Tag, [entry] { entry->OnSelectAppLink(); });
   }
-}
-
-void InformationBannerScrollItem::Start() {
-  button_->OnClick().Subscribe(lifetime_, [this] {
-    if (entry_) entry_->OnSelectWebLink();
-  });
-}
-
-void InformationBannerScrollItem::Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) {
-  entry_ = entry;
-  banner_->LoadImage(entry->BannerImageName);
-}
-
-void InformationBannerScrollInitializer::SetUp(
-    std::vector<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> informations) {
-  std::erase_if(informations, [](const auto& entry) { return !entry || !entry->IsBanner; });
-  scrollRect_->SetUp(item_.Get(), std::move(informations));
 }
 
 void InformationTabGroup::Start() {

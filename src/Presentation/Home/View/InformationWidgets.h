@@ -11,6 +11,8 @@
 
 namespace Vorlan::Presentation::Home::View {
 
+using InformationPtr = std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>;
+
 /// The kind of a news entry, as a coloured tag.
 class InformationTag final : public Engine::Component {
  public:
@@ -36,29 +38,42 @@ class InformationTransitionButton final : public Engine::Component {
   Lifetime handler_;
 };
 
-/// A row of the news list: its date, its kind, and the two links of its entry.
-class InformationScrollItem final
-    : public Engine::Component,
-      public App::ScrollRect::IItemView<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> {
+/// A row of a news list, whose `button` opens its entry's page.
+class InformationRow : public Engine::Component, public App::ScrollRect::IItemView<InformationPtr> {
  public:
-  void Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) override;
+  void Show(const InformationPtr& entry) final {
+    entry_ = entry;
+    if (entry) OnShow(entry);
+  }
+
+ protected:
+  virtual void OnShow(const InformationPtr& entry) = 0;
 
  private:
   void Start() override;
+
+  Engine::Ref<Engine::Button> button_{this, "button"};
+  InformationPtr entry_;
+};
+
+/// A row of the news list: its date, its kind, and the link into the game beside that of its page.
+class InformationScrollItem final : public InformationRow {
+ private:
+  void OnShow(const InformationPtr& entry) override;
 
   Engine::Ref<Engine::SceneObject> newMark_{this, "newMark"};
   Engine::Ref<Engine::Label> comment_{this, "comment"};
   Engine::Ref<Engine::Label> date_{this, "date"};
   Engine::Ref<InformationTag> informationTag_{this, "informationTag"};
   Engine::Ref<InformationTransitionButton> transitionButton_{this, "transitionButton"};
-  Engine::Ref<Engine::Button> button_{this, "button"};
-  std::shared_ptr<Domain::Menu::HomeMenu::Model::Information> entry_;
 };
 
-/// Fills a news list with its entries, in their order.
-class InformationScrollInitializer final : public Engine::Component {
+/// Fills a list with news entries, in their order: all of them, or with `OnlyBanners` those shown as banners.
+template <bool OnlyBanners>
+class InformationListInitializer final : public Engine::Component {
  public:
-  void SetUp(std::vector<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> informations) {
+  void SetUp(std::vector<InformationPtr> informations) {
+    std::erase_if(informations, [](const InformationPtr& entry) { return !entry || (OnlyBanners && !entry->IsBanner); });
     scrollRect_->SetUp(item_.Get(), std::move(informations));
   }
 
@@ -66,6 +81,8 @@ class InformationScrollInitializer final : public Engine::Component {
   Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
   Engine::TemplateRef item_{this, "item"};
 };
+using InformationScrollInitializer = InformationListInitializer<false>;
+using InformationBannerScrollInitializer = InformationListInitializer<true>;
 
 /// The picture of a banner entry of the news. The picture is the template's own, whatever the entry names.
 class InformationBanner final : public Engine::Component {
@@ -78,29 +95,12 @@ class InformationBanner final : public Engine::Component {
   Engine::Ref<Engine::Button> button_{this, "button"};
 };
 
-/// A row of the news banners; a tap opens the entry's page.
-class InformationBannerScrollItem final
-    : public Engine::Component,
-      public App::ScrollRect::IItemView<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> {
- public:
-  void Show(const std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>& entry) override;
-
+/// A row of the news banners.
+class InformationBannerScrollItem final : public InformationRow {
  private:
-  void Start() override;
+  void OnShow(const InformationPtr& entry) override { banner_->LoadImage(entry->BannerImageName); }
 
   Engine::Ref<InformationBanner> banner_{this, "banner"};
-  Engine::Ref<Engine::Button> button_{this, "button"};
-  std::shared_ptr<Domain::Menu::HomeMenu::Model::Information> entry_;
-};
-
-/// Fills a list with the banner entries of the news, in their order.
-class InformationBannerScrollInitializer final : public Engine::Component {
- public:
-  void SetUp(std::vector<std::shared_ptr<Domain::Menu::HomeMenu::Model::Information>> informations);
-
- private:
-  Engine::Ref<App::ScrollRect::LoopScrollView> scrollRect_{this, "scrollRect"};
-  Engine::TemplateRef item_{this, "item"};
 };
 
 /// The tabs over a news list. A tapped tab's button turns the active colour and the others the inactive one.

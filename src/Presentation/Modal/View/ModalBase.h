@@ -49,4 +49,23 @@ class ModalView : public ModalBase {
   virtual void OnInitialize(ModalParameters& parameters) = 0;
 };
 
+/// What the opener of a modal sees of it besides its own buttons: when it has closed, and the way to close it.
+class IModalRenderer {
+ public:
+  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
+  /// Closes it as cancelled.
+  virtual void Close() = 0;
+
+ protected:
+  ~IModalRenderer() = default;
+};
+
+/// A modal view seen by its opener through `Renderers`, interfaces that extend `IModalRenderer`.
+template <class ModalParameters, class... Renderers>
+class ModalViewFor : public ModalView<ModalParameters>, public Renderers... {
+ public:
+  [[nodiscard]] Stream<> OnClosed() const override { return ModalView<ModalParameters>::OnClosed(); }
+  void Close() override { ModalView<ModalParameters>::Close(); }
+};
+
 }  // namespace Vorlan::Presentation::Modal::View

@@ -302,23 +302,19 @@ class GadgetSubSkillScrollView final : public Engine::Component {
 };
 
 /// The sub-skill list, seen from its presenter.
-class IModalSubSkillSetRenderer {
+class IModalSubSkillSetRenderer : public Modal::View::IModalRenderer {
  public:
   [[nodiscard]] virtual Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const = 0;
-  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
-  virtual void Close() = 0;
 
  protected:
   ~IModalSubSkillSetRenderer() = default;
 };
 
 /// The owned sub-skills, grouped by rank, to choose one for a slot.
-class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters>,
-                               public IModalSubSkillSetRenderer {
+class ModalSubSkillSet final
+    : public Modal::View::ModalViewFor<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters, IModalSubSkillSetRenderer> {
  public:
   [[nodiscard]] Stream<Domain::Gadget::Model::GadgetSubSkillPtr> OnClick() const override { return clicked_; }
-  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
-  void Close() override { ModalView::Close(); }
 
  private:
   void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters& parameters) override;
@@ -334,11 +330,9 @@ class ModalSubSkillSet final : public Modal::View::ModalView<Domain::Menu::Gadge
 };
 
 /// The comparison before a sub-skill is set, seen from its presenter.
-class IModalSubSkillSetConfirmRenderer {
+class IModalSubSkillSetConfirmRenderer : public Modal::View::IModalRenderer {
  public:
   [[nodiscard]] virtual Stream<> OnSetSubSkill() const = 0;
-  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
-  virtual void Close() = 0;
   /// Closes it with the confirming animation.
   virtual void Confirm() = 0;
 
@@ -348,13 +342,11 @@ class IModalSubSkillSetConfirmRenderer {
 
 /// The slot's sub-skill, or its emptiness, beside the chosen one; its set button leaves it open.
 class ModalSubSkillSetConfirm final
-    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters>,
-      public IModalSubSkillSetConfirmRenderer {
+    : public Modal::View::ModalViewFor<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters,
+                                       IModalSubSkillSetConfirmRenderer> {
  public:
   [[nodiscard]] Stream<> OnSetSubSkill() const override { return setButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
-  void Close() override { ModalView::Close(); }
-  void Confirm() override { ModalView::Confirm(); }
+  void Confirm() override { App::Modal::AbstractModal::Confirm(); }
 
  private:
   void OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSkillSetConfirmParameters& parameters) override;
@@ -367,11 +359,9 @@ class ModalSubSkillSetConfirm final
 };
 
 /// The last question before a sub-skill is set, seen from its presenter.
-class IModalSubSkillFinalConfirmRenderer {
+class IModalSubSkillFinalConfirmRenderer : public Modal::View::IModalRenderer {
  public:
   [[nodiscard]] virtual Stream<> OnSetSubSkill() const = 0;
-  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
-  virtual void Close() = 0;
 
  protected:
   ~IModalSubSkillFinalConfirmRenderer() = default;
@@ -379,12 +369,10 @@ class IModalSubSkillFinalConfirmRenderer {
 
 /// The last question; its set button closes it as confirmed before it tells.
 class ModalSubSkillFinalConfirm final
-    : public Modal::View::ModalView<Domain::Menu::GadgetMenu::Model::ModalSubSkillFinalConfirmParameters>,
-      public IModalSubSkillFinalConfirmRenderer {
+    : public Modal::View::ModalViewFor<Domain::Menu::GadgetMenu::Model::ModalSubSkillFinalConfirmParameters,
+                                       IModalSubSkillFinalConfirmRenderer> {
  public:
   [[nodiscard]] Stream<> OnSetSubSkill() const override { return set_; }
-  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
-  void Close() override { ModalView::Close(); }
 
  private:
   void OnStart() override;

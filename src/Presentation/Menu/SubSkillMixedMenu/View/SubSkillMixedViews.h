@@ -197,25 +197,21 @@ class SubSkillList final : public Engine::Component, public ISubSkillListRendere
 };
 
 /// The question whether to mix, seen from its presenter.
-class IModalSubSkillMixConfirmRenderer {
+class IModalSubSkillMixConfirmRenderer : public Modal::View::IModalRenderer {
  public:
   [[nodiscard]] virtual Stream<> OnClickMixButton() const = 0;
-  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
   virtual void Confirm() = 0;
-  virtual void Close() = 0;
 
  protected:
   ~IModalSubSkillMixConfirmRenderer() = default;
 };
 
 /// Asks whether to mix the pick; the mix button leaves it open until the mix has come back.
-class ModalSubSkillMixConfirm final : public Modal::View::ModalView<Model::ModalSubSkillMixConfirmParameters>,
-                                      public IModalSubSkillMixConfirmRenderer {
+class ModalSubSkillMixConfirm final
+    : public Modal::View::ModalViewFor<Model::ModalSubSkillMixConfirmParameters, IModalSubSkillMixConfirmRenderer> {
  public:
   [[nodiscard]] Stream<> OnClickMixButton() const override { return mixButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
-  void Confirm() override { ModalView::Confirm(); }
-  void Close() override { ModalView::Close(); }
+  void Confirm() override { App::Modal::AbstractModal::Confirm(); }
 
  private:
   void OnInitialize(Model::ModalSubSkillMixConfirmParameters&) override {}
@@ -255,22 +251,11 @@ class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalS
 };
 
 /// The note of a pick that cannot be mixed, seen from its presenter.
-class IModalSubSkillMixShortageRenderer {
- public:
-  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
-  virtual void Close() = 0;
-
- protected:
-  ~IModalSubSkillMixShortageRenderer() = default;
-};
+using IModalSubSkillMixShortageRenderer = Modal::View::IModalRenderer;
 
 /// Tells how many more sub-skills a pick needs to be mixed.
-class ModalSubSkillMixShortage final : public Modal::View::ModalView<Model::ModalSubSkillMixShortageParameters>,
-                                       public IModalSubSkillMixShortageRenderer {
- public:
-  [[nodiscard]] Stream<> OnClosed() const override { return ModalView::OnClosed(); }
-  void Close() override { ModalView::Close(); }
-
+class ModalSubSkillMixShortage final
+    : public Modal::View::ModalViewFor<Model::ModalSubSkillMixShortageParameters, IModalSubSkillMixShortageRenderer> {
  private:
   void OnInitialize(Model::ModalSubSkillMixShortageParameters& parameters) override;
 

@@ -109,12 +109,13 @@ void UnitReinforceSubViewBase::ChangeView(int index) {
   for (std::size_t i = 0; i < bottoms_.size(); ++i) bottoms_[i].SetActive(static_cast<int>(i) == index);
 }
 
-Routine UnitReinforceSubViewBase::PlayLevelUpEffect() {
+Routine UnitReinforceSubViewBase::PlayLevelUpEffect(Completion<> onFinish) {
   Engine::SceneObject& root = levelupEffectRoot_ ? *levelupEffectRoot_ : Object();
   Engine::Handle<Engine::SceneObject> effect;
   if (levelUpEffect_.size() > 0) effect = levelUpEffect_[0]->Instantiate(root);
   co_await WaitSeconds(LevelUpDuration);
   if (effect) effect->Destroy();
+  CallIfPresent(onFinish);
 }
 
 void UnitLevelUpItemButton::Awake() {
@@ -238,7 +239,7 @@ Routine UnitLevelUp::PlayLevelUp(const Model::IUnitLevelUp& model, bool isLevelU
   } else {
     co_await WaitSeconds(LevelUpDuration);
   }
-  onFinish();
+  CallIfPresent(onFinish);
 }
 
 void SkillLevelUp::SetUnit(const UnitPtr& unit) {
@@ -300,11 +301,6 @@ void SkillLevelUp::ChangeView(int index) {
   }
 }
 
-Routine SkillLevelUp::PlayLevelUp(Completion<> onFinish) {
-  co_await PlayLevelUpEffect();
-  onFinish();
-}
-
 void ClassLevelUp::SetItemIcons(const std::vector<Domain::Item::Model::ItemPtr>& items, const std::vector<int>& posessions) {
   held_ = posessions;
   for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
@@ -341,11 +337,6 @@ void ClassLevelUp::SetActiveLevelMaxView(bool isActive) {
 void ClassLevelUp::Show() {
   UnitReinforceSubViewBase::Show();
   if (unit_) status_->Show(unit_);
-}
-
-Routine ClassLevelUp::PlayLevelUp(Completion<> onFinish) {
-  co_await PlayLevelUpEffect();
-  onFinish();
 }
 
 void UnitRarityInfo::SetRarity(const Model::UnitRarityPtr& rarity) {

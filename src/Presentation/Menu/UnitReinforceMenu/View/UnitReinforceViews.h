@@ -140,8 +140,8 @@ class UnitReinforceSubViewBase : public Engine::Component, public IUnitReinforce
   void ChangeView(int index) override;
 
  protected:
-  /// The particles of a reinforcement under `levelupEffectRoot`; the player can do nothing while they play.
-  Routine PlayLevelUpEffect();
+  /// The particles of a reinforcement under `levelupEffectRoot`, then `onFinish`; the player can do nothing while they play.
+  Routine PlayLevelUpEffect(Completion<> onFinish = {});
   /// The button's taps as the shown unit; a tap before any unit is shown gives nothing.
   [[nodiscard]] Stream<UnitPtr> UnitOn(const Engine::Button& button) const {
     return button.OnClick().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
@@ -313,25 +313,29 @@ class SkillLevelUpButton final : public Engine::Component, public ISkillLevelUpB
   void SetActiveButton(bool isActive) { Object().Require<Engine::Button>().SetInteractable(isActive); }
 };
 
-/// The skill tab's choice of skill: tab i is skill i of the unit's list.
-class ISkillLevelUpTabGroup {
+/// A row of tabs inside a tab, seen from its presenter: it starts on the first tab again. `Row`, the row's own class, keeps
+/// the rows of the screen apart in its container.
+template <class Row>
+class IReinforceTabRow {
  public:
   virtual void Initialize() = 0;
 
  protected:
-  ~ISkillLevelUpTabGroup() = default;
+  ~IReinforceTabRow() = default;
 };
-class ISkillLevelUpTabGroupObservable {
+/// Which tab of the row is tapped.
+template <class Row>
+class IReinforceTabRowObservable {
  public:
   [[nodiscard]] virtual Stream<int> OnTapped() const = 0;
 
  protected:
-  ~ISkillLevelUpTabGroupObservable() = default;
+  ~IReinforceTabRowObservable() = default;
 };
 
-/// A row of tabs behind a tab's interfaces: it starts on the first tab and tells which one is tapped.
-template <class Group, class Observable>
-class ReinforceTabGroup : public Engine::Component, public Group, public Observable {
+/// A row of tabs behind those interfaces.
+template <class Row>
+class ReinforceTabGroup : public Engine::Component, public IReinforceTabRow<Row>, public IReinforceTabRowObservable<Row> {
  public:
   void Initialize() override { tabGroup_->Initialize(0); }
   [[nodiscard]] Stream<int> OnTapped() const override { return tabGroup_->OnTapped(); }
@@ -340,7 +344,10 @@ class ReinforceTabGroup : public Engine::Component, public Group, public Observa
   Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
 };
 
-class SkillLevelUpTabGroup final : public ReinforceTabGroup<ISkillLevelUpTabGroup, ISkillLevelUpTabGroupObservable> {};
+/// The skill tab's choice of skill: tab i is skill i of the unit's list.
+class SkillLevelUpTabGroup final : public ReinforceTabGroup<SkillLevelUpTabGroup> {};
+using ISkillLevelUpTabGroup = IReinforceTabRow<SkillLevelUpTabGroup>;
+using ISkillLevelUpTabGroupObservable = IReinforceTabRowObservable<SkillLevelUpTabGroup>;
 
 /// The skill level-up tab, seen from its presenter.
 class ISkillLevelUpRenderer {
@@ -371,12 +378,11 @@ class SkillLevelUp final : public UnitReinforceSubViewBase, public ISkillLevelUp
   void Show() override;
   void ChangeView(int index) override;
   void SetSkill(int index) override;
-  void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUp(std::move(onFinish))); }
+  void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUpEffect(std::move(onFinish))); }
   [[nodiscard]] Stream<Domain::Unit::Model::Skill> OnSkillInfo() const override { return skillInfo_; }
 
  private:
   void Awake() override;
-  Routine PlayLevelUp(Completion<> onFinish);
 
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<SkillLevelUpTabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
@@ -450,12 +456,10 @@ class ClassLevelUp final : public UnitReinforceSubViewBase, public IClassLevelUp
   void UpdateView() override {
     if (unit_) status_->Show(unit_);
   }
-  void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUp(std::move(onFinish))); }
+  void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUpEffect(std::move(onFinish))); }
   [[nodiscard]] Stream<UnitPtr> OnClassDetail() const override { return UnitOn(*classInfoButton_); }
 
  private:
-  Routine PlayLevelUp(Completion<> onFinish);
-
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<Engine::Button> classInfoButton_{this, "classInfoButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
@@ -568,23 +572,10 @@ class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRen
   Subject<std::string> videoLinkTap_;
 };
 
-class IUnitDetailTabGroup {
- public:
-  virtual void Initialize() = 0;
-
- protected:
-  ~IUnitDetailTabGroup() = default;
-};
-class IUnitDetailTabGroupObservable {
- public:
-  [[nodiscard]] virtual Stream<int> OnTapped() const = 0;
-
- protected:
-  ~IUnitDetailTabGroupObservable() = default;
-};
-
 /// The page tabs of the unit detail tab.
-class UnitDetailTabGroup final : public ReinforceTabGroup<IUnitDetailTabGroup, IUnitDetailTabGroupObservable> {};
+class UnitDetailTabGroup final : public ReinforceTabGroup<UnitDetailTabGroup> {};
+using IUnitDetailTabGroup = IReinforceTabRow<UnitDetailTabGroup>;
+using IUnitDetailTabGroupObservable = IReinforceTabRowObservable<UnitDetailTabGroup>;
 
 /// The detail tab: four pages of the unit, picked by its own page tabs.
 /// The detail tab, seen from its presenters.
@@ -733,12 +724,10 @@ class ModalUnitLevelUpConfirm final : public Modal::View::ModalView<Model::Modal
 };
 
 /// A confirmation that costs coins, seen from its opener.
-class ICoinConfirmRenderer {
+class ICoinConfirmRenderer : public Modal::View::IModalRenderer {
  public:
   /// Confirmed: the modal closes as it tells.
   [[nodiscard]] virtual Stream<> OnReinforce() const = 0;
-  [[nodiscard]] virtual Stream<> OnClosed() const = 0;
-  virtual void Close() = 0;
 
  protected:
   ~ICoinConfirmRenderer() = default;
@@ -748,11 +737,9 @@ using IModalClassLevelUpConfirmRenderer = ICoinConfirmRenderer;
 
 /// Base of the confirmations that cost coins: the reinforce button stays off while the coins fall short.
 template <class Parameters>
-class CoinConfirm : public Modal::View::ModalView<Parameters>, public ICoinConfirmRenderer {
+class CoinConfirm : public Modal::View::ModalViewFor<Parameters, ICoinConfirmRenderer> {
  public:
   [[nodiscard]] Stream<> OnReinforce() const override { return reinforced_; }
-  [[nodiscard]] Stream<> OnClosed() const override { return Modal::View::ModalView<Parameters>::OnClosed(); }
-  void Close() override { Modal::View::ModalView<Parameters>::Close(); }
 
  protected:
   void OnStart() override {
