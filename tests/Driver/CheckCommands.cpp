@@ -1,5 +1,8 @@
 // What a flow waits for and checks.
 
+#include <set>
+
+#include "App/Context/Context.h"
 #include "Core/Text.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
@@ -51,6 +54,23 @@ void Shot(Session& session, const Arguments& arguments) {
 
 void PrintTree(Session&, const Arguments&) { fmt::print("{}", Testing::Sight::Tree()); }
 
+/// Makes every service that the loaded scenes and menus bind, so that a binding that cannot be resolved fails here rather than
+/// on the day a player first reaches it.
+void Resolve(Session&, const Arguments&) {
+  std::set<Container*> verified;
+  for (const auto* context : Engine::Stage::Current().FindComponents<App::Context::Context>(Engine::Inactive::Include)) {
+    Container& container = context->GetContainer();
+    if (!verified.insert(&container).second) continue;
+    try {
+      container.Verify();
+    } catch (const std::exception& error) {
+      Fail("a binding of {} does not resolve: {}", context->Object().Name(), error.what());
+    }
+  }
+  if (verified.empty()) Fail("no scene or menu with bindings is loaded");
+  fmt::print("resolved the bindings of {} scenes and menus\n", verified.size());
+}
+
 const Command Commands[] = {
     {"wait", "[gone] TARGET|TIME [LIMIT]", "until it is there or gone, within 20s by default; or for a time such as 2s", Wait},
     {"expect", "TARGET [TEXT]", "it is visible, and it or a label below it reads the text", Expect},
@@ -60,6 +80,7 @@ const Command Commands[] = {
      [](Session& session, const Arguments& arguments) { session.AllowError(arguments[0]); }},
     {"shot", "NAME", "saves a screenshot, and fails if a label overflows its box", Shot},
     {"tree", "", "prints the visible objects", PrintTree},
+    {"resolve", "", "makes every service of the loaded scenes and menus, and fails on one that cannot be made", Resolve},
 };
 
 }  // namespace
