@@ -1,5 +1,7 @@
 #include "Presentation/Unit/View/UIUnitViewer.h"
 
+#include <algorithm>
+
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
@@ -43,8 +45,10 @@ void UIUnitViewer::UpdateView() {
 
 void UIUnitViewer::Fit(Engine::SceneObject& figure, Vector2 size) {
   const Vector2 range = viewRange_->Size();
-  const auto shrink = [](float length, float room) { return length > room && room >= 0 ? room / length : 1; };
-  const float scale = std::min(shrink(size.x, range.x), shrink(size.y, range.y));
+  // A small figure grows no further than maxScale, so that it keeps its drawn look; a large one shrinks until it fits.
+  const float most = maxScale_;
+  const auto fit = [most](float length, float room) { return length > 0 && room >= 0 ? room / length : most; };
+  const float scale = std::min({fit(size.x, range.x), fit(size.y, range.y), most});
   figure.SetLocalScale({scale, scale, 1});
 }
 
