@@ -1,5 +1,7 @@
 // The web pages. Their texts come from the game data alone, never from the request.
 
+#include <algorithm>
+
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "sandbox/Game/Endpoint.h"
@@ -27,11 +29,69 @@ std::string DayOf(const Call& call, const Row& notice) {
   return DateTime::Parse(call.Dated(notice).Text("Date")).ToString("yyyy/MM/dd");
 }
 
-Json::Value PlainPage(Call& call) {
+std::string PlainBody(const Call& call) {
   std::string body;
   for (const Row& section : call.data["Pages"].Where({{"Page", Text::Cut(call.path, "/").second}})) {
     body += fmt::format("<{0}>{1}</{0}><p>{2}</p>", body.empty() ? "h1" : "h2", section.Text("Heading"), section.Text("Body"));
   }
+  return body;
+}
+
+Json::Value PlainPage(Call& call) { return Document(PlainBody(call)); }
+
+constexpr Int TopRarity = 5;
+
+/// A weight in ten-thousandths as a percentage with two decimals.
+std::string Percent(Int weight) { return fmt::format("{}.{:02}%", weight / 100, weight % 100); }
+
+std::string Stars(Int rarity) {
+  std::string stars;
+  for (Int i = 0; i < rarity; ++i) stars += "★";
+  return stars;
+}
+
+std::string NameOf(const Call& call, const Item& prize) {
+  if (prize.type >= ItemType::Hero) {
+    const Row* unit = call.data["Units"].Find({{"UnitId", prize.id}});
+    return unit ? fmt::format("{} {}", unit->Text("Name"), unit->Text("FormName")) : "";
+  }
+  const auto& items = call.data["ItemInformations"];
+  const Row* item = items.Find({{"ItemType", static_cast<Int>(prize.type)}, {"ItemId", prize.id}});
+  if (!item) item = items.Find({{"ItemType", static_cast<Int>(prize.type)}, {"ItemId", 0}});
+  return fmt::format("{} ×{}", item ? item->Text("Name") : "", prize.amount);
+}
+
+/// The odds of a lineup's prizes, the heroes by rarity from the highest and the items after them. The hero wished for takes the
+/// whole share of the top rarity, as every draw of that rarity brings it; a wish that the lineup cannot draw changes nothing.
+Json::Value ProbabilityPage(Call& call) {
+  const Int lineupId = Text::ParseNumber<Int>(call.fields["GachaLineupId"]).value_or(0);
+  const Int wishUnitId = Text::ParseNumber<Int>(call.fields["WishUnitId"]).value_or(0);
+  const Table prizes = call.data["GachaPrizes"].Where({{"GachaLineupId", lineupId}});
+  std::vector<std::pair<Item, Int>> drawn;
+  for (const Row& prize : prizes) drawn.emplace_back(call.data.ReadItem(prize.Text("Prize")), prize.Number("Weight"));
+  const auto isTop = [](const Item& item) { return item.type == ItemType(static_cast<Int>(ItemType::Hero) + TopRarity); };
+  const bool isWished =
+      std::ranges::any_of(drawn, [&](const auto& prize) { return isTop(prize.first) && prize.first.id == wishUnitId; });
+
+  std::string body = PlainBody(call);
+  for (Int rarity = TopRarity; rarity >= 1; --rarity) {
+    const ItemType type = ItemType(static_cast<Int>(ItemType::Hero) + rarity);
+    Int share = 0;
+    std::string lines;
+    for (const auto& [item, weight] : drawn) {
+      if (item.type != type) continue;
+      share += weight;
+      if (!isWished || !isTop(item)) lines += fmt::format("<p>{} {}</p>", NameOf(call, item), Percent(weight));
+    }
+    if (share == 0) continue;
+    if (isWished && rarity == TopRarity) lines = fmt::format("<p>{} {}</p>", NameOf(call, {type, 1, wishUnitId}), Percent(share));
+    body += fmt::format("<h2>{} {}</h2>{}", Stars(rarity), Percent(share), lines);
+  }
+  std::string items;
+  for (const auto& [item, weight] : drawn) {
+    if (item.type < ItemType::Hero) items += fmt::format("<p>{} {}</p>", NameOf(call, item), Percent(weight));
+  }
+  if (!items.empty()) body += "<h2>アイテム</h2>" + items;
   return Document(body);
 }
 
@@ -64,7 +124,7 @@ const Endpoint Endpoints[] = {
     {Method::Get, "Webview/Help", PlainPage, Access::Page},
     {Method::Get, "Webview/Inquiry", PlainPage, Access::Page},
     {Method::Get, "Webview/Gacha/Detail", PlainPage, Access::Page},
-    {Method::Get, "Webview/Gacha/Probability", PlainPage, Access::Page},
+    {Method::Get, "Webview/Gacha/Probability", ProbabilityPage, Access::Page},
 };
 
 }  // namespace

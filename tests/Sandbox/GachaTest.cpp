@@ -58,5 +58,25 @@ TEST_F(Gacha, RefusesARollThatCannotBeMadeAndTakesNothing) {
   EXPECT_EQ(lineups.AsArray().at(0)["GachaSettings"].AsArray().at(3)["RemainingRollCount"].AsInt(), 1);
 }
 
+/// The odds page lists a lineup's prizes, the heroes by rarity with each rarity's share; the hero wished for takes the whole
+/// share of the top rarity, and a wish that the lineup cannot draw changes nothing.
+TEST_F(Gacha, TheOddsPageNamesEachPrizeAndAWishedHeroTakesTheTopShare) {
+  const auto page = [this](const Row& fields) {
+    Request request = caller_;
+    request.path = "Webview/Gacha/Probability";
+    for (const std::string& field : fields.Keys()) request.fields[field] = fields.Text(field);
+    return api_.Answer(*Endpoint::Find(Method::Get, request.path), request, now_);
+  };
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  const std::string plain = page({{"GachaLineupId", 1}});
+  EXPECT_THAT(plain, HasSubstr("<h2>★★★★★ 4.00%</h2><p>ミオ スターライト 3.00%</p><p>シズク ミラージュ 1.00%</p>"));
+  EXPECT_THAT(plain, HasSubstr("<h2>アイテム</h2>"));
+  const std::string wished = page({{"GachaLineupId", 1}, {"WishUnitId", 1023001901}});
+  EXPECT_THAT(wished, HasSubstr("<h2>★★★★★ 4.00%</h2><p>シズク ミラージュ 4.00%</p><h2>"));
+  EXPECT_EQ(page({{"GachaLineupId", 1}, {"WishUnitId", 1015001201}}), plain) << "a hero the lineup cannot draw";
+  EXPECT_THAT(page({{"GachaLineupId", 2}}), Not(HasSubstr("ミオ")));
+}
+
 }  // namespace
 }  // namespace Vorlan::Sandbox
