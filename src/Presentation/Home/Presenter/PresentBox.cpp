@@ -27,14 +27,15 @@ void ModalPresentBox::Open() {
 }
 
 void ModalPresentBox::Render(std::shared_ptr<Parameters> parameters) {
-  auto* view = dynamic_cast<View::ModalPresentBox*>(modals_.Open(parameters));
-  if (!view) return;
+  auto* opened = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::IModalPresentBoxObservable*>(opened);
+  if (!view || !dynamic_cast<View::IModalPresentBoxRenderer*>(opened)) return;
   parameters_ = parameters;
-  view_ = view;
-  Lifetime& modal = view->GetLifetime();
+  modal_ = Engine::Handle<App::Modal::AbstractModal>(*opened);
+  Lifetime& modal = opened->GetLifetime();
   view->OnClickAllReceive().Subscribe(modal, [this, parameters] { receive_.DoAll(parameters); });
-  view->OnClickReceive().Subscribe(
-      modal, [this, parameters](const View::ModalPresentBox::Present& present) { receive_.Do(parameters, present.Id); });
+  view->OnClickReceive().Subscribe(modal,
+                                   [this, parameters](const View::Present& present) { receive_.Do(parameters, present.Id); });
   view->OnClickTab().Subscribe(modal, [this](TabType tab) {
     if (tab == tab_) return;
     tab_ = tab;
@@ -67,7 +68,7 @@ void ModalPresentBox::RequestPage(int page) {
 
 void ModalPresentBox::Show(const Presents& presents, bool isFirst) {
   // The header's badge follows a receipt even when the box has closed in the meantime; only the view calls are skipped.
-  if (auto* view = view_.Get()) view->Show(tab_, presents, time_.Now(), isFirst);
+  if (auto* view = dynamic_cast<View::IModalPresentBoxRenderer*>(modal_.Get())) view->Show(tab_, presents, time_.Now(), isFirst);
   if (presents.ReceivedItems.empty()) return;
   if (auto* badge = home_.GetBadgeNotification(BadgeNotificationType::PresentBox)) {
     badge->UpdateCount(presents.RemainPresentCount);

@@ -9,7 +9,7 @@
 #include "Presentation/Home/View/Header.h"
 
 namespace Vorlan::Presentation::Home::View {
-class ModalPresentBox;
+class IModalPresentBoxRenderer;
 }
 
 namespace Vorlan::Presentation::Home::Presenter {
@@ -41,7 +41,7 @@ class ModalPresentBox final : public Domain::Menu::HomeMenu::UseCase::IModalPres
   const App::Time::IGameTime& time_;
   Domain::Menu::HomeMenu::UseCase::PresentReceive receive_;
   std::shared_ptr<Parameters> parameters_;
-  Engine::Handle<View::ModalPresentBox> view_;
+  Engine::Handle<App::Modal::AbstractModal> modal_;
   TabType tab_ = TabType::NotReceived;
 };
 

@@ -7,6 +7,9 @@
 namespace Vorlan::Presentation::Home::View {
 
 VORLAN_COMPONENT(PresentBoxScrollItem);
+VORLAN_COMPONENT(PresentBoxPages);
+VORLAN_COMPONENT(PresentBoxTabGroup);
+VORLAN_COMPONENT(PresentBoxScrollViewInitializer);
 VORLAN_COMPONENT(ModalPresentBox);
 
 namespace {
@@ -39,26 +42,28 @@ void PresentBoxScrollItem::Show(const Domain::Menu::HomeMenu::Model::Present& pr
   status_->SetText(present.IsReceived ? "受取済" : "期限切れ");
 }
 
-Stream<ModalPresentBox::TabType> ModalPresentBox::OnClickTab() const {
-  return tabGroup_->OnTapped().Select([](int key) { return static_cast<TabType>(key); });
+void PresentBoxPages::SetText(int currentPage, int maxPage) {
+  pageText_->SetText(Format(PageFormat, currentPage, maxPage));
+  previousButton_->SetInteractable(currentPage > 1);
+  nextButton_->SetInteractable(currentPage < maxPage);
 }
 
 void ModalPresentBox::OnInitialize(Domain::Menu::HomeMenu::Model::ModalPresentBoxParameters&) {
   // Every setting up makes new cells, so each learns the clock of the page that it shows.
-  list_->OnCreated<PresentBoxScrollItem>().Subscribe(lifetime_, [this](PresentBoxScrollItem* cell) {
+  list_->OnCreated().Subscribe(lifetime_, [this](PresentBoxScrollItem* cell) {
     cell->SetTimeNow(now_);
     cell->OnReceive().Subscribe(lifetime_, [this, cell] { receive_.OnNext(cell->Current()); });
   });
   OnOpened().First().Subscribe(lifetime_, [this] {
     isOpened_ = true;
-    if (waiting_) Fill(*std::exchange(waiting_, std::nullopt));
+    if (waiting_) list_->SetUp(*std::exchange(waiting_, std::nullopt));
   });
-  tabGroup_->Initialize(0);
 }
 
-void ModalPresentBox::Show(TabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now, bool isFirst) {
+void ModalPresentBox::Show(PresentBoxTabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now,
+                           bool isFirst) {
   now_ = now;
-  const bool isNotReceived = tabType == TabType::NotReceived;
+  const bool isNotReceived = tabType == PresentBoxTabType::NotReceived;
   const bool isEmpty = presents.PresentList.empty();
   allReceiveButton_->Object().SetActive(isNotReceived);
   allReceiveButton_->SetInteractable(!isEmpty);
@@ -67,24 +72,16 @@ void ModalPresentBox::Show(TabType tabType, const Domain::Menu::HomeMenu::Model:
   }
   for (std::size_t i = 0; i < cautionTexts_.size(); ++i)
     cautionTexts_[i].SetActive(static_cast<int>(i) == static_cast<int>(tabType));
-  pagerRoot_->SetActive(!isEmpty && presents.MaxPage > 1);
-  SetPages(presents.Page, presents.MaxPage);
+  pages_->Object().SetActive(!isEmpty && presents.MaxPage > 1);
+  pages_->SetText(presents.Page, presents.MaxPage);
   badge_->Initialize(isNotReceived && !isEmpty, 0);
   // The first page waits for the opening animation, so that its rows do not appear ahead of the window.
   if (isFirst && !isOpened_) {
     waiting_ = presents.PresentList;
   } else {
     waiting_.reset();
-    Fill(presents.PresentList);
+    list_->SetUp(presents.PresentList);
   }
 }
-
-void ModalPresentBox::SetPages(int page, int maxPage) {
-  pageText_->SetText(Format("{0}/{1}", page, maxPage));
-  previousButton_->SetInteractable(page > 1);
-  nextButton_->SetInteractable(page < maxPage);
-}
-
-void ModalPresentBox::Fill(std::vector<Present> presents) { list_->SetUp(cell_.Get(), std::move(presents)); }
 
 }  // namespace Vorlan::Presentation::Home::View
