@@ -296,10 +296,11 @@ class FrameTimes {
  public:
   static constexpr double LimitMs = 50;
 
-  /// A frame's real time and processor time, and the step that it belongs to.
+  /// A frame's real time and processor time, the real time of its logic before it is drawn, and the step that it belongs to.
   struct Frame {
     double realMs = 0;
     double processorMs = 0;
+    double logicMs = 0;
     const Driver::Step* step = nullptr;
   };
 
@@ -320,8 +321,9 @@ class FrameTimes {
     const auto start = Clock::now();
     const double processor = ProcessMilliseconds();
     host.Step();
+    const double logic = MillisecondsSince(start);
     host.Show();
-    const Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, session_.CurrentStep()};
+    const Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep()};
     if (frame.step != step_) {
       Close();
       step_ = frame.step;
@@ -382,9 +384,12 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     if (times->inScene.overLimit + times->sceneChanges.overLimit == 0) continue;
     auto slow = times->all;
     std::ranges::sort(slow, std::greater{}, &FrameTimes::Frame::processorMs);
-    fmt::print(stderr, "{}: the slowest frames, processor and real time\n", flow.filename().string());
-    for (std::size_t index = 0; index < std::min<std::size_t>(slow.size(), 5); ++index)
-      fmt::print(stderr, "  {:6.1f} {:6.1f} ms at {}\n", slow[index].processorMs, slow[index].realMs, Where(slow[index].step));
+    fmt::print(stderr, "{}: the slowest frames, processor, real and logic time\n", flow.filename().string());
+    for (std::size_t index = 0; index < std::min<std::size_t>(slow.size(), 5); ++index) {
+      const auto& frame = slow[index];
+      fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
+                 Where(frame.step));
+    }
   }
 }
 
