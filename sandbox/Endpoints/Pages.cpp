@@ -61,6 +61,66 @@ std::string NameOf(const Call& call, const Item& prize) {
   return fmt::format("{} ×{}", item ? item->Text("Name") : "", prize.amount);
 }
 
+/// How one roll of a setting is paid for, and what limits it.
+std::string CostOf(const Row& setting) {
+  const Int amount = setting.Number("CostAmount");
+  const Int draws = setting.Number("OutPerRoll");
+  std::string text;
+  switch (setting.Number("CostType")) {
+    case 1:
+      text = fmt::format("ダイヤ{}個で{}回", amount, draws);
+      break;
+    case 2:
+      text = fmt::format("有償ダイヤ{}個で{}回", amount, draws);
+      break;
+    case 3:
+      text = fmt::format("ガチャチケット{}枚で{}回", amount, draws);
+      break;
+    case 4:
+      text = fmt::format("無料で{}回", draws);
+      break;
+    case 5:
+      text = fmt::format("広告を見て{}回", draws);
+      break;
+    default:
+      return "";
+  }
+  if (const Int daily = setting.Number("DailyRollCountLimit"); daily > 0) return fmt::format("{}（1日{}回まで）", text, daily);
+  if (const Int total = setting.Number("RollCountLimit"); total > 0) return fmt::format("{}（{}回まで）", text, total);
+  return text;
+}
+
+/// A lineup's name, period, featured heroes and ways to roll, before the rules that every lineup shares.
+Json::Value DetailPage(Call& call) {
+  const Int lineupId = Text::ParseNumber<Int>(call.fields["GachaLineupId"]).value_or(0);
+  const Table lineups = call.Dated(call.data["GachaLineups"]);
+  const Row* lineup = lineups.Find({{"GachaLineupId", lineupId}});
+  if (!lineup) return PlainPage(call);
+  std::string body = fmt::format("<h1>{}</h1><p>{}</p>", lineup->Text("Name"), lineup->Text("Description"));
+  const auto start = DateTime::TryParse(lineup->Text("StartDate"));
+  const auto end = DateTime::TryParse(lineup->Text("EndDate"));
+  if (start && end) {
+    body +=
+        fmt::format("<h2>開催期間</h2><p>{} ～ {}</p>", start->ToString("yyyy/MM/dd HH:mm"), end->ToString("yyyy/MM/dd HH:mm"));
+  }
+  std::string featured;
+  if (const Int unitId = lineup->Number("FeatureUnitId"); unitId != 0)
+    featured += fmt::format("<p>{}</p>", NameOf(call, {ItemType::Hero, 1, unitId}));
+  for (const Row& more : call.data["GachaFeatures"].Where({{"GachaLineupId", lineupId}}))
+    featured += fmt::format("<p>{}</p>", NameOf(call, {ItemType::Hero, 1, more.Number("FeatureUnitId")}));
+  if (!featured.empty()) body += "<h2>ピックアップ</h2>" + featured;
+  std::string costs;
+  for (const Row& setting : call.data["GachaSettings"].Where({{"GachaLineupId", lineupId}})) {
+    if (const std::string cost = CostOf(setting); !cost.empty()) costs += fmt::format("<p>{}</p>", cost);
+  }
+  if (!costs.empty()) body += "<h2>引き方</h2>" + costs;
+  if (lineup->Number("IsWish") == 1)
+    body += "<h2>ウィッシュ</h2><p>最高レアリティのユニットを1体選ぶと、最高レアリティではそのユニットが登場します。</p>";
+  for (const Row& section : call.data["Pages"].Where({{"Page", Text::Cut(call.path, "/").second}}))
+    body += fmt::format("<h2>{}</h2><p>{}</p>", section.Text("Heading"), section.Text("Body"));
+  return Document(body);
+}
+
 /// The odds of a lineup's prizes, the heroes by rarity from the highest and the items after them. The hero wished for takes the
 /// whole share of the top rarity, as every draw of that rarity brings it; a wish that the lineup cannot draw changes nothing.
 Json::Value ProbabilityPage(Call& call) {
@@ -123,7 +183,7 @@ const Endpoint Endpoints[] = {
     {Method::Get, "Webview/Kenri", PlainPage, Access::Page},
     {Method::Get, "Webview/Help", PlainPage, Access::Page},
     {Method::Get, "Webview/Inquiry", PlainPage, Access::Page},
-    {Method::Get, "Webview/Gacha/Detail", PlainPage, Access::Page},
+    {Method::Get, "Webview/Gacha/Detail", DetailPage, Access::Page},
     {Method::Get, "Webview/Gacha/Probability", ProbabilityPage, Access::Page},
 };
 

@@ -78,5 +78,19 @@ TEST_F(Gacha, TheOddsPageNamesEachPrizeAndAWishedHeroTakesTheTopShare) {
   EXPECT_THAT(page({{"GachaLineupId", 2}}), Not(HasSubstr("ミオ")));
 }
 
+/// The detail page of a lineup names it, its period, its featured heroes and each way to roll with its limit.
+TEST_F(Gacha, TheDetailPageNamesTheLineupItsHeroesAndItsWaysToRoll) {
+  Request request = caller_;
+  request.path = "Webview/Gacha/Detail";
+  request.fields["GachaLineupId"] = "1";
+  const std::string page = api_.Answer(*Endpoint::Find(Method::Get, request.path), request, now_);
+  using ::testing::HasSubstr;
+  EXPECT_THAT(page, HasSubstr("<h1>星詠みピックアップ</h1>"));
+  EXPECT_THAT(page, HasSubstr("<p>2030/03/29 00:00 ～ 2030/04/12 23:59</p>"));
+  EXPECT_THAT(page, HasSubstr("<h2>ピックアップ</h2><p>ミオ スターライト</p><p>シズク ミラージュ</p>"));
+  EXPECT_THAT(page, HasSubstr("<p>ダイヤ1500個で10回</p><p>ガチャチケット1枚で1回</p><p>広告を見て1回（1日1回まで）</p>"));
+  EXPECT_THAT(page, HasSubstr("<h2>ガチャ詳細</h2>")) << "the rules that every lineup shares";
+}
+
 }  // namespace
 }  // namespace Vorlan::Sandbox
