@@ -294,9 +294,16 @@ void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const P
   PopClip();
 }
 
-void DrawList::PushClip(const Rect& rect, const Affine& transform, float radius) {
+void DrawList::PushClip(const Rect& rect, const Affine& transform, float radius, ClipMemo* memo) {
   const Rect area{rect.x, rect.y, std::max(rect.width, 0.0f), std::max(rect.height, 0.0f)};
   PushPolygonClip(RoundedOutline(area, radius, radius > 0 ? ClipCornerSteps : 0), transform);
+  if (!memo || recording_) return;
+  Recording& recording = recording_.emplace(Recording{.memo = *memo, .depth = clipStarts_.size()});
+  if (memo->clip_ != clipPlanes_) {
+    recording.rewrites = true;
+    memo->Keep(0);
+    memo->clip_ = clipPlanes_;
+  }
 }
 
 void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& transform) {
@@ -304,14 +311,28 @@ void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& tr
   for (const Vector2 point : points) outline.push_back(transform * point);
   clipStarts_.push_back(clipPlanes_.size());
   AppendSides(outline, clipPlanes_);
+  if (recording_) Repeats(ClipMemo::StepKind::Push, nullptr, {}, std::span(clipPlanes_).subspan(clipStarts_.back()));
 }
 
 void DrawList::PopClip() {
+  if (recording_ && clipStarts_.size() == recording_->depth) {
+    EmitRepeated();
+    recording_->memo.Keep(recording_->rewrites ? recording_->memo.steps_.size() : recording_->repeated);
+    recording_.reset();
+  } else if (recording_) {
+    Repeats(ClipMemo::StepKind::Pop, nullptr, {}, {});
+  }
   clipPlanes_.resize(clipStarts_.back());
   clipStarts_.pop_back();
 }
 
 void DrawList::DropClips() {
+  if (recording_) {
+    EmitRepeated();
+    recording_->memo.Keep(0);
+    recording_->memo.clip_.clear();
+    recording_.reset();
+  }
   clipPlanes_.clear();
   clipStarts_.clear();
 }
@@ -330,7 +351,11 @@ bool DrawList::Covers(const Rect& rect, const Affine& transform) const {
   return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.width >= screenSize_.x && pixels.y + pixels.height >= screenSize_.y;
 }
 
-TextureRegion DrawList::White() const { return textures_.White(batches_.empty() ? nullptr : batches_.back().texture); }
+TextureRegion DrawList::White() const {
+  // Pieces held back come before what is drawn now, and it should join their batch as it would have.
+  if (recording_ && recording_->heldTexture) return textures_.White(recording_->heldTexture);
+  return textures_.White(batches_.empty() ? nullptr : batches_.back().texture);
+}
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color) {
   const auto at = transform.Corners(rect);
@@ -341,21 +366,71 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affi
   AddPolygon(region.texture, corners);
 }
 
+void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners) {
+  if (recording_ && Repeats(ClipMemo::StepKind::Polygon, texture, corners, {})) return;
+  Cut(texture, corners, 0);
+  if (recording_) recording_->memo.steps_.back().pieceEnd = recording_->memo.pieceEnds_.size();
+}
+
 /// A slanted clip line is smoothed: the pixel-wide strip along it becomes a polygon of its own, which fades out.
-void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane) {
+void DrawList::Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane) {
   for (std::size_t index = firstPlane; index < clipPlanes_.size(); ++index) {
     const HalfPlane& plane = clipPlanes_[index];
     const float fringe = std::abs(plane.normal.x * plane.normal.y) > 1e-3f ? 0.5f : 0;
     const HalfPlane body = plane.Inset(fringe);
     if (std::ranges::all_of(corners, [&](const PolygonCorner& corner) { return body.Depth(corner.position) >= 0; })) continue;
-    AddPolygon(texture, body.Cut(corners), index + 1);
+    Cut(texture, body.Cut(corners), index + 1);
     if (fringe == 0) return;
     Polygon strip = plane.Inset(-fringe).Cut(body.Opposite().Cut(corners));
     for (PolygonCorner& corner : strip) corner.color = corner.color * (plane.Depth(corner.position) + fringe);
-    return AddPolygon(texture, strip, index + 1);
+    return Cut(texture, strip, index + 1);
   }
   if (corners.size() < 3) return;
+  if (recording_) {
+    ClipMemo& memo = recording_->memo;
+    memo.pieceCorners_.insert(memo.pieceCorners_.end(), corners.begin(), corners.end());
+    memo.pieceEnds_.push_back(memo.pieceCorners_.size());
+  }
+  Emit(texture, corners);
+}
 
+bool DrawList::Repeats(ClipMemo::StepKind kind, const Texture* texture, std::span<const PolygonCorner> corners,
+                       std::span<const HalfPlane> sides) {
+  Recording& recording = *recording_;
+  ClipMemo& memo = recording.memo;
+  if (!recording.rewrites) {
+    const std::size_t step = recording.repeated;
+    if (step < memo.steps_.size() && memo.steps_[step].kind == kind && memo.steps_[step].texture == texture &&
+        std::ranges::equal(memo.Corners(step), corners) && std::ranges::equal(memo.Sides(step), sides)) {
+      ++recording.repeated;
+      if (memo.steps_[step].pieceEnd > (step == 0 ? 0 : memo.steps_[step - 1].pieceEnd)) recording.heldTexture = texture;
+      return true;
+    }
+    EmitRepeated();
+    memo.Keep(step);
+    recording.rewrites = true;
+  }
+  memo.corners_.insert(memo.corners_.end(), corners.begin(), corners.end());
+  memo.sides_.insert(memo.sides_.end(), sides.begin(), sides.end());
+  memo.steps_.push_back({kind, texture, memo.corners_.size(), memo.sides_.size(), memo.pieceEnds_.size()});
+  return false;
+}
+
+void DrawList::EmitRepeated() {
+  Recording& recording = *recording_;
+  if (recording.rewrites) return;
+  const ClipMemo& memo = recording.memo;
+  std::size_t piece = 0;
+  for (std::size_t step = 0; step < recording.repeated; ++step) {
+    for (; piece < memo.steps_[step].pieceEnd; ++piece) {
+      const std::size_t start = piece == 0 ? 0 : memo.pieceEnds_[piece - 1];
+      Emit(memo.steps_[step].texture, std::span(memo.pieceCorners_).subspan(start, memo.pieceEnds_[piece] - start));
+    }
+  }
+  recording.heldTexture = nullptr;
+}
+
+void DrawList::Emit(const Texture* texture, std::span<const PolygonCorner> corners) {
   if (batches_.empty() || batches_.back().texture != texture) {
     // A battle's frame has thousands of vertices in a batch: room for a few hundred spares most of the growing.
     constexpr std::size_t TypicalVertices = 256;
@@ -374,6 +449,25 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner>
     batch.indices.push_back(index - 1);
     batch.indices.push_back(index);
   }
+}
+
+std::span<const PolygonCorner> ClipMemo::Corners(std::size_t step) const {
+  const std::size_t start = step == 0 ? 0 : steps_[step - 1].cornerEnd;
+  return std::span(corners_).subspan(start, steps_[step].cornerEnd - start);
+}
+
+std::span<const HalfPlane> ClipMemo::Sides(std::size_t step) const {
+  const std::size_t start = step == 0 ? 0 : steps_[step - 1].sideEnd;
+  return std::span(sides_).subspan(start, steps_[step].sideEnd - start);
+}
+
+void ClipMemo::Keep(std::size_t step) {
+  steps_.resize(step);
+  const Step* last = step == 0 ? nullptr : &steps_.back();
+  corners_.resize(last ? last->cornerEnd : 0);
+  sides_.resize(last ? last->sideEnd : 0);
+  pieceEnds_.resize(last ? last->pieceEnd : 0);
+  pieceCorners_.resize(pieceEnds_.empty() ? 0 : pieceEnds_.back());
 }
 
 }  // namespace Vorlan::Engine

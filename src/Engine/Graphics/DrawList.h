@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,37 @@ struct LinePoint {
   Color color{1, 1, 1, 1};
 };
 
+/// The pieces that a clip cut from what was drawn inside it, kept from one frame to the next by the clip's owner, so that a
+/// subtree that draws just as it did before is not cut again: along a rounded outline, cutting costs far more than drawing.
+/// From the first difference in what is drawn inside, or in the clips around it, the rest is cut anew.
+class ClipMemo {
+ private:
+  friend class DrawList;
+
+  enum class StepKind : std::uint8_t { Polygon, Push, Pop };
+
+  /// A polygon drawn, or a clip opened or closed, inside the remembered clip. The ends are running totals.
+  struct Step {
+    StepKind kind;
+    const Texture* texture;
+    std::size_t cornerEnd;
+    std::size_t sideEnd;
+    std::size_t pieceEnd;
+  };
+
+  [[nodiscard]] std::span<const PolygonCorner> Corners(std::size_t step) const;
+  [[nodiscard]] std::span<const HalfPlane> Sides(std::size_t step) const;
+  /// Forgets the steps from `step` on.
+  void Keep(std::size_t step);
+
+  std::vector<HalfPlane> clip_;  ///< The planes of the clip and of all those around it.
+  std::vector<Step> steps_;
+  std::vector<PolygonCorner> corners_;
+  std::vector<HalfPlane> sides_;
+  std::vector<std::size_t> pieceEnds_;  ///< Where each piece ends in `pieceCorners_`.
+  std::vector<PolygonCorner> pieceCorners_;
+};
+
 /// One frame's triangles, in drawing order. Clipping and blending are worked into the vertices, so only a change of texture
 /// starts a new batch, and the small pictures share their textures.
 class DrawList {
@@ -83,8 +115,9 @@ class DrawList {
   /// Covers `rect` with the paint's colour, except for the holes, which may overlap.
   void DrawCutOut(const Rect& rect, std::span<const Hole> holes, const Paint& paint);
 
-  /// Until the matching `PopClip`, nothing is drawn outside `rect`, whose corners may be rounded. Clips nest.
-  void PushClip(const Rect& rect, const Affine& transform, float radius = 0);
+  /// Until the matching `PopClip`, nothing is drawn outside `rect`, whose corners may be rounded. Clips nest. With a memo, what
+  /// is drawn inside is cut only where it differs from the memo's last frame; within a clip that has one, others are ignored.
+  void PushClip(const Rect& rect, const Affine& transform, float radius = 0, ClipMemo* memo = nullptr);
   void PopClip();
   /// Closes the clips that an interrupted caller left open.
   void DropClips();
@@ -98,6 +131,15 @@ class DrawList {
  private:
   struct Gradient;
 
+  /// A clip whose memo this frame either repeats, holding back the pieces until it has matched them all, or rewrites.
+  struct Recording {
+    ClipMemo& memo;
+    std::size_t depth;  ///< How many clips are open while it is.
+    std::size_t repeated = 0;
+    bool rewrites = false;
+    const Texture* heldTexture = nullptr;  ///< That of the last piece held back.
+  };
+
   template <class Draw>
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
   void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
@@ -107,7 +149,14 @@ class DrawList {
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
-  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane = 0);
+  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners);
+  void Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane);
+  void Emit(const Texture* texture, std::span<const PolygonCorner> corners);
+  /// Whether the step is the memo's next, and so may wait; otherwise it is written down, to be done now.
+  bool Repeats(ClipMemo::StepKind kind, const Texture* texture, std::span<const PolygonCorner> corners,
+               std::span<const HalfPlane> sides);
+  /// Draws the pieces held back so far.
+  void EmitRepeated();
   [[nodiscard]] TextureRegion White() const;
   /// Whether an opaque `rect` would hide all that is drawn before it, which then need not be drawn at all.
   [[nodiscard]] bool Covers(const Rect& rect, const Affine& transform) const;
@@ -117,6 +166,7 @@ class DrawList {
   std::vector<Batch> batches_;
   std::vector<HalfPlane> clipPlanes_;
   std::vector<std::size_t> clipStarts_;
+  std::optional<Recording> recording_;
 };
 
 }  // namespace Vorlan::Engine

@@ -12,6 +12,8 @@ struct PolygonCorner {
   Vector2 position;
   Vector2 uv;
   Color color;
+
+  bool operator==(const PolygonCorner&) const = default;
 };
 
 /// Always convex.
@@ -23,6 +25,8 @@ struct HalfPlane {
   float offset = 0;
 
   static HalfPlane LeftOf(Vector2 from, Vector2 to);
+
+  bool operator==(const HalfPlane&) const = default;
 
   /// Negative outside.
   [[nodiscard]] float Depth(Vector2 point) const { return normal.x * point.x + normal.y * point.y - offset; }

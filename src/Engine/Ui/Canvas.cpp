@@ -26,11 +26,15 @@ void ForEachEnabled(const SceneObject& object, const Visit& visit) {
 /// What the effects on one object come to.
 struct Effects {
   std::optional<float> clipRadius;
+  ClipMemo* keptClip = nullptr;
   bool letsPointerHit = true;
 
   explicit Effects(const SceneObject& object) {
     ForEachEnabled<ISubtreeEffect>(object, [this](const ISubtreeEffect& effect) {
-      if (!clipRadius) clipRadius = effect.ClipRadius();
+      if (!clipRadius) {
+        clipRadius = effect.ClipRadius();
+        keptClip = effect.KeptClip();
+      }
       letsPointerHit &= effect.LetsPointerHit();
     });
   }
@@ -45,9 +49,10 @@ void DrawSubtree(SceneObject& object, DrawList& list, Paint paint) {
   if (paint.color.a <= 0 || paint.transform.Determinant() == 0) return;
   ForEachEnabled<Graphic>(object, [&](Graphic& graphic) { graphic.Render(list, rect, paint); });
 
-  const std::optional<float> clipRadius = Effects(object).clipRadius;
+  const Effects effects(object);
+  const std::optional<float> clipRadius = effects.clipRadius;
   if (clipRadius && list.IsClippedAway(rect, paint.transform)) return;
-  if (clipRadius) list.PushClip(rect, paint.transform, *clipRadius);
+  if (clipRadius) list.PushClip(rect, paint.transform, *clipRadius, effects.keptClip);
   for (SceneObject* child : object.Children()) {
     if (!BelongsToParentCanvas(*child)) continue;
     Paint inner = paint;

@@ -70,12 +70,15 @@ class CanvasGroup final : public Component, public ISubtreeEffect {
   Field<bool> blocksRaycasts_{this, "blocksRaycasts", true};
 };
 
-/// Cuts its object's children to its rectangle, for the eye and for the pointer.
+/// Cuts its object's children to its rectangle, for the eye and for the pointer. While its corners are round, what it cut is
+/// kept from frame to frame: a rounded outline has many sides to cut along, and most masked pictures seldom change.
 class Mask final : public Component, public ISubtreeEffect {
  private:
   [[nodiscard]] std::optional<float> ClipRadius() const override { return *radius_; }
+  [[nodiscard]] ClipMemo* KeptClip() const override { return *radius_ > 0 ? &kept_ : nullptr; }
 
   Field<float> radius_{this, "radius"};
+  mutable ClipMemo kept_;
 };
 
 /// From the space of any object, on a canvas or in the main camera's world, to screen pixels.

@@ -56,6 +56,8 @@ class ISubtreeEffect {
   virtual void Modify(Paint&, const Rect&) const {}
   /// The corner radius with which the children are cut to the object's rectangle; nothing leaves them whole.
   [[nodiscard]] virtual std::optional<float> ClipRadius() const { return std::nullopt; }
+  /// Where the cut children are kept from frame to frame, for a clip that is costly to cut; without one they are cut anew.
+  [[nodiscard]] virtual ClipMemo* KeptClip() const { return nullptr; }
   [[nodiscard]] virtual bool LetsPointerHit() const { return true; }
   /// Draws on top of the children.
   virtual void DrawOver(DrawList&, const Rect&, const Paint&) {}

@@ -202,6 +202,56 @@ TEST(Drawing, OnlyAFrameThatDiffersIsDrawnAgain) {
   EXPECT_TRUE(show());
 }
 
+TEST(Drawing, AClipThatKeepsWhatItCutDrawsEachFrameAsOneThatCutsAnew) {
+  NoDevice device;
+  TextureCache textures(device);
+  const SpritePtr disc = Disc(0xffff0000);
+  // A card: a picture over its round corners, cut to a frame of its own, a sliding gauge, and at times a badge.
+  struct Frame {
+    const char* what;
+    float gauge = 0;
+    bool badge = false;
+    float left = 10;
+    float alpha = 1;
+    bool interrupted = false;
+  };
+  const auto draw = [&](DrawList& list, ClipMemo* memo, const Frame& frame) {
+    list.DrawBox({0, 0, 100, 100}, {.color = Red.WithAlpha(0.5f)});
+    list.PushClip({frame.left, 10, 60, 50}, {}, 12, memo);
+    list.PushClip({frame.left + 2, 12, 56, 46}, {});
+    list.DrawSprite(*disc, {0, 0, 80, 80}, {.color = Color::White().WithAlpha(frame.alpha)});
+    list.PopClip();
+    list.DrawBox({frame.gauge - 50, 10, 60, 20}, {.color = {0, 1, 1}});
+    if (frame.badge) list.DrawBox({55, 45, 20, 20}, {});
+    if (frame.interrupted) return list.DropClips();
+    list.PopClip();
+    list.DrawSprite(*disc, {60, 60, 40, 40}, {});
+  };
+  const Frame frames[] = {
+      {"the first"},
+      {"the same", 0},
+      {"the same again", 0},
+      {"a gauge that grew", 20},
+      {"the same", 20},
+      {"with a badge", 20, true},
+      {"without it", 20},
+      {"a faded picture", 20, false, 10, 0.5f},
+      {"a frame that moved", 20, false, 14},
+      {"cut short", 20, false, 14, 1, true},
+      {"the same, whole", 20, false, 14},
+      {"as at first"},
+  };
+  ClipMemo memo;
+  for (const Frame& frame : frames) {
+    DrawList kept(textures, {100, 100});
+    draw(kept, &memo, frame);
+    DrawList cut(textures, {100, 100});
+    draw(cut, nullptr, frame);
+    EXPECT_EQ(kept.Batches(), cut.Batches()) << frame.what;
+    textures.EndFrame();
+  }
+}
+
 using WorldDrawing = Testing::EngineTest;
 
 TEST_F(WorldDrawing, OrderComesBeforeDepthAndCamerasKeepToTheirLayers) {
