@@ -66,20 +66,11 @@ Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {
     note_(fmt::format("LoadBTAsync failed. BehaviorId = {}", id.Value));
     co_return;
   }
+  const auto preloads = Presentation::InGame::Service::TreePreloads::Of(*instance, sources_.preferences.EffectLight());
   std::vector<Routine> loads;
-  // With light effects the battle plays no effect of a tree's tasks, as it plays none of the rest.
-  const bool isEffectLight = sources_.preferences.EffectLight();
-  Engine::VisitElements(*instance, [&](Engine::TreeElement& element) {
-    using namespace Presentation::InGame::Service;
-    if (const auto* vfx = dynamic_cast<const IPreloadableVfxNode*>(&element); vfx && !isEffectLight) {
-      const Domain::InGame::Model::VfxNames names = vfx->VfxNames();
-      if (!names.EffectName.empty()) loads.push_back(loaders_.vfx.PreLoadVfxPrefabAsync(names.EffectName, {}, note_));
-      if (!names.SeName.empty()) loads.push_back(loaders_.vfx.PreLoadVfxSoundAsync(names.SeName, {}, note_));
-    }
-    if (const auto* made = dynamic_cast<const IPreloadableObjectTemplateNode*>(&element); made && !made->PrefabPath().empty()) {
-      loads.push_back(loaders_.resources.LoadPrefabAsync(made->PrefabPath(), {}, note_));
-    }
-  });
+  for (const std::string& name : preloads.EffectNames) loads.push_back(loaders_.vfx.PreLoadVfxPrefabAsync(name, {}, note_));
+  for (const std::string& name : preloads.SeNames) loads.push_back(loaders_.vfx.PreLoadVfxSoundAsync(name, {}, note_));
+  for (const std::string& path : preloads.PrefabPaths) loads.push_back(loaders_.resources.LoadPrefabAsync(path, {}, note_));
   co_await WhenAll(std::move(loads));
 }
 

@@ -40,4 +40,18 @@ Routine BehaviorTreeLoader::LoadAsync(Domain::Unit::Model::BehaviorId id, OnTree
   Deliver(load, address, onLoaded);
 }
 
+TreePreloads TreePreloads::Of(const Engine::BehaviourTree& tree, bool isEffectLight) {
+  TreePreloads preloads;
+  Engine::VisitElements(tree, [&](Engine::TreeElement& element) {
+    if (const auto* vfx = dynamic_cast<const IPreloadableVfxNode*>(&element); vfx && !isEffectLight) {
+      const Domain::InGame::Model::VfxNames names = vfx->VfxNames();
+      if (!names.EffectName.empty()) preloads.EffectNames.push_back(names.EffectName);
+      if (!names.SeName.empty()) preloads.SeNames.push_back(names.SeName);
+    }
+    if (const auto* made = dynamic_cast<const IPreloadableObjectTemplateNode*>(&element); made && !made->PrefabPath().empty())
+      preloads.PrefabPaths.push_back(made->PrefabPath());
+  });
+  return preloads;
+}
+
 }  // namespace Vorlan::Presentation::InGame::Service

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Callback.h"
 #include "Core/Lifetime.h"
@@ -10,8 +11,9 @@
 #include "Domain/Unit/Model/BehaviorId.h"
 
 namespace Vorlan::Engine {
+class BehaviourTree;
 class TreeAsset;
-}
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::Presentation::InGame::Service {
 
@@ -42,6 +44,16 @@ class IPreloadableObjectTemplateNode {
  public:
   virtual ~IPreloadableObjectTemplateNode() = default;
   [[nodiscard]] virtual std::string PrefabPath() const = 0;
+};
+
+/// What the tasks of a tree name for the set-up to load, in the tree's order and without empty names: the effects that they
+/// play and their sounds, none of either while the player wants light effects, and the templates that they make objects of.
+struct TreePreloads {
+  std::vector<std::string> EffectNames;
+  std::vector<std::string> SeNames;
+  std::vector<std::string> PrefabPaths;
+
+  static TreePreloads Of(const Engine::BehaviourTree& tree, bool isEffectLight);
 };
 
 }  // namespace Vorlan::Presentation::InGame::Service

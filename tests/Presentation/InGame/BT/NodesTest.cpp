@@ -11,6 +11,7 @@
 #include "Presentation/InGame/BT/Internal/BossSkillAttack.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
+#include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Map/Map.h"
@@ -547,6 +548,29 @@ TEST_F(EffectNodeTest, EffectsPlayByTemplateOrByNameWithTheirSoundAndLightEffect
   const auto emitters = Engine::Stage::Current().FindComponents<View::EffectEmitter>(Engine::Inactive::Include);
   ASSERT_EQ(emitters.size(), 1U);
   EXPECT_EQ(emitters.front()->Object().Position(), (Vector3{2, 3, 0}));
+}
+
+TEST_F(NodeTest, ATreeNamesItsEffectsAndSoundsForTheSetUpUnlessEffectsAreLightAndItsTemplatesAlways) {
+  const auto asset = Engine::TreeAsset::Parse(R"(<tree><Sequence>
+      <PlayVfxByName vfxName="Boss/Quake" seName="Se/Quake"/>
+      <AreaAttack vfxName="Attack/blast" radius="2"/>
+      <SendDamageToAlly seName="Se/Slam"/>
+      <PlayVfxByName/>
+      <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect"/>
+      <CreateInstanceByPath prefabPath="Prefabs/StageGimmick/StageGimmick_Rock"/>
+      <CreateInstanceByPath/>
+    </Sequence></tree>)",
+                                              "Test.xml");
+  const auto tree = asset->Instantiate();
+  const std::vector<std::string> templates{"Prefabs/InGame/AreaOfEffect", "Prefabs/StageGimmick/StageGimmick_Rock"};
+  const auto full = Service::TreePreloads::Of(*tree, false);
+  EXPECT_THAT(full.EffectNames, testing::ElementsAre("Boss/Quake", "Attack/blast"));
+  EXPECT_THAT(full.SeNames, testing::ElementsAre("Se/Quake", "Se/Slam"));
+  EXPECT_EQ(full.PrefabPaths, templates);
+  const auto light = Service::TreePreloads::Of(*tree, true);
+  EXPECT_THAT(light.EffectNames, testing::IsEmpty());
+  EXPECT_THAT(light.SeNames, testing::IsEmpty());
+  EXPECT_EQ(light.PrefabPaths, templates);
 }
 
 /// Takes note of the damage it is dealt.
