@@ -29,8 +29,9 @@ class TeamEditInstaller final : public App::Context::Installer {
     BindView<TeamView::ReplacementUnits>(container);
     BindView<TeamView::EquippedGadgetSlots>(container);
     BindView<TeamView::GadgetList>(container);
-    BindView<UnitView::UnitList>(container);
-    BindView<UnitView::SortButtons>(container);
+    BindView<UnitView::UnitList, UnitView::IUnitListRenderer, UnitView::IUnitListObservable, UnitView::IUnitSelectObservable>(
+        container);
+    BindView<UnitView::SortButtons, UnitView::ISortRenderer, UnitView::ISortObservable>(container);
 
     InstallTeamEditDomain(container);
     container.BindEach<TeamPresenter::Team::Services, TeamPresenter::Team::Views, TeamPresenter::GadgetEquip::Services>();

@@ -17,7 +17,8 @@ using namespace Domain::Menu::UnitReinforceMenu::UseCase;
 class UnitReinforceMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
     BindView<View::UnitSelect, View::IUnitSelectRenderer, View::IUnitSelectObservable>(container);
-    BindView<Presentation::Unit::View::SortButtons>(container);
+    BindView<Presentation::Unit::View::SortButtons, Presentation::Unit::View::ISortRenderer,
+             Presentation::Unit::View::ISortObservable>(container);
     BindView<View::UnitReinforce, View::IUnitReinforceRenderer, View::IUnitReinforceObservable>(container);
     BindView<View::UnitReinforceTabGroup, View::IUnitReinforceTabGroup, View::IUnitReinforceTabGroupObservable>(container);
     BindView<View::UnitLevelUp, View::IUnitLevelUpRenderer>(container);

@@ -4,18 +4,18 @@ namespace Vorlan::Presentation::Unit::Presenter {
 
 using Domain::Unit::Model::UnitPtr;
 
-UnitButton::UnitButton(View::UnitList& view, Domain::Unit::UseCase::IUnitSelect& select) {
+UnitButton::UnitButton(const View::IUnitSelectObservable& view, Domain::Unit::UseCase::IUnitSelect& select) {
   const auto pick = [&select](const UnitPtr& unit) { select.Do(unit); };
   view.OnSelect().Subscribe(lifetime_, pick);
   view.OnRemove().Subscribe(lifetime_, pick);
 }
 
 SortButton::SortButton(Domain::Unit::Model::IUnitSort& sort, Domain::Unit::UseCase::IUnitListRenderable& list,
-                       View::SortButtons& view)
+                       View::ISortRenderer& view, const View::ISortObservable& taps)
     : sort_(sort), view_(view) {
-  view.OnSort().Subscribe(lifetime_,
+  taps.OnSort().Subscribe(lifetime_,
                           [this, &list](Domain::Unit::Model::SortType type) { list.Show(sort_.SetSortType(type).GetUnits()); });
-  view.OnOrder().Subscribe(lifetime_,
+  taps.OnOrder().Subscribe(lifetime_,
                            [this, &list](Domain::OrderType order) { list.Show(sort_.SetOrderType(order).GetUnits()); });
   ResetSort();
 }

@@ -10,34 +10,36 @@ namespace Vorlan::Presentation::Unit::Presenter {
 /// Shows the units that a use case hands it, with the slot's own unit first when it has one.
 class UnitList final : public Domain::Unit::UseCase::IUnitListRenderable, public Domain::Unit::UseCase::IUnitListObservable {
  public:
-  explicit UnitList(View::UnitList& view) : view_(view) {}
+  UnitList(View::IUnitListRenderer& view, const View::IUnitListObservable& events) : view_(view), events_(events) {}
 
   void Show(const Domain::Unit::Model::UnitList& units) override { view_.ShowUnits(units); }
   void SetRemoveUnit(const Domain::Unit::Model::UnitPtr& unit) override { view_.SetRemoveUnit(unit); }
   void Hide() override { view_.Hide(); }
-  [[nodiscard]] Stream<> OnShow() const override { return view_.OnShow(); }
-  [[nodiscard]] Stream<> OnHide() const override { return view_.OnHide(); }
+  [[nodiscard]] Stream<> OnShow() const override { return events_.OnShow(); }
+  [[nodiscard]] Stream<> OnHide() const override { return events_.OnHide(); }
 
  private:
-  View::UnitList& view_;
+  View::IUnitListRenderer& view_;
+  const View::IUnitListObservable& events_;
 };
 
 /// Hands every pick, the remove cell's too, to what the menu does with it.
 class UnitButton final : public Subscriber {
  public:
-  UnitButton(View::UnitList& view, Domain::Unit::UseCase::IUnitSelect& select);
+  UnitButton(const View::IUnitSelectObservable& view, Domain::Unit::UseCase::IUnitSelect& select);
 };
 
 /// Sorts the list again at each key or order that the player chooses.
 class SortButton final : public Domain::Unit::UseCase::ISortButton, public Subscriber {
  public:
-  SortButton(Domain::Unit::Model::IUnitSort& sort, Domain::Unit::UseCase::IUnitListRenderable& list, View::SortButtons& view);
+  SortButton(Domain::Unit::Model::IUnitSort& sort, Domain::Unit::UseCase::IUnitListRenderable& list, View::ISortRenderer& view,
+             const View::ISortObservable& taps);
 
   void ResetSort() override { view_.Initialize(sort_.SortType(), sort_.OrderType()); }
 
  private:
   Domain::Unit::Model::IUnitSort& sort_;
-  View::SortButtons& view_;
+  View::ISortRenderer& view_;
 };
 
 using IUnitButton = UnitButton;

@@ -48,18 +48,49 @@ class UnitListCell final : public Engine::Component {
   Subject<UnitPtr> tapped_;
 };
 
-/// The panel of the list. Every showing builds all its cells anew.
-class UnitList final : public Engine::Component {
+/// The unit list's panel, seen from its presenter.
+class IUnitListRenderer {
  public:
-  void ShowUnits(const Domain::Unit::Model::UnitList& units);
+  virtual void ShowUnits(const Domain::Unit::Model::UnitList& units) = 0;
   /// Takes effect at the next showing; null for none.
-  void SetRemoveUnit(const UnitPtr& unit) { removeUnit_ = unit; }
-  void Hide();
+  virtual void SetRemoveUnit(const UnitPtr& unit) = 0;
+  virtual void Hide() = 0;
 
-  [[nodiscard]] Stream<> OnShow() const { return shown_; }
-  [[nodiscard]] Stream<> OnHide() const { return hidden_; }
-  [[nodiscard]] Stream<UnitPtr> OnSelect() const { return selected_; }
-  [[nodiscard]] Stream<UnitPtr> OnRemove() const { return removed_; }
+ protected:
+  ~IUnitListRenderer() = default;
+};
+class IUnitListObservable {
+ public:
+  [[nodiscard]] virtual Stream<> OnShow() const = 0;
+  [[nodiscard]] virtual Stream<> OnHide() const = 0;
+
+ protected:
+  ~IUnitListObservable() = default;
+};
+/// A unit picked in the list, or the remove cell's unit.
+class IUnitSelectObservable {
+ public:
+  [[nodiscard]] virtual Stream<UnitPtr> OnSelect() const = 0;
+  [[nodiscard]] virtual Stream<UnitPtr> OnRemove() const = 0;
+
+ protected:
+  ~IUnitSelectObservable() = default;
+};
+
+/// The panel of the list. Every showing builds all its cells anew.
+class UnitList final : public Engine::Component,
+                       public IUnitListRenderer,
+                       public IUnitListObservable,
+                       public IUnitSelectObservable {
+ public:
+  void ShowUnits(const Domain::Unit::Model::UnitList& units) override;
+  void SetRemoveUnit(const UnitPtr& unit) override { removeUnit_ = unit; }
+  void Hide() override;
+
+  [[nodiscard]] Stream<> OnShow() const override { return shown_; }
+  [[nodiscard]] Stream<> OnHide() const override { return hidden_; }
+  [[nodiscard]] Stream<UnitPtr> OnSelect() const override { return selected_; }
+  [[nodiscard]] Stream<UnitPtr> OnRemove() const override { return removed_; }
 
  private:
   void Awake() override;
@@ -79,17 +110,35 @@ class UnitList final : public Engine::Component {
   Subject<UnitPtr> removed_;
 };
 
+/// The sort buttons of a unit list, seen from their presenter.
+class ISortRenderer {
+ public:
+  /// Lights the key and shows the order; tells nobody.
+  virtual void Initialize(Domain::Unit::Model::SortType sortType, Domain::OrderType orderType) = 0;
+  virtual void SetBonusButtonActive(bool isActive) = 0;
+
+ protected:
+  ~ISortRenderer() = default;
+};
+class ISortObservable {
+ public:
+  [[nodiscard]] virtual Stream<Domain::Unit::Model::SortType> OnSort() const = 0;
+  [[nodiscard]] virtual Stream<Domain::OrderType> OnOrder() const = 0;
+
+ protected:
+  ~ISortObservable() = default;
+};
+
 /// The seven keys of the unit sort and the button of the order.
-class SortButtons final : public Engine::Component {
+class SortButtons final : public Engine::Component, public ISortRenderer, public ISortObservable {
  public:
   using SortType = Domain::Unit::Model::SortType;
 
-  /// Lights the key and shows the order; tells nobody.
-  void Initialize(SortType sortType, Domain::OrderType orderType);
-  void SetBonusButtonActive(bool isActive);
+  void Initialize(SortType sortType, Domain::OrderType orderType) override;
+  void SetBonusButtonActive(bool isActive) override;
 
-  [[nodiscard]] Stream<SortType> OnSort() const { return sorted_; }
-  [[nodiscard]] Stream<Domain::OrderType> OnOrder() const { return ordered_; }
+  [[nodiscard]] Stream<SortType> OnSort() const override { return sorted_; }
+  [[nodiscard]] Stream<Domain::OrderType> OnOrder() const override { return ordered_; }
 
  private:
   void Awake() override;
@@ -144,9 +193,5 @@ class SelectedPushUnitIcon final : public PushUnitIcon {
   Engine::Ref<Engine::SceneObject> emptyAreaObj_{this, "emptyAreaObj"};
   int slotId_ = 0;
 };
-
-using IUnitListRenderer = UnitList;
-using ISortRenderer = SortButtons;
-using ISortObservable = SortButtons;
 
 }  // namespace Vorlan::Presentation::Unit::View

@@ -17,12 +17,12 @@ constexpr int NoCondition = -1;
 
 UnitSelect::UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
                        View::IUnitSelectRenderer& view, const View::IUnitSelectObservable& taps,
-                       Unit::View::SortButtons& sortButtons, Domain::User::Model::IUserUnits& seen,
-                       Domain::Unit::Model::IUnitSort& sort)
+                       Unit::View::ISortRenderer& sortButtons, const Unit::View::ISortObservable& sortTaps,
+                       Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort)
     : view_(view), sortButtons_(sortButtons), seen_(seen), sort_(sort) {
-  sortButtons.OnSort().Subscribe(lifetime_,
-                                 [this](Domain::Unit::Model::SortType type) { SetUnits(sort_.SetSortType(type).GetUnits()); });
-  sortButtons.OnOrder().Subscribe(lifetime_, [this](Domain::OrderType order) { SetUnits(sort_.SetOrderType(order).GetUnits()); });
+  sortTaps.OnSort().Subscribe(lifetime_,
+                              [this](Domain::Unit::Model::SortType type) { SetUnits(sort_.SetSortType(type).GetUnits()); });
+  sortTaps.OnOrder().Subscribe(lifetime_, [this](Domain::OrderType order) { SetUnits(sort_.SetOrderType(order).GetUnits()); });
   taps.OnSelect().Subscribe(lifetime_, [this, &screen](const UnitPtr& unit) {
     Hide();
     screen.Show(unit);

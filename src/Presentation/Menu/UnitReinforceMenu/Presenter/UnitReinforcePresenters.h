@@ -24,8 +24,9 @@ using Domain::Unit::Model::UnitPtr;
 class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::Unit::UseCase::ISortButton, public Subscriber {
  public:
   UnitSelect(const UseCase::IUnitReinforceService& service, UseCase::IUnitReinforceRenderable& screen,
-             View::IUnitSelectRenderer& view, const View::IUnitSelectObservable& taps, Unit::View::SortButtons& sortButtons,
-             Domain::User::Model::IUserUnits& seen, Domain::Unit::Model::IUnitSort& sort);
+             View::IUnitSelectRenderer& view, const View::IUnitSelectObservable& taps, Unit::View::ISortRenderer& sortButtons,
+             const Unit::View::ISortObservable& sortTaps, Domain::User::Model::IUserUnits& seen,
+             Domain::Unit::Model::IUnitSort& sort);
 
   void Show() override { view_.Show(); }
   void Hide() override { view_.Hide(); }
@@ -34,7 +35,7 @@ class UnitSelect final : public UseCase::IUnitSelectRenderable, public Domain::U
 
  private:
   View::IUnitSelectRenderer& view_;
-  Unit::View::SortButtons& sortButtons_;
+  Unit::View::ISortRenderer& sortButtons_;
   Domain::User::Model::IUserUnits& seen_;
   Domain::Unit::Model::IUnitSort& sort_;
 };
