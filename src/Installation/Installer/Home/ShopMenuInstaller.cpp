@@ -18,7 +18,8 @@ class ShopMenuInstaller final : public App::Context::Installer {
     BindView<View::ShopTabGroup, View::IShopTabGroupRenderer, View::IShopTabGroupObservable>(container);
     BindView<View::ShopScrollView, View::IShopScrollViewRenderer>(container);
     BindView<View::ShopChangeButton, View::IShopChangeButtonRenderer, View::IShopChangeButtonObservable>(container);
-    BindView<View::ShopHeaderButtons>(container);
+    BindView<View::ShopHeaderButtons, View::IShopUserCrystalDetailButtonObservable, View::IShopWebviewButtonObservable>(
+        container);
     container.Bind<Domain::Menu::ShopMenu::Model::ShopManage>();
     BindView<View::ExchangeShop, View::IExchangeShopRenderer, View::IExchangeShopObservable>(container);
     BindView<View::ExchangeShopPointTabGroup, View::IExchangeShopPointTabGroupRenderer,
@@ -45,8 +46,8 @@ class ShopMenuInstaller final : public App::Context::Installer {
     container.Bind<ModalPurchaseCautionDisplayer>();
     container.Bind<ShopPurchaseModalDisplayer>();
     container.Bind<ShopMenuChanger>();
-    container.BindEach<ShopMenuTransition, ShopMenuUpdater, Presenter::ShopChangeButton, Presenter::ShopHeaderButtons,
-                       Presenter::ExchangeShopFilterGroup>();
+    container.BindEach<ShopMenuTransition, ShopMenuUpdater, Presenter::ShopChangeButton, Presenter::ShopUserCrystalDetailButton,
+                       Presenter::ShopWebviewButton, Presenter::ExchangeShopFilterGroup>();
   }
 };
 

@@ -70,12 +70,16 @@ ShopChangeButton::ShopChangeButton(UseCase::IShopMenuChanger& changer, View::ISh
   taps.OnChangeButton().Subscribe(lifetime_, [&changer](Model::ShopType shopType) { changer.Do(shopType, nullptr); });
 }
 
-ShopHeaderButtons::ShopHeaderButtons(View::ShopHeaderButtons& buttons, const Domain::User::Model::Wallet& wallet,
-                                     App::Modal::IModalSystem& modals, UseCase::IShopWebviewDisplayer& notices) {
-  buttons.OnCrystalDetail().Subscribe(lifetime_, [&wallet, &modals] {
+ShopUserCrystalDetailButton::ShopUserCrystalDetailButton(const Domain::User::Model::Wallet& wallet,
+                                                         App::Modal::IModalSystem& modals,
+                                                         View::IShopUserCrystalDetailButtonObservable& button) {
+  button.OnTapped().Subscribe(lifetime_, [&wallet, &modals] {
     modals.Open(
         std::make_shared<Model::ModalUserCrystalDetailParameters>(wallet.PaidDiamond.Value(), wallet.FreeDiamond.Value()));
   });
+}
+
+ShopWebviewButton::ShopWebviewButton(View::IShopWebviewButtonObservable& buttons, UseCase::IShopWebviewDisplayer& notices) {
   buttons.OnPaymentServiceButton().Subscribe(lifetime_, [&notices] { notices.Do(false); });
   buttons.OnTradeButton().Subscribe(lifetime_, [&notices] { notices.Do(true); });
 }

@@ -60,11 +60,17 @@ class ShopChangeButton final : public Subscriber {
                    View::IShopChangeButtonObservable& taps);
 };
 
-/// The owned diamonds' detail and the two legal notices.
-class ShopHeaderButtons final : public Subscriber {
+/// Opens the detail of the diamonds held, paid and free, as they are at the tap.
+class ShopUserCrystalDetailButton final : public Subscriber {
  public:
-  ShopHeaderButtons(View::ShopHeaderButtons& buttons, const Domain::User::Model::Wallet& wallet, App::Modal::IModalSystem& modals,
-                    UseCase::IShopWebviewDisplayer& notices);
+  ShopUserCrystalDetailButton(const Domain::User::Model::Wallet& wallet, App::Modal::IModalSystem& modals,
+                              View::IShopUserCrystalDetailButtonObservable& button);
+};
+
+/// Opens the two legal notices.
+class ShopWebviewButton final : public Subscriber {
+ public:
+  ShopWebviewButton(View::IShopWebviewButtonObservable& buttons, UseCase::IShopWebviewDisplayer& notices);
 };
 
 /// Buys an offer for diamonds, one request at a time, and lists what it gave.

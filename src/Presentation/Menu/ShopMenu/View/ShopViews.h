@@ -23,6 +23,21 @@ namespace Model = Domain::Menu::ShopMenu::Model;
 
 inline constexpr const char* ShopAtlasFormat = "Sprites/02_UI/002_Shop/{0}";
 
+/// The button to the detail of the diamonds held.
+class IShopUserCrystalDetailButtonObservable {
+ public:
+  virtual ~IShopUserCrystalDetailButtonObservable() = default;
+  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
+};
+
+/// The buttons to the two legal notices.
+class IShopWebviewButtonObservable {
+ public:
+  virtual ~IShopWebviewButtonObservable() = default;
+  [[nodiscard]] virtual Stream<> OnPaymentServiceButton() const = 0;
+  [[nodiscard]] virtual Stream<> OnTradeButton() const = 0;
+};
+
 /// The normal shop's roots.
 class IShopRenderer {
  public:
@@ -193,11 +208,13 @@ class ShopChangeButton final : public Engine::Component, public IShopChangeButto
 };
 
 /// The owned diamonds' detail, and the two legal notices.
-class ShopHeaderButtons final : public Engine::Component {
+class ShopHeaderButtons final : public Engine::Component,
+                                public IShopUserCrystalDetailButtonObservable,
+                                public IShopWebviewButtonObservable {
  public:
-  [[nodiscard]] Stream<> OnCrystalDetail() const { return crystalDetail_->OnClick(); }
-  [[nodiscard]] Stream<> OnPaymentServiceButton() const { return paymentService_->OnClick(); }
-  [[nodiscard]] Stream<> OnTradeButton() const { return trade_->OnClick(); }
+  [[nodiscard]] Stream<> OnTapped() const override { return crystalDetail_->OnClick(); }
+  [[nodiscard]] Stream<> OnPaymentServiceButton() const override { return paymentService_->OnClick(); }
+  [[nodiscard]] Stream<> OnTradeButton() const override { return trade_->OnClick(); }
 
  private:
   Engine::Ref<Engine::Button> crystalDetail_{this, "crystalDetail"};
