@@ -19,7 +19,7 @@ class HomeMenuInstaller final : public App::Context::Installer {
     BindView<View::AutoQuestButton>(container);
     BindView<View::PassButton>(container);
     BindView<View::CampaignButton>(container);
-    BindView<View::CalenderButton>(container);
+    BindView<View::CalenderButton, View::ICalenderButtonObservable>(container);
     BindView<View::SelectUnits>(container);
     BindView<Presentation::Home::View::UnitChangeButton>(container);
     container.Bind<Presentation::Home::Presenter::UnitChangeButton, Presentation::Home::Presenter::IUnitChangeObservable>();

@@ -5,11 +5,12 @@
 namespace Vorlan::Presentation::Home::Presenter {
 
 void ModalMissionDetail::Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters> parameters) {
-  auto* view = dynamic_cast<View::ModalMissionDetail*>(modals_.Open(parameters));
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::IModalMissionDetailObservable*>(modal);
   if (!view) return;
-  view->OnMove().Subscribe(lifetime_, [this, view](const Domain::Menu::HomeMenu::Model::Banner& banner) {
+  view->OnMove().Subscribe(modal->GetLifetime(), [this, modal](const Domain::Menu::HomeMenu::Model::Banner& banner) {
     if (banner.AppLinker) linker_.Do(*banner.AppLinker);
-    view->Close();
+    modal->Close();
   });
 }
 

@@ -29,10 +29,12 @@ ModalOption::ModalOption(const Screens& screens, App::Modal::IModalSystem& modal
 }
 
 void ModalOption::Render(std::shared_ptr<ModalOptionParameters> parameters) {
-  auto* view = dynamic_cast<View::ModalOption*>(modals_.Open(parameters));
-  if (!view) return;
-  view_ = view;
-  view->OnClick().Subscribe(view->GetLifetime(), [this](OptionButtonType type) { OnClick(type); });
+  auto* modal = modals_.Open(parameters);
+  auto* view = dynamic_cast<View::IModalOptionRenderer*>(modal);
+  auto* taps = dynamic_cast<View::IModalOptionObservable*>(modal);
+  if (!view || !taps) return;
+  view_ = Engine::Handle<App::Modal::AbstractModal>(*modal);
+  taps->OnClick().Subscribe(modal->GetLifetime(), [this](OptionButtonType type) { OnClick(type); });
   // Shown unless this app is newer than the version that the server names; a missing version shows them.
   const bool isShown = version_.Do(user_.FeatureShowUntilVersion()) != 1;
   view->SetActiveButton(OptionButtonType::AppPay, isShown);
@@ -71,7 +73,7 @@ void ModalOption::OnClick(OptionButtonType type) {
 }
 
 void ModalOption::CloseOption() {
-  if (auto* view = view_.Get()) view->Close();
+  if (auto* view = dynamic_cast<View::IModalOptionRenderer*>(view_.Get())) view->Close();
 }
 
 void ModalOption::AskToReturnToTitle() {

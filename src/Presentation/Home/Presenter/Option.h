@@ -15,10 +15,6 @@
 #include "Presentation/Home/View/Header.h"
 #include "Presentation/TakeOver/Presenter/ModalTakeOver.h"
 
-namespace Vorlan::Presentation::Home::View {
-class ModalOption;
-}
-
 namespace Vorlan::Presentation::Home::Presenter {
 
 /// Opens the option menu from the header and carries out its entries. It lives as long as the home scene.
@@ -68,7 +64,7 @@ class ModalOption final : public Domain::Menu::HomeMenu::UseCase::IModalOptionRe
   const Domain::User::Model::AppPayAccount& appPay_;
   const Domain::Apps::UseCase::ICheckAppVersion& version_;
   /// The menu opened last.
-  Engine::Handle<View::ModalOption> view_;
+  Engine::Handle<App::Modal::AbstractModal> view_;
 };
 
 /// Sends serial codes and shows the server's verdict on each; the modal stays open for the next one.

@@ -8,12 +8,32 @@
 
 namespace Vorlan::Presentation::Home::View {
 
+/// A mission's detail, seen from its presenter.
+class IModalMissionDetailRenderer {
+ public:
+  virtual void Show(const std::string& missionText, const Domain::Menu::HomeMenu::Model::Banner& banner,
+                    const std::vector<Domain::Item::Model::Reward>& rewards) = 0;
+
+ protected:
+  ~IModalMissionDetailRenderer() = default;
+};
+class IModalMissionDetailObservable {
+ public:
+  /// The banner whose link the move button follows.
+  [[nodiscard]] virtual Stream<Domain::Menu::HomeMenu::Model::Banner> OnMove() const = 0;
+
+ protected:
+  ~IModalMissionDetailObservable() = default;
+};
+
 /// A mission's text, its banner when it has one, its rewards, and the button to where it is played.
-class ModalMissionDetail final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters> {
+class ModalMissionDetail final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters>,
+                                 public IModalMissionDetailRenderer,
+                                 public IModalMissionDetailObservable {
  public:
   void Show(const std::string& missionText, const Domain::Menu::HomeMenu::Model::Banner& banner,
-            const std::vector<Domain::Item::Model::Reward>& rewards);
-  [[nodiscard]] Stream<Domain::Menu::HomeMenu::Model::Banner> OnMove() const { return move_; }
+            const std::vector<Domain::Item::Model::Reward>& rewards) override;
+  [[nodiscard]] Stream<Domain::Menu::HomeMenu::Model::Banner> OnMove() const override { return move_; }
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalMissionDetailParameters& parameters) override;
@@ -30,7 +50,5 @@ class ModalMissionDetail final : public Modal::View::ModalView<Domain::Menu::Hom
   std::function<void(Engine::SceneObject& parent, const std::string& text)> popupText_;
   Subject<Domain::Menu::HomeMenu::Model::Banner> move_;
 };
-using IModalMissionDetailRenderer = ModalMissionDetail;
-using IModalMissionDetailObservable = ModalMissionDetail;
 
 }  // namespace Vorlan::Presentation::Home::View

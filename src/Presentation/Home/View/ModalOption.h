@@ -19,13 +19,30 @@ class OptionButton final : public Engine::Component {
   Engine::Field<OptionButtonType> type_{this, "type"};
 };
 
-/// The option menu of the home scene: a column of entries, each of which leads somewhere else. It stays open under most of them.
-class ModalOption final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalOptionParameters> {
+/// The option menu, seen from its presenter.
+class IModalOptionRenderer : public Modal::View::IModalRenderer {
  public:
-  void Show() { Object().SetActive(true); }
+  virtual void Show() = 0;
   /// Shows or hides the first entry of that type; no entry, no change.
-  void SetActiveButton(OptionButtonType type, bool isActive);
-  [[nodiscard]] Stream<OptionButtonType> OnClick() const;
+  virtual void SetActiveButton(OptionButtonType type, bool isActive) = 0;
+};
+/// The type of each entry tapped.
+class IModalOptionObservable {
+ public:
+  [[nodiscard]] virtual Stream<OptionButtonType> OnClick() const = 0;
+
+ protected:
+  ~IModalOptionObservable() = default;
+};
+
+/// The option menu of the home scene: a column of entries, each of which leads somewhere else. It stays open under most of them.
+class ModalOption final
+    : public Modal::View::ModalViewFor<Domain::Menu::HomeMenu::Model::ModalOptionParameters, IModalOptionRenderer>,
+      public IModalOptionObservable {
+ public:
+  void Show() override { Object().SetActive(true); }
+  void SetActiveButton(OptionButtonType type, bool isActive) override;
+  [[nodiscard]] Stream<OptionButtonType> OnClick() const override;
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalOptionParameters&) override {}
@@ -33,8 +50,6 @@ class ModalOption final : public Modal::View::ModalView<Domain::Menu::HomeMenu::
 
   Engine::RefList<OptionButton> buttons_{this, "buttons"};
 };
-using IModalOptionRenderer = ModalOption;
-using IModalOptionObservable = const ModalOption;
 
 /// Takes a serial code and sends it; the answer comes in a message above it, and it stays open for the next code.
 class ModalSerialCode final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalSerialCodeParameters> {

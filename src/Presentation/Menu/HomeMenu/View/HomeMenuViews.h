@@ -109,15 +109,22 @@ class CampaignButton final : public Engine::Component {
   Engine::Ref<Common::View::NotificationBadge> notificationBadge_{this, "notificationBadge"};
 };
 
-/// Opens the event calendar.
-class CalenderButton final : public Engine::Component {
+class ICalenderButtonObservable {
  public:
-  [[nodiscard]] Stream<> OnCalenderTapped() const { return button_->OnClick(); }
+  [[nodiscard]] virtual Stream<> OnCalenderTapped() const = 0;
+
+ protected:
+  ~ICalenderButtonObservable() = default;
+};
+
+/// Opens the event calendar.
+class CalenderButton final : public Engine::Component, public ICalenderButtonObservable {
+ public:
+  [[nodiscard]] Stream<> OnCalenderTapped() const override { return button_->OnClick(); }
 
  private:
   Engine::Ref<Engine::Button> button_{this, "button"};
 };
-using ICalenderButtonObservable = CalenderButton;
 
 /// One hero's place; the profile uses it too.
 class SelectUnit final : public Engine::Component {
