@@ -122,6 +122,34 @@ TEST_F(GachaViews, ADiamondRollTakesFreeDiamondsFirstAndShowsAShortfall) {
   }
 }
 
+// No sample lineup rolls several at once for tickets, so the game never opens these two.
+TEST_F(GachaViews, ATicketRollOfSeveralCountsTheTicketsAndCannotBeRolledWhenTheyFallShort) {
+  const struct {
+    const char* modal;
+    int owned;
+    const char* after;
+    bool canRoll;
+  } cases[] = {{"ModalMultiTicketConfirm", 12, "2", true}, {"ModalMultiTicketLuckConfirm", 4, "-6", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modal);
+    Show(fmt::format(R"(<Include src="Prefabs/App/Modal/Gacha/{0}" name="{0}"/>)", c.modal));
+    Model::GachaConfirmation confirmation{.GachaCost = {.CostType = CostType::GachaTicket, .Amount = 10, .OutPerRoll = 10}};
+    confirmation.UserGachaCost.Amount = c.owned;
+    std::shared_ptr<App::Modal::ClosableParameters> parameters =
+        c.canRoll ? std::shared_ptr<App::Modal::ClosableParameters>(
+                        std::make_shared<Model::ModalMultiTicketConfirmParameters>(confirmation))
+                  : std::make_shared<Model::ModalMultiTicketLuckConfirmParameters>(confirmation);
+    auto& modal = Find<App::Modal::AbstractModal>(c.modal);
+    modal.Initialize(parameters);
+    EXPECT_EQ(TextBelow(modal.Object(), "UseAmount"), "10");
+    EXPECT_EQ(TextBelow(modal.Object(), "AmountBefore"), std::to_string(c.owned));
+    EXPECT_EQ(TextBelow(modal.Object(), "AmountAfter"), c.after);
+    auto* ok = modal.Object().FindIf([](Engine::SceneObject& object) { return object.Name() == "OKButton"; });
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->Require<Engine::Button>().Interactable(), c.canRoll);
+  }
+}
+
 TEST(GachaDetail, TheOddsNameTheWishedHeroAndTheDetailNever) {
   Model::GachaDetail detail{.GachaLineUpId = 3, .Urls = {"https://api.test/Detail", "https://api.test/Probability"}};
   EXPECT_EQ(ModalGachaDetail::Url(detail, 0), "https://api.test/Detail?GachaLineupId=3");

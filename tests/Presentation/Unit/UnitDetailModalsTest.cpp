@@ -1,4 +1,5 @@
 #include "Engine/Ui/ScrollView.h"
+#include "Presentation/Unit/View/AwakingModals.h"
 #include "Presentation/Unit/View/UnitDetailModals.h"
 #include "Support/Logs.h"
 #include "Support/SampleUnits.h"
@@ -152,6 +153,16 @@ TEST_F(UnitDetailModals, AModalGivenOtherParametersLogsAndStaysEmpty) {
   EXPECT_EQ(Text("LevelText"), "");
   Open<ModalUnitClassInfo>("Prefabs/App/Modal/Unit/ModalUnitClassInfo", other);
   EXPECT_EQ(Text("LevelText"), "");
+}
+
+// The game opens it only for a hero whose awakening is already at its top, which no sample account reaches.
+TEST_F(UnitDetailModals, TheStoneConversionShowsThePointsGainedAndTheBalanceBeforeAndAfter) {
+  Open<ModalConversionAwakingStone>("Prefabs/App/Modal/ModalConversionAwakingStone",
+                                    std::make_shared<ModalConversionAwakingStoneParameters>(
+                                        "1015001201", 10, Domain::Item::Model::Reward{.Amount = 1200}, 5000));
+  EXPECT_EQ(Text("AcquiredPoint"), "1,200");
+  EXPECT_EQ(Text("BeforePoint"), "3,800");
+  EXPECT_EQ(Text("AfterPoint"), "5,000");
 }
 
 }  // namespace
