@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
 #include "Core/Log.h"
@@ -13,6 +12,7 @@
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Window.h"
+#include "ProcessTime.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/HeadlessBattle.h"
 
@@ -92,13 +92,6 @@ struct NoDevice final : Engine::ITextureFactory {
   };
   std::unique_ptr<Engine::Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
 };
-
-/// The processor time of every thread, the renderer's own included, since the process began.
-double ProcessMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 /// Times the loop by the work of all threads as well: a software renderer draws on many, and on a busy machine the time that
 /// passes says more about the neighbours than about the frame.

@@ -23,6 +23,7 @@
 #include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
 #include "Installation/Game.h"
+#include "ProcessTime.h"
 #include "Support/Robot.h"
 #include "Support/Sight.h"
 #include "Support/TempFolder.h"
@@ -37,14 +38,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-/// The processor time of all threads so far, the renderer's and the sandbox's included. On a busy machine the real time of a
-/// frame says more about the neighbours than about the frame; this is what the frame would take on one idle core.
-double ProcessMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 const std::filesystem::path SourceFolder = VORLAN_SOURCE_DIR;
