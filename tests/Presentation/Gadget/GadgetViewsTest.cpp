@@ -110,11 +110,13 @@ TEST_F(GadgetViews, ARankWithoutASpriteIsLoggedAndKeepsTheImage) {
 }
 
 TEST_F(GadgetViews, TheConfirmationShowsTheGadgetAsTheListDoesButOnlyTheListsRowAnswersATap) {
-  Show(R"(<GadgetSelectItem name="GadgetItemCell"/>)");
+  // Named as the list names a row made from its template.
+  Show(R"xml(<GadgetSelectItem name="GadgetItemCell(Clone)"/>)xml");
   const auto gadget = MakeGadget(3);
   const auto& taps = Record(gadget->OnClick());
-  Find<Menu::GadgetMenu::View::GadgetSelectItem>("GadgetItemCell").Show(gadget);
+  Find<Menu::GadgetMenu::View::GadgetSelectItem>("GadgetItemCell(Clone)").Show(gadget);
   Step();
+  EXPECT_NE(Engine::Stage::Current().Find("GadgetItemCell/GadgetLargeIcon/Icon"), nullptr);
   robot_.Tap("GadgetItemCell");
   EXPECT_EQ(taps.size(), 1U);
   const std::string listed = TextOf("GadgetItemCell/Column/MainSkillDetailText");

@@ -56,6 +56,8 @@ void GadgetSelectItem::Awake() {
 
 void GadgetSelectItem::Show(const GadgetPtr& gadget) {
   gadget_ = gadget;
+  // The lessons point at the list's rows by this name, which a row made from the list's template lacks.
+  if (Object().GetComponent<Engine::Button>()) Object().SetName("GadgetItemCell");
   gadgetIcon_->LoadImage(gadget->ImageName());
   gadgetRank_->SetRank(gadget->Rank());
   nameText_->SetText(gadget->Name());
