@@ -118,6 +118,25 @@ TEST_F(FeatureSteps, TheAwakeningModalGetsThreePollsToShow) {
   }
 }
 
+TEST_F(FeatureSteps, TheSubSkillTabMustBeSeenTwiceOnlyWhenItsBadgeHasPlayed) {
+  const auto startOf = [](const TutorialPtr& step) { return [step] { return step->IsStartOK(); }; };
+  // No badge within the second: the step starts whether the tab has shown or not.
+  EXPECT_NE(PollsUntil(startOf(SubSkillEquipTutorials(screen_)[4]), 62), 0);
+
+  Engine::SceneObject& tab = Engine::SceneObject::Create("TabSubSkill");
+  Spin& unlock =
+      Engine::SceneObject::Create("Position", &Engine::SceneObject::Create("UnitTab_Unlock", &tab)).AddComponent<Spin>();
+  unlock.isPlaying = true;
+  const TutorialPtr step = SubSkillEquipTutorials(screen_)[4];
+  ASSERT_EQ(NameOf(step), "SubSkillEquipTutorial05");
+  EXPECT_EQ(PollsUntil(startOf(step), 1), 0);
+  tab.SetActive(false);
+  unlock.isPlaying = false;
+  EXPECT_EQ(PollsUntil(startOf(step), 90), 0);
+  tab.SetActive(true);
+  EXPECT_EQ(PollsUntil(startOf(step), 1), 1);
+}
+
 TEST_F(FeatureSteps, TheGadgetLessonChoosesItsUnitAtTheFirstRead) {
   const std::vector<TutorialPtr> steps = AttachmentEquipTutorials(screen_, nullptr);
   ASSERT_EQ(NameOf(steps[7]), "AttachmentEquipTutorial05");

@@ -70,6 +70,8 @@ TEST_F(StepWaits, SeenThenGoneFiresOnlyOnAPollAfterTheObjectWasSeen) {
   later->Poll();
   Show("Modal", false);
   EXPECT_EQ(PollFrames(*later, 3), ".xx");
+  Show("Modal", true);
+  EXPECT_EQ(PollFrames(*later, 1), "x");
 
   // Shown and gone again between two polls, the object was never seen.
   const Wait missed = SeenThenGone("Modal");

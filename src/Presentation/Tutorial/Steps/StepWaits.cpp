@@ -40,6 +40,8 @@ class SeenGone final : public IWait {
       isSeen_ = isFound;
       return false;
     }
+    // Once seen gone and waited a poll, it holds, whatever shows after.
+    if (isGone_) return true;
     if (isFound) return false;
     if (!waitsAPoll_) return true;
     return std::exchange(isGone_, true);

@@ -15,9 +15,10 @@ AbstractTutorial::Pages Page(std::string title, std::string message, std::string
 /// The sub-skill tab, which must have been seen on two polls before its unlock badge's settling counts; the time limit, while
 /// the badge does not show, does not need that.
 StepTest SubSkillTabWait() {
-  return [unlock = UnlockWait("TabSubSkill/UnitTab_Unlock/Position"), count = 0]() mutable {
-    if (Engine::Stage::Current().Find("TabSubSkill")) ++count;
-    return unlock() && count > 1;
+  const auto count = std::make_shared<int>(0);
+  return [count, unlock = UnlockWait("TabSubSkill/UnitTab_Unlock/Position", [count] { return *count > 1; })] {
+    if (Engine::Stage::Current().Find("TabSubSkill")) ++*count;
+    return unlock();
   };
 }
 

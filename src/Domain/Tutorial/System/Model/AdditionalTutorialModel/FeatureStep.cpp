@@ -97,8 +97,8 @@ StepTest AnimationWait(std::string path) {
   };
 }
 
-StepTest UnlockWait(std::string path) {
-  return [path = std::move(path), settling = Settling(), timer = 0.0F]() mutable {
+StepTest UnlockWait(std::string path, StepTest alsoOncePlayed) {
+  return [path = std::move(path), alsoOncePlayed = std::move(alsoOncePlayed), settling = Settling(), timer = 0.0F]() mutable {
     if (!settling.IsHeld()) {
       timer += FrameTime();
       if (timer >= LimitTime) return true;
@@ -106,7 +106,7 @@ StepTest UnlockWait(std::string path) {
       if (!badge || !badge->GetComponentInChildren<AnimationHelperBase>()) return false;
       settling.Hold(*badge);
     }
-    return settling.Poll();
+    return settling.Poll() && (!alsoOncePlayed || alsoOncePlayed());
   };
 }
 

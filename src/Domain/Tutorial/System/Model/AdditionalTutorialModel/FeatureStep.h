@@ -49,8 +49,9 @@ StepTest Unlocked(std::function<IOutGameDataGetter::QuestPtr()> quest);
 /// Passes on the first poll after one that saw the animation on the object, or below it, playing, once it no longer plays.
 /// An animation that ended before the first poll is not waited for: once found idle for `LimitTime`, it passes too.
 StepTest AnimationWait(std::string path);
-/// Waits `LimitTime` for the unlock badge to show; once it shows, as `AnimationWait` on it.
-StepTest UnlockWait(std::string path);
+/// Waits `LimitTime` for the unlock badge to show; once it shows, as `AnimationWait` on it. With `alsoOncePlayed`, the badge's
+/// end counts only while that holds too; the time limit does not ask it.
+StepTest UnlockWait(std::string path, StepTest alsoOncePlayed = nullptr);
 /// The appearing animation of a cell, and then its unlock badge.
 StepTest QuestCellWait(std::string cell, std::string unlockPath);
 /// The image of the object, or one in it, is there and enabled, as it is once its sprite has loaded.
