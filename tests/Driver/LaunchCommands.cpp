@@ -9,6 +9,7 @@
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Template/Assets.h"
 
 namespace Vorlan::Driver {
@@ -39,24 +40,37 @@ void Background(Session& session, const Arguments&) {
   player.Step();
 }
 
+/// The files of the data folder that `pattern` names: one file, or with a "*" in its last part, each file that fits.
+std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folder, const std::string& pattern) {
+  const std::filesystem::path relative = std::filesystem::path(pattern).lexically_normal();
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+    Fail("\"{}\" is no file of the data folder", pattern);
+  const std::string name = relative.filename().string();
+  const std::size_t star = name.find('*');
+  if (star == std::string::npos) return {folder / relative};
+  std::vector<std::filesystem::path> files;
+  for (const std::filesystem::path& file : Engine::Files::List(folder / relative.parent_path())) {
+    const std::string candidate = file.filename().string();
+    if (candidate.size() + 1 >= name.size() && candidate.starts_with(name.substr(0, star)) &&
+        candidate.ends_with(name.substr(star + 1)))
+      files.push_back(file);
+  }
+  if (files.empty()) Fail("the data folder has no file \"{}\"", pattern);
+  return files;
+}
+
 /// Quits, cuts files of the device's data folder short in the middle and spoils their ends, as a damaged disk would leave them,
 /// and starts again.
 void Damage(Session& session, const Arguments& arguments) {
-  std::vector<std::filesystem::path> files;
-  for (const std::string& argument : arguments) {
-    const std::filesystem::path relative = std::filesystem::path(argument).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
-      Fail("\"{}\" is no file of the data folder", argument);
-    files.push_back(relative);
-  }
   session.Restart([&](const std::filesystem::path& folder) {
-    for (const std::filesystem::path& relative : files) {
-      const std::filesystem::path file = folder / relative;
-      std::error_code error;
-      const auto size = std::filesystem::file_size(file, error);
-      if (error) Fail("the data folder has no file \"{}\"", relative.string());
-      std::filesystem::resize_file(file, size / 2);
-      std::ofstream(file, std::ios::app | std::ios::binary) << "\x01\xff";
+    for (const std::string& pattern : arguments) {
+      for (const std::filesystem::path& file : FilesNamed(folder, pattern)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        if (error) Fail("the data folder has no file \"{}\"", pattern);
+        std::filesystem::resize_file(file, size / 2);
+        std::ofstream(file, std::ios::app | std::ios::binary) << "\x01\xff";
+      }
     }
   });
 }
@@ -65,7 +79,8 @@ const Command Commands[] = {
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"scene", "SCENE", "opens another scene of the running game, as --scene does at the start", OpenScene},
     {"restart", "", "quits and starts again, keeping the data", [](Session& session, const Arguments&) { session.Restart(); }},
-    {"damage", "FILE [FILE]", "quits, cuts files of the data folder short, and starts again", Damage},
+    {"damage", "FILE [FILE] [FILE]",
+     "quits, cuts files of the data folder short, and starts again; \"*\" in a name fits any text", Damage},
     {"device", "NAME", "quits and starts again on another device, with its own data; the first is \"phone\"",
      [](Session& session, const Arguments& arguments) { session.SwitchDevice(arguments[0]); }},
     {"background", "", "sends the game to the background and brings it back", Background},

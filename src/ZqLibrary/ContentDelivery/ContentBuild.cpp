@@ -72,14 +72,26 @@ std::vector<std::size_t> AllNeedsOf(std::size_t own, const std::vector<Folder>& 
   return {reached.begin(), reached.end()};
 }
 
-/// The hash covers the pass phrase too: devices keep a bundle for ever, so other bytes need another name.
 std::string BundleName(std::string folder, std::string_view plain, std::string_view password) {
   std::ranges::transform(folder, folder.begin(), [](unsigned char c) { return std::isalnum(c) ? std::tolower(c) : '_'; });
-  const std::string hash = Crypto::ToHex(Crypto::Sha1(std::string(password).append(plain)));
-  return fmt::format("{}_{}.bundle", folder.substr(0, MaxNameLength), hash.substr(0, HashDigits));
+  return fmt::format("{}_{}.bundle", folder.substr(0, MaxNameLength), ContentHash(plain, password));
 }
 
 }  // namespace
+
+// The hash covers the pass phrase too: devices keep a bundle for ever, so other bytes need another name.
+std::string ContentHash(std::string_view plain, std::string_view password) {
+  return Crypto::ToHex(Crypto::Sha1(std::string(password).append(plain))).substr(0, HashDigits);
+}
+
+std::optional<std::string_view> NamedContentHash(std::string_view fileName) {
+  constexpr std::string_view Extension = ".bundle";
+  if (!fileName.ends_with(Extension) || fileName.size() < Extension.size() + HashDigits + 1) return std::nullopt;
+  const std::string_view hash = fileName.substr(fileName.size() - Extension.size() - HashDigits, HashDigits);
+  const bool isHex = std::ranges::all_of(hash, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+  if (!isHex || fileName[fileName.size() - Extension.size() - HashDigits - 1] != '_') return std::nullopt;
+  return hash;
+}
 
 FileSet BuildContent(const FileSet& files, std::string_view password) {
   std::vector<Folder> folders = GroupByFolder(files);

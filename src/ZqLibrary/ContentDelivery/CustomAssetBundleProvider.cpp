@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Engine/Storage/Files.h"
+#include "ZqLibrary/ContentDelivery/ContentBuild.h"
 #include "ZqLibrary/ContentDelivery/SeekableAesStream.h"
 
 namespace Vorlan::ZqLibrary::ContentDelivery {
@@ -21,17 +22,38 @@ CustomAssetBundleResource::CustomAssetBundleResource(const std::filesystem::path
 Task<std::shared_ptr<IBundleResource>> CustomAssetBundleProvider::Provide(BundleLocation location,
                                                                           std::function<void(std::int64_t)> onProgress) {
   const std::filesystem::path file = SavePath(location);
-  if (ComputeSize(location) > 0) {
-    const HttpResponse response =
-        co_await Request(http_, {.url = location.Url, .saveTo = file, .expectedSize = location.Size, .onProgress = onProgress});
-    if (!response.IsSuccess()) throw RemoteProviderException("Cannot download " + location.Url, response.error);
-  }
-  try {
-    co_return std::make_shared<CustomAssetBundleResource>(file, password_);
-  } catch (const std::exception& error) {
+  const std::string name = file.filename().string();
+  // A stored bundle that a damaged disk spoilt, though its size is right, is fetched again, once.
+  for (bool isStored = ComputeSize(location) == 0;; isStored = false) {
+    if (!isStored) {
+      checked_.erase(name);
+      const HttpResponse response =
+          co_await Request(http_, {.url = location.Url, .saveTo = file, .expectedSize = location.Size, .onProgress = onProgress});
+      if (!response.IsSuccess()) throw RemoteProviderException("Cannot download " + location.Url, response.error);
+    }
+    std::string problem;
+    try {
+      auto resource = std::make_shared<CustomAssetBundleResource>(file, password_);
+      if (IsIntact(file)) co_return resource;
+      problem = "its content does not match its name";
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
     Files::Delete(file);
-    Fail("Cannot open {}: {}", file.filename().string(), error.what());
+    if (!isStored) Fail("Cannot open {}: {}", name, problem);
+    Log::Warning("The stored {} is damaged ({}) and is fetched again", name, problem);
   }
+}
+
+bool CustomAssetBundleProvider::IsIntact(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  const auto named = NamedContentHash(name);
+  if (!named || checked_.contains(name)) return true;
+  SeekableAesStream plain(std::make_unique<FileStream>(file), password_, BundleCipher::SaltOf(name));
+  std::string bytes(static_cast<std::size_t>(plain.Length()), '\0');
+  if (plain.Read(bytes) != bytes.size() || ContentHash(bytes, password_) != *named) return false;
+  checked_.insert(name);
+  return true;
 }
 
 void CustomAssetBundleProvider::Release(const BundleLocation& location, IBundleResource* resource) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Engine/Content/Bundle.h"
@@ -24,7 +25,7 @@ class CustomAssetBundleResource final : public Engine::IBundleResource {
 };
 
 /// Fetches each bundle once into a folder and keeps it there, enciphered, for all later runs. Only a whole bundle that opens
-/// stays on disk.
+/// stays on disk. The first time in a run that a bundle opens, its content is checked against the hash in its name.
 class CustomAssetBundleProvider final : public Engine::IBundleProvider {
  public:
   CustomAssetBundleProvider(Engine::IHttpClient& http, std::filesystem::path folder, std::string password)
@@ -37,10 +38,13 @@ class CustomAssetBundleProvider final : public Engine::IBundleProvider {
 
  private:
   [[nodiscard]] std::filesystem::path SavePath(const Engine::BundleLocation& location) const;
+  [[nodiscard]] bool IsIntact(const std::filesystem::path& file);
 
   Engine::IHttpClient& http_;
   std::filesystem::path folder_;
   std::string password_;
+  /// The bundles found intact in this run.
+  std::set<std::string, std::less<>> checked_;
 };
 
 /// The file-name part of a URL, to store its body under. Fails unless it is one plain name with this extension, which keeps it

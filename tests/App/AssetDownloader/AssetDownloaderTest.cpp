@@ -156,6 +156,31 @@ TEST_F(AssetDownloaderTest, ABadBundleFailsLeavesNothingAndSucceedsNextTime) {
   EXPECT_EQ(LoadText(), "seven");
 }
 
+TEST_F(AssetDownloaderTest, AStoredBundleSpoiltInPlaceIsFetchedAgainInTheNextRun) {
+  LoadCatalog(7);
+  downloader_.DownloadSeparateAsync(locations_);
+  Settle();
+  const auto stored = std::ranges::find_if(published_, [](const auto& entry) { return entry.first.starts_with("a_"); });
+  ASSERT_NE(stored, published_.end());
+  const std::filesystem::path file = data_ / stored->first;
+  // A turned bit keeps the size: one in the header stops the bundle opening, one further on only its hash tells.
+  for (const std::size_t position : {std::size_t{0}, stored->second.size() - 1}) {
+    std::string bytes = stored->second;
+    bytes[position] = static_cast<char>(bytes[position] ^ 1);
+    Files::Write(file, bytes);
+    const long requests = RequestsFor(".bundle");
+    bool isCleared = false;
+    downloader_.ClearCache(lifetime_, [&](bool result) { isCleared = result; });
+    Settle();
+    ASSERT_TRUE(isCleared);
+    const AssetDownloader nextRun;
+    EXPECT_EQ(LoadText(), "seven") << position;
+    EXPECT_EQ(RequestsFor(".bundle"), requests + 1);
+    EXPECT_EQ(Files::Read(file), stored->second);
+    EXPECT_TRUE(Testing::WasLogged("is damaged"));
+  }
+}
+
 TEST_F(AssetDownloaderTest, ABadCatalogueKeepsTheOldLocatorAndFile) {
   Testing::ExpectErrorLog("不明なエラー");
   LoadCatalog(7);
