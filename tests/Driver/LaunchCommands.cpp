@@ -1,6 +1,7 @@
 // Opening, pausing and restarting what a flow plays.
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -75,6 +76,14 @@ void Damage(Session& session, const Arguments& arguments) {
   });
 }
 
+/// Makes the device's data folder behave as a full or read-only disk, or as a sound one again.
+void Disk(Session& session, const Arguments& arguments) {
+  const int error = arguments[0] == "full" ? ENOSPC : arguments[0] == "read-only" ? EROFS : arguments[0] == "sound" ? 0 : -1;
+  if (error < 0) Fail("\"{}\" is none of full, read-only, sound", arguments[0]);
+  static_cast<void>(session.Player());  // Fails unless the game runs.
+  Engine::Files::SimulateWriteFailure(Engine::Application::Current().DataFolder(), error);
+}
+
 const Command Commands[] = {
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"scene", "SCENE", "opens another scene of the running game, as --scene does at the start", OpenScene},
@@ -84,6 +93,7 @@ const Command Commands[] = {
     {"device", "NAME", "quits and starts again on another device, with its own data; the first is \"phone\"",
      [](Session& session, const Arguments& arguments) { session.SwitchDevice(arguments[0]); }},
     {"background", "", "sends the game to the background and brings it back", Background},
+    {"disk", "STATE", "makes the data folder fail to write as a full or read-only disk would, or sound again", Disk},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Driver/Session.h"
 
+#include <fstream>
+
 #include "Core/Text.h"
 #include "Driver/Command.h"
 #include "Engine/Graphics/Png.h"
@@ -73,7 +75,10 @@ std::filesystem::path Session::SaveShot(std::string_view name) {
   if (!run_) Fail("nothing is running");
   if (!Engine::Files::IsPlainName(name)) Fail("\"{}\" is no name for a file", name);
   const auto file = options_.shots / fmt::format("{}.png", name);
-  Engine::Files::Write(file, Engine::Png::Encode(run_->host.Screenshot()));
+  // Written past the game's storage, so that a shot counts as none of its writes, which a drill may have made fail.
+  std::filesystem::create_directories(file.parent_path());
+  const std::string png = Engine::Png::Encode(run_->host.Screenshot());
+  if (!(std::ofstream(file, std::ios::binary) << png)) Fail("cannot write {}", file.string());
   return file;
 }
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 #include "Core/Log.h"
@@ -19,6 +21,36 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void FailTo(std::string_view action, const fs::path& path) {
   Fail("Cannot {} {}: {}", action, path.string(), std::generic_category().message(errno));
+}
+
+std::atomic<bool> isFailingToWrite = false;
+std::atomic<int> writeFailureSpells = 0;
+
+[[noreturn]] void FailToWrite(std::string_view action, const fs::path& path) {
+  if (!isFailingToWrite.exchange(true)) ++writeFailureSpells;
+  FailTo(action, path);
+}
+
+struct SimulatedFailure {
+  std::mutex mutex;
+  fs::path folder;
+  int error = 0;
+};
+
+SimulatedFailure& Simulated() {
+  static SimulatedFailure failure;
+  return failure;
+}
+
+/// Fails as the disk would if a drill says that it is full or read-only where `path` lies. A full one still deletes.
+void CheckWritable(std::string_view action, const fs::path& path) {
+  SimulatedFailure& simulated = Simulated();
+  const std::lock_guard lock(simulated.mutex);
+  if (simulated.error == 0 || (simulated.error == ENOSPC && action == "delete")) return;
+  const auto [end, unused] = std::ranges::mismatch(simulated.folder, path.lexically_normal());
+  if (end != simulated.folder.end()) return;
+  errno = simulated.error;
+  FailToWrite(action, path);
 }
 
 }  // namespace
@@ -44,6 +76,7 @@ bool Exists(const fs::path& file) {
 }
 
 void Delete(const fs::path& file) {
+  if (Exists(file)) CheckWritable("delete", file);
   if (unlink(file.c_str()) != 0 && errno != ENOENT) FailTo("delete", file);
 }
 
@@ -51,7 +84,8 @@ void CreateFolder(const fs::path& folder) {
   std::error_code error;
   if (folder.empty() || fs::is_directory(folder, error)) return;
   CreateFolder(folder.parent_path());
-  if (mkdir(folder.c_str(), S_IRWXU) != 0 && !fs::is_directory(folder, error)) FailTo("create", folder);
+  CheckWritable("create", folder);
+  if (mkdir(folder.c_str(), S_IRWXU) != 0 && !fs::is_directory(folder, error)) FailToWrite("create", folder);
 }
 
 std::vector<fs::path> List(const fs::path& folder) {
@@ -71,11 +105,21 @@ bool IsPlainName(std::string_view name) {
 
 bool IsPlainPath(std::string_view path) { return std::ranges::all_of(Text::Split(path, "/"), IsPlainName); }
 
+int WriteFailureSpells() { return writeFailureSpells; }
+
+void SimulateWriteFailure(const fs::path& folder, int error) {
+  SimulatedFailure& simulated = Simulated();
+  const std::lock_guard lock(simulated.mutex);
+  simulated.folder = folder.lexically_normal();
+  simulated.error = error;
+}
+
 Draft::Draft(fs::path file) : file_(std::move(file)), aside_(file_.string() + ".draft") {
   CreateFolder(file_.parent_path());
+  CheckWritable("write", file_);
   // The name is fixed, so that what a killed run left behind is replaced and does not pile up.
   descriptor_ = open(aside_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-  if (descriptor_ < 0) FailTo("write", file_);
+  if (descriptor_ < 0) FailToWrite("write", file_);
 }
 
 Draft::~Draft() {
@@ -89,13 +133,14 @@ void Draft::Append(std::string_view bytes) {
     if (written >= 0)
       bytes.remove_prefix(static_cast<std::size_t>(written));
     else if (errno != EINTR)
-      FailTo("write", file_);
+      FailToWrite("write", file_);
   }
 }
 
 void Draft::Commit() {
-  if (fdatasync(descriptor_) != 0 || rename(aside_.c_str(), file_.c_str()) != 0) FailTo("write", file_);
+  if (fdatasync(descriptor_) != 0 || rename(aside_.c_str(), file_.c_str()) != 0) FailToWrite("write", file_);
   aside_.clear();
+  isFailingToWrite = false;
 }
 
 }  // namespace Vorlan::Engine::Files

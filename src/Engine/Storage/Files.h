@@ -25,6 +25,14 @@ void CreateFolder(const std::filesystem::path& folder);
 /// Whether it is plain names joined by "/", and so cannot lead out of a folder.
 [[nodiscard]] bool IsPlainPath(std::string_view path);
 
+/// Goes up by one each time that writes begin to fail, after the start or a write that succeeded, so that the player can be told
+/// once of each spell of a full or read-only disk. Safe from any thread.
+[[nodiscard]] int WriteFailureSpells();
+
+/// Makes every later write, creation or deletion inside `folder` fail with the system's error number `error`, such as ENOSPC for
+/// a full disk or EROFS for a read-only one, as the disk itself would; 0 ends it. For drills of the whole game.
+void SimulateWriteFailure(const std::filesystem::path& folder, int error);
+
 /// A file that is written aside and takes its place only on `Commit`. Without that, nothing remains of it.
 class Draft {
  public:

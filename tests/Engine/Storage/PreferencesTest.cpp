@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -122,6 +123,26 @@ TEST_F(PreferencesTest, AFailedSaveIsTriedAgain) {
   Files::Delete(file_.parent_path());
   preferences.Save();
   EXPECT_EQ(Preferences(file_).GetInt("key"), 1);
+}
+
+TEST_F(PreferencesTest, AFullOrReadOnlyDiskKeepsWhatWasStoredAndCountsOneSpellOfFailures) {
+  Testing::ExpectErrorLog("Cannot write");
+  Preferences(file_).SetString("id", "100000001");
+  const int spells = Files::WriteFailureSpells();
+  for (const int error : {ENOSPC, EROFS}) {
+    SCOPED_TRACE(error);
+    Files::SimulateWriteFailure(file_.parent_path(), error);
+    Preferences preferences(file_);
+    preferences.SetInt("later", error);
+    preferences.Save();
+    preferences.Save();
+    EXPECT_EQ(Preferences(file_).GetString("id"), "100000001");
+    EXPECT_NE(Preferences(file_).GetInt("later"), error);
+    Files::SimulateWriteFailure(file_.parent_path(), 0);
+    preferences.Save();
+    EXPECT_EQ(Preferences(file_).GetInt("later"), error);
+  }
+  EXPECT_EQ(Files::WriteFailureSpells(), spells + 2);
 }
 
 TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {

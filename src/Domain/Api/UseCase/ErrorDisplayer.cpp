@@ -1,5 +1,8 @@
 #include "Domain/Api/UseCase/ErrorDisplayer.h"
 
+#include "Core/FrameLoop.h"
+#include "Engine/Storage/Files.h"
+
 namespace Vorlan::Domain::Api::UseCase {
 
 using App::Scene;
@@ -44,6 +47,20 @@ void ErrorDisplayer::GiveUpAndLoad(Scene scene) {
   requests_.ClearConnectAll();
   modals_.Clear();
   scenes_.LoadScene(scene);
+}
+
+// Writes fail on worker threads too, so the count is looked at once a frame rather than announced.
+StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable)
+    : toldSpells_(Engine::Files::WriteFailureSpells()) {
+  FrameLoop::Current().OnUpdate().Subscribe(lifetime_, [this, &renderable] {
+    const int spells = Engine::Files::WriteFailureSpells();
+    if (spells == toldSpells_) return;
+    toldSpells_ = spells;
+    renderable.Render(std::make_shared<ErrorMessageParameters>(
+        "保存できません",
+        "端末の空き容量が不足しているか、書き込みができないため、\nデータを保存できませんでした。\n"
+        "空き容量を確保してから、もう一度お試しください。"));
+  });
 }
 
 }  // namespace Vorlan::Domain::Api::UseCase

@@ -30,4 +30,14 @@ class ErrorDisplayer final : public Subscriber {
   App::SceneManager::ISceneSystem& scenes_;
 };
 
+/// Tells the player once of each spell in which the device's data cannot be written, as on a full or read-only disk. What was
+/// stored stays as it was, and what waits to be stored is tried again with the next save.
+class StorageErrorDisplayer final : public Subscriber {
+ public:
+  explicit StorageErrorDisplayer(IErrorMessageRenderable& renderable);
+
+ private:
+  int toldSpells_;
+};
+
 }  // namespace Vorlan::Domain::Api::UseCase
