@@ -429,25 +429,23 @@ class WishListScrollItem final : public Engine::Component {
 };
 
 /// The list of heroes to wish for, as its presenter sees it: the hero chosen, and OK held while the change is asked for.
-class IModalWishListObservable {
+class IModalWishListObservable : public Modal::View::IModalRenderer {
  public:
   virtual ~IModalWishListObservable() = default;
   /// The hero chosen, 0 for none.
   [[nodiscard]] virtual Stream<std::int64_t> OnOkButton() const = 0;
   /// Holds OK while a change is asked for, since each change counts against those left.
   virtual void SetOkInteractable(bool isInteractable) = 0;
-  virtual void Close() = 0;
 };
 
 /// The question before a roll of a lineup whose wish is empty. Each stream carries the state of its check box.
-class IModalNoSetWishListConfirmObservable {
+class IModalNoSetWishListConfirmObservable : public Modal::View::IModalRenderer {
  public:
   virtual ~IModalNoSetWishListConfirmObservable() = default;
   [[nodiscard]] virtual Stream<bool> OnSelectWishList() const = 0;
   [[nodiscard]] virtual Stream<bool> OnGachaRoll() const = 0;
   /// However it closed.
   [[nodiscard]] virtual Stream<bool> OnClose() const = 0;
-  virtual void Close() = 0;
 };
 
 /// The link of a roll's confirmation to the legal notice about trade.
@@ -458,7 +456,7 @@ class IModalGachaConfirmObservable {
 };
 
 /// The heroes of a lineup to wish for. Tapping the wished one again clears the wish.
-class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListParameters>, public IModalWishListObservable {
+class ModalWishList final : public Modal::View::ModalViewFor<Model::ModalWishListParameters, IModalWishListObservable> {
  public:
   static constexpr const char* OKButtonText = "決定";
   static constexpr const char* ClearButtonText = "選択解除";
@@ -467,7 +465,6 @@ class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListPa
     return okButton_->OnClick().Select([this] { return selectUnitId_; });
   }
   void SetOkInteractable(bool isInteractable) override { okButton_->SetInteractable(isInteractable); }
-  void Close() override { ModalView::Close(); }
 
  private:
   void OnInitialize(Model::ModalWishListParameters& parameters) override;
@@ -486,13 +483,12 @@ class ModalWishList final : public Modal::View::ModalView<Model::ModalWishListPa
 
 /// Asks, before a roll of a lineup whose wish is empty, whether to choose a hero first. Its check box silences it for the day;
 /// each stream carries the box's state.
-class ModalNoSetWishListConfirm final : public Modal::View::ModalView<Model::ModalNoSetWishListConfirmParameters>,
-                                        public IModalNoSetWishListConfirmObservable {
+class ModalNoSetWishListConfirm final
+    : public Modal::View::ModalViewFor<Model::ModalNoSetWishListConfirmParameters, IModalNoSetWishListConfirmObservable> {
  public:
   [[nodiscard]] Stream<bool> OnSelectWishList() const override { return selected_; }
   [[nodiscard]] Stream<bool> OnGachaRoll() const override { return rolled_; }
   [[nodiscard]] Stream<bool> OnClose() const override { return closed_; }
-  void Close() override { ModalView::Close(); }
 
  private:
   void OnStart() override;

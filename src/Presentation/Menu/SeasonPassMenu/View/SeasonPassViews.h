@@ -57,14 +57,13 @@ class ISeasonPassTopButtonObservable {
 };
 
 /// The rank-up modal as its presenter sees it: the target chosen, the legal notice, and the answer to a rank-up.
-class ISeasonPassRankUpObservable {
+class ISeasonPassRankUpObservable : public Modal::View::IModalRenderer {
  public:
   virtual ~ISeasonPassRankUpObservable() = default;
   [[nodiscard]] virtual Stream<int> OnRankUp() const = 0;
   [[nodiscard]] virtual Stream<> OnSpecificCommercial() const = 0;
   /// The rank-up failed: OK may be pressed again.
   virtual void EndRankUp() = 0;
-  virtual void Close() = 0;
 };
 
 /// One reward on a track: hidden, waiting for the premium unlock, locked, receivable, being received or received. A tap on a
@@ -261,8 +260,8 @@ class CrystalView final : public Engine::Component {
 
 /// Buys ranks of the pass with diamonds: the target moves between the player's rank and the last, and OK stays off while the
 /// player cannot pay, and while a rank-up is asked for.
-class ModalSeasonPassRankUp final : public Modal::View::ModalView<Model::ModalSeasonPassRankUpParameters>,
-                                    public ISeasonPassRankUpObservable {
+class ModalSeasonPassRankUp final
+    : public Modal::View::ModalViewFor<Model::ModalSeasonPassRankUpParameters, ISeasonPassRankUpObservable> {
  public:
   static constexpr const char* DescriptionText = "※ランク{0}以上はクリスタルで解放することができません";
   static constexpr const char* AfterRankText = "<size=34><color=#FFC600>{0}</color></size>/{1}";
@@ -270,7 +269,6 @@ class ModalSeasonPassRankUp final : public Modal::View::ModalView<Model::ModalSe
   [[nodiscard]] Stream<int> OnRankUp() const override { return rankUp_; }
   [[nodiscard]] Stream<> OnSpecificCommercial() const override { return specificCommercial_->OnClick(); }
   void EndRankUp() override;
-  void Close() override { ModalView::Close(); }
   [[nodiscard]] int TargetRank() const { return targetRank_; }
 
   /// The diamonds that reaching `targetRank` from `nowRank` costs.

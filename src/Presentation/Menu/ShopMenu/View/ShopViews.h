@@ -307,25 +307,22 @@ class IModalShopPurchaseObservable {
   [[nodiscard]] virtual Stream<Model::ShopItemPtr> OnPurchased() const = 0;
 };
 
-class IModalShopPurchaseRenderer {
+class IModalShopPurchaseRenderer : public Modal::View::IModalRenderer {
  public:
   virtual ~IModalShopPurchaseRenderer() = default;
   /// Whether the player can pay for it, which its opener knows.
   virtual void SetAvailable(bool isAvailable) = 0;
   /// The answer came: a purchase closes the modal, and on a failure the button can be pressed again.
   virtual void EndPurchase(bool isBought) = 0;
-  virtual void Close() = 0;
 };
 
 /// The confirmation of a purchase. The button stays off while the purchase is asked for, so that a second tap pays nothing.
-class ModalShopPurchase final : public Modal::View::ModalView<Model::ModalShopPurchaseParameters>,
-                                public IModalShopPurchaseObservable,
-                                public IModalShopPurchaseRenderer {
+class ModalShopPurchase final : public Modal::View::ModalViewFor<Model::ModalShopPurchaseParameters, IModalShopPurchaseObservable,
+                                                                 IModalShopPurchaseRenderer> {
  public:
   [[nodiscard]] Stream<Model::ShopItemPtr> OnPurchased() const override { return purchased_; }
   void SetAvailable(bool isAvailable) override;
   void EndPurchase(bool isBought) override;
-  void Close() override { ModalView::Close(); }
 
  private:
   void OnStart() override;
