@@ -1,5 +1,5 @@
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
-#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Support/LocalServer.h"
 #include "Support/RecordedModals.h"
 #include "Support/SampleSettings.h"

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Presentation/Unit/View/AwakingModals.h"
 #include "Support/RecordedSounds.h"
 #include "Support/UiTest.h"

@@ -10,7 +10,13 @@
 #include "Domain/Unit/UseCase/UnitDisplayers.h"
 #include "Domain/User/Model/UserCollections.h"
 #include "Domain/User/Model/Wallet.h"
-#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforceViews.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/ClassLevelUp.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/ReinforceConfirms.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/SkillLevelUp.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitLevelUp.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitReinforce.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitSelect.h"
 #include "Presentation/Unit/View/UnitList.h"
 
 /// The presenters of the reinforcement menu: the list, the screen with its tabs, and the confirmations they open.

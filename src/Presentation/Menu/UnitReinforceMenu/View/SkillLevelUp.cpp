@@ -1,0 +1,82 @@
+#include "Presentation/Menu/UnitReinforceMenu/View/SkillLevelUp.h"
+
+#include <algorithm>
+
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
+
+VORLAN_COMPONENT(SkillLevelUpButton);
+VORLAN_COMPONENT(SkillLevelUpTabGroup);
+VORLAN_COMPONENT(SkillLevelUp);
+
+namespace {
+
+/// The skill in `index` of the unit's list, if it has one there.
+const Domain::Unit::Model::Skill* SkillAt(const UnitPtr& unit, const std::vector<Domain::Unit::Model::Skill>& skills, int index) {
+  if (!unit || index < 0 || static_cast<std::size_t>(index) >= skills.size()) return nullptr;
+  return &skills[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void SkillLevelUp::SetUnit(const UnitPtr& unit) {
+  unit_ = unit;
+  status_->Show(unit);
+  SetSkill(0);
+}
+
+void SkillLevelUp::SetSkill(int index) {
+  if (!unit_) return;
+  const auto skills = unit_->Skills().SkillList();
+  const auto* skill = SkillAt(unit_, skills, index);
+  shownSkill_ = skill ? std::optional(*skill) : std::nullopt;
+  skillInfoButton_->SetInteractable(skill != nullptr);
+  skillName_->SetText(skill ? skill->Name : "");
+  skillDetail_->SetText(skill ? skill->Detail : "");
+  skillLevelText_->SetText(skill ? fmt::format("Lv.{}", skill->Level) : "");
+  for (std::size_t i = 0; i < skillLevels_.size(); ++i) {
+    const auto* tab = SkillAt(unit_, skills, static_cast<int>(i));
+    skillLevels_[i].SetText(tab ? fmt::format("Lv.{}", tab->Level) : "");
+  }
+}
+
+void SkillLevelUp::Awake() {
+  skillInfoButton_->OnClick().Subscribe(lifetime_, [this] {
+    if (shownSkill_) skillInfo_.OnNext(*shownSkill_);
+  });
+}
+
+void SkillLevelUp::Show() {
+  UnitReinforceSubViewBase::Show();
+  skillTabGroup_->Initialize();
+}
+
+void SkillLevelUp::ChangeView(int index) {
+  UnitReinforceSubViewBase::ChangeView(index);
+  if (!unit_ || !model_) return;
+  const auto skills = unit_->Skills().SkillList();
+  const auto* skill = SkillAt(unit_, skills, index);
+  const int level = skill ? skill->Level : 0;
+  const bool isMax = !skill || level >= model_->SkillMaxLevel();
+  // A cost table that does not reach the skill's level offers no next level either.
+  const auto& costs = model_->UnitSkillList();
+  const auto* cost =
+      !isMax && level >= 0 && static_cast<std::size_t>(level) < costs.size() ? &costs[static_cast<std::size_t>(level)] : nullptr;
+  levelUpButton_->SetActiveButton(cost && std::ranges::all_of(cost->Items, [](const auto& item) { return item.HasEnough(); }));
+  levelMaxTextRoot_->SetActive(isMax);
+  // Without its cost row the slots would keep the materials of the skill shown before.
+  itemRoot_->SetActive(cost != nullptr);
+  if (!cost) return;
+  for (std::size_t slot = 0; slot < needItems_.size(); ++slot) {
+    if (slot >= cost->Items.size()) {
+      Log::Error("アイテムの設定個数が足りていません。");
+      continue;
+    }
+    needItems_[slot].SetIcon(cost->Items[slot].Item, cost->Items[slot].Posession);
+    needItems_[slot].SetUseAmount(cost->Items[slot].Need);
+    needItems_[slot].SetShort(!cost->Items[slot].HasEnough());
+  }
+}
+
+}  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View
