@@ -32,7 +32,7 @@
 #include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Map/Map.h"
-#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/HeadlessBattle.h"
 #include "Support/Logs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/InGame/FieldFixture.h"
-#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
 namespace Vorlan::Testing {
 namespace {

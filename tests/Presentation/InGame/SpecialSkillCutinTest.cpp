@@ -1,5 +1,5 @@
 #include "Engine/Storage/Preferences.h"
-#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "Support/EngineTest.h"
 #include "Support/IntroBattle.h"
 #include "Support/Logs.h"

@@ -1,4 +1,4 @@
-#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
 #include "App/SequentialExecutor/Executions.h"
 #include "Core/Log.h"

@@ -3,7 +3,7 @@
 #include "Core/Format.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
-#include "Presentation/InGame/View/SpeciallSkill/SpecialSkillDirector.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
