@@ -12,8 +12,10 @@
 #include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/Model/IUser.h"
 #include "Domain/User/Model/UserCollections.h"
+#include "Presentation/Menu/GachaMenu/View/GachaConfirms.h"
 #include "Presentation/Menu/GachaMenu/View/GachaSummonViews.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
+#include "Presentation/Menu/GachaMenu/View/GachaWishList.h"
 #include "Presentation/Unit/View/SeriesImages.h"
 
 /// The gacha menu's presenters: the top page, the roll buttons and their confirmations, the summon and the result's buttons.

@@ -17,19 +17,9 @@ VORLAN_COMPONENT(GachaButtons);
 VORLAN_COMPONENT(ShopButton);
 VORLAN_COMPONENT(GachaInfoButton);
 VORLAN_COMPONENT(ModalGachaDetail);
-VORLAN_COMPONENT(WishList);
-VORLAN_COMPONENT(WishListScrollItem);
-VORLAN_COMPONENT(ModalWishList);
-VORLAN_COMPONENT(ModalNoSetWishListConfirm);
 VORLAN_COMPONENT(GachaTopBg);
 VORLAN_COMPONENT(GachaTopPickupBg);
 VORLAN_COMPONENT(PickUpInfo);
-VORLAN_COMPONENT(ModalFreeGachaConfirm);
-VORLAN_COMPONENT(ModalSingleTicketConfirm);
-VORLAN_COMPONENT(ModalMultiTicketConfirm);
-VORLAN_COMPONENT(ModalMultiTicketLuckConfirm);
-VORLAN_COMPONENT(ModalCrystalConfirm);
-VORLAN_COMPONENT(ModalCrystalLuckConfirm);
 
 using Model::CostType;
 
@@ -37,10 +27,6 @@ namespace {
 
 constexpr float SelectedBannerScale = 1.2F;
 constexpr int PlainDrawCount = 10;
-
-void SetText(const Engine::OptionalRef<Engine::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 void SetActive(const Engine::OptionalRef<Engine::SceneObject>& object, bool isActive) {
   if (object) object->SetActive(isActive);
@@ -350,66 +336,6 @@ void PickUpInfo::SetPickupCount(int count) {
   if (isPaged) pagerGroup_->Initialize(count, 1);
 }
 
-void WishList::SetWishUnit(const Model::WishUnit& wishUnit) {
-  Object().SetActive(wishUnit.IsWish);
-  restCount_->SetText(std::to_string(wishUnit.SetCount));
-  maxCount_->SetText(std::to_string(wishUnit.SetMaxCount));
-  unitIcon_->Object().SetActive(wishUnit.Unit != nullptr);
-  unitIcon_->SetUnit(wishUnit.Unit);
-}
-
-void WishListScrollItem::Show(const Domain::Unit::Model::UnitPtr& unit) {
-  unit_ = unit;
-  unitIcon_->SetUnit(unit);
-}
-
-void ModalWishList::OnInitialize(Model::ModalWishListParameters& parameters) {
-  initialUnitId_ = selectUnitId_ = parameters.WishList.SelectUnitId;
-  selectCursor_->SetActive(false);
-  buttonText_->SetText(OKButtonText);
-  content_->DestroyChildren();
-  items_.clear();
-  for (const auto& unit : parameters.WishList.Units) {
-    if (!unit) continue;
-    auto& item = item_->Instantiate<WishListScrollItem>(*content_);
-    item.Object().SetName(fmt::format("WishListItem{}", unit->Profile().UnitID));
-    item.Show(unit);
-    const Engine::Handle<WishListScrollItem> handle(item);
-    item.OnClick().Subscribe(lifetime_, [this, handle] {
-      if (auto* tapped = handle.Get()) Choose(*tapped);
-    });
-    if (unit->Profile().UnitID == selectUnitId_) SetCursor(&item);
-    items_.push_back(handle);
-  }
-}
-
-void ModalWishList::Choose(WishListScrollItem& item) {
-  const std::int64_t unitId = item.Unit() ? item.Unit()->Profile().UnitID : 0;
-  if (unitId == selectUnitId_) {
-    selectUnitId_ = 0;
-    if (initialUnitId_ > 0) buttonText_->SetText(ClearButtonText);
-    return SetCursor(nullptr);
-  }
-  selectUnitId_ = unitId;
-  buttonText_->SetText(OKButtonText);
-  SetCursor(&item);
-}
-
-void ModalWishList::SetCursor(WishListScrollItem* item) {
-  if (!item) return selectCursor_->SetActive(false);
-  selectCursor_->SetParent(&item->Object());
-  selectCursor_->SetLocalPosition({});
-  selectCursor_->SetActive(true);
-}
-
-void ModalNoSetWishListConfirm::OnStart() {
-  ModalView::OnStart();
-  selectButton_->OnClick().Subscribe(lifetime_, [this] { selected_.OnNext(isOn_); });
-  rollButton_->OnClick().Subscribe(lifetime_, [this] { rolled_.OnNext(isOn_); });
-  checkBox_->OnChange().Subscribe(lifetime_, [this](bool isOn) { isOn_ = isOn; });
-  OnClosed().Subscribe(lifetime_, [this] { closed_.OnNext(isOn_); });
-}
-
 std::string ModalGachaDetail::Url(const Model::GachaDetail& detail, int tab) {
   const std::string& base = detail.Urls[tab == 0 ? 0 : 1];
   if (tab == 0) return fmt::format("{}?GachaLineupId={}", base, detail.GachaLineUpId);
@@ -433,95 +359,6 @@ void ModalGachaDetail::LoadUrl(int tab) {
   if (!parameters_) return;
   webView_->Initialize();
   webView_->LoadURL(Url(*parameters_, tab), parameters_->UserId, parameters_->Uuid, parameters_->UuidHash);
-}
-
-void ModalGachaConfirmBase::OnStart() {
-  ModalBase::OnStart();
-  executeButton_->OnClick().Subscribe(lifetime_, [this] {
-    if (!confirmation_) return;
-    // The close stops the modal's touches, so a second press cannot roll again.
-    const Completion<int> execute = confirmation_->OnExecute;
-    const int amount = amount_;
-    Close();
-    if (execute) execute(amount);
-  });
-  if (webviewButton_) webviewButton_->OnClick().Subscribe(lifetime_, [this] { tradeWebview_.OnNext(); });
-}
-
-void ModalGachaConfirmBase::OnInitialize(App::Modal::ClosableParameters& parameters) {
-  const auto* confirmation = dynamic_cast<const Model::GachaConfirmation*>(&parameters);
-  if (!confirmation || !Accepts(parameters)) return Log::Error("型が違うよ");
-  confirmation_ = confirmation;
-  const auto& cost = confirmation->GachaCost;
-  title_->SetText(confirmation->GachaInfo.Name);
-  limitCount_->SetText(fmt::format("{}回", cost.RemainingRollCount));
-  View::SetActive(limitRoot_, cost.RollLimit() != 0);
-  SetText(useAmount_, std::to_string(cost.Amount));
-  SetAmounts(confirmation->UserGachaCost.Amount, confirmation->UserGachaCost.Amount - cost.Amount);
-  View::SetActive(getGachaPointRoot_, confirmation->GachaInfo.IsGachaPoint);
-  SetPoint(cost.OutPerRoll);
-  for (auto& icon : itemIcons_) icon.SetIcon(cost.Item);
-  OnConfirmation(*confirmation);
-}
-
-void ModalGachaConfirmBase::SetPoint(int count) {
-  if (confirmation_ && confirmation_->GachaInfo.IsGachaPoint)
-    SetText(pointName_, Format(PointFormat, confirmation_->GachaInfo.GachaPointName, count));
-}
-
-void ModalGachaConfirmBase::SetAmounts(int before, int after) {
-  SetText(userItemAmountBefore_, std::to_string(before));
-  SetText(userItemAmountAfter_, std::to_string(after));
-}
-
-void ModalFreeGachaConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {
-  adSkipGroup_->SetActive(confirmation.IsAdSkipAvailable);
-  adPlayGroup_->SetActive(!confirmation.IsAdSkipAvailable);
-}
-
-void ModalSingleTicketConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {
-  const int owned = confirmation.UserGachaCost.Amount;
-  itemAmountSelect_->OnChangeValue().Subscribe(lifetime_, [this, owned](int value) {
-    amount_ = value;
-    SetAmounts(owned, owned - value);
-    SetPoint(value);
-  });
-  itemAmountSelect_->Initialize(1, std::min(owned, MostTicketsAtOnce));
-}
-
-void ModalMultiTicketLuckConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {
-  SetAmounts(confirmation.UserGachaCost.Amount, confirmation.UserGachaCost.Amount - confirmation.GachaCost.Amount);
-  executeButton_->SetInteractable(false);
-  View::SetActive(getGachaPointRoot_, false);
-}
-
-void ModalCrystalConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {
-  if (!confirmation.UserWallet) return Log::Error("The confirmation has no wallet.");
-  const int paid = confirmation.UserWallet->PaidDiamond.Value();
-  const int free = confirmation.UserWallet->FreeDiamond.Value();
-  const int price = confirmation.GachaCost.Amount;
-  SetAmounts(paid + free, paid + free - price);
-  if (confirmation.GachaCost.CostType == CostType::PaidDiamond)
-    return useCrystalInfo_->Initialize(paid, free, paid - price, free);
-  // Free diamonds are spent first.
-  if (free < price) return useCrystalInfo_->Initialize(paid, free, paid - (price - free), 0);
-  useCrystalInfo_->Initialize(paid, free, paid, free - price);
-}
-
-void ModalCrystalLuckConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {
-  if (!confirmation.UserWallet) return Log::Error("The confirmation has no wallet.");
-  const int paid = confirmation.UserWallet->PaidDiamond.Value();
-  const int free = confirmation.UserWallet->FreeDiamond.Value();
-  const int price = confirmation.GachaCost.Amount;
-  if (confirmation.GachaCost.CostType == CostType::PaidDiamond) {
-    SetAmounts(paid, paid - price);
-    useCrystalInfo_->Initialize(paid, free, paid - price, free);
-  } else {
-    SetAmounts(free + paid, free + paid - price);
-    useCrystalInfo_->Initialize(paid, free, 0, free + paid - price);
-  }
-  executeButton_->SetInteractable(true);
-  View::SetActive(getGachaPointRoot_, false);
 }
 
 }  // namespace Vorlan::Presentation::Menu::GachaMenu::View

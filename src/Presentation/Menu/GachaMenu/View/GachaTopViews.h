@@ -14,21 +14,18 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
-#include "Presentation/Common/View/Controls.h"
 #include "Presentation/Common/View/Indicators.h"
 #include "Presentation/Common/View/Pager.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/ItemIcon.h"
-#include "Presentation/Menu/View/ItemAmountSelect.h"
 #include "Presentation/Modal/View/ModalBase.h"
-#include "Presentation/Unit/View/UnitIcon.h"
 #include "Presentation/Unit/View/UnitImages.h"
 
 namespace Vorlan::Presentation::InGame::View {
 class SpecialSkillCutinAnimator;
 }  // namespace Vorlan::Presentation::InGame::View
 
-/// The gacha's top page: the banners of the lineups, the roll buttons, the background and the confirmations of a roll.
+/// The gacha's top page: the banners of the lineups, the roll buttons and the background.
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
 
 namespace Model = Domain::Menu::GachaMenu::Model;
@@ -102,19 +99,6 @@ class IShopButtonObservable {
 class IGachaInfoButtonObservable {
  public:
   virtual ~IGachaInfoButtonObservable() = default;
-  [[nodiscard]] virtual Stream<> OnTapped() const = 0;
-};
-
-/// The plate of the wished hero and the changes left.
-class IWishListRenderer {
- public:
-  virtual ~IWishListRenderer() = default;
-  virtual void SetWishUnit(const Model::WishUnit& wishUnit) = 0;
-};
-
-class IWishListObservable {
- public:
-  virtual ~IWishListObservable() = default;
   [[nodiscard]] virtual Stream<> OnTapped() const = 0;
 };
 
@@ -400,193 +384,6 @@ class PickUpInfo final : public Engine::Component, public IPickUpInfoRenderer, p
   Engine::Ref<Engine::SceneObject> infoRoot_{this, "infoRoot"};
   Engine::Ref<Common::View::PagerGroup> pagerGroup_{this, "pagerGroup"};
   std::string url_;
-};
-
-/// The wished hero of a lineup with a wish, and the changes left. A tap opens the list to choose from.
-class WishList final : public Engine::Component, public IWishListRenderer, public IWishListObservable {
- public:
-  void SetWishUnit(const Model::WishUnit& wishUnit) override;
-  [[nodiscard]] Stream<> OnTapped() const override { return button_->OnClick(); }
-
- private:
-  Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
-  Engine::Ref<Engine::Label> restCount_{this, "restCount"};
-  Engine::Ref<Engine::Label> maxCount_{this, "maxCount"};
-  Engine::Ref<Engine::Button> button_{this, "button"};
-};
-
-/// One hero that can be wished for.
-class WishListScrollItem final : public Engine::Component {
- public:
-  void Show(const Domain::Unit::Model::UnitPtr& unit);
-  [[nodiscard]] const Domain::Unit::Model::UnitPtr& Unit() const { return unit_; }
-  [[nodiscard]] Stream<> OnClick() const { return button_->OnClick(); }
-
- private:
-  Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
-  Engine::Ref<Engine::Button> button_{this, "button"};
-  Domain::Unit::Model::UnitPtr unit_;
-};
-
-/// The list of heroes to wish for, as its presenter sees it: the hero chosen, and OK held while the change is asked for.
-class IModalWishListObservable : public Modal::View::IModalRenderer {
- public:
-  virtual ~IModalWishListObservable() = default;
-  /// The hero chosen, 0 for none.
-  [[nodiscard]] virtual Stream<std::int64_t> OnOkButton() const = 0;
-  /// Holds OK while a change is asked for, since each change counts against those left.
-  virtual void SetOkInteractable(bool isInteractable) = 0;
-};
-
-/// The question before a roll of a lineup whose wish is empty. Each stream carries the state of its check box.
-class IModalNoSetWishListConfirmObservable : public Modal::View::IModalRenderer {
- public:
-  virtual ~IModalNoSetWishListConfirmObservable() = default;
-  [[nodiscard]] virtual Stream<bool> OnSelectWishList() const = 0;
-  [[nodiscard]] virtual Stream<bool> OnGachaRoll() const = 0;
-  /// However it closed.
-  [[nodiscard]] virtual Stream<bool> OnClose() const = 0;
-};
-
-/// The link of a roll's confirmation to the legal notice about trade.
-class IModalGachaConfirmObservable {
- public:
-  virtual ~IModalGachaConfirmObservable() = default;
-  [[nodiscard]] virtual Stream<> OnTradeWebview() const = 0;
-};
-
-/// The heroes of a lineup to wish for. Tapping the wished one again clears the wish.
-class ModalWishList final : public Modal::View::ModalViewFor<Model::ModalWishListParameters, IModalWishListObservable> {
- public:
-  static constexpr const char* OKButtonText = "決定";
-  static constexpr const char* ClearButtonText = "選択解除";
-
-  [[nodiscard]] Stream<std::int64_t> OnOkButton() const override {
-    return okButton_->OnClick().Select([this] { return selectUnitId_; });
-  }
-  void SetOkInteractable(bool isInteractable) override { okButton_->SetInteractable(isInteractable); }
-
- private:
-  void OnInitialize(Model::ModalWishListParameters& parameters) override;
-  void Choose(WishListScrollItem& item);
-  void SetCursor(WishListScrollItem* item);
-
-  Engine::Ref<Engine::Button> okButton_{this, "okButton"};
-  Engine::Ref<Engine::Label> buttonText_{this, "buttonText"};
-  Engine::Ref<Engine::SceneObject> selectCursor_{this, "selectCursor"};
-  Engine::TemplateRef item_{this, "item"};
-  Engine::Ref<Engine::SceneObject> content_{this, "content"};
-  std::int64_t initialUnitId_ = 0;
-  std::int64_t selectUnitId_ = 0;
-  std::vector<Engine::Handle<WishListScrollItem>> items_;
-};
-
-/// Asks, before a roll of a lineup whose wish is empty, whether to choose a hero first. Its check box silences it for the day;
-/// each stream carries the box's state.
-class ModalNoSetWishListConfirm final
-    : public Modal::View::ModalViewFor<Model::ModalNoSetWishListConfirmParameters, IModalNoSetWishListConfirmObservable> {
- public:
-  [[nodiscard]] Stream<bool> OnSelectWishList() const override { return selected_; }
-  [[nodiscard]] Stream<bool> OnGachaRoll() const override { return rolled_; }
-  [[nodiscard]] Stream<bool> OnClose() const override { return closed_; }
-
- private:
-  void OnStart() override;
-  void OnInitialize(Model::ModalNoSetWishListConfirmParameters&) override {}
-
-  Engine::Ref<Engine::Button> selectButton_{this, "selectButton"};
-  Engine::Ref<Engine::Button> rollButton_{this, "rollButton"};
-  Engine::Ref<Common::View::CheckBox> checkBox_{this, "checkBox"};
-  bool isOn_ = false;
-  Subject<bool> selected_;
-  Subject<bool> rolled_;
-  Subject<bool> closed_;
-};
-
-/// What every confirmation of a roll shows: the lineup, the price, the balance before and after and the points it earns.
-class ModalGachaConfirmBase : public Modal::View::ModalView<App::Modal::ClosableParameters>, public IModalGachaConfirmObservable {
- public:
-  static constexpr const char* PointFormat = "※{0}が<color=#FFC600FF>{1}</color>付与されます";
-  [[nodiscard]] Stream<> OnTradeWebview() const override { return tradeWebview_; }
-
- protected:
-  void OnStart() override;
-  void OnInitialize(App::Modal::ClosableParameters& parameters) final;
-  /// A confirmation of another kind is logged and leaves the modal unfilled.
-  [[nodiscard]] virtual bool Accepts(const App::Modal::ClosableParameters& parameters) const = 0;
-  virtual void OnConfirmation(const Model::GachaConfirmation&) {}
-  void SetPoint(int count);
-  void SetAmounts(int before, int after);
-
-  Engine::RefList<Item::View::ItemIcon> itemIcons_{this, "itemIcons"};
-  Engine::Ref<Engine::Label> title_{this, "gachaName"};
-  Engine::Ref<Engine::Label> limitCount_{this, "limitCount"};
-  Engine::Ref<Engine::Button> executeButton_{this, "executeButton"};
-  Engine::OptionalRef<Engine::Label> useAmount_{this, "useAmount"};
-  Engine::OptionalRef<Engine::SceneObject> limitRoot_{this, "limitRoot"};
-  Engine::OptionalRef<Engine::Label> userItemAmountBefore_{this, "userItemAmountBefore"};
-  Engine::OptionalRef<Engine::Label> userItemAmountAfter_{this, "userItemAmountAfter"};
-  Engine::OptionalRef<Engine::Label> pointName_{this, "pointName"};
-  Engine::OptionalRef<Engine::SceneObject> getGachaPointRoot_{this, "getGachaPointRoot"};
-  Engine::OptionalRef<Engine::Button> webviewButton_{this, "webviewButton"};
-  const Model::GachaConfirmation* confirmation_ = nullptr;
-  int amount_ = 1;
-  Subject<> tradeWebview_;
-};
-
-/// Each kind of confirmation opens only with its own parameters, or those derived from them.
-template <class Parameters>
-class ModalGachaConfirmOf : public ModalGachaConfirmBase {
- protected:
-  [[nodiscard]] bool Accepts(const App::Modal::ClosableParameters& parameters) const override {
-    return dynamic_cast<const Parameters*>(&parameters) != nullptr;
-  }
-};
-
-/// A free or an advert's roll; a pass spares the advert.
-class ModalFreeGachaConfirm final : public ModalGachaConfirmOf<Model::ModalFreeGachaConfirmParameters> {
- private:
-  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
-
-  Engine::Ref<Engine::SceneObject> adPlayGroup_{this, "adPlayGroup"};
-  Engine::Ref<Engine::SceneObject> adSkipGroup_{this, "adSkipGroup"};
-};
-
-/// Single tickets, of which the player chooses how many to use at once.
-class ModalSingleTicketConfirm final : public ModalGachaConfirmOf<Model::ModalSingleTicketConfirmParameters> {
- public:
-  static constexpr int MostTicketsAtOnce = 10;
-
- private:
-  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
-
-  Engine::Ref<Presentation::Menu::View::ItemAmountSelect> itemAmountSelect_{this, "itemAmountSelect"};
-};
-
-template <class Parameters>
-class ModalMultiTicketConfirmOf : public ModalGachaConfirmOf<Parameters> {};
-using ModalMultiTicketConfirm = ModalMultiTicketConfirmOf<Model::ModalMultiTicketConfirmParameters>;
-
-/// Too few tickets: the shortfall shows and the roll cannot be made.
-class ModalMultiTicketLuckConfirm final : public ModalMultiTicketConfirmOf<Model::ModalMultiTicketLuckConfirmParameters> {
- private:
-  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
-};
-
-/// Diamonds, split into the paid and the free ones that the roll takes.
-class ModalCrystalConfirm final : public ModalGachaConfirmOf<Model::ModalCrystalConfirmParameters> {
- private:
-  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
-
-  Engine::Ref<Item::View::UseCrystalInfo> useCrystalInfo_{this, "useCrystalInfo"};
-};
-
-/// Too few diamonds: the shortfall shows, and the button leads to the shop.
-class ModalCrystalLuckConfirm final : public ModalGachaConfirmOf<Model::ModalCrystalConfirmLuckParameters> {
- private:
-  void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
-
-  Engine::Ref<Item::View::UseCrystalInfo> useCrystalInfo_{this, "useCrystalInfo"};
 };
 
 }  // namespace Vorlan::Presentation::Menu::GachaMenu::View
