@@ -77,19 +77,45 @@ void ShopMenuChanger::OpenNamedEntry(const ShopArgument& argument) {
 
 ShopMenuTransition::ShopMenuTransition(Model::IShopManage& shop, App::MenuManager::IMenuSystemObservable& menus,
                                        IShopMenuChanger& changer) {
+  // A switch publishes a show start after its change start; a return to the menu below publishes none.
+  menus.OnMenuChangeStart().Subscribe(lifetime_, [&](const App::MenuManager::TransitionMenu& change) {
+    isSwitch_ = false;
+    isReturnToShop_ = menus.IsMatchMenu(App::Menu::Shop, change.NextMenu);
+  });
+  menus.OnMenuShowStarted().Subscribe(lifetime_, [this](App::MenuManager::IMenu*) { isSwitch_ = true; });
   menus.OnShowStarted(App::Menu::Shop).Subscribe(lifetime_, [&](const App::MenuManager::MenuParameter& shown) {
     ++shownCount_;
     // A menu opened without what it shows is an empty normal shop: fetching now would switch menus in the middle of a switch.
     static const ShopArgument Empty;
     const auto* argument = shown.As<ShopArgument>();
-    changer.Do(argument ? argument->ShopType : Empty.ShopType, argument ? argument : &Empty);
+    stacked_.push_back(argument ? argument->ShopType : Empty.ShopType);
+    changer.Do(stacked_.back(), argument ? argument : &Empty);
   });
   menus.OnMenuHideCompleted().Subscribe(lifetime_, [&](App::MenuManager::IMenu* menu) {
-    if (!menus.IsMatchMenu(App::Menu::Shop, menu) || --shownCount_ > 0) return;
+    if (!menus.IsMatchMenu(App::Menu::Shop, menu)) return;
+    if (!isSwitch_ && !stacked_.empty()) {
+      stacked_.pop_back();
+      // Back from one shop to the other below it: the same menu shows again, and must show that shop, as it was left.
+      if (isReturnToShop_ && !stacked_.empty() && stacked_.back() != shop.ShopType) {
+        return changer.Do(stacked_.back(), &Restored(shop, stacked_.back()));
+      }
+    }
+    if (--shownCount_ > 0) return;
     shownCount_ = 0;
+    stacked_.clear();
     shop.ShopType = ShopType::None;
     shop.ShopLineupId.SetValue(Model::ShopManage::NoLineup);
   });
+}
+
+const ShopArgument& ShopMenuTransition::Restored(const Model::IShopManage& shop, ShopType shopType) {
+  restored_ = {.ShopType = shopType,
+               .ShopLineupId = shop.ShopLineupId.Value(),
+               .ExchangeShopTabId = static_cast<int>(shop.ExchangeShopTabType.Value()),
+               .ExchangeShopLineupId = shop.LineupId,
+               .Shops = shop.Shops,
+               .ExchangeShops = shop.ExchangeShops};
+  return restored_;
 }
 
 ShopMenuUpdater::ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs) {

@@ -82,13 +82,21 @@ class ShopMenuChanger {
 };
 using IShopMenuChanger = ShopMenuChanger;
 
-/// Runs the changer each time the menu shows, and resets the selection once no shop menu is left on screen.
+/// Runs the changer each time the menu shows, and again when the back key returns from one shop to the other below it;
+/// resets the selection once no shop menu is left on screen.
 class ShopMenuTransition : public Subscriber {
  public:
   ShopMenuTransition(Model::IShopManage& shop, App::MenuManager::IMenuSystemObservable& menus, IShopMenuChanger& changer);
 
  private:
+  const AppLinker::Model::ShopArgument& Restored(const Model::IShopManage& shop, Model::ShopType shopType);
+
   int shownCount_ = 0;
+  /// The shop each stacked shop menu shows, the top last.
+  std::vector<Model::ShopType> stacked_;
+  bool isSwitch_ = false;
+  bool isReturnToShop_ = false;
+  AppLinker::Model::ShopArgument restored_;
 };
 
 /// Redraws the lineup after each purchase.
