@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace Vorlan::Engine {
 namespace {
@@ -199,7 +200,11 @@ void TextureCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
-    const auto expired = [&](const Stored& stored) { return abandoned || frame_ - stored.lastDrawn > IdleFrames; };
+    const std::uint64_t lastDrawn = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn)->lastDrawn;
+    const auto expired = [&](const Stored& stored) {
+      const std::uint64_t idle = frame_ - stored.lastDrawn;
+      return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames);
+    };
     for (const Stored& stored : entry.rasters) {
       if (!stored.page || !expired(stored)) continue;
       stored.page->packer.Free(stored.cell);
@@ -210,7 +215,9 @@ void TextureCache::EndFrame() {
     entry.askedNow.clear();
     at = entry.rasters.empty() ? entries_.erase(at) : std::next(at);
   }
-  pages_.remove_if([this](const Page& page) { return page.users == 0 && &page != &pages_.front(); });
+  // One page stays while nothing is drawn, for the white spot.
+  bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });
+  pages_.remove_if([&keepOne](const Page& page) { return page.users == 0 && !std::exchange(keepOne, false); });
   ++frame_;
   changed_ = false;
 }

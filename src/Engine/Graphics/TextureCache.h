@@ -44,11 +44,16 @@ struct TextureRegion {
 };
 
 /// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
-/// the picture is gone or has not been drawn for a while. A region stays valid until `EndFrame`.
+/// the picture is gone, has not been drawn for a while, or has since been drawn at another scale. Pages that nothing is left on
+/// are given back at once. A region stays valid until `EndFrame`.
 class TextureCache {
  public:
+  /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.
   static constexpr int PageSide = 2048;
   static constexpr std::uint64_t IdleFrames = 600;
+  /// How long a raster is kept once the picture has been drawn from another one: long enough for a scale that goes back and
+  /// forth, such as a button that swells while pressed.
+  static constexpr std::uint64_t SupersededFrames = 60;
 
   explicit TextureCache(ITextureFactory& factory) : factory_(factory) {}
 

@@ -65,6 +65,26 @@ TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
   EXPECT_EQ(Textures(), 0);
 }
 
+TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
+  const auto square = std::make_shared<Square>(600);
+  DrawFrame(*square, 1);
+  for (std::uint64_t frame = 0; frame < TextureCache::SupersededFrames; ++frame) DrawFrame(*square, 2);
+  EXPECT_EQ(Textures(), 2);
+  DrawFrame(*square, 2);
+  EXPECT_EQ(Textures(), 1);
+  EXPECT_TRUE(DrawFrame(*square, 2).HasScale(2));
+}
+
+TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnIt) {
+  std::vector<std::shared_ptr<Square>> squares;
+  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
+  squares.erase(squares.begin(), squares.end() - 1);
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 1);
+  EXPECT_NE(cache_.White(nullptr).texture, nullptr);
+  EXPECT_EQ(cache_.Get(*squares.back(), 1, true).texture, cache_.White(nullptr).texture);
+}
+
 TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
   SeededRandom random(1);
   std::vector<std::pair<std::shared_ptr<Square>, TextureRegion>> live(40);
