@@ -38,9 +38,21 @@ Int Tally(Call& call, const Row& mission) {
   return std::min(tally && tally->Contains(counts) ? tally->Number(counts) : 0, mission.Number("Goal"));
 }
 
+/// Moves the tallies on, and announces each mission that this has achieved, for the game's banner.
 void Count(Call& call, const std::string& counts, Int amount) {
+  const Table moved = call.data["NormalMissions"].Where({{"Counts", counts}});
+  std::vector<Int> before;
+  for (const Row& mission : moved) before.push_back(Tally(call, mission));
   for (const Int kind : {Daily, Weekly, Achievement}) {
     call.player.Notes("MissionTally").FindOrAdd({{"Period", PeriodOf(call, kind)}}).Add(counts, amount);
+  }
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    const Row& mission = moved[i];
+    const Int goal = mission.Number("Goal");
+    const Int progress = Tally(call, mission);
+    if (before[i] >= goal || progress < goal) continue;
+    call.Announce("MissionCleared",
+                  mission.Only({"MissionId", "MissionText", "Goal", "MissionCategory"}).With({{"Progress", progress}}));
   }
 }
 

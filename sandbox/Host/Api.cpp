@@ -108,6 +108,7 @@ Row Api::Envelope(Call& call, const Endpoint& endpoint) const {
     envelope.Update({{"MasterVersionSum", masterVersionSum_}, {"AssetBundleVersion", ContentVersion}});
   }
   if (!result.IsNull()) envelope["Result"] = std::move(result);
+  if (maintenance_ && call.now < *maintenance_) envelope["MaintenanceTelop"] = maintenance_->ToString();
   return envelope.Update(call.announcements);
 }
 

@@ -31,6 +31,9 @@ class Api {
   /// As if the player had asked for a take-over password on their old device. Answers false for an unknown account.
   bool GivePassword(Int userId, const std::string& password);
 
+  /// Every answer announces the maintenance until it starts.
+  void ScheduleMaintenance(DateTime start) { maintenance_ = start; }
+
  private:
   std::string Handle(const Endpoint& endpoint, const Request& request, Call& call);
   void Identify(const Request& request, Access access, Call& call);
@@ -41,6 +44,7 @@ class Api {
   Accounts accounts_;
   Start start_;
   SeededRandom random_;
+  std::optional<DateTime> maintenance_;
 };
 
 }  // namespace Vorlan::Sandbox

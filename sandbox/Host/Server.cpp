@@ -83,6 +83,11 @@ class Server::Implementation {
     ahead_ = ahead_ + span;
   }
 
+  void ScheduleMaintenance(TimeSpan span) {
+    const std::scoped_lock lock(mutex_);
+    api_.ScheduleMaintenance(Now() + span);
+  }
+
   void Spoil(Fault fault) {
     const std::scoped_lock lock(mutex_);
     faults_.push_back(std::move(fault));
@@ -183,6 +188,8 @@ std::string Server::Settings() const {
 void Server::Advance(TimeSpan span) { self_->Advance(span); }
 
 void Server::Spoil(Fault fault) { self_->Spoil(std::move(fault)); }
+
+void Server::ScheduleMaintenance(TimeSpan span) { self_->ScheduleMaintenance(span); }
 
 bool Server::GivePassword(std::int64_t userId, const std::string& password) { return self_->GivePassword(userId, password); }
 

@@ -49,6 +49,8 @@ class Server {
 
   void Advance(TimeSpan span);
   void Spoil(Fault fault);
+  /// Announces a maintenance that starts `span` after the server's present moment, as an operator would before one.
+  void ScheduleMaintenance(TimeSpan span);
   /// Gives an account a take-over password, as its owner's old device would have asked for. Answers false for an unknown one.
   bool GivePassword(std::int64_t userId, const std::string& password);
 

@@ -57,11 +57,17 @@ void StartGame(Session& session, const Arguments& arguments) {
   });
 }
 
-void Advance(Session& session, const Arguments& arguments) {
-  const std::string_view span = arguments[0];
+/// A span such as 90s, 5m, 2h or 1d.
+TimeSpan ToSpan(std::string_view span) {
   const std::size_t unit = std::min(span.find_first_not_of("0123456789"), span.size());
   const auto seconds = Choose<std::int64_t>(span.substr(unit), {{"s", 1}, {"m", 60}, {"h", 3600}, {"d", 86400}});
-  ServerOf(session).Advance(TimeSpan::FromSeconds(seconds * ToCount(span.substr(0, unit))));
+  return TimeSpan::FromSeconds(seconds * ToCount(span.substr(0, unit)));
+}
+
+void Advance(Session& session, const Arguments& arguments) { ServerOf(session).Advance(ToSpan(arguments[0])); }
+
+void ScheduleMaintenance(Session& session, const Arguments& arguments) {
+  ServerOf(session).ScheduleMaintenance(ToSpan(arguments[0]));
 }
 
 void Spoil(Session& session, const Arguments& arguments) {
@@ -93,6 +99,7 @@ const Command Commands[] = {
     {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
      GivePassword},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},
+    {"maintenance", "SPAN", "announces a maintenance that starts SPAN from the server's present moment", ScheduleMaintenance},
     {"fault", "KIND [PATH] [COUNT]",
      "spoils the next answers whose path has PATH in it: down, lost, garbage, truncated, silent, outdated or an error code",
      Spoil},
