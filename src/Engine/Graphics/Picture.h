@@ -40,6 +40,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   /// False when the pixels are the same at any scale.
   [[nodiscard]] virtual bool IsScalable() const { return true; }
+
+  /// Whether `Rasterise` may run on another thread while this one draws.
+  [[nodiscard]] virtual bool CanRasteriseAside() const { return false; }
 };
 
 }  // namespace Vorlan::Engine

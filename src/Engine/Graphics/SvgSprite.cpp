@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -59,6 +60,7 @@ std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
 }
 
 /// A drawing that is handed to the SVG library only when its pixels are first needed. Sprite pixels from the top left, y down.
+/// Its parts may be rasterised on another thread, so the library's handle is used by one thread at a time.
 class SvgDocument {
  public:
   SvgDocument(std::string name, std::string source, Vector2 size, Vector2 zero)
@@ -70,6 +72,7 @@ class SvgDocument {
   [[nodiscard]] std::optional<Rect> InkOf(const std::string& element) {
     RsvgRectangle ink{};
     RsvgRectangle logical{};
+    const std::scoped_lock lock(mutex_);
     if (!Handle() || !rsvg_handle_has_sub(Handle(), element.c_str())) return std::nullopt;
     if (!rsvg_handle_get_geometry_for_layer(Handle(), element.c_str(), &viewport_, &ink, &logical, nullptr)) return std::nullopt;
     if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
@@ -79,6 +82,7 @@ class SvgDocument {
 
   /// Fills the bitmap with `window` of one element, or of the whole drawing when `element` is empty.
   void Render(const std::string& element, const Rect& window, Bitmap& bitmap) {
+    const std::scoped_lock lock(mutex_);
     if (!Handle()) return;
     const auto cairo = DrawOn(bitmap);
     cairo_scale(cairo.get(), bitmap.width / double{window.width}, bitmap.height / double{window.height});
@@ -109,6 +113,7 @@ class SvgDocument {
   RsvgRectangle viewport_;
   Vector2 zero_;
   GObjectPtr<RsvgHandle> handle_;
+  std::mutex mutex_;
 };
 
 class SvgSprite final : public Sprite {
@@ -128,6 +133,8 @@ class SvgSprite final : public Sprite {
     document_->Render(element_, window_, raster.bitmap);
     return raster;
   }
+
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
 
   [[nodiscard]] SpritePtr Part(std::string_view id) const override {
     auto part = parts_.find(id);

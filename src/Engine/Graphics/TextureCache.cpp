@@ -1,6 +1,7 @@
 #include "Engine/Graphics/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -120,6 +121,7 @@ Vector2 TextureRegion::UvAt(Vector2 point) const {
 TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact) {
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
+  if (entry.prefetched) TakePrefetched(entry, picture.IsScalable() ? scale : 1);
   Stored& stored = Choose(entry, picture.IsScalable() ? scale : 1, exact);
   stored.lastDrawn = frame_;
   return stored.region;
@@ -142,9 +144,43 @@ TextureCache::Stored& TextureCache::Choose(Entry& entry, float scale, bool exact
   return nearest ? *nearest : Store(entry, RoundUpToHalfOctave(scale));
 }
 
-TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) {
-  const Raster raster = entry.picture->Rasterise(scale);
-  const Bitmap bordered = WithBorder(raster.bitmap);
+void TextureCache::Prefetch(const Picture& picture, float scale) {
+  if (!picture.CanRasteriseAside() || !picture.IsScalable()) return;
+  Entry& entry = entries_[&picture];
+  if (!entry.picture) entry.picture = picture.shared_from_this();
+  const float wanted = RoundUpToHalfOctave(scale);
+  const bool served = std::ranges::any_of(entry.rasters, [scale](const Stored& stored) {
+    const float zoom = scale / stored.region.scale;
+    return stored.region.HasScale(scale) || (zoom >= MaxMinification && zoom <= MaxMagnification);
+  });
+  if (served || (entry.prefetched && IsSameScale(entry.prefetched->scale, wanted))) return;
+  // One at a time: one still being made is waited for and dropped.
+  entry.prefetched.reset();
+  entry.prefetched.emplace(wanted, frame_,
+                           std::async(std::launch::async, [&picture, wanted] { return Prepare(picture, wanted); }));
+}
+
+void TextureCache::TakePrefetched(Entry& entry, float scale) {
+  const float zoom = scale / entry.prefetched->scale;
+  if (!IsSameScale(entry.prefetched->scale, scale) && (zoom < MaxMinification || zoom > MaxMagnification)) return;
+  Prepared prepared = entry.prefetched->pixels.get();
+  entry.prefetched.reset();
+  Place(entry, std::move(prepared)).lastDrawn = frame_;
+}
+
+TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale) {
+  Prepared prepared{.raster = picture.Rasterise(scale)};
+  prepared.bordered = WithBorder(prepared.raster.bitmap);
+  prepared.region = {.area = prepared.raster.area, .scale = scale};
+  OutlineInk(prepared.raster.bitmap, prepared.region);
+  return prepared;
+}
+
+TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) { return Place(entry, Prepare(*entry.picture, scale)); }
+
+TextureCache::Stored& TextureCache::Place(Entry& entry, Prepared prepared) {
+  const Bitmap& bordered = prepared.bordered;
+  const Bitmap& bitmap = prepared.raster.bitmap;
   Stored stored;
   Reserve(stored, bordered.width, bordered.height);
 
@@ -153,10 +189,10 @@ TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) {
   changed_ = true;
   const int width = stored.page ? PageSide : bordered.width;
   const int height = stored.page ? PageSide : bordered.height;
-  const Rect uv{Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(raster.bitmap.width, width),
-                Ratio(raster.bitmap.height, height)};
-  stored.region = {.texture = &texture, .uv = uv, .area = raster.area, .scale = scale};
-  OutlineInk(raster.bitmap, stored.region);
+  stored.region = prepared.region;
+  stored.region.texture = &texture;
+  stored.region.uv = {Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(bitmap.width, width),
+                      Ratio(bitmap.height, height)};
   return entry.rasters.emplace_back(std::move(stored));
 }
 
@@ -200,7 +236,11 @@ void TextureCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
-    const std::uint64_t lastDrawn = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn)->lastDrawn;
+    if (entry.prefetched && (abandoned || frame_ - entry.prefetched->since > IdleFrames) &&
+        entry.prefetched->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      entry.prefetched.reset();
+    const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
+    const std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
       return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames);
@@ -213,7 +253,7 @@ void TextureCache::EndFrame() {
     std::erase_if(entry.rasters, expired);
     entry.askedBefore.swap(entry.askedNow);
     entry.askedNow.clear();
-    at = entry.rasters.empty() ? entries_.erase(at) : std::next(at);
+    at = entry.rasters.empty() && !entry.prefetched ? entries_.erase(at) : std::next(at);
   }
   // One page stays while nothing is drawn, for the white spot.
   bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <list>
 #include <memory>
 #include <optional>
@@ -61,6 +62,15 @@ class TextureCache {
   /// `exact`, one of about that scale serves, so that zooming does not rasterise in every frame.
   TextureRegion Get(const Picture& picture, float scale, bool exact);
 
+  /// Has a picture that will soon be drawn moving at about `scale` rasterised on a worker thread in the meantime, so that its
+  /// first frame does not wait for it. Only pictures that can be rasterised aside are; a frame that asks for the picture
+  /// before its pixels are ready waits for them, so what is drawn is the same either way.
+  void Prefetch(const Picture& picture, float scale);
+
+  /// The cache that the game's window draws with, if there is one.
+  static TextureCache* Shown() { return shown_; }
+  static void SetShown(TextureCache* cache) { shown_ = cache; }
+
   /// A plain white spot: in `preferred` if that is an atlas page, so that the batch goes on.
   TextureRegion White(const Texture* preferred);
 
@@ -86,15 +96,35 @@ class TextureCache {
     std::uint64_t lastDrawn = 0;
   };
 
+  /// A raster with its border and the outline of its ink, ready to be uploaded.
+  struct Prepared {
+    Raster raster;
+    Bitmap bordered;
+    TextureRegion region;
+  };
+
+  /// Pixels being made aside, kept apart until a frame asks for them so that rasters drawn meanwhile do not supersede them.
+  struct Prefetched {
+    float scale = 0;
+    std::uint64_t since = 0;
+    std::future<Prepared> pixels;
+  };
+
   struct Entry {
     std::shared_ptr<const Picture> picture;
     std::vector<Stored> rasters;
     std::vector<float> askedNow;
     std::vector<float> askedBefore;
+    /// Waited for before `picture` is let go, since the worker reads it.
+    std::optional<Prefetched> prefetched;
   };
 
+  static Prepared Prepare(const Picture& picture, float scale);
   Stored& Choose(Entry& entry, float scale, bool exact);
   Stored& Store(Entry& entry, float scale);
+  Stored& Place(Entry& entry, Prepared prepared);
+  /// Takes in the prefetched raster when it serves `scale`, waiting for it if need be.
+  void TakePrefetched(Entry& entry, float scale);
   void Reserve(Stored& stored, int width, int height);
   Page& AddPage();
 
@@ -103,6 +133,7 @@ class TextureCache {
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
   bool changed_ = false;
+  static inline TextureCache* shown_ = nullptr;
 };
 
 }  // namespace Vorlan::Engine

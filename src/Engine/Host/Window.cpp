@@ -72,9 +72,12 @@ Window::Window(Display display, Vector2 size) : video_(display), display_(displa
   const Uint32 sync = display == Display::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | sync), "an OpenGL renderer"));
   SDL_StopTextInput();
+  TextureCache::SetShown(&textures_);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (TextureCache::Shown() == &textures_) TextureCache::SetShown(nullptr);
+}
 
 void Window::Close(SDL_Window* window) { SDL_DestroyWindow(window); }
 

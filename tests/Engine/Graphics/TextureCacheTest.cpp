@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "Core/Random.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/TextureCache.h"
@@ -17,6 +19,17 @@ struct Square final : Picture {
 
   float side;
   mutable std::vector<float> scales;
+};
+
+/// A square that may be rasterised on another thread, and notes on which.
+struct AsideSquare final : Picture {
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    threads.push_back(std::this_thread::get_id());
+    return {Bitmap(CeilToInt(10 * scale), CeilToInt(10 * scale)), {0, 0, 10, 10}};
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+
+  mutable std::vector<std::thread::id> threads;
 };
 
 class TextureCacheTest : public testing::Test, private ITextureFactory {
@@ -98,6 +111,43 @@ TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
     }
   }
   EXPECT_EQ(Textures(), 1);
+}
+
+TEST_F(TextureCacheTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFrameThatAsks) {
+  const auto square = std::make_shared<AsideSquare>();
+  cache_.Prefetch(*square, 1.44f);
+  cache_.Prefetch(*square, 1.45f);  // The same raster: no second one.
+  const TextureRegion region = cache_.Get(*square, 1.44f, false);
+  EXPECT_TRUE(region.HasScale(2));
+  ASSERT_EQ(square->threads.size(), 1);
+  EXPECT_NE(square->threads[0], std::this_thread::get_id());
+  EXPECT_EQ(Textures(), 1);
+
+  // A scale that a raster already serves is not rasterised again, nor is a picture that must be rasterised where it is drawn.
+  cache_.Prefetch(*square, 1.9f);
+  const auto square2 = std::make_shared<Square>(10);
+  cache_.Prefetch(*square2, 2);
+  cache_.EndFrame();
+  EXPECT_EQ(square->threads.size(), 1);
+  EXPECT_TRUE(square2->scales.empty());
+}
+
+TEST_F(TextureCacheTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
+  auto square = std::make_shared<AsideSquare>();
+  const std::weak_ptr<AsideSquare> watched = square;
+  cache_.Prefetch(*square, 60);  // Larger than an atlas cell: a texture of its own.
+  square.reset();
+  // The cache keeps the picture until the worker is done with it, then lets it go with its raster.
+  for (int frame = 0; frame < 2000 && !watched.expired(); ++frame) {
+    cache_.EndFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(Textures(), 0);
+
+  // Nor does forgetting every texture wait on, or read, what has gone.
+  cache_.Prefetch(*std::make_shared<AsideSquare>(), 3);
+  cache_.Clear();
 }
 
 TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {

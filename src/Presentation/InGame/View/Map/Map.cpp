@@ -2,6 +2,7 @@
 
 #include "Core/Log.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -63,6 +64,16 @@ Vector3 Map::CalculatePosition(const Battle::IDirectionLine& line, Battle::Posit
   const float length = Distance(from.XY(), to.XY());
   const float ratio = length > 0 ? Distance(from.XY(), at) / length : 0;
   return Vector3::From(at, LerpUnclamped(from.z, to.z, ratio) - ZOffset);
+}
+
+void Map::PrefetchScenery(float orthographicSize) const {
+  Engine::TextureCache* cache = Engine::TextureCache::Shown();
+  const Engine::SpritePtr sprite = scenery_ ? scenery_->GetSprite() : nullptr;
+  if (!cache || !sprite || orthographicSize <= 0 || sprite->Size().x <= 0 || sprite->Size().y <= 0) return;
+  // As its renderer scales it: screen pixels to the world's unit, times the world's units to the sprite's.
+  const float pixels = static_cast<float>(Engine::Screen::Height()) / (2 * orthographicSize);
+  const Vector2 stretch = scenery_->Bounds().Size() * pixels / sprite->Size();
+  cache->Prefetch(*sprite, std::max(stretch.x, stretch.y));
 }
 
 void Map::HideCostView() {

@@ -25,6 +25,9 @@ class Map final : public Engine::Component {
   Routine InitializeAsync(std::vector<Engine::Camera*> cameras);
   void SetMapCamera(float aspect) { mapCameraSetter_->Set(aspect); }
   [[nodiscard]] Rect MapBgBounds() const { return mapCameraSetter_->MapBgBounds(); }
+  /// Has the scenery's picture rasterised aside for a camera of `orthographicSize` that will soon show it closer than the
+  /// battle's own camera, so that the frame where it first does so does not wait for those pixels.
+  void PrefetchScenery(float orthographicSize) const;
 
   /// Those that were active at the first call.
   [[nodiscard]] const std::vector<IAllyPosition*>& GetAllyPositions() const;
@@ -42,6 +45,7 @@ class Map final : public Engine::Component {
  private:
   Engine::Ref<MapCameraSetter> mapCameraSetter_{this, "mapCameraSetter"};
   Engine::Ref<Engine::SceneObject> allyBasesParent_{this, "bases"};
+  Engine::OptionalRef<Engine::SpriteRenderer> scenery_{this, "scenery"};
   // Filled at the first use, since the parts wake before their map.
   mutable std::unordered_map<std::string, DirectionPoint*> directionPoints_;
   mutable std::vector<IAllyPosition*> allyPositions_;

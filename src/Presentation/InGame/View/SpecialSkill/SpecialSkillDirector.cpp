@@ -191,6 +191,10 @@ void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   ResetPlaySpeed();
 }
 
+void SpecialSkillAnimator::PrefetchField(const Map& map) const {
+  if (specialCamera_) map.PrefetchScenery(specialCamera_->OrthographicSize());
+}
+
 void SpecialSkillAnimator::ResetSeQueue() { seQueue_.assign(seList_.begin(), seList_.end()); }
 
 void SpecialSkillAnimator::PlaySeAndDequeue() {
@@ -278,6 +282,7 @@ void SpecialSkillDirector::Construct(const Domain::User::Model::IReadUserPrefere
   readUserPreferences_ = &readUserPreferences;
   soundPlayer_ = &soundPlayer;
   specialSkillPresenter_ = &specialSkillPresenter;
+  map_ = &map;
   defaultBgmVolume_ = static_cast<float>(readUserPreferences.BgmVolume()) * Domain::User::Model::UserPreferences::UseVolumeRate;
 
   std::vector<Battle::ResourceId> resourceIds;
@@ -338,6 +343,9 @@ void SpecialSkillDirector::Play(const Battle::SpecialSkillRequest& request) {
     Log::Error("No special-skill cut-in for {}: the cinematic plays alone.", key);
     return PlayCinematic(request);
   }
+  // The cinematic's camera shows the field closer than the battle's: its pixels are made while the cut-in plays.
+  if (const auto cinematic = specialSkillAnimators_.find(key); cinematic != specialSkillAnimators_.end() && cinematic->second)
+    cinematic->second->PrefetchField(*map_);
   cutin->second->OnFinishPlayVideo().First().Subscribe(lifetime_, [this, request] { PlayCinematic(request); });
   cutin->second->Object().SetActive(true);
   cutin->second->Play();

@@ -126,6 +126,8 @@ class SpecialSkillAnimator final : public Engine::Component {
   void Initialize(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& readUserPreferences,
                   const Map& map);
   void Play(Vector3 targetPosition);
+  /// Readies the field's pixels at the closeness at which this cinematic's camera shows it.
+  void PrefetchField(const Map& map) const;
 
   void PlaySeAndDequeue();
   void ChangePlaySpeed(float speedRate);
@@ -200,6 +202,7 @@ class SpecialSkillDirector final : public Engine::Component {
   const Domain::User::Model::IReadUserPreferences* readUserPreferences_ = nullptr;
   App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
   Presenter::ISpecialSkillPresenter* specialSkillPresenter_ = nullptr;
+  const Map* map_ = nullptr;
   std::map<std::string, Engine::Handle<SpecialSkillCutinAnimator>> specialSkillCutinAnimators_;
   std::map<std::string, Engine::Handle<SpecialSkillAnimator>> specialSkillAnimators_;
   float defaultBgmVolume_ = 1;
