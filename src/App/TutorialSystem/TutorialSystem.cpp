@@ -4,6 +4,7 @@
 
 #include "App/Context/Context.h"
 #include "App/TutorialSystem/Cutout.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::App::TutorialSystem {
@@ -26,7 +27,35 @@ Vector2 ScaleOn(const SceneObject& panel, const SceneObject& object) {
   return {measure({1, 0}), measure({0, 1})};
 }
 
+bool PathEndsIn(const SceneObject& object, std::string_view path) {
+  const std::string& name = object.Name();
+  if (!path.ends_with(name)) return false;
+  path.remove_suffix(name.size());
+  if (path.empty()) return true;
+  return path.ends_with('/') && object.Parent() && PathEndsIn(*object.Parent(), path.substr(0, path.size() - 1));
+}
+
+bool IsOnShow(const SceneObject& object) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    const auto* canvas = above->GetComponent<Engine::Canvas>();
+    if (canvas && !canvas->IsActiveAndEnabled()) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+SceneObject* FindShown(std::string_view path) {
+  if (path.empty()) return nullptr;
+  const auto matches = [path](SceneObject& object) { return PathEndsIn(object, path) && IsOnShow(object); };
+  for (const auto& scene : Engine::Stage::Current().Scenes()) {
+    for (SceneObject* root : scene->Roots()) {
+      if (!root->ActiveSelf()) continue;
+      if (SceneObject* found = root->FindIf(matches)) return found;
+    }
+  }
+  return Engine::Stage::Current().Find(path);
+}
 
 SceneObject& TutorialCanvasLayer::GetCanvas() {
   if (!canvas_) canvas_ = frontCamera_.AddCanvas(address_);
@@ -49,10 +78,14 @@ SceneObject* TutorialSystem::Open(SceneObject* target, SceneObject* circleTarget
                       target->AnchorMax(),  target->Pivot(), target->LocalRotation()};
   // An object of the field is tapped where it stands, through the hole; a copy of it would wake as a stray part of the map.
   SceneObject* copy = nullptr;
+  // The hole's size in the overlay's units.
+  Vector2 holeScale = scale;
   if (footprint.size.x <= 0 || footprint.size.y <= 0) {
-    // A point of the map has no size of its own: the rectangle that the battle lays over it for the tutorial gives one.
+    // A point of the map has no size of its own: the rectangle that the battle lays over it for the tutorial gives one, in
+    // the units of that rectangle, or else a hole of a set size on the screen.
     const SceneObject* rect = target->Find("TutorialTargetRect_" + target->Name());
     footprint.size = rect ? rect->Size() : Vector2{FieldHoleSize, FieldHoleSize};
+    holeScale = rect ? ScaleOn(panel, *rect) : Vector2{1, 1};
   }
   if (target->GetComponentInParent<Engine::Canvas>()) {
     copy = &Engine::Instantiate(*target, {.parent = &panel, .container = Context::Context::ContainerOf(*target)});
@@ -61,7 +94,7 @@ SceneObject* TutorialSystem::Open(SceneObject* target, SceneObject* circleTarget
   }
 
   cutout.SetEnabled(true);
-  footprint.size = footprint.size * scale;
+  footprint.size = footprint.size * holeScale;
   cutout.SetPositionAndSize(footprint);
   return copy;
 }

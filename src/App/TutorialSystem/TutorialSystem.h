@@ -7,6 +7,10 @@
 
 namespace Vorlan::App::TutorialSystem {
 
+/// The first object on show whose path ends in `path` ("OKButton", "Window/OKButton"), and failing that the first active one.
+/// A menu under another keeps its objects active with its canvas off, and a lesson points only at what the player sees.
+[[nodiscard]] Engine::SceneObject* FindShown(std::string_view path);
+
 /// Makes the overlay's canvas on first use.
 class TutorialCanvasLayer {
  public:

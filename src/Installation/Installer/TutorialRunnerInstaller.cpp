@@ -3,6 +3,7 @@
 #include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
 #include "Installation/ProjectContext.h"
 #include "Presentation/Tutorial/Presenter/TutorialPresenter.h"
+#include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {
@@ -14,6 +15,7 @@ void InstallTutorialRunner(Container& container) {
   container.Bind<TutorialChecker, ITutorialChecker, ITutorialCheckerObservable>();
   container.Bind<TutorialInputEnableManager, ITutorialInputEnableManager>();
   container.BindEach<VeteranCheck, TutorialSystem::Runners>();
+  container.Bind<Presentation::Tutorial::Steps::TutorialGroupsCreator, ITutorialGroupsCreator>();
   container.Bind<TutorialSystem, ITutorialSystem>();
   container.Bind<Presentation::Tutorial::Presenter::TutorialPresenter, ITutorialRenderable>();
   container.Bind<Presentation::Tutorial::Presenter::PictureTutorial, IPictureTutorialRenderable>();

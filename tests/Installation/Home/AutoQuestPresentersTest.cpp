@@ -105,7 +105,7 @@ class AutoStart : public AutoQuestPresenters {
     });
     presenter_.Render(parameters_);
     StepSeconds(1);
-    robot_.Tap("AutoStartButton");
+    robot_.Tap("OKButton");
   }
 
   Domain::Menu::QuestMenu::UseCase::AutoQuestSetting setting_{questMenu_, teams_};

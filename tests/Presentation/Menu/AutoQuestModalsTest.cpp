@@ -221,7 +221,7 @@ TEST_F(QuestModals, TheLapCountIsClampedByStaminaBoostLimitsTwelveHoursAndTheClo
     EXPECT_EQ(Text("LapCount"), c.count);
     EXPECT_EQ(Text("StaminaAfter"), c.after);
     if (!c.total.empty()) EXPECT_EQ(Text("TotalTime"), c.total);
-    EXPECT_EQ(Tappable("AutoStartButton"), c.canStart);
+    EXPECT_EQ(Tappable("OKButton"), c.canStart);
   }
 }
 
@@ -265,7 +265,7 @@ TEST_F(QuestModals, TheStartTellsTheCountAndTheAnimationHoldsTheModalUntilItEnds
   int finished = 0;
   modal.OnAutoAnimFinish().Subscribe(lifetime_, [&finished] { ++finished; });
   Press("PlusButton");
-  Press("AutoStartButton");
+  Press("OKButton");
   EXPECT_EQ(started, std::vector{2});
   EXPECT_EQ(Text("Remaining"), "残り時間0時間20分");
 

@@ -13,7 +13,7 @@ using Domain::Tutorial::System::Model::TutorialPtr;
 using Engine::Handle;
 using Engine::SceneObject;
 
-SceneObject* FindActive(const std::string& path) { return path.empty() ? nullptr : Engine::Stage::Current().Find(path); }
+SceneObject* FindActive(const std::string& path) { return App::TutorialSystem::FindShown(path); }
 
 }  // namespace
 

@@ -206,6 +206,9 @@ Wait NotPaused() { return Gone("PauseView/View"); }
 Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
 std::string UnitOnField(const std::string& hero) { return "InGameAllyUnit_" + hero + "(Clone)"; }
 Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
+/// The result's last buttons are on show and no close-up of a new hero is over them: a first clear may give one, which opens
+/// as the buttons show and must be closed before the way home can be pointed at.
+Wait CompletedWithoutCloseUp(int quest) { return Sequence({Completed(quest), GoneFor("ModalUnitAcquireCloseUp", 1.0F)}); }
 
 /// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
 void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost,
@@ -403,7 +406,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                             "オートバトルはスタミナ量に応じて\n最大12時間まで自由に設定が可能。\n※チュートリアル"
                             "では待ち時間をスキップします")),
                 Make<AutoBattleStartTutorial09>(Highlight("PlusButton", Found("ModalAutoQuestSetting"))),
-                Make<AutoBattleStartTutorial10>(Tap("Window/OKButton")),
+                Make<AutoBattleStartTutorial10>(Tap("StartButtons/OKButton")),
             },
             Scene::Home));
 
@@ -503,7 +506,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                  SeenThenGone("AllyIcon" + hero + "/GrayFilter"), "ModalPictureTutorial")));
     placing(steps, hero, "MeleePosition_C", Make<ThirdBattleTutorial13>, Make<ThirdBattleTutorial14>);
     steps.push_back(Make<ThirdBattleTutorial15>(Watch(Found("NewRecord"), Gone("NewRecord"))));
-    steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(Completed(3))));
+    steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(CompletedWithoutCloseUp(3))));
     groups.push_back(group(TutorialGroupType::ThirdBattleTutorial, std::make_shared<ThirdBattleSkipCondition>(completed_),
                            std::move(steps), Scene::Home));
   }
@@ -522,7 +525,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
             Make<FourthBattleTutorial08>(Message(
                 "全てのエネミーを倒す", "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。", StartAnimation())),
-            Make<FourthBattleTutorial09>(ResultButton(Completed(4))),
+            Make<FourthBattleTutorial09>(ResultButton(CompletedWithoutCloseUp(4))),
         });
     groups.push_back(group(TutorialGroupType::FourthBattleTutorial, std::make_shared<FourthBattleSkipCondition>(completed_),
                            std::move(steps), Scene::Home));

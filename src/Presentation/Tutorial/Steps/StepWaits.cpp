@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "App/TutorialSystem/TutorialSystem.h"
 #include "Core/FrameLoop.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Stage.h"
@@ -15,7 +16,7 @@ using Engine::Handle;
 using Engine::SceneObject;
 using ZqLibrary::Utilities::AnimatorHelper;
 
-SceneObject* Find(const std::string& path) { return Engine::Stage::Current().Find(path); }
+SceneObject* Find(const std::string& path) { return App::TutorialSystem::FindShown(path); }
 bool IsFound(const std::string& path) { return Find(path) != nullptr; }
 float FrameTime() { return FrameLoop::Current().DeltaTime(); }
 
@@ -146,6 +147,21 @@ class CostRiseWait final : public IWait {
   bool isStart_ = false;
 };
 
+class GoneForWait final : public IWait {
+ public:
+  GoneForWait(std::string path, float seconds) : path_(std::move(path)), seconds_(seconds) {}
+
+  bool Poll() override {
+    absent_ = IsFound(path_) ? 0 : absent_ + FrameTime();
+    return absent_ >= seconds_;
+  }
+
+ private:
+  std::string path_;
+  float seconds_;
+  float absent_ = 0;
+};
+
 class MarkerWait final : public IWait {
  public:
   MarkerWait(std::string position, bool pauses) : position_(std::move(position)), pauses_(pauses) {}
@@ -224,6 +240,7 @@ Wait Gone(std::string path) {
 }
 Wait SeenThenGone(std::string path) { return std::make_shared<SeenGone>(std::move(path), false); }
 Wait SeenThenGoneOnePollLater(std::string path) { return std::make_shared<SeenGone>(std::move(path), true); }
+Wait GoneFor(std::string path, float seconds) { return std::make_shared<GoneForWait>(std::move(path), seconds); }
 Wait StartAnimation() { return SeenThenGone("StartAnimation/GameStart"); }
 Wait Animation(std::string path, float limit) { return std::make_shared<AnimationWait>(std::move(path), limit); }
 Wait QuestCell(std::string cell, float limit) { return std::make_shared<QuestCellWait>(std::move(cell), limit); }

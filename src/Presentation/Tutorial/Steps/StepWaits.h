@@ -34,6 +34,8 @@ Wait Gone(std::string path);
 Wait SeenThenGone(std::string path);
 /// The same, and holds only from the poll after the one that saw it gone.
 Wait SeenThenGoneOnePollLater(std::string path);
+/// `path` has been absent for `seconds` on end; it starts again each time the object shows.
+Wait GoneFor(std::string path, float seconds);
 /// The battle's opening banner has played.
 Wait StartAnimation();
 /// An animation on the object or below it has played and stopped. One that has finished before it was first looked at is

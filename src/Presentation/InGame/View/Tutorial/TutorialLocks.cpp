@@ -160,7 +160,10 @@ void TutorialTapGuidance::Place() {
   } else {
     x = GuidanceXPositions[guidanceDisplayCount_ - 1];
   }
-  copy.SetHints({.flows = false});
+  // Out of the circle's flow, at its own size.
+  Engine::LayoutHints hints = copy.Hints();
+  hints.flows = false;
+  copy.SetHints(hints);
   copy.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
   copy.SetPivot({0.5F, 0.5F});
   copy.SetAnchoredPosition({x, GuidanceAnchorOffsetY});
