@@ -77,6 +77,12 @@ Json::Value Login(Call& call) {
   return Row{{"UserId", call.player.id}, {"LoginBonus", due}, {"UsefulPassList", RunningPasses(call)}};
 }
 
+// A newcomer's login bonuses wait for the end of the first tutorial, whose last step is the choice of a hero. The day's stamps
+// come with that choice, so the sheet that the game shows after the tutorial holds the day's reward, paid once.
+void StampWithHeroChoice(Call& call, Json::Value&) {
+  for (const Row& bonus : call.data["LoginBonuses"]) Stamp(call, bonus);
+}
+
 Json::Value List(Call& call) {
   Table sheets;
   for (const Row& bonus : call.data["LoginBonuses"]) sheets.push_back(Describe(call, bonus));
@@ -94,6 +100,7 @@ Json::Value AdReward(Call& call) {
   return Row{{"LoginBonusAdRewardGroup", cell}};
 }
 
+const After HeroChosen{"Unit/FirstSelectUnit", StampWithHeroChoice};
 const Endpoint Endpoints[] = {
     {Method::Get, "Login", Login, Access::Tokened},
     {Method::Get, "LoginBonus/List", List},
