@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Core/FrameLoop.h"
 #include "Domain/TutorialSummary/UseCase/Downloader.h"
 #include "Support/RecordedModals.h"
 
@@ -75,13 +76,14 @@ struct Account final : User::Model::IUser {
 };
 
 struct Scenes final : App::SceneManager::ISceneSystem {
-  bool IsLoading() const override { return false; }
+  bool IsLoading() const override { return loading; }
   bool IsInGame() const override { return false; }
   std::string SceneName() const override { return "TutorialSummary"; }
   void LoadScene(App::Scene scene, std::any) override { loaded.push_back(scene); }
   void AddScene(App::Scene, std::any) override {}
 
   std::vector<App::Scene> loaded;
+  bool loading = false;
 };
 
 struct Prompt final : ITapToNextRenderable, ITapToNextObservable {
@@ -101,6 +103,7 @@ class SummaryDownload : public testing::Test {
   }
   void Agree() { messages.opened.at(0)->Close(); }
 
+  FrameLoop loop;
   NiceMock<Content> content;
   Account account;
   Scenes scenes;
@@ -139,6 +142,18 @@ TEST_F(SummaryDownload, GoesHomeWithoutAQuestionOrASaveWhenThereIsNothingToHave)
     EXPECT_THAT(scenes.loaded, testing::ElementsAre(App::Scene::Home)) << version;
     EXPECT_EQ(account.saved, 0);
   }
+}
+
+// A player who comes back here after a restart has the files already, and the stop is left while its own load still runs.
+TEST_F(SummaryDownload, NothingToHaveDuringTheStopsOwnLoadGoesHomeOnceTheLoadHasEnded) {
+  content.catalog = {Content::Location("a", 0)};
+  scenes.loading = true;
+  Start();
+  loop.Step();
+  EXPECT_TRUE(scenes.loaded.empty());
+  scenes.loading = false;
+  loop.StepFrames(2);
+  EXPECT_THAT(scenes.loaded, testing::ElementsAre(App::Scene::Home));
 }
 
 TEST_F(SummaryDownload, AFailedFileGoesHomeAndLeavesTheVersionUnsaved) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Domain/InGame/Model/Value/DataSizeUnit.h"
 
 namespace Vorlan::Domain::TutorialSummary::UseCase {
@@ -12,7 +13,12 @@ void NextScene::Do() {
   // The tap and the download might both lead on.
   if (std::exchange(hasLeft_, true)) return;
   connecting_.OnShowConnectingScene();
-  scenes_.LoadScene(App::Scene::Home);
+  // A player who comes back to this stop with everything downloaded leaves it while it is still being loaded: the way home
+  // waits for that load to end, which would otherwise refuse it and leave the player behind the loading screen.
+  if (!scenes_.IsLoading()) return scenes_.LoadScene(App::Scene::Home);
+  Frames::EveryUpdate().First([this] { return !scenes_.IsLoading(); }).Subscribe(waiting_, [this] {
+    scenes_.LoadScene(App::Scene::Home);
+  });
 }
 
 void Downloader::Initialize() {

@@ -21,6 +21,7 @@ class NextScene {
   App::SceneManager::ISceneSystem& scenes_;
   Load::UseCase::IConnectingSceneObserver& connecting_;
   bool hasLeft_ = false;
+  Lifetime waiting_;
 };
 using INextScene = NextScene;
 
