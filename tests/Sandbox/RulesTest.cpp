@@ -251,6 +251,13 @@ TEST_F(NewcomerRules, TheFirstLessonsGetWhatTheyWaitFor) {
   for (Json::Value user = User(); const Json::Value& row : user["Tutorials"].AsArray())
     lessons.push_back(row["TutorialId"].AsInt());
   EXPECT_THAT(lessons, testing::ElementsAre(1, 2, 3, 5, 6, 7, 8));
+
+  // The day's login bonuses, held back during the tutorial, came with the choice: the sheet shows them received, and the
+  // day's next login has none to give again.
+  const Json::Value sheets = Send("LoginBonus/List")["Result"]["LoginBonus"];
+  ASSERT_FALSE(sheets.AsArray().empty());
+  for (const Json::Value& sheet : sheets.AsArray()) EXPECT_EQ(sheet["RewardSequenceNum"].AsInt(), 1);
+  EXPECT_EQ(Written(Send("Login")["Result"]["LoginBonus"]), "[]");
 }
 
 }  // namespace
