@@ -19,9 +19,6 @@ class FpsMonitor final : public Engine::Component {
   static constexpr int INNER_Y = 5;
   static constexpr float RefreshSeconds = 0.5f;
 
-  [[nodiscard]] bool IsDebug() const { return isDebug_; }
-  [[nodiscard]] const std::string& Memo() const { return memo_; }
-
  private:
   void Start() override;
   void Update() override;

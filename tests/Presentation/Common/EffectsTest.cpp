@@ -1,0 +1,57 @@
+#include "Engine/Ui/Image.h"
+#include "Presentation/Common/View/Effects.h"
+#include "Support/EngineTest.h"
+
+namespace Vorlan::Presentation::Common::View {
+namespace {
+
+using Effects = Testing::EngineTest;
+
+TEST_F(Effects, AFittedImageCoversTheCanvasInItsOwnProportions) {
+  struct Case {
+    float width, height;
+    Vector2 image;
+  };
+  // Taller than the design: the height decides; wider: the width does.
+  for (const Case& c : {Case{2436, 1125, {4500, 1125}}, Case{4096, 512, {4096, 1024}}, Case{2048, 512, {2048, 512}}}) {
+    SCOPED_TRACE(c.width);
+    auto& fit = Build<CanvasFitImage>(R"(<Object component="CanvasFitImage"><Image id="image"/></Object>)");
+    fit.ResizeImage(c.width, c.height);
+    const Vector2 size = fit.Object().GetComponentInChildren<Engine::Image>()->Object().Size();
+    EXPECT_NEAR(size.x, c.image.x, 0.5);
+    EXPECT_NEAR(size.y, c.image.y, 0.5);
+  }
+}
+
+TEST_F(Effects, InactiveGraphicsAreDimmedAndGetTheirOwnOpacitiesBack) {
+  auto& inactive = Build<GraphicsInactive>(R"(<Object component="GraphicsInactive">
+    <Image name="Full"/><Image name="Half" color="text/0.5"/></Object>)");
+  const auto alphas = [&] {
+    std::vector<float> found;
+    for (Engine::Graphic* graphic : inactive.Object().GetComponentsInChildren<Engine::Graphic>())
+      found.push_back(graphic->Alpha());
+    return found;
+  };
+  const std::vector<float> woke = alphas();
+  ASSERT_EQ(woke.size(), 2U);
+  inactive.SetActive(false);
+  const std::vector<float> dimmed = alphas();
+  for (std::size_t i = 0; i < woke.size(); ++i) EXPECT_LT(dimmed[i], woke[i]);
+  inactive.SetActive(false);
+  EXPECT_EQ(alphas(), dimmed);
+  inactive.SetActive(true);
+  EXPECT_EQ(alphas(), woke);
+}
+
+TEST_F(Effects, AnArrowSwingsToItsDistanceAndBack) {
+  auto& arrow = Build<ArrowMover>(R"(<Object component="ArrowMover" moveDistance="-12" moveDuration="0.5"/>)");
+  Step();
+  StepSeconds(0.5F);
+  EXPECT_NEAR(arrow.Object().AnchoredPosition().x, -12, 0.5);
+  StepSeconds(0.5F);
+  EXPECT_NEAR(arrow.Object().AnchoredPosition().x, 0, 0.5);
+  EXPECT_FLOAT_EQ(arrow.Object().AnchoredPosition().y, 0);
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Common::View
