@@ -27,14 +27,6 @@ Vector2 ScaleOn(const SceneObject& panel, const SceneObject& object) {
   return {measure({1, 0}), measure({0, 1})};
 }
 
-bool PathEndsIn(const SceneObject& object, std::string_view path) {
-  const std::string& name = object.Name();
-  if (!path.ends_with(name)) return false;
-  path.remove_suffix(name.size());
-  if (path.empty()) return true;
-  return path.ends_with('/') && object.Parent() && PathEndsIn(*object.Parent(), path.substr(0, path.size() - 1));
-}
-
 bool IsOnShow(const SceneObject& object) {
   for (const SceneObject* above = &object; above; above = above->Parent()) {
     const auto* canvas = above->GetComponent<Engine::Canvas>();
@@ -47,7 +39,7 @@ bool IsOnShow(const SceneObject& object) {
 
 SceneObject* FindShown(std::string_view path) {
   if (path.empty()) return nullptr;
-  const auto matches = [path](SceneObject& object) { return PathEndsIn(object, path) && IsOnShow(object); };
+  const auto matches = [path](SceneObject& object) { return object.PathEndsWith(path) && IsOnShow(object); };
   for (const auto& scene : Engine::Stage::Current().Scenes()) {
     for (SceneObject* root : scene->Roots()) {
       if (!root->ActiveSelf()) continue;

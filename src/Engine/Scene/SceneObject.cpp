@@ -20,6 +20,13 @@ SceneObject::~SceneObject() = default;
 
 std::string SceneObject::Path() const { return Parent() ? Parent()->Path() + "/" + name_ : name_; }
 
+bool SceneObject::PathEndsWith(std::string_view path) const {
+  if (!path.ends_with(name_)) return false;
+  path.remove_suffix(name_.size());
+  if (path.empty()) return true;
+  return path.ends_with('/') && Parent() && Parent()->PathEndsWith(path.substr(0, path.size() - 1));
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

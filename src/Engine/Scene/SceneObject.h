@@ -33,6 +33,8 @@ class SceneObject final : public Destructible, public Transform {
   void SetName(std::string name) { name_ = std::move(name); }
   /// The names from the root down to this object, joined by "/".
   [[nodiscard]] std::string Path() const;
+  /// Whether the names of this object and those above it end in `path`, such as "Window/CloseButton".
+  [[nodiscard]] bool PathEndsWith(std::string_view path) const;
   /// From 0 to 31. A camera shows the layers of its mask.
   [[nodiscard]] int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }

@@ -7,17 +7,6 @@
 #include "Engine/Template/Template.h"
 
 namespace Vorlan::Engine {
-namespace {
-
-bool PathEndsIn(const SceneObject& object, std::string_view path) {
-  const std::string& name = object.Name();
-  if (!path.ends_with(name)) return false;
-  path.remove_suffix(name.size());
-  if (path.empty()) return true;
-  return path.ends_with('/') && object.Parent() && PathEndsIn(*object.Parent(), path.substr(0, path.size() - 1));
-}
-
-}  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)), holder_(SceneObject::CreateDormant({})) { holder_->scene_ = this; }
 
@@ -99,7 +88,7 @@ Scene* Stage::FindScene(std::string_view name) const {
 SceneObject* Stage::Find(std::string_view path) const {
   if (path.empty()) return nullptr;
   for (const auto& scene : scenes_) {
-    if (auto* found = scene->holder_->FindIf([&](SceneObject& object) { return PathEndsIn(object, path); })) return found;
+    if (auto* found = scene->holder_->FindIf([&](SceneObject& object) { return object.PathEndsWith(path); })) return found;
   }
   return nullptr;
 }
