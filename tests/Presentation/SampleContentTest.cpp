@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <sstream>
+
 #include "App/Sound/SoundIds.h"
 #include "Domain/InGame/Model/Combat/Heal.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
@@ -7,6 +10,7 @@
 #include "Engine/Content/Resources.h"
 #include "Support/Content.h"
 #include "Support/EngineTest.h"
+#include "Support/SourceFiles.h"
 #include "sandbox/Tables/GameData.h"
 
 namespace Vorlan::Testing {
@@ -102,6 +106,18 @@ TEST_F(SampleContent, EveryPieceOfMusicAndSoundEffectIsThere) {
   for (const App::Sound::Se id : EnumValues<App::Sound::Se>())
     ExpectSound(App::Sound::SoundSeMap::GetFilePath(id), "the sound table");
   EachRow("Bgm", [&](const Row& quest) { ExpectSound("Bgm/" + quest.Text("Bgm"), "a quest"); });
+}
+
+TEST_F(SampleContent, EverySoundThatAStoryPlaysIsThere) {
+  for (const auto& entry : std::filesystem::directory_iterator(SourcePath("content/Stories"))) {
+    if (entry.path().extension() != ".txt") continue;
+    std::istringstream lines(ReadSourceFile(std::filesystem::path("content/Stories") / entry.path().filename()));
+    for (std::string line; std::getline(lines, line);) {
+      const std::string from = "story " + entry.path().filename().string();
+      if (line.starts_with("@Bgm ")) ExpectSound(App::Sound::SoundBgmMap::GetFilePath(line.substr(5)), from);
+      if (line.starts_with("@Se ")) ExpectSound(App::Sound::SoundSeMap::GetFilePath(line.substr(4)), from);
+    }
+  }
 }
 
 TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {

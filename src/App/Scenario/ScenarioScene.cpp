@@ -244,7 +244,7 @@ void ScenarioScene::StopBgm() {
 }
 
 void ScenarioScene::PlaySe(const std::string& name) {
-  if (sound_) sound_->PlaySe(name);
+  if (sound_) sound_->PlaySe(Sound::SoundSeMap::GetFilePath(name));
 }
 
 void ScenarioScene::Update() { Engine().Update(FrameLoop::Current().DeltaTime()); }

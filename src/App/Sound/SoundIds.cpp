@@ -100,4 +100,6 @@ std::string SoundBgmMap::GetFilePath(std::string_view fileName) {
 
 std::string SoundSeMap::GetFilePath(Se id) { return std::string(Find(EffectPaths, id)); }
 
+std::string SoundSeMap::GetFilePath(std::string_view fileName) { return fileName.empty() ? "" : fmt::format("Se/{}", fileName); }
+
 }  // namespace Vorlan::App::Sound

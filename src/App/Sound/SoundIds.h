@@ -35,6 +35,8 @@ namespace SoundBgmMap {
 namespace SoundSeMap {
 /// Empty for a value that is not listed.
 [[nodiscard]] std::string GetFilePath(Se id);
+/// An effect named by its file, as stories name them. No name gives no path.
+[[nodiscard]] std::string GetFilePath(std::string_view fileName);
 }  // namespace SoundSeMap
 
 }  // namespace Vorlan::App::Sound
