@@ -28,17 +28,30 @@ class IUnitLevelUpItemButtonsObservable : public IUnitLevelUpItemButtonObservabl
   ~IUnitLevelUpItemButtonsObservable() = default;
 };
 
+/// What publishes an item's plus, minus and max taps, each with the id of the item.
+template <class Observable>
+class ItemButtonStreams : public Observable {
+ public:
+  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const override { return plus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const override { return minus_; }
+  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const override { return max_; }
+
+ protected:
+  ~ItemButtonStreams() = default;
+
+  Subject<std::int64_t> plus_;
+  Subject<std::int64_t> minus_;
+  Subject<std::int64_t> max_;
+};
+
 /// One experience item with its plus, minus and max buttons.
-class UnitLevelUpItemButton final : public Engine::Component, public IUnitLevelUpItemButtonObservable {
+class UnitLevelUpItemButton final : public Engine::Component, public ItemButtonStreams<IUnitLevelUpItemButtonObservable> {
  public:
   void Initialize(const Domain::Item::Model::ItemPtr& item, int posession);
   void SetPosession(int posession);
   void SetCount(int count);
   void SetExp(int exp);
   void SetActiveButtons(bool isActive);
-  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const override { return plus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const override { return minus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const override { return max_; }
 
  private:
   void Awake() override;
@@ -54,30 +67,21 @@ class UnitLevelUpItemButton final : public Engine::Component, public IUnitLevelU
   Engine::Ref<Engine::SceneObject> expBase_{this, "expBase"};
   Domain::Item::Model::ItemPtr item_;
   int itemPosession_ = 0;
-  Subject<std::int64_t> plus_;
-  Subject<std::int64_t> minus_;
-  Subject<std::int64_t> max_;
 };
 
 /// The experience items of the level-up tab, in the order of the model's list.
-class UnitLevelUpItemButtons final : public Engine::Component, public IUnitLevelUpItemButtonsObservable {
+class UnitLevelUpItemButtons final : public Engine::Component, public ItemButtonStreams<IUnitLevelUpItemButtonsObservable> {
  public:
   /// Each button takes the item and the held amount of its entry; a button beyond the list takes none.
   void Initialize(const Model::UnitLevelUpItemList& items);
   /// The held amounts, the chosen counts and the experience they give, 0 beyond the lists.
   void UpdateView(const std::vector<int>& held, const std::vector<int>& counts, const std::vector<int>& exps, bool isLevelMax);
   void SetActiveButtons(bool isActive);
-  [[nodiscard]] Stream<std::int64_t> OnPlusButton() const override { return plus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMinusButton() const override { return minus_; }
-  [[nodiscard]] Stream<std::int64_t> OnMaxButton() const override { return max_; }
 
  private:
   void Awake() override;
 
   Engine::RefList<UnitLevelUpItemButton> levelUpButtons_{this, "levelUpButtons"};
-  Subject<std::int64_t> plus_;
-  Subject<std::int64_t> minus_;
-  Subject<std::int64_t> max_;
 };
 
 /// The level-up tab's actions.
