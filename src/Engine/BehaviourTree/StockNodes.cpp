@@ -69,6 +69,8 @@ NodeStatus Parallel::OnExecute(const TreeContext& context) {
   if (!result) return NodeStatus::Running;
   for (const auto& child : children)
     if (child->Status() == NodeStatus::Running) child->Reset();
+  // Entered again without a reset, as a dynamic parent does, it runs all its children again rather than answer at once.
+  finished_.clear();
   return *result;
 }
 
@@ -78,17 +80,23 @@ NodeStatus Repeat::OnExecute(const TreeContext& context) {
   if (child->Status() != NodeStatus::Running) child->Reset();
   const NodeStatus status = child->Execute(context);
   if (status == NodeStatus::Running || Skips(status)) return NodeStatus::Running;
+  bool ended = false;
   switch (mode_.Value()) {
     case RepeatMode::Times:
-      return ++count_ >= times_.Value() ? status : NodeStatus::Running;
+      ended = ++count_ >= times_.Value();
+      break;
     case RepeatMode::UntilSuccess:
-      return status == NodeStatus::Success ? status : NodeStatus::Running;
+      ended = status == NodeStatus::Success;
+      break;
     case RepeatMode::UntilFailure:
-      return status == NodeStatus::Failure ? status : NodeStatus::Running;
+      ended = status == NodeStatus::Failure;
+      break;
     case RepeatMode::Forever:
       break;
   }
-  return NodeStatus::Running;
+  if (!ended) return NodeStatus::Running;
+  count_ = 0;  // Entered again without a reset, it counts afresh.
+  return status;
 }
 
 NodeStatus Inverter::OnExecute(const TreeContext& context) {

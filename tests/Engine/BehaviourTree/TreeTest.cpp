@@ -146,6 +146,35 @@ TEST_F(TreeTest, RepeatInterruptAndIfResetWhatRuns) {
   EXPECT_EQ(owner.Graph()->RootStatus(), NodeStatus::Failure);
 }
 
+TEST_F(TreeTest, AParallelOrRepeatThatHasEndedStartsAfreshWhenADynamicParentEntersItAgain) {
+  struct Case {
+    const char* first;
+    std::vector<std::string> expected;
+  };
+  for (const Case& test : {
+           // Each tick the parallel runs both its children and fails again, so the wait behind it goes on.
+           Case{R"(<Parallel><Script label="p" answers="f"/><Script label="q"/></Parallel>)",
+                {"p.execute", "q.execute", "wait.execute", "p.execute", "q.execute", "p.execute", "q.execute"}},
+           // It counts its two runs afresh: the first of them runs, and the wait behind it gives way.
+           Case{R"(<Repeat mode="Times" times="2"><Script label="p" answers="f"/></Repeat>)",
+                {"p.execute", "p.execute", "wait.execute", "p.execute", "wait.interrupted"}},
+       }) {
+    SCOPED_TRACE(test.first);
+    calls.clear();
+    auto& owner = Own(fmt::format(R"(
+      <tree>
+        <Blackboard><Variable name="Counter" type="int"/></Blackboard>
+        <Selector dynamic="true">{}<Script label="wait" answers="r"/></Selector>
+      </tree>)",
+                                  test.first));
+    Step(1);
+    while (calls.size() < test.expected.size() && owner.IsRunning()) Step(1);
+    EXPECT_EQ(calls, test.expected);
+    owner.Object().Destroy();
+    Step(1);
+  }
+}
+
 TEST_F(TreeTest, VariablesAreCheckedSetAddedAndRemovedWhileTheTreeRuns) {
   auto& owner = Own(R"(
     <tree repeat="false">
