@@ -3,9 +3,9 @@
 #include <map>
 
 #include "Data/ServerData.h"
-#include "Installation/Installer/AppInstaller.h"
-#include "Installation/Installer/ContentInstaller.h"
-#include "Installation/Installer/UserModelInstaller.h"
+#include "Installation/Installer/App/AppInstaller.h"
+#include "Installation/Installer/App/ContentInstaller.h"
+#include "Installation/Installer/Data/UserModelInstaller.h"
 
 namespace Vorlan::Installation {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Storage/Preferences.h"
-#include "Installation/Installer/UserModelInstaller.h"
+#include "Installation/Installer/Data/UserModelInstaller.h"
 #include "Support/FixedGameTime.h"
 
 namespace Vorlan::Installation::Installer {

@@ -5,8 +5,8 @@
 
 #include "App/Time/IGameTime.h"
 #include "Core/Callback.h"
-#include "Installation/Installer/MenuDataInstaller.h"
-#include "Installation/Installer/QuestDataInstaller.h"
+#include "Installation/Installer/Data/MenuDataInstaller.h"
+#include "Installation/Installer/Data/QuestDataInstaller.h"
 #include "Support/Logs.h"
 #include "Support/PlayerFixture.h"
 

@@ -6,8 +6,8 @@
 #include "Data/DataStore/Master/GrowthTables.h"
 #include "Data/DataStore/Master/ItemTables.h"
 #include "Data/DataStore/Master/UnitTables.h"
-#include "Installation/Installer/PlayerDataInstaller.h"
-#include "Installation/Installer/UserModelInstaller.h"
+#include "Installation/Installer/Data/PlayerDataInstaller.h"
+#include "Installation/Installer/Data/UserModelInstaller.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Storage/Preferences.h"
-#include "Installation/Installer/BattleModelInstaller.h"
+#include "Installation/Installer/InGame/BattleModelInstaller.h"
 #include "Support/Failures.h"
 
 namespace Vorlan::Testing {

@@ -7,7 +7,7 @@
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Team/UseCase/TeamEdit.h"
 #include "Domain/User/Model/QuestAids.h"
-#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Installation/Installer/Home/PlayerMenuInstaller.h"
 #include "Support/Logs.h"
 #include "Support/PlayerFixture.h"
 #include "Support/RecordedModals.h"

@@ -1,5 +1,5 @@
 #include "App/Context/Context.h"
-#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Installation/Installer/Home/PlayerMenuInstaller.h"
 #include "Presentation/Menu/SubSkillMixedMenu/Presenter/SubSkillMixedPresenters.h"
 
 namespace Vorlan::Installation::Installer {

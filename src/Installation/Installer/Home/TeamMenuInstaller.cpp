@@ -1,6 +1,6 @@
 #include "App/Context/Context.h"
 #include "Domain/Team/UseCase/TeamEdit.h"
-#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Installation/Installer/Home/PlayerMenuInstaller.h"
 #include "Presentation/Menu/Presenter/MenuButtons.h"
 #include "Presentation/Menu/TeamMenu/Presenter/TeamMenuPresenters.h"
 #include "Presentation/Team/Presenter/GadgetEquipPresenters.h"

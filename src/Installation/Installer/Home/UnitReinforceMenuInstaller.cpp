@@ -1,6 +1,6 @@
 #include "App/Context/Context.h"
 #include "Domain/Unit/UseCase/UnitDisplayers.h"
-#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Installation/Installer/Home/PlayerMenuInstaller.h"
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Unit/Presenter/AwakingModals.h"

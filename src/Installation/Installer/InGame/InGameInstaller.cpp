@@ -4,8 +4,8 @@
 #include "Core/Log.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
-#include "Installation/Installer/BattleModelInstaller.h"
-#include "Installation/Installer/BattleSystemsInstaller.h"
+#include "Installation/Installer/InGame/BattleModelInstaller.h"
+#include "Installation/Installer/InGame/BattleSystemsInstaller.h"
 
 namespace Vorlan::Installation::Installer {
 

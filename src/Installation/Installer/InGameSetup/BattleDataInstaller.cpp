@@ -9,8 +9,8 @@
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/InGame/Model/Flow/Quest.h"
 #include "Domain/InGame/Model/Route/UnitDirections.h"
-#include "Installation/Installer/BattleModelInstaller.h"
-#include "Installation/Installer/BattleServicesInstaller.h"
+#include "Installation/Installer/InGame/BattleModelInstaller.h"
+#include "Installation/Installer/InGame/BattleServicesInstaller.h"
 
 namespace Vorlan::Installation::Installer {
 

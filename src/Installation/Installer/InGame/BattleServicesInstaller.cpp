@@ -1,4 +1,4 @@
-#include "Installation/Installer/BattleServicesInstaller.h"
+#include "Installation/Installer/InGame/BattleServicesInstaller.h"
 
 #include "Core/Container.h"
 #include "Domain/InGame/UseCase/Spawn/TutorialDeckSetting.h"

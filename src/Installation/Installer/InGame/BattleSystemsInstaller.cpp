@@ -1,4 +1,4 @@
-#include "Installation/Installer/BattleSystemsInstaller.h"
+#include "Installation/Installer/InGame/BattleSystemsInstaller.h"
 
 #include "Core/Container.h"
 #include "Domain/InGame/UseCase/Affect/Ailments.h"

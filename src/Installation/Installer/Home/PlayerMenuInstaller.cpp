@@ -1,4 +1,4 @@
-#include "Installation/Installer/PlayerMenuInstaller.h"
+#include "Installation/Installer/Home/PlayerMenuInstaller.h"
 
 #include "Domain/Menu/GadgetMenu/UseCase/GadgetMenu.h"
 #include "Domain/Menu/SubSkillMixedMenu/UseCase/SubSkillMixedMenu.h"

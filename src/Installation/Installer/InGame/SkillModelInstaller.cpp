@@ -1,4 +1,4 @@
-#include "Installation/Installer/SkillModelInstaller.h"
+#include "Installation/Installer/InGame/SkillModelInstaller.h"
 
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Ailment/OnsetPointCollections.h"

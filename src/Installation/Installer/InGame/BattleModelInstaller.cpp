@@ -1,4 +1,4 @@
-#include "Installation/Installer/BattleModelInstaller.h"
+#include "Installation/Installer/InGame/BattleModelInstaller.h"
 
 #include "Core/Log.h"
 #include "Core/Random.h"
@@ -20,7 +20,7 @@
 #include "Domain/InGame/Model/Skill/SpecialPoint.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/Model/Unit/UnitArena.h"
-#include "Installation/Installer/SkillModelInstaller.h"
+#include "Installation/Installer/InGame/SkillModelInstaller.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {

@@ -1,4 +1,4 @@
-#include "Installation/Installer/QuestDataInstaller.h"
+#include "Installation/Installer/Data/QuestDataInstaller.h"
 
 #include "Data/Translation/Quest/BattleResult.h"
 #include "Installation/ProjectContext.h"

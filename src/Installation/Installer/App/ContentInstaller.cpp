@@ -1,4 +1,4 @@
-#include "Installation/Installer/ContentInstaller.h"
+#include "Installation/Installer/App/ContentInstaller.h"
 
 #include "App/AssetDownloader/AssetDownloader.h"
 

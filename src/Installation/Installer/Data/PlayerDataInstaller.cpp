@@ -1,4 +1,4 @@
-#include "Installation/Installer/PlayerDataInstaller.h"
+#include "Installation/Installer/Data/PlayerDataInstaller.h"
 
 #include "Data/Api/Connector/UnitApis.h"
 #include "Data/Api/IAPIConnector.h"

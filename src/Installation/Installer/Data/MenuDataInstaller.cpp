@@ -1,4 +1,4 @@
-#include "Installation/Installer/MenuDataInstaller.h"
+#include "Installation/Installer/Data/MenuDataInstaller.h"
 
 #include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
 #include "Installation/ProjectContext.h"

@@ -1,4 +1,4 @@
-#include "Installation/Installer/UserModelInstaller.h"
+#include "Installation/Installer/Data/UserModelInstaller.h"
 
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/MainTeam.h"

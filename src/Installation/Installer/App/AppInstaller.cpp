@@ -1,4 +1,4 @@
-#include "Installation/Installer/AppInstaller.h"
+#include "Installation/Installer/App/AppInstaller.h"
 
 #include "App/BackKey/BackKeyManager.h"
 #include "App/GameStrings/GameStrings.h"
