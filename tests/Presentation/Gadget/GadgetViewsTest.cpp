@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Label.h"
 #include "Presentation/Gadget/View/GadgetModals.h"
+#include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
 #include "Support/Logs.h"
 #include "Support/UiTest.h"
@@ -93,6 +94,24 @@ TEST_F(GadgetViews, ARowGroupsTheThousandsAndTakesTheNameOfItsRank) {
   Step();
   EXPECT_EQ(row.Object().Name(), "SubSkillSR");
   EXPECT_EQ(TextOf("SubSkillSR/Row/Amount"), "12,345");
+}
+
+TEST_F(GadgetViews, AnOwnedSubSkillShowsItsNumberAndADropOfATableNone) {
+  Show(R"(<UserSubSkillItem name="Cell" touch="Button"/>)");
+  auto& cell = Find<UserSubSkillItem>("Cell");
+  const auto& taps = Record(cell.OnClick());
+  const auto owned = SubSkill(GadgetSubSkillRank::UR, 1234);
+  cell.SetSubSkill(owned);
+  Step();
+  EXPECT_TRUE(Visible("Cell/Count"));
+  EXPECT_EQ(TextOf("Cell/Count"), "1,234");
+  robot_.Tap("Cell");
+  EXPECT_EQ(taps, (std::vector<Domain::Gadget::Model::GadgetSubSkillPtr>{owned}));
+
+  // What a quest may drop comes without a number owned.
+  cell.SetSubSkill(SubSkill(GadgetSubSkillRank::UR, 0));
+  Step();
+  EXPECT_FALSE(Visible("Cell/Count"));
 }
 
 TEST_F(GadgetViews, ARankWithoutASpriteIsLoggedAndKeepsTheImage) {

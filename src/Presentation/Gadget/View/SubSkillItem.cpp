@@ -15,6 +15,8 @@ void SubSkillItem::SetSubSkill(Domain::Gadget::Model::GadgetSubSkillPtr subSkill
 
 void UserSubSkillItem::SetSubSkill(const Domain::Gadget::Model::GadgetSubSkillPtr& subSkill) {
   subSkillItem_->SetSubSkill(subSkill);
+  // A sub-skill of a drop table carries no number owned: a "0" there would read as if the player had none.
+  countText_->Object().SetActive(subSkill && subSkill->Amount > 0);
   countText_->SetText(subSkill ? App::Extensions::ToStringComma(subSkill->Amount) : "");
 }
 

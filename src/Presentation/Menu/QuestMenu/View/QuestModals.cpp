@@ -147,7 +147,7 @@ class SubSkillGroup final : public Engine::Component {
     if (!isShown) return;
     content_->DestroyChildren();
     for (const auto& reward : group->SubSkillRewards) {
-      auto& cell = subSkill_->Instantiate<Gadget::View::SubSkillItem>(*content_);
+      auto& cell = subSkill_->Instantiate<Gadget::View::UserSubSkillItem>(*content_);
       cell.Object().SetActive(true);
       cell.SetSubSkill(std::make_shared<Domain::Gadget::Model::GadgetSubSkill>(reward.SubSkill));
     }
