@@ -1,6 +1,7 @@
 #include "Engine/Ui/Image.h"
 #include "Presentation/Common/View/Effects.h"
 #include "Support/EngineTest.h"
+#include "Support/Logs.h"
 
 namespace Vorlan::Presentation::Common::View {
 namespace {
@@ -51,6 +52,27 @@ TEST_F(Effects, AnArrowSwingsToItsDistanceAndBack) {
   StepSeconds(0.5F);
   EXPECT_NEAR(arrow.Object().AnchoredPosition().x, 0, 0.5);
   EXPECT_FLOAT_EQ(arrow.Object().AnchoredPosition().y, 0);
+}
+
+TEST_F(Effects, AGroupBlinksAfterItsIntervalForEverAndWithoutAGroupNothingBlinks) {
+  auto& blink = Build<Blink>(R"(<Object component="Blink CanvasGroup" blinkDuration="1" blinkInterval="0.5"/>)")
+                    .Object()
+                    .Require<Engine::CanvasGroup>();
+  Step();
+  StepSeconds(0.4F);
+  EXPECT_FLOAT_EQ(blink.Alpha(), 1) << "still waiting";
+  // Each step lands within a frame of a turn.
+  StepSeconds(1.1F);
+  EXPECT_NEAR(blink.Alpha(), 0, 0.05);
+  StepSeconds(1);
+  EXPECT_NEAR(blink.Alpha(), 1, 0.05);
+  StepSeconds(1);
+  EXPECT_NEAR(blink.Alpha(), 0, 0.05) << "and again";
+
+  Build<Blink>(R"(<Object name="Bare" component="Blink"/>)");
+  Step();
+  EXPECT_THAT(Testing::LoggedLines(Log::Level::Warning),
+              testing::Contains(testing::HasSubstr("Bare has no canvas group to blink")));
 }
 
 }  // namespace
