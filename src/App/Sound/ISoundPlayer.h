@@ -59,6 +59,11 @@ class ISoundPlayer {
 };
 
 /// Loads sounds ahead, so that they start without delay. Exactly one of the callbacks runs, unless `lifetime` ends first.
+/// For a view that is handed its player after it is made: until it has one, these log an error and play nothing.
+void PlaySe(ISoundPlayer* sounds, Se id);
+void PlaySe(ISoundPlayer* sounds, const std::string& path);
+void PlayBgm(ISoundPlayer* sounds, Bgm id, const BgmOptions& options = {});
+
 class ISoundPreLoader {
  public:
   virtual ~ISoundPreLoader() = default;

@@ -22,6 +22,16 @@ void Attempt(std::string_view kind, std::string_view name, const auto& play) {
 
 }  // namespace
 
+void PlaySe(ISoundPlayer* sounds, Se id) { sounds ? sounds->PlaySe(id) : Log::Error("SoundPlayer is not initialized."); }
+
+void PlaySe(ISoundPlayer* sounds, const std::string& path) {
+  sounds ? sounds->PlaySe(path) : Log::Error("SoundPlayer is not initialized.");
+}
+
+void PlayBgm(ISoundPlayer* sounds, Bgm id, const BgmOptions& options) {
+  sounds ? sounds->PlayBgmWithId(id, options) : Log::Error("SoundPlayer is not initialized.");
+}
+
 SoundPlayer::SoundPlayer() : manager_(CreateHost(), MusicConfig, EffectConfig) {}
 
 void SoundPlayer::PlayBgm(const std::string& path, const BgmOptions& options) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/Menu/GachaMenu/View/GachaSummonViews.h"
+#include "Presentation/Menu/GachaMenu/View/GachaEmissary.h"
+#include "Presentation/Menu/GachaMenu/View/GachaResult.h"
 #include "Support/RecordedSounds.h"
 #include "Support/SampleUnits.h"
 #include "Support/ScriptedRandom.h"

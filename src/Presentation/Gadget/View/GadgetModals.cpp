@@ -68,8 +68,7 @@ Routine ModalGadgetAwakingLevelup::PlayOpen() {
   Object().SetActive(true);
   skipButton_->Object().SetActive(true);
   if (close_) close_->Object().SetActive(false);
-  animator_->Play(OpenStateName);
-  while (animator_->IsPlaying()) co_await NextFrame();
+  co_await animator_->PlayToEnd(OpenStateName);
   FinishOpenAnimation();
   skipButton_->Object().SetActive(false);
   if (close_) close_->Object().SetActive(true);

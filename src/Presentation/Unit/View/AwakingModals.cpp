@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Core/Format.h"
-#include "Core/Log.h"
 #include "Engine/Animation/Animator.h"
 
 namespace Vorlan::Presentation::Unit::View {
@@ -16,12 +15,9 @@ VORLAN_COMPONENT(ModalUnitAwakingLevelUpCloseUp);
 VORLAN_COMPONENT(ModalConversionAwakingStone);
 VORLAN_COMPONENT(ModalArousalInfo);
 
-namespace {
+using App::Sound::PlaySe;
 
-void PlaySe(App::Sound::ISoundPlayer* sounds, App::Sound::Se se) {
-  if (!sounds) return Log::Error("SoundPlayer is not initialized.");
-  sounds->PlaySe(se);
-}
+namespace {
 
 /// A rate that is not a number, as at the top level, shows a full gauge.
 float ShownRate(float rate) { return std::isfinite(rate) ? std::clamp(rate, 0.0F, 1.0F) : 1.0F; }
@@ -116,8 +112,7 @@ Routine UnitAwakingLevelUp::Play() {
   skipButton_->Object().SetActive(true);
   closeButton_->Object().SetActive(false);
   currentState_ = level_ > UpperLevelThreshould ? UpperAnimationState : LowerAnimationState;
-  animatorHelper_->Play(currentState_);
-  while (animatorHelper_->IsPlaying()) co_await NextFrame();
+  co_await animatorHelper_->PlayToEnd(currentState_);
   skipButton_->Object().SetActive(false);
   closeButton_->Object().SetActive(true);
   while (isOpen_) co_await NextFrame();

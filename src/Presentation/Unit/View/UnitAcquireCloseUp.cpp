@@ -10,6 +10,7 @@ VORLAN_COMPONENT(UnitAcquireCloseUpAnimationSound);
 VORLAN_COMPONENT(UnitAcquireCloseUp);
 VORLAN_COMPONENT(ModalUnitAcquireCloseUp);
 
+using App::Sound::PlaySe;
 using App::Sound::Se;
 
 void UnitAcquireCloseUpAnimationSound::Awake() {
@@ -22,15 +23,6 @@ void UnitAcquireCloseUpAnimationSound::Awake() {
   on("UnitAcquireCloseUp2", &UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUp2);
   on("UnitNewGet", &UnitAcquireCloseUpAnimationSound::PlayUnitNewGet);
 }
-
-namespace {
-
-void PlaySe(App::Sound::ISoundPlayer* sounds, Se se) {
-  if (!sounds) return Log::Error("SoundPlayer is not initialized.");
-  sounds->PlaySe(se);
-}
-
-}  // namespace
 
 void UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUpStart() { PlaySe(sounds_, Se::UnitAcquireCloseUpStart); }
 void UnitAcquireCloseUpAnimationSound::PlayUnitAcquireCloseUp1() { PlaySe(sounds_, Se::UnitAcquireCloseUp1); }
