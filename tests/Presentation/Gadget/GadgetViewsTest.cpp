@@ -3,7 +3,8 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Gadget/View/GadgetModals.h"
 #include "Presentation/Gadget/View/SubSkillItem.h"
-#include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
+#include "Presentation/Menu/GadgetMenu/View/GadgetSelect.h"
+#include "Presentation/Menu/GadgetMenu/View/SubSkillSet.h"
 #include "Support/Logs.h"
 #include "Support/UiTest.h"
 

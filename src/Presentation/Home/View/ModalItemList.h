@@ -9,7 +9,8 @@
 #include "Domain/Menu/HomeMenu/Model/Option.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/ItemIcon.h"
-#include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
+#include "Presentation/Menu/GadgetMenu/View/GadgetSelect.h"
+#include "Presentation/Menu/GadgetMenu/View/SubSkillSet.h"
 #include "Presentation/Modal/View/ModalBase.h"
 
 /// What the player owns: the item list with its tabs, and the notice of items that expire within a day.

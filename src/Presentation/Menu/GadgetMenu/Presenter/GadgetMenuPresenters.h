@@ -6,7 +6,9 @@
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/UserCollections.h"
-#include "Presentation/Menu/GadgetMenu/View/GadgetMenuViews.h"
+#include "Presentation/Menu/GadgetMenu/View/GadgetPages.h"
+#include "Presentation/Menu/GadgetMenu/View/GadgetSelect.h"
+#include "Presentation/Menu/GadgetMenu/View/SubSkillSet.h"
 
 /// The presenters of the gadget menu: the sorted list, and one gadget's pages with the sub-skill tab's lock.
 namespace Vorlan::Presentation::Menu::GadgetMenu::Presenter {
