@@ -238,7 +238,6 @@ class PurchaseInfo final : public Engine::Component {
   Completion<> openWebview_;
 };
 
-/// One line of what an offer contains: an item, a hero or a sub-skill.
 /// One line of what an offer holds: its amount, and in each kind of line what it gives.
 class ModalShopPurchaseItemBase : public Engine::Component {
  public:
