@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Presentation/Menu/ShopMenu/View/ShopModals.h"
 #include "Presentation/Menu/ShopMenu/View/ShopViews.h"
 #include "Support/Logs.h"
 #include "Support/UiTest.h"

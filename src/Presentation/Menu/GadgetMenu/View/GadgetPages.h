@@ -5,10 +5,6 @@
 /// One gadget's pages in the gadget menu, and their tabs.
 namespace Vorlan::Presentation::Menu::GadgetMenu::View {
 
-using Domain::Gadget::Model::GadgetList;
-
-using Domain::Gadget::Model::GadgetPtr;
-
 /// One gadget's pages, seen from their presenters.
 class IGadgetStatusRenderer {
  public:

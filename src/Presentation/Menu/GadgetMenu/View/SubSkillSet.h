@@ -5,10 +5,6 @@
 /// Setting a sub-skill in a gadget's slot: the owned sub-skills by rank, and the two questions before it is set.
 namespace Vorlan::Presentation::Menu::GadgetMenu::View {
 
-using Domain::Gadget::Model::GadgetList;
-
-using Domain::Gadget::Model::GadgetPtr;
-
 /// The mark of a sub-skill rank, with a line under the group in the rank's colour.
 class GadgetSubSkillRarityIcon final : public Engine::Component {
  public:

@@ -5,6 +5,7 @@
 #include "Domain/Common/UseCase/CommonModals.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Domain/User/Model/UserCollections.h"
+#include "Presentation/Menu/ShopMenu/View/ShopModals.h"
 #include "Presentation/Menu/ShopMenu/View/ShopViews.h"
 
 /// The shop menu's presenters: the switch between the two shops, the lineup tabs and their list, the purchase and the small
