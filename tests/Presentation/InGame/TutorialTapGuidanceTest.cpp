@@ -79,11 +79,11 @@ TEST_F(TutorialTapGuidanceTest, AnOverlayThatComesLateStillGetsTheHint) {
   EXPECT_EQ(guidance_.GuidanceInstance()->AnchoredPosition(), (Vector2{75, 140}));
 }
 
-TEST_F(TutorialTapGuidanceTest, WithoutAnOverlayTheWaitEndsWithAnError) {
-  ExpectErrorLog("TutorialCanvas not found after timeout.");
+TEST_F(TutorialTapGuidanceTest, WithoutAnOverlayTheWaitEndsWithAWarning) {
   aiming_.isAiming = true;
   Step(View::TutorialTapGuidance::CanvasWaitFrames + 2);
   EXPECT_EQ(guidance_.GuidanceInstance(), nullptr);
+  EXPECT_TRUE(WasLogged("TutorialCanvas not found after timeout."));
 }
 
 }  // namespace

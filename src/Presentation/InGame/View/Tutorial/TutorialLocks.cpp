@@ -131,7 +131,8 @@ Routine TutorialTapGuidance::WaitForCanvas() {
   }
   isWaitingForCanvas_ = false;
   if (!cachedTutorialCanvas_) {
-    Log::Error("TutorialCanvas not found after timeout. Tutorial guidance may not display correctly.");
+    // A player may aim before the first guided step has raised the overlay: the hint is then left out, nothing worse.
+    Log::Warning("TutorialCanvas not found after timeout. Tutorial guidance may not display correctly.");
     co_return;
   }
   MakeCopy(*cachedTutorialCanvas_);
