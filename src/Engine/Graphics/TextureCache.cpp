@@ -4,7 +4,10 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <thread>
 #include <utility>
+
+#include "Core/ThreadPool.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -18,6 +21,19 @@ constexpr float MaxMinification = 0.55f;
 bool IsSameScale(float a, float b) { return std::abs(a - b) <= b * 0.002f; }
 
 float RoundUpToHalfOctave(float scale) { return std::exp2(std::ceil(2 * std::log2(scale) - 0.01f) / 2); }
+
+/// Whether a raster of scale `made` may stand in for one of scale `wanted`.
+bool Serves(float made, float wanted) {
+  const float zoom = wanted / made;
+  return IsSameScale(made, wanted) || (zoom >= MaxMinification && zoom <= MaxMagnification);
+}
+
+/// The threads that rasterise aside. A few, since each keeps fonts of its own for the drawings' texts, and for as long as the
+/// process, so that each loads them once.
+ThreadPool& Rasterisers() {
+  static ThreadPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4));
+  return pool;
+}
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -121,27 +137,41 @@ Vector2 TextureRegion::UvAt(Vector2 point) const {
 TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact) {
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
-  if (entry.prefetched) TakePrefetched(entry, picture.IsScalable() ? scale : 1);
-  Stored& stored = Choose(entry, picture.IsScalable() ? scale : 1, exact);
-  stored.lastDrawn = frame_;
-  return stored.region;
+  const float wanted = picture.IsScalable() ? scale : 1;
+  const bool defers = rehearsing_ && picture.CanRasteriseAside();
+  if (entry.prefetched && (!defers || entry.prefetched->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+    TakePrefetched(entry, wanted);
+  const Choice choice = Choose(entry, wanted, exact);
+  if (choice.stored) {
+    choice.stored->lastDrawn = frame_;
+    return choice.stored->region;
+  }
+  if (!defers) {
+    Stored& stored = Store(entry, choice.scale);
+    stored.lastDrawn = frame_;
+    return stored.region;
+  }
+  if (!entry.prefetched || !Serves(entry.prefetched->scale, wanted)) Begin(entry, choice.scale);
+  begunAside_ = true;
+  TextureRegion nothing = White(nullptr);
+  nothing.opaque = false;
+  return nothing;
 }
 
-TextureCache::Stored& TextureCache::Choose(Entry& entry, float scale, bool exact) {
+TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact) {
   Stored* nearest = nullptr;
   for (Stored& stored : entry.rasters) {
-    if (stored.region.HasScale(scale)) return stored;
-    const float zoom = scale / stored.region.scale;
-    if (zoom < MaxMinification || zoom > MaxMagnification) continue;
+    if (stored.region.HasScale(scale)) return {&stored};
+    if (!Serves(stored.region.scale, scale)) continue;
     if (!nearest || stored.region.scale > nearest->region.scale) nearest = &stored;
   }
   if (exact) {
     const bool resting =
         std::ranges::any_of(entry.askedBefore, [scale](float asked) { return std::abs(asked - scale) <= scale * 1e-5f; });
-    if (resting || entry.rasters.empty()) return Store(entry, scale);
+    if (resting || entry.rasters.empty()) return {.scale = scale};
     entry.askedNow.push_back(scale);
   }
-  return nearest ? *nearest : Store(entry, RoundUpToHalfOctave(scale));
+  return nearest ? Choice{nearest} : Choice{.scale = RoundUpToHalfOctave(scale)};
 }
 
 void TextureCache::Prefetch(const Picture& picture, float scale) {
@@ -149,20 +179,42 @@ void TextureCache::Prefetch(const Picture& picture, float scale) {
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
   const float wanted = RoundUpToHalfOctave(scale);
-  const bool served = std::ranges::any_of(entry.rasters, [scale](const Stored& stored) {
-    const float zoom = scale / stored.region.scale;
-    return stored.region.HasScale(scale) || (zoom >= MaxMinification && zoom <= MaxMagnification);
-  });
+  const bool served =
+      std::ranges::any_of(entry.rasters, [scale](const Stored& stored) { return Serves(stored.region.scale, scale); });
   if (served || (entry.prefetched && IsSameScale(entry.prefetched->scale, wanted))) return;
-  // One at a time: one still being made is waited for and dropped.
-  entry.prefetched.reset();
-  entry.prefetched.emplace(wanted, frame_,
-                           std::async(std::launch::async, [&picture, wanted] { return Prepare(picture, wanted); }));
+  Begin(entry, wanted);
+}
+
+void TextureCache::Begin(Entry& entry, float scale) {
+  // One at a time: one still being made is left to finish unread.
+  auto pixels = std::make_shared<std::promise<Prepared>>();
+  entry.prefetched.emplace(scale, frame_, pixels->get_future());
+  Rasterisers().Run([picture = entry.picture, scale, pixels] {
+    try {
+      pixels->set_value(Prepare(*picture, scale));
+    } catch (...) {
+      pixels->set_exception(std::current_exception());
+    }
+  });
+}
+
+bool TextureCache::Rehearse(const std::function<void()>& draw) {
+  struct Rehearsal {
+    explicit Rehearsal(bool& flag) : flag(flag) { flag = true; }
+    Rehearsal(const Rehearsal&) = delete;
+    ~Rehearsal() { flag = false; }
+    bool& flag;
+  };
+  begunAside_ = false;
+  {
+    const Rehearsal rehearsal(rehearsing_);
+    draw();
+  }
+  return std::exchange(begunAside_, false);
 }
 
 void TextureCache::TakePrefetched(Entry& entry, float scale) {
-  const float zoom = scale / entry.prefetched->scale;
-  if (!IsSameScale(entry.prefetched->scale, scale) && (zoom < MaxMinification || zoom > MaxMagnification)) return;
+  if (!Serves(entry.prefetched->scale, scale)) return;
   Prepared prepared = entry.prefetched->pixels.get();
   entry.prefetched.reset();
   Place(entry, std::move(prepared)).lastDrawn = frame_;
@@ -236,9 +288,7 @@ void TextureCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
-    if (entry.prefetched && (abandoned || frame_ - entry.prefetched->since > IdleFrames) &&
-        entry.prefetched->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-      entry.prefetched.reset();
+    if (entry.prefetched && (abandoned || frame_ - entry.prefetched->since > IdleFrames)) entry.prefetched.reset();
     const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
     const std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
     const auto expired = [&](const Stored& stored) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <list>
 #include <memory>
@@ -67,6 +68,11 @@ class TextureCache {
   /// before its pixels are ready waits for them, so what is drawn is the same either way.
   void Prefetch(const Picture& picture, float scale);
 
+  /// Runs `draw` with every raster that it lacks of a picture that can be rasterised aside begun on the worker threads, all
+  /// at once, instead of made in turn: such a picture gets a region with nothing in it meanwhile. Answers whether any was
+  /// begun; then what `draw` made lacks them and is to be drawn again, which takes the same pixels as drawing it at once would.
+  bool Rehearse(const std::function<void()>& draw);
+
   /// The cache that the game's window draws with, if there is one.
   static TextureCache* Shown() { return shown_; }
   static void SetShown(TextureCache* cache) { shown_ = cache; }
@@ -104,6 +110,7 @@ class TextureCache {
   };
 
   /// Pixels being made aside, kept apart until a frame asks for them so that rasters drawn meanwhile do not supersede them.
+  /// The worker holds the picture until it is done, so the pixels may be dropped at any time.
   struct Prefetched {
     float scale = 0;
     std::uint64_t since = 0;
@@ -115,12 +122,18 @@ class TextureCache {
     std::vector<Stored> rasters;
     std::vector<float> askedNow;
     std::vector<float> askedBefore;
-    /// Waited for before `picture` is let go, since the worker reads it.
     std::optional<Prefetched> prefetched;
   };
 
+  /// The raster of an entry that is to serve a scale, or else the scale of the one to make.
+  struct Choice {
+    Stored* stored = nullptr;
+    float scale = 0;
+  };
+
   static Prepared Prepare(const Picture& picture, float scale);
-  Stored& Choose(Entry& entry, float scale, bool exact);
+  void Begin(Entry& entry, float scale);
+  Choice Choose(Entry& entry, float scale, bool exact);
   Stored& Store(Entry& entry, float scale);
   Stored& Place(Entry& entry, Prepared prepared);
   /// Takes in the prefetched raster when it serves `scale`, waiting for it if need be.
@@ -133,6 +146,8 @@ class TextureCache {
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
   bool changed_ = false;
+  bool rehearsing_ = false;
+  bool begunAside_ = false;
   static inline TextureCache* shown_ = nullptr;
 };
 

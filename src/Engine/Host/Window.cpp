@@ -119,11 +119,15 @@ void Window::Submit(const std::vector<DrawList::Batch>& batches) {
 }
 
 bool Window::Show(const Painter& paint) {
-  DrawList list(textures_, Size());
-  paint(list);
-  const bool isNew = textures_.HasChanged() || shown_ != list.Batches();
+  // What a frame shows for the first time is rasterised side by side on the workers, and the frame then drawn with it.
+  std::optional<DrawList> list(std::in_place, textures_, Size());
+  if (textures_.Rehearse([&] { paint(*list); })) {
+    list.emplace(textures_, Size());
+    paint(*list);
+  }
+  const bool isNew = textures_.HasChanged() || shown_ != list->Batches();
   if (isNew) {
-    shown_ = list.TakeBatches();
+    shown_ = list->TakeBatches();
     Repeat();
   }
   textures_.EndFrame();

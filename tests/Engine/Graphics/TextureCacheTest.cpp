@@ -51,6 +51,7 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
 
   std::shared_ptr<int> counter_ = std::make_shared<int>();
   TextureCache cache_{*this};
+  TextureCache direct_{*this};  ///< For comparing a way of drawing with drawing at once.
 };
 
 TEST_F(TextureCacheTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
@@ -148,6 +149,53 @@ TEST_F(TextureCacheTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
   // Nor does forgetting every texture wait on, or read, what has gone.
   cache_.Prefetch(*std::make_shared<AsideSquare>(), 3);
   cache_.Clear();
+}
+
+TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndTheFrameDrawnAgainGetsWhatADirectDrawWould) {
+  // The same frames drawn by a second cache at once: the rasters made, and the regions taken, are to be the same.
+  TextureCache& direct = direct_;
+  const auto first = std::make_shared<AsideSquare>();
+  const auto second = std::make_shared<AsideSquare>();
+  const auto glyphLike = std::make_shared<Square>(10);
+  struct Frame {
+    const char* what;
+    float scale;
+    bool exact;
+    bool begins;  ///< Whether the rehearsal has to begin any raster aside.
+  };
+  const Frame frames[] = {
+      {"a first frame, at its exact scale", 1.3f, true, true},
+      {"the same", 1.3f, true, false},
+      {"moving, at a scale that rounds up", 1.7f, false, true},
+      {"moving on, served by that", 1.8f, false, false},
+      {"coming to rest: served at first, then exact", 1.75f, true, false},
+      {"at rest", 1.75f, true, true},
+  };
+  for (const Frame& frame : frames) {
+    std::vector<TextureRegion> rehearsed;
+    const auto draw = [&](TextureCache& cache, std::vector<TextureRegion>& regions) {
+      regions.clear();
+      for (const Picture* picture : std::initializer_list<const Picture*>{first.get(), glyphLike.get(), second.get()})
+        regions.push_back(cache.Get(*picture, frame.scale, frame.exact));
+    };
+    EXPECT_EQ(cache_.Rehearse([&] { draw(cache_, rehearsed); }), frame.begins) << frame.what;
+    if (frame.begins) draw(cache_, rehearsed);
+    std::vector<TextureRegion> once;
+    draw(direct, once);
+    ASSERT_EQ(rehearsed.size(), once.size());
+    for (std::size_t index = 0; index < once.size(); ++index) {
+      EXPECT_EQ(rehearsed[index].scale, once[index].scale) << frame.what << ", picture " << index;
+      EXPECT_EQ(rehearsed[index].area, once[index].area) << frame.what << ", picture " << index;
+    }
+    cache_.EndFrame();
+    direct.EndFrame();
+  }
+  // Each raster was made once, on a worker, for both caches together; the one that is not made aside, once for each cache.
+  for (const auto& square : {first, second}) {
+    EXPECT_EQ(square->threads.size(), 6);
+    EXPECT_EQ(std::ranges::count(square->threads, std::this_thread::get_id()), 3);
+  }
+  EXPECT_EQ(glyphLike->scales.size(), 6);
 }
 
 TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {
