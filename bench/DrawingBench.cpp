@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Alone.h"
 #include "Engine/Animation/Rig.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
@@ -22,20 +23,27 @@ struct NoDevice final : ITextureFactory {
   std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
 };
 
-/// Times a frame of logic and the building of its draw list.
+/// A new texture cache rasterises every picture in the first frames, and a moving one at each size it passes through: a
+/// loading cost. Left in, it would be all that a short run measured, as its first frame alone outlasts the run.
+constexpr int WarmUpFrames = 120;
+
+/// Times a steady frame of logic and the building of its draw list.
 void TimeFrames(benchmark::State& state) {
   NoDevice device;
   TextureCache textures(device);
-  for ([[maybe_unused]] auto iteration : state) {
+  const auto frame = [&textures] {
     FrameLoop::Current().Step();
     DrawList list(textures, Screen::Size());
     DrawStage(list);
     textures.EndFrame();
-    state.counters["batches"] = static_cast<double>(list.Batches().size());
-  }
+    return list.Batches().size();
+  };
+  for (int warmUp = 0; warmUp < WarmUpFrames; ++warmUp) frame();
+  for ([[maybe_unused]] auto iteration : state) state.counters["batches"] = static_cast<double>(frame());
 }
 
 void FrameOfAHundredFigures(benchmark::State& state) {
+  if (!Testing::IsAlone(state)) return;
   const FrameLoop loop;
   const Stage stage;
   SceneObject::Create("Camera").AddComponent<Camera>().SetOrthographicSize(3.75f);
@@ -49,6 +57,7 @@ void FrameOfAHundredFigures(benchmark::State& state) {
 BENCHMARK(FrameOfAHundredFigures)->Unit(benchmark::kMicrosecond);
 
 void FrameOfAMenu(benchmark::State& state) {
+  if (!Testing::IsAlone(state)) return;
   const FrameLoop loop;
   Stage stage;
   stage.Load("GalleryMenu");

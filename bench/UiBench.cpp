@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Alone.h"
 #include "Core/FrameLoop.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/EventSystem.h"
@@ -22,6 +23,7 @@ struct Menu {
 };
 
 void UiOpenMenu(benchmark::State& state) {
+  if (!Testing::IsAlone(state)) return;
   Menu menu;
   for (auto _ : state) {
     menu.stage.Load("GalleryMenu");
@@ -31,6 +33,7 @@ void UiOpenMenu(benchmark::State& state) {
 BENCHMARK(UiOpenMenu)->Unit(benchmark::kMicrosecond);
 
 void UiFrameWithChangingLabel(benchmark::State& state) {
+  if (!Testing::IsAlone(state)) return;
   Menu menu;
   Label& label = *menu.stage.FindComponent<Label>();
   int count = 0;
@@ -42,6 +45,7 @@ void UiFrameWithChangingLabel(benchmark::State& state) {
 BENCHMARK(UiFrameWithChangingLabel)->Unit(benchmark::kMicrosecond);
 
 void UiRaycast(benchmark::State& state) {
+  if (!Testing::IsAlone(state)) return;
   Menu menu;
   for (auto _ : state) benchmark::DoNotOptimize(menu.events.Raycast(Screen::Size() / 3));
 }
@@ -49,6 +53,7 @@ BENCHMARK(UiRaycast)->Unit(benchmark::kMicrosecond);
 
 /// Tutorials look for their targets by the end of a path, many times a frame; this one is absent, so the whole menu is searched.
 void UiFindByPath(benchmark::State& state) {
+  if (!Testing::IsAlone(state)) return;
   Menu menu;
   for (auto _ : state) benchmark::DoNotOptimize(menu.stage.Find("Window/CloseButton"));
 }
