@@ -1,6 +1,6 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
-#include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
+#include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 #include "Support/EngineTest.h"
 #include "Support/Logs.h"
 

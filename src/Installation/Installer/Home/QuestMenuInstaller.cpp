@@ -5,8 +5,9 @@
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
 #include "Presentation/Menu/QuestMenu/Presenter/ScenarioBook.h"
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
+#include "Presentation/Menu/QuestMenu/View/DeckSelect.h"
+#include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
-#include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
 #include "Presentation/Menu/QuestMenu/View/ScenarioBook.h"
 
 namespace Vorlan::Installation::Installer {

@@ -8,7 +8,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
-#include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
+#include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 #include "Presentation/Modal/View/ModalBase.h"
 #include "Presentation/Unit/View/UnitMarks.h"
 #include "Presentation/UsefulPass/View/AdSkipEffectView.h"
@@ -20,8 +20,6 @@ namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
 using namespace Domain::Menu::QuestMenu::Model;
 using Common::View::SpriteAddress;
-
-SpriteAddress MapSprite(const std::string& mapResource);
 
 namespace {
 constexpr const char* MapInformationFolder = "DataAssets/MapInformation/";

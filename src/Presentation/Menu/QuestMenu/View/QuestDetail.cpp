@@ -1,4 +1,4 @@
-#include "Presentation/Menu/QuestMenu/View/QuestStartViews.h"
+#include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 
 #include <algorithm>
 #include <set>
@@ -10,17 +10,15 @@
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
-using Common::View::SpriteAddress;
-using Domain::Item::Model::ItemType;
-using Domain::Quest::Model::QuestPtr;
-
 VORLAN_COMPONENT(QuestInformation);
 VORLAN_COMPONENT(QuestReward);
 VORLAN_COMPONENT(Rewards);
 VORLAN_COMPONENT(StageDetail);
 VORLAN_COMPONENT(QuestDetail);
-VORLAN_COMPONENT(DeckSelect);
-VORLAN_COMPONENT(TeamSelectBridge);
+
+using Common::View::SpriteAddress;
+using Domain::Item::Model::ItemType;
+using Domain::Quest::Model::QuestPtr;
 
 namespace {
 
@@ -37,7 +35,6 @@ std::string Percent(float value) {
 
 }  // namespace
 
-/// The sprite of a map is named by the part of its resource after the last "/", in the folder named by all of it.
 SpriteAddress MapSprite(const std::string& mapResource) {
   const auto slash = mapResource.rfind('/');
   const std::string name = slash == std::string::npos ? mapResource : mapResource.substr(slash + 1);
@@ -305,77 +302,6 @@ void QuestDetail::UpdateShow() {
   autoCancelbutton_->Object().SetActive(type == AutoDrivingBtnType::Cancel);
   autoFinishbutton_->Object().SetActive(type == AutoDrivingBtnType::Finish);
   beforeAutoDrivingBtnType_ = type;
-}
-
-void DeckSelect::Awake() {
-  clickButton_->OnClick().Subscribe(lifetime_, [this] {
-    const auto team = CurrentTeam();
-    if (!quest_) return;
-    if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
-    clicked_.OnNext(quest_);
-  });
-  autoBattleButton_->OnClick().Subscribe(lifetime_, [this] {
-    const auto team = CurrentTeam();
-    if (!quest_) return;
-    if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
-    autoClicked_.OnNext(quest_);
-  });
-  editEndButton_->OnClick().Subscribe(lifetime_, [this] { endEdit_.OnNext(); });
-  modeChangeButtons_->OnStrondMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(1); });
-  modeChangeButtons_->OnGadgetMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(2); });
-  modeChangeButtons_->OnUnisonMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(3); });
-  modeChangeButtons_->OnTappedGadgetLock().Subscribe(lifetime_, [this] { tappedGadgetLock_.OnNext(&Object()); });
-  if (teams_) {
-    teams_->OnSetTeams().Subscribe(lifetime_, [this](const Domain::Team::Model::TeamsPtr& teams) { WatchTeams(teams); });
-    WatchTeams(teams_->TeamList());
-  }
-  ChangeTeamEditMode(false);
-}
-
-// After the presenter has subscribed, so that it hears the first mode.
-void DeckSelect::Start() { modeChangeButtons_->Initialize(); }
-
-void DeckSelect::WatchTeams(const Domain::Team::Model::TeamsPtr& teams) {
-  teamWatch_.Clear();
-  if (teams) teams->OnChangeMainTeam().Subscribe(teamWatch_, [this](const auto&) { UpdateStartButton(); });
-  UpdateStartButton();
-}
-
-void DeckSelect::ChangeTeamEditMode(bool isEdit) {
-  deckSelectObject_->SetActive(!isEdit);
-  deckEditObject_->SetActive(isEdit);
-}
-
-void DeckSelect::ChangeShowMode(int mode) {
-  const bool isTeam = mode == 1 || mode == 2;
-  if (isTeam) team_->ChangeShowMode(mode == 1);
-  teamObject_->SetActive(isTeam);
-  unisonListObject_->SetActive(!isTeam);
-}
-
-Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
-  return teams_ && teams_->TeamList() ? teams_->TeamList()->FindCurrentTeam() : nullptr;
-}
-
-void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
-  quest_ = quest;
-  Object().SetActive(true);
-  questNameText_->SetText(quest->QuestFullName());
-  questLevel_->SetLevel(quest->Level());
-  recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
-  costText_->SetText(Format("{0}", quest->Cost));
-  limitBox_->SetActive(quest->HasEndDateTime());
-  if (quest->HasEndDateTime() && gameTime_)
-    limitText_->SetText(App::Extensions::GetRestTimeText(quest->EndDateTime, gameTime_->Now()));
-  autoBattleButton_->Object().SetActive(isAuto);
-  // Opening always leaves editing, which saves what is pending.
-  endEdit_.OnNext();
-  UpdateStartButton();
-}
-
-void DeckSelect::UpdateStartButton() {
-  const auto team = CurrentTeam();
-  clickBtnDisableObj_->SetActive(!quest_ || !team || team->IsEmpty());
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

@@ -1,0 +1,89 @@
+#include "Presentation/Menu/QuestMenu/View/DeckSelect.h"
+
+#include <algorithm>
+#include <set>
+
+#include "App/Extensions/DateTimeExtensions.h"
+#include "App/Extensions/NumericalExtensions.h"
+#include "Core/Format.h"
+#include "Core/Log.h"
+
+namespace Vorlan::Presentation::Menu::QuestMenu::View {
+
+VORLAN_COMPONENT(DeckSelect);
+VORLAN_COMPONENT(TeamSelectBridge);
+
+using Domain::Quest::Model::QuestPtr;
+
+void DeckSelect::Awake() {
+  clickButton_->OnClick().Subscribe(lifetime_, [this] {
+    const auto team = CurrentTeam();
+    if (!quest_) return;
+    if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
+    clicked_.OnNext(quest_);
+  });
+  autoBattleButton_->OnClick().Subscribe(lifetime_, [this] {
+    const auto team = CurrentTeam();
+    if (!quest_) return;
+    if (!team || team->IsEmpty()) return canNotQuest_.OnNext(&Object());
+    autoClicked_.OnNext(quest_);
+  });
+  editEndButton_->OnClick().Subscribe(lifetime_, [this] { endEdit_.OnNext(); });
+  modeChangeButtons_->OnStrondMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(1); });
+  modeChangeButtons_->OnGadgetMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(2); });
+  modeChangeButtons_->OnUnisonMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(3); });
+  modeChangeButtons_->OnTappedGadgetLock().Subscribe(lifetime_, [this] { tappedGadgetLock_.OnNext(&Object()); });
+  if (teams_) {
+    teams_->OnSetTeams().Subscribe(lifetime_, [this](const Domain::Team::Model::TeamsPtr& teams) { WatchTeams(teams); });
+    WatchTeams(teams_->TeamList());
+  }
+  ChangeTeamEditMode(false);
+}
+
+// After the presenter has subscribed, so that it hears the first mode.
+void DeckSelect::Start() { modeChangeButtons_->Initialize(); }
+
+void DeckSelect::WatchTeams(const Domain::Team::Model::TeamsPtr& teams) {
+  teamWatch_.Clear();
+  if (teams) teams->OnChangeMainTeam().Subscribe(teamWatch_, [this](const auto&) { UpdateStartButton(); });
+  UpdateStartButton();
+}
+
+void DeckSelect::ChangeTeamEditMode(bool isEdit) {
+  deckSelectObject_->SetActive(!isEdit);
+  deckEditObject_->SetActive(isEdit);
+}
+
+void DeckSelect::ChangeShowMode(int mode) {
+  const bool isTeam = mode == 1 || mode == 2;
+  if (isTeam) team_->ChangeShowMode(mode == 1);
+  teamObject_->SetActive(isTeam);
+  unisonListObject_->SetActive(!isTeam);
+}
+
+Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
+  return teams_ && teams_->TeamList() ? teams_->TeamList()->FindCurrentTeam() : nullptr;
+}
+
+void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
+  quest_ = quest;
+  Object().SetActive(true);
+  questNameText_->SetText(quest->QuestFullName());
+  questLevel_->SetLevel(quest->Level());
+  recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
+  costText_->SetText(Format("{0}", quest->Cost));
+  limitBox_->SetActive(quest->HasEndDateTime());
+  if (quest->HasEndDateTime() && gameTime_)
+    limitText_->SetText(App::Extensions::GetRestTimeText(quest->EndDateTime, gameTime_->Now()));
+  autoBattleButton_->Object().SetActive(isAuto);
+  // Opening always leaves editing, which saves what is pending.
+  endEdit_.OnNext();
+  UpdateStartButton();
+}
+
+void DeckSelect::UpdateStartButton() {
+  const auto team = CurrentTeam();
+  clickBtnDisableObj_->SetActive(!quest_ || !team || team->IsEmpty());
+}
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::View
