@@ -101,6 +101,21 @@ void UnisonDetail::Show(const std::vector<UnitModel::UnisonPtr>& list) {
 
 void UnitDetailFields::SetNameTextScrollerReserveRestart() { nameText_->SetReserveRestart(); }
 
+void UnitDetailFields::ShowProfile(const UnitModel::Unit& unit) {
+  const auto& profile = unit.Profile();
+  const auto& rarity = unit.RarityStatus();
+  const auto& classStatus = unit.ClassStatus();
+  unitMainView_->LoadImage(profile.ResourceId.Value);
+  formText_->SetText(profile.FormName);
+  classIcon_->SetClass(classStatus);
+  className_->SetText(classStatus.Name());
+  attribute_->SetAttribute(unit.Status().Attribute());
+  arousalLevel_->SetArousalLevel(rarity.Rarity());
+  level_->SetText(std::to_string(rarity.Level()));
+  maxLevel_->SetText(std::to_string(rarity.MaxLevel()));
+  totalPower_->SetText(Grouped(unit.TotalStatus().TotalPower()));
+}
+
 void UnitDetailFields::ShowSkills(const UnitModel::Unit& unit) {
   classFeatures_->Show(unit.ClassStatus().ClassFeatures());
   specialSkill_->Show(unit.Skills().SpecialSkill);
@@ -122,22 +137,12 @@ void UnitDetail::Awake() { shown_ = fields_ ? &*fields_ : &Object().Require<Unit
 void UnitDetail::SetUnit(const UnitModel::UnitPtr& unit, bool isShowMaxReinforceText) {
   if (!unit) return Log::Warning("There is no unit whose detail could be shown.");
   UnitDetailFields& f = *shown_;
-  const auto& profile = unit->Profile();
   const auto& rarity = unit->RarityStatus();
   const auto& total = unit->TotalStatus();
-  const auto& classStatus = unit->ClassStatus();
   f.maxReinforceMark_->SetActive(isShowMaxReinforceText);
-  f.unitMainView_->LoadImage(profile.ResourceId.Value);
-  f.formText_->SetText(profile.FormName);
-  f.nameText_->SetText(profile.SummaryDetailName());
+  f.ShowProfile(*unit);
+  f.nameText_->SetText(unit->Profile().SummaryDetailName());
   f.SetNameTextScrollerReserveRestart();
-  f.classIcon_->SetClass(classStatus);
-  f.className_->SetText(classStatus.Name());
-  f.attribute_->SetAttribute(unit->Status().Attribute());
-  f.arousalLevel_->SetArousalLevel(rarity.Rarity());
-  f.level_->SetText(std::to_string(rarity.Level()));
-  f.maxLevel_->SetText(std::to_string(rarity.MaxLevel()));
-  f.totalPower_->SetText(Grouped(total.TotalPower()));
   f.cost_->SetText(Grouped(rarity.Cost()));
   f.attack_->SetText(Grouped(total.Attack()));
   f.attackRange_->SetText(Grouped(total.AttackRange()));

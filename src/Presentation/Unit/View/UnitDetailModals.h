@@ -112,6 +112,8 @@ class UnisonDetail final : public Engine::Component {
 class UnitDetailFields final : public Engine::Component {
  public:
   void SetNameTextScrollerReserveRestart();
+  /// The unit's picture, form, class, attribute, awakening and levels, and its total power.
+  void ShowProfile(const UnitModel::Unit& unit);
   /// The class's features, the skills and the unisons of the unit; passive-skill rows beyond its skills stay hidden.
   void ShowSkills(const UnitModel::Unit& unit);
 

@@ -26,7 +26,6 @@ constexpr const char* MultiplierFormat = "{0}倍";
 constexpr const char* SecondsFormat = "{0}秒";
 constexpr const char* NoValue = "-";
 
-std::string Grouped(int value) { return FormatNumber(value, "N0"); }
 std::string General(float value) { return Format("{0}", value); }
 
 }  // namespace
@@ -115,19 +114,8 @@ void UnitDetail::Show(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUni
 
 void UnitDetail::ShowCommon(const UnitModel::UnitPtr& unit, const Battle::AllySpawnOrder& order) {
   Unit::View::UnitDetailFields& f = Fields();
-  const auto& profile = unit->Profile();
-  const auto& rarity = unit->RarityStatus();
-  const auto& classStatus = unit->ClassStatus();
   f.maxReinforceMark_->SetActive(false);
-  f.unitMainView_->LoadImage(profile.ResourceId.Value);
-  f.formText_->SetText(profile.FormName);
-  f.classIcon_->SetClass(classStatus);
-  f.className_->SetText(classStatus.Name());
-  f.attribute_->SetAttribute(unit->Status().Attribute());
-  f.arousalLevel_->SetArousalLevel(rarity.Rarity());
-  f.level_->SetText(std::to_string(rarity.Level()));
-  f.maxLevel_->SetText(std::to_string(rarity.MaxLevel()));
-  f.totalPower_->SetText(Grouped(unit->TotalStatus().TotalPower()));
+  f.ShowProfile(*unit);
   f.attackType_->SetText(std::string(Battle::GetName(unit->Status().AttackPowerType())));
   f.cost_->SetText(order.Cost().DisplayValue());
   f.ShowSkills(*unit);
