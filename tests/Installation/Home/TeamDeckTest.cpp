@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "Domain/Team/Model/Team.h"
+#include "Presentation/Team/View/AutoEdit.h"
 #include "Presentation/Team/View/TeamViews.h"
 #include "Support/EngineTest.h"
 

@@ -8,6 +8,7 @@
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Team/View/ReplacementUnits.h"
 #include "Presentation/Team/View/TeamViews.h"
+#include "Presentation/Team/View/UnisonList.h"
 
 /// The presenters of team editing, which the team menu and the quest menu each have a set of.
 namespace Vorlan::Presentation::Team::Presenter {

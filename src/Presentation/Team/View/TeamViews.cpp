@@ -16,10 +16,6 @@ VORLAN_COMPONENT(ModeChangeButtons);
 VORLAN_COMPONENT(TeamDeck);
 VORLAN_COMPONENT(TeamTab);
 VORLAN_COMPONENT(TeamTabGroup);
-VORLAN_COMPONENT_AS(Unison, "TeamUnison");
-VORLAN_COMPONENT(UnisonList);
-VORLAN_COMPONENT(AutoEditButton);
-VORLAN_COMPONENT(ModalAutoEdit);
 
 // The slot's icon.
 
@@ -348,54 +344,6 @@ void TeamTabGroup::PlayEmphasis() {
 
 void TeamTabGroup::StopEmphasis() {
   for (auto& tab : teamTabs_) tab.StopEmphasis();
-}
-
-// The unisons.
-
-void Unison::SetUnison(const Domain::Unit::Model::UnisonUnits& unisonUnits) {
-  Domain::Unit::Model::UnisonPtr unison = unisonUnits.Unison;
-  if (!unisonUnits.UnitList.empty() && unisonUnits.UnitList.front().Unit && unisonUnits.Unison) {
-    for (const auto& own : unisonUnits.UnitList.front().Unit->Unisons().UnisonList) {
-      if (own && own->UnisonId() == unisonUnits.Unison->UnisonId()) unison = own;
-    }
-  }
-  if (unison) {
-    nameText_->SetText(unison->Name());
-    conditionText_->SetText(unison->Condition());
-    detailText_->SetText(unison->Detail());
-  }
-  for (const auto& member : unisonUnits.UnitList)
-    unitIcon_->Instantiate<Unit::View::UnisonUnitIcon>(*content_).SetUnit(member.Unit);
-}
-
-void UnisonList::SetUnisonList(const std::vector<Domain::Unit::Model::UnisonUnits>& list) {
-  if (scroll_) scroll_->SetNormalizedPosition({0, 1});
-  for (const auto& shown : unisons_) {
-    if (shown) shown->Object().Destroy();
-  }
-  unisons_.clear();
-  for (const auto& entry : list) {
-    if (!entry.IsActivated) continue;
-    auto& view = unison_->Instantiate<Unison>(*content_);
-    view.SetUnison(entry);
-    unisons_.emplace_back(view);
-  }
-  if (emptyText_) emptyText_->SetActive(unisons_.empty());
-}
-
-// The automatic edit.
-
-Stream<TeamModel::AutoEditType> AutoEditButton::OnTap() const {
-  return Object().Require<Engine::Button>().OnClick().Select([this] { return Type(); });
-}
-
-void ModalAutoEdit::OnInitialize(TeamModel::AutoEditParameters& parameters) {
-  for (auto& button : buttons_) {
-    button.OnTap().Subscribe(lifetime_, [this, &parameters](TeamModel::AutoEditType type) {
-      if (auto* editor = parameters.TeamAutoEdit()) editor->Execute(type);
-      Confirm();
-    });
-  }
 }
 
 }  // namespace Vorlan::Presentation::Team::View

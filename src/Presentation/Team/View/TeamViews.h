@@ -18,12 +18,13 @@
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Gadget/View/GadgetWidgets.h"
 #include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Team/View/UnisonList.h"
 #include "Presentation/Unit/View/UnitIcon.h"
 #include "Presentation/Unit/View/UnitStatus.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
-/// The team editing screen that the team menu and the quest menu's deck selection share: the team tabs, the twelve slots, the
-/// deck's buttons, the unisons, the automatic edit and the comparison of a slot's unit with the one picked for it.
+/// The team editing screen that the team menu and the quest menu's deck selection share: the team tabs, the twelve slots and the
+/// deck's buttons.
 namespace Vorlan::Presentation::Team::View {
 
 namespace TeamModel = Domain::Team::Model;
@@ -251,52 +252,6 @@ class TeamTabGroup final : public Engine::Component {
   bool isActiveEdit_ = true;
   Subject<int> tapped_;
   Subject<std::pair<int, std::string>> editedName_;
-};
-
-/// One activated unison: its texts and the team's units that share it.
-class Unison final : public Engine::Component {
- public:
-  void SetUnison(const Domain::Unit::Model::UnisonUnits& unisonUnits);
-
- private:
-  Engine::Ref<Engine::Label> nameText_{this, "nameText"};
-  Engine::Ref<Engine::Label> conditionText_{this, "conditionText"};
-  Engine::Ref<Engine::Label> detailText_{this, "detailText"};
-  Engine::Ref<Engine::SceneObject> content_{this, "content"};
-  Engine::TemplateRef unitIcon_{this, "unitIcon"};
-};
-
-/// The unisons that the shown team activates.
-class UnisonList final : public Engine::Component {
- public:
-  void SetUnisonList(const std::vector<Domain::Unit::Model::UnisonUnits>& list);
-  [[nodiscard]] int Count() const { return static_cast<int>(unisons_.size()); }
-
- private:
-  Engine::OptionalRef<Engine::ScrollView> scroll_{this, "scroll"};
-  Engine::Ref<Engine::SceneObject> content_{this, "content"};
-  Engine::TemplateRef unison_{this, "unison"};
-  Engine::OptionalRef<Engine::SceneObject> emptyText_{this, "emptyText"};
-  std::vector<Engine::Handle<Unison>> unisons_;
-};
-
-/// A button of the automatic edit, which carries its priority.
-class AutoEditButton final : public Engine::Component {
- public:
-  [[nodiscard]] TeamModel::AutoEditType Type() const { return static_cast<TeamModel::AutoEditType>(*type_); }
-  [[nodiscard]] Stream<TeamModel::AutoEditType> OnTap() const;
-
- private:
-  Engine::Field<int> type_{this, "autoEditType"};
-};
-
-/// Offers the priorities of the automatic edit; a tap runs it and closes.
-class ModalAutoEdit final : public Modal::View::ModalView<TeamModel::AutoEditParameters> {
- protected:
-  void OnInitialize(TeamModel::AutoEditParameters& parameters) override;
-
- private:
-  Engine::RefList<AutoEditButton> buttons_{this, "buttons"};
 };
 
 }  // namespace Vorlan::Presentation::Team::View

@@ -11,6 +11,7 @@
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 #include "Presentation/Team/View/TeamViews.h"
+#include "Presentation/Team/View/UnisonList.h"
 
 /// The deck selection: the last page before a battle.
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
