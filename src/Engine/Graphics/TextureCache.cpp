@@ -213,6 +213,12 @@ bool TextureCache::Rehearse(const std::function<void()>& draw) {
   return std::exchange(begunAside_, false);
 }
 
+bool TextureCache::IsRasterising(const Picture& picture) const {
+  const auto found = entries_.find(&picture);
+  return found != entries_.end() && found->second.prefetched &&
+         found->second.prefetched->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void TextureCache::TakePrefetched(Entry& entry, float scale) {
   if (!Serves(entry.prefetched->scale, scale)) return;
   Prepared prepared = entry.prefetched->pixels.get();

@@ -73,6 +73,9 @@ class TextureCache {
   /// begun; then what `draw` made lacks them and is to be drawn again, which takes the same pixels as drawing it at once would.
   bool Rehearse(const std::function<void()>& draw);
 
+  /// Whether pixels of the picture are being made aside.
+  [[nodiscard]] bool IsRasterising(const Picture& picture) const;
+
   /// The cache that the game's window draws with, if there is one.
   static TextureCache* Shown() { return shown_; }
   static void SetShown(TextureCache* cache) { shown_ = cache; }

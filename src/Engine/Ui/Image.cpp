@@ -1,6 +1,12 @@
 #include "Engine/Ui/Image.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "Core/FrameLoop.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
 
@@ -10,9 +16,35 @@ VORLAN_COMPONENT(CutOutHole);
 VORLAN_COMPONENT(CutOut);
 
 void Image::SetSprite(SpritePtr sprite) {
+  rasterising_.Clear();
   if (*sprite_ == sprite) return;
   sprite_ = std::move(sprite);
   Object().MarkLayoutDirty();
+}
+
+void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> shown) {
+  rasterising_.Clear();
+  TextureCache* const cache = TextureCache::Shown();
+  const auto* canvas = Object().GetComponentInParent<Canvas>();
+  bool begun = false;
+  if (cache && sprite && canvas && Object().ActiveInHierarchy() && Enabled()) {
+    // Drawn once into a list that is thrown away, with the sprite in place, so that the raster is the one a frame would ask for.
+    SpritePtr showing = std::exchange(*sprite_, sprite);
+    DrawList rehearsal(*cache, Screen::Size());
+    const Paint paint{.transform = LocalToScreen(Object()), .moving = !canvas->IsOverlay()};
+    begun = cache->Rehearse([&] { Render(rehearsal, Object().LocalRect(), paint); });
+    *sprite_ = std::move(showing);
+  }
+  if (!begun) {
+    SetSprite(std::move(sprite));
+    if (shown) shown();
+    return;
+  }
+  Frames::EveryUpdate().Subscribe(rasterising_, [this, sprite = std::move(sprite), shown = std::move(shown)] {
+    if (const TextureCache* now = TextureCache::Shown(); now && now->IsRasterising(*sprite)) return;
+    SetSprite(sprite);
+    if (shown) shown();
+  });
 }
 
 void Image::SetNativeSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Engine/Template/Assets.h"
@@ -16,6 +17,11 @@ class Image final : public Graphic, public ILayoutContent {
  public:
   [[nodiscard]] const SpritePtr& GetSprite() const { return sprite_; }
   void SetSprite(SpritePtr sprite);
+  /// Sets the sprite once its pixels, at the size at which this image would draw it now, have been made on a worker thread,
+  /// and then calls `shown`; until then the image shows what it did. For a picture that arrives from a load, so that its first
+  /// frame does not wait for it. At once where nothing needs making aside: no window, a picture that is rasterised already or
+  /// must be where it is drawn, or an image that is not drawn. A later call, or `SetSprite`, supersedes it.
+  void SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> shown = {});
   /// Gives the object the sprite's own size.
   void SetNativeSize();
   /// Above 0, the pointer passes through pixels that are less opaque than this.
@@ -33,6 +39,7 @@ class Image final : public Graphic, public ILayoutContent {
   Field<SpritePtr> sprite_{this, "sprite"};
   Field<ImageFit> fit_{this, "fit"};
   Field<float> alphaHitThreshold_{this, "alphaHitThreshold"};
+  Lifetime rasterising_;
 };
 
 /// A rounded box with a fill of one colour or two (`fill="top bottom"`), an edge and a shadow. It stops the pointer.

@@ -1,4 +1,8 @@
+#include <thread>
+
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Dropdown.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Slider.h"
 #include "Support/UiTest.h"
@@ -119,6 +123,48 @@ TEST_F(ControlsTest, AnEditEndsByEnterByATapElsewhereOrByTheBackKeyWhichUndoesIt
   EXPECT_FALSE(input_.WasPressed(Key::Back));
   EXPECT_THAT(submits, ElementsAre("a"));
   EXPECT_THAT(ends, ElementsAre("a", "aa", "aa"));
+}
+
+TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAnotherCameMeanwhile) {
+  host_.Show();  // The offscreen window, whose textures the image's pictures go to.
+  Show("<Image name='Picture' size='120 80' sprite='Sprites/Icons/Star'/>");
+  host_.Show();
+  auto& image = Find<Image>("Picture");
+  const SpritePtr star = image.GetSprite();
+  const auto drawing = [](std::string name) {
+    return Sprite::FromSvg(std::move(name),
+                           "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='40'><rect width='60' "
+                           "height='40' fill='#39d5ff'/></svg>");
+  };
+  const auto waitWhile = [&](const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 2000 && condition(); ++frame) {
+      Step();
+      host_.Show();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+
+  const SpritePtr loaded = drawing("Loaded");
+  int shown = 0;
+  image.SetSpriteOnceRasterised(loaded, [&] { ++shown; });
+  EXPECT_EQ(image.GetSprite(), star);
+  waitWhile([&] { return shown == 0; });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(image.GetSprite(), loaded);
+
+  // One that is rasterised already is shown at once.
+  image.SetSpriteOnceRasterised(star, [&] { ++shown; });
+  EXPECT_EQ(image.GetSprite(), star);
+  EXPECT_EQ(shown, 2);
+
+  // A sprite set while another is made aside holds, and the one made aside is never shown.
+  const SpritePtr late = drawing("Late");
+  image.SetSpriteOnceRasterised(late, [&] { ++shown; });
+  image.SetSprite(loaded);
+  waitWhile([&] { return TextureCache::Shown()->IsRasterising(*late); });
+  Step(2);
+  EXPECT_EQ(image.GetSprite(), loaded);
+  EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

@@ -11,13 +11,12 @@ void ContentImage::Load(const SpriteAddress& address, OnLoaded onLoaded, std::fu
   GetImage().SetSprite(nullptr);
   const auto show = [this, address, onLoaded = std::move(onLoaded),
                      onSettled = std::move(onSettled)](const Engine::SpritePtr& sprite) {
-    GetImage().SetSprite(sprite ? sprite : *placeholder_);
-    if (!sprite) {
-      Log::Warning("The content has no picture {}", address.AtlasName);
-    } else if (onLoaded) {
-      onLoaded(sprite);
-    }
-    if (onSettled) onSettled();
+    if (!sprite) Log::Warning("The content has no picture {}", address.AtlasName);
+    // Still blank while its pixels are made aside, so that the frame that first shows it need not wait for them.
+    GetImage().SetSpriteOnceRasterised(sprite ? sprite : *placeholder_, [sprite, onLoaded, onSettled] {
+      if (sprite && onLoaded) onLoaded(sprite);
+      if (onSettled) onSettled();
+    });
   };
   ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_.Renew(), address.AtlasName, address.SpriteName, 0, show);
 }
