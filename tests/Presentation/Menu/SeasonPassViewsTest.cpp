@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/Menu/SeasonPassMenu/View/SeasonPassViews.h"
+#include "Presentation/Menu/SeasonPassMenu/View/SeasonPassModals.h"
 #include "Support/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::View {

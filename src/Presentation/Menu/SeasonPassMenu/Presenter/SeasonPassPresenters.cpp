@@ -6,6 +6,7 @@
 #include "Domain/Common/Model/MessageParameters.h"
 #include "Domain/Common/Model/ModalAcquireRewardParameters.h"
 #include "Domain/Modal/Model/WebViewParameters.h"
+#include "Presentation/Menu/SeasonPassMenu/View/SeasonPassModals.h"
 
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::Presenter {
 
