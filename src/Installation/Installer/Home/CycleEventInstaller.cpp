@@ -2,7 +2,9 @@
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventTop.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
+#include "Presentation/Menu/CycleEventMenu/View/CycleEventMission.h"
 #include "Presentation/Menu/CycleEventMenu/View/CycleEventTop.h"
+#include "Presentation/Menu/CycleEventMenu/View/Roulette.h"
 
 namespace Vorlan::Installation::Installer {
 

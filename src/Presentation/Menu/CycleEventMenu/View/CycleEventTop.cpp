@@ -11,26 +11,21 @@
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::View {
 
-using Common::View::SpriteAddress;
-using Domain::Quest::Model::QuestPtr;
-namespace Model = Domain::Menu::CycleEventMenu::Model;
-
 VORLAN_COMPONENT(CycleEventTop);
 VORLAN_COMPONENT(EventQuestBanner);
 VORLAN_COMPONENT(EventQuestList);
 VORLAN_COMPONENT(BingoSquare);
 VORLAN_COMPONENT(Bingo);
-VORLAN_COMPONENT(Roulette);
-VORLAN_COMPONENT(CycleEventMission);
-VORLAN_COMPONENT(CycleEventMissionBanner);
-VORLAN_COMPONENT(EventMissionList);
+
+using Common::View::SpriteAddress;
+
+using Domain::Quest::Model::QuestPtr;
+
+namespace Model = Domain::Menu::CycleEventMenu::Model;
 
 namespace {
 
 constexpr const char* PeriodFormat = "yyyy/M/d HH:mm";
-
-/// Event points and their price: thousands apart, at least one digit.
-std::string PointText(std::uint64_t value) { return App::Extensions::ToStringComma(value); }
 
 }  // namespace
 
@@ -186,134 +181,6 @@ void Bingo::HideBingoLine() {
     if (auto* drawn = line.Get()) drawn->Destroy();
   }
   lines_.clear();
-}
-
-float Roulette::NowAngle() const {
-  const float angle = std::fmod(rouletteBody_->LocalRotation(), 360.0F);
-  return angle < 0 ? angle + 360.0F : angle;
-}
-
-void Roulette::SetPointText(std::uint64_t value, std::uint64_t needValue) {
-  pointText_->SetText(PointText(value));
-  rollPointText_->SetText(PointText(needValue));
-}
-
-void Roulette::SetRewards(const std::vector<Domain::Item::Model::Reward>& rewardItems) {
-  for (std::size_t i = 0; i < rewards_.size(); ++i)
-    rewards_[i].Initialize(i < rewardItems.size() ? rewardItems[i] : Domain::Item::Model::Reward{});
-}
-
-void Roulette::SetRollableCountText(int value) {
-  rollCountText_->SetText(Format("{0}回まわす", value));
-  rollButton_->SetInteractable(value > 0);
-}
-
-void Roulette::Rotate(float targetAngle) {
-  rouletteBody_->SetLocalRotation(targetAngle);
-  // The rewards ride the wheel but stay upright, so that they read at rest.
-  for (Item::View::Reward& reward : rewards_) reward.Object().SetLocalRotation(-targetAngle);
-}
-
-void Roulette::SetActiveButton(bool isRolling) {
-  rollButton_->Object().SetActive(!isRolling);
-  skipButton_->Object().SetActive(isRolling);
-}
-
-void Roulette::SetConfirm(bool isConfirm) {
-  confirmBand_->SetActive(isConfirm);
-  confirmFrame_->SetActive(isConfirm);
-  normalFrame_->SetActive(!isConfirm);
-}
-
-void CycleEventMission::Show() {
-  Object().SetActive(true);
-  tabGroup_->ChangeTabSelected(0);
-}
-
-void CycleEventMission::SetActiveBadge(bool isActiveEventDaily, bool isActiveEvent) {
-  const std::array active{isActiveEventDaily, isActiveEvent};
-  for (std::size_t i = 0; i < badges_.size() && i < active.size(); ++i) badges_[i].SetActive(active[i]);
-}
-
-void CycleEventMissionBanner::Start() {
-  detailButton_->OnClick().Subscribe(lifetime_, [this] { detail_.OnNext(data_); });
-  receiveButton_->OnClick().Subscribe(lifetime_, [this] { receive_.OnNext(data_); });
-}
-
-void CycleEventMissionBanner::Initialize(const Model::EventMission& mission) {
-  data_ = mission;
-  missionText_->SetText(mission.MissionText);
-  for (std::size_t i = 0; i < rewards_.size(); ++i) {
-    const bool exists = i < mission.MissionRewards.size();
-    rewards_[i].Object().SetActive(exists);
-    if (exists) rewards_[i].Initialize(mission.MissionRewards[i].Reward);
-  }
-  if (mission.IsReceived) {
-    progressSlider_->SetFillAmount(1);
-    progressCountText_->SetText("クリア済み");
-    detailButton_->Object().SetActive(true);
-    detailButton_->SetInteractable(false);
-    detailButtonText_->SetText("受取済");
-    receiveButton_->Object().SetActive(false);
-    return;
-  }
-  // A goal of 0 has nothing to divide: the bar is full once the mission is achieved.
-  const float fill = mission.Goal > 0
-                         ? std::clamp(static_cast<float>(mission.Progress) / static_cast<float>(mission.Goal), 0.0F, 1.0F)
-                         : (mission.IsAchievement() ? 1.0F : 0.0F);
-  progressSlider_->SetFillAmount(fill);
-  progressCountText_->SetText(Format("{0}/{1}", mission.Progress, mission.Goal));
-  detailButton_->Object().SetActive(!mission.IsAchievement());
-  detailButton_->SetInteractable(true);
-  detailButtonText_->SetText("詳細");
-  receiveButton_->Object().SetActive(mission.IsAchievement());
-}
-
-void EventMissionList::Show(Model::EventMissionCategory missionCategory, DateTime now,
-                            const std::vector<Model::EventMission>* datas, bool isReceived) {
-  rows_.Clear();
-  rootContent_->DestroyChildren();
-  allReceiveButton_->Object().SetActive(!isReceived);
-  missionDurationText_->SetText("");
-  missionDurationText_->SetColor(Color::White());
-  if (!datas) {
-    missionNumText_->SetText("0/0");
-    allReceiveButton_->SetInteractable(false);
-    SetActiveCompletedText(true, isReceived, missionCategory);
-    return;
-  }
-  if (!datas->empty()) {
-    const DateTime end = datas->front().EndDate;
-    missionDurationText_->SetText(App::Extensions::GetRestTimeText(end, now));
-    missionDurationText_->SetColor(App::Extensions::GetRestTimeColor(end, now, Color::White()));
-  }
-  const auto achieved = std::ranges::count_if(*datas, &Model::EventMission::IsAchievement);
-  missionNumText_->SetText(Format("{0}/{1}", achieved, datas->size()));
-  allReceiveButton_->SetInteractable(!isReceived && std::ranges::any_of(*datas, &Model::EventMission::CanReceive));
-  const auto isListed = [isReceived](const Model::EventMission& mission) { return mission.IsReceived == isReceived; };
-  const bool isEmpty = std::ranges::none_of(*datas, isListed);
-  SetActiveCompletedText(isEmpty, isReceived, missionCategory);
-  if (isEmpty) {
-    missionNumText_->SetText("0/0");
-    allReceiveButton_->SetInteractable(false);
-    return;
-  }
-  for (const Model::EventMission& mission : *datas) {
-    if (!isListed(mission)) continue;
-    auto& row = row_->Instantiate<CycleEventMissionBanner>(*rootContent_);
-    row.Initialize(mission);
-    row.OnDetail().Subscribe(rows_, [this](const Model::EventMission& tapped) { detail_.OnNext(tapped); });
-    row.OnReceive().Subscribe(rows_, [this](const Model::EventMission& tapped) { receive_.OnNext(tapped); });
-  }
-}
-
-void EventMissionList::SetActiveCompletedText(bool isActive, bool isReceived, Model::EventMissionCategory category) {
-  completedText_->Object().SetActive(isActive);
-  if (category == Model::EventMissionCategory::Daily) {
-    completedText_->SetText(isReceived ? "受取済のデイリーミッションはありません" : "全てのデイリーミッションを達成しました");
-  } else if (category == Model::EventMissionCategory::Event) {
-    completedText_->SetText(isReceived ? "受取済のミッションはありません" : "全てのミッションを達成しました");
-  }
 }
 
 }  // namespace Vorlan::Presentation::Menu::CycleEventMenu::View

@@ -14,8 +14,8 @@
 #include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
-/// The cycle event's page on the quest menu: its logo and periods, its quests, its bingo sheet and its roulette. Each view stays
-/// in the scene and is shown and hidden.
+/// The cycle event's page on the quest menu: its logo and periods, its quests and its bingo sheet. Each view stays in the scene
+/// and is shown and hidden.
 namespace Vorlan::Presentation::Menu::CycleEventMenu::View {
 
 class CycleEventTop final : public Engine::Component,
@@ -148,109 +148,6 @@ class Bingo final : public Engine::Component, public Presenter::IBingoRenderer, 
   Engine::Ref<Engine::SceneObject> rootRewards_{this, "rootRewards"};
   std::vector<Engine::Handle<Engine::SceneObject>> lines_;
   Subject<> shownLine_, shownComplete_, shownReward_;
-};
-
-/// The wheel of eight rewards, one a square, with its roll and skip buttons.
-class Roulette final : public Engine::Component, public Presenter::IRouletteRenderer, public Presenter::IRouletteObservable {
- public:
-  [[nodiscard]] float NowAngle() const override;
-  void SetPointText(std::uint64_t value, std::uint64_t needValue) override;
-  void SetRewards(const std::vector<Domain::Item::Model::Reward>& rewardItems) override;
-  void SetRollableCountText(int value) override;
-  void Rotate(float targetAngle) override;
-  void SetActiveButton(bool isRolling) override;
-  void ShowConfirm() override { SetConfirm(true); }
-  void HideConfirm() override { SetConfirm(false); }
-  void SetActiveRollEffect(bool isActive) override { rollEffect_->SetActive(isActive); }
-
-  [[nodiscard]] Stream<> OnRollRoulette() const override { return rollButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnSkipRoulette() const override { return skipButton_->OnClick(); }
-
- private:
-  void Awake() override { SetActiveButton(false); }
-  void SetConfirm(bool isConfirm);
-
-  Engine::Ref<Engine::Label> pointText_{this, "pointText"};
-  Engine::Ref<Engine::SceneObject> rouletteBody_{this, "rouletteBody"};
-  Engine::RefList<Item::View::Reward> rewards_{this, "rewards"};
-  Engine::Ref<Engine::Button> rollButton_{this, "rollButton"};
-  Engine::Ref<Engine::Label> rollPointText_{this, "rollPointText"};
-  Engine::Ref<Engine::Label> rollCountText_{this, "rollCountText"};
-  Engine::Ref<Engine::Button> skipButton_{this, "skipButton"};
-  Engine::Ref<Engine::SceneObject> confirmBand_{this, "confirmBand"};
-  Engine::Ref<Engine::SceneObject> normalFrame_{this, "normalFrame"};
-  Engine::Ref<Engine::SceneObject> confirmFrame_{this, "confirmFrame"};
-  Engine::Ref<Engine::SceneObject> rollEffect_{this, "rollEffect"};
-};
-
-/// The frame of the event's missions: a tab for the daily and the event missions, the toggle to the received ones and back.
-class CycleEventMission final : public Engine::Component,
-                                public Presenter::ICycleEventMissionRenderer,
-                                public Presenter::ICycleEventMissionObservable {
- public:
-  /// Opens on the daily tab, as the list does.
-  void Show() override;
-  void Hide() override { Object().SetActive(false); }
-  void SetReceivedButtonView(bool isReceived) override { receivedButtonText_->SetText(isReceived ? "未受取へ" : "受取済へ"); }
-  void SetActiveBadge(bool isActiveEventDaily, bool isActiveEvent) override;
-
-  [[nodiscard]] Stream<int> OnTapTabGroup() const override { return tabGroup_->OnTapped(); }
-  [[nodiscard]] Stream<> OnClickReceivedButton() const override { return receivedButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnClickBackButton() const override { return backButton_->OnClick(); }
-
- private:
-  void Awake() override { tabGroup_->Initialize(0); }
-
-  Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
-  Engine::Ref<Engine::Button> receivedButton_{this, "receivedButton"};
-  Engine::Ref<Engine::Label> receivedButtonText_{this, "receivedButtonText"};
-  Engine::Ref<Engine::Button> backButton_{this, "backButton"};
-  Engine::RefList<Engine::SceneObject> badges_{this, "badges"};
-};
-
-/// One mission: its text, its progress, its rewards, and its detail or receive button.
-class CycleEventMissionBanner final : public Engine::Component {
- public:
-  void Initialize(const Domain::Menu::CycleEventMenu::Model::EventMission& mission);
-  [[nodiscard]] Stream<Domain::Menu::CycleEventMenu::Model::EventMission> OnDetail() const { return detail_; }
-  [[nodiscard]] Stream<Domain::Menu::CycleEventMenu::Model::EventMission> OnReceive() const { return receive_; }
-
- private:
-  void Start() override;
-
-  Engine::Ref<Engine::Label> missionText_{this, "missionText"};
-  Engine::Ref<Common::View::Gauge> progressSlider_{this, "progressSlider"};
-  Engine::Ref<Engine::Label> progressCountText_{this, "progressCountText"};
-  Engine::RefList<Item::View::Reward> rewards_{this, "rewards"};
-  Engine::Ref<Engine::Button> detailButton_{this, "detailButton"};
-  Engine::Ref<Engine::Label> detailButtonText_{this, "detailButtonText"};
-  Engine::Ref<Engine::Button> receiveButton_{this, "receiveButton"};
-  Domain::Menu::CycleEventMenu::Model::EventMission data_;
-  Subject<Domain::Menu::CycleEventMenu::Model::EventMission> detail_, receive_;
-};
-
-class EventMissionList final : public Engine::Component,
-                               public Presenter::ICycleEventMissionListRenderer,
-                               public Presenter::ICycleEventMissionListObservable {
- public:
-  void Show(Domain::Menu::CycleEventMenu::Model::EventMissionCategory missionCategory, DateTime now,
-            const std::vector<Domain::Menu::CycleEventMenu::Model::EventMission>* datas, bool isReceived) override;
-
-  [[nodiscard]] Stream<Domain::Menu::CycleEventMenu::Model::EventMission> OnDetailButton() const override { return detail_; }
-  [[nodiscard]] Stream<Domain::Menu::CycleEventMenu::Model::EventMission> OnReceiveButton() const override { return receive_; }
-  [[nodiscard]] Stream<> OnClickAllReceiveButton() const override { return allReceiveButton_->OnClick(); }
-
- private:
-  void SetActiveCompletedText(bool isActive, bool isReceived, Domain::Menu::CycleEventMenu::Model::EventMissionCategory category);
-
-  Engine::Ref<Engine::Label> completedText_{this, "completedText"};
-  Engine::Ref<Engine::Label> missionNumText_{this, "missionNumText"};
-  Engine::Ref<Engine::Label> missionDurationText_{this, "missionDurationText"};
-  Engine::Ref<Engine::Button> allReceiveButton_{this, "allReceiveButton"};
-  Engine::Ref<Engine::SceneObject> rootContent_{this, "rootContent"};
-  Engine::TemplateRef row_{this, "row"};
-  Lifetime rows_;
-  Subject<Domain::Menu::CycleEventMenu::Model::EventMission> detail_, receive_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::CycleEventMenu::View
