@@ -111,7 +111,7 @@ void TutorialTargetObject::AttachTo(const Domain::Tutorial::System::UseCase::ITu
     Log::Error("TutorialTargetObject.AttachTo: gameObject or targetComponent is null");
     return;
   }
-  object->GetOrAddComponent<TutorialTargetObject>().targetComponent_ = targetComponent;
+  object->GetOrAddComponent<TutorialTargetObject>();
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -30,9 +30,6 @@ class TutorialTargetRect final : public Engine::Component {
   /// goes wherever the rectangle goes.
   static TutorialTargetRect& CreateToParent(Engine::SceneObject& target, const Shape& shape);
 
-  [[nodiscard]] bool IsUiObject() const { return *isUiObject_; }
-  [[nodiscard]] Engine::SceneObject* Target() const { return parent_.Get(); }
-
  private:
   static TutorialTargetRect& Attach(Engine::SceneObject& rect, Engine::SceneObject& target, const Shape& shape);
   static void AddRaycastImage(Engine::SceneObject& rect, const Engine::SceneObject& target);
@@ -50,11 +47,6 @@ class TutorialTargetObject final : public Engine::Component {
  public:
   static void AttachTo(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial, Engine::SceneObject* object,
                        Engine::Component* targetComponent);
-
-  [[nodiscard]] Engine::Component* TargetComponent() const { return targetComponent_; }
-
- private:
-  Engine::Component* targetComponent_ = nullptr;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View

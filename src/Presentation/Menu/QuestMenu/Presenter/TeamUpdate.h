@@ -24,9 +24,6 @@ class TeamUpdate final : public Subscriber, public Domain::Menu::QuestMenu::UseC
   /// Makes the team pending, as a change to it would.
   void MarkChanged(const Domain::Team::Model::TeamPtr& team);
 
-  [[nodiscard]] const Domain::Team::Model::TeamPtr& ChangedTeam() const { return changedTeam_; }
-  [[nodiscard]] const Domain::Team::Model::TeamsPtr& Teams() const { return teams_; }
-
  private:
   Domain::Team::UseCase::TeamUpdate& update_;
   Domain::Team::Model::TeamsPtr teams_;

@@ -22,7 +22,6 @@ class TeamUpdate final : public Domain::Menu::TeamMenu::UseCase::ITeamUpdate, pu
   /// Sends the pending team, if there is one.
   void Save();
 
-  [[nodiscard]] const Domain::Team::Model::TeamPtr& ChangedTeam() const { return changedTeam_; }
   void Dispose() override;
 
  private:
