@@ -335,6 +335,65 @@ TEST_F(NodeTest, StatusChangesGoToAHeroOnlyOfATypeThatAHitCanGive) {
   EXPECT_EQ(Step(0), NodeStatus::Success);
 }
 
+TEST_F(NodeTest, AffectNodesGiveTheirEffectAtOnceToTheBossOrTheHeroTheyName) {
+  IEnemyUnit& boss = AddEnemy();
+  SetEnemy(boss);
+  IAllyUnit& hero = AddAlly();
+  blackboard_.Add<AllyModel>("Ally", &hero);
+  const auto buffs = [](const Battle::ISkillEffectable& unit) { return unit.BuffDebuffStatus().BuffDebuffs().Count(); };
+  const auto poison = [&](const Battle::ISkillEffectable& unit) {
+    return onsetPoints.GetDisorderOnsetPoint(unit.UnitIndex(), Battle::DisorderType::Poison);
+  };
+  Run(R"(<Sequence>
+           <AffectBuffDebuffToSelf buffDebuffType="30001" value="1000"/>
+           <AffectBuffDebuffToAlly target="$Ally" buffDebuffType="40001"/>
+           <AffectDisorderToSelf disorderType="50003" onsetPoint="300"/>
+           <AffectDisorderToAlly target="$Ally" disorderType="50003" onsetPoint="200"/>
+         </Sequence>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  EXPECT_EQ(buffs(boss), 1);
+  EXPECT_EQ(buffs(hero), 1);
+  EXPECT_EQ(poison(boss), 300);
+  EXPECT_EQ(poison(hero), 200);
+}
+
+TEST_F(NodeTest, ArmedBlowsAndShotsOfTheBossCarryTheirEffectToTheHeroTheyReachOncePerArming) {
+  IEnemyUnit& boss = AddEnemy();
+  IEnemyUnit& other = AddEnemy();
+  SetEnemy(boss);
+  IAllyUnit& hero = AddAlly({}, {1, 0});
+  const auto poison = [&] { return onsetPoints.GetDisorderOnsetPoint(hero.UnitIndex(), Battle::DisorderType::Poison); };
+  const auto buffs = [&] { return hero.BuffDebuffStatus().BuffDebuffs().Count(); };
+  Run(R"(<Parallel>
+           <Sequence>
+             <AttachDisorderToMeleeAttack disorderType="50003" onsetPoint="100"/>
+             <AttachDisorderToMeleeAttack disorderType="50003" onsetPoint="100"/>
+             <AttachDisorderToProjectile disorderType="50003" onsetPoint="1000"/>
+             <AttachStatusUpDownToProjectile statusUpDownType="20002" value="2000" duration="6000"/>
+           </Sequence>
+           <AttachBuffDebuffToMeleeAttack buffDebuffType="40001" endConditionType="Time" duration="8000"/>
+         </Parallel>)");
+  EXPECT_EQ(Step(0), NodeStatus::Running) << "the buff waits for the boss's first blow";
+  Strike(other, hero);
+  EXPECT_EQ(Step(0), NodeStatus::Running) << "another enemy's blow";
+  EXPECT_EQ(poison(), 0);
+  Strike(boss, hero);
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  EXPECT_EQ(poison(), 200) << "armed twice";
+  EXPECT_EQ(buffs(), 1);
+
+  projectiles.Spawn(std::make_shared<Battle::ProjectileAttackable>(boss), hero, {0, 0}, Battle::Speed(10));
+  projectiles.Spawn(std::make_shared<Battle::ProjectileAttackable>(other), hero, {0, 0}, Battle::Speed(10));
+  Tick(0.25f, 4);
+  EXPECT_EQ(poison(), 1200) << "the boss's shot only";
+  EXPECT_EQ(hero.UpDownStatus().Effects().Count(), 1);
+
+  projectiles.Spawn(std::make_shared<Battle::ProjectileAttackable>(boss), hero, {0, 0}, Battle::Speed(1));
+  Hurt(hero, HpOf(hero));
+  Tick(0.25f, 8);
+  EXPECT_EQ(hero.UpDownStatus().Effects().Count(), 1) << "a shot that reaches a fallen hero";
+}
+
 TEST_F(NodeTest, EffectNodesAreLabelledByTheirTypeForATreesViewer) {
   struct Case {
     const char* node;
