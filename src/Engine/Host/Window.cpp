@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Core/Log.h"
 #include "Engine/Device/Application.h"
 
@@ -43,9 +47,23 @@ class DeviceTexture final : public Texture {
   TexturePtr texture_;
 };
 
+/// Without a graphics card the device keeps its textures in this process's heap: blocks of megabytes that come and go with
+/// scenes. Once one such block has been freed, the C library would take the next ones from its heap, where a page or a scenery
+/// given back leaves a hole that stays resident. Blocks of their own go back to the system as soon as they are freed.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int OwnBlockBytes = 4 << 20;
+  // The heap's top is kept while it is smaller than this, so that what a frame allocates and frees does not go back and forth.
+  constexpr int KeptTopBytes = 16 << 20;
+  mallopt(M_MMAP_THRESHOLD, OwnBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
+#endif
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Display display) {
+  GiveLargeBlocksBack();
   const bool offscreen = display == Display::Offscreen;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
