@@ -37,6 +37,9 @@ AudioClip::AudioClip(std::string name, std::string_view file) : name_(std::move(
     append(placed.get());
   }
   if (swr_is_initialized(resampler.get()) && swr_get_delay(resampler.get(), SampleRate) > 0) append(nullptr);
+  // Frames were appended one by one, which leaves the room of the last growth unused: up to as much again, for as long as the
+  // clip is kept.
+  samples_.shrink_to_fit();
 }
 
 void ParseValue(std::string_view text, AudioClipPtr& clip) {
