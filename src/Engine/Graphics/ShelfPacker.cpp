@@ -1,6 +1,7 @@
 #include "Engine/Graphics/ShelfPacker.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Vorlan::Engine {
 namespace {
@@ -37,10 +38,21 @@ std::optional<ShelfPacker::Cell> ShelfPacker::Allocate(int width, int height) {
     if (shelf.height != height) continue;
     if (const auto x = shelf.columns.Take(width)) return Cell{*x, y, width};
   }
-  const auto y = rows_.Take(height);
-  if (!y) return std::nullopt;
-  Shelf& shelf = shelves_.emplace(*y, Shelf{height, Gaps(side_)}).first->second;
-  return Cell{*shelf.columns.Take(width), *y, width};
+  if (const auto y = rows_.Take(height)) {
+    Shelf& shelf = shelves_.emplace(*y, Shelf{height, Gaps(side_)}).first->second;
+    return Cell{*shelf.columns.Take(width), *y, width};
+  }
+  // Out of rows, the room left on taller shelves serves, the lowest first, before the page counts as full: every height has a
+  // shelf of its own, and a page holds far fewer shelves than there are heights.
+  std::vector<std::pair<int, int>> taller;
+  for (const auto& [y, shelf] : shelves_) {
+    if (shelf.height > height) taller.emplace_back(shelf.height, y);
+  }
+  std::ranges::sort(taller);
+  for (const auto& [shelfHeight, y] : taller) {
+    if (const auto x = shelves_.at(y).columns.Take(width)) return Cell{*x, y, width};
+  }
+  return std::nullopt;
 }
 
 void ShelfPacker::Free(const Cell& cell) {

@@ -5,7 +5,8 @@
 
 namespace Vorlan::Engine {
 
-/// Hands out rectangles of a square page, side by side on shelves of like heights, and takes them back.
+/// Hands out rectangles of a square page, side by side on shelves of like heights, and takes them back. Once the page has no
+/// row left for a new shelf, a rectangle goes on a taller one.
 class ShelfPacker {
  public:
   struct Cell {
