@@ -48,6 +48,29 @@ Bitmap WithBorder(const Bitmap& bitmap) {
   return bordered;
 }
 
+/// A bordered copy of a raster larger than this would cost as much memory again while it is uploaded.
+constexpr std::size_t MostCopiedPixels = std::size_t{1} << 18;
+
+/// Uploads the pixels one in from `x` and `y`, and their outermost ones once more round them as strips, as `WithBorder` would.
+void UploadWithBorderStrips(Texture& texture, int x, int y, const Bitmap& bitmap) {
+  const int width = bitmap.width;
+  const int height = bitmap.height;
+  const auto row = [&bitmap](int index) { return bitmap.pixels.begin() + std::ptrdiff_t{index} * bitmap.width; };
+  texture.Upload(x + 1, y + 1, bitmap);
+  Bitmap edge(width + 2, 1);
+  for (const int side : {0, height - 1}) {
+    edge.pixels.front() = row(side)[0];
+    std::copy_n(row(side), width, edge.pixels.begin() + 1);
+    edge.pixels.back() = row(side)[width - 1];
+    texture.Upload(x, side == 0 ? y : y + height + 1, edge);
+  }
+  Bitmap column(1, height);
+  for (const int side : {0, width - 1}) {
+    for (int index = 0; index < height; ++index) column.pixels[static_cast<std::size_t>(index)] = row(index)[side];
+    texture.Upload(side == 0 ? x : x + width + 1, y + 1, column);
+  }
+}
+
 float Ratio(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
 
 /// Cuts a convex outline of up to eight corners by the half-plane where `a·x + b·y <= limit`.
@@ -228,7 +251,7 @@ void TextureCache::TakePrefetched(Entry& entry, float scale) {
 
 TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale) {
   Prepared prepared{.raster = picture.Rasterise(scale)};
-  prepared.bordered = WithBorder(prepared.raster.bitmap);
+  if (prepared.raster.bitmap.pixels.size() <= MostCopiedPixels) prepared.bordered = WithBorder(prepared.raster.bitmap);
   prepared.region = {.area = prepared.raster.area, .scale = scale};
   OutlineInk(prepared.raster.bitmap, prepared.region);
   return prepared;
@@ -237,16 +260,19 @@ TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale
 TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) { return Place(entry, Prepare(*entry.picture, scale)); }
 
 TextureCache::Stored& TextureCache::Place(Entry& entry, Prepared prepared) {
-  const Bitmap& bordered = prepared.bordered;
   const Bitmap& bitmap = prepared.raster.bitmap;
   Stored stored;
-  Reserve(stored, bordered.width, bordered.height);
+  Reserve(stored, bitmap.width + 2, bitmap.height + 2);
 
   Texture& texture = stored.page ? *stored.page->texture : *stored.ownTexture;
-  texture.Upload(stored.cell.x, stored.cell.y, bordered);
+  if (!prepared.bordered.pixels.empty()) {
+    texture.Upload(stored.cell.x, stored.cell.y, prepared.bordered);
+  } else if (!bitmap.pixels.empty()) {
+    UploadWithBorderStrips(texture, stored.cell.x, stored.cell.y, bitmap);
+  }
   changed_ = true;
-  const int width = stored.page ? PageSide : bordered.width;
-  const int height = stored.page ? PageSide : bordered.height;
+  const int width = stored.page ? PageSide : bitmap.width + 2;
+  const int height = stored.page ? PageSide : bitmap.height + 2;
   stored.region = prepared.region;
   stored.region.texture = &texture;
   stored.region.uv = {Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(bitmap.width, width),

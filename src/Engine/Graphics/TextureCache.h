@@ -105,7 +105,8 @@ class TextureCache {
     std::uint64_t lastDrawn = 0;
   };
 
-  /// A raster with its border and the outline of its ink, ready to be uploaded.
+  /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered alongside, by whoever made it, and goes
+  /// up in one piece; a large one goes up as it is, and its border as strips, as a bordered copy would cost as much memory again.
   struct Prepared {
     Raster raster;
     Bitmap bordered;

@@ -32,15 +32,39 @@ struct AsideSquare final : Picture {
   mutable std::vector<std::thread::id> threads;
 };
 
+/// Pixels that each tell where they lie, and a picture of them.
+struct Numbered final : Picture {
+  Numbered(int width, int height) : bitmap(width, height) {
+    for (std::size_t index = 0; index < bitmap.pixels.size(); ++index) bitmap.pixels[index] = 0xff000000u | (index + 1);
+  }
+  [[nodiscard]] Raster Rasterise(float) const override {
+    return {bitmap, {0, 0, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
+  }
+  [[nodiscard]] bool IsScalable() const override { return false; }
+
+  Bitmap bitmap;
+};
+
 class TextureCacheTest : public testing::Test, private ITextureFactory {
  protected:
   struct CountedTexture final : Texture {
-    explicit CountedTexture(std::shared_ptr<int> counter) : counter(std::move(counter)) {}
-    void Upload(int, int, const Bitmap&) override {}
+    CountedTexture(std::shared_ptr<int> counter, Bitmap pixels) : counter(std::move(counter)), pixels(std::move(pixels)) {}
+    void Upload(int x, int y, const Bitmap& bitmap) override {
+      if (pixels.pixels.empty()) return;
+      ASSERT_TRUE(x >= 0 && y >= 0 && x + bitmap.width <= pixels.width && y + bitmap.height <= pixels.height);
+      for (int row = 0; row < bitmap.height; ++row) {
+        std::copy_n(bitmap.pixels.begin() + std::ptrdiff_t{row} * bitmap.width, bitmap.width,
+                    pixels.pixels.begin() + std::ptrdiff_t{y + row} * pixels.width + x);
+      }
+    }
     std::shared_ptr<int> counter;
+    /// What has been uploaded, when the test keeps it.
+    Bitmap pixels;
   };
 
-  std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<CountedTexture>(counter_); }
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+    return std::make_unique<CountedTexture>(counter_, keepPixels_ ? Bitmap(width, height) : Bitmap());
+  }
   [[nodiscard]] long Textures() const { return counter_.use_count() - 1; }
 
   TextureRegion DrawFrame(const Picture& picture, float scale) {
@@ -50,6 +74,7 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
   }
 
   std::shared_ptr<int> counter_ = std::make_shared<int>();
+  bool keepPixels_ = false;
   TextureCache cache_{*this};
   TextureCache direct_{*this};  ///< For comparing a way of drawing with drawing at once.
 };
@@ -64,6 +89,28 @@ TEST_F(TextureCacheTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
   const std::size_t rasters = square->scales.size();
   DrawFrame(*square, 1.7f);
   EXPECT_EQ(square->scales.size(), rasters);
+}
+
+TEST_F(TextureCacheTest, EachRasterLiesOnItsTextureWithItsOutermostPixelsRepeatedRoundIt) {
+  keepPixels_ = true;
+  // On an atlas page; in a texture of its own, copied with its border and not; and a single pixel.
+  for (const auto& [width, height] : {std::pair{5, 3}, {600, 2}, {600, 500}, {1, 1}}) {
+    const auto picture = std::make_shared<Numbered>(width, height);
+    const TextureRegion region = cache_.Get(*picture, 1, true);
+    const Bitmap& texture = dynamic_cast<const CountedTexture&>(*region.texture).pixels;
+    const int left = RoundToInt(region.uv.x * static_cast<float>(texture.width)) - 1;
+    const int top = RoundToInt(region.uv.y * static_cast<float>(texture.height)) - 1;
+    ASSERT_EQ(RoundToInt(region.uv.width * static_cast<float>(texture.width)), width);
+    ASSERT_EQ(RoundToInt(region.uv.height * static_cast<float>(texture.height)), height);
+    for (int y = -1; y <= height; ++y) {
+      for (int x = -1; x <= width; ++x) {
+        ASSERT_EQ(
+            texture.pixels[static_cast<std::size_t>((top + 1 + y) * texture.width + left + 1 + x)],
+            picture->bitmap.pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))])
+            << width << "x" << height << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
@@ -97,6 +144,20 @@ TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnIt) {
   EXPECT_EQ(Textures(), 1);
   EXPECT_NE(cache_.White(nullptr).texture, nullptr);
   EXPECT_EQ(cache_.Get(*squares.back(), 1, true).texture, cache_.White(nullptr).texture);
+}
+
+TEST_F(TextureCacheTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
+  // Tallest first, so that the shorter ones find every row taken by shelves of other heights.
+  std::vector<std::pair<std::shared_ptr<Numbered>, TextureRegion>> drawn;
+  for (int height = 500; height > 0; height -= 20) {
+    auto picture = std::make_shared<Numbered>(100, height);
+    const TextureRegion region = DrawFrame(*picture, 1);
+    for (const auto& [other, taken] : drawn) {
+      if (taken.texture == region.texture) ASSERT_FALSE(taken.uv.Overlaps(region.uv)) << height;
+    }
+    drawn.emplace_back(std::move(picture), region);
+  }
+  EXPECT_EQ(Textures(), 1);
 }
 
 TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
