@@ -10,11 +10,11 @@ namespace Vorlan::Domain::InGame::Model {
 class BodyArea {
  public:
   BodyArea(const ReactiveProperty<Model::Position>& ground, Pixel floatingHeight, Model::HitArea hitArea)
-      : ground_(&ground), offset_(0, floatingHeight.UnitNum()), hitArea_(hitArea) {}
+      : ground_(&ground.Value()), offset_(0, floatingHeight.UnitNum()), hitArea_(hitArea) {}
 
   [[nodiscard]] Model::Position Position() const {
     // Every range test comes through here, and most bodies stand on the ground: spare those the rounding.
-    return offset_.Y() == 0 ? ground_->Value() : ground_->Value().Add(offset_);
+    return offset_.Y() == 0 ? *ground_ : ground_->Add(offset_);
   }
   [[nodiscard]] Model::HitArea HitArea() const { return hitArea_; }
   [[nodiscard]] Model::Position Center() const {
@@ -33,7 +33,8 @@ class BodyArea {
  private:
   [[nodiscard]] float Radius() const { return hitArea_.Value().UnitNum(); }
 
-  const ReactiveProperty<Model::Position>* ground_;
+  /// A property keeps its value in one place for all its life. Reading it there spares range tests a step.
+  const Model::Position* ground_;
   Model::Position offset_;
   Model::HitArea hitArea_;
 };

@@ -15,7 +15,11 @@ UnitBlockStatus::UnitBlockStatus(Model::BlockLevel level, BlockRange range, cons
 }
 
 bool UnitBlockStatus::IsInRange(const BodyArea& attackerBodyArea, const IDamageable& target) const {
-  return attackerBodyArea.Reaches(target.BodyArea(), range_.Range);
+  return IsInRange(attackerBodyArea, target.BodyArea());
+}
+
+bool UnitBlockStatus::IsInRange(const BodyArea& attackerBodyArea, const BodyArea& target) const {
+  return attackerBodyArea.Reaches(target, range_.Range);
 }
 
 bool UnitBlockStatus::TryAddBlockUnit(IEnemyUnit& target) {

@@ -32,6 +32,7 @@ class UnitBlockStatus {
   [[nodiscard]] int CanBlockCount() const { return affectedLevel_.Value().Value() - static_cast<int>(blockUnits_.size()); }
   [[nodiscard]] Stream<> OnBlock() const { return onBlock_; }
   [[nodiscard]] bool IsInRange(const BodyArea& attackerBodyArea, const IDamageable& target) const;
+  [[nodiscard]] bool IsInRange(const BodyArea& attackerBodyArea, const BodyArea& target) const;
 
   /// A held enemy that despawns is released at once.
   bool TryAddBlockUnit(IEnemyUnit& target);

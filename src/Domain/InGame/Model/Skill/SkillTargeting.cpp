@@ -38,9 +38,19 @@ class Candidates {
     if (Allows(unit)) units_.push_back(&unit.SkillEffectable());
   }
 
+  /// The same for an enemy. Its footprint rules out those beyond the range before the enemy itself is read.
+  void Offer(const EnemyFootprint& enemy) {
+    const TargetType type = skill_.TargetingType();
+    if (type == TargetType::Self || IsBlock(type) || IsWithinRange(enemy.Body)) Offer(SkillTargetingUnit(*enemy.Unit));
+  }
+
   template <class Member>
   void OfferAll(const ReactiveCollection<Member*>& list) {
     for (Member* member : list) Offer(SkillTargetingUnit(*member));
+  }
+
+  void OfferAll(const EnemyFootprints& enemies) {
+    for (const EnemyFootprint& enemy : enemies) Offer(enemy);
   }
 
   [[nodiscard]] SkillTargets Take() { return std::move(units_); }
@@ -50,12 +60,12 @@ class Candidates {
     const TargetType type = skill_.TargetingType();
     const SkillTargetingUnit& owner = skill_.TargetingOwner();
     if (type == TargetType::Self) return unit.Index() == owner.Index() && !unit.InRelocating();
-    const bool isReached = IsBlock(type) ? owner.Blocks(unit) : IsWithinRange(unit);
+    const bool isReached = IsBlock(type) ? owner.Blocks(unit) : IsWithinRange(unit.BodyArea());
     return isReached && !unit.IsDead() && !unit.IsExcludedBy(type, owner) && !(isAura_ && unit.InRelocating());
   }
 
-  [[nodiscard]] bool IsWithinRange(const SkillTargetingUnit& unit) const {
-    return skill_.TargetRange().Value() == 0 || ownerBody_.Reaches(unit.BodyArea(), skill_.TargetRange());
+  [[nodiscard]] bool IsWithinRange(const BodyArea& body) const {
+    return skill_.TargetRange().Value() == 0 || ownerBody_.Reaches(body, skill_.TargetRange());
   }
 
   const ISkillTargetParameter& skill_;
@@ -68,7 +78,7 @@ class Candidates {
 SkillTargets GatherOneSide(const ISpawnedUnitList& units, const ISkillTargetParameter& skill, Candidates::Purpose purpose) {
   const bool areAllies = skill.IsAllyOwner() ? IsCompanion(skill.TargetSide()) : IsOpponent(skill.TargetSide());
   Candidates candidates(skill, areAllies, purpose);
-  areAllies ? candidates.OfferAll(units.GetAllyList()) : candidates.OfferAll(units.GetEnemyList());
+  areAllies ? candidates.OfferAll(units.GetAllyList()) : candidates.OfferAll(units.GetEnemyFootprints());
   return candidates.Take();
 }
 
@@ -172,9 +182,8 @@ SkillTargets ActiveSkillTargeting::GetCandidates(const ISkillTargetParameter& ow
   if (!IsOpponent(owner.TargetSide())) return {};
 
   Candidates candidates(owner, false, Candidates::Purpose::Instant);
-  for (IEnemyUnit* enemy : spawnedUnitList_.GetEnemyList()) {
-    if (ownerAttackActionType == AttackActionType::Shoot || IsGround(enemy->MoveType()))
-      candidates.Offer(SkillTargetingUnit(*enemy));
+  for (const EnemyFootprint& enemy : spawnedUnitList_.GetEnemyFootprints()) {
+    if (ownerAttackActionType == AttackActionType::Shoot || IsGround(enemy.MoveType)) candidates.Offer(enemy);
   }
   if (ownerUnitType == UnitType::Charger) candidates.OfferAll(spawnedUnitList_.GetFortList());
   return candidates.Take();

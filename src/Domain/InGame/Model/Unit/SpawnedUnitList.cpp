@@ -38,8 +38,18 @@ void SpawnedUnitList::AddAlly(IAllyUnit& unit) {
 
 void SpawnedUnitList::AddEnemy(IEnemyUnit& unit) {
   historyByIndex_[unit.Index()] = &unit;
+  // The footprints change first, so that whoever hears of the change finds them in step with the list.
+  footprints_.Add(unit);
   enemies_.Add(&unit);
   historyEnemies_.Add(&unit);
+}
+
+void SpawnedUnitList::RemoveEnemy(IEnemyUnit& unit) {
+  const auto found = std::ranges::find(enemies_, &unit);
+  if (found == enemies_.end()) return;
+  const auto row = found - enemies_.begin();
+  footprints_.RemoveAt(static_cast<std::size_t>(row));
+  enemies_.RemoveAt(static_cast<int>(row));
 }
 
 void SpawnedUnitList::AddFort(IEnemyFort& unit) {

@@ -4,6 +4,7 @@
 
 #include "Core/ReactiveCollection.h"
 #include "Domain/InGame/Model/Fwd.h"
+#include "Domain/InGame/Model/Unit/EnemyFootprints.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"
 
 namespace Vorlan::Domain::InGame::Model {
@@ -15,6 +16,8 @@ class ISpawnedUnitList {
   [[nodiscard]] virtual const ReactiveCollection<IAllyUnit*>& GetAllyList() const = 0;
   [[nodiscard]] virtual const ReactiveCollection<IEnemyUnit*>& GetEnemyList() const = 0;
   [[nodiscard]] virtual const ReactiveCollection<IEnemyFort*>& GetFortList() const = 0;
+  /// A row for each unit of the enemy list, in its order, whenever someone may be listening.
+  [[nodiscard]] virtual const EnemyFootprints& GetEnemyFootprints() const = 0;
 
   /// The ally, enemy or fort on the field with that index, or null.
   [[nodiscard]] ISkillEffectable* Find(UniqueUnitIndex index) const;
@@ -56,6 +59,7 @@ class SpawnedUnitList final : public ISpawnedUnitList,
   [[nodiscard]] const ReactiveCollection<IAllyUnit*>& GetAllyList() const override { return allies_; }
   [[nodiscard]] const ReactiveCollection<IEnemyUnit*>& GetEnemyList() const override { return enemies_; }
   [[nodiscard]] const ReactiveCollection<IEnemyFort*>& GetFortList() const override { return forts_; }
+  [[nodiscard]] const EnemyFootprints& GetEnemyFootprints() const override { return footprints_; }
   [[nodiscard]] const ReactiveCollection<IAllyUnit*>& GetHistoryAllyList() const override { return historyAllies_; }
   [[nodiscard]] const ReactiveCollection<IEnemyUnit*>& GetHistoryEnemyList() const override { return historyEnemies_; }
   [[nodiscard]] const ReactiveCollection<IEnemyFort*>& GetHistoryFortList() const override { return historyForts_; }
@@ -64,13 +68,14 @@ class SpawnedUnitList final : public ISpawnedUnitList,
   void AddAlly(IAllyUnit& unit) override;
   void RemoveAlly(IAllyUnit& unit) override { allies_.Remove(&unit); }
   void AddEnemy(IEnemyUnit& unit) override;
-  void RemoveEnemy(IEnemyUnit& unit) override { enemies_.Remove(&unit); }
+  void RemoveEnemy(IEnemyUnit& unit) override;
   void AddFort(IEnemyFort& unit) override;
   void RemoveFort(IEnemyFort& unit) override { forts_.Remove(&unit); }
 
  private:
   ReactiveCollection<IAllyUnit*> allies_;
   ReactiveCollection<IEnemyUnit*> enemies_;
+  EnemyFootprints footprints_;
   ReactiveCollection<IEnemyFort*> forts_;
   ReactiveCollection<IAllyUnit*> historyAllies_;
   ReactiveCollection<IEnemyUnit*> historyEnemies_;

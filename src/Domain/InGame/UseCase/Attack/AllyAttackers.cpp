@@ -6,9 +6,9 @@
 namespace Vorlan::Domain::InGame::UseCase {
 namespace {
 
-int PriorityByGroundOrAir(const IAllyUnit& shooter, const IEnemyUnit& enemy) {
+int PriorityByGroundOrAir(const IAllyUnit& shooter, const EnemyFootprint& enemy) {
   const bool prefersAir = shooter.ClassType() == ClassType::Shooter || shooter.ClassType() == ClassType::Gunner;
-  return prefersAir && !IsAir(enemy.MoveType()) ? 1 : 0;
+  return prefersAir && !IsAir(enemy.MoveType) ? 1 : 0;
 }
 
 }  // namespace
@@ -31,9 +31,10 @@ Targets TankUnitAttacker::TargetsOf(const IAllyUnit& tank) const {
   const BodyArea& body = tank.BodyArea();
   const DamageTargets previous = tank.AttackStatus().PrevAttackTargets();
   Ranking<TargetRank> ranking;
-  for (IEnemyUnit* enemy : units_.GetEnemyList()) {
-    if (BlockerOf(*enemy) != &tank || enemy->IsDead() || !tank.BlockStatus().IsInRange(body, *enemy)) continue;
-    ranking.Offer(*enemy, {.IsNewcomer = !Contains(previous, *enemy), .Distance = DistanceBetween(body, enemy->BodyArea())});
+  for (const EnemyFootprint& footprint : units_.GetEnemyFootprints()) {
+    IEnemyUnit& enemy = *footprint.Unit;
+    if (!tank.BlockStatus().IsInRange(body, footprint.Body) || BlockerOf(enemy) != &tank || enemy.IsDead()) continue;
+    ranking.Offer(enemy, {.IsNewcomer = !Contains(previous, enemy), .Distance = footprint.DistanceFrom(body)});
   }
   return tank.ClassType() == ClassType::Soldier ? ranking.All() : ranking.Best(TargetCountOf(tank));
 }
@@ -55,14 +56,15 @@ Targets AllyShooterUnitAttacker::TargetsOf(const IAllyUnit& shooter) const {
   const Pixel range = AttackRangeOf(shooter);
   const DamageTargets previous = shooter.AttackStatus().PrevAttackTargets();
   Ranking<TargetRank> ranking;
-  const auto offer = [&](IEnemyUnit& enemy, bool isNotBlocked) {
+  const auto offer = [&](const EnemyFootprint& footprint, bool isNotBlocked) {
+    IEnemyUnit& enemy = *footprint.Unit;
     if (enemy.IsDead()) return;
-    ranking.Offer(enemy, {isNotBlocked, PriorityByGroundOrAir(shooter, enemy), !Contains(previous, enemy),
-                          DistanceBetween(body, enemy.BodyArea())});
+    ranking.Offer(enemy, {isNotBlocked, PriorityByGroundOrAir(shooter, footprint), !Contains(previous, enemy),
+                          footprint.DistanceFrom(body)});
   };
-  for (IEnemyUnit* enemy : units_.GetEnemyList()) {
-    if (BlockerOf(*enemy) == &shooter) offer(*enemy, /*isNotBlocked=*/false);
-    if (body.Reaches(enemy->BodyArea(), range)) offer(*enemy, /*isNotBlocked=*/true);
+  for (const EnemyFootprint& footprint : units_.GetEnemyFootprints()) {
+    if (BlockerOf(*footprint.Unit) == &shooter) offer(footprint, /*isNotBlocked=*/false);
+    if (footprint.IsReachedFrom(body, range)) offer(footprint, /*isNotBlocked=*/true);
   }
   return ranking.Best(TargetCountOf(shooter));
 }

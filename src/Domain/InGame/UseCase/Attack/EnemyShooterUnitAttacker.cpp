@@ -37,9 +37,9 @@ void EnemyShooterUnitAttacker::EnemyAttackImpact(IEnemyUnit& enemy, Vector2 shot
 }
 
 void EnemyShooterUnitAttacker::Tick() {
-  for (IEnemyUnit* enemy : units_.GetEnemyList().Snapshot()) {
-    if (enemy->AttackActionType() == AttackActionType::Shoot && !enemy->IsNamed()) ExecuteEnemyAttack(*enemy);
-  }
+  const auto shooters = units_.GetEnemyFootprints().Select(
+      [](const EnemyFootprint& enemy) { return enemy.AttackActionType == AttackActionType::Shoot && !enemy.IsNamed; });
+  for (IEnemyUnit* enemy : shooters) ExecuteEnemyAttack(*enemy);
 }
 
 void EnemyShooterUnitAttacker::Watch(IAllyUnit& ally) {

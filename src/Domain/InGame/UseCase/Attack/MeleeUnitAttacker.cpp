@@ -29,9 +29,9 @@ bool MeleeUnitAttacker::ExecuteEnemyAttack(IEnemyUnit& enemy) {
 
 void MeleeUnitAttacker::Tick() {
   AllyAttackSystem::Tick();
-  for (IEnemyUnit* enemy : units_.GetEnemyList().Snapshot()) {
-    if (enemy->AttackActionType() == AttackActionType::Melee && !enemy->IsNamed()) ExecuteEnemyAttack(*enemy);
-  }
+  const auto strikers = units_.GetEnemyFootprints().Select(
+      [](const EnemyFootprint& enemy) { return enemy.AttackActionType == AttackActionType::Melee && !enemy.IsNamed; });
+  for (IEnemyUnit* enemy : strikers) ExecuteEnemyAttack(*enemy);
 }
 
 Targets MeleeUnitAttacker::TargetsOf(const IAllyUnit& ally) const {
@@ -39,12 +39,12 @@ Targets MeleeUnitAttacker::TargetsOf(const IAllyUnit& ally) const {
   const Pixel range = AttackRangeOf(ally);
   const DamageTargets previous = ally.AttackStatus().PrevAttackTargets();
   Ranking<TargetRank> ranking;
-  for (IEnemyUnit* enemy : units_.GetEnemyList()) {
-    const BodyArea& enemyBody = enemy->BodyArea();
-    if (!body.Reaches(enemyBody, range) || !IsGround(enemy->MoveType()) || enemy->IsDead()) continue;
-    ranking.Offer(*enemy, {.IsNotBlocked = BlockerOf(*enemy) != &ally,
-                           .IsNewcomer = !Contains(previous, *enemy),
-                           .Distance = DistanceBetween(body, enemyBody)});
+  for (const EnemyFootprint& footprint : units_.GetEnemyFootprints()) {
+    IEnemyUnit& enemy = *footprint.Unit;
+    if (!footprint.IsReachedFrom(body, range) || !IsGround(footprint.MoveType) || enemy.IsDead()) continue;
+    ranking.Offer(enemy, {.IsNotBlocked = BlockerOf(enemy) != &ally,
+                          .IsNewcomer = !Contains(previous, enemy),
+                          .Distance = footprint.DistanceFrom(body)});
   }
   return ranking.Best(TargetCountOf(ally));
 }

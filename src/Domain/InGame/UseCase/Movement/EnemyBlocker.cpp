@@ -15,7 +15,11 @@ class Grip {
       : body_(ally.BodyArea()), range_(RangeOf(ally)), level_(ally.BlockStatus().AffectedBlockLevel().Value()) {}
 
   [[nodiscard]] bool CanHold(const IEnemyUnit& enemy) const {
-    return body_.Reaches(enemy.BodyArea(), range_) && level_.Value() != 0 && level_.GreaterOrEqual(enemy.AffectedBlockLevel());
+    return body_.Reaches(enemy.BodyArea(), range_) && CanHoldReached(enemy);
+  }
+  /// The same, with the range tested on the footprint before the enemy is touched.
+  [[nodiscard]] bool CanHold(const EnemyFootprint& enemy) const {
+    return enemy.IsReachedFrom(body_, range_) && CanHoldReached(*enemy.Unit);
   }
 
  private:
@@ -25,6 +29,10 @@ class Grip {
     const Pixel block = ally.BlockStatus().AffectedBlockRange().Range;
     if (ally.UnitType() == UnitType::Tank) return block;
     return ally.UnitType() == UnitType::Charger || attack.Value() < block.Value() ? attack : block;
+  }
+
+  [[nodiscard]] bool CanHoldReached(const IEnemyUnit& enemy) const {
+    return level_.Value() != 0 && level_.GreaterOrEqual(enemy.AffectedBlockLevel());
   }
 
   const BodyArea& body_;
@@ -73,8 +81,8 @@ void EnemyBlocker::Tick() {
 void EnemyBlocker::BlockNearest(IAllyUnit& ally) const {
   const Grip grip(ally);
   Ranking<float, IEnemyUnit> ranking;
-  for (IEnemyUnit* enemy : units_.GetEnemyList()) {
-    if (grip.CanHold(*enemy) && enemy->IsBlockable()) ranking.Offer(*enemy, DistanceBetween(ally.BodyArea(), enemy->BodyArea()));
+  for (const EnemyFootprint& enemy : units_.GetEnemyFootprints()) {
+    if (grip.CanHold(enemy) && enemy.Unit->IsBlockable()) ranking.Offer(*enemy.Unit, enemy.DistanceFrom(ally.BodyArea()));
   }
   for (IEnemyUnit* enemy : ranking.Best(ally.BlockStatus().CanBlockCount())) Block(ally, *enemy);
 }

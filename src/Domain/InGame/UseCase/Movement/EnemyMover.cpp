@@ -12,8 +12,9 @@ EnemyMover::EnemyMover(const IInGameTime& time, const IReadOnlyInGameModeStatus&
 }
 
 void EnemyMover::Tick() {
-  for (IEnemyUnit* enemy : units_.GetEnemyList().Snapshot()) {
-    if (enemy->IsNamed() || enemy->IsDespawned()) continue;
+  // An enemy with a behaviour tree moves by that; the others may leave during the loop.
+  for (IEnemyUnit* enemy : units_.GetEnemyFootprints().Select([](const EnemyFootprint& enemy) { return !enemy.IsNamed; })) {
+    if (enemy->IsDespawned()) continue;
     EnemyMoveStatus& move = *enemy->MoveStatus();
     const RoutineType routine = enemy->UnitRoutineType().Value();
     if (routine == RoutineType::KnockBack) {
