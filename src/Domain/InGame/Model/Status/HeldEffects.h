@@ -17,8 +17,9 @@ class HeldEffects {
   [[nodiscard]] const ReactiveCollection<std::shared_ptr<Effect>>& Items() const { return items_; }
   /// Publishes after an effect was added and after one or more were removed.
   [[nodiscard]] Stream<> OnChanged() const { return changed_; }
+  /// Asked of every unit within an aura on every frame, so it reads the definitions' identities rather than the copies.
   [[nodiscard]] bool HoldsCopyOf(const Effect& definition) const {
-    return std::ranges::any_of(items_, [guid = definition.Guid()](const auto& held) { return held->Guid() == guid; });
+    return std::ranges::find(guids_, definition.Guid()) != guids_.end();
   }
 
   /// Holds `copy` until it ends; one that is not stackable replaces the copies of its definition. Refuses a copy that is already
@@ -27,6 +28,7 @@ class HeldEffects {
     if (copy->IsOver()) return false;
     if (!copy->IsStackable()) RemoveCopiesOf(*copy);
     if (lifetime_.IsEnded()) return false;
+    guids_.push_back(copy->Guid());
     items_.Add(copy);
     copy->OnEnded().Subscribe(lifetime_, [this, &ended = *copy] { Remove(ended); });
     NoticeChanged();
@@ -49,7 +51,14 @@ class HeldEffects {
     std::ranges::copy_if(items_, std::back_inserter(leaving), [&](const auto& held) { return matches(*held); });
     if (leaving.empty()) return false;
     for (const auto& effect : leaving) effect->Terminate();
-    for (const auto& effect : leaving) items_.Remove(effect);
+    for (const auto& effect : leaving) {
+      // A handler of an earlier removal may have taken this one out already.
+      const auto found = std::ranges::find(items_, effect);
+      if (found == items_.end()) continue;
+      const auto index = found - items_.begin();
+      guids_.erase(guids_.begin() + index);
+      items_.RemoveAt(static_cast<int>(index));
+    }
     NoticeChanged();
     return true;
   }
@@ -66,6 +75,8 @@ class HeldEffects {
 
  private:
   ReactiveCollection<std::shared_ptr<Effect>> items_;
+  /// Those of `items_`, in the same order; changed before the items, which report their changes.
+  std::vector<Guid> guids_;
   Subject<> changed_;
   Lifetime lifetime_;
 };

@@ -62,6 +62,20 @@ TEST_F(SkillStatusTest, ReapplyingAnEffectThatDoesNotStackRestartsItsTime) {
   EXPECT_EQ(endsOfReplaced, 0);
 }
 
+TEST_F(SkillStatusTest, AnEffectThatRanOutOrWasTakenBackIsGivenAgainIfNotAffected) {
+  const auto brief = Define(SpeedUp, 1000, ForMilliseconds(500));
+  const auto first = Define(AttackUp, 1000);
+  const auto second = Define(DefenseUp, 1000);
+  for (const auto& definition : {brief, first, second}) status_.Add(*definition);
+  Pass(0.5f);
+  status_.RemoveSelectAll(*first);
+  EXPECT_FALSE(status_.AddIfNotAffected(*second)) << "still held after those before it left";
+  EXPECT_TRUE(status_.AddIfNotAffected(*first));
+  EXPECT_TRUE(status_.AddIfNotAffected(*brief));
+  EXPECT_EQ(Of(status_.SpeedRate()), 11000);
+  EXPECT_EQ(status_.Effects().Count(), 3);
+}
+
 TEST_F(SkillStatusTest, EffectsEndByHitsAtOnceForNoHitsAndNeverForNoTime) {
   status_.Add(*Define(AttackUp, 1, ForHits(2)));
   status_.Add(*Define(AttackUp, 10, ForHits(0)));
