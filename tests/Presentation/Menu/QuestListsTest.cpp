@@ -1,7 +1,8 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Engine/Storage/Preferences.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Support/EngineTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {

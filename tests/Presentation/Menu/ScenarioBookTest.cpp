@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Storage/Preferences.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/QuestListCells.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Menu/QuestMenu/View/ScenarioBook.h"
 #include "Support/RecordedSounds.h"
 #include "Support/UiTest.h"

@@ -6,8 +6,10 @@
 #include "Presentation/Menu/QuestMenu/Presenter/ScenarioBook.h"
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
 #include "Presentation/Menu/QuestMenu/View/DeckSelect.h"
+#include "Presentation/Menu/QuestMenu/View/QuestChapters.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Menu/QuestMenu/View/ScenarioBook.h"
 
 namespace Vorlan::Installation::Installer {

@@ -10,7 +10,6 @@
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Interface/CycleEventViews.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 
 /// The cycle event's missions.
 namespace Vorlan::Presentation::Menu::CycleEventMenu::View {

@@ -11,7 +11,7 @@
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Interface/CycleEventViews.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
 /// The cycle event's page on the quest menu: its logo and periods, its quests and its bingo sheet. Each view stays in the scene

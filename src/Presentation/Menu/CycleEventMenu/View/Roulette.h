@@ -7,7 +7,6 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Interface/CycleEventViews.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 
 /// The cycle event's roulette.
 namespace Vorlan::Presentation::Menu::CycleEventMenu::View {

@@ -9,7 +9,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Modal/View/ModalBase.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 

@@ -9,7 +9,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Team/View/TeamViews.h"
 #include "Presentation/Team/View/UnisonList.h"
 

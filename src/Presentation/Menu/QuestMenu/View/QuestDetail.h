@@ -16,8 +16,8 @@
 #include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
 #include "Presentation/Menu/QuestMenu/View/QuestMission.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Team/View/TeamViews.h"
 #include "Presentation/Unit/View/EnemyWidgets.h"
 

@@ -2,7 +2,8 @@
 
 #include "Core/Format.h"
 #include "Engine/Animation/Tweens.h"
-#include "Presentation/Menu/QuestMenu/View/QuestLists.h"
+#include "Presentation/Menu/QuestMenu/View/QuestListCells.h"
+#include "Presentation/Menu/QuestMenu/View/Quests.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 

@@ -1,0 +1,43 @@
+#include "Presentation/Menu/QuestMenu/View/QuestListCells.h"
+
+#include <algorithm>
+
+#include "App/Context/Context.h"
+#include "App/Extensions/NumericalExtensions.h"
+#include "Core/Format.h"
+#include "Core/Log.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tweens.h"
+#include "Engine/Storage/Preferences.h"
+
+namespace Vorlan::Presentation::Menu::QuestMenu::View {
+
+VORLAN_COMPONENT(QuestClearUnlockAnimationSound);
+
+bool IsUnlockConsumed(const std::string& key) { return Engine::Preferences::Current().GetInt(key) != 0; }
+
+void ConsumeUnlock(const std::string& key) {
+  auto& store = Engine::Preferences::Current();
+  store.SetInt(key, 1);
+  store.Save();
+}
+
+void QuestClearUnlockAnimationSound::Start() {
+  if (auto* animator = Object().GetComponent<Engine::Animator>()) {
+    animator->OnEvent("PlayQuestClearUnlock").Subscribe(lifetime_, [this](const auto&) { PlayQuestClearUnlock(); });
+  }
+}
+
+void QuestClearUnlockAnimationSound::PlayQuestClearUnlock() {
+  // Cells made by code are not injected; the scene's player serves them.
+  if (Container* container = soundPlayer_ ? nullptr : App::Context::Context::ContainerOf(Object())) {
+    soundPlayer_ = container->TryResolve<App::Sound::ISoundPlayer>();
+  }
+  if (!soundPlayer_) {
+    Log::Error("SoundPlayer is not initialized.");
+    return;
+  }
+  soundPlayer_->PlaySe(App::Sound::Se::QuestClearUnlock, false);
+}
+
+}  // namespace Vorlan::Presentation::Menu::QuestMenu::View
