@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/Menu/GachaMenu/View/GachaEmissary.h"
-#include "Presentation/Menu/GachaMenu/View/GachaResult.h"
 #include "Support/RecordedSounds.h"
 #include "Support/SampleUnits.h"
 #include "Support/ScriptedRandom.h"
@@ -14,7 +13,7 @@ using App::Sound::Se;
 using Color = Table::ButtonColorType;
 
 /// The summon of a roll, made by its creator from the game's template, with one row for each lottery.
-class Summon : public Testing::UiTest {
+class GachaEmissaryTest : public Testing::UiTest {
  protected:
   void SetUp() override {
     Show(R"(<Object name="Creator" component="GachaEmissaryCreator" anchor="fill"
@@ -52,7 +51,7 @@ class Summon : public Testing::UiTest {
 
 /// The summon stands for the best hero of the roll, counted among all its entries; each tap colours every broken seal with its
 /// own colour and sound, and the scan after the third closes the summon once.
-TEST_F(Summon, ItAimsAtTheBestHeroAndTheSealsTakeTheColourOfEachTap) {
+TEST_F(GachaEmissaryTest, ItAimsAtTheBestHeroAndTheSealsTakeTheColourOfEachTap) {
   const auto result =
       std::make_shared<Model::GachaResult>(Model::GachaResult{.GachaItems = {{}, {}, {}, Hero(2, 4), Hero(3, 3), Hero(4, 4)}});
   const auto& closed = Record(creator_->OnClosed());
@@ -82,7 +81,7 @@ TEST_F(Summon, ItAimsAtTheBestHeroAndTheSealsTakeTheColourOfEachTap) {
 }
 
 /// A skip closes the summon at once and only once; a roll of items alone aims at its first entry and shows no crest.
-TEST_F(Summon, ASkipClosesItOnceAndARollOfItemsAimsAtItsFirstEntry) {
+TEST_F(GachaEmissaryTest, ASkipClosesItOnceAndARollOfItemsAimsAtItsFirstEntry) {
   const auto result = std::make_shared<Model::GachaResult>(Model::GachaResult{.GachaItems = {{}, {}}});
   const auto& closed = Record(creator_->OnClosed());
   creator_->Show(result);
