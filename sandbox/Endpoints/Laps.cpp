@@ -18,7 +18,7 @@ Json::Value Skip(Call& call, const QuestKind& kind) {
   const Int laps = call.Number("Laps", 1, MostSkips);
   Require(quest.Number("IsSkip") != 0, "the quest cannot be skipped", Code::QuestCanNotSkip);
   Require(quest.RecordTime().has_value(), "the quest has not been cleared", Code::QuestSkipUnreleased);
-  quest.Enter(call.Number("TeamId"), laps);
+  quest.Enter(call.Number("TeamId"), laps, Quest::Way::Skip);
   Spend(call, {ItemType::SkipTicket, laps}, Code::QuestCanNotSkip);
   return quest.Reward(call.Number("TeamId"), laps);
 }

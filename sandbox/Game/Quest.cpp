@@ -62,9 +62,10 @@ bool Quest::IsUnlocked() const {
   return before.RecordTime().has_value();
 }
 
-void Quest::Enter(Int teamId, Int laps) const {
+void Quest::Enter(Int teamId, Int laps, Way way) const {
   Require(IsUnlocked(), "the quest is locked", Code::QuestNotFound);
-  Require(!HeroesOf(OwnedTeam(call_, teamId)).empty(), "the team is empty");
+  const Row& team = OwnedTeam(call_, teamId);
+  Require(way == Way::Skip || !HeroesOf(team).empty(), "the team is empty");
   Require(!kind_.IsLimited() || laps <= ChallengesLeft(), "no challenge is left today", Code::QuestCostNotEnough);
   ChangeStamina(call_, -Number("Cost") * laps);
 }

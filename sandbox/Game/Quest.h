@@ -31,8 +31,12 @@ class Quest {
   [[nodiscard]] Int ChallengeLimit() const;
   [[nodiscard]] Int ChallengesLeft() const;
 
-  /// Takes the stamina for so many laps. Refuses the request when the quest is locked or used up, or the team is empty.
-  void Enter(Int teamId, Int laps) const;
+  /// How a quest is cleared: a battle, played or auto, needs a hero; a skip fights none, so its team may be empty.
+  enum class Way { Battle, Skip };
+
+  /// Takes the stamina for so many laps. Refuses the request when the quest is locked or used up, or the team is none, or
+  /// is empty for a battle.
+  void Enter(Int teamId, Int laps, Way way = Way::Battle) const;
   /// Notes a clear, without any reward.
   void Record(Int seconds, Missions missions) const;
   /// Hands out what so many laps bring, and answers the battle result.

@@ -124,6 +124,17 @@ TEST_F(Rules, ARefusalChangesNothing) {
   EXPECT_EQ(User(), before);
 }
 
+TEST_F(Rules, ASkipFightsNoBattleSoItsTeamMayBeEmpty) {
+  Play("Main", Sortie(1));
+  const Json::Value skipped =
+      Answer<WinBattleResultApiResponse>("Quest/Main/BattleSkip", Sortie(1).With({{"TeamId", 2}, {"Laps", 2}}))["Result"];
+  EXPECT_TRUE(skipped["Units"].AsArray().empty());
+  EXPECT_EQ(skipped["Laps"].AsInt(), 2);
+  EXPECT_GT(skipped["Rewards"]["ClearCoin"].AsInt(), 0);
+  EXPECT_EQ(CodeOf("Quest/Main/BattleSkip", Sortie(1).With({{"TeamId", 6}, {"Laps", 1}})), Code::ParamIllegal);
+  EXPECT_EQ(CodeOf("Quest/Main/BattleStart", Sortie(1).With({{"TeamId", 2}})), Code::ParamIllegal);
+}
+
 TEST_F(Rules, TheUpdateHoldsOnlyWhatChanged) {
   const Json::Value update = Answer<Envelope>("Team/UpdateTeam", Team(fmt::format("{}_0_0_0", Id("Nagi"))))["UserUpdate"];
   EXPECT_EQ(Written(update["UpdateNames"]), R"(["Teams"])");
