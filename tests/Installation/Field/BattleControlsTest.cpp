@@ -163,6 +163,18 @@ TEST_F(SpecialSkillAimTest, TheHeroShownBeforeASwitchNoLongerEndsTheMenuOrTheAim
   EXPECT_EQ(fired_.size(), 1U);
 }
 
+TEST_F(SpecialSkillAimTest, AnotherHerosDeckIconTappedWhileAimingShowsNothingAndTheAimFiresForItsOwnHero) {
+  StartTappedAim();
+  robot_.Tap(Format("AllyIcon{0}", other_->UnitId().Value()));
+  EXPECT_FALSE(IsMenuOpen());
+  EXPECT_TRUE(Selector().IsAiming());
+
+  robot_.StepSeconds(0.5F);
+  robot_.TapAt(ScreenBeside(0.5F));
+  ASSERT_EQ(fired_.size(), 1U);
+  EXPECT_EQ(fired_[0].Unit, hero_);
+}
+
 using ActiveSkillMarkTest = BattleControlsTest;
 
 TEST_F(ActiveSkillMarkTest, MarksTheHeroAndWhatItsSkillWouldReachWhileItsMenuIsOpenAndTheSkillReady) {

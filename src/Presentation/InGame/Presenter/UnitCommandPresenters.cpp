@@ -149,7 +149,9 @@ void UnitMenuPresenter::SubscribeAim() {
 }
 
 void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
-  if (!unit || unit->IsDead()) return;
+  // An aim fires for the hero shown, so no tap, on the field, on a deck icon or through a tutorial's rectangle, may show
+  // another while it runs.
+  if (!unit || unit->IsDead() || !use_.specialSkillSelector.IsDisabled()) return;
   const auto& relocator = unit->Placement().Relocator();
   if (unit == shownUnit_ || unit->Disposed() || relocator.InRelocating().Value() ||
       relocator.PreparingTime().Value().IsInCoolTime()) {
