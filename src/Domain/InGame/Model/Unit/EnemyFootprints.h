@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "Domain/InGame/Model/Combat/BodyArea.h"
@@ -37,7 +36,6 @@ class EnemyFootprints {
   EnemyFootprints(const EnemyFootprints&) = delete;
   EnemyFootprints& operator=(const EnemyFootprints&) = delete;
 
-  [[nodiscard]] std::span<const EnemyFootprint> Rows() const { return rows_; }
   [[nodiscard]] auto begin() const { return rows_.begin(); }
   [[nodiscard]] auto end() const { return rows_.end(); }
   [[nodiscard]] std::size_t Size() const { return rows_.size(); }
