@@ -31,35 +31,46 @@ int ShelfPacker::Gaps::Return(int start, int length) {
   return lengths_[start] = length;
 }
 
+ShelfPacker::ShelfPacker(int side, int lane) : lane_(lane) {
+  for (int left = 0; left + lane <= side; left += lane) rows_.emplace_back(side);
+}
+
 std::optional<ShelfPacker::Cell> ShelfPacker::Allocate(int width, int height) {
-  if (width > side_) return std::nullopt;
+  if (width > lane_) return std::nullopt;
   height = ShelfHeight(height);
-  for (auto& [y, shelf] : shelves_) {
+  const auto take = [&](const Place& place, Shelf& shelf) -> std::optional<Cell> {
+    const auto x = shelf.columns.Take(width);
+    if (!x) return std::nullopt;
+    return Cell{place.first + *x, place.second, width};
+  };
+  for (auto& [place, shelf] : shelves_) {
     if (shelf.height != height) continue;
-    if (const auto x = shelf.columns.Take(width)) return Cell{*x, y, width};
+    if (const auto cell = take(place, shelf)) return cell;
   }
-  if (const auto y = rows_.Take(height)) {
-    Shelf& shelf = shelves_.emplace(*y, Shelf{height, Gaps(side_)}).first->second;
-    return Cell{*shelf.columns.Take(width), *y, width};
+  for (std::size_t index = 0; index < rows_.size(); ++index) {
+    if (const auto y = rows_[index].Take(height)) {
+      const Place place{static_cast<int>(index) * lane_, *y};
+      return take(place, shelves_.emplace(place, Shelf{height, Gaps(lane_)}).first->second);
+    }
   }
-  // Out of rows, the room left on taller shelves serves, the lowest first, before the page counts as full: every height has a
-  // shelf of its own, and a page holds far fewer shelves than there are heights.
-  std::vector<std::pair<int, int>> taller;
-  for (const auto& [y, shelf] : shelves_) {
-    if (shelf.height > height) taller.emplace_back(shelf.height, y);
+  // Out of rows, the room left on taller shelves serves, the lowest first, before the page counts as full.
+  std::vector<std::pair<int, Place>> taller;
+  for (const auto& [place, shelf] : shelves_) {
+    if (shelf.height > height) taller.emplace_back(shelf.height, place);
   }
   std::ranges::sort(taller);
-  for (const auto& [shelfHeight, y] : taller) {
-    if (const auto x = shelves_.at(y).columns.Take(width)) return Cell{*x, y, width};
+  for (const auto& [shelfHeight, place] : taller) {
+    if (const auto cell = take(place, shelves_.at(place))) return cell;
   }
   return std::nullopt;
 }
 
 void ShelfPacker::Free(const Cell& cell) {
-  Shelf& shelf = shelves_.at(cell.y);
-  if (shelf.columns.Return(cell.x, cell.width) < side_) return;
-  rows_.Return(cell.y, shelf.height);
-  shelves_.erase(cell.y);
+  const Place place{cell.x / lane_ * lane_, cell.y};
+  Shelf& shelf = shelves_.at(place);
+  if (shelf.columns.Return(cell.x - place.first, cell.width) < lane_) return;
+  rows_[static_cast<std::size_t>(place.first / lane_)].Return(cell.y, shelf.height);
+  shelves_.erase(place);
 }
 
 }  // namespace Vorlan::Engine

@@ -2,11 +2,14 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Vorlan::Engine {
 
-/// Hands out rectangles of a square page, side by side on shelves of like heights, and takes them back. Once the page has no
-/// row left for a new shelf, a rectangle goes on a taller one.
+/// Hands out rectangles of a square page, side by side on shelves of like heights, and takes them back. The page is cut into
+/// lanes side by side, each with shelves of its own, so that pictures of many heights find rows for their shelves and no shelf
+/// is much wider than what it holds. Once no lane has a row left for a new shelf, a rectangle goes on a taller one.
 class ShelfPacker {
  public:
   struct Cell {
@@ -15,7 +18,8 @@ class ShelfPacker {
     int width = 0;
   };
 
-  explicit ShelfPacker(int side) : side_(side), rows_(side) {}
+  /// `lane` is the width of a lane, and the widest rectangle taken.
+  ShelfPacker(int side, int lane);
 
   std::optional<Cell> Allocate(int width, int height);
   void Free(const Cell& cell);
@@ -38,9 +42,12 @@ class ShelfPacker {
     Gaps columns;
   };
 
-  int side_;
-  Gaps rows_;
-  std::map<int, Shelf> shelves_;
+  /// A shelf by the lane's left edge and its top.
+  using Place = std::pair<int, int>;
+
+  int lane_;
+  std::vector<Gaps> rows_;
+  std::map<Place, Shelf> shelves_;
 };
 
 }  // namespace Vorlan::Engine

@@ -12,7 +12,6 @@
 namespace Vorlan::Engine {
 namespace {
 
-constexpr int MaxPackedSide = 512;
 constexpr int WhiteSide = 4;
 /// A raster may stand in for scales between these multiples of its own.
 constexpr float MaxMagnification = 1.12f;

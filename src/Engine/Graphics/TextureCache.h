@@ -52,6 +52,8 @@ class TextureCache {
  public:
   /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.
   static constexpr int PageSide = 2048;
+  /// Larger pictures, with their border, get textures of their own.
+  static constexpr int MaxPackedSide = 512;
   static constexpr std::uint64_t IdleFrames = 600;
   /// How long a raster is kept once the picture has been drawn from another one: long enough for a scale that goes back and
   /// forth, such as a button that swells while pressed.
@@ -93,7 +95,7 @@ class TextureCache {
  private:
   struct Page {
     std::unique_ptr<Texture> texture;
-    ShelfPacker packer{PageSide};
+    ShelfPacker packer{PageSide, MaxPackedSide};
     int users = 0;
   };
 

@@ -147,17 +147,19 @@ TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnIt) {
 }
 
 TEST_F(TextureCacheTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
-  // Tallest first, so that the shorter ones find every row taken by shelves of other heights.
-  std::vector<std::pair<std::shared_ptr<Numbered>, TextureRegion>> drawn;
-  for (int height = 500; height > 0; height -= 20) {
-    auto picture = std::make_shared<Numbered>(100, height);
-    const TextureRegion region = DrawFrame(*picture, 1);
-    for (const auto& [other, taken] : drawn) {
-      if (taken.texture == region.texture) ASSERT_FALSE(taken.uv.Overlaps(region.uv)) << height;
+  // Each height needs a shelf of its own, and together they are far taller than a page, in either order.
+  for (const bool tallestFirst : {true, false}) {
+    std::vector<std::pair<std::shared_ptr<Numbered>, TextureRegion>> drawn;
+    for (int step = 0; step < 25; ++step) {
+      auto picture = std::make_shared<Numbered>(100, tallestFirst ? 500 - step * 20 : 20 + step * 20);
+      const TextureRegion region = DrawFrame(*picture, 1);
+      for (const auto& [other, taken] : drawn) {
+        if (taken.texture == region.texture) ASSERT_FALSE(taken.uv.Overlaps(region.uv)) << picture->bitmap.height;
+      }
+      drawn.emplace_back(std::move(picture), region);
     }
-    drawn.emplace_back(std::move(picture), region);
+    EXPECT_EQ(Textures(), 1) << tallestFirst;
   }
-  EXPECT_EQ(Textures(), 1);
 }
 
 TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
