@@ -173,6 +173,26 @@ TEST_F(BattleFieldTest, HeroesLeaveWithTheirWholeFigureAndAHealerSkillsAtOnce) {
   EXPECT_FALSE(meleeRoot);
 }
 
+TEST_F(BattleFieldTest, AHealersLanternOpensAndClosesForEachHealAndHealsAgain) {
+  Start(1, 8);
+  Place(0, 5);  // Akari, a melee unit, beside
+  Place(6, 4);  // Koharu, a healer
+  const auto melee = FigureOf(Allies(), 0);
+  const auto healer = FigureOf(Allies(), 6);
+  ASSERT_TRUE(melee && healer);
+  int heals = 0;
+  melee->Unit().DamageStatus().OnHeal().Subscribe(lifetime_, [&heals](const HealResult&) { ++heals; });
+  int longest = 0;
+  int frames = 0;
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    Step();
+    frames = healer->Unit().IsInAttackAnimation() ? frames + 1 : 0;
+    longest = std::max(longest, frames);
+  }
+  EXPECT_LT(longest, 90) << "an action is \"open\" and then \"close\", about a second";
+  EXPECT_GE(heals, 4) << "one heal every cool time of two and a half seconds";
+}
+
 TEST_F(BattleFieldTest, AHeroCommandedToItsActiveSkillPlaysItAndFightsOn) {
   Start(1, 8);
   InBattle<ISkillAutoMode>().ChangeTo(false);

@@ -267,7 +267,8 @@ void HeroDriverAnimator::SetUnit(Battle::IAllyUnit& ally, const Battle::IReadOnl
 }
 
 void HeroDriverAnimator::Idle(bool) {
-  playing_.End();
+  // Cleared, not ended: an ended lifetime would drop the next action's wait for the end of its animation.
+  playing_.Clear();
   skeleton_->SetAnimation("idle", true);
 }
 
@@ -275,7 +276,7 @@ void HeroDriverAnimator::Play(std::string_view name, void (HeroDriverAnimator::*
   skeleton_->ClearAnimation();
   skeleton_->SetAnimation(name, false);
   skeleton_->OnComplete().Subscribe(playing_.Renew(), [this, onEnd](const std::string&) {
-    playing_.End();
+    playing_.Clear();
     (this->*onEnd)();
   });
 }
