@@ -201,14 +201,6 @@ void UnitSkillVfxs::StopEffect() {
   pendingDisorderDict_.clear();
 }
 
-template <class Effect, class Map>
-void UnitSkillEffectObserver::Observe(const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map) {
-  effects.ObserveAdd().Subscribe(
-      lifetime_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& added) { ShowIcon(map(*added.value)); });
-  effects.ObserveRemove().Subscribe(
-      lifetime_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& removed) { RemoveIcon(map(*removed.value)); });
-}
-
 void UnitSkillEffectObserver::SetBossMode(bool isBoss) {
   isBossMode_ = isBoss;
   if (unitEffectIcons_) unitEffectIcons_->SetActive(!isBoss);
@@ -220,34 +212,9 @@ void UnitSkillEffectObserver::Initialize(const Battle::IUnit& unit, const Battle
   unitSkillVfxs_ = Object().GetComponent<UnitSkillVfxs>();
   if (!unitSkillVfxs_) return Log::Error("{} has no UnitSkillVfxs beside its UnitSkillEffectObserver.", Object().Name());
 
-  Observe(skillEffectable.UpDownStatus().Effects(), [](const Battle::IStatusUpDown& effect) {
-    return Entry{{.guid = effect.Guid(), .statusUpDownType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 Battle::IsPositive(effect.Type()),
-                 effect.IsStackable(),
-                 false};
-  });
-  Observe(skillEffectable.BuffDebuffStatus().BuffDebuffs(), [](const Battle::IBuffDebuff& effect) {
-    return Entry{{.guid = effect.Guid(), .buffDebuffType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 Battle::IsPositive(effect.Type()),
-                 effect.IsStackable(),
-                 effect.IsStackCountable()};
-  });
-  Observe(skillEffectable.CriticalTargetingEffectStatus().Effects(), [](const Battle::ICriticalTargetingEffect& effect) {
-    return Entry{{.guid = effect.Guid(), .criticalTargetingType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 true,
-                 false,
-                 false};
-  });
-  Observe(skillEffectable.EnchantAttackEffectStatus().Effects(), [](const Battle::IEnchantAttackEffect& effect) {
-    return Entry{{.guid = effect.Guid(), .enchantAttackType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 true,
-                 false,
-                 false};
-  });
+  ObserveShownEffects(
+      lifetime_, skillEffectable, [this](const Entry& entry) { ShowIcon(entry); },
+      [this](const Entry& entry) { RemoveIcon(entry); });
 
   const auto& disorders = skillEffectable.StatusCondition().Disorders();
   disorders.ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& added) {

@@ -91,17 +91,8 @@ class UnitSkillEffectObserver final : public Engine::Component {
                   const Battle::IDamageable& damageable);
 
  private:
-  /// How one effect shows: its key and looks, and how its stacks count.
-  struct Entry {
-    UnitEffectIconKey key;
-    const Battle::EffectVfxNames* names;
-    bool isPositive;
-    bool isStackable;
-    bool isStackCountable;
-  };
+  using Entry = ShownEffect;
 
-  template <class Effect, class Map>
-  void Observe(const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map);
   void ShowIcon(const Entry& entry);
   void RemoveIcon(const Entry& entry);
   void AddStack(const UnitEffectIconKey& key, const Battle::EffectVfxNames& names);

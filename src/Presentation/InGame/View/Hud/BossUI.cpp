@@ -84,43 +84,9 @@ void BossUI::OnBossRemoved(const Battle::IEnemyUnit& boss) {
   effectIcons_->Clear();
 }
 
-template <class Effect, class Map>
-void BossUI::Observe(const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map) {
-  effects.ObserveAdd().Subscribe(
-      bossDisposables_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& added) { OnAdded(map(*added.value)); });
-  effects.ObserveRemove().Subscribe(
-      bossDisposables_, [this, map](const CollectionEvent<std::shared_ptr<Effect>>& removed) { OnRemoved(map(*removed.value)); });
-}
-
 void BossUI::Watch(Battle::IEnemyUnit& boss) {
-  Observe(boss.UpDownStatus().Effects(), [](const Battle::IStatusUpDown& effect) {
-    return Entry{{.guid = effect.Guid(), .statusUpDownType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 Battle::IsPositive(effect.Type()),
-                 effect.IsStackable(),
-                 false};
-  });
-  Observe(boss.BuffDebuffStatus().BuffDebuffs(), [](const Battle::IBuffDebuff& effect) {
-    return Entry{{.guid = effect.Guid(), .buffDebuffType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 Battle::IsPositive(effect.Type()),
-                 effect.IsStackable(),
-                 effect.IsStackCountable()};
-  });
-  Observe(boss.CriticalTargetingEffectStatus().Effects(), [](const Battle::ICriticalTargetingEffect& effect) {
-    return Entry{{.guid = effect.Guid(), .criticalTargetingType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 true,
-                 false,
-                 false};
-  });
-  Observe(boss.EnchantAttackEffectStatus().Effects(), [](const Battle::IEnchantAttackEffect& effect) {
-    return Entry{{.guid = effect.Guid(), .enchantAttackType = static_cast<int>(effect.Type())},
-                 &effect.EffectVfxNames(),
-                 true,
-                 false,
-                 false};
-  });
+  ObserveShownEffects(
+      bossDisposables_, boss, [this](const Entry& entry) { OnAdded(entry); }, [this](const Entry& entry) { OnRemoved(entry); });
   const auto& disorders = boss.StatusCondition().Disorders();
   disorders.ObserveAdd().Subscribe(bossDisposables_, [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& added) {
     effectIcons_->ShowDisorderIcon(added.value);

@@ -79,21 +79,13 @@ class BossUI final : public Engine::Component {
   [[nodiscard]] Battle::IEnemyUnit* CurrentBoss() const { return currentBoss_; }
 
  private:
-  struct Entry {
-    UnitEffectIconKey key;
-    const Battle::EffectVfxNames* names;
-    bool isPositive;
-    bool isStackable;
-    bool isStackCountable;
-  };
+  using Entry = ShownEffect;
 
   void Start() override;
   void OnDestroy() override;
   void OnBossAdded(Battle::IEnemyUnit& boss);
   void OnBossRemoved(const Battle::IEnemyUnit& boss);
   void Watch(Battle::IEnemyUnit& boss);
-  template <class Effect, class Map>
-  void Observe(const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map);
   void OnAdded(const Entry& entry);
   void OnRemoved(const Entry& entry);
   void ShowCounted(const Entry& entry);

@@ -6,8 +6,16 @@
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
+#include "Core/ReactiveCollection.h"
 #include "Domain/InGame/Model/Ailment/Disorder.h"
+#include "Domain/InGame/Model/Effect/BuffDebuff.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
+#include "Domain/InGame/Model/Effect/OnHitEffect.h"
+#include "Domain/InGame/Model/Effect/StatusUpDown.h"
+#include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
+#include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
+#include "Domain/InGame/Model/Status/SkillStatus.h"
+#include "Domain/InGame/Model/Unit/UnitContract.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -16,6 +24,63 @@ VORLAN_COMPONENT(UnitEffectIcon);
 VORLAN_COMPONENT(UnitEffectIcons);
 
 using Service::InGameLayer;
+
+namespace {
+
+template <class Effect, class Map>
+void Observe(Lifetime& lifetime, const ReactiveCollection<std::shared_ptr<Effect>>& effects, Map map,
+             const std::function<void(const ShownEffect&)>& added, const std::function<void(const ShownEffect&)>& removed) {
+  effects.ObserveAdd().Subscribe(
+      lifetime, [map, added](const CollectionEvent<std::shared_ptr<Effect>>& event) { added(map(*event.value)); });
+  effects.ObserveRemove().Subscribe(
+      lifetime, [map, removed](const CollectionEvent<std::shared_ptr<Effect>>& event) { removed(map(*event.value)); });
+}
+
+}  // namespace
+
+void ObserveShownEffects(Lifetime& lifetime, const Battle::ISkillEffectable& unit, std::function<void(const ShownEffect&)> added,
+                         std::function<void(const ShownEffect&)> removed) {
+  Observe(
+      lifetime, unit.UpDownStatus().Effects(),
+      [](const Battle::IStatusUpDown& effect) {
+        return ShownEffect{{.guid = effect.Guid(), .statusUpDownType = static_cast<int>(effect.Type())},
+                           &effect.EffectVfxNames(),
+                           Battle::IsPositive(effect.Type()),
+                           effect.IsStackable(),
+                           false};
+      },
+      added, removed);
+  Observe(
+      lifetime, unit.BuffDebuffStatus().BuffDebuffs(),
+      [](const Battle::IBuffDebuff& effect) {
+        return ShownEffect{{.guid = effect.Guid(), .buffDebuffType = static_cast<int>(effect.Type())},
+                           &effect.EffectVfxNames(),
+                           Battle::IsPositive(effect.Type()),
+                           effect.IsStackable(),
+                           effect.IsStackCountable()};
+      },
+      added, removed);
+  Observe(
+      lifetime, unit.CriticalTargetingEffectStatus().Effects(),
+      [](const Battle::ICriticalTargetingEffect& effect) {
+        return ShownEffect{{.guid = effect.Guid(), .criticalTargetingType = static_cast<int>(effect.Type())},
+                           &effect.EffectVfxNames(),
+                           true,
+                           false,
+                           false};
+      },
+      added, removed);
+  Observe(
+      lifetime, unit.EnchantAttackEffectStatus().Effects(),
+      [](const Battle::IEnchantAttackEffect& effect) {
+        return ShownEffect{{.guid = effect.Guid(), .enchantAttackType = static_cast<int>(effect.Type())},
+                           &effect.EffectVfxNames(),
+                           true,
+                           false,
+                           false};
+      },
+      added, removed);
+}
 
 void UnitEffectIcon::Prepare() {
   // Allies' and enemies' icons alike sit with the allies' gauges.

@@ -34,6 +34,20 @@ struct UnitEffectIconKey {
   auto operator<=>(const UnitEffectIconKey&) const = default;
 };
 
+/// How one held effect of a unit shows: its icon's key, its looks, whether it is favourable, and how its stacks count.
+struct ShownEffect {
+  UnitEffectIconKey key;
+  const Battle::EffectVfxNames* names = nullptr;
+  bool isPositive = false;
+  bool isStackable = false;
+  bool isStackCountable = false;
+};
+
+/// Tells of each status change, buff or debuff, critical-targeting effect and enchanted attack that `unit` gains or loses, until
+/// `lifetime` ends. Ailments are not among them.
+void ObserveShownEffects(Lifetime& lifetime, const Battle::ISkillEffectable& unit, std::function<void(const ShownEffect&)> added,
+                         std::function<void(const ShownEffect&)> removed);
+
 /// What an effect icon keeps in either of its rows, over the picture and text types of its renderers: the effect or ailment
 /// that it stands for, whether it is favourable, and its picture and number, which fade together. `Icon` loads the picture
 /// (`LoadIcon`) and shows the number (`UpdateCount`) in its own way.
