@@ -22,7 +22,7 @@ InputSounds::InputSounds(App::Sound::ISoundPlayer& soundPlayer) : soundPlayer_(s
 void InputSE::Play(std::optional<Se> se) {
   if (!se) return;
   if (!soundPlayer_ && InputSounds::TryCurrent()) soundPlayer_ = &InputSounds::Current().Player();
-  soundPlayer_ ? soundPlayer_->PlaySe(*se) : Log::Error("SoundPlayer is not initialized.");
+  App::Sound::PlaySe(soundPlayer_, *se);
 }
 
 void InputSE::PlayOn(const Stream<>& trigger) {

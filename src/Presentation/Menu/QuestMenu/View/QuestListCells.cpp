@@ -5,7 +5,6 @@
 #include "App/Context/Context.h"
 #include "App/Extensions/NumericalExtensions.h"
 #include "Core/Format.h"
-#include "Core/Log.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Storage/Preferences.h"
@@ -33,11 +32,7 @@ void QuestClearUnlockAnimationSound::PlayQuestClearUnlock() {
   if (Container* container = soundPlayer_ ? nullptr : App::Context::Context::ContainerOf(Object())) {
     soundPlayer_ = container->TryResolve<App::Sound::ISoundPlayer>();
   }
-  if (!soundPlayer_) {
-    Log::Error("SoundPlayer is not initialized.");
-    return;
-  }
-  soundPlayer_->PlaySe(App::Sound::Se::QuestClearUnlock, false);
+  App::Sound::PlaySe(soundPlayer_, App::Sound::Se::QuestClearUnlock);
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View
