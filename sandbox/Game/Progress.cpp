@@ -61,6 +61,24 @@ Row AddHeroExp(Call& call, Int unitId, Int exp) {
   return report;
 }
 
+Row& DayExpBoost(Call& call) {
+  Row& boost = call.player.Single("DayExpBoost");
+  const std::string today = call.now.Date().ToString();
+  if (boost.Text("BoostGameDate") != today) {
+    // A boost that is on stays on: only the day's count of adverts starts again.
+    boost["DayBoostOnCount"] = 0;
+    boost["BoostGameDate"] = today;
+  }
+  return boost;
+}
+
+Int UseExpBoost(Call& call, Int laps) {
+  Row& boost = call.player.Single("DayExpBoost");
+  const Int used = std::clamp<Int>(boost.Number("BoostCount"), 0, std::max<Int>(laps, 0));
+  boost.Add("BoostCount", -used);
+  return used;
+}
+
 void AddPass(Call& call, Int usefulPassId) {
   const Row key{{"UsefulPassId", usefulPassId}};
   Row& held = call.player.Notes("Passes").FindOrAdd(key, {{"End", call.now.ToString()}});

@@ -17,6 +17,11 @@ Row AddPlayerExp(Call& call, Int exp);
 /// Stops at the level that the hero's rarity allows. Answers the hero's entry in a battle's or a level-up's result.
 Row AddHeroExp(Call& call, Int unitId, Int exp);
 
+/// The day's record of the experience boost that an advert turns on, begun afresh on a new day.
+Row& DayExpBoost(Call& call);
+/// Uses the boost on up to `laps` clears, and answers on how many.
+Int UseExpBoost(Call& call, Int laps);
+
 enum class PassEffect { BoostExp = 1, Reward, QuestCount, QuestTime, AdSkip };
 
 /// Starts a pass, or lengthens one that runs.

@@ -12,6 +12,8 @@ namespace {
 constexpr int UnlockByPreviousQuest = 1001;
 constexpr int UnlockByQuestOfKind = 1100;
 constexpr int UnlockByPlayerLevel = 2001;
+/// What an advert's boost multiplies the heroes' experience by.
+constexpr Int ExpBoostRate = 10;
 
 constexpr Quest::Missions AllDone = {true, true, true};
 
@@ -112,8 +114,10 @@ Json::Value Quest::Reward(Int teamId, Int laps) const {
   const std::vector<Int> heroes = HeroesOf(OwnedTeam(call_, teamId));
   const Int boost = PassValue(call_, PassEffect::BoostExp);
   const Int exp = Number("Cost") * (TenThousand + boost) / TenThousand * laps;
+  // An advert's boost gives the heroes ten times the experience of each clear that it covers.
+  const Int heroExp = exp + Number("Cost") * (TenThousand + boost) / TenThousand * (ExpBoostRate - 1) * UseExpBoost(call_, laps);
   Table units;
-  for (const Int hero : heroes) units.push_back(AddHeroExp(call_, hero, exp));
+  for (const Int hero : heroes) units.push_back(AddHeroExp(call_, hero, heroExp));
   Grant(call_, {ItemType::Coin, Number("Coin") * laps});
   const Row rewards{{"ClearCoin", Number("Coin") * laps},
                     {"ClearRankCompleteRewards", Table{}},

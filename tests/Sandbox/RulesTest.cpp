@@ -193,6 +193,30 @@ TEST_F(Rules, AnAutoBattleThatIsCutShortPaysItsWholeLaps) {
   EXPECT_EQ(CodeOf("Quest/Auto/BattleResult"), Code::UserNotQuestBattle);
 }
 
+TEST_F(Rules, AnAdvertsBoostGivesTheHeroesTenTimesTheExperienceOfFiveClearsAndFiveBoostsADay) {
+  const auto gained = [this] {
+    const Json::Value hero = Play("Main", Sortie(2))["Result"]["Units"].AsArray().at(0);
+    return hero["AfterExp"].AsInt() - hero["BeforeExp"].AsInt();
+  };
+  const auto boost = [this] { return User()["DayExpBoost"]; };
+  const Int plain = gained();
+  ASSERT_GT(plain, 0);
+  Answer<Envelope>("ExpBoost");
+  EXPECT_EQ(boost()["BoostCount"].AsInt(), 5);
+  EXPECT_EQ(gained(), 10 * plain);
+  EXPECT_EQ(boost()["BoostCount"].AsInt(), 4);
+  for (int more = 1; more < 5; ++more) Answer<Envelope>("ExpBoost");
+  EXPECT_EQ(boost()["DayBoostOnCount"].AsInt(), 5);
+  EXPECT_EQ(CodeOf("ExpBoost"), Code::ParamIllegal) << "five a day";
+
+  for (int clear = 0; clear < 5; ++clear) gained();
+  EXPECT_EQ(gained(), plain) << "five clears, and it is used up";
+  now_ = now_.AddDays(1);
+  Send("Login");
+  Answer<Envelope>("ExpBoost");
+  EXPECT_EQ(boost()["DayBoostOnCount"].AsInt(), 1);
+}
+
 TEST_F(Rules, ANewDayNeedsALoginAndRenewsBonusAndChallenges) {
   const auto bonuses = [this] { return Send("Login")["Result"]["LoginBonus"].AsArray(); };
   const Row sheet{{"LoginBonusSettingId", 1}};
