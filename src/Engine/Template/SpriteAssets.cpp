@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <deque>
 #include <map>
 
 #include "Core/Log.h"
@@ -11,9 +9,6 @@
 namespace Vorlan::Engine {
 namespace Assets {
 namespace {
-
-constexpr float LargeSide = 512;
-constexpr std::size_t KeptLarge = 4;
 
 SpritePtr DecodeSprite(std::string_view address) {
   const auto [path, query] = Text::Cut(address, "?");
@@ -29,17 +24,9 @@ SpritePtr DecodeSprite(std::string_view address) {
 
 SpritePtr FindSprite(std::string_view address) {
   static std::map<std::string, std::weak_ptr<const Sprite>> inUse;
-  // The last few large drawings stay decoded after their last user lets go, and with them the pixels that the texture cache
-  // made of them: screens that follow one another often share a backdrop, which takes tens of milliseconds to rasterise.
-  static std::deque<SpritePtr> keptLarge;
   std::weak_ptr<const Sprite>& remembered = inUse[std::string(address)];
   SpritePtr sprite = remembered.lock();
-  if (sprite) return sprite;
-  remembered = sprite = DecodeSprite(address);
-  if (sprite && std::max(sprite->Size().x, sprite->Size().y) >= LargeSide) {
-    keptLarge.push_back(sprite);
-    if (keptLarge.size() > KeptLarge) keptLarge.pop_front();
-  }
+  if (!sprite) remembered = sprite = DecodeSprite(address);
   return sprite;
 }
 

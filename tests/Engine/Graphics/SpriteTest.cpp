@@ -3,7 +3,6 @@
 #include "Core/Log.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Template/Assets.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -58,18 +57,6 @@ TEST(Sprite, BadDataIsAnErrorThatNamesTheSprite) {
   for (const auto& [bytes, message] : cases) {
     EXPECT_THAT([&] { Sprite::Decode("Gem", bytes); }, ThrowsMessage<Failure>(HasSubstr(message)));
   }
-}
-
-TEST(Sprite, TheLastFewLargeDrawingsStayDecodedAfterTheirLastUserLetsGo) {
-  const auto letGo = [](std::string_view address) { return std::weak_ptr<const Sprite>(Assets::FindSprite(address)); };
-  const auto backdrop = letGo("Sprites/Backdrops/City?kept=first");
-  const auto icon = letGo("Sprites/Icons/Star?kept=first");
-  EXPECT_FALSE(backdrop.expired());
-  EXPECT_TRUE(icon.expired());
-  EXPECT_EQ(Assets::FindSprite("Sprites/Backdrops/City?kept=first"), backdrop.lock());
-  // A few more large ones, and the first goes.
-  for (const char* other : {"a", "b", "c", "d"}) letGo(fmt::format("Sprites/Backdrops/City?kept={}", other));
-  EXPECT_TRUE(backdrop.expired());
 }
 
 }  // namespace
