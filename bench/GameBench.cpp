@@ -289,12 +289,14 @@ class FrameTimes {
  public:
   static constexpr double LimitMs = 50;
 
-  /// A frame's real time and processor time, the real time of its logic before it is drawn, and the step that it belongs to.
+  /// A frame's real time and processor time, the real time of its logic before it is drawn, the step that it belongs to, and
+  /// the processor time of the game's own thread.
   struct Frame {
     double realMs = 0;
     double processorMs = 0;
     double logicMs = 0;
     const Driver::Step* step = nullptr;
+    double mainMs = 0;
   };
 
   /// The slowest frame of a kind, by processor time.
@@ -313,10 +315,12 @@ class FrameTimes {
   void Run(Engine::Host& host) {
     const auto start = Clock::now();
     const double processor = ProcessMilliseconds();
+    const double main = ThreadMilliseconds();
     host.Step();
     const double logic = MillisecondsSince(start);
     host.Show();
-    const Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep()};
+    const Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep(),
+                      ThreadMilliseconds() - main};
     if (frame.step != step_) {
       Close();
       step_ = frame.step;
@@ -353,8 +357,9 @@ std::string Where(const Driver::Step* step) {
 }
 
 /// A flow played with every frame drawn. `inSceneMs` is its slowest frame, by processor time, in steps that kept the scenes,
-/// where menus and modals open, and `inSceneRealMs` that frame's real time; `sceneChangeMs` the slowest in steps that changed
-/// them. The counters `...Over50` count the frames over 50 ms. The five slowest frames are listed when any is over.
+/// where menus and modals open, and `inSceneRealMs` and `inSceneMainMs` that frame's real time and its game thread's processor
+/// time; `sceneChangeMs` the slowest in steps that changed them. The counters `...Over50` count the frames over 50 ms. The five
+/// slowest frames are listed when any is over.
 void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
   const auto steps = Driver::ReadFlow(flow);
   for ([[maybe_unused]] auto iteration : state) {
@@ -370,6 +375,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     times->Close();
     state.counters["inSceneMs"] = times->inScene.frame.processorMs;
     state.counters["inSceneRealMs"] = times->inScene.frame.realMs;
+    state.counters["inSceneMainMs"] = times->inScene.frame.mainMs;
     state.counters["inSceneOver50"] = times->inScene.overLimit;
     state.counters["sceneChangeMs"] = times->sceneChanges.frame.processorMs;
     state.counters["sceneChangeOver50"] = times->sceneChanges.overLimit;
@@ -377,11 +383,11 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     if (times->inScene.overLimit + times->sceneChanges.overLimit == 0) continue;
     auto slow = times->all;
     std::ranges::sort(slow, std::greater{}, &FrameTimes::Frame::processorMs);
-    fmt::print(stderr, "{}: the slowest frames, processor, real and logic time\n", flow.filename().string());
+    fmt::print(stderr, "{}: the slowest frames, processor, real, logic and game thread's time\n", flow.filename().string());
     for (std::size_t index = 0; index < std::min<std::size_t>(slow.size(), 5); ++index) {
       const auto& frame = slow[index];
-      fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
-                 Where(frame.step));
+      fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
+                 frame.mainMs, Where(frame.step));
     }
   }
 }

@@ -12,4 +12,12 @@ inline double ProcessMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The processor time of the calling thread alone: the game's own share of a frame, without the renderer's threads or the
+/// workers that rasterise aside.
+inline double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace Vorlan::Testing
