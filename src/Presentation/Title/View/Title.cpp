@@ -16,10 +16,10 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
   const std::string imageName = store.GetString(Domain::Title::Model::TitleImageNameKey);
   if (imageName.empty()) return sound.PlayBgmWithId(Bgm::Title);
 
-  // The built-in picture stays until the season's has come, which without a connection is never.
+  // The built-in picture stays until the season's has come and its pixels are made, which without a connection is never.
   ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_, "Sprites/TitleImage/" + imageName, imageName, 0,
                                                       [this](const Engine::SpritePtr& sprite) {
-                                                        if (sprite) titleImage_->SetSprite(sprite);
+                                                        if (sprite) titleImage_->SetSpriteOnceRasterised(sprite);
                                                       });
   const std::string bgm = store.GetString(Domain::Title::Model::TitleBgmKey);
   if (!bgm.empty()) return sound.PlayBgmWithName(bgm);
