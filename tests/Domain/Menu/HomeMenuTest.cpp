@@ -268,5 +268,43 @@ TEST_F(HomeArrival, APendingLoginBonusHoldsThePopupsBackAndMarksThePromotionDue)
   EXPECT_THAT(missions_.sheets, ElementsAre(7)) << "the first refresh after the bonus";
 }
 
+TEST_F(HomeArrival, ARefreshAnsweredOnTheWayBackFromTheBonusChecksOnceTheBonusHasGoneAndHomeHasArrived) {
+  EXPECT_CALL(modals_, Open(_)).Times(0);
+  loginBonus_.isPending = true;
+  menus_.Start();
+  home_.Answer(Answer());
+  // The bonus sheet stands in the quest menu's place. The way back home is answered before it has hidden and let the bonus go,
+  // and what the check opens would be refused until the change has ended.
+  menus_.change.OnNext({QuestScreen, HomeScreen});
+  home_.Answer(Answer());
+  Step(3);
+  loginBonus_.isPending = false;
+  Step(3);
+  EXPECT_THAT(missions_.sheets, IsEmpty());
+  menus_.changed.OnNext({QuestScreen, HomeScreen});
+  Step(2);
+  EXPECT_THAT(missions_.sheets, ElementsAre(7));
+
+  menus_.Move(HomeScreen, QuestScreen);
+  menus_.Move(QuestScreen, HomeScreen);
+  home_.Answer(Answer());
+  Step(2);
+  EXPECT_THAT(missions_.sheets, ElementsAre(7)) << "once a run";
+}
+
+TEST_F(HomeArrival, WithNoSheetDueTheHeldCheckStillMarksTheHomeReadyForItsLessons) {
+  Model::Home answer = Answer();
+  answer.PanelMissionBanners[0].IsUnlock = false;
+  EXPECT_CALL(modals_, Open(_)).WillOnce(Return(nullptr));
+  loginBonus_.isPending = true;
+  menus_.Start();
+  home_.Answer(answer);
+  menus_.change.OnNext({QuestScreen, HomeScreen});
+  loginBonus_.isPending = false;
+  menus_.changed.OnNext({QuestScreen, HomeScreen});
+  home_.Answer(answer);
+  EXPECT_NE(Engine::Stage::Current().Find("PanelMissionOpened"), nullptr) << "answered after the change, it checks at once";
+}
+
 }  // namespace
 }  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase

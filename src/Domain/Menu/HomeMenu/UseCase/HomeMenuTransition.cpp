@@ -13,6 +13,8 @@ HomeMenuTransition::HomeMenuTransition(Home::UseCase::IHomeService& home, App::M
   const auto isToHome = [&menus](const TransitionMenu& change) { return menus.IsMatchMenu(App::Menu::Home, change.NextMenu); };
   // The scene's first menu has no start of a change.
   const auto isFirstMenu = [](const TransitionMenu& change) { return change.PrevMenu == nullptr; };
+  menus.OnMenuChangeStart().Where(isToHome).Subscribe(lifetime_, [this](const TransitionMenu&) { isArriving_ = true; });
+  menus.OnMenuChanged().Where(isToHome).Subscribe(lifetime_, [this](const TransitionMenu&) { isArriving_ = false; });
   menus.OnMenuChanged()
       .Where(isFirstMenu)
       .Merge(menus.OnMenuChangeStart())
@@ -65,11 +67,20 @@ void HomeMenuTransition::Apply(const Model::Home& home) {
 
 void HomeMenuTransition::OpenAfterLogin(const std::vector<Model::PanelMissionBanner>& sheets) {
   // The login bonus goes first; both checks run with the refresh after it.
-  if (player_.loginBonus.HasNormalLoginBonus()) {
+  const bool isBonusHeld = player_.loginBonus.HasNormalLoginBonus();
+  if (isBonusHeld) {
     popups_.panelMission.UpdateCheckFlag(false);
     popups_.eventCalendar.UpdateCheckFlag(false);
-    return;
   }
+  if (!isBonusHeld && !isArriving_) return CheckLoginOpen(sheets);
+  // A menu that a check opens is refused while the menus are changing, and the refresh on the way back from the bonus is often
+  // answered while its sheet is still hiding, before the bonus is let go: the checks wait for both.
+  Frames::EveryUpdate()
+      .First([this] { return !player_.loginBonus.HasNormalLoginBonus() && !isArriving_; })
+      .Subscribe(deferred_, [this, sheets] { CheckLoginOpen(sheets); });
+}
+
+void HomeMenuTransition::CheckLoginOpen(const std::vector<Model::PanelMissionBanner>& sheets) {
   std::vector<int> unlocked;
   for (const auto& sheet : sheets) {
     if (sheet.IsUnlock) unlocked.push_back(sheet.SheetId);

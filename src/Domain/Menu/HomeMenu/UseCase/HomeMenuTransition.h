@@ -82,6 +82,7 @@ class HomeMenuTransition : public Subscriber {
   void Refresh();
   void Apply(const Model::Home& home);
   void OpenAfterLogin(const std::vector<Model::PanelMissionBanner>& sheets);
+  void CheckLoginOpen(const std::vector<Model::PanelMissionBanner>& sheets);
   void ShowBadges(const std::vector<Home::Model::BadgeNotification>& badges);
 
   Home::UseCase::IHomeService& home_;
@@ -90,6 +91,7 @@ class HomeMenuTransition : public Subscriber {
   Popups popups_;
   SceneMarker updated_{"HomeUpdated"};
   Lifetime deferred_;
+  bool isArriving_ = false;  ///< From the start of a change to the home menu until it has ended.
 };
 
 }  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase
