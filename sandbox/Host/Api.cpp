@@ -60,6 +60,12 @@ bool Api::GivePassword(Int userId, const std::string& password) {
   return true;
 }
 
+std::optional<std::string> Api::Stored(Int userId, const std::string& store) {
+  std::optional<Player> player = accounts_.Find(userId);
+  if (!player) return std::nullopt;
+  return Json::Write(Json::Value(player->Store(store)));
+}
+
 std::string Api::Handle(const Endpoint& endpoint, const Request& request, Call& call) {
   if (endpoint.access == Access::Page) return endpoint.handler(call).AsString();
   if (endpoint.access == Access::Anyone) return Json::Write(Json::Value(Envelope(call, endpoint)));

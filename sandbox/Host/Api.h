@@ -30,9 +30,13 @@ class Api {
 
   /// As if the player had asked for a take-over password on their old device. Answers false for an unknown account.
   bool GivePassword(Int userId, const std::string& password);
+  /// The rows of one of an account's stores, as JSON: what the server keeps of it. None for an unknown account.
+  [[nodiscard]] std::optional<std::string> Stored(Int userId, const std::string& store);
 
   /// Every answer announces the maintenance until it starts.
   void ScheduleMaintenance(DateTime start) { maintenance_ = start; }
+  /// The drops and draws from here on are those of `seed`.
+  void Reseed(std::uint64_t seed) { random_ = SeededRandom(seed); }
 
  private:
   std::string Handle(const Endpoint& endpoint, const Request& request, Call& call);

@@ -93,9 +93,19 @@ class Server::Implementation {
     faults_.push_back(std::move(fault));
   }
 
+  void Reseed(std::uint64_t seed) {
+    const std::scoped_lock lock(mutex_);
+    api_.Reseed(seed);
+  }
+
   bool GivePassword(Int userId, const std::string& password) {
     const std::scoped_lock lock(mutex_);
     return api_.GivePassword(userId, password);
+  }
+
+  std::optional<std::string> Stored(Int userId, const std::string& store) {
+    const std::scoped_lock lock(mutex_);
+    return api_.Stored(userId, store);
   }
 
   std::string origin;
@@ -189,8 +199,12 @@ void Server::Advance(TimeSpan span) { self_->Advance(span); }
 
 void Server::Spoil(Fault fault) { self_->Spoil(std::move(fault)); }
 
+void Server::Reseed(std::uint64_t seed) { self_->Reseed(seed); }
+
 void Server::ScheduleMaintenance(TimeSpan span) { self_->ScheduleMaintenance(span); }
 
 bool Server::GivePassword(std::int64_t userId, const std::string& password) { return self_->GivePassword(userId, password); }
+
+std::optional<std::string> Server::Stored(std::int64_t userId, const std::string& store) { return self_->Stored(userId, store); }
 
 }  // namespace Vorlan::Sandbox

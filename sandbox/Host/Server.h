@@ -49,10 +49,14 @@ class Server {
 
   void Advance(TimeSpan span);
   void Spoil(Fault fault);
+  /// Makes the drops and draws from here on those of `seed`, as a server started with it would make them.
+  void Reseed(std::uint64_t seed);
   /// Announces a maintenance that starts `span` after the server's present moment, as an operator would before one.
   void ScheduleMaintenance(TimeSpan span);
   /// Gives an account a take-over password, as its owner's old device would have asked for. Answers false for an unknown one.
   bool GivePassword(std::int64_t userId, const std::string& password);
+  /// The rows of one of an account's stores as JSON, such as "Teams". None for an unknown account.
+  [[nodiscard]] std::optional<std::string> Stored(std::int64_t userId, const std::string& store);
 
  private:
   class Implementation;

@@ -88,9 +88,27 @@ void Spoil(Session& session, const Arguments& arguments) {
   ServerOf(session).Spoil(fault);
 }
 
+void Reseed(Session& session, const Arguments& arguments) {
+  const auto seed = Text::ParseNumber<std::uint64_t>(arguments[0]);
+  if (!seed) Fail("\"{}\" is no seed", arguments[0]);
+  ServerOf(session).Reseed(*seed);
+}
+
 void GivePassword(Session& session, const Arguments& arguments) {
   const auto userId = Text::ParseNumber<std::int64_t>(arguments[0]);
   if (!userId || !ServerOf(session).GivePassword(*userId, arguments[1])) Fail("there is no account {}", arguments[0]);
+}
+
+/// Waits until what the server keeps in an account's store holds the text, as a request that the game sends may take a while.
+void ExpectStored(Session& session, const Arguments& arguments) {
+  const auto userId = Text::ParseNumber<std::int64_t>(arguments[0]);
+  if (!userId || !ServerOf(session).Stored(*userId, arguments[1])) Fail("there is no account {}", arguments[0]);
+  std::string stored;
+  const bool isThere = session.Player().StepUntil([&] {
+    stored = ServerOf(session).Stored(*userId, arguments[1]).value_or("");
+    return Text::Contains(stored, arguments[2]);
+  });
+  if (!isThere) Fail("the server's {} hold no \"{}\":\n    {}", arguments[1], arguments[2], stored);
 }
 
 const Command Commands[] = {
@@ -100,8 +118,12 @@ const Command Commands[] = {
      StartGame},
     {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
      GivePassword},
+    {"expect-stored", "USERID STORE TEXT", "waits until what the server keeps in an account's store, as JSON, holds the text",
+     ExpectStored},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},
     {"maintenance", "SPAN", "announces a maintenance that starts SPAN from the server's present moment", ScheduleMaintenance},
+    {"draws", "SEED", "makes the server's drops and draws from here on those of the seed, such as what the next summon brings",
+     Reseed},
     {"fault", "KIND [PATH] [COUNT]",
      "spoils the next answers whose path has PATH in it: down, lost, garbage, truncated, silent, outdated or an error code",
      Spoil},
