@@ -56,7 +56,10 @@ TEST_F(TutorialTapGuidanceTest, TheHintGoesRightThenLeftThenToTheMiddleAndShowsO
     Engine::SceneObject* hint = guidance_.GuidanceInstance();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->Parent()->Name(), "UnmaskCircleObject");
-    EXPECT_EQ(hint->AnchoredPosition(), (Vector2{x, 140}));
+    EXPECT_EQ(hint->AnchoredPosition().x, x);
+    // It stands clear of the framed figure, which rises 140 above the hole's centre.
+    const Rect hole = hint->Parent()->WorldRect();
+    EXPECT_GE(hint->WorldRect().y, hole.y + hole.height / 2 + 140 + 8);
     EXPECT_TRUE(hint->ActiveSelf());
     aiming_.isAiming = false;
     Step();
@@ -64,7 +67,7 @@ TEST_F(TutorialTapGuidanceTest, TheHintGoesRightThenLeftThenToTheMiddleAndShowsO
   }
   ExpectErrorLog("exceeds maximum allowed count (3)");
   Aim();
-  EXPECT_EQ(guidance_.GuidanceInstance()->AnchoredPosition(), (Vector2{0, 140}));
+  EXPECT_EQ(guidance_.GuidanceInstance()->AnchoredPosition().x, 0);
   EXPECT_EQ(guidance_.GuidanceDisplayCount(), 4);
 }
 
@@ -76,7 +79,7 @@ TEST_F(TutorialTapGuidanceTest, AnOverlayThatComesLateStillGetsTheHint) {
   Step();
   ASSERT_NE(guidance_.GuidanceInstance(), nullptr);
   EXPECT_TRUE(guidance_.GuidanceInstance()->ActiveSelf());
-  EXPECT_EQ(guidance_.GuidanceInstance()->AnchoredPosition(), (Vector2{75, 140}));
+  EXPECT_EQ(guidance_.GuidanceInstance()->AnchoredPosition().x, 75);
 }
 
 TEST_F(TutorialTapGuidanceTest, WithoutAnOverlayTheWaitEndsWithAWarning) {

@@ -166,8 +166,8 @@ void TutorialTapGuidance::Place() {
   hints.flows = false;
   copy.SetHints(hints);
   copy.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
-  copy.SetPivot({0.5F, 0.5F});
-  copy.SetAnchoredPosition({x, GuidanceAnchorOffsetY});
+  copy.SetPivot({0.5F, 0.0F});
+  copy.SetAnchoredPosition({x, GuidanceAnchorOffsetY + GuidanceClearance});
 }
 
 }  // namespace Vorlan::Presentation::InGame::View
