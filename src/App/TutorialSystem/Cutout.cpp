@@ -45,6 +45,12 @@ struct Seat {
   Engine::LayoutHints hints;
 };
 
+/// Where the object's parent lies on the screen. A parent that moves carries the object with it, as a sliding screen does; the
+/// object's own animation, which its lifted original plays too, does not count.
+Vector2 PlaceOf(const SceneObject& object) {
+  return object.Parent() ? Engine::LocalToScreen(*object.Parent()) * Vector2{} : Vector2{};
+}
+
 /// The two lie on top of each other, so neither seems to move.
 void SwapSeats(SceneObject& one, SceneObject& other) {
   const Seat first(one);
@@ -73,6 +79,11 @@ void CutoutObject::SetPositionAndSize(const Footprint& footprint) {
   footprint.ApplyTo(*frame_);
 }
 
+void CutoutObject::Shift(Vector2 by) {
+  if (!cutout_ || !frame_) return;
+  for (SceneObject* hole : {&*cutout_, &*frame_}) hole->SetPosition(hole->Position() + Vector3{by.x, by.y, 0});
+}
+
 void ReplaceObject::Replace(SceneObject* target, SceneObject* copy) {
   if (!target || !copy) return Log::Error("Original or new object is null.");
   if (!target->GetComponentInParent<Engine::Canvas>()) {
@@ -81,11 +92,22 @@ void ReplaceObject::Replace(SceneObject* target, SceneObject* copy) {
   SwapSeats(*target, *copy);
   target_ = target;
   copy_ = copy;
+  place_ = PlaceOf(*copy);
 }
 
 void ReplaceObject::ReverseReplace() {
   if (!target_ || !copy_) return Log::Error("No original object to revert to.");
   SwapSeats(*std::exchange(target_, nullptr), *copy_);
+}
+
+void ReplaceObject::LateUpdate() {
+  if (!target_ || !copy_) return;
+  const Vector2 place = PlaceOf(*copy_);
+  const Vector2 shift = place - std::exchange(place_, place);
+  if (shift == Vector2{}) return;
+  // The overlay's world is the screen.
+  target_->SetPosition(target_->Position() + Vector3{shift.x, shift.y, 0});
+  if (auto* cutout = target_->GetComponentInParent<CutoutObject>()) cutout->Shift(shift);
 }
 
 // The overlay outlives scenes, and a lifted control must not outlive its own.

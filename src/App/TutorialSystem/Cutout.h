@@ -24,6 +24,8 @@ class CutoutObject final : public Engine::Component {
   /// Shows or hides the panel.
   void SetEnabled(bool shown) { panel_->SetActive(shown); }
   void SetPositionAndSize(const Footprint& footprint);
+  /// Moves the hole and its frame by that many screen pixels.
+  void Shift(Vector2 by);
 
  private:
   Engine::Ref<Engine::SceneObject> panel_{this, "panel"};
@@ -43,16 +45,20 @@ class CutoutCircleObject final : public Engine::Component {
 };
 
 /// Lifts a control onto the overlay while its copy keeps its place in the screen, and puts it back. It belongs on the copy.
+/// While lifted, the control and the overlay's hole follow the copy's parent, as a screen that is still sliding in carries it
+/// on.
 class ReplaceObject final : public Engine::Component {
  public:
   void Replace(Engine::SceneObject* target, Engine::SceneObject* copy);
   void ReverseReplace();
 
  private:
+  void LateUpdate() override;
   void OnDestroy() override;
 
   Engine::Handle<Engine::SceneObject> target_;
   Engine::Handle<Engine::SceneObject> copy_;
+  Vector2 place_;  ///< Where the copy's parent was last seen on the screen.
 };
 
 }  // namespace Vorlan::App::TutorialSystem

@@ -262,6 +262,24 @@ TEST_F(Overlays, TheTutorialLiftsOneControlAndPutsItBack) {
   EXPECT_EQ(Get<ITutorialSystem>().Open(nullptr, nullptr, 0), nullptr);
 }
 
+TEST_F(Overlays, ALiftedControlAndItsHoleFollowTheScreenThatCarriesIt) {
+  using namespace App::TutorialSystem;
+  SceneObject& target = robot_.Wait("Middle");
+  SceneObject& copy = *Get<ITutorialSystem>().Open(&target, nullptr, 0);
+  copy.AddComponent<ReplaceObject>().Replace(&target, &copy);
+  Step();
+  // The row slides on, as a menu that is still coming in.
+  SceneObject& row = *copy.Parent();
+  row.SetAnchoredPosition(row.AnchoredPosition() + Vector2{40, 30});
+  Step(2);
+  const Rect place = Engine::ScreenRect(copy);
+  for (const SceneObject* lifted : {&target, &robot_.Wait("Cutout")}) {
+    const Rect now = Engine::ScreenRect(*lifted);
+    EXPECT_NEAR(now.x, place.x, 0.1F) << lifted->Name();
+    EXPECT_NEAR(now.y, place.y, 0.1F) << lifted->Name();
+  }
+}
+
 TEST_F(Overlays, ALiftedControlGoesWithItsScene) {
   const Engine::Handle<SceneObject> target = robot_.Wait("Middle");
   SceneObject* copy = Get<App::TutorialSystem::ITutorialSystem>().Open(target.Get(), nullptr, 0);
