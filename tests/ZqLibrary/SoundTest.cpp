@@ -215,5 +215,54 @@ TEST_F(Sounds, OneShotsAreSpreadOverFramesAndOverlapFiveTimes) {
   EXPECT_THAT(Heard(), ElementsAre("Other"));
 }
 
+TEST_F(Sounds, APoolFindsItsSourcesByClipAndGivesNewOnesItsVolumeButNotItsMute) {
+  AudioSourcePool pool(object_, 2);
+  const auto clip = [](const std::string& name) {
+    return std::make_shared<AudioClip>(name, std::vector<AudioClip::Sample>(AudioClip::SampleRate));
+  };
+  EXPECT_FALSE(pool.IsPlaying());
+  pool.SetVolume(0.25F);
+  pool.SetMute(true);
+  AudioSource& first = *pool.GetFreeSource();
+  EXPECT_EQ(first.Volume(), 0.25F);
+  EXPECT_FALSE(first.Mute());
+  first.SetClip(clip("Hit"));
+  EXPECT_EQ(pool.Get("Hit"), &first) << "A silent source is found by its clip as well.";
+  EXPECT_FALSE(pool.IsPlaying());
+  first.Play();
+  AudioSource& second = *pool.GetFreeSource();
+  second.SetClip(clip("Cry"));
+  second.Play();
+  EXPECT_EQ(pool.GetFreeSource(), nullptr);
+  EXPECT_EQ(pool.Get("Other"), nullptr);
+  EXPECT_TRUE(pool.IsPlaying());
+
+  pool.SetVolume(0.5F);
+  EXPECT_EQ(first.Volume(), 0.5F);
+  EXPECT_EQ(second.Volume(), 0.5F);
+  pool.Stop("Hit");
+  EXPECT_FALSE(pool.IsPlaying("Hit"));
+  EXPECT_EQ(pool.GetFreeSource(), &first);
+  pool.StopAll();
+  EXPECT_FALSE(pool.IsPlaying());
+}
+
+TEST_F(Sounds, AnEffectsVolumeReachesItWhilePlayingAndItsLoopEndsWithThePlay) {
+  se_.Play("Se/Alarm");
+  Step();
+  ASSERT_THAT(Heard(), ElementsAre("Alarm"));
+  AudioSource& alarm = *Playing()[0];
+  alarm.SetLoop(true);
+  se_.UpdateVolume(0.4F);
+  EXPECT_EQ(alarm.Volume(), 0.4F);
+  se_.StopLoop("Se/Other");
+  EXPECT_TRUE(alarm.Loop());
+  se_.StopLoop("Se/Alarm");
+  EXPECT_FALSE(alarm.Loop());
+  EXPECT_TRUE(alarm.IsPlaying()) << "The play under way is not cut short.";
+  StepSeconds(5.1F);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Vorlan::ZqLibrary::Sound
