@@ -17,8 +17,10 @@ struct Announcements final : Unit::UseCase::ILocalDataService {
   bool HasNewUnits() const override { return !newUnits.empty(); }
   std::vector<NewUnit> GetNewUnits() override { return std::exchange(newUnits, {}); }
   std::optional<NewUnit> GetNewUnit(std::int64_t unitId) const override { return NewUnit{Testing::MakeUnit({.id = unitId})}; }
-  bool HasUnitAwakingConvertItems() const override { return false; }
-  std::vector<Unit::Model::UnitAwakingConvertItem> GetUnitAwakingConvertItems() override { return {}; }
+  bool HasUnitAwakingConvertItems() const override { return !conversions.empty(); }
+  std::vector<Unit::Model::UnitAwakingConvertItem> GetUnitAwakingConvertItems() override {
+    return std::exchange(conversions, {});
+  }
   bool HasUnitAwakingLevelUps() const override { return false; }
   std::vector<Unit::Model::UnitAwakingLevelUp> GetUnitAwakingLevelUps() override { return {}; }
   bool HasGadgetLevelUps() const override { return false; }
@@ -27,6 +29,7 @@ struct Announcements final : Unit::UseCase::ILocalDataService {
   std::vector<Gadget::Model::ConvertGadget> GetConvertGadgets() override { return {}; }
 
   std::vector<NewUnit> newUnits;
+  std::vector<Unit::Model::UnitAwakingConvertItem> conversions;
 };
 
 /// Holds as open the modals that the test has not taken away.
@@ -116,6 +119,21 @@ TEST_F(PopUps, AnOffQueueWaitsAndTheTutorialsUnitIsQueuedOnce) {
   Step(3);
   ASSERT_EQ(screens_.shown.size(), 1U);
   EXPECT_EQ(ShownLast(), 7);
+}
+
+TEST_F(PopUps, StonesBeyondTheTopAwakeningShowAsPointsOnTheBalanceAfterThem) {
+  wallet_.UnitCoin.SetValue(500);
+  announced_.conversions = {{Testing::MakeUnit({.id = 11}), 30, {.Amount = 120}},
+                            {Testing::MakeUnit({.id = 12}), 5, {.Amount = 600}}};
+  Step(4);
+  ASSERT_EQ(stones_.opened.size(), 2U);
+  const auto& first = *stones_.opened[0];
+  EXPECT_EQ(first.ResourceId, Testing::MakeUnit({.id = 11})->Profile().ResourceId.Value);
+  EXPECT_EQ(first.AcquiredStone, 30);
+  EXPECT_EQ(first.BeforePoint(), 380U);
+  EXPECT_EQ(first.AfterPoint(), 500U);
+  EXPECT_EQ(stones_.opened[1]->BeforePoint(), 0U) << "More points than the balance holds start it from nothing.";
+  EXPECT_EQ(stoneQueue_.Count(), 0);
 }
 
 }  // namespace
