@@ -1,0 +1,27 @@
+#include "Presentation/Api/View/Connecting.h"
+#include "Support/UiTest.h"
+
+namespace Vorlan::Presentation::Api::View {
+namespace {
+
+class WaitingSign : public Testing::UiTest {};
+
+/// A failed request leaves the sign up under its notice until the notice is closed; the notice must hide it whole,
+/// so that the player does not read "downloading" beside "no answer".
+TEST_F(WaitingSign, EveryErrorNoticeCoversTheSignWhole) {
+  for (const std::string_view notice : {"Prefabs/App/Modal/ModalErrorMessage", "Prefabs/App/Modal/ModalErrorRetryConfirm",
+                                        "Prefabs/App/Modal/Maintenance/ModalMaintenance"}) {
+    SCOPED_TRACE(notice);
+    Show(fmt::format(R"(<Include src="Prefabs/App/Connecting/Connecting" name="Sign"/><Include src="{}" name="Notice"/>)",
+                     notice));
+    Find<Connecting>("Sign").SetMode(true, false);
+    Step();
+    const Rect plate = Engine::ScreenRect(Below(Find("Sign"), "Plate"));
+    const Rect frame = Engine::ScreenRect(Below(Find("Notice"), "Window"));
+    ASSERT_FALSE(plate.IsEmpty());
+    EXPECT_EQ(plate.Intersection(frame), plate) << "the sign shows beside the notice";
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Api::View
