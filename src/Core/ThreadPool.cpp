@@ -10,10 +10,21 @@ namespace Vorlan::inline Core {
 ThreadPool::ThreadPool() : ThreadPool(std::max(2, static_cast<int>(std::thread::hardware_concurrency()) - 2)) {}
 
 void ThreadPool::Run(std::function<void()> job) {
+  std::list<Worker> ended;
   const std::scoped_lock lock(mutex_);
   jobs_.push_back(std::move(job));
-  if (std::ssize(threads_) < std::min(++unfinished_, maxThreads_)) {
-    threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  ++unfinished_;
+  // A worker that ended is joined once the lock is let go, which its last steps do not need.
+  ended.splice(ended.end(), threads_, threads_.begin(), threads_.end());
+  for (auto at = ended.begin(); at != ended.end();) {
+    const auto next = std::next(at);
+    if (!at->ended) threads_.splice(threads_.end(), ended, at);
+    at = next;
+  }
+  if (workers_ < std::min(unfinished_, maxThreads_)) {
+    ++workers_;
+    Worker& worker = threads_.emplace_back();
+    worker.thread = std::jthread([this, &worker](const std::stop_token& stop) { Work(stop, worker); });
   }
   changed_.notify_all();
 }
@@ -23,9 +34,19 @@ void ThreadPool::WaitUntilIdle() {
   changed_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
-void ThreadPool::Work(const std::stop_token& stop) {
+int ThreadPool::Workers() {
+  const std::scoped_lock lock(mutex_);
+  return workers_;
+}
+
+void ThreadPool::Work(const std::stop_token& stop, Worker& worker) {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+  const auto hasJob = [this] { return !jobs_.empty(); };
+  const auto waitForJob = [&] {
+    if (idleLimit_ == Duration::max()) return changed_.wait(lock, stop, hasJob);
+    return changed_.wait_for(lock, stop, idleLimit_, hasJob);
+  };
+  while (waitForJob() && !stop.stop_requested()) {
     auto job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
@@ -34,6 +55,13 @@ void ThreadPool::Work(const std::stop_token& stop) {
     --unfinished_;
     changed_.notify_all();
   }
+  // Not yet ended for `Run`, which would otherwise wait for `afterAll` to join this thread.
+  if (--workers_ == 0 && !stop.stop_requested() && afterAll_) {
+    lock.unlock();
+    Contain(afterAll_);
+    lock.lock();
+  }
+  worker.ended = true;
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& job) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,24 +15,40 @@ namespace Vorlan::inline Core {
 /// waits for the running jobs and drops the others.
 class ThreadPool {
  public:
+  using Duration = std::chrono::steady_clock::duration;
+
   /// By default it leaves two processors to the main thread and the display.
   ThreadPool();
-  explicit ThreadPool(int maxThreads) : maxThreads_(maxThreads) {}
+  /// A worker that waits `idleLimit` for a job ends, and gives back what its thread keeps; the next job starts another. The last
+  /// to end calls `afterAll` on its way out, unless the pool is being destroyed.
+  explicit ThreadPool(int maxThreads, Duration idleLimit = Duration::max(), std::function<void()> afterAll = {})
+      : maxThreads_(maxThreads), idleLimit_(idleLimit), afterAll_(std::move(afterAll)) {}
 
   void Run(std::function<void()> job);
 
   /// Blocks until no job is waiting or running.
   void WaitUntilIdle();
 
+  /// How many workers are running or waiting for a job.
+  [[nodiscard]] int Workers();
+
  private:
-  void Work(const std::stop_token& stop);
+  struct Worker {
+    std::jthread thread;
+    bool ended = false;
+  };
+
+  void Work(const std::stop_token& stop, Worker& worker);
 
   int maxThreads_;
+  Duration idleLimit_;
+  std::function<void()> afterAll_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<std::function<void()>> jobs_;
   int unfinished_ = 0;
-  std::vector<std::jthread> threads_;
+  int workers_ = 0;
+  std::list<Worker> threads_;
 };
 
 /// Calls `job` with each index below `count`, on up to `count` threads of its own, the calling thread among them, and returns

@@ -7,6 +7,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Core/ThreadPool.h"
 
 namespace Vorlan::Engine {
@@ -27,10 +31,21 @@ bool Serves(float made, float wanted) {
   return IsSameScale(made, wanted) || (zoom >= MaxMinification && zoom <= MaxMagnification);
 }
 
-/// The threads that rasterise aside. A few, since each keeps fonts of its own for the drawings' texts, and for as long as the
-/// process, so that each loads them once.
+/// Returns to the system the free pages inside the heap, which rasters, documents and layouts of a scene that is gone leave
+/// behind: the allocator itself only gives back the top of the heap.
+void GiveFreePagesBack() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+/// The threads that rasterise aside. A few, since each keeps fonts of its own for the drawings' texts while it lasts. A worker
+/// lasts through the bursts of new drawings that a scene or a menu brings, and ends once none came for a while, so that a
+/// player who stays on one screen does not keep every worker's fonts. Then the screen is settled, and what the burst freed
+/// goes back too.
 ThreadPool& Rasterisers() {
-  static ThreadPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4));
+  static ThreadPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, 4), std::chrono::seconds(3),
+                         GiveFreePagesBack);
   return pool;
 }
 

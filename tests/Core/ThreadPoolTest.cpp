@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Core/ThreadPool.h"
+
+namespace Vorlan {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Stands for what a worker's thread keeps, such as its fonts: it goes when the thread ends.
+struct Kept {
+  ~Kept() { ++given; }
+  void Touch() {}
+  static inline std::atomic<int> given = 0;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 500 && !condition(); ++tries) std::this_thread::sleep_for(10ms);
+  return condition();
+}
+
+TEST(ThreadPool, AnIdleWorkerEndsAndGivesBackWhatItsThreadKept) {
+  Kept::given = 0;
+  std::atomic<int> quiet = 0;
+  ThreadPool pool(2, 30ms, [&quiet] { ++quiet; });
+  std::atomic<int> ran = 0;
+  const auto job = [&ran] {
+    thread_local Kept kept;
+    kept.Touch();
+    ++ran;
+  };
+  for (int round = 1; round <= 2; ++round) {
+    for (int index = 0; index < 4; ++index) pool.Run(job);
+    pool.WaitUntilIdle();
+    EXPECT_EQ(ran, 4 * round);
+    EXPECT_LE(pool.Workers(), 2);
+    EXPECT_TRUE(Eventually([&pool] { return pool.Workers() == 0; }));
+    EXPECT_TRUE(Eventually([round] { return Kept::given >= round; }));
+    EXPECT_TRUE(Eventually([&quiet, round] { return quiet >= round; }));
+  }
+}
+
+TEST(ThreadPool, WorkersWithoutALimitStayAndAPoolEndsWhileTheyWait) {
+  ThreadPool lasting(1);
+  ThreadPool ending(1, 1h);
+  for (ThreadPool* pool : {&lasting, &ending}) {
+    pool->Run([] {});
+    pool->WaitUntilIdle();
+  }
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(lasting.Workers(), 1);
+  EXPECT_EQ(ending.Workers(), 1);
+}
+
+}  // namespace
+}  // namespace Vorlan
