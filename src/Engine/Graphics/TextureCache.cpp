@@ -250,6 +250,11 @@ bool TextureCache::Rehearse(const std::function<void()>& draw) {
   return std::exchange(begunAside_, false);
 }
 
+void TextureCache::KeepBegun(const Picture& picture) {
+  const auto found = entries_.find(&picture);
+  if (found != entries_.end() && found->second.prefetched) found->second.prefetched->kept = true;
+}
+
 bool TextureCache::IsRasterising(const Picture& picture) const {
   const auto found = entries_.find(&picture);
   return found != entries_.end() && found->second.prefetched &&
@@ -334,7 +339,8 @@ void TextureCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
-    if (entry.prefetched && (abandoned || frame_ - entry.prefetched->since > IdleFrames)) entry.prefetched.reset();
+    if (entry.prefetched && ((abandoned && !entry.prefetched->kept) || frame_ - entry.prefetched->since > IdleFrames))
+      entry.prefetched.reset();
     const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
     const std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
     const auto expired = [&](const Stored& stored) {

@@ -75,6 +75,10 @@ class TextureCache {
   /// begun; then what `draw` made lacks them and is to be drawn again, which takes the same pixels as drawing it at once would.
   bool Rehearse(const std::function<void()>& draw);
 
+  /// Keeps the pixels begun aside for a picture, and the picture with them, even once nothing else holds it, until a frame
+  /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
+  void KeepBegun(const Picture& picture);
+
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
 
@@ -121,6 +125,7 @@ class TextureCache {
     float scale = 0;
     std::uint64_t since = 0;
     std::future<Prepared> pixels;
+    bool kept = false;
   };
 
   struct Entry {

@@ -24,18 +24,7 @@ void Image::SetSprite(SpritePtr sprite) {
 
 void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> shown) {
   rasterising_.Clear();
-  TextureCache* const cache = TextureCache::Shown();
-  const auto* canvas = Object().GetComponentInParent<Canvas>();
-  bool begun = false;
-  if (cache && sprite && canvas && Object().ActiveInHierarchy() && Enabled()) {
-    // Drawn once into a list that is thrown away, with the sprite in place, so that the raster is the one a frame would ask for.
-    SpritePtr showing = std::exchange(*sprite_, sprite);
-    DrawList rehearsal(*cache, Screen::Size());
-    const Paint paint{.transform = LocalToScreen(Object()), .moving = !canvas->IsOverlay()};
-    begun = cache->Rehearse([&] { Render(rehearsal, Object().LocalRect(), paint); });
-    *sprite_ = std::move(showing);
-  }
-  if (!begun) {
+  if (!RehearseWith(sprite)) {
     SetSprite(std::move(sprite));
     if (shown) shown();
     return;
@@ -45,6 +34,22 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
     SetSprite(sprite);
     if (shown) shown();
   });
+}
+
+void Image::Prefetch(const SpritePtr& sprite) {
+  if (RehearseWith(sprite)) TextureCache::Shown()->KeepBegun(*sprite);
+}
+
+bool Image::RehearseWith(const SpritePtr& sprite) {
+  TextureCache* const cache = TextureCache::Shown();
+  const auto* canvas = Object().GetComponentInParent<Canvas>();
+  if (!cache || !sprite || !canvas || !Object().ActiveInHierarchy() || !Enabled()) return false;
+  SpritePtr showing = std::exchange(*sprite_, sprite);
+  DrawList rehearsal(*cache, Screen::Size());
+  const Paint paint{.transform = LocalToScreen(Object()), .moving = !canvas->IsOverlay()};
+  const bool begun = cache->Rehearse([&] { Render(rehearsal, Object().LocalRect(), paint); });
+  *sprite_ = std::move(showing);
+  return begun;
 }
 
 void Image::SetNativeSize() {

@@ -22,6 +22,9 @@ class Image final : public Graphic, public ILayoutContent {
   /// frame does not wait for it. At once where nothing needs making aside: no window, a picture that is rasterised already or
   /// must be where it is drawn, or an image that is not drawn. A later call, or `SetSprite`, supersedes it.
   void SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> shown = {});
+  /// Begins on a worker thread the pixels that this image would need to draw `sprite` as it stands now, and has them kept
+  /// though nothing shows the sprite yet: for the backdrop of a screen that comes next and fills the same place.
+  void Prefetch(const SpritePtr& sprite);
   /// Gives the object the sprite's own size.
   void SetNativeSize();
   /// Above 0, the pointer passes through pixels that are less opaque than this.
@@ -34,6 +37,9 @@ class Image final : public Graphic, public ILayoutContent {
  private:
   void Draw(DrawList& list, const Rect& rect, const Paint& paint) override;
   [[nodiscard]] bool IsSliced() const;
+  /// Draws the image once with `sprite` in place into a list that is thrown away, under a rehearsal, so that what it lacks is
+  /// begun aside at the scale a frame would ask for. Answers whether anything was begun.
+  bool RehearseWith(const SpritePtr& sprite);
   [[nodiscard]] Rect PictureRect(const Rect& rect) const;
 
   Field<SpritePtr> sprite_{this, "sprite"};

@@ -261,6 +261,41 @@ TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndTheFrameDrawnAga
   EXPECT_EQ(glyphLike->scales.size(), 6);
 }
 
+TEST_F(TextureCacheTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTakenOrIdle) {
+  const auto rehearse = [this](const Picture& picture) { return cache_.Rehearse([&] { cache_.Get(picture, 1.3f, true); }); };
+  const auto endFrames = [this](int count, const std::weak_ptr<AsideSquare>& watched) {
+    for (int frame = 0; frame < count && !watched.expired(); ++frame) {
+      cache_.EndFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  for (const bool kept : {false, true}) {
+    auto square = std::make_shared<AsideSquare>();
+    const std::weak_ptr<AsideSquare> watched = square;
+    ASSERT_TRUE(rehearse(*square));
+    if (kept) cache_.KeepBegun(*square);
+    square.reset();
+    endFrames(200, watched);
+    ASSERT_EQ(watched.expired(), !kept) << kept;
+    if (!kept) continue;
+    // The next screen finds the same picture, and its first frame takes the pixels made aside instead of making them again.
+    const std::shared_ptr<AsideSquare> again = watched.lock();
+    EXPECT_TRUE(cache_.Get(*again, 1.3f, true).HasScale(1.3f));
+    ASSERT_EQ(again->threads.size(), 1);
+    EXPECT_NE(again->threads[0], std::this_thread::get_id());
+  }
+
+  // Kept pixels that no frame takes go once they have been idle for as long as a raster may be.
+  auto unused = std::make_shared<AsideSquare>();
+  const std::weak_ptr<AsideSquare> watched = unused;
+  ASSERT_TRUE(rehearse(*unused));
+  cache_.KeepBegun(*unused);
+  unused.reset();
+  for (std::uint64_t frame = 0; frame <= TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  endFrames(2000, watched);
+  EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {
   const auto sprite = Sprite::FromPixels("dot", Bitmap(8, 8));
   DrawList list(cache_, {200, 200});

@@ -4,6 +4,7 @@
 #include "Engine/Device/Application.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Template/Assets.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
 namespace Vorlan::Presentation::Title::View {
@@ -11,7 +12,13 @@ namespace Vorlan::Presentation::Title::View {
 using App::Sound::Bgm;
 using Engine::Label;
 
+namespace {
+constexpr std::string_view HomeBackdrop = "Sprites/Backdrops/Home";
+}  // namespace
+
 void Title::Initialize(App::Sound::ISoundPlayer& sound) {
+  // Home mostly comes next, its backdrop filling the screen as this picture does: it is made while the login and curtain run.
+  nextSceneButton_->OnClick().Subscribe(lifetime_, [this] { titleImage_->Prefetch(Engine::Assets::FindSprite(HomeBackdrop)); });
   const Engine::Preferences& store = Engine::Preferences::Current();
   const std::string imageName = store.GetString(Domain::Title::Model::TitleImageNameKey);
   if (imageName.empty()) return sound.PlayBgmWithId(Bgm::Title);
