@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "App/Scenario/ScenarioParameter.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Flow/InGameToast.h"
@@ -8,13 +9,19 @@
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
+#include "Domain/User/Model/QuestAids.h"
+#include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
+#include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
+#include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
 #include "Presentation/InGame/View/Tutorial/TutorialTargets.h"
+#include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/BattleSceneTest.h"
 #include "Support/Logs.h"
 
@@ -153,6 +160,46 @@ TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHe
   robot_.Step();
   EXPECT_TRUE(IsMenuOpen());
   EXPECT_NE(Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_SpecialSkillButton/SpecialSkillButton"), nullptr);
+}
+
+// While the lesson waits for the cost, the battle runs and the player may use any hero's special skill before its turn. The
+// lesson stops the battle from a step's start, so it may not point at a skill that is cooling down, nor go on with the menu of
+// a hero other than the one that it names.
+TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsOutASkillUsedBeforeItsTurnAndGoesOnOnlyWithItsHerosMenu) {
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  const auto hero = [](const std::string& id) -> View::AllyUnitBase* {
+    Engine::SceneObject* figure = Engine::Stage::Current().Find("InGameAllyUnit_" + id + "(Clone)");
+    return figure ? figure->GetComponent<View::AllyUnitBase>() : nullptr;
+  };
+  ASSERT_TRUE(robot_.StepUntil([&] { return hero("1015001201") && hero("1048003201"); }, 20));
+  IAllyUnit& named = hero("1015001201")->Unit();
+  IAllyUnit& other = hero("1048003201")->Unit();
+  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value(); }, 60));
+
+  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+  const auto groups = creator.Create();
+  const auto& steps = groups.front()->Tutorials();
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *steps.at(7);
+  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial08");
+
+  // The named hero's skill, used before its turn.
+  const Position at = named.BodyArea().Position();
+  InBattle<Presenter::ISpecialSkillPresenter>().EffectStart({&named, {at.X(), at.Y()}});
+  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->CoolTime().Value().IsInCoolTime(); }, 10));
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 120));
+  EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
+
+  auto& menus = InBattle<Presenter::UnitMenuPresenter>();
+  menus.ToggleMenu(&other);
+  robot_.Step();
+  ASSERT_TRUE(IsMenuOpen());
+  EXPECT_FALSE(tapHero.IsEnded());
+  menus.ToggleMenu(&named);
+  robot_.Step();
+  EXPECT_TRUE(tapHero.IsEnded());
 }
 
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {

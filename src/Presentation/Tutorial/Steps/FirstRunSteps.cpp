@@ -1,8 +1,11 @@
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 
 #include "App/Scenario/ScenarioParameter.h"
+#include "App/TutorialSystem/TutorialSystem.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipConditions.h"
 #include "Engine/Scene/Stage.h"
+#include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
+#include "Presentation/InGame/View/Hud/UnitMenu.h"
 
 namespace Vorlan::Presentation::Tutorial::Steps {
 
@@ -210,16 +213,42 @@ Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_M
 /// as the buttons show and must be closed before the way home can be pointed at.
 Wait CompletedWithoutCloseUp(int quest) { return Sequence({Completed(quest), GoneFor("ModalUnitAcquireCloseUp", 1.0F)}); }
 
+/// The hero's model, while its figure stands on the field.
+const Domain::InGame::Model::IAllyUnit* OnField(const std::string& unit) {
+  const Engine::SceneObject* figure = App::TutorialSystem::FindShown(unit);
+  const auto* view = figure ? figure->GetComponent<InGame::View::AllyUnitBase>() : nullptr;
+  return view && view->IsBound() ? &view->Unit() : nullptr;
+}
+/// The unit menu is open, and for this hero: the lesson goes on to the button in it.
+Wait MenuOf(std::string unit) {
+  return When([unit = std::move(unit)] {
+    const Engine::SceneObject* panel = App::TutorialSystem::FindShown("Canvas/UnitMenu");
+    const auto* menu = panel ? panel->GetComponent<InGame::View::UnitMenu>() : nullptr;
+    const auto* hero = OnField(unit);
+    return menu && hero && menu->Unit() == hero;
+  });
+}
+/// The hero's special skill may be used now: its cost is there and it is not cooling down.
+Wait SpecialSkillReady(std::string unit) {
+  return When([unit = std::move(unit)] {
+    const auto* hero = OnField(unit);
+    return hero && hero->SpecialSkill() && hero->SpecialSkill()->Enabled().Value();
+  });
+}
+
 /// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
 void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost,
                      TutorialPtr (*tapHero)(StepPlan), TutorialPtr (*tapButton)(StepPlan), TutorialPtr (*aim)(StepPlan)) {
   const std::string unit = UnitOnField(hero);
   const std::string tapTarget = unit + "/TutorialTargetRect1";
-  steps.push_back(tapHero(
-      SelfClosing({tapTarget}, waitsForCost ? CostRise(8, tapTarget) : Found(tapTarget), Found("Canvas/UnitMenu"), true)));
-  const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
-  steps.push_back(tapButton(SelfClosing({button}, Found(button), Found("SpecialSkillRangeSelector/SelectSpecialRangeCircle"))));
   const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
+  // While the battle waits for the cost, the player may open any hero's menu and even use its special skill. The battle
+  // stands still from the step's start, so the step starts only once this hero's skill is ready and no aim runs, and it
+  // goes on only with this hero's menu: a highlighted button that cannot be used would leave the player no way on.
+  Wait start = waitsForCost ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), Gone(aimCircle)}) : Found(tapTarget);
+  steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
+  const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
+  steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));
   steps.push_back(aim(SelfClosing({unit + "/TutorialTargetRect2", aimCircle, circle}, Found(aimCircle),
                                   Found("SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"))));
 }
