@@ -1,6 +1,7 @@
 #include "Support/Robot.h"
 
 #include "Core/Text.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Testing {
@@ -42,6 +43,8 @@ void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
     Engine::HttpClient::Current().WaitForAnswers();
     FrameLoop::Current().WaitForBackground();
+    // A picture made aside takes a frame or so of the wall's time; a step takes far less, so it waits for it as for the rest.
+    Engine::TextureCache::WaitForRasters();
     if (frame_) {
       frame_(host_);
     } else {

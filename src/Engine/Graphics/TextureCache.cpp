@@ -255,6 +255,8 @@ void TextureCache::KeepBegun(const Picture& picture) {
   if (found != entries_.end() && found->second.prefetched) found->second.prefetched->kept = true;
 }
 
+void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
+
 bool TextureCache::IsRasterising(const Picture& picture) const {
   const auto found = entries_.find(&picture);
   return found != entries_.end() && found->second.prefetched &&

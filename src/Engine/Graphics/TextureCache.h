@@ -81,6 +81,8 @@ class TextureCache {
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
+  /// Blocks until no pixels are being made aside, for a frame whose clock is not the wall's and would otherwise outrun them.
+  static void WaitForRasters();
 
   /// The cache that the game's window draws with, if there is one.
   static TextureCache* Shown() { return shown_; }
