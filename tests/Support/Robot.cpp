@@ -43,11 +43,13 @@ void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
     Engine::HttpClient::Current().WaitForAnswers();
     FrameLoop::Current().WaitForBackground();
-    // A picture made aside takes a frame or so of the wall's time; a step takes far less, so it waits for it as for the rest.
-    Engine::TextureCache::WaitForRasters();
     if (frame_) {
+      // A frame that its caller times keeps the workers beside it, as in the game.
       frame_(host_);
     } else {
+      // A picture made aside takes a frame or so of the wall's time; a bare step takes far less, so it waits for it as for the
+      // rest.
+      Engine::TextureCache::WaitForRasters();
       host_.Step();
     }
   }
