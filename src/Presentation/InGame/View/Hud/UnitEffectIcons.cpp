@@ -36,6 +36,14 @@ void Observe(Lifetime& lifetime, const ReactiveCollection<std::shared_ptr<Effect
       lifetime, [map, removed](const CollectionEvent<std::shared_ptr<Effect>>& event) { removed(map(*event.value)); });
 }
 
+/// An effect that is always favourable and shows once, however often it is held: its type goes in the key's `Type` field.
+template <auto Type, class Effect>
+ShownEffect FavourableOnce(const Effect& effect) {
+  UnitEffectIconKey key{.guid = effect.Guid()};
+  key.*Type = static_cast<int>(effect.Type());
+  return ShownEffect{key, &effect.EffectVfxNames(), true, false, false};
+}
+
 }  // namespace
 
 void ObserveShownEffects(Lifetime& lifetime, const Battle::ISkillEffectable& unit, std::function<void(const ShownEffect&)> added,
@@ -60,26 +68,10 @@ void ObserveShownEffects(Lifetime& lifetime, const Battle::ISkillEffectable& uni
                            effect.IsStackCountable()};
       },
       added, removed);
-  Observe(
-      lifetime, unit.CriticalTargetingEffectStatus().Effects(),
-      [](const Battle::ICriticalTargetingEffect& effect) {
-        return ShownEffect{{.guid = effect.Guid(), .criticalTargetingType = static_cast<int>(effect.Type())},
-                           &effect.EffectVfxNames(),
-                           true,
-                           false,
-                           false};
-      },
-      added, removed);
-  Observe(
-      lifetime, unit.EnchantAttackEffectStatus().Effects(),
-      [](const Battle::IEnchantAttackEffect& effect) {
-        return ShownEffect{{.guid = effect.Guid(), .enchantAttackType = static_cast<int>(effect.Type())},
-                           &effect.EffectVfxNames(),
-                           true,
-                           false,
-                           false};
-      },
-      added, removed);
+  Observe(lifetime, unit.CriticalTargetingEffectStatus().Effects(),
+          FavourableOnce<&UnitEffectIconKey::criticalTargetingType, Battle::ICriticalTargetingEffect>, added, removed);
+  Observe(lifetime, unit.EnchantAttackEffectStatus().Effects(),
+          FavourableOnce<&UnitEffectIconKey::enchantAttackType, Battle::IEnchantAttackEffect>, added, removed);
 }
 
 void UnitEffectIcon::Prepare() {
