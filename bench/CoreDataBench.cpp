@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Core/Crypto.h"
-#include "Core/Json.h"
+#include "Core/Crypto/Crypto.h"
+#include "Core/Json/Json.h"
 
 namespace Vorlan {
 namespace {

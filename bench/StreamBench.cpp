@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan {
 namespace {

@@ -1,4 +1,4 @@
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Engine/Content/Catalog.h"
 #include "Engine/Storage/Files.h"
 #include "Fuzz.h"

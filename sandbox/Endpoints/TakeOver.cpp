@@ -2,7 +2,7 @@
 
 #include "sandbox/Game/TakeOver.h"
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Core/Text.h"
 #include "sandbox/Game/Accounts.h"
 #include "sandbox/Game/Endpoint.h"

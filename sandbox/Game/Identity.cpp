@@ -1,6 +1,6 @@
 #include "sandbox/Game/Identity.h"
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "sandbox/Tables/GameData.h"
 
 namespace Vorlan::Sandbox {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "sandbox/Game/Identity.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "sandbox/Tables/Expansion.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 
 namespace Vorlan::Sandbox {
 

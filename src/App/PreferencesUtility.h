@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Engine/Storage/Preferences.h"
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::inline Core {
 

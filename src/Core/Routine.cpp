@@ -1,6 +1,6 @@
 #include "Core/Routine.h"
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 namespace Vorlan::inline Core {
 namespace Detail {

@@ -12,7 +12,7 @@
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::inline Core {
 

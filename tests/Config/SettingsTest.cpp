@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Config/Global.h"
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Support/SampleSettings.h"
 

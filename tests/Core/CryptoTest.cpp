@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 
 namespace Vorlan::Crypto {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "Core/DateTime.h"
-#include "Core/Json.h"
-#include "Core/JsonValue.h"
+#include "Core/Json/Json.h"
+#include "Core/Json/JsonValue.h"
 #include "Core/Random.h"
 
 namespace Vorlan {

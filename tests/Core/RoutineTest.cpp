@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Core/Routine.h"
 #include "Support/Logs.h"
 

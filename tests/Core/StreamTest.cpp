@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "Core/ReactiveCollection.h"
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Support/Logs.h"
 
 namespace Vorlan {

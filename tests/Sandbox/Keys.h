@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 
 namespace Vorlan::Testing {
 

@@ -1,7 +1,7 @@
 #include "Support/ServerFixture.h"
 
 #include "App/GameStrings/IGameStrings.h"
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 #include "Core/Text.h"
 #include "Data/Api/Response/UserRecords.h"
 #include "Data/Api/UrlDefine.h"

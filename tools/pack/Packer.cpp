@@ -3,7 +3,7 @@
 #include <future>
 #include <list>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Core/ThreadPool.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Core/Enum.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::App::Ad {
 

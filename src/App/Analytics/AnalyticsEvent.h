@@ -5,7 +5,7 @@
 
 #include "Core/Enum.h"
 #include "Core/OrderedMap.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::App::Analytics {
 

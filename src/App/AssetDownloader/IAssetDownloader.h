@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Content/Catalog.h"
 #include "ZqLibrary/ContentDelivery/DownloadStatus.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Core/Enum.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::App::BackKey {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::App::Modal {
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "App/Modal/Parameters.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::App::Notification {
 

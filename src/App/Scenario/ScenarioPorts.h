@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::App::Scenario {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "App/Sound/SoundIds.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "ZqLibrary/Sound/SoundOptions.h"
 
 namespace Vorlan::App::Sound {

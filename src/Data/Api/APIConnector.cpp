@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Config/Global.h"
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Core/Random.h"

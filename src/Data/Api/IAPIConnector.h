@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/OrderedMap.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Data/Api/Error.h"
 #include "Data/Api/Response/JsonResponseBase.h"
 #include "Domain/Api/Model/Error.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/OrderedMap.h"
 
 /// The values that requests carry. A field's name is its key on the wire, and the order of the fields is kept.

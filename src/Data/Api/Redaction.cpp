@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 

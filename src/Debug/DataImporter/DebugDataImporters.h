@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Data/Api/Response/MasterResponses.h"
 #include "Data/DataStore/Master/GadgetTables.h"

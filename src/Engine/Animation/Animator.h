@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Animation/Poser.h"
 #include "Engine/Scene/Component.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Animation/Poser.h"
 #include "Engine/Scene/Component.h"
 

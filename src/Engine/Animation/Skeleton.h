@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Animation/Poser.h"
 #include "Engine/Animation/Rig.h"
 #include "Engine/Graphics/Renderer.h"

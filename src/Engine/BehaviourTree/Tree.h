@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/BehaviourTree/Node.h"
 #include "Engine/Scene/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Storage/Files.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/Crypto.h"
-#include "Core/Json.h"
+#include "Core/Crypto/Crypto.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Engine/Storage/Files.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::Engine {
 

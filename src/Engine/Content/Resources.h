@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/OrderedMap.h"
 #include "Engine/Template/Assets.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Core/Ambient.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::Engine {
 

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Core/Log.h"
 #include "Core/Math.h"
 #include "Core/Text.h"

@@ -1,7 +1,7 @@
 #include "Engine/Device/Telemetry.h"
 
 #include "Core/FrameLoop.h"
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Core/Random.h"
 

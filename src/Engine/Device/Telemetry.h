@@ -7,7 +7,7 @@
 #include "Core/Ambient.h"
 #include "Core/Enum.h"
 #include "Core/OrderedMap.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 /// The outside services that hear of a player's milestones. On the desktop they write to the log, and nothing leaves the machine.
 namespace Vorlan::Engine {

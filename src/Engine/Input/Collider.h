@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Input/Raycaster.h"
 #include "Engine/Scene/Component.h"
 

@@ -7,7 +7,7 @@
 #include "Core/Ambient.h"
 #include "Core/Lifetime.h"
 #include "Core/Log.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Input/Clipboard.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/PointerEvent.h"

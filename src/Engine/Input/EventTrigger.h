@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Component.h"
 

@@ -9,8 +9,8 @@
 
 #include "Core/Ambient.h"
 #include "Core/Lifetime.h"
+#include "Core/Reactive/Stream.h"
 #include "Core/Routine.h"
-#include "Core/Stream.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Engine/Storage/Files.h"
 

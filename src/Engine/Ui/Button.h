@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Label.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Ui/Image.h"

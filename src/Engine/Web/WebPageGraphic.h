@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"

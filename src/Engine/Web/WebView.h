@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Net/Url.h"
 #include "Engine/Scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "ZqLibrary/BuildInfo/BuildInfo.h"
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Device/SystemInfo.h"

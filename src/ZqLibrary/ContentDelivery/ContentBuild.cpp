@@ -4,7 +4,7 @@
 #include <cctype>
 #include <set>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Engine/Content/Catalog.h"
 #include "Engine/Device/Application.h"

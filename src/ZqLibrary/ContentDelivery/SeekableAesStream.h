@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Engine/Content/Bundle.h"
 
 namespace Vorlan::ZqLibrary::ContentDelivery {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 
 namespace Vorlan::ZqLibrary::Encyption {
 

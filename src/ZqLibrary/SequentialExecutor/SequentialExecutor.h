@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::ZqLibrary::SequentialExecutor {
 

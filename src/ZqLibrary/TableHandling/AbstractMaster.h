@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/ThreadPool.h"
 #include "ZqLibrary/TableHandling/ITable.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Data/Api/UserUpdateReflection.h"
 #include "Data/DataStore/User/AccountStores.h"
 #include "Data/DataStore/User/CollectionStores.h"

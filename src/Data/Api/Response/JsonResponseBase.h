@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Domain/User/Model/Announcements.h"
 
 namespace Vorlan::Data::Api::Response {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 #include "Data/Api/Response/JsonResponseBase.h"
 
 namespace Vorlan::Data::Api::Response {

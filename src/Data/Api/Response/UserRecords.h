@@ -3,7 +3,7 @@
 #include <array>
 #include <tuple>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 
 /// The state of the player as the server sends it. Dates are texts; a flag of type `int` is 1 or 0.
 namespace Vorlan::Data::Api::Response::User {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "ZqLibrary/TableHandling/AbstractMaster.h"
 
 namespace Vorlan::Data::DataStore::Master {

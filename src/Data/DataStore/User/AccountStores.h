@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/DateTime.h"
-#include "Core/ReactiveCollection.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Data/DataStore/User/Store.h"
 
 namespace Vorlan::Data::DataStore::User {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/DateTime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Data/DataStore/User/Store.h"
 
 namespace Vorlan::Data::DataStore::User {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Core/DateTime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Data/DataStore/User/Store.h"
 #include "Domain/Master/Model/QuestType.h"
 

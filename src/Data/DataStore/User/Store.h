@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Data/Api/Response/UserRecords.h"
 #include "ZqLibrary/TableHandling/ITable.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Data/DataStore/Master/GadgetTables.h"
 #include "Data/DataStore/Master/GrowthTables.h"
 #include "Data/DataStore/Master/ItemTables.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "App/Context/Context.h"
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/UnitTables.h"

@@ -1,6 +1,6 @@
 #include "Domain/AppLinker/Model/AppLinker.h"
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 

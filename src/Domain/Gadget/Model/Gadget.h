@@ -7,7 +7,7 @@
 
 #include "Core/DateTime.h"
 #include "Core/Enum.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Skill/Model/EffectType.h"
 
 namespace Vorlan::Domain::Gadget::Model {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Core/DateTime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Item/Model/Item.h"
 
 namespace Vorlan::Domain::Item::Model {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::Domain::Load::UseCase {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::Domain::Master::Model {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Gadget/Model/Gadget.h"
 #include "Domain/Unit/Model/Unit.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "App/ScrollRect/ItemList.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Unit/Model/Unit.h"
 
 namespace Vorlan::Domain::Unit::Model {

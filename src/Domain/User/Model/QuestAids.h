@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Core/DateTime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/Master/Model/QuestType.h"
 
 namespace Vorlan::Domain::User::Model {

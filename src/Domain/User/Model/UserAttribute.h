@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "App/Time/IGameTime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 namespace Vorlan::Domain::User::Model {
 

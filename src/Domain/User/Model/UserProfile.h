@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 namespace Vorlan::Domain::User::Model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 
 namespace Vorlan::Domain::User::Model {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "Core/ReactiveCollection.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 namespace Vorlan::Domain::User::Model {
 

@@ -4,7 +4,7 @@
 
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "App/Time/IGameTime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/Menu/HomeMenu/UseCase/MissionPorts.h"
 #include "Domain/Menu/HomeMenu/UseCase/ReceiveMissionReward.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Engine/Ui/Slider.h"
 
 namespace Vorlan::Presentation::Menu::View {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Engine {

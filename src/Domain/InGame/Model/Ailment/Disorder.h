@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/Lifetime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/SkillFwd.h"

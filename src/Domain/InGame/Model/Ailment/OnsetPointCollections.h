@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Effect/EffectCodes.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"

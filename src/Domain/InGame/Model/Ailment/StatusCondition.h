@@ -5,9 +5,9 @@
 #include <span>
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveCollection.h"
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Effect/EffectCodes.h"
 #include "Domain/InGame/Model/SkillFwd.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Core/Math.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Value/PartRate.h"
 #include "Domain/InGame/Model/Value/UnitVocabulary.h"
 #include "Domain/Unit/Model/AdditionalAttack.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/InGame/Model/Value/Position.h"
 #include "Domain/InGame/Model/Value/Stats.h"
 

@@ -6,7 +6,7 @@
 
 #include "Core/Lifetime.h"
 #include "Core/Math.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Combat/VfxNames.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Value/Stats.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Combat/Damage.h"
 #include "Domain/InGame/Model/Combat/Heal.h"
 #include "Domain/InGame/Model/Fwd.h"

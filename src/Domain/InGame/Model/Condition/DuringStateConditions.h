@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/Model/Condition/EndCondition.h"
 #include "Domain/InGame/Model/Condition/ValidCondition.h"
 #include "Domain/InGame/Model/Value/PartRate.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/Lifetime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Condition/ConditionValue.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Value/TimeUnit.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

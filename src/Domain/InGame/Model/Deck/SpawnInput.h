@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 // The two ways in which the player places a hero. The battle stands still while either is under way.
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/Model/Combat/VfxNames.h"
 #include "Domain/InGame/Model/SkillFwd.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 
 namespace Vorlan::Domain::InGame::Model {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Math.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Value/CoolTime.h"
 

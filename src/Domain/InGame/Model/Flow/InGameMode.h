@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Lifetime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Flow/Bastion.h"
 #include "Domain/InGame/Model/Flow/BattleTimer.h"
 #include "Domain/InGame/Model/Fwd.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Lifetime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Enemy/SpawnOrder.h"
 #include "Domain/InGame/Model/Fwd.h"
 

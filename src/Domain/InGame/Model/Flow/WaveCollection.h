@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Flow/Wave.h"
 
 namespace Vorlan::Domain::InGame::Model {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Placement/AllyPlace.h"
 #include "Domain/InGame/Model/Placement/AllyRelocator.h"

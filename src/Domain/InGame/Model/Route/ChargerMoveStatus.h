@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Route/UnitDirectionCalculator.h"
 #include "Domain/InGame/Model/Value/Position.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Route/EnemyMoveRoute.h"
 #include "Domain/InGame/Model/Value/Stats.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/InGame/Model/Combat/Damage.h"
 #include "Domain/InGame/Model/Effect/SkillEffect.h"
 #include "Domain/InGame/Model/Skill/SkillOrders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/UserPreferences.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/InGame/Model/Skill/SkillOrders.h"
 
 namespace Vorlan::Domain::InGame::Model {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Lifetime.h"
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/Model/Effect/Guid.h"
 
 namespace Vorlan::Domain::InGame::Model {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Core/ReactiveCollection.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/InGame/Model/SkillFwd.h"
 #include "Domain/InGame/Model/Value/PartRate.h"
 

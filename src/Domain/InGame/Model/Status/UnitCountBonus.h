@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Core/Lifetime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/SkillFwd.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Value/PartRate.h"
 #include "Domain/InGame/Model/Value/Stats.h"

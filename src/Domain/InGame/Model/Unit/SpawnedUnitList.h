@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/Unit/EnemyFootprints.h"
 #include "Domain/InGame/Model/Value/BattleIds.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Core/ReactiveProperty.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/ReactiveProperty.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Fwd.h"
 #include "Domain/InGame/Model/SkillFwd.h"

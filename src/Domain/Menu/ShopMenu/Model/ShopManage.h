@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/Menu/ShopMenu/Model/ExchangeShop.h"
 
 namespace Vorlan::Domain::Menu::ShopMenu::Model {

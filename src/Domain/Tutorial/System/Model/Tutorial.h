@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Tutorial/System/Model/PictureTutorialParameters.h"
 
 namespace Vorlan::Domain::Tutorial::System::Model {

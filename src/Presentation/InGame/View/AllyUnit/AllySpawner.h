@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"

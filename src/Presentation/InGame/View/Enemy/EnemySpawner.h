@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/UseCase/Spawn/EnemySpawner.h"
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"

@@ -6,7 +6,7 @@
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
-#include "Core/ReactiveCollection.h"
+#include "Core/Reactive/ReactiveCollection.h"
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Effect/BuffDebuff.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Input/IInputModule.h"
-#include "Core/ReactiveProperty.h"
+#include "Core/Reactive/ReactiveProperty.h"
 #include "Domain/InGame/Model/Flow/BattleControls.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Presenter/InGameInput.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Tutorial/VorlanStrond/UseCase/VorlanStrondUpdate.h"
 
 namespace Vorlan::Presentation::Tutorial::VorlanStrond::Presenter {

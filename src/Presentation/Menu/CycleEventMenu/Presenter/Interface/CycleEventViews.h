@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Core/DateTime.h"
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Menu/CycleEventMenu/Model/CycleEvent.h"
 
 namespace Vorlan::Engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 #include "Domain/Quest/Model/QuestTree.h"
 
 namespace Vorlan::Engine {

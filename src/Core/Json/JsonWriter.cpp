@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "Core/DateTime.h"
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 #include "Core/Text.h"
 
 namespace Vorlan::inline Core::Json::Detail {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/JsonShape.h"
+#include "Core/Json/JsonShape.h"
 #include "Core/Record.h"
 
 /// Reads and writes JSON, on any thread.

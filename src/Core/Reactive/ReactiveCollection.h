@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::inline Core {
 

@@ -1,4 +1,4 @@
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 
 #include <openssl/evp.h>
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "Core/Crypto.h"
+#include "Core/Crypto/Crypto.h"
 #include "Core/ThreadPool.h"
 
 namespace Vorlan::inline Core::Crypto {

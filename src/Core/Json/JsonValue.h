@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "Core/Json.h"
+#include "Core/Json/Json.h"
 #include "Core/OrderedMap.h"
 
 namespace Vorlan::inline Core::Json {

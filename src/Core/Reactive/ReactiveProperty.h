@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "Core/Stream.h"
+#include "Core/Reactive/Stream.h"
 
 namespace Vorlan::inline Core {
 

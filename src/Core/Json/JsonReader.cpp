@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "Core/DateTime.h"
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 #include "Core/Text.h"
 
 namespace Vorlan::inline Core::Json::Detail {

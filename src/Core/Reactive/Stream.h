@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Lifetime.h"
-#include "Core/StreamSource.h"
+#include "Core/Reactive/StreamSource.h"
 
 namespace Vorlan::inline Core {
 

@@ -1,4 +1,4 @@
-#include "Core/StreamSource.h"
+#include "Core/Reactive/StreamSource.h"
 
 #include <algorithm>
 

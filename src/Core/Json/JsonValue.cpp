@@ -1,4 +1,4 @@
-#include "Core/JsonValue.h"
+#include "Core/Json/JsonValue.h"
 
 namespace Vorlan::inline Core::Json {
 namespace {
