@@ -91,6 +91,21 @@ TEST_F(WebViewTest, PaintsLinkedStylesAndPicturesAfterARetry) {
   EXPECT_EQ(shot.At(600, 600).ToHtml(), "#0000FF");
 }
 
+TEST_F(WebViewTest, AHiddenOverflowClipsItsContentToItsRoundedBoxAndNothingAfterIt) {
+  server_.Serve("/", {R"(<body style="margin:0;background:#00f">
+    <div style="overflow:hidden;width:200px;height:200px;border-radius:60px">
+      <div style="width:600px;height:600px;background:#f00"></div>
+    </div>
+    <div style="width:600px;height:100px;background:#0f0"></div>
+  </body>)"});
+  Load(server_.Url("/"));
+  const Bitmap shot = host_.Screenshot();
+  EXPECT_EQ(shot.At(100, 100).ToHtml(), "#FF0000");
+  EXPECT_EQ(shot.At(5, 5).ToHtml(), "#0000FF");      // outside the rounded corner
+  EXPECT_EQ(shot.At(400, 100).ToHtml(), "#0000FF");  // beyond the box's right edge
+  EXPECT_EQ(shot.At(400, 250).ToHtml(), "#00FF00");  // drawn after the clip has gone
+}
+
 TEST_F(WebViewTest, MarginsAreScreenPixels) {
   Step();
   view_.SetMargins(100, 10, 34, 40);
