@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -118,6 +119,7 @@ class Server::Implementation {
     return [this, serve = std::move(serve)](const httplib::Request& request, httplib::Response& response) {
       std::unique_lock lock(mutex_);
       const Int number = ++requestCount_;
+      latestOfPath_[request.path] = number;
       arrival_.notify_all();
       const auto fault =
           std::ranges::find_if(faults_, [&](const Fault& f) { return f.count > 0 && Text::Contains(request.path, f.path); });
@@ -137,7 +139,8 @@ class Server::Implementation {
           response.body.clear();
           break;
         case Fault::Kind::Silent:
-          arrival_.wait(lock, [&] { return isStopping_ || requestCount_ != number; });
+          // The game gives up on it and may ask again; only that frees it. What the game fetches beside it leaves it silent.
+          arrival_.wait(lock, [&] { return isStopping_ || latestOfPath_[request.path] != number; });
           break;
         case Fault::Kind::Outdated:
           serve(request, response);
@@ -176,6 +179,8 @@ class Server::Implementation {
   TimeSpan ahead_;
   std::vector<Fault> faults_;
   Int requestCount_ = 0;
+  /// The number of the last request of each path.
+  std::map<std::string, Int> latestOfPath_;
   bool isStopping_ = false;
   httplib::Server http_;
   std::jthread listener_;

@@ -26,7 +26,7 @@ struct Fault {
     Lost,       ///< Handles the request, then fails.
     Garbage,    ///< Answers with what is no JSON.
     Truncated,  ///< Handles the request, and answers with the first half of its JSON.
-    Silent,     ///< Does not answer until another request comes.
+    Silent,     ///< Does not answer until the same path is asked for again.
     Outdated,   ///< Answers, but asks for a newer app than any there is.
   };
 

@@ -156,14 +156,21 @@ TEST_F(Client, MeetsFaultsInOrderAndThenAClockThatWasMovedOn) {
   EXPECT_THAT(Fetch("/v1/StartUp").body, HasSubstr("2030-04-01 13:30:00"));
 }
 
-TEST_F(Client, ASilentServerAnswersTheNextRequestAndCanStop) {
+TEST_F(Client, ASilentServerStaysSilentWhileOtherThingsAreFetchedUntilTheSameRequestComesAgain) {
   int status = 0;
   server_->Spoil({.kind = Fault::Kind::Silent});
   Engine::HttpClient::Current().Send(calls_, {.url = server_->Origin() + "/v1/StartUp"},
                                      [&](const auto& answer) { status = answer.status; });
   Step();
+  // The game fetches sounds and pages beside it, as on the first tap of the title.
+  EXPECT_EQ(Fetch("/v1/Webview/Help").status, 200);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Fetch("/v1/StartUp").status, 200);
+  EXPECT_EQ(status, 503);
+
+  server_->Spoil({.kind = Fault::Kind::Silent});
+  Engine::HttpClient::Current().Send(calls_, {.url = server_->Origin() + "/v1/StartUp"}, [](const auto&) {});
+  Step();
   server_.reset();
 }
 
