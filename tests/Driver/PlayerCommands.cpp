@@ -3,6 +3,8 @@
 #include "Core/Text.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
+#include "Engine/Input/EventSystem.h"
+#include "Presentation/Api/View/Connecting.h"
 
 namespace Vorlan::Driver {
 namespace {
@@ -41,6 +43,16 @@ void HoldFingers(Session& session, const Arguments& arguments) {
 
 Vector2 AnyPoint(IRandom& random) { return Vector2{random.Value(), random.Value()} * Screen::Size(); }
 
+/// Each visible object that takes a press and that a finger reaches now.
+std::vector<Engine::SceneObject*> ReachableObjects() {
+  std::vector<Engine::SceneObject*> reachable;
+  for (auto* handler : Engine::Stage::Current().FindComponents<Engine::IPressHandler>()) {
+    Engine::SceneObject& object = dynamic_cast<Engine::Component&>(*handler).Object();
+    if (Testing::Sight::IsVisible(object) && Testing::Sight::ReachablePoint(object)) reachable.push_back(&object);
+  }
+  return reachable;
+}
+
 /// Blind taps would mostly miss, so most go to something that takes a press.
 Vector2 PromisingPoint(IRandom& random) {
   auto handlers = Engine::Stage::Current().FindComponents<Engine::IPressHandler>();
@@ -53,22 +65,94 @@ Vector2 PromisingPoint(IRandom& random) {
   return AnyPoint(random);
 }
 
+/// Watches for a game that the player cannot leave: for a long while of game time, however the monkey taps, nothing that a finger
+/// reaches comes, goes or turns on or off. A screen that moves on its own without giving the finger anything new, such as a
+/// battle frozen behind a lesson or a sign that the game waits, counts as standing still.
+class StandStillWatch {
+ public:
+  /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
+  static constexpr std::int64_t Limit = 90 * 60;
+  /// How often the watch looks, in frames.
+  static constexpr std::int64_t Every = 30;
+
+  /// Fails once the game has stood still for the limit.
+  void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {
+    if (frame - lookedAt_ < Every) return;
+    lookedAt_ = frame;
+    std::vector<std::string> reachable;
+    for (const Engine::SceneObject* object : ReachableObjects()) reachable.push_back(object->Path());
+    std::ranges::sort(reachable);
+    if (reachable != reachable_) {
+      reachable_ = std::move(reachable);
+      since_ = frame;
+    }
+    longest_ = std::max(longest_, frame - since_);
+    if (frame - since_ < Limit) return;
+    Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
+         (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "",
+         reachable_.empty() ? std::string("nothing takes a tap")
+                            : fmt::format("only these take a tap, to no effect: {}", Text::Join(reachable_, ", ")),
+         Text::Join(lastMoves, "\n    "));
+  }
+
+  [[nodiscard]] static bool IsWaiting() {
+    return std::ranges::any_of(Engine::Stage::Current().FindComponents<Presentation::Api::View::Connecting>(),
+                               [](const auto* sign) { return Testing::Sight::IsVisible(sign->Object()); });
+  }
+
+  /// The longest stand-still that it saw, in frames.
+  [[nodiscard]] std::int64_t Longest() const { return longest_; }
+
+ private:
+  std::vector<std::string> reachable_;
+  std::int64_t since_ = 0;
+  std::int64_t lookedAt_ = -Every;
+  std::int64_t longest_ = 0;
+};
+
+/// What lies under a point, for the report of a failure.
+std::string Under(Vector2 point) {
+  const auto hit = Engine::EventSystem::Current().Raycast(point).object;
+  return hit ? hit->Path() : std::string("nothing");
+}
+
+/// A quit that the monkey confirms starts the game again, as a player would, so that each run plays all its frames.
 void Monkey(Session& session, const Arguments& arguments) {
-  Testing::Robot& player = session.Player();
+  constexpr std::size_t MovesKept = 12;
   IRandom& random = session.Random();
-  const std::int64_t end = FrameLoop::Current().FrameCount() + Engine::Parsed<int>(arguments[0]);
-  while (FrameLoop::Current().FrameCount() < end && !Engine::Application::Current().IsQuitting()) {
+  const std::int64_t frames = Engine::Parsed<int>(arguments[0]);
+  std::int64_t played = 0;
+  StandStillWatch watch;
+  std::vector<std::string> moves;
+  const auto note = [&](std::string move) {
+    moves.push_back(fmt::format("frame {}: {}", played, move));
+    if (moves.size() > MovesKept) moves.erase(moves.begin());
+  };
+  while (played < frames) {
+    if (Engine::Application::Current().IsQuitting()) {
+      note("the game has quit; it starts again");
+      session.Restart();
+    }
+    Testing::Robot& player = session.Player();
+    watch.Look(played, moves);
+    const std::int64_t at = FrameLoop::Current().FrameCount();
     const int roll = random.Range(0, 20);
     const Vector2 point = roll < 15 ? PromisingPoint(random) : AnyPoint(random);
     if (roll == 0) {
+      note("back");
       player.Press(Engine::Key::Back);
     } else if (roll % 4 == 1) {
-      player.DragBetween(point, AnyPoint(random));
+      const Vector2 to = AnyPoint(random);
+      note(fmt::format("drag from {} to {:.0f},{:.0f}", Under(point), to.x, to.y));
+      player.DragBetween(point, to);
     } else {
+      note(fmt::format("tap {}{}", Under(point), roll == 2 ? " for 1 s" : ""));
       player.TapAt(point, roll == 2 ? 1 : 0);
     }
-    player.Step(random.Range(0, 12));
+    if (!Engine::Application::Current().IsQuitting()) player.Step(random.Range(0, 12));
+    played += FrameLoop::Current().FrameCount() - at;
   }
+  fmt::print("the monkey played {} frames; the longest stand-still was {} s\n", played, watch.Longest() / 60);
 }
 
 const Command Commands[] = {
