@@ -202,6 +202,38 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsOutASkillUsedBeforeIts
   EXPECT_TRUE(tapHero.IsEnded());
 }
 
+// Likewise in the first guided quest: while its lesson waits for the cost, a tap on the hero's rectangle opens its menu and the
+// active skill may be used. The lesson may not point at that button, in a battle that it stops, until the skill is ready again.
+TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillUsedBeforeItsTurn) {
+  Start(1);
+  IAllyUnit* hero = Place("1015001201", "MeleePosition_C");
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(robot_.StepUntil([&] { return hero->ActiveSkill()->Enabled().Value(); }, 60));
+
+  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+  const auto groups = creator.Create();
+  Domain::Tutorial::System::Model::AbstractTutorial* tapHero = nullptr;
+  for (const auto& group : groups) {
+    for (const auto& step : group->Tutorials()) {
+      Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
+      if (Engine::ShortTypeName(typeid(each)) == "FirstBattleTutorial14") tapHero = &each;
+    }
+  }
+  ASSERT_NE(tapHero, nullptr);
+
+  InBattle<Presenter::IActiveSkillPresenter>().RequestActiveSkill(*hero);
+  ASSERT_TRUE(robot_.StepUntil([&] { return !hero->ActiveSkill()->Enabled().Value(); }, 10));
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero->IsStartOK(); }, 120));
+  EXPECT_TRUE(hero->ActiveSkill()->Enabled().Value());
+
+  EXPECT_FALSE(tapHero->IsEnded());
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
+  robot_.Step();
+  EXPECT_TRUE(tapHero->IsEnded());
+}
+
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {
   Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
   ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));

@@ -236,6 +236,14 @@ Wait SpecialSkillReady(std::string unit) {
   });
 }
 
+/// The hero's active skill may be used now: it is not cooling down.
+Wait ActiveSkillReady(std::string unit) {
+  return When([unit = std::move(unit)] {
+    const auto* hero = OnField(unit);
+    return hero && hero->ActiveSkill() && hero->ActiveSkill()->Enabled().Value();
+  });
+}
+
 /// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
 void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost,
                      TutorialPtr (*tapHero)(StepPlan), TutorialPtr (*tapButton)(StepPlan), TutorialPtr (*aim)(StepPlan)) {
@@ -395,9 +403,12 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                   int cost = 0;
                   return skeleton && HasEnabledRenderer(*skeleton) && ReadCost(cost) && cost > 17;
                 }))),
-            Make<FirstBattleTutorial14>(SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
-                                                    All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused()}),
-                                                    Found("Canvas/UnitMenu"), true)),
+            // Until then the battle runs and the player may already have used the skill; the battle stands still from the
+            // step's start, so it starts only once the skill is ready again, and goes on only with this hero's menu.
+            Make<FirstBattleTutorial14>(SelfClosing(
+                {UnitOnField(hero) + "/TutorialTargetRect"},
+                All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(), ActiveSkillReady(UnitOnField(hero))}),
+                MenuOf(UnitOnField(hero)), true)),
             Make<FirstBattleTutorial15>(
                 SelfClosing({"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
                             All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}),
