@@ -73,7 +73,7 @@ class StandStillWatch {
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
   static constexpr std::int64_t Limit = 90 * 60;
   /// How often the watch looks, in frames.
-  static constexpr std::int64_t Every = 30;
+  static constexpr std::int64_t Every = 60;
 
   /// Fails once the game has stood still for the limit.
   void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {

@@ -103,7 +103,7 @@ void Session::CheckLog() {
 }
 
 void Session::Report(const Step& step, std::string_view problem) {
-  constexpr std::ptrdiff_t TailLines = 20;
+  constexpr std::ptrdiff_t TailLines = 30;
   if (run_) Contain([this] { fmt::print(stderr, "{}screenshot: {}\n", Testing::Sight::Tree(), SaveShot("failure").string()); });
   if (const std::lock_guard lock(logMutex_); !lines_.empty()) {
     const auto tail = lines_.end() - std::min(TailLines, std::ssize(lines_));
