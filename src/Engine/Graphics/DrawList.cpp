@@ -114,6 +114,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
   Filled(rect, paint, [&] {
     const Vector2 stretch = paint.transform.Scale() * rect.Size() / sprite.Size();
     const float scale = std::max({stretch.x, stretch.y, MinScale});
+    if (const auto tiling = textures_.Tiling(sprite, scale, !paint.moving)) return AddTiles(sprite, *tiling, rect, scale, paint);
     const TextureRegion region = textures_.Get(sprite, scale, !paint.moving);
     const bool snaps = SitsOnPixels(paint) && (region.HasScale(scale) || !sprite.IsScalable());
     const Rect box = snaps ? Snapped(rect, paint.transform) : rect;
@@ -131,6 +132,53 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     }
     AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)));
   });
+}
+
+void DrawList::AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& rect, float scale, const Paint& paint) {
+  const bool snaps = SitsOnPixels(paint) && TextureRegion{.scale = grid.scale}.HasScale(scale);
+  const Rect box = snaps ? Snapped(rect, paint.transform) : rect;
+  const Color color = Tinted(Color::White(), paint);
+  // Where the pixel boundary `x` or `y` of the raster lies, worked out alike for the tiles on both sides of it, so that they
+  // meet exactly where a whole raster's pixels would.
+  const auto width = static_cast<float>(grid.bounds.width);
+  const auto height = static_cast<float>(grid.bounds.height);
+  const auto across = [&](int x) { return box.x + static_cast<float>(x) / width * box.width; };
+  const auto up = [&](int y) { return box.y + (1 - static_cast<float>(y) / height) * box.height; };
+  struct Shown {
+    TextureRegion region;
+    Vector2 low;
+    Vector2 high;
+  };
+  std::vector<Shown> shown;
+  bool opaque = true;
+  for (int row = 0; row < grid.Rows(); ++row) {
+    for (int column = 0; column < grid.Columns(); ++column) {
+      const PixelRect tile = grid.Tile(column, row);
+      const Vector2 low{across(tile.x), up(tile.y + tile.height)};
+      const Vector2 high{across(tile.x + tile.width), up(tile.y)};
+      if (IsClippedAway(Rect::FromMinMax(low, high), paint.transform)) continue;
+      const TextureRegion region = textures_.GetTile(sprite, grid, column, row);
+      opaque = opaque && region.opaque;
+      shown.push_back({region, low, high});
+    }
+  }
+  if (opaque && color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
+  // Ends of a share are exact, so that neighbouring tiles share their corners.
+  const auto along = [](float low, float high, float share) {
+    return share <= 0 ? low : share >= 1 ? high : low + share * (high - low);
+  };
+  for (const Shown& tile : shown) {
+    const TextureRegion& region = tile.region;
+    std::array<PolygonCorner, 8> corners;
+    for (int index = 0; index < region.inkCorners; ++index) {
+      const Vector2 share = region.ink[static_cast<std::size_t>(region.inkCorners - 1 - index)];
+      corners[static_cast<std::size_t>(index)] = {
+          paint.transform * Vector2{along(tile.low.x, tile.high.x, share.x), along(tile.low.y, tile.high.y, share.y)},
+          {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
+          color};
+    }
+    AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)));
+  }
 }
 
 void DrawList::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {

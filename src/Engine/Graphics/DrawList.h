@@ -18,6 +18,7 @@ namespace Vorlan::Engine {
 class Texture;
 class TextureCache;
 struct TextureRegion;
+struct TileGrid;
 
 VORLAN_ENUM(Blend, Normal, Additive);
 
@@ -149,6 +150,8 @@ class DrawList {
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
+  /// A sprite too large for one texture, from those tiles of it that show.
+  void AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& rect, float scale, const Paint& paint);
   void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners);
   void Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane);
   void Emit(const Texture* texture, std::span<const PolygonCorner> corners);

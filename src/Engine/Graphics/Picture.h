@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Core/Math.h"
@@ -21,6 +22,18 @@ struct Bitmap {
   Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height) {}
 
   [[nodiscard]] Color At(int x, int y) const;
+};
+
+/// Whole pixels from the top left of a bitmap.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  [[nodiscard]] PixelRect Intersection(const PixelRect& other) const;
+
+  bool operator==(const PixelRect&) const = default;
 };
 
 /// A picture turned into pixels, and the area of the picture's own space (y up) that they cover.
@@ -43,6 +56,13 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   /// Whether `Rasterise` may run on another thread while this one draws.
   [[nodiscard]] virtual bool CanRasteriseAside() const { return false; }
+
+  /// The width and height of what `Rasterise(scale)` makes, for a picture that can also make any window of it alone; none for
+  /// others. Cheap: it is asked whenever a picture is drawn.
+  [[nodiscard]] virtual std::optional<PixelRect> RasterBounds(float /*scale*/) const { return std::nullopt; }
+  /// Those pixels of what `Rasterise(scale)` makes that lie in `window`, the same as there in the whole. Only for a picture with
+  /// `RasterBounds`, and for a window inside them.
+  [[nodiscard]] virtual Bitmap RasteriseWindow(float scale, const PixelRect& window) const;
 };
 
 }  // namespace Vorlan::Engine

@@ -80,12 +80,14 @@ class SvgDocument {
                 static_cast<float>(ink.height)};
   }
 
-  /// Fills the bitmap with `window` of one element, or of the whole drawing when `element` is empty.
-  void Render(const std::string& element, const Rect& window, Bitmap& bitmap) {
+  /// Fills the bitmap with `window` of one element, or of the whole drawing when `element` is empty, as drawn on a bitmap of
+  /// `size` pixels of which this one is the part from `offset`.
+  void Render(const std::string& element, const Rect& window, const PixelRect& size, Vector2 offset, Bitmap& bitmap) {
     const std::scoped_lock lock(mutex_);
     if (!Handle()) return;
     const auto cairo = DrawOn(bitmap);
-    cairo_scale(cairo.get(), bitmap.width / double{window.width}, bitmap.height / double{window.height});
+    if (offset != Vector2{}) cairo_translate(cairo.get(), -offset.x, -offset.y);
+    cairo_scale(cairo.get(), size.width / double{window.width}, size.height / double{window.height});
     cairo_translate(cairo.get(), -window.x, -window.y);
     GError* error = nullptr;
     rsvg_handle_render_layer(Handle(), cairo.get(), element.empty() ? nullptr : element.c_str(), &viewport_, &error);
@@ -126,15 +128,27 @@ class SvgSprite final : public Sprite {
         window_(window) {}
 
   [[nodiscard]] Raster Rasterise(float scale) const override {
-    const auto side = [scale](float length) {
-      return static_cast<int>(std::clamp<float>(std::round(length * scale), 1, Bitmap::MaxSide));
-    };
-    Raster raster{Bitmap(side(Size().x), side(Size().y)), {0, 0, Size().x, Size().y}};
-    document_->Render(element_, window_, raster.bitmap);
+    const PixelRect bounds = *RasterBounds(scale);
+    Raster raster{Bitmap(bounds.width, bounds.height), {0, 0, Size().x, Size().y}};
+    document_->Render(element_, window_, bounds, {}, raster.bitmap);
     return raster;
   }
 
   [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+
+  [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
+    const auto side = [scale](float length) {
+      return static_cast<int>(std::clamp<float>(std::round(length * scale), 1, Bitmap::MaxSide));
+    };
+    return PixelRect{0, 0, side(Size().x), side(Size().y)};
+  }
+
+  [[nodiscard]] Bitmap RasteriseWindow(float scale, const PixelRect& window) const override {
+    Bitmap bitmap(window.width, window.height);
+    const Vector2 offset{static_cast<float>(window.x), static_cast<float>(window.y)};
+    document_->Render(element_, window_, *RasterBounds(scale), offset, bitmap);
+    return bitmap;
+  }
 
   [[nodiscard]] SpritePtr Part(std::string_view id) const override {
     auto part = parts_.find(id);

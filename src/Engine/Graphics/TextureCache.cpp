@@ -106,8 +106,9 @@ void Cut(std::array<Vector2, 8>& corners, int& count, float a, float b, float li
 }
 
 /// Outlines the inked pixels by their bounding box less its corners, which round pictures leave clear, and tells whether
-/// every pixel is opaque. Each inked pixel keeps a pixel round it, which filtering reads.
-void OutlineInk(const Bitmap& bitmap, TextureRegion& region) {
+/// every pixel is opaque. Each inked pixel keeps a pixel round it, which filtering reads. A `margin` of pixels round the
+/// picture is read for their ink, which filtering carries into it, but lies outside the outline.
+void OutlineInk(const Bitmap& bitmap, TextureRegion& region, int margin = 0) {
   int left = bitmap.width;
   int top = bitmap.height;
   int right = -1;
@@ -144,18 +145,23 @@ void OutlineInk(const Bitmap& bitmap, TextureRegion& region) {
     return;
   }
   // In pixels from the top left: the pixel (x, y) covers x to x + 1, and filtering reads one more on each side.
-  const auto width = static_cast<float>(bitmap.width);
-  const auto height = static_cast<float>(bitmap.height);
-  const float x0 = static_cast<float>(std::max(left - 1, 0));
-  const float y0 = static_cast<float>(std::max(top - 1, 0));
-  const float x1 = std::min(static_cast<float>(right + 2), width);
-  const float y1 = std::min(static_cast<float>(bottom + 2), height);
+  const auto width = static_cast<float>(bitmap.width - 2 * margin);
+  const auto height = static_cast<float>(bitmap.height - 2 * margin);
+  const float x0 = static_cast<float>(std::max(left - 1, margin) - margin);
+  const float y0 = static_cast<float>(std::max(top - 1, margin) - margin);
+  const float x1 = std::min(static_cast<float>(right + 2 - margin), width);
+  const float y1 = std::min(static_cast<float>(bottom + 2 - margin), height);
+  if (x0 >= x1 || y0 >= y1) {
+    region.inkCorners = 0;
+    return;
+  }
+  const auto shifted = [margin](int limit, int a, int b) { return static_cast<float>(limit - (a + b) * margin); };
   std::array<Vector2, 8> corners{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
   int count = 4;
-  Cut(corners, count, -1, -1, -static_cast<float>(lowSum - 2));
-  Cut(corners, count, 1, 1, static_cast<float>(highSum + 4));
-  Cut(corners, count, -1, 1, -static_cast<float>(lowDifference - 3));
-  Cut(corners, count, 1, -1, static_cast<float>(highDifference + 3));
+  Cut(corners, count, -1, -1, shifted(-(lowSum - 2), -1, -1));
+  Cut(corners, count, 1, 1, shifted(highSum + 4, 1, 1));
+  Cut(corners, count, -1, 1, shifted(-(lowDifference - 3), -1, 1));
+  Cut(corners, count, 1, -1, shifted(highDifference + 3, 1, -1));
   for (int index = 0; index < count; ++index) {
     const Vector2 pixel = corners[static_cast<std::size_t>(index)];
     region.ink[static_cast<std::size_t>(index)] = {pixel.x / width, 1 - pixel.y / height};
@@ -163,7 +169,86 @@ void OutlineInk(const Bitmap& bitmap, TextureRegion& region) {
   region.inkCorners = count;
 }
 
+std::size_t PixelsOf(const PixelRect& rect) {
+  return static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+}
+
+/// A square of a large picture's raster, with the pixel round it that filtering reads: the true neighbours inside the raster,
+/// and at its edges its own outermost pixels once more, as `WithBorder` gives them. It holds the picture weakly, since the
+/// picture's entry holds its tiles; a tile whose picture went while it was being made comes out blank and is never drawn.
+class RasterTile final : public Picture {
+ public:
+  RasterTile(const std::shared_ptr<const Picture>& whole, const TileGrid& grid, const PixelRect& window)
+      : whole_(whole), aside_(whole->CanRasteriseAside()), scale_(grid.scale), bounds_(grid.bounds), window_(window) {}
+
+  [[nodiscard]] const PixelRect& Window() const { return window_; }
+
+  /// The window with its border, `Window()` grown by a pixel.
+  [[nodiscard]] Bitmap Bordered() const {
+    const PixelRect grown{window_.x - 1, window_.y - 1, window_.width + 2, window_.height + 2};
+    const PixelRect inside = grown.Intersection(bounds_);
+    const auto whole = whole_.lock();
+    if (!whole) return Bitmap(grown.width, grown.height);
+    Bitmap part = whole->RasteriseWindow(scale_, inside);
+    if (inside == grown) return part;
+    Bitmap bordered(grown.width, grown.height);
+    for (int y = 0; y < grown.height; ++y) {
+      const int from = std::clamp(grown.y + y, inside.y, inside.y + inside.height - 1) - inside.y;
+      for (int x = 0; x < grown.width; ++x) {
+        const int column = std::clamp(grown.x + x, inside.x, inside.x + inside.width - 1) - inside.x;
+        bordered.pixels[static_cast<std::size_t>(y) * grown.width + x] =
+            part.pixels[static_cast<std::size_t>(from) * part.width + column];
+      }
+    }
+    return bordered;
+  }
+
+  [[nodiscard]] Raster Rasterise(float /*scale*/) const override {
+    const Bitmap bordered = Bordered();
+    Raster raster{Bitmap(window_.width, window_.height), Area()};
+    for (int y = 0; y < window_.height; ++y) {
+      const auto row = bordered.pixels.begin() + std::ptrdiff_t{y + 1} * bordered.width + 1;
+      std::copy_n(row, window_.width, raster.bitmap.pixels.begin() + std::ptrdiff_t{y} * window_.width);
+    }
+    return raster;
+  }
+
+  [[nodiscard]] bool CanRasteriseAside() const override { return aside_; }
+
+  /// In shares of the whole picture, from its bottom left.
+  [[nodiscard]] Rect Area() const {
+    const auto width = static_cast<float>(bounds_.width);
+    const auto height = static_cast<float>(bounds_.height);
+    return {static_cast<float>(window_.x) / width, 1 - static_cast<float>(window_.y + window_.height) / height,
+            static_cast<float>(window_.width) / width, static_cast<float>(window_.height) / height};
+  }
+
+ private:
+  std::weak_ptr<const Picture> whole_;
+  bool aside_;
+  float scale_;
+  PixelRect bounds_;
+  PixelRect window_;
+};
+
 }  // namespace
+
+PixelRect TileGrid::Tile(int column, int row) const {
+  return PixelRect{column * side, row * side, side, side}.Intersection(bounds);
+}
+
+std::array<int, 4> TileGrid::Covering(const Rect& shown) const {
+  const auto width = static_cast<float>(bounds.width);
+  const auto height = static_cast<float>(bounds.height);
+  const auto first = [this](float pixel, int count) {
+    return std::clamp(static_cast<int>(std::floor(pixel / static_cast<float>(side))), 0, count);
+  };
+  const auto past = [this](float pixel, int count) {
+    return std::clamp(static_cast<int>(std::floor((std::ceil(pixel) - 1) / static_cast<float>(side))) + 1, 0, count);
+  };
+  return {first(shown.x * width, Columns()), first((1 - shown.y - shown.height) * height, Rows()),
+          past((shown.x + shown.width) * width, Columns()), past((1 - shown.y) * height, Rows())};
+}
 
 bool TextureRegion::HasScale(float wanted) const { return IsSameScale(scale, wanted); }
 
@@ -195,27 +280,77 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   return nothing;
 }
 
-TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact) {
-  Stored* nearest = nullptr;
+TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact, bool withTiles) {
+  std::optional<Choice> nearest;
   for (Stored& stored : entry.rasters) {
-    if (stored.region.HasScale(scale)) return {&stored};
+    if (stored.region.HasScale(scale)) return {&stored, stored.region.scale};
     if (!Serves(stored.region.scale, scale)) continue;
-    if (!nearest || stored.region.scale > nearest->region.scale) nearest = &stored;
+    if (!nearest || stored.region.scale > nearest->scale) nearest = Choice{&stored, stored.region.scale};
+  }
+  // The tiles of a scale serve as its raster would, to one that draws by tiles.
+  for (const auto& [key, use] : entry.tiles) {
+    if (!withTiles) break;
+    const float made = std::get<0>(key);
+    if (IsSameScale(made, scale)) return {.scale = made};
+    if (Serves(made, scale) && (!nearest || made > nearest->scale)) nearest = Choice{.scale = made};
   }
   if (exact) {
     const bool resting =
         std::ranges::any_of(entry.askedBefore, [scale](float asked) { return std::abs(asked - scale) <= scale * 1e-5f; });
-    if (resting || entry.rasters.empty()) return {.scale = scale};
+    if (resting || (entry.rasters.empty() && (!withTiles || entry.tiles.empty()))) return {.scale = scale};
     entry.askedNow.push_back(scale);
   }
-  return nearest ? Choice{nearest} : Choice{.scale = RoundUpToHalfOctave(scale)};
+  return nearest ? *nearest : Choice{.scale = RoundUpToHalfOctave(scale)};
 }
 
-void TextureCache::Prefetch(const Picture& picture, float scale) {
+std::optional<TileGrid> TextureCache::Tiling(const Picture& picture, float scale, bool exact) {
+  // Cheap for every picture that could never be tiled: no raster that may serve this scale is large enough.
+  if (!picture.IsScalable()) return std::nullopt;
+  const auto largest = picture.RasterBounds(scale / MaxMinification);
+  if (!largest || PixelsOf(*largest) <= MostWholePixels) return std::nullopt;
+  Entry& entry = entries_[&picture];
+  if (!entry.picture) entry.picture = picture.shared_from_this();
+  const Choice choice = Choose(entry, scale, exact, true);
+  if (choice.stored) return std::nullopt;
+  const auto bounds = picture.RasterBounds(choice.scale);
+  if (!bounds || PixelsOf(*bounds) <= MostWholePixels) return std::nullopt;
+  return TileGrid{.scale = choice.scale, .bounds = *bounds, .side = TileSide};
+}
+
+TextureCache::Entry& TextureCache::TileEntry(Entry& entry, const TileGrid& grid, int column, int row) {
+  TileUse& use = entry.tiles[{grid.scale, column, row}];
+  if (!use.tile) use.tile = std::make_shared<RasterTile>(entry.picture, grid, grid.Tile(column, row));
+  use.lastUsed = frame_;
+  Entry& tile = entries_[use.tile.get()];
+  if (!tile.picture) tile.picture = use.tile;
+  return tile;
+}
+
+TextureRegion TextureCache::GetTile(const Picture& picture, const TileGrid& grid, int column, int row) {
+  Entry& entry = entries_[&picture];
+  if (!entry.picture) entry.picture = picture.shared_from_this();
+  const Entry& tile = TileEntry(entry, grid, column, row);
+  entry.tiles[{grid.scale, column, row}].drawn = true;
+  // Exact, so that the tile's one raster is made at the grid's scale at once.
+  return Get(*tile.picture, grid.scale, true);
+}
+
+void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& shown) {
   if (!picture.CanRasteriseAside() || !picture.IsScalable()) return;
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
   const float wanted = RoundUpToHalfOctave(scale);
+  if (const auto bounds = picture.RasterBounds(wanted); bounds && PixelsOf(*bounds) > MostWholePixels) {
+    const TileGrid grid{.scale = wanted, .bounds = *bounds, .side = TileSide};
+    const auto [firstColumn, firstRow, pastColumn, pastRow] = grid.Covering(shown);
+    for (int row = firstRow; row < pastRow; ++row) {
+      for (int column = firstColumn; column < pastColumn; ++column) {
+        Entry& tile = TileEntry(entry, grid, column, row);
+        if (tile.rasters.empty() && !tile.prefetched) Begin(tile, wanted);
+      }
+    }
+    return;
+  }
   const bool served =
       std::ranges::any_of(entry.rasters, [scale](const Stored& stored) { return Serves(stored.region.scale, scale); });
   if (served || (entry.prefetched && IsSameScale(entry.prefetched->scale, wanted))) return;
@@ -271,6 +406,16 @@ void TextureCache::TakePrefetched(Entry& entry, float scale) {
 }
 
 TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale) {
+  if (const auto* tile = dynamic_cast<const RasterTile*>(&picture)) {
+    // Bordered by its true neighbours, which are no pixels of its own: they only tell where filtering carries ink into it.
+    Prepared prepared{.bordered = tile->Bordered()};
+    prepared.raster.bitmap.width = tile->Window().width;
+    prepared.raster.bitmap.height = tile->Window().height;
+    prepared.raster.area = tile->Area();
+    prepared.region = {.area = prepared.raster.area, .scale = scale};
+    OutlineInk(prepared.bordered, prepared.region, 1);
+    return prepared;
+  }
   Prepared prepared{.raster = picture.Rasterise(scale)};
   if (prepared.raster.bitmap.pixels.size() <= MostCopiedPixels) prepared.bordered = WithBorder(prepared.raster.bitmap);
   prepared.region = {.area = prepared.raster.area, .scale = scale};
@@ -344,11 +489,20 @@ void TextureCache::EndFrame() {
     if (entry.prefetched && ((abandoned && !entry.prefetched->kept) || frame_ - entry.prefetched->since > IdleFrames))
       entry.prefetched.reset();
     const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
-    const std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
+    std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
+    for (const auto& [key, use] : entry.tiles) {
+      if (use.drawn) lastDrawn = std::max(lastDrawn, use.lastUsed);
+    }
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
       return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames);
     };
+    // A tile that went out of sight goes as a raster of another scale does; its entry follows.
+    std::erase_if(entry.tiles, [&](const auto& item) {
+      const TileUse& use = item.second;
+      const std::uint64_t idle = frame_ - use.lastUsed;
+      return abandoned || idle > IdleFrames || (use.drawn && use.lastUsed < lastDrawn && idle > SupersededFrames);
+    });
     for (const Stored& stored : entry.rasters) {
       if (!stored.page || !expired(stored)) continue;
       stored.page->packer.Free(stored.cell);
@@ -357,7 +511,7 @@ void TextureCache::EndFrame() {
     std::erase_if(entry.rasters, expired);
     entry.askedBefore.swap(entry.askedNow);
     entry.askedNow.clear();
-    at = entry.rasters.empty() && !entry.prefetched ? entries_.erase(at) : std::next(at);
+    at = entry.rasters.empty() && !entry.prefetched && entry.tiles.empty() ? entries_.erase(at) : std::next(at);
   }
   // One page stays while nothing is drawn, for the white spot.
   bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });

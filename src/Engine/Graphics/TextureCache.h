@@ -5,8 +5,10 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -45,9 +47,25 @@ struct TextureRegion {
   [[nodiscard]] Vector2 UvAt(Vector2 point) const;
 };
 
+/// How the raster of a picture too large for one texture is cut into square tiles, the last of a row or column shorter.
+struct TileGrid {
+  float scale = 0;
+  PixelRect bounds;  ///< Of the whole raster.
+  int side = 0;
+
+  [[nodiscard]] int Columns() const { return (bounds.width + side - 1) / side; }
+  [[nodiscard]] int Rows() const { return (bounds.height + side - 1) / side; }
+  /// Its pixels in the raster, from the top left.
+  [[nodiscard]] PixelRect Tile(int column, int row) const;
+  /// The tiles that hold any of `shown`, in shares of the picture from its bottom left: the first column and row, and those
+  /// past the last.
+  [[nodiscard]] std::array<int, 4> Covering(const Rect& shown) const;
+};
+
 /// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
 /// the picture is gone, has not been drawn for a while, or has since been drawn at another scale. Pages that nothing is left on
-/// are given back at once. A region stays valid until `EndFrame`.
+/// are given back at once. A raster of more pixels than a page holds is made in tiles, and only those that show are made and
+/// kept: a scenery seen close up needs a fraction of itself. A region stays valid until `EndFrame`.
 class TextureCache {
  public:
   /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.
@@ -58,6 +76,10 @@ class TextureCache {
   /// How long a raster is kept once the picture has been drawn from another one: long enough for a scale that goes back and
   /// forth, such as a button that swells while pressed.
   static constexpr std::uint64_t SupersededFrames = 60;
+  /// The side of a tile, without the pixel round it that filtering reads.
+  static constexpr int TileSide = 512;
+  /// Larger rasters are made in tiles.
+  static constexpr std::size_t MostWholePixels = std::size_t{PageSide} * PageSide;
 
   explicit TextureCache(ITextureFactory& factory) : factory_(factory) {}
 
@@ -65,10 +87,17 @@ class TextureCache {
   /// `exact`, one of about that scale serves, so that zooming does not rasterise in every frame.
   TextureRegion Get(const Picture& picture, float scale, bool exact);
 
+  /// How the raster that `Get` would serve the picture from is tiled, or none where it is made whole. A tiled picture is drawn
+  /// with `GetTile` instead, tile by tile.
+  std::optional<TileGrid> Tiling(const Picture& picture, float scale, bool exact);
+  /// One tile of a tiled picture's raster, made as any raster is, aside in a rehearsal. Its `ink` is in shares of the tile.
+  TextureRegion GetTile(const Picture& picture, const TileGrid& grid, int column, int row);
+
   /// Has a picture that will soon be drawn moving at about `scale` rasterised on a worker thread in the meantime, so that its
   /// first frame does not wait for it. Only pictures that can be rasterised aside are; a frame that asks for the picture
-  /// before its pixels are ready waits for them, so what is drawn is the same either way.
-  void Prefetch(const Picture& picture, float scale);
+  /// before its pixels are ready waits for them, so what is drawn is the same either way. Of a tiled one only the tiles that
+  /// hold `shown` are, in shares of the picture from its bottom left.
+  void Prefetch(const Picture& picture, float scale, const Rect& shown = {0, 0, 1, 1});
 
   /// Runs `draw` with every raster that it lacks of a picture that can be rasterised aside begun on the worker threads, all
   /// at once, instead of made in turn: such a picture gets a region with nothing in it meanwhile. Answers whether any was
@@ -115,6 +144,7 @@ class TextureCache {
 
   /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered alongside, by whoever made it, and goes
   /// up in one piece; a large one goes up as it is, and its border as strips, as a bordered copy would cost as much memory again.
+  /// A tile is made bordered, and its raster keeps only the size.
   struct Prepared {
     Raster raster;
     Bitmap bordered;
@@ -130,9 +160,18 @@ class TextureCache {
     bool kept = false;
   };
 
+  /// A tile of a picture's raster, itself a picture with an entry of its own, which goes once the picture's entry lets go.
+  struct TileUse {
+    std::shared_ptr<const Picture> tile;
+    std::uint64_t lastUsed = 0;
+    bool drawn = false;  ///< Until then it was only prefetched, and waits as long as a prefetch does.
+  };
+  using TileKey = std::tuple<float, int, int>;  ///< The scale, the column and the row.
+
   struct Entry {
     std::shared_ptr<const Picture> picture;
     std::vector<Stored> rasters;
+    std::map<TileKey, TileUse> tiles;
     std::vector<float> askedNow;
     std::vector<float> askedBefore;
     std::optional<Prefetched> prefetched;
@@ -145,8 +184,11 @@ class TextureCache {
   };
 
   static Prepared Prepare(const Picture& picture, float scale);
+  /// The entry of a tile, made with it when it is first asked for.
+  Entry& TileEntry(Entry& entry, const TileGrid& grid, int column, int row);
   void Begin(Entry& entry, float scale);
-  Choice Choose(Entry& entry, float scale, bool exact);
+  /// `withTiles` for a picture that may be drawn by tiles, which then serve as a raster would.
+  Choice Choose(Entry& entry, float scale, bool exact, bool withTiles = false);
   Stored& Store(Entry& entry, float scale);
   Stored& Place(Entry& entry, Prepared prepared);
   /// Takes in the prefetched raster when it serves `scale`, waiting for it if need be.

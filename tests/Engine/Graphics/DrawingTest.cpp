@@ -187,6 +187,38 @@ TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
   }
 }
 
+TEST(Drawing, APictureTooLargeForAPageDrawsFromTilesAsItWouldWhole) {
+  // Edges just either side of where tiles meet, so that filtering across the seams reads the neighbours' pixels. Plain
+  // rectangles, which the vector library draws alike in a window and in the whole.
+  const SpritePtr large = Sprite::FromSvg("large", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1100" height="1100">
+      <rect width="1100" height="1100" fill="#232d5c"/>
+      <rect x="511.5" y="470" width="9.2" height="80" fill="#39d5ff"/>
+      <rect x="470" y="511.7" width="80" height="8.6" fill="#ffb060"/>
+      <rect x="480.3" y="480.6" width="31.4" height="31.2" fill="#ff7a3d" opacity="0.5"/>
+      <rect x="500" y="300" width="12" height="400" fill="#fff"/>
+    </svg>)svg");
+  constexpr float Scale = 1.44f;  // Served by the raster at twice the size, 2200 pixels a side.
+  NoDevice device;
+  ASSERT_TRUE(TextureCache(device).Tiling(*large, Scale, false));
+  const SpritePtr whole = Sprite::FromPixels("whole", large->Rasterise(2).bitmap, 2);
+  // Turned and gliding, with the corner where four tiles meet in the middle of the screen.
+  const Paint paint{.transform = Affine::From({50.3f, 49.8f}, 7, {Scale, Scale}), .moving = true};
+  const Rect place{-512, -588, 1100, 1100};
+  const auto shoot = [&](const SpritePtr& sprite) {
+    return Window(Display::Offscreen, {100, 100}).Capture({100, 100}, [&](DrawList& list) {
+      list.DrawSprite(*sprite, place, paint);
+    });
+  };
+  const Bitmap tiled = shoot(large);
+  const Bitmap reference = shoot(whole);
+  for (std::size_t index = 0; index < tiled.pixels.size(); ++index) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      ASSERT_NEAR(tiled.pixels[index] >> shift & 0xff, reference.pixels[index] >> shift & 0xff, 2)
+          << index % 100 << ", " << index / 100;
+    }
+  }
+}
+
 TEST(Drawing, OnlyAFrameThatDiffersIsDrawnAgain) {
   Window window(Display::Offscreen, {100, 100});
   auto frame = Disc(0xffffffff);

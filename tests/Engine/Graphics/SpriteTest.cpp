@@ -38,6 +38,48 @@ TEST(Sprite, APartIsCutOutAroundTheDrawingsZero) {
   EXPECT_FALSE(sprite->Part("cape"));
 }
 
+// The vector library's arithmetic depends a little on where the window starts: gradients may round the other way, and an edge
+// may shade a pixel a few steps differently.
+TEST(Sprite, AWindowOfADrawingHasThePixelsOfThatPartOfTheWhole) {
+  const auto sprite = Sprite::FromSvg("s", Svg(R"(viewBox="0 0 120 90")", R"svg(
+      <defs>
+        <linearGradient id="sky" x2="0.3" y2="1"><stop offset="0" stop-color="#3a2470"/><stop offset="1" stop-color="#ffc060"/></linearGradient>
+        <radialGradient id="sun"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#f09070" stop-opacity="0"/></radialGradient>
+        <pattern id="windows" width="7" height="5" patternUnits="userSpaceOnUse"><rect width="3" height="2" fill="#ffe0a0"/></pattern>
+        <clipPath id="hill"><path d="M0 90Q40 40 120 70V90z"/></clipPath>
+      </defs>
+      <rect width="120" height="90" fill="url(#sky)"/>
+      <circle cx="70" cy="35" r="30" fill="url(#sun)"/>
+      <g opacity="0.6"><rect x="8" y="20" width="40" height="60" fill="url(#windows)"/></g>
+      <rect width="120" height="90" fill="#4c3c6c" clip-path="url(#hill)"/>
+      <path d="M3 88L117 7" stroke="#fff" stroke-width="1.3"/>)svg"));
+  constexpr float Scale = 1.37f;
+  const PixelRect bounds = *sprite->RasterBounds(Scale);
+  const Bitmap whole = sprite->Rasterise(Scale).bitmap;
+  ASSERT_EQ(bounds, (PixelRect{0, 0, whole.width, whole.height}));
+  const PixelRect windows[] = {
+      {17, 9, 50, 41}, {bounds.width - 30, bounds.height - 20, 30, 20}, {0, 61, bounds.width, 3}, {5, 5, 1, 1}};
+  for (const PixelRect& window : windows) {
+    const Bitmap part = sprite->RasteriseWindow(Scale, window);
+    ASSERT_EQ(part.width, window.width);
+    ASSERT_EQ(part.height, window.height);
+    int apart = 0;
+    for (int y = 0; y < window.height; ++y) {
+      for (int x = 0; x < window.width; ++x) {
+        const std::uint32_t made = part.pixels[static_cast<std::size_t>(y * window.width + x)];
+        const std::uint32_t wanted = whole.pixels[static_cast<std::size_t>((window.y + y) * whole.width + window.x + x)];
+        for (int shift = 0; shift < 32; shift += 8) {
+          const int difference = std::abs(static_cast<int>(made >> shift & 0xff) - static_cast<int>(wanted >> shift & 0xff));
+          ASSERT_LE(difference, 12) << window.x << "," << window.y << " + " << x << "," << y;
+          if (difference > 1) ++apart;
+        }
+      }
+    }
+    EXPECT_LE(apart, window.width * window.height / 100) << window.x << "," << window.y;
+  }
+  EXPECT_FALSE(Sprite::FromPixels("p", Bitmap(4, 4))->RasterBounds(1));
+}
+
 TEST(Sprite, PngSurvivesARoundTrip) {
   Bitmap bitmap(2, 1);
   bitmap.pixels = {0xff102030, 0x80800000};

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <thread>
 
 #include "Core/Random.h"
@@ -43,6 +44,41 @@ struct Numbered final : Picture {
   [[nodiscard]] bool IsScalable() const override { return false; }
 
   Bitmap bitmap;
+};
+
+/// Larger than a page at scale 1; its pixels tell where they lie, and it notes the windows made of it, on whichever thread.
+struct Field final : Picture {
+  static constexpr int Side = 2100;
+
+  static std::uint32_t At(int x, int y) { return 0xff000000u | static_cast<std::uint32_t>(y * 4096 + x); }
+
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    return {RasteriseWindow(scale, *RasterBounds(scale)), {0, 0, Side, Side}};
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+  [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
+    const int side = RoundToInt(Side * scale);
+    return PixelRect{0, 0, side, side};
+  }
+  [[nodiscard]] Bitmap RasteriseWindow(float /*scale*/, const PixelRect& window) const override {
+    {
+      const std::scoped_lock lock(mutex);
+      windows.push_back(window);
+    }
+    Bitmap bitmap(window.width, window.height);
+    for (int y = 0; y < window.height; ++y) {
+      for (int x = 0; x < window.width; ++x)
+        bitmap.pixels[static_cast<std::size_t>(y * window.width + x)] = At(window.x + x, window.y + y);
+    }
+    return bitmap;
+  }
+  [[nodiscard]] std::size_t Windows() const {
+    const std::scoped_lock lock(mutex);
+    return windows.size();
+  }
+
+  mutable std::mutex mutex;
+  mutable std::vector<PixelRect> windows;
 };
 
 class TextureCacheTest : public testing::Test, private ITextureFactory {
@@ -294,6 +330,74 @@ TEST_F(TextureCacheTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTake
   for (std::uint64_t frame = 0; frame <= TextureCache::IdleFrames; ++frame) cache_.EndFrame();
   endFrames(2000, watched);
   EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(TextureCacheTest, ARasterLargerThanAPageIsMadeOnlyInTheTilesAskedForEachBorderedByItsNeighbours) {
+  keepPixels_ = true;
+  const auto field = std::make_shared<Field>();
+  const auto grid = cache_.Tiling(*field, 1, true);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->Columns(), 5);
+  EXPECT_EQ(grid->Rows(), 5);
+  EXPECT_FALSE(cache_.Tiling(*field, 0.9f, true)) << "small enough to be made whole";
+  EXPECT_FALSE(cache_.Tiling(*std::make_shared<Square>(3000), 1, true)) << "cannot make a window of itself";
+
+  // One amid others, and the short one in the far corner, whose border repeats its own outermost pixels.
+  for (const auto& [column, row] : {std::pair{1, 2}, {4, 4}}) {
+    const PixelRect tile = grid->Tile(column, row);
+    const TextureRegion region = cache_.GetTile(*field, *grid, column, row);
+    const Bitmap& texture = dynamic_cast<const CountedTexture&>(*region.texture).pixels;
+    const int left = RoundToInt(region.uv.x * static_cast<float>(texture.width)) - 1;
+    const int top = RoundToInt(region.uv.y * static_cast<float>(texture.height)) - 1;
+    ASSERT_EQ(RoundToInt(region.uv.width * static_cast<float>(texture.width)), tile.width);
+    for (int y = -1; y <= tile.height; ++y) {
+      for (int x = -1; x <= tile.width; ++x) {
+        ASSERT_EQ(texture.pixels[static_cast<std::size_t>((top + 1 + y) * texture.width + left + 1 + x)],
+                  Field::At(std::clamp(tile.x + x, 0, Field::Side - 1), std::clamp(tile.y + y, 0, Field::Side - 1)))
+            << column << ", " << row << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_TRUE(region.opaque);
+    EXPECT_EQ(region.inkCorners, 4);
+  }
+  EXPECT_EQ(field->Windows(), 2);
+}
+
+TEST_F(TextureCacheTest, ATileOutOfSightGoesSoonAndTheRestGoWithTheirPicture) {
+  auto field = std::make_shared<Field>();
+  const TileGrid grid = *cache_.Tiling(*field, 1, true);
+  cache_.GetTile(*field, grid, 0, 0);
+  cache_.GetTile(*field, grid, 1, 0);
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 2);
+  for (std::uint64_t frame = 0; frame <= TextureCache::SupersededFrames + 1; ++frame) {
+    cache_.GetTile(*field, grid, 0, 0);
+    cache_.EndFrame();
+  }
+  EXPECT_EQ(Textures(), 1);
+  field.reset();
+  cache_.EndFrame();
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 0);
+}
+
+TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWillShow) {
+  const auto field = std::make_shared<Field>();
+  // From 630 to 840 pixels across and 840 to 1050 down: one column and two rows of tiles.
+  cache_.Prefetch(*field, 0.9f, {0.3f, 0.5f, 0.1f, 0.1f});
+  const auto grid = cache_.Tiling(*field, 0.9f, false);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->scale, 1);
+  for (const int row : {1, 2}) EXPECT_EQ(cache_.GetTile(*field, *grid, 1, row).inkCorners, 4);
+  EXPECT_EQ(field->Windows(), 2);
+  // Kept for the frame that is to show them, as long as any prefetch is, though other rasters of the picture are drawn.
+  cache_.Prefetch(*field, 0.9f, {0.8f, 0.8f, 0.1f, 0.1f});
+  for (std::uint64_t frame = 0; frame <= TextureCache::SupersededFrames + 1; ++frame) {
+    cache_.Get(*field, 0.8f, true);
+    cache_.EndFrame();
+  }
+  cache_.GetTile(*field, *grid, 3, 0);
+  EXPECT_EQ(field->Windows(), 4) << "the tiles and the whole raster at 0.8, each once";
 }
 
 TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {

@@ -66,14 +66,17 @@ Vector3 Map::CalculatePosition(const Battle::IDirectionLine& line, Battle::Posit
   return Vector3::From(at, LerpUnclamped(from.z, to.z, ratio) - ZOffset);
 }
 
-void Map::PrefetchScenery(float orthographicSize) const {
+void Map::PrefetchScenery(float orthographicSize, const Rect& view) const {
   Engine::TextureCache* cache = Engine::TextureCache::Shown();
   const Engine::SpritePtr sprite = scenery_ ? scenery_->GetSprite() : nullptr;
-  if (!cache || !sprite || orthographicSize <= 0 || sprite->Size().x <= 0 || sprite->Size().y <= 0) return;
+  const Rect bounds = scenery_ ? scenery_->Bounds() : Rect{};
+  if (!cache || !sprite || orthographicSize <= 0 || sprite->Size().x <= 0 || sprite->Size().y <= 0 || bounds.IsEmpty()) return;
   // As its renderer scales it: screen pixels to the world's unit, times the world's units to the sprite's.
   const float pixels = static_cast<float>(Engine::Screen::Height()) / (2 * orthographicSize);
-  const Vector2 stretch = scenery_->Bounds().Size() * pixels / sprite->Size();
-  cache->Prefetch(*sprite, std::max(stretch.x, stretch.y));
+  const Vector2 stretch = bounds.Size() * pixels / sprite->Size();
+  const Vector2 from = (view.Min() - bounds.Min()) / bounds.Size();
+  cache->Prefetch(*sprite, std::max(stretch.x, stretch.y),
+                  {from.x, from.y, view.width / bounds.width, view.height / bounds.height});
 }
 
 void Map::HideCostView() {

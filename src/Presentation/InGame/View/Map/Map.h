@@ -25,9 +25,9 @@ class Map final : public Engine::Component {
   Routine InitializeAsync(std::vector<Engine::Camera*> cameras);
   void SetMapCamera(float aspect) { mapCameraSetter_->Set(aspect); }
   [[nodiscard]] Rect MapBgBounds() const { return mapCameraSetter_->MapBgBounds(); }
-  /// Has the scenery's picture rasterised aside for a camera of `orthographicSize` that will soon show it closer than the
-  /// battle's own camera, so that the frame where it first does so does not wait for those pixels.
-  void PrefetchScenery(float orthographicSize) const;
+  /// Has the scenery's picture rasterised aside for a camera of `orthographicSize` that will soon show `view` of it (in the
+  /// world) closer than the battle's own camera, so that the frame where it first does so does not wait for those pixels.
+  void PrefetchScenery(float orthographicSize, const Rect& view) const;
 
   /// Those that were active at the first call.
   [[nodiscard]] const std::vector<IAllyPosition*>& GetAllyPositions() const;

@@ -191,8 +191,13 @@ void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   ResetPlaySpeed();
 }
 
-void SpecialSkillAnimator::PrefetchField(const Map& map) const {
-  if (specialCamera_) map.PrefetchScenery(specialCamera_->OrthographicSize());
+void SpecialSkillAnimator::PrefetchField(const Map& map, Vector2 target) const {
+  if (!specialCamera_) return;
+  // Where `AdjustCameraPosition` will put the camera, and as far round it as the camera's shake may take it.
+  const float halfHeight = specialCamera_->OrthographicSize();
+  const Vector2 centre = ClampToArea(target, HalfView(), mapPos_, mapSizeExtents_);
+  const Vector2 half = Vector2{halfHeight * Engine::Screen::Aspect(), halfHeight} + Vector2{1, 1} * std::abs(Shake().Strength());
+  map.PrefetchScenery(halfHeight, Rect::FromCenter(centre, half * 2));
 }
 
 void SpecialSkillAnimator::ResetSeQueue() { seQueue_.assign(seList_.begin(), seList_.end()); }
@@ -244,14 +249,17 @@ Vector2 SpecialSkillAnimator::ClampToArea(Vector2 wanted, Vector2 half, Vector2 
   return {clamp(wanted.x, low.x, high.x), clamp(wanted.y, low.y, high.y)};
 }
 
+Vector2 SpecialSkillAnimator::HalfView() const {
+  const float halfHeight = specialCamera_ ? specialCamera_->OrthographicSize() : 0;
+  return {halfHeight * Engine::Screen::Aspect() * screenWidthRate_, halfHeight};
+}
+
 void SpecialSkillAnimator::AdjustCameraPosition() {
   if (!specialCamera_) return;
   Engine::SceneObject& camera = specialCamera_->Object();
-  const float halfHeight = specialCamera_->OrthographicSize();
-  const Vector2 half{halfHeight * Engine::Screen::Aspect() * screenWidthRate_, halfHeight};
   camera.SetLocalPosition({0, 0, CameraDepth});
   const Vector3 at = camera.Position();
-  camera.SetPosition(Vector3::From(ClampToArea({at.x, at.y}, half, mapPos_, mapSizeExtents_), at.z));
+  camera.SetPosition(Vector3::From(ClampToArea({at.x, at.y}, HalfView(), mapPos_, mapSizeExtents_), at.z));
 }
 
 void SpecialSkillAnimator::UpdateOrderInLayer() {
@@ -345,7 +353,7 @@ void SpecialSkillDirector::Play(const Battle::SpecialSkillRequest& request) {
   }
   // The cinematic's camera shows the field closer than the battle's: its pixels are made while the cut-in plays.
   if (const auto cinematic = specialSkillAnimators_.find(key); cinematic != specialSkillAnimators_.end() && cinematic->second)
-    cinematic->second->PrefetchField(*map_);
+    cinematic->second->PrefetchField(*map_, request.Position);
   cutin->second->OnFinishPlayVideo().First().Subscribe(lifetime_, [this, request] { PlayCinematic(request); });
   cutin->second->Object().SetActive(true);
   cutin->second->Play();

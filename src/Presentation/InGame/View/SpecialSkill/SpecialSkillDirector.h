@@ -126,8 +126,8 @@ class SpecialSkillAnimator final : public Engine::Component {
   void Initialize(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& readUserPreferences,
                   const Map& map);
   void Play(Vector3 targetPosition);
-  /// Readies the field's pixels at the closeness at which this cinematic's camera shows it.
-  void PrefetchField(const Map& map) const;
+  /// Readies the pixels of the field that this cinematic's camera shows, aimed at `target`, at the closeness that it shows them.
+  void PrefetchField(const Map& map, Vector2 target) const;
 
   void PlaySeAndDequeue();
   void ChangePlaySpeed(float speedRate);
@@ -148,6 +148,8 @@ class SpecialSkillAnimator final : public Engine::Component {
 
  private:
   [[nodiscard]] ShakeParameter Shake() const { return {*shakeDuration_, *shakeStrength_, *shakeVibrato_, *shakeRandomness_}; }
+  /// Half the view that the camera is kept to within the map's background.
+  [[nodiscard]] Vector2 HalfView() const;
   void LateUpdate() override { AdjustCameraPosition(); }
   void OnTimelineEnd();
   [[nodiscard]] Engine::SceneObject& ViewParent() { return viewParent_ ? *viewParent_ : Object(); }
