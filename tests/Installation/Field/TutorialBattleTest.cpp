@@ -202,6 +202,52 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsOutASkillUsedBeforeIts
   EXPECT_TRUE(tapHero.IsEnded());
 }
 
+// A hero that the player moves during that wait cannot open its menu until it stands at its new point, which it never does in
+// a battle that the lesson stops: the lesson waits for it.
+TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsForAHeroMovedBeforeItsTurnToStandAtItsPoint) {
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  View::AllyUnitBase* figure = nullptr;
+  ASSERT_TRUE(robot_.StepUntil(
+      [&] {
+        Engine::SceneObject* object = Engine::Stage::Current().Find("InGameAllyUnit_1015001201(Clone)");
+        figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
+        return figure != nullptr;
+      },
+      20));
+  IAllyUnit& named = figure->Unit();
+
+  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+  const auto groups = creator.Create();
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *groups.front()->Tutorials().at(7);
+  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial08");
+
+  // The cost has risen far enough for the step, and the hero's skill is ready, when the hero is moved.
+  const auto& cost = InBattle<IPlayerCost>().Cost();
+  EXPECT_FALSE(tapHero.IsStartOK());
+  const float before = cost.Value();
+  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value() && cost.Value() >= before + 40; }, 60));
+  const auto candidates = InBattle<Domain::InGame::UseCase::FindAllyRelocationPoints>().Do(named);
+  const auto& places = InBattle<IAllyPlaces>();
+  bool isMoved = false;
+  for (const auto& place : candidates.MatchAttackActionType) {
+    if (isMoved || !place->CanSelect() || places.IsPlaced(place->Place()) || places.IsReserved(place->Place())) continue;
+    isMoved = InBattle<Domain::InGame::UseCase::RequestRelocateAllyUnit>().Do(named, candidates, place->Place().Id()).IsSuccess();
+  }
+  ASSERT_TRUE(isMoved);
+  const auto& relocator = named.Placement().Relocator();
+  const auto isAtItsPoint = [&] {
+    return !relocator.InRelocating().Value() && !relocator.PreparingTime().Value().IsInCoolTime();
+  };
+  EXPECT_FALSE(isAtItsPoint());
+
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 120));
+  EXPECT_TRUE(isAtItsPoint());
+  candidates.Dispose();
+}
+
 // Likewise in the first guided quest: while its lesson waits for the cost, a tap on the hero's rectangle opens its menu and the
 // active skill may be used. The lesson may not point at that button, in a battle that it stops, until the skill is ready again.
 TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillUsedBeforeItsTurn) {

@@ -2,6 +2,7 @@
 
 #include "App/Scenario/ScenarioParameter.h"
 #include "App/TutorialSystem/TutorialSystem.h"
+#include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipConditions.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
@@ -236,6 +237,15 @@ Wait SpecialSkillReady(std::string unit) {
   });
 }
 
+/// The hero stands at its point: neither preparing a move nor on its way. Its menu does not open otherwise.
+Wait AtItsPoint(std::string unit) {
+  return When([unit = std::move(unit)] {
+    const auto* hero = OnField(unit);
+    if (!hero) return false;
+    const auto& relocator = hero->Placement().Relocator();
+    return !relocator.InRelocating().Value() && !relocator.PreparingTime().Value().IsInCoolTime();
+  });
+}
 /// The hero's active skill may be used now: it is not cooling down.
 Wait ActiveSkillReady(std::string unit) {
   return When([unit = std::move(unit)] {
@@ -250,10 +260,12 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
   const std::string unit = UnitOnField(hero);
   const std::string tapTarget = unit + "/TutorialTargetRect1";
   const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
-  // While the battle waits for the cost, the player may open any hero's menu and even use its special skill. The battle
-  // stands still from the step's start, so the step starts only once this hero's skill is ready and no aim runs, and it
-  // goes on only with this hero's menu: a highlighted button that cannot be used would leave the player no way on.
-  Wait start = waitsForCost ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), Gone(aimCircle)}) : Found(tapTarget);
+  // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it. The battle
+  // stands still from the step's start, so the step starts only once this hero's skill is ready, it stands at its point and
+  // no aim runs, and it goes on only with this hero's menu: a highlighted hero or button that cannot be used would leave the
+  // player no way on.
+  Wait start =
+      waitsForCost ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), Gone(aimCircle)}) : Found(tapTarget);
   steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
   steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));
@@ -403,12 +415,13 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                   int cost = 0;
                   return skeleton && HasEnabledRenderer(*skeleton) && ReadCost(cost) && cost > 17;
                 }))),
-            // Until then the battle runs and the player may already have used the skill; the battle stands still from the
-            // step's start, so it starts only once the skill is ready again, and goes on only with this hero's menu.
-            Make<FirstBattleTutorial14>(SelfClosing(
-                {UnitOnField(hero) + "/TutorialTargetRect"},
-                All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(), ActiveSkillReady(UnitOnField(hero))}),
-                MenuOf(UnitOnField(hero)), true)),
+            // Until then the battle runs and the player may already have used the skill or moved the hero; the battle
+            // stands still from the step's start, so it starts only once the skill is ready again and the hero stands at its
+            // point, and goes on only with this hero's menu.
+            Make<FirstBattleTutorial14>(SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
+                                                    All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(),
+                                                         ActiveSkillReady(UnitOnField(hero)), AtItsPoint(UnitOnField(hero))}),
+                                                    MenuOf(UnitOnField(hero)), true)),
             Make<FirstBattleTutorial15>(
                 SelfClosing({"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
                             All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}),
