@@ -248,6 +248,31 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsForAHeroMovedBeforeIts
   candidates.Dispose();
 }
 
+// A tap that reaches the pause button as a lesson's pictures close must not leave the next step pointing at a deck icon that
+// the pause view covers: the step waits until the battle goes on.
+TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForTheEndOfAPause) {
+  Start(1);
+  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+  const auto groups = creator.Create();
+  Domain::Tutorial::System::Model::AbstractTutorial* tapIcon = nullptr;
+  for (const auto& group : groups) {
+    for (const auto& step : group->Tutorials()) {
+      Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
+      if (Engine::ShortTypeName(typeid(each)) == "FirstBattleTutorial10") tapIcon = &each;
+    }
+  }
+  ASSERT_NE(tapIcon, nullptr);
+
+  ASSERT_TRUE(robot_.StepUntil([] { return !Engine::Stage::Current().Find("AllyIcon1015001201/GrayFilter"); }, 40));
+  robot_.Tap("PauseButton/Button");
+  robot_.Wait("ResumeButton");
+  EXPECT_FALSE(tapIcon->IsStartOK());
+  robot_.Tap("ResumeButton");
+  EXPECT_TRUE(robot_.StepUntil([&] { return tapIcon->IsStartOK(); }, 5));
+}
+
 // Likewise in the first guided quest: while its lesson waits for the cost, a tap on the hero's rectangle opens its menu and the
 // active skill may be used. The lesson may not point at that button, in a battle that it stops, until the skill is ready again.
 TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillUsedBeforeItsTurn) {

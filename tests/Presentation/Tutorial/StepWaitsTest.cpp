@@ -1,3 +1,4 @@
+#include "App/Modal/AbstractModal.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Tutorial/Steps/StepWaits.h"
@@ -76,6 +77,32 @@ TEST_F(StepWaits, SeenThenGoneFiresOnlyOnAPollAfterTheObjectWasSeen) {
   // Shown and gone again between two polls, the object was never seen.
   const Wait missed = SeenThenGone("Modal");
   EXPECT_EQ(PollFrames(*missed, 2), "..");
+}
+
+/// A modal whose closing lasts until it is told that it has ended.
+class SlowlyClosingModal final : public App::Modal::AbstractModal {
+ protected:
+  void OnPlayOpenAnimation() override { FinishOpenAnimation(); }
+  void OnPlayCloseAnimation(bool) override {}
+};
+
+// A closing modal lets taps through to the screen under it: a step that leaves the input free must end as the closing starts.
+TEST_F(StepWaits, AModalIsLeavingFromTheStartOfItsClosing) {
+  auto& modal = Get("Modal").AddComponent<SlowlyClosingModal>();
+  const Wait seenThenLeaving = SeenThenLeaving("Modal");
+  const Wait leaving = Leaving("Modal");
+  EXPECT_TRUE(leaving->Poll());
+  Show("Modal", true);
+  modal.Open();
+  EXPECT_EQ(PollFrames(*seenThenLeaving, 2), "..");
+  EXPECT_FALSE(leaving->Poll());
+  modal.Close();
+  EXPECT_TRUE(leaving->Poll());
+  EXPECT_EQ(PollFrames(*seenThenLeaving, 1), "x");
+
+  // The closing one of a step before, of the same name, is not seen.
+  const Wait next = SeenThenLeaving("Modal");
+  EXPECT_EQ(PollFrames(*next, 2), "..");
 }
 
 TEST_F(StepWaits, TheCostMustRiseByTheWholeAmountWhileTheTargetIsThere) {

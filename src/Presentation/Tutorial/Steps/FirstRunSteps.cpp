@@ -182,11 +182,13 @@ StepPlan Highlight(std::string target, Wait start) {
 }
 /// Points at `target` once it is there, and ends on the tap.
 StepPlan Tap(std::string target) { return Highlight(target, Found(target)); }
-StepPlan Message(std::string title, std::string text, Wait start = {}) {
+/// A message. Outside a battle the step ends as the message begins to close, since taps then reach the screen under it; in a
+/// battle it ends once the message has gone, as the next step stops the time that the closing runs on.
+StepPlan Message(std::string title, std::string text, Wait start = {}, bool inBattle = false) {
   return {.message = {{std::move(title), std::move(text)}},
           .start = std::move(start),
           .ending = Ending::Watch,
-          .end = SeenThenGone("ModalClose")};
+          .end = inBattle ? SeenThenGone("ModalClose") : SeenThenLeaving("ModalClose")};
 }
 /// Picture pages; the step ends once the lesson has been closed, or its close button, which comes with the last page.
 StepPlan Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
@@ -350,7 +352,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
       TutorialGroupType::FirstTeamSettingTutorial, std::make_shared<FirstTeamSettingSkipCondition>(completed_),
       {
           Make<FirstTeamSettingTutorial01>(
-              Typed(TutorialType::FirstTeamSettingTutorial01, Watch(sceneIs("Home"), Gone("ModalUnitAcquireCloseUp")))),
+              Typed(TutorialType::FirstTeamSettingTutorial01, Watch(sceneIs("Home"), Leaving("ModalUnitAcquireCloseUp")))),
           Make<FirstTeamSettingTutorial02>(
               Message("ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
           Make<FirstTeamSettingTutorial03>(Tap("GlobalMenuButton_Unit")),
@@ -399,7 +401,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                                        "コストを消費しユニットを「マス」に出撃する。\n出撃できるユニットの数には上限がある。",
                                        "tutorial_modal_5"),
                          Gone("AllyIcon" + hero + "/GrayFilter"))),
-            Make<FirstBattleTutorial10>(SelfClosing({"AllyIcon" + hero}, Gone("AllyIcon" + hero + "/GrayFilter"), DeckLowered())),
+            Make<FirstBattleTutorial10>(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered())),
             Make<FirstBattleTutorial11>(
                 SelfClosing({"MeleePosition_C"}, PlacementMarker("MeleePosition_C", false), Found(UnitOnField(hero)))),
             Make<FirstBattleTutorial12>(Pictures(
@@ -467,7 +469,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
       group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(completed_),
             {
                 Make<AutoBattleEndTutorial01>(Highlight("Buttons/AutoButton/Button", atHomeWith("Buttons/AutoButton/Button"))),
-                Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Gone("ModalAutoBattleResult"))),
+                Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Leaving("ModalAutoBattleResult"))),
                 Make<AutoBattleEndTutorial03>(Message("オートバトルの有効活用（２）",
                                                       "出かける前や寝る前に設定しておけば\n次回アプリ起動時、すぐに報酬"
                                                       "が獲得可能。\n\nクリアタイムが良いほど周回効率がアップ。\nより強"
@@ -570,29 +572,28 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
         steps,
         {Make<FourthBattleTutorial01>, Make<FourthBattleTutorial02>, Make<FourthBattleTutorial03>, Make<FourthBattleTutorial04>},
         4, false);
-    steps.insert(
-        steps.end(),
-        {
-            Make<FourthBattleTutorial05>(Tap("SelectButton")),
-            Make<FourthBattleTutorial06>(Tap("StartButton")),
-            Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
-            Make<FourthBattleTutorial08>(Message(
-                "全てのエネミーを倒す", "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。", StartAnimation())),
-            Make<FourthBattleTutorial09>(ResultButton(CompletedWithoutCloseUp(4))),
-        });
+    steps.insert(steps.end(), {
+                                  Make<FourthBattleTutorial05>(Tap("SelectButton")),
+                                  Make<FourthBattleTutorial06>(Tap("StartButton")),
+                                  Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
+                                  Make<FourthBattleTutorial08>(Message(
+                                      "全てのエネミーを倒す", "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。",
+                                      StartAnimation(), true)),
+                                  Make<FourthBattleTutorial09>(ResultButton(CompletedWithoutCloseUp(4))),
+                              });
     groups.push_back(group(TutorialGroupType::FourthBattleTutorial, std::make_shared<FourthBattleSkipCondition>(completed_),
                            std::move(steps), Scene::Home));
   }
 
-  groups.push_back(
-      group(TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
-            {
-                Make<VorlanStrondSelectTutorial01>(Watch(Now(), sceneIs("Home"))),
-                Make<VorlanStrondSelectTutorial02>(
-                    Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), sceneIs("VorlanStrond")))),
-                Make<VorlanStrondSelectTutorial03>(Watch(atHomeWith("ModalUnitAcquireCloseUp"), Gone("ModalUnitAcquireCloseUp"))),
-            },
-            Scene::Home));
+  groups.push_back(group(
+      TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
+      {
+          Make<VorlanStrondSelectTutorial01>(Watch(Now(), sceneIs("Home"))),
+          Make<VorlanStrondSelectTutorial02>(
+              Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), sceneIs("VorlanStrond")))),
+          Make<VorlanStrondSelectTutorial03>(Watch(atHomeWith("ModalUnitAcquireCloseUp"), Leaving("ModalUnitAcquireCloseUp"))),
+      },
+      Scene::Home));
   return groups;
 }
 

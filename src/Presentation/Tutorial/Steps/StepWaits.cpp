@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "App/Modal/Openable.h"
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Core/FrameLoop.h"
 #include "Engine/Graphics/Renderer.h"
@@ -18,6 +19,12 @@ using ZqLibrary::Utilities::AnimatorHelper;
 
 SceneObject* Find(const std::string& path) { return App::TutorialSystem::FindShown(path); }
 bool IsFound(const std::string& path) { return Find(path) != nullptr; }
+/// Shown, and not part of a modal that has begun to close.
+bool IsStaying(const std::string& path) {
+  const SceneObject* object = Find(path);
+  const auto* modal = object ? object->GetComponentInParent<App::Modal::Openable>() : nullptr;
+  return object && !(modal && modal->IsDuringCloseAnimation());
+}
 float FrameTime() { return FrameLoop::Current().DeltaTime(); }
 
 constexpr std::string_view PauseView = "PauseView/View";
@@ -33,10 +40,12 @@ class Test final : public IWait {
 
 class SeenGone final : public IWait {
  public:
-  SeenGone(std::string path, bool waitsAPoll) : path_(std::move(path)), waitsAPoll_(waitsAPoll) {}
+  SeenGone(std::string path, bool waitsAPoll, bool isClosingGone = false)
+      : path_(std::move(path)), waitsAPoll_(waitsAPoll), isClosingGone_(isClosingGone) {}
 
   bool Poll() override {
-    const bool isFound = IsFound(path_);
+    // A modal that closes is not seen: it may be the last step's, of the same name.
+    const bool isFound = isClosingGone_ ? IsStaying(path_) : IsFound(path_);
     if (!isSeen_) {
       isSeen_ = isFound;
       return false;
@@ -51,6 +60,7 @@ class SeenGone final : public IWait {
  private:
   std::string path_;
   bool waitsAPoll_;
+  bool isClosingGone_;
   bool isSeen_ = false;
   bool isGone_ = false;
 };
@@ -240,6 +250,10 @@ Wait Gone(std::string path) {
 }
 Wait SeenThenGone(std::string path) { return std::make_shared<SeenGone>(std::move(path), false); }
 Wait SeenThenGoneOnePollLater(std::string path) { return std::make_shared<SeenGone>(std::move(path), true); }
+Wait Leaving(std::string path) {
+  return When([path = std::move(path)] { return !IsStaying(path); });
+}
+Wait SeenThenLeaving(std::string path) { return std::make_shared<SeenGone>(std::move(path), false, true); }
 Wait GoneFor(std::string path, float seconds) { return std::make_shared<GoneForWait>(std::move(path), seconds); }
 Wait StartAnimation() { return SeenThenGone("StartAnimation/GameStart"); }
 Wait Animation(std::string path, float limit) { return std::make_shared<AnimationWait>(std::move(path), limit); }

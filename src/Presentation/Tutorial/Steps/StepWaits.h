@@ -34,6 +34,11 @@ Wait Gone(std::string path);
 Wait SeenThenGone(std::string path);
 /// The same, and holds only from the poll after the one that saw it gone.
 Wait SeenThenGoneOnePollLater(std::string path);
+/// A modal, or a part of one, is gone or has begun to close. A closing modal lets taps through to the screen under it, so a
+/// step that leaves the input free ends there, before a tap can lead the player away from where its lesson goes on.
+Wait Leaving(std::string path);
+/// The named object has shown, and on a later poll it is leaving.
+Wait SeenThenLeaving(std::string path);
 /// `path` has been absent for `seconds` on end; it starts again each time the object shows.
 Wait GoneFor(std::string path, float seconds);
 /// The battle's opening banner has played.
