@@ -202,6 +202,41 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsOutASkillUsedBeforeIts
   EXPECT_TRUE(tapHero.IsEnded());
 }
 
+// Before the first skill lesson, a hero's menu may already have asked whether to withdraw it, or shown its detail: the lesson
+// waits until that has gone, as it would otherwise point at a hero behind it in a battle that it stops.
+TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOverTheField) {
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  View::AllyUnitBase* figure = nullptr;
+  ASSERT_TRUE(robot_.StepUntil(
+      [&] {
+        Engine::SceneObject* object = Engine::Stage::Current().Find("InGameAllyUnit_1001000101(Clone)");
+        figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
+        return figure != nullptr;
+      },
+      20));
+
+  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+  const auto groups = creator.Create();
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *groups.front()->Tutorials().at(4);
+  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial05");
+
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&figure->Unit());
+  robot_.Tap("WithdrawalAllyButton");
+  robot_.Wait("ModalConfirm");
+  EXPECT_FALSE(tapHero.IsStartOK());
+  robot_.Tap("キャンセル");
+  robot_.WaitGone("ModalConfirm");
+  EXPECT_TRUE(tapHero.IsStartOK());
+
+  // Likewise a hero's detail, opened from the summary beside the menu.
+  robot_.Tap("AllySummaryIcon/DetailButton");
+  robot_.Wait("UnitPanels/UnitDetail");
+  EXPECT_FALSE(tapHero.IsStartOK());
+}
+
 // A hero that the player moves during that wait cannot open its menu until it stands at its new point, which it never does in
 // a battle that the lesson stops: the lesson waits for it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsForAHeroMovedBeforeItsTurnToStandAtItsPoint) {

@@ -209,6 +209,9 @@ StepPlan Typed(TutorialType type, StepPlan plan) {
 }
 
 Wait NotPaused() { return Gone("PauseView/View"); }
+/// Nothing stands over the field that a step would point past: no question, such as whether to withdraw a hero, and no
+/// hero's detail.
+Wait FieldInSight() { return All({Gone("ModalConfirm"), Gone("UnitPanels/UnitDetail")}); }
 Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
 std::string UnitOnField(const std::string& hero) { return "InGameAllyUnit_" + hero + "(Clone)"; }
 Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
@@ -263,11 +266,12 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
   const std::string tapTarget = unit + "/TutorialTargetRect1";
   const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
   // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it. The battle
-  // stands still from the step's start, so the step starts only once this hero's skill is ready, it stands at its point and
-  // no aim runs, and it goes on only with this hero's menu: a highlighted hero or button that cannot be used would leave the
-  // player no way on.
-  Wait start =
-      waitsForCost ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), Gone(aimCircle)}) : Found(tapTarget);
+  // stands still from the step's start, so the step starts only once this hero's skill is ready, it stands at its point, no
+  // aim runs and nothing (a question, a hero's detail) stands over the field, and it goes on only with this hero's
+  // menu: a highlighted hero or button that cannot be used would leave the player no way on.
+  Wait start = waitsForCost
+                   ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
+                   : All({Found(tapTarget), FieldInSight()});
   steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
   steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));
@@ -420,10 +424,11 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             // Until then the battle runs and the player may already have used the skill or moved the hero; the battle
             // stands still from the step's start, so it starts only once the skill is ready again and the hero stands at its
             // point, and goes on only with this hero's menu.
-            Make<FirstBattleTutorial14>(SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
-                                                    All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(),
-                                                         ActiveSkillReady(UnitOnField(hero)), AtItsPoint(UnitOnField(hero))}),
-                                                    MenuOf(UnitOnField(hero)), true)),
+            Make<FirstBattleTutorial14>(
+                SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
+                            All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(),
+                                 ActiveSkillReady(UnitOnField(hero)), AtItsPoint(UnitOnField(hero)), FieldInSight()}),
+                            MenuOf(UnitOnField(hero)), true)),
             Make<FirstBattleTutorial15>(
                 SelfClosing({"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
                             All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}),
