@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Support/HeadlessBattle.h"
+#include "Support/Battle/HeadlessBattle.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Window.h"
 #include "ProcessTime.h"
-#include "Support/BattleSceneTest.h"
-#include "Support/HeadlessBattle.h"
+#include "Support/Battle/BattleSceneTest.h"
+#include "Support/Battle/HeadlessBattle.h"
 
 namespace Vorlan::Testing {
 namespace {

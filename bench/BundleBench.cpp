@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Engine/Storage/Files.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
 #include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
 #include "ZqLibrary/ContentDelivery/SeekableAesStream.h"
 

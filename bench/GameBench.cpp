@@ -24,9 +24,9 @@
 #include "Engine/Input/Input.h"
 #include "Installation/Game.h"
 #include "ProcessTime.h"
-#include "Support/Robot.h"
-#include "Support/Sight.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Screen/Robot.h"
+#include "Support/Screen/Sight.h"
 #include "sandbox/Host/Server.h"
 
 extern char** environ;

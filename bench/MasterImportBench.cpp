@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Data/DataStore/Master/QuestTables.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
 #include "ZqLibrary/TableHandling/LocalMasterStorage.h"
 
 namespace Vorlan {

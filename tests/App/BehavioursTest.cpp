@@ -1,7 +1,7 @@
 #include "App/Behaviours/LongPressButton.h"
 #include "App/Behaviours/Tabs.h"
 #include "App/Behaviours/TextScroller.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::App::Behaviours {
 namespace {

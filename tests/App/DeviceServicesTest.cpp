@@ -8,10 +8,10 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Device/Review.h"
 #include "Engine/Device/Telemetry.h"
-#include "Support/LocalServer.h"
-#include "Support/Logs.h"
-#include "Support/SampleSettings.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleSettings.h"
+#include "Support/Screen/UiTest.h"
+#include "Support/Server/LocalServer.h"
 
 namespace Vorlan::App {
 namespace {

@@ -3,7 +3,7 @@
 #include "App/Extensions/RectTransformExtensions.h"
 #include "App/Extensions/SceneObjectExtensions.h"
 #include "App/Extensions/StringExtensions.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::App::Extensions {
 namespace {

@@ -1,9 +1,9 @@
 #include "App/GameStrings/GameStrings.h"
 #include "App/GameStrings/GameTextUpdater.h"
 #include "Engine/Ui/Label.h"
-#include "Support/EngineTest.h"
-#include "Support/Failures.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::App::GameStrings {
 namespace {

@@ -4,7 +4,7 @@
 #include "App/ScrollRect/LoopScrollView.h"
 #include "App/ScrollRect/ScrollSnapRect.h"
 #include "App/ScrollRect/ScrollViewAnimation.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::App::ScrollRect {
 namespace {

@@ -1,8 +1,8 @@
 #include "Engine/Animation/Rig.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Template/Assets.h"
-#include "Support/Content.h"
-#include "Support/EngineTest.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Content/ContentSystem.h"
-#include "Support/Content.h"
-#include "Support/EngineTest.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/EngineTest.h"
 #include "pack/Sound.h"
 
 namespace Vorlan::Engine {

@@ -2,7 +2,7 @@
 
 #include "Core/Text.h"
 #include "Engine/Story/Script.h"
-#include "Support/SourceFiles.h"
+#include "Support/Files/SourceFiles.h"
 
 namespace Vorlan::Engine::Story {
 namespace {

@@ -1,8 +1,8 @@
 #include <cctype>
 
 #include "Engine/Template/Element.h"
-#include "Support/Content.h"
-#include "Support/EngineTest.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

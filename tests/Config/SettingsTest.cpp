@@ -3,7 +3,7 @@
 #include "Config/Global.h"
 #include "Core/Json/Json.h"
 #include "Core/Log.h"
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
 
 namespace Vorlan::Config {
 namespace {

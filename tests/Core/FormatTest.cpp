@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Core/Format.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan {
 namespace {

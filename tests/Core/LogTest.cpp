@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan {
 namespace {

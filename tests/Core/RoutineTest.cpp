@@ -4,7 +4,7 @@
 
 #include "Core/Reactive/ReactiveProperty.h"
 #include "Core/Routine.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan {
 namespace {

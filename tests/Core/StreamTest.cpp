@@ -3,7 +3,7 @@
 #include "Core/Reactive/ReactiveCollection.h"
 #include "Core/Reactive/ReactiveProperty.h"
 #include "Core/Reactive/Stream.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan {
 namespace {

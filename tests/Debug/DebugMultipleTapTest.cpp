@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Debug/Tools/DebugMultipleTap.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Debug::Tools {
 namespace {

@@ -1,5 +1,5 @@
 #include "Debug/DebugScene/DebugScene.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Debug::DebugScene {
 namespace {

@@ -1,7 +1,7 @@
 #include "Debug/Tools/DebugTap.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Button.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Debug::Tools {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Debug/InGame/Debugger/Debugger.h"
 #include "Engine/Input/Input.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Debug::InGame::Debugger {
 namespace {

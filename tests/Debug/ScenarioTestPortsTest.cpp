@@ -1,6 +1,6 @@
 #include "Debug/CheckScenes/CheckScenes.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Debug::CheckScenes {
 namespace {

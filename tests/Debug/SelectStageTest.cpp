@@ -1,8 +1,8 @@
 #include "App/SceneManager/ISceneSystem.h"
 #include "App/Sound/ISoundPlayer.h"
-#include "Support/Content.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Testing {
 namespace {

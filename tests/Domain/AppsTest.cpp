@@ -2,7 +2,7 @@
 
 #include "Domain/Apps/UseCase/CheckAppVersion.h"
 #include "Domain/Apps/UseCase/ConversionNgWord.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Domain::Apps::UseCase {
 namespace {

@@ -10,8 +10,8 @@
 #include "Core/Log.h"
 #include "Core/Random.h"
 #include "Driver/Flow.h"
-#include "Support/Robot.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Screen/Robot.h"
 
 namespace Vorlan::Driver {
 

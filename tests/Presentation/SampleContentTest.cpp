@@ -8,9 +8,9 @@
 #include "Domain/Map/Model/MapInformation.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Content/Resources.h"
-#include "Support/Content.h"
-#include "Support/EngineTest.h"
-#include "Support/SourceFiles.h"
+#include "Support/Files/SourceFiles.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/EngineTest.h"
 #include "sandbox/Tables/GameData.h"
 
 namespace Vorlan::Testing {

@@ -5,8 +5,8 @@
 
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Engine/Template/Element.h"
-#include "Support/HeadlessBattle.h"
-#include "Support/Logs.h"
+#include "Support/Battle/HeadlessBattle.h"
+#include "Support/Logs/Logs.h"
 #include "sandbox/Tables/GameData.h"
 #include "sandbox/Tables/QuestKind.h"
 

@@ -2,8 +2,8 @@
 #include "Engine/Device/NotificationCenter.h"
 #include "Engine/Storage/Preferences.h"
 #include "Service/LocalPush/NotificationSystem.h"
-#include "Support/EngineTest.h"
-#include "Support/FixedGameTime.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Service::LocalPush {
 namespace {

@@ -7,8 +7,8 @@
 #include "Data/DataStore/LocalData/User.h"
 #include "Engine/Storage/Preferences.h"
 #include "Service/TakeOver/TakeOverService.h"
-#include "Support/EngineTest.h"
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Service::TakeOver {
 namespace {

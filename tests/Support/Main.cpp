@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

@@ -16,8 +16,8 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Slider.h"
 #include "Installation/Game.h"
-#include "Support/Robot.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Screen/Robot.h"
 #include "sandbox/Host/Server.h"
 
 namespace Vorlan::Engine {

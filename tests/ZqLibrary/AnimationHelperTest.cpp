@@ -1,6 +1,6 @@
 #include "Engine/Animation/Animator.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 #include "ZqLibrary/Utilities/TouchHelper.h"
 

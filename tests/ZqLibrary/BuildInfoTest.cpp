@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 #include "ZqLibrary/BuildInfo/BuildInfo.h"
 
 namespace Vorlan::ZqLibrary::BuildInfo {

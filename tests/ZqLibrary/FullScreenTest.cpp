@@ -1,5 +1,5 @@
 #include "Engine/Graphics/Screen.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 #include "ZqLibrary/FullScreen/FullScreen.h"
 
 namespace Vorlan::ZqLibrary::FullScreen {

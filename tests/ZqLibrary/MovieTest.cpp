@@ -1,6 +1,6 @@
-#include "Support/Content.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/UiTest.h"
 #include "ZqLibrary/Movie/VideoClipPlayers.h"
 
 namespace Vorlan::ZqLibrary::Movie {

@@ -1,5 +1,5 @@
 #include "Engine/Storage/Preferences.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 #include "ZqLibrary/Sound/SoundManager.h"
 
 namespace Vorlan::ZqLibrary::Sound {

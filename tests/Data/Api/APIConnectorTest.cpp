@@ -8,9 +8,9 @@
 #include "Data/Api/Connector/ShopApis.h"
 #include "Data/DataStore/User/AccountStores.h"
 #include "Engine/Device/Application.h"
-#include "Support/LocalServer.h"
-#include "Support/Logs.h"
-#include "Support/ServerFixture.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Server/LocalServer.h"
+#include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Data::Api {
 namespace {

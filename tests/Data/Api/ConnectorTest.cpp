@@ -5,7 +5,7 @@
 #include "Data/Api/IAPIConnector.h"
 #include "Data/Api/UrlDefine.h"
 #include "Data/DataStore/LocalData/Notification.h"
-#include "Support/ServerFixture.h"
+#include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Data::Api::Connector {
 namespace {

@@ -1,6 +1,6 @@
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/UnitTables.h"
-#include "Support/ServerFixture.h"
+#include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Data::DataStore::Master {
 namespace {

@@ -5,8 +5,8 @@
 #include "Data/DataStore/User/QuestStores.h"
 #include "Domain/User/Model/IUser.h"
 #include "Engine/Storage/Files.h"
-#include "Support/Logs.h"
-#include "Support/ServerFixture.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Data::DataStore::User {
 namespace {

@@ -2,9 +2,9 @@
 #include "Data/DataStore/Master/UnitTables.h"
 #include "Data/Repository/MasterRepository.h"
 #include "Engine/Storage/Files.h"
-#include "Support/LocalServer.h"
-#include "Support/Logs.h"
-#include "Support/ServerFixture.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Server/LocalServer.h"
+#include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Data::Repository {
 namespace {

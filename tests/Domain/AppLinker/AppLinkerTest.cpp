@@ -2,9 +2,9 @@
 
 #include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
-#include "Support/Logs.h"
-#include "Support/SampleUnits.h"
-#include "Support/UnitServiceStub.h"
+#include "Support/Fakes/UnitServiceStub.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::AppLinker::UseCase {
 namespace {

@@ -4,7 +4,7 @@
 #include "App/Modal/AbstractModal.h"
 #include "Domain/BackKey/Model/TitleBackParameters.h"
 #include "Domain/BackKey/UseCase/MenuBackKey.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Domain::BackKey::UseCase {
 namespace {

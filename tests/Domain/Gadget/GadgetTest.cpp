@@ -2,8 +2,8 @@
 
 #include "Domain/Gadget/Model/GadgetSort.h"
 #include "Domain/Gadget/UseCase/GadgetDisplayers.h"
-#include "Support/RecordedModals.h"
-#include "Support/SampleUnits.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::Gadget::Model {
 namespace {

@@ -7,9 +7,9 @@
 #include "Domain/Item/Model/StaminaSelection.h"
 #include "Domain/Item/UseCase/ItemDetailDisplayer.h"
 #include "Engine/Template/Assets.h"
-#include "Support/RecordedModals.h"
-#include "Support/SampleUnits.h"
-#include "Support/TempFolder.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::Item::Model {
 namespace {

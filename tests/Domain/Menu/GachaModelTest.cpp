@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Domain/Menu/GachaMenu/Model/GachaResult.h"
-#include "Support/SampleUnits.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::Menu::GachaMenu::Model {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "Domain/Menu/HomeMenu/UseCase/HomeMenuTransition.h"
 #include "Engine/Scene/Stage.h"
-#include "Support/EngineTest.h"
-#include "Support/FixedGameTime.h"
-#include "Support/Logs.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
 namespace {

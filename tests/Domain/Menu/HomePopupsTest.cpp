@@ -5,8 +5,8 @@
 #include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
 #include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/FixedGameTime.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/RecordedModals.h"
 
 namespace Vorlan::Domain::Menu {
 namespace {

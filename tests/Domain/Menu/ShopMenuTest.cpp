@@ -5,8 +5,8 @@
 #include "Domain/Menu/ShopMenu/UseCase/ExchangeItem.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/Logs.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Domain/Menu/UnitReinforceMenu/Model/UnitLevelUp.h"
-#include "Support/SampleUnits.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::Menu::UnitReinforceMenu::Model {
 namespace {

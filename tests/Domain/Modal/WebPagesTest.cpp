@@ -2,7 +2,7 @@
 
 #include "Config/Global.h"
 #include "Domain/Modal/Model/WebViewParameters.h"
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
 
 namespace Vorlan::Domain::Modal::Model {
 namespace {

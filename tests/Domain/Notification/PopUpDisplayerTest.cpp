@@ -3,9 +3,9 @@
 #include <set>
 
 #include "Domain/Notification/UseCase/PopUpDisplayer.h"
-#include "Support/EngineTest.h"
-#include "Support/RecordedModals.h"
-#include "Support/SampleUnits.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Domain::Notification::UseCase {
 namespace {

@@ -3,7 +3,7 @@
 #include "Domain/Quest/Model/QuestTree.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserAttribute.h"
-#include "Support/FixedGameTime.h"
+#include "Support/Fakes/FixedGameTime.h"
 
 namespace Vorlan::Domain::Quest::Model {
 namespace {

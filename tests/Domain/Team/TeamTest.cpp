@@ -8,7 +8,7 @@
 #include "Domain/Team/Model/Teams.h"
 #include "Domain/Team/Model/UnitsReplacement.h"
 #include "Domain/User/Model/MainTeam.h"
-#include "Support/SampleUnits.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::Team::Model {
 namespace {

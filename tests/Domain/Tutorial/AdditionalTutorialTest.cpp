@@ -5,8 +5,8 @@
 #include "Domain/Tutorial/System/UseCase/AdditionalTutorialRunners.h"
 #include "Domain/Tutorial/System/UseCase/StepReactions.h"
 #include "Domain/User/Model/UserTutorials.h"
-#include "Support/EngineTest.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Domain::Tutorial::System::UseCase {
 namespace {

@@ -5,7 +5,7 @@
 #include "Domain/Tutorial/System/UseCase/AdditionalTutorialGroupsCreator.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
 namespace Vorlan::Domain::Tutorial::System::Model {

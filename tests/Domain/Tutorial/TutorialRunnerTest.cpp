@@ -4,8 +4,8 @@
 #include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/EngineTest.h"
-#include "Support/UnitServiceStub.h"
+#include "Support/Fakes/UnitServiceStub.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Domain::Tutorial::System::UseCase {
 namespace {

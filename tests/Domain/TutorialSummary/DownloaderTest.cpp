@@ -2,7 +2,7 @@
 
 #include "Core/FrameLoop.h"
 #include "Domain/TutorialSummary/UseCase/Downloader.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/RecordedModals.h"
 
 namespace Vorlan::Domain::TutorialSummary::UseCase {
 namespace {

@@ -9,8 +9,8 @@
 #include "Domain/Unit/Model/MockOutGameDeck.h"
 #include "Domain/Unit/Model/Unison.h"
 #include "Domain/Unit/Model/UnitSort.h"
-#include "Support/Logs.h"
-#include "Support/SampleUnits.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Domain::Unit::Model {
 namespace {

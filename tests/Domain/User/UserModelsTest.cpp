@@ -7,9 +7,9 @@
 #include "Domain/User/Model/UserProfile.h"
 #include "Domain/User/Model/Wallet.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/FixedGameTime.h"
-#include "Support/Logs.h"
-#include "Support/TempFolder.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Domain::User::Model {
 namespace {

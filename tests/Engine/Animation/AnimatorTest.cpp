@@ -2,8 +2,8 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Ui/Canvas.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

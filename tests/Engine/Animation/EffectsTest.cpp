@@ -2,7 +2,7 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/TrailRenderer.h"
 #include "Engine/Graphics/Camera.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

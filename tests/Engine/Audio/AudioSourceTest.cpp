@@ -1,8 +1,8 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/Mixer.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
-#include "Support/SampleSounds.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleSounds.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "Engine/BehaviourTree/StockNodes.h"
 #include "Engine/Content/Resources.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Support/EngineTest.h"
-#include "Support/Failures.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Engine/Content/Bundle.h"
 #include "Engine/Content/Catalog.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
 
 namespace Vorlan::Engine {
 namespace {

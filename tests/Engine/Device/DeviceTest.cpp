@@ -1,7 +1,7 @@
 #include "Engine/Device/SystemInfo.h"
 #include "Engine/Device/Toast.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

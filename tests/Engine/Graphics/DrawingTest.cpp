@@ -4,7 +4,7 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/WorldRenderers.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

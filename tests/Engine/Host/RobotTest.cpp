@@ -1,7 +1,7 @@
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventTrigger.h"
 #include "Engine/Ui/Button.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventTrigger.h"
 #include "Engine/Ui/Button.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Engine {
 namespace {

@@ -4,8 +4,8 @@
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Net/Url.h"
 #include "Engine/Storage/Files.h"
-#include "Support/LocalServer.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Server/LocalServer.h"
 
 namespace Vorlan::Engine {
 namespace {

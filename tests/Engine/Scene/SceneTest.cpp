@@ -1,8 +1,8 @@
 #include "Engine/Scene/ObjectPool.h"
 #include "Engine/Scene/Stage.h"
-#include "Support/EngineTest.h"
-#include "Support/Failures.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

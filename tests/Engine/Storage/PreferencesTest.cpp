@@ -9,8 +9,8 @@
 #include "Engine/Device/Platform.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/Logs.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Engine {
 namespace {

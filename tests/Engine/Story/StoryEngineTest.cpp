@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Story/StoryEngine.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Engine::Story {
 namespace {

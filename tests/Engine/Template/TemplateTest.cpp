@@ -1,7 +1,7 @@
 #include "Engine/Template/Element.h"
 #include "Engine/Template/Theme.h"
 #include "Engine/Ui/Button.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

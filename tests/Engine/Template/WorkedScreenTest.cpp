@@ -5,8 +5,8 @@
 #include "Core/Text.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
-#include "Support/EngineTest.h"
-#include "Support/SourceFiles.h"
+#include "Support/Files/SourceFiles.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

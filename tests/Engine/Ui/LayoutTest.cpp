@@ -1,6 +1,6 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Label.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Engine {
 namespace {

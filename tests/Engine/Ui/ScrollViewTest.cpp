@@ -1,7 +1,7 @@
 #include "Engine/Scene/ObjectPool.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RecyclingScrollView.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Engine {
 namespace {

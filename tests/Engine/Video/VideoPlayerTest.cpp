@@ -1,6 +1,6 @@
 #include "Engine/Content/Resources.h"
 #include "Engine/Video/VideoPlayer.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
 namespace {

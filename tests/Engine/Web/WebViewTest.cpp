@@ -1,7 +1,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Web/WebView.h"
-#include "Support/EngineTest.h"
-#include "Support/LocalServer.h"
+#include "Support/Screen/EngineTest.h"
+#include "Support/Server/LocalServer.h"
 
 namespace Vorlan::Engine {
 namespace {

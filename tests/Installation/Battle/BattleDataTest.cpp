@@ -8,8 +8,8 @@
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
 #include "Installation/Installer/InGameSetup/BattleDataInstaller.h"
-#include "Support/Failures.h"
-#include "Support/MenuDataFixture.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Server/MenuDataFixture.h"
 
 namespace Vorlan::Testing {
 

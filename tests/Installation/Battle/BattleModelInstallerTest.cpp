@@ -12,7 +12,7 @@
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Storage/Preferences.h"
 #include "Installation/Installer/InGame/BattleModelInstaller.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -10,9 +10,9 @@
 #include "Installation/Installer/InGame/BattleServicesInstaller.h"
 #include "Service/InGame/BattleDataServices.h"
 #include "Service/InGame/BattleQuestServices.h"
-#include "Support/Failures.h"
-#include "Support/Logs.h"
-#include "Support/PlayerFixture.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Server/PlayerFixture.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/User/Model/UserAttribute.h"
 #include "Installation/Battle/SystemsFixture.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Fakes/RecordedSounds.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -2,7 +2,7 @@
 #include "Domain/InGame/UseCase/Debug/EnemyCheats.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Installation/Battle/SystemsFixture.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -17,10 +17,10 @@
 #include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Status/ISkillStatus.h"
 #include "Domain/InGame/UseCase/UnitQueries.h"
-#include "Support/FakeBattleView.h"
-#include "Support/HeadlessBattle.h"
-#include "Support/Logs.h"
-#include "Support/ScriptedRandom.h"
+#include "Support/Battle/FakeBattleView.h"
+#include "Support/Battle/HeadlessBattle.h"
+#include "Support/Fakes/ScriptedRandom.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 

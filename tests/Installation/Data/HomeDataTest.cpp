@@ -8,8 +8,8 @@
 #include "Domain/User/Model/UserCollections.h"
 #include "Domain/User/Model/UserPreferences.h"
 #include "Domain/User/Model/Wallet.h"
-#include "Support/MenuDataFixture.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Server/MenuDataFixture.h"
 
 namespace Vorlan::Testing {
 

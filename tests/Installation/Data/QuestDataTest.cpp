@@ -8,7 +8,7 @@
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
-#include "Support/MenuDataFixture.h"
+#include "Support/Server/MenuDataFixture.h"
 
 namespace Vorlan::Testing {
 

@@ -5,8 +5,8 @@
 #include "Domain/Menu/SeasonPassMenu/UseCase/SeasonPassPorts.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopPorts.h"
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
-#include "Support/MenuDataFixture.h"
-#include "Support/ScriptedRandom.h"
+#include "Support/Fakes/ScriptedRandom.h"
+#include "Support/Server/MenuDataFixture.h"
 
 namespace Vorlan::Testing {
 

@@ -21,7 +21,7 @@
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
-#include "Support/BattleSceneTest.h"
+#include "Support/Battle/BattleSceneTest.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -33,9 +33,9 @@
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
-#include "Support/BattleSceneTest.h"
-#include "Support/HeadlessBattle.h"
-#include "Support/Logs.h"
+#include "Support/Battle/BattleSceneTest.h"
+#include "Support/Battle/HeadlessBattle.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {

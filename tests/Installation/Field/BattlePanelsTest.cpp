@@ -16,7 +16,7 @@
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
 #include "Presentation/InGame/View/Hud/DetailPanels.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
-#include "Support/BattleSceneTest.h"
+#include "Support/Battle/BattleSceneTest.h"
 
 namespace Vorlan::Testing {
 namespace {

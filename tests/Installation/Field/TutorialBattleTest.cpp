@@ -22,8 +22,8 @@
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
 #include "Presentation/InGame/View/Tutorial/TutorialTargets.h"
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
-#include "Support/BattleSceneTest.h"
-#include "Support/Logs.h"
+#include "Support/Battle/BattleSceneTest.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "App/Ad/IAdMovieWrapper.h"
 #include "App/Modal/IModalSystem.h"
 #include "Presentation/AdReward/Presenter/AdReward.h"
-#include "Support/GameTest.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Presentation::AdReward::Presenter {
 namespace {

@@ -7,10 +7,10 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Device/NotificationCenter.h"
 #include "Engine/Scene/Stage.h"
-#include "Support/Content.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
-#include "Support/SampleSounds.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/Content.h"
+#include "Support/Samples/SampleSounds.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

@@ -9,8 +9,8 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Modal/View/ModalBase.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

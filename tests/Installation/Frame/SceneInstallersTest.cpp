@@ -1,7 +1,7 @@
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
-#include "Support/GameTest.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

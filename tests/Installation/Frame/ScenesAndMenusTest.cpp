@@ -2,9 +2,9 @@
 #include "App/MenuManager/MenuManager.h"
 #include "App/SceneManager/HandOver.h"
 #include "Engine/Ui/Canvas.h"
-#include "Support/Failures.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

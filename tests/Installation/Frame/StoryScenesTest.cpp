@@ -2,9 +2,9 @@
 #include "App/SceneManager/ISceneSystem.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
-#include "Support/Content.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

@@ -6,7 +6,7 @@
 #include "Domain/User/Model/IMainTeam.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/View/AutoQuestModals.h"
-#include "Support/GameTest.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

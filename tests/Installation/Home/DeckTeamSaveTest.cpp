@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Presentation/Menu/QuestMenu/Presenter/TeamUpdate.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 namespace {

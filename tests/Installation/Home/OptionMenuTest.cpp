@@ -5,9 +5,9 @@
 #include "Engine/Ui/Button.h"
 #include "Presentation/Home/Presenter/Option.h"
 #include "Presentation/Home/View/ModalOption.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

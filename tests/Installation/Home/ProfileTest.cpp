@@ -1,8 +1,8 @@
 #include "App/Modal/IModalSystem.h"
 #include "Presentation/Home/Presenter/Profile.h"
 #include "Presentation/Home/View/ProfileEditors.h"
-#include "Support/GameTest.h"
-#include "Support/SampleUnits.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

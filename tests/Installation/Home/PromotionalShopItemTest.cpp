@@ -2,7 +2,7 @@
 #include "Domain/Menu/HomeMenu/Model/HomeParameters.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Menu/HomeMenu/View/HomeMenuViews.h"
-#include "Support/GameTest.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

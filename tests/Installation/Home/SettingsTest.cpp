@@ -5,8 +5,8 @@
 #include "Engine/Ui/Slider.h"
 #include "Presentation/Home/Presenter/Option.h"
 #include "Presentation/Home/View/ModalOption.h"
-#include "Support/GameTest.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

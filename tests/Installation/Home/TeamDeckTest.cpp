@@ -3,7 +3,7 @@
 #include "Domain/Team/Model/Team.h"
 #include "Presentation/Team/View/AutoEdit.h"
 #include "Presentation/Team/View/TeamViews.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Team::View {
 namespace {

@@ -6,9 +6,9 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Presentation/Home/Presenter/BattleResults.h"
 #include "Presentation/Home/View/ModalBattleResult.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
-#include "Support/UnitServiceStub.h"
+#include "Support/Fakes/UnitServiceStub.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

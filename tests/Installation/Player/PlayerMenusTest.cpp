@@ -8,10 +8,10 @@
 #include "Domain/Team/UseCase/TeamEdit.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Installation/Installer/Home/PlayerMenuInstaller.h"
-#include "Support/Logs.h"
-#include "Support/PlayerFixture.h"
-#include "Support/RecordedModals.h"
-#include "Support/SampleUnits.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Server/PlayerFixture.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "Domain/Tutorial/VorlanStrond/UseCase/IVorlanStrondService.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/Model/UserCollections.h"
-#include "Support/Logs.h"
-#include "Support/PlayerFixture.h"
-#include "Support/SampleUnits.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Server/PlayerFixture.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "Domain/Load/UseCase/ILoadService.h"
 #include "Domain/Title/UseCase/TitleServices.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
-#include "Support/Logs.h"
-#include "Support/PlayerFixture.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Server/PlayerFixture.h"
 
 namespace Vorlan::Testing {
 namespace {

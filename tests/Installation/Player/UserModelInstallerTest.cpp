@@ -3,7 +3,7 @@
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Storage/Preferences.h"
 #include "Installation/Installer/Data/UserModelInstaller.h"
-#include "Support/FixedGameTime.h"
+#include "Support/Fakes/FixedGameTime.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {

@@ -5,7 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
-#include "Support/GameTest.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
 namespace {

@@ -2,8 +2,8 @@
 #include "App/TutorialSystem/TutorialInputModule.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Engine/Ui/Button.h"
-#include "Support/GameTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Presentation::Tutorial {
 namespace {

@@ -1,5 +1,5 @@
 #include "Presentation/Api/View/Connecting.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Api::View {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "Presentation/BattleReward/View/ResultPopups.h"
 #include "Presentation/BattleReward/View/ResultRewardLists.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
 namespace {

@@ -1,7 +1,7 @@
 #include "Engine/Ui/Image.h"
 #include "Presentation/Common/View/Effects.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Common::View {
 namespace {

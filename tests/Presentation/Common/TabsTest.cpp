@@ -1,6 +1,6 @@
 #include "Presentation/Common/View/Tabs.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Common::View {
 namespace {

@@ -1,9 +1,9 @@
 #include "Engine/Ui/Image.h"
 #include "Presentation/Common/View/VideoThumbnail.h"
-#include "Support/EngineTest.h"
-#include "Support/LocalServer.h"
-#include "Support/Logs.h"
-#include "Support/SampleSettings.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleSettings.h"
+#include "Support/Screen/EngineTest.h"
+#include "Support/Server/LocalServer.h"
 
 namespace Vorlan::Presentation::Common::View {
 namespace {

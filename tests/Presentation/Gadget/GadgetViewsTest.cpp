@@ -5,8 +5,8 @@
 #include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Menu/GadgetMenu/View/GadgetSelect.h"
 #include "Presentation/Menu/GadgetMenu/View/SubSkillSet.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Gadget::View {
 namespace {

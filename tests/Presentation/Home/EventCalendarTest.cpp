@@ -2,7 +2,7 @@
 
 #include "Engine/Ui/Label.h"
 #include "Presentation/Home/View/EventCalendar.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
 namespace {

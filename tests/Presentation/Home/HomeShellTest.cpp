@@ -3,7 +3,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Presentation/Home/View/GlobalMenu.h"
 #include "Presentation/Home/View/Header.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/Home/View/InformationWidgets.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
 namespace {

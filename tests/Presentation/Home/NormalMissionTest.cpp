@@ -2,9 +2,9 @@
 
 #include "Domain/Common/Model/ModalAcquireRewardParameters.h"
 #include "Presentation/Home/Presenter/NormalMission.h"
-#include "Support/FixedGameTime.h"
-#include "Support/RecordedModals.h"
-#include "Support/UnitServiceStub.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/UnitServiceStub.h"
 
 namespace Vorlan::Presentation::Home::Presenter {
 namespace {

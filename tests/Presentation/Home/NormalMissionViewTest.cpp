@@ -2,7 +2,7 @@
 
 #include "App/Extensions/DateTimeExtensions.h"
 #include "Presentation/Home/View/NormalMission.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "Domain/Common/Model/ModalAcquireRewardParameters.h"
 #include "Presentation/Home/View/PanelMission.h"
-#include "Support/RecordedModals.h"
-#include "Support/RecordedSounds.h"
-#include "Support/UiTest.h"
-#include "Support/UnitServiceStub.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Fakes/UnitServiceStub.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home {
 namespace {

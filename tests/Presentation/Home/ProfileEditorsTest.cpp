@@ -4,8 +4,8 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Home/View/ProfileEditors.h"
 #include "Presentation/Home/View/PushUnitSelect.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Domain/Quest/Model/QuestTree.h"
 #include "Presentation/Menu/HomeMenu/Presenter/HomeMenuPresenters.h"
-#include "Support/FixedGameTime.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::HomeMenu::Presenter {
 namespace {

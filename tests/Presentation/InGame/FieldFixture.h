@@ -3,8 +3,8 @@
 #include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
-#include "Support/BattleFixture.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Battle/BattleFixture.h"
+#include "Support/Fakes/RecordedSounds.h"
 
 namespace Vorlan::Testing {
 

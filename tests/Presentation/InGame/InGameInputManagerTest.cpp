@@ -5,7 +5,7 @@
 #include "App/Input/InputModules.h"
 #include "Engine/Input/EventSystem.h"
 #include "Presentation/InGame/View/Input/InGameInputManager.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Testing {
 namespace {

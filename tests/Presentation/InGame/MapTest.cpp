@@ -3,7 +3,7 @@
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 #include "Presentation/InGame/View/Map/Map.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
 namespace {

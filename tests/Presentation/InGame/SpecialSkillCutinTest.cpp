@@ -1,9 +1,9 @@
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
-#include "Support/EngineTest.h"
-#include "Support/IntroBattle.h"
-#include "Support/Logs.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Battle/IntroBattle.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
-#include "Support/EngineTest.h"
-#include "Support/IntroBattle.h"
-#include "Support/Logs.h"
+#include "Support/Battle/IntroBattle.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Presentation/InGame/View/UnitGauges.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Hud/BossUI.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {

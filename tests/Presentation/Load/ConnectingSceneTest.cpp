@@ -1,7 +1,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Load/View/ConnectingScene.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Load::View {
 namespace {

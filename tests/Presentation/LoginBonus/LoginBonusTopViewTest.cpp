@@ -1,6 +1,6 @@
 #include "Presentation/LoginBonus/View/LoginBonusViews.h"
-#include "Support/Content.h"
-#include "Support/UiTest.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
 namespace {

@@ -3,9 +3,9 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/Menu/QuestMenu/View/AutoQuestModals.h"
-#include "Support/FixedGameTime.h"
-#include "Support/RecordedSounds.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 namespace {

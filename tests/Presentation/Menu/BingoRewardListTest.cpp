@@ -6,7 +6,7 @@
 #include "Engine/Ui/LayoutGroups.h"
 #include "Presentation/Common/View/Tabs.h"
 #include "Presentation/Item/View/Reward.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::View {
 namespace {

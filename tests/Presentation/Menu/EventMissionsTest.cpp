@@ -2,7 +2,7 @@
 
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
 #include "Presentation/Menu/FakeEventService.h"
-#include "Support/RecordedModals.h"
+#include "Support/Fakes/RecordedModals.h"
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Menu/ShopMenu/Presenter/ExchangeShopPresenters.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::ShopMenu::Presenter {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/Menu/ShopMenu/View/ExchangeShopViews.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::ShopMenu::View {
 namespace {

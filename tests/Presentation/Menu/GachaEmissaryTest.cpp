@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/Menu/GachaMenu/View/GachaEmissary.h"
-#include "Support/RecordedSounds.h"
-#include "Support/SampleUnits.h"
-#include "Support/ScriptedRandom.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Fakes/ScriptedRandom.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
 namespace {

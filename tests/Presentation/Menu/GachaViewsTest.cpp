@@ -6,9 +6,9 @@
 #include "Presentation/Menu/GachaMenu/View/GachaConfirms.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
 #include "Presentation/Menu/GachaMenu/View/GachaWishList.h"
-#include "Support/RecordedSounds.h"
-#include "Support/SampleSettings.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Samples/SampleSettings.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
 namespace {

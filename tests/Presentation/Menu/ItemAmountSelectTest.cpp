@@ -3,7 +3,7 @@
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Slider.h"
 #include "Presentation/Menu/View/ItemAmountSelect.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::View {
 namespace {

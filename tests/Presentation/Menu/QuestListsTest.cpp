@@ -3,7 +3,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 namespace {

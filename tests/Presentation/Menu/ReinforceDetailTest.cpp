@@ -1,11 +1,11 @@
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
-#include "Support/LocalServer.h"
-#include "Support/RecordedModals.h"
-#include "Support/SampleSettings.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
-#include "Support/UnitServiceStub.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/UnitServiceStub.h"
+#include "Support/Samples/SampleSettings.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
+#include "Support/Server/LocalServer.h"
 
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
 namespace {

@@ -4,8 +4,8 @@
 #include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Presentation/Unit/View/AwakingModals.h"
-#include "Support/RecordedSounds.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation {
 namespace {

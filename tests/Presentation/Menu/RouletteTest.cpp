@@ -2,10 +2,10 @@
 
 #include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
 #include "Presentation/Menu/FakeEventService.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
-#include "Support/RecordedModals.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
 namespace {

@@ -4,8 +4,8 @@
 #include "Presentation/Menu/QuestMenu/View/QuestListCells.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Menu/QuestMenu/View/ScenarioBook.h"
-#include "Support/RecordedSounds.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/Menu/SeasonPassMenu/View/SeasonPassModals.h"
-#include "Support/UiTest.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::View {
 namespace {

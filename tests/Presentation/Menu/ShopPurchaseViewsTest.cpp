@@ -2,8 +2,8 @@
 
 #include "Presentation/Menu/ShopMenu/View/ShopModals.h"
 #include "Presentation/Menu/ShopMenu/View/ShopViews.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::ShopMenu::View {
 namespace {

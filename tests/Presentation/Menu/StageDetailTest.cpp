@@ -1,8 +1,8 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 namespace {

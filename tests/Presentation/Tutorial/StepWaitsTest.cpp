@@ -2,7 +2,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Tutorial/Steps/StepWaits.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
 namespace Vorlan::Presentation::Tutorial::Steps {

@@ -1,6 +1,6 @@
 #include "Presentation/Unit/View/EnemyWidgets.h"
-#include "Support/Logs.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Unit::View {
 namespace {

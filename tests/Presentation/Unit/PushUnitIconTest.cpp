@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "Presentation/Unit/View/UnitList.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Unit::View {
 namespace {

@@ -4,8 +4,8 @@
 #include "Domain/Unit/Model/Unison.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Team/View/ReplacementUnits.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Team::View {
 namespace {

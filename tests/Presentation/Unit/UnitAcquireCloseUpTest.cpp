@@ -3,9 +3,9 @@
 #include "App/Sound/SoundIds.h"
 #include "Engine/Animation/Animator.h"
 #include "Presentation/Unit/View/UnitAcquireCloseUp.h"
-#include "Support/RecordedSounds.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
+#include "Support/Fakes/RecordedSounds.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Unit::View {
 namespace {

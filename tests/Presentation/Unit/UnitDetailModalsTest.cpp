@@ -1,9 +1,9 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Presentation/Unit/View/AwakingModals.h"
 #include "Presentation/Unit/View/UnitDetailModals.h"
-#include "Support/Logs.h"
-#include "Support/SampleUnits.h"
-#include "Support/UiTest.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Unit::View {
 namespace {

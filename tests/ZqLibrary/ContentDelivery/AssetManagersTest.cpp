@@ -1,8 +1,8 @@
 #include "Engine/Animation/Clip.h"
 #include "Engine/Ui/Image.h"
-#include "Support/Content.h"
-#include "Support/EngineTest.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Samples/Content.h"
+#include "Support/Screen/EngineTest.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Random.h"
 #include "Engine/Storage/Files.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
 #include "ZqLibrary/ContentDelivery/SeekableAesStream.h"
 
 namespace Vorlan::ZqLibrary::ContentDelivery {

@@ -3,7 +3,7 @@
 #include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Combat/Vfx.h"
 #include "Domain/InGame/Model/Flow/VictoryDetail.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -5,8 +5,8 @@
 #include "Domain/InGame/Model/Effect/DamageSkillEffect.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
-#include "Support/BattleFixture.h"
-#include "Support/Failures.h"
+#include "Support/Battle/BattleFixture.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/InGame/Model/Flow/WaveCollection.h"
-#include "Support/BattleFixture.h"
+#include "Support/Battle/BattleFixture.h"
 
 namespace Vorlan::Testing {
 namespace {

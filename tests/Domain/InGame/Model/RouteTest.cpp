@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "Domain/InGame/Model/Route/ChargerMoveStatus.h"
-#include "Support/BattleFixture.h"
-#include "Support/Failures.h"
-#include "Support/Logs.h"
+#include "Support/Battle/BattleFixture.h"
+#include "Support/Logs/Failures.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -3,8 +3,8 @@
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Skill/AutoSkill.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
-#include "Support/BattleFixture.h"
-#include "Support/Failures.h"
+#include "Support/Battle/BattleFixture.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Map/Map.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Presentation::InGame::BehaviourTrees {
 namespace {

@@ -1,7 +1,7 @@
 #include "Domain/InGame/Model/Ailment/OnsetPointCollections.h"
 #include "Domain/InGame/Model/Skill/SkillFixture.h"
 #include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

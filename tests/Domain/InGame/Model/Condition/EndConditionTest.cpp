@@ -1,6 +1,6 @@
 #include "Domain/InGame/Model/Condition/EndCondition.h"
 #include "Domain/InGame/Model/Status/StatusFixture.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

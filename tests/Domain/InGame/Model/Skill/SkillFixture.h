@@ -5,7 +5,7 @@
 #include "Domain/InGame/Model/Combat/UnitBlockStatus.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Skill/AutoSkill.h"
-#include "Support/BattleFixture.h"
+#include "Support/Battle/BattleFixture.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

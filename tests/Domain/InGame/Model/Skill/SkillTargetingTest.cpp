@@ -1,6 +1,6 @@
 #include "Domain/InGame/Model/Skill/SkillFixture.h"
 #include "Domain/InGame/Model/Skill/SkillTargeting.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

@@ -6,7 +6,7 @@
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
 #include "Engine/Storage/Preferences.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

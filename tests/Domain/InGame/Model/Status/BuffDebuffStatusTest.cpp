@@ -2,7 +2,7 @@
 #include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
 #include "Domain/InGame/Model/Status/StatusFixture.h"
-#include "Support/Failures.h"
+#include "Support/Logs/Failures.h"
 
 namespace Vorlan::Domain::InGame::Model {
 

@@ -8,8 +8,8 @@
 #include "Domain/Api/UseCase/ConnectingDisplayers.h"
 #include "Engine/Template/Assets.h"
 #include "Installation/Game.h"
-#include "Support/EngineTest.h"
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Testing {
 

@@ -1,4 +1,4 @@
-#include "Support/BattleFixture.h"
+#include "Support/Battle/BattleFixture.h"
 
 namespace Vorlan::Testing {
 

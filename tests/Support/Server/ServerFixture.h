@@ -12,7 +12,7 @@
 #include "Domain/Api/Model/Error.h"
 #include "Engine/Device/Platform.h"
 #include "Engine/Net/Http.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
 
 namespace Vorlan::Testing {
 

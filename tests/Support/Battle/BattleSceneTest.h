@@ -13,8 +13,8 @@
 #include "Engine/Graphics/Png.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Storage/Files.h"
-#include "Support/Content.h"
-#include "Support/SandboxTest.h"
+#include "Support/Samples/Content.h"
+#include "Support/Server/SandboxTest.h"
 
 namespace Vorlan::Testing {
 

@@ -1,4 +1,4 @@
-#include "Support/HeadlessBattle.h"
+#include "Support/Battle/HeadlessBattle.h"
 
 #include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
@@ -8,9 +8,9 @@
 #include "Engine/Storage/Preferences.h"
 #include "Installation/Installer/InGame/BattleModelInstaller.h"
 #include "Installation/Installer/InGame/BattleSystemsInstaller.h"
-#include "Support/FakeBattleView.h"
-#include "Support/FixedGameTime.h"
-#include "Support/RecordedSounds.h"
+#include "Support/Battle/FakeBattleView.h"
+#include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/RecordedSounds.h"
 
 namespace Vorlan::Testing {
 

@@ -1,4 +1,4 @@
-#include "Support/LocalServer.h"
+#include "Support/Server/LocalServer.h"
 
 #include <httplib.h>
 #include <openssl/x509.h>

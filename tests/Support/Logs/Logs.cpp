@@ -1,4 +1,4 @@
-#include "Support/Logs.h"
+#include "Support/Logs/Logs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Support/PlayerFixture.h"
+#include "Support/Server/PlayerFixture.h"
 
 #include "Core/Random.h"
 #include "Core/Text.h"

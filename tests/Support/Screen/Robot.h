@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Engine/Host/Host.h"
-#include "Support/Sight.h"
+#include "Support/Screen/Sight.h"
 
 namespace Vorlan::Testing {
 

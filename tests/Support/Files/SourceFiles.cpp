@@ -1,4 +1,4 @@
-#include "Support/SourceFiles.h"
+#include "Support/Files/SourceFiles.h"
 
 #include "Core/Log.h"
 #include "Engine/Storage/Files.h"

@@ -1,4 +1,4 @@
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
 
 namespace Vorlan::Testing {
 

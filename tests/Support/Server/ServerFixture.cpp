@@ -1,4 +1,4 @@
-#include "Support/ServerFixture.h"
+#include "Support/Server/ServerFixture.h"
 
 #include "App/GameStrings/IGameStrings.h"
 #include "Core/Json/JsonValue.h"
@@ -7,7 +7,7 @@
 #include "Data/Api/UrlDefine.h"
 #include "Data/Api/UserUpdateReflection.h"
 #include "Data/ServerData.h"
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
 
 namespace Vorlan::Testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "Support/ServerFixture.h"
+#include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Testing {
 

@@ -7,8 +7,8 @@
 #include "Core/Callback.h"
 #include "Installation/Installer/Data/MenuDataInstaller.h"
 #include "Installation/Installer/Data/QuestDataInstaller.h"
-#include "Support/Logs.h"
-#include "Support/PlayerFixture.h"
+#include "Support/Logs/Logs.h"
+#include "Support/Server/PlayerFixture.h"
 
 namespace Vorlan::Testing {
 

@@ -1,4 +1,4 @@
-#include "Support/Sight.h"
+#include "Support/Screen/Sight.h"
 
 #include "Core/Text.h"
 #include "Engine/Graphics/RichText.h"

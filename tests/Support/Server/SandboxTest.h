@@ -8,8 +8,8 @@
 #include "Domain/User/UseCase/UserPorts.h"
 #include "Engine/Template/Assets.h"
 #include "Installation/Game.h"
-#include "Support/EngineTest.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Screen/EngineTest.h"
 #include "sandbox/Host/Server.h"
 
 namespace Vorlan::Testing {

@@ -4,7 +4,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Label.h"
-#include "Support/EngineTest.h"
+#include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Testing {
 

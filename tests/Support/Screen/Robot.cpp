@@ -1,4 +1,4 @@
-#include "Support/Robot.h"
+#include "Support/Screen/Robot.h"
 
 #include "Core/Text.h"
 #include "Engine/Graphics/TextureCache.h"

@@ -30,7 +30,7 @@
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/Model/Unit/UnitArena.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
-#include "Support/ScriptedRandom.h"
+#include "Support/Fakes/ScriptedRandom.h"
 
 namespace Vorlan::Testing {
 

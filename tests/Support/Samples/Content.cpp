@@ -1,11 +1,11 @@
-#include "Support/Content.h"
+#include "Support/Samples/Content.h"
 
 #include "Config/Settings.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Storage/Files.h"
-#include "Support/SampleSettings.h"
+#include "Support/Samples/SampleSettings.h"
 #include "ZqLibrary/ContentDelivery/ContentBuild.h"
 #include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
 

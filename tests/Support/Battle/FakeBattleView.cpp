@@ -1,4 +1,4 @@
-#include "Support/FakeBattleView.h"
+#include "Support/Battle/FakeBattleView.h"
 
 #include <concepts>
 #include <utility>

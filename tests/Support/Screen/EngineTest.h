@@ -6,8 +6,8 @@
 
 #include "Engine/Host/Host.h"
 #include "Engine/Template/Template.h"
-#include "Support/Robot.h"
-#include "Support/TempFolder.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Screen/Robot.h"
 
 namespace Vorlan::Testing {
 
