@@ -1,4 +1,6 @@
-#include "Presentation/LoginBonus/View/LoginBonusViews.h"
+#include "Presentation/LoginBonus/View/LoginBonusTopView.h"
+#include "Presentation/LoginBonus/View/NormalLoginBonus.h"
+#include "Presentation/Unit/View/UISkeletonUnit.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/UiTest.h"
 

@@ -5,7 +5,7 @@
 #include "Domain/Common/UseCase/CommonModals.h"
 #include "Domain/Home/UseCase/HomeShellPorts.h"
 #include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
-#include "Presentation/LoginBonus/View/LoginBonusViews.h"
+#include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 
 namespace Vorlan::Presentation::LoginBonus::Presenter {
 
