@@ -23,9 +23,12 @@ namespace {
 using Battle::EndConditionType;
 using Engine::ActionTask;
 constexpr int Unset = -1;
+
 /// Block count up and down, which a hit cannot give.
-constexpr int BlockCountUp = 10011;
-constexpr int BlockCountDown = 20011;
+bool IsBlockCount(int type) {
+  using Battle::StatusUpDownType;
+  return type == static_cast<int>(StatusUpDownType::BlockCountUp) || type == static_cast<int>(StatusUpDownType::BlockCountDown);
+}
 
 /// The settings of a buff, debuff or status change, and the end value of its end condition.
 class EffectSettings {
@@ -180,7 +183,7 @@ class AffectStatusUpDownToAlly final : public ActionTask {
       Log::Error("ターゲットがnullです");
       return EndAction(false);
     }
-    if (type == BlockCountUp || type == BlockCountDown) {
+    if (IsBlockCount(type)) {
       Log::Error("使用できないタイプです");
       return EndAction(false);
     }
@@ -294,7 +297,7 @@ class AttachStatusUpDownToMeleeAttack final : public ActionTask {
   void OnExecute() override {
     const int type = statusUpDownType_.Value();
     if (type == Unset) return EndAction(true);
-    if (type == BlockCountUp || type == BlockCountDown) {
+    if (IsBlockCount(type)) {
       Log::Error("使用できないタイプです");
       return EndAction(false);
     }
