@@ -129,6 +129,25 @@ TEST_F(StreamTest, APropertyReplaysSkipsEqualValuesAndStaysReadable) {
   EXPECT_EQ(property.Value(), 3);
 }
 
+TEST_F(StreamTest, ASubjectOrPropertyIsHeardAgainAfterAllItsListenersLeft) {
+  auto property = std::make_unique<ReactiveProperty<int>>(1);
+  const auto publish = [&](int value) {
+    subject_.OnNext(value);
+    property->SetValue(value);
+  };
+  const Stream<int> copies[] = {subject_, *property};
+  for (const Stream<int>& copy : copies) {
+    Record(copy.Where([] { return true; })).Dispose();
+    publish(2);
+    Record(copy);
+    publish(3);
+    lifetime_.Clear();
+  }
+  property.reset();
+  EXPECT_FALSE(Record(copies[1]).IsActive());
+  EXPECT_THAT(heard_, ElementsAre(3, 3, 2, 3));
+}
+
 TEST_F(StreamTest, ACollectionMayLoseAnItemInItsAddEventOrBeDestroyedInOne) {
   auto queue = std::make_unique<ReactiveCollection<int>>();
   queue->ObserveAdd().Subscribe(lifetime_,

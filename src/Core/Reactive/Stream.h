@@ -207,13 +207,18 @@ template <class T, class... Others>
 template <class T = Void>
 class Subject : public Stream<T> {
  public:
-  Subject() : Stream<T>(std::make_shared<Detail::Channel>()) {}
+  Subject() : Stream<T>(std::make_shared<Detail::Channel>(heard_)) {}
   Subject(const Subject&) = delete;
   Subject& operator=(const Subject&) = delete;
-  ~Subject() { Dispose(); }
+  ~Subject() {
+    Dispose();
+    Channel().Orphan();
+  }
 
   /// Takes its own copy, since a handler may destroy the caller's.
-  void OnNext(T value = T()) { Channel().Publish(&value); }
+  void OnNext(T value = T()) {
+    if (heard_) Channel().Publish(&value);
+  }
 
   /// Tells present and future subscribers that nothing more will come.
   void OnCompleted() { Channel().Complete(); }
@@ -225,6 +230,8 @@ class Subject : public Stream<T> {
 
  private:
   [[nodiscard]] Detail::Channel& Channel() const { return static_cast<Detail::Channel&>(this->Origin()); }
+
+  bool heard_ = false;
 };
 
 }  // namespace Vorlan::inline Core

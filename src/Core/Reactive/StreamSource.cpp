@@ -67,6 +67,7 @@ void Channel::Attach(const std::shared_ptr<Listener>& listener) {
     listeners_.reserve(2 * listeners_.size());
   }
   listeners_.push_back(listener);
+  if (heard_) *heard_ = true;
 }
 
 void Channel::Deliver(const void* value) {
@@ -100,7 +101,9 @@ void Channel::Close(State state) {
 }
 
 void Channel::ForgetDisposed() {
-  if (delivering_ == 0) std::erase_if(listeners_, [](const auto& listener) { return listener->IsDisposed(); });
+  if (delivering_ != 0) return;
+  std::erase_if(listeners_, [](const auto& listener) { return listener->IsDisposed(); });
+  if (heard_ && listeners_.empty()) *heard_ = false;
 }
 
 std::size_t Channel::ListenerCount() const {

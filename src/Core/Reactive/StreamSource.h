@@ -47,9 +47,17 @@ Subscription Listen(std::shared_ptr<Source> source, Lifetime& lifetime, Listener
                     std::function<void()> onCompleted);
 
 /// A source that publishes to all of its listeners, in the order in which they came.
+///
+/// An owner may lend it a flag that stays raised while the channel has listeners, so that it can skip publishing without
+/// reading the channel: most of a battle's events have nobody listening, and the channel lies apart from its owner in memory.
+/// The owner must call `Orphan` before it goes.
 class Channel : public Source, public std::enable_shared_from_this<Channel> {
  public:
+  Channel() = default;
+  explicit Channel(bool& heard) : heard_(&heard) {}
+
   void Attach(const std::shared_ptr<Listener>& listener) override;
+  void Orphan() { heard_ = nullptr; }
 
   void Publish(const void* value) {
     if (!listeners_.empty()) Deliver(value);
@@ -68,6 +76,7 @@ class Channel : public Source, public std::enable_shared_from_this<Channel> {
   void ForgetDisposed();
 
   std::vector<std::shared_ptr<Listener>> listeners_;
+  bool* heard_ = nullptr;
   int delivering_ = 0;  ///< While above 0 the list only grows, so that indexes and pointers into it stay good.
   State state_ = State::Open;
 };
