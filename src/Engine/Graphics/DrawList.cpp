@@ -63,6 +63,31 @@ std::array<float, 4> Divide(float start, float length, float first, float last) 
 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
+/// The outline to draw of a region's ink, as shares of its area, for a picture that covers `pixels` on the screen. Each corner
+/// cut off the ink's box is a triangle more for the device to set up, which costs it about as much as filling a thousand
+/// pixels: on all but large pictures the box, written to `box`, is cheaper. Outside the ink either way, every pixel draws
+/// nothing.
+std::span<const Vector2> InkOutline(const TextureRegion& region, float pixels, std::array<Vector2, 4>& box) {
+  constexpr float PixelsWorthACorner = 1024;
+  const auto ink = std::span(region.ink).first(static_cast<std::size_t>(region.inkCorners));
+  if (ink.size() <= box.size()) return ink;
+  Vector2 low = ink[0];
+  Vector2 high = ink[0];
+  float doubled = 0;  // Twice the outline's area, in shares.
+  for (std::size_t index = 0; index < ink.size(); ++index) {
+    const Vector2 point = ink[index];
+    const Vector2 next = ink[(index + 1) % ink.size()];
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    doubled += point.x * next.y - next.x * point.y;
+  }
+  const float saved = ((high.x - low.x) * (high.y - low.y) - std::abs(doubled) / 2) * pixels;
+  if (saved >= PixelsWorthACorner * static_cast<float>(ink.size() - box.size())) return ink;
+  // Clockwise from the top left, as the cache gives the ink.
+  box = {{{low.x, high.y}, {high.x, high.y}, {high.x, low.y}, {low.x, low.y}}};
+  return box;
+}
+
 }  // namespace
 
 /// A premultiplied colour that changes evenly across a rectangle.
@@ -121,16 +146,17 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     const Color color = Tinted(Color::White(), paint);
     if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
     // Only the inked part is drawn: a software renderer spends as much on a clear pixel as on any other.
+    std::array<Vector2, 4> inkBox;
+    const auto ink = InkOutline(region, std::abs(paint.transform.Determinant()) * box.width * box.height, inkBox);
     std::array<PolygonCorner, 8> corners;
-    for (int index = 0; index < region.inkCorners; ++index) {
+    for (std::size_t index = 0; index < ink.size(); ++index) {
       // Turned round, to go counter-clockwise as the other shapes do.
-      const Vector2 share = region.ink[static_cast<std::size_t>(region.inkCorners - 1 - index)];
-      corners[static_cast<std::size_t>(index)] = {
-          paint.transform * Vector2{box.x + share.x * box.width, box.y + share.y * box.height},
-          {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
-          color};
+      const Vector2 share = ink[ink.size() - 1 - index];
+      corners[index] = {paint.transform * Vector2{box.x + share.x * box.width, box.y + share.y * box.height},
+                        {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
+                        color};
     }
-    AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)));
+    AddPolygon(region.texture, std::span(corners).first(ink.size()));
   });
 }
 

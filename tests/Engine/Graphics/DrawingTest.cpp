@@ -123,30 +123,40 @@ float AreaOf(const std::vector<DrawList::Batch>& batches) {
 }
 
 TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
-  // Gliding and turned, so that filtering reads the neighbours of every inked pixel.
-  const Paint paint{.transform = Affine::From({50.3f, 49.6f}, 30, {1.7f, 1.7f}), .moving = true};
   const Rect place{-20, -20, 40, 40};
-  const auto shoot = [&](const SpritePtr& sprite) {
-    return Draw([&](DrawList& list) { list.DrawSprite(*sprite, place, paint); });
+  // Gliding and turned, so that filtering reads the neighbours of every inked pixel. The small disc is drawn as the box round
+  // its ink; the large one, centred on the corner of the shot, as that box less its corners.
+  struct Case {
+    Vector2 at;
+    float scale;
+    std::pair<int, int> inside;
   };
-  const Shot trimmed = shoot(Disc(0xffff0000));
-  const Shot whole = shoot(Disc(0xffff0000, true));
-  for (int y = 0; y < 100; ++y) {
-    for (int x = 0; x < 100; ++x) ASSERT_EQ(trimmed(x, y), whole(x, y)) << x << "," << y;
+  for (const auto& [at, scale, inside] : {Case{{50.3f, 49.6f}, 1.7f, {53, 55}}, Case{{0.3f, -0.4f}, 12, {20, 20}}}) {
+    const Paint paint{.transform = Affine::From(at, 30, {scale, scale}), .moving = true};
+    const auto shoot = [&](const SpritePtr& sprite) {
+      return Draw([&](DrawList& list) { list.DrawSprite(*sprite, place, paint); });
+    };
+    const Shot trimmed = shoot(Disc(0xffff0000));
+    const Shot whole = shoot(Disc(0xffff0000, true));
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) ASSERT_EQ(trimmed(x, y), whole(x, y)) << x << "," << y << " at " << scale;
+    }
+    EXPECT_EQ(trimmed(inside.first, inside.second), "#FF0000") << scale;
   }
-  EXPECT_EQ(trimmed(53, 55), "#FF0000");
 
   NoDevice device;
   TextureCache textures(device);
-  const auto areaOf = [&](const SpritePtr& sprite) {
-    DrawList list(textures, {100, 100});
-    list.DrawSprite(*sprite, place, {});
+  const auto areaOf = [&](const SpritePtr& sprite, float scale) {
+    DrawList list(textures, {1000, 1000});
+    list.DrawSprite(*sprite, place, {Affine::From({500, 500}, 0, {scale, scale})});
     return AreaOf(list.Batches());
   };
-  // The disc's bounding box, less its corners, and a pixel round it.
-  EXPECT_LT(areaOf(Disc(0xffff0000)), 20 * 20);
-  EXPECT_EQ(areaOf(Disc(0xffff0000, true)), 40 * 40);
-  EXPECT_EQ(areaOf(Sprite::FromPixels("blank", Bitmap(8, 8))), 0);
+  // The disc's bounding box and a pixel round it; on a large drawing, less its corners, which then cover more than the
+  // triangles that cut them off cost.
+  EXPECT_EQ(areaOf(Disc(0xffff0000), 1), 20 * 20);
+  EXPECT_LT(areaOf(Disc(0xffff0000), 12), 0.9f * 20 * 20 * 12 * 12);
+  EXPECT_EQ(areaOf(Disc(0xffff0000, true), 12), 40 * 40 * 12 * 12);
+  EXPECT_EQ(areaOf(Sprite::FromPixels("blank", Bitmap(8, 8)), 1), 0);
 }
 
 TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
