@@ -49,10 +49,12 @@ class DeviceTexture final : public Texture {
 
 /// Without a graphics card the device keeps its textures in this process's heap: blocks of megabytes that come and go with
 /// scenes. Once one such block has been freed, the C library would take the next ones from its heap, where a page or a scenery
-/// given back leaves a hole that stays resident. Blocks of their own go back to the system as soon as they are freed.
+/// given back leaves a hole that stays resident. Blocks of their own go back to the system as soon as they are freed. From a
+/// megabyte up, so that the rasters and textures of a passing effect or a screen's large pictures (a 512-pixel square and
+/// more) leave no holes either; a frame's own allocations stay well below it.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
-  constexpr int OwnBlockBytes = 4 << 20;
+  constexpr int OwnBlockBytes = 1 << 20;
   // The heap's top is kept while it is smaller than this, so that what a frame allocates and frees does not go back and forth.
   constexpr int KeptTopBytes = 16 << 20;
   mallopt(M_MMAP_THRESHOLD, OwnBlockBytes);
