@@ -266,11 +266,13 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   const Choice choice = Choose(entry, wanted, exact);
   if (choice.stored) {
     choice.stored->lastDrawn = frame_;
+    choice.stored->drawnMoving = !exact;
     return choice.stored->region;
   }
   if (!defers) {
     Stored& stored = Store(entry, choice.scale);
     stored.lastDrawn = frame_;
+    stored.drawnMoving = !exact;
     return stored.region;
   }
   if (!entry.prefetched || !Serves(entry.prefetched->scale, wanted)) Begin(entry, choice.scale);
@@ -437,8 +439,8 @@ TextureCache::Stored& TextureCache::Place(Entry& entry, Prepared prepared) {
     UploadWithBorderStrips(texture, stored.cell.x, stored.cell.y, bitmap);
   }
   changed_ = true;
-  const int width = stored.page ? PageSide : bitmap.width + 2;
-  const int height = stored.page ? PageSide : bitmap.height + 2;
+  const int width = stored.page ? stored.page->side : bitmap.width + 2;
+  const int height = stored.page ? stored.page->side : bitmap.height + 2;
   stored.region = prepared.region;
   stored.region.texture = &texture;
   stored.region.uv = {Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(bitmap.width, width),
@@ -463,7 +465,9 @@ void TextureCache::Reserve(Stored& stored, int width, int height) {
 }
 
 TextureCache::Page& TextureCache::AddPage() {
-  Page& page = pages_.emplace_back(Page{.texture = factory_.CreateTexture(PageSide, PageSide)});
+  const bool hasFull = std::ranges::any_of(pages_, [](const Page& page) { return page.side == PageSide; });
+  const int side = hasFull ? SparePageSide : PageSide;
+  Page& page = pages_.emplace_back(Page{.side = side, .texture = factory_.CreateTexture(side, side)});
   Bitmap white(WhiteSide, WhiteSide);
   std::ranges::fill(white.pixels, 0xffffffffu);
   const ShelfPacker::Cell corner = *page.packer.Allocate(WhiteSide, WhiteSide);
@@ -473,13 +477,10 @@ TextureCache::Page& TextureCache::AddPage() {
 
 TextureRegion TextureCache::White(const Texture* preferred) {
   if (pages_.empty()) AddPage();
-  const bool isPage = std::ranges::any_of(pages_, [preferred](const Page& page) { return page.texture.get() == preferred; });
-  const float centre = Ratio(WhiteSide / 2, PageSide);
-  return {.texture = isPage ? preferred : pages_.front().texture.get(),
-          .uv = {centre, centre, 0, 0},
-          .area = {0, 0, 1, 1},
-          .opaque = true,
-          .scale = 1};
+  const auto found = std::ranges::find_if(pages_, [preferred](const Page& page) { return page.texture.get() == preferred; });
+  const Page& page = found == pages_.end() ? pages_.front() : *found;
+  const float centre = Ratio(WhiteSide / 2, page.side);
+  return {.texture = page.texture.get(), .uv = {centre, centre, 0, 0}, .area = {0, 0, 1, 1}, .opaque = true, .scale = 1};
 }
 
 void TextureCache::EndFrame() {
@@ -493,9 +494,16 @@ void TextureCache::EndFrame() {
     for (const auto& [key, use] : entry.tiles) {
       if (use.drawn) lastDrawn = std::max(lastDrawn, use.lastUsed);
     }
+    float largestNow = 0;
+    for (const Stored& stored : entry.rasters) {
+      if (stored.lastDrawn == frame_) largestNow = std::max(largestNow, stored.region.scale);
+    }
+    const auto outgrown = [&](const Stored& stored) {
+      return stored.drawnMoving && stored.lastDrawn < frame_ && largestNow > stored.region.scale;
+    };
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
-      return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames);
+      return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames) || outgrown(stored);
     };
     // A tile that went out of sight goes as a raster of another scale does; its entry follows.
     std::erase_if(entry.tiles, [&](const auto& item) {

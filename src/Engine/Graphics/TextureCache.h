@@ -70,11 +70,15 @@ class TextureCache {
  public:
   /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.
   static constexpr int PageSide = 2048;
+  /// What does not fit on the pages there are goes on a smaller one, while there is one of the full size: mostly the passing
+  /// extras of a screen, such as a special skill's close-up, for which a whole page would cost four times the memory.
+  static constexpr int SparePageSide = 1024;
   /// Larger pictures, with their border, get textures of their own.
   static constexpr int MaxPackedSide = 512;
   static constexpr std::uint64_t IdleFrames = 600;
   /// How long a raster is kept once the picture has been drawn from another one: long enough for a scale that goes back and
-  /// forth, such as a button that swells while pressed.
+  /// forth, such as a button that swells while pressed. One drawn in motion goes at once when a larger one has taken its
+  /// place, as the larger serves it too until the picture shrinks by a fifth: a glow that swells leaves no trail of rasters.
   static constexpr std::uint64_t SupersededFrames = 60;
   /// The side of a tile, without the pixel round it that filtering reads.
   static constexpr int TileSide = 512;
@@ -129,8 +133,9 @@ class TextureCache {
 
  private:
   struct Page {
+    int side;
     std::unique_ptr<Texture> texture;
-    ShelfPacker packer{PageSide, MaxPackedSide};
+    ShelfPacker packer{side, MaxPackedSide};
     int users = 0;
   };
 
@@ -140,6 +145,7 @@ class TextureCache {
     Page* page = nullptr;
     ShelfPacker::Cell cell;
     std::uint64_t lastDrawn = 0;
+    bool drawnMoving = false;  ///< Whether it was last drawn for a picture in motion, which takes the largest that serves.
   };
 
   /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered alongside, by whoever made it, and goes

@@ -99,6 +99,7 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
   };
 
   std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+    widths_.push_back(width);
     return std::make_unique<CountedTexture>(counter_, keepPixels_ ? Bitmap(width, height) : Bitmap());
   }
   [[nodiscard]] long Textures() const { return counter_.use_count() - 1; }
@@ -110,6 +111,7 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
   }
 
   std::shared_ptr<int> counter_ = std::make_shared<int>();
+  std::vector<int> widths_;  ///< Of each texture made.
   bool keepPixels_ = false;
   TextureCache cache_{*this};
   TextureCache direct_{*this};  ///< For comparing a way of drawing with drawing at once.
@@ -172,14 +174,36 @@ TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
   EXPECT_TRUE(DrawFrame(*square, 2).HasScale(2));
 }
 
-TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnIt) {
+TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsGoesOnASmallerOne) {
   std::vector<std::shared_ptr<Square>> squares;
   while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
+  EXPECT_EQ(widths_, (std::vector{TextureCache::PageSide, TextureCache::SparePageSide}));
   squares.erase(squares.begin(), squares.end() - 1);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 1);
   EXPECT_NE(cache_.White(nullptr).texture, nullptr);
   EXPECT_EQ(cache_.Get(*squares.back(), 1, true).texture, cache_.White(nullptr).texture);
+  // With no page of the full size left, the next one is.
+  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
+  EXPECT_EQ(widths_.back(), TextureCache::PageSide);
+}
+
+TEST_F(TextureCacheTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesItsPlace) {
+  // Growing in motion, then at rest: only the moving one leaves no raster behind it.
+  for (const bool exact : {false, true}) {
+    const auto square = std::make_shared<Square>(600);
+    cache_.Get(*square, 1, exact);
+    cache_.EndFrame();
+    cache_.Get(*square, exact ? 1.6f : 1.3f, exact);
+    cache_.EndFrame();
+    cache_.Get(*square, exact ? 1.6f : 1.3f, exact);
+    cache_.EndFrame();
+    EXPECT_EQ(Textures(), exact ? 3 : 1) << exact;
+    // Shrinking back, the larger one serves.
+    const TextureRegion back = cache_.Get(*square, 1.1f, false);
+    EXPECT_GT(back.scale, 1.1f) << exact;
+    cache_.Clear();
+  }
 }
 
 TEST_F(TextureCacheTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
