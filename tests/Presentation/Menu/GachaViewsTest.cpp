@@ -4,6 +4,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 #include "Presentation/Menu/GachaMenu/View/GachaConfirms.h"
+#include "Presentation/Menu/GachaMenu/View/GachaTopBackground.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
 #include "Presentation/Menu/GachaMenu/View/GachaWishList.h"
 #include "Support/Fakes/RecordedSounds.h"

@@ -15,6 +15,7 @@
 #include "Presentation/Menu/GachaMenu/View/GachaConfirms.h"
 #include "Presentation/Menu/GachaMenu/View/GachaEmissary.h"
 #include "Presentation/Menu/GachaMenu/View/GachaResult.h"
+#include "Presentation/Menu/GachaMenu/View/GachaTopBackground.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
 #include "Presentation/Menu/GachaMenu/View/GachaWishList.h"
 #include "Presentation/Unit/View/SeriesImages.h"
