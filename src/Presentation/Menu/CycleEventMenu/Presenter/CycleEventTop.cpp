@@ -3,6 +3,7 @@
 #include "App/Modal/AbstractModal.h"
 #include "Core/Log.h"
 #include "Domain/Menu/HomeMenu/Model/Information.h"
+#include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
 
@@ -14,12 +15,6 @@ namespace {
 
 void PlayMusic(App::Sound::ISoundPlayer& sound, Bgm bgm) {
   sound.PlayBgmWithId(bgm, {.IsLoop = true, .IsFadeOut = true, .IsFadeIn = false});
-}
-
-std::vector<Domain::Item::Model::Reward> SquareRewardsOf(const Model::BingoData& sheet) {
-  std::vector<Domain::Item::Model::Reward> rewards;
-  for (const Model::BingoSquareReward& square : sheet.Reward.SquareRewards) rewards.push_back(square.Reward);
-  return rewards;
 }
 
 }  // namespace
@@ -62,11 +57,7 @@ void CycleEventTop::Show() {
   }
   views_.roulette.SetPointText(event_.UserEventData.GetEventPoint(eventId), event_.LocalNeedPoint());
   views_.roulette.SetRollableCountText(event_.LocalRollableCount());
-  if (const Model::BingoData* sheet = data.GetBingoData(sheetId)) {
-    const auto rewards = SquareRewardsOf(*sheet);
-    views_.roulette.SetRewards(rewards);
-    views_.bingo.SetSquares(rewards, sheet->Reward.CompletedReward);
-  }
+  if (const Model::BingoData* sheet = data.GetBingoData(sheetId)) ShowSheetRewards(views_.roulette, views_.bingo, *sheet);
   views_.bingo.SetSheetId(sheetId);
   views_.bingo.UnHitSquares();
   views_.bingo.HitSquare(event_.UserEventData.GetBingoHitSquareIds(eventId, sheetId, event_.LoopCount), true);

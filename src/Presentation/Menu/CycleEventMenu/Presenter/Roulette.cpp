@@ -33,15 +33,12 @@ std::vector<Model::BingoLineData> OpenLines(const std::vector<int>& hit) {
   return lines;
 }
 
-namespace {
-
-std::vector<Reward> SquareRewardsOf(const Model::BingoData& sheet) {
+void ShowSheetRewards(IRouletteRenderer& roulette, IBingoRenderer& bingo, const Model::BingoData& sheet) {
   std::vector<Reward> rewards;
   for (const Model::BingoSquareReward& square : sheet.Reward.SquareRewards) rewards.push_back(square.Reward);
-  return rewards;
+  roulette.SetRewards(rewards);
+  bingo.SetSquares(rewards, sheet.Reward.CompletedReward);
 }
-
-}  // namespace
 
 Roulette::Roulette(Model::ICycleEvent& event, Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& service,
                    IRouletteObservable& events, IRouletteRenderer& view, IBingoRenderer& bingo,
@@ -166,9 +163,7 @@ Routine Roulette::AfterLineRewards(int completedCount) {
     bingo_.SetSheetId(event_.SheetId());
     ShowFinished();
     if (const Model::BingoData* next = event_.EventData ? event_.EventData->GetBingoData(event_.SheetId()) : nullptr) {
-      const auto rewards = SquareRewardsOf(*next);
-      view_.SetRewards(rewards);
-      bingo_.SetSquares(rewards, next->Reward.CompletedReward);
+      ShowSheetRewards(view_, bingo_, *next);
     }
   });
 }

@@ -22,6 +22,10 @@ extern const std::array<BingoPattern, 8> BingoPatterns;
 /// The lines that `hit` squares complete, in pattern order.
 std::vector<Domain::Menu::CycleEventMenu::Model::BingoLineData> OpenLines(const std::vector<int>& hit);
 
+/// Puts a sheet's square rewards on the wheel and on the card, with the reward for completing it.
+void ShowSheetRewards(IRouletteRenderer& roulette, IBingoRenderer& bingo,
+                      const Domain::Menu::CycleEventMenu::Model::BingoData& sheet);
+
 /// Plays a roll of the roulette: one request for every spin that the points pay for, then each spin in turn on the wheel, the
 /// rewards of the spins, the lines that they completed with their rewards, and a full sheet with its reward and the next sheet.
 /// A skip ends the spinning at once. Built once by the quest menu's container; disposing it cancels every pending wait.
