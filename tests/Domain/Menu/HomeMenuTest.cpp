@@ -4,6 +4,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Support/Fakes/FixedGameTime.h"
 #include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/ServiceMocks.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -137,15 +138,6 @@ struct NoItems final : Home::UseCase::IUserItemService {
   UserItems RequestTranslateUserSkipTickets() const override { return {}; }
 };
 
-struct Modals : App::Modal::IModalSystem {
-  MOCK_METHOD(App::Modal::AbstractModal*, Open, (std::shared_ptr<App::Modal::Parameters>), (override));
-  MOCK_METHOD(void, ClosePrevious, (), (override));
-  MOCK_METHOD(bool, Any, (), (override));
-  MOCK_METHOD(bool, Exists, (const App::Modal::Parameters&), (const, override));
-  MOCK_METHOD(bool, Exists, (std::string_view), (const, override));
-  MOCK_METHOD(App::Modal::AbstractModal*, FindModal, (const std::type_info&), (const, override));
-};
-
 Model::Home Answer() {
   Model::Home home;
   home.HomeBanners.resize(2);
@@ -179,7 +171,7 @@ class HomeArrival : public Testing::EngineTest {
   Tutorials tutorial_;
   Missions missions_;
   NoItems items_;
-  NiceMock<Modals> modals_;
+  NiceMock<Testing::MockModalSystem> modals_;
   Testing::FixedGameTime gameTime_;
   User::Model::UserProfile profile_;
   User::Model::AutoQuestBattle autoQuest_;

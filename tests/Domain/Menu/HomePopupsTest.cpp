@@ -6,21 +6,17 @@
 #include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/HomeServiceStub.h"
 #include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/ServiceMocks.h"
 
 namespace Vorlan::Domain::Menu {
 namespace {
 
 using testing::_;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::NiceMock;
 using testing::Return;
-
-struct FixedClock final : App::Time::IGameTime {
-  DateTime Now() const override { return now; }
-  DateTime now{2025, 4, 1, 12};
-};
 
 struct OwnedItems final : Home::UseCase::IUserItemService {
   UserItems RequestTranslateUserLevelItems() const override { return levelItems; }
@@ -39,7 +35,7 @@ Item::Model::UserItemPtr Owned(std::string name, std::optional<DateTime> expiry)
 }
 
 TEST(CheckExpiredItem, ListsWhatExpiresWithinADayByTheGameClock) {
-  FixedClock clock;
+  Testing::FixedGameTime clock;
   OwnedItems items;
   items.levelItems = {Owned("23時間", clock.now.AddHours(23)), Owned("25時間", clock.now.AddHours(25)),
                       Owned("期限なし", std::nullopt), Owned("今", clock.now)};
@@ -65,30 +61,11 @@ TEST(Present, ExpiresOnlyAfterItsDateAndNeverWithoutOne) {
   EXPECT_TRUE(present.IsExpired(now.AddSeconds(1)));
 }
 
-struct Modals : App::Modal::IModalSystem {
-  MOCK_METHOD(App::Modal::AbstractModal*, Open, (std::shared_ptr<App::Modal::Parameters>), (override));
-  MOCK_METHOD(void, ClosePrevious, (), (override));
-  MOCK_METHOD(bool, Any, (), (override));
-  MOCK_METHOD(bool, Exists, (const App::Modal::Parameters&), (const, override));
-  MOCK_METHOD(bool, Exists, (std::string_view), (const, override));
-  MOCK_METHOD(App::Modal::AbstractModal*, FindModal, (const std::type_info&), (const, override));
-};
-
-struct NoHome final : Home::UseCase::IHomeService {
-  void RequestUseStaminaItem(Lifetime&, const OrderedMap<std::int64_t, int>&, int, Completion<>, Completion<>) override {}
-  void RequestHome(Lifetime&, Completion<HomeMenu::Model::Home>, Completion<>) override {}
-  void RequestCampaignBanner(Lifetime&, Completion<HomeMenu::Model::Campaigns>, Completion<>) override {}
-  std::vector<HomeMenu::Model::EventLineup> GetEventLineups() const override { return {}; }
-  HomeMenu::Model::EventCalendarEvents GetEventCalendarEvents() const override { return {}; }
-  std::vector<HomeMenu::Model::PromotionalShopItem> GetPromotionalShopItems() const override { return {}; }
-  Home::Model::BadgeNotification* GetBadgeNotification(Home::Model::BadgeNotificationType) override { return nullptr; }
-};
-
 TEST(LoginOpen, TheCalendarOpensByItselfOnceARunAndOnlyWhenSwitchedOn) {
   Engine::Preferences store;
   HomeMenu::UseCase::LoginOpenSettings settings(store);
-  NiceMock<Modals> modals;
-  NoHome home;
+  NiceMock<Testing::MockModalSystem> modals;
+  Testing::HomeServiceStub home;
   Testing::FixedGameTime clock;
   HomeMenu::UseCase::CheckLoginOpenEventCalendar calendar(settings, modals, home, clock);
 

@@ -5,6 +5,7 @@
 #include "Domain/Menu/ShopMenu/UseCase/ExchangeItem.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Engine/Storage/Preferences.h"
+#include "Support/Fakes/HomeServiceStub.h"
 #include "Support/Fakes/RecordedModals.h"
 #include "Support/Logs/Logs.h"
 
@@ -58,16 +59,6 @@ struct FakeMenus final : App::MenuManager::IMenuSystem {
   Stream<> ReturnToPreviousMenu() override { return {}; }
 
   std::vector<std::pair<App::Menu, ShopType>> opened;
-};
-
-struct NoHome final : Home::UseCase::IHomeService {
-  void RequestUseStaminaItem(Lifetime&, const OrderedMap<std::int64_t, int>&, int, Completion<>, Completion<>) override {}
-  void RequestHome(Lifetime&, Completion<HomeMenu::Model::Home>, Completion<>) override {}
-  void RequestCampaignBanner(Lifetime&, Completion<HomeMenu::Model::Campaigns>, Completion<>) override {}
-  std::vector<HomeMenu::Model::EventLineup> GetEventLineups() const override { return {}; }
-  HomeMenu::Model::EventCalendarEvents GetEventCalendarEvents() const override { return {}; }
-  std::vector<HomeMenu::Model::PromotionalShopItem> GetPromotionalShopItems() const override { return {}; }
-  Home::Model::BadgeNotification* GetBadgeNotification(Home::Model::BadgeNotificationType) override { return nullptr; }
 };
 
 struct NoUser : User::Model::IUser {
@@ -128,7 +119,7 @@ class ShopOpening : public testing::Test {
   User::Model::UserShops seen_{store_};
   FakeShopService service_;
   FakeMenus menus_;
-  NoHome home_;
+  Testing::HomeServiceStub home_;
   testing::NiceMock<NoUser> user_;
   Screen screen_;
   Testing::RecordedModals<Model::ModalShopPurchaseParameters> purchases_;

@@ -6,6 +6,7 @@
 #include "Domain/User/Model/IMainTeam.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
 #include "Presentation/Menu/QuestMenu/View/AutoQuestModals.h"
+#include "Support/Fakes/ServiceMocks.h"
 #include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
@@ -20,30 +21,6 @@ using testing::NiceMock;
 using testing::Return;
 namespace Presenter = Presentation::Menu::QuestMenu::Presenter;
 namespace Model = Domain::Menu::QuestMenu::Model;
-
-struct QuestMenu : Domain::Menu::QuestMenu::UseCase::IQuestService {
-  MOCK_METHOD(void, RequestGetQuestGenres,
-              (Lifetime&, std::vector<Domain::Menu::HomeMenu::Model::EventLineup>,
-               std::function<void(const Domain::Quest::Model::QuestGenres&)>, Action),
-              (override));
-  MOCK_METHOD(void, RequestBattleStart, (Lifetime&, const Sortie&, Action, Action), (override));
-  MOCK_METHOD(void, RequestSkipBattle, (Lifetime&, const Sortie&, int, OnResult, Action), (override));
-  MOCK_METHOD(void, RequestAutoBattleStart, (Lifetime&, const Sortie&, int, Action, Action), (override));
-  MOCK_METHOD(void, RequestAutoBattleResult, (Lifetime&, QuestType, OnResult, Action), (override));
-};
-
-struct Quests : Domain::Quest::UseCase::IQuestService {
-  MOCK_METHOD(QuestPtr, GetQuest, (QuestType, int, int), (const, override));
-  MOCK_METHOD(Domain::Quest::Model::QuestChapter, GetQuestChapter, (QuestType, int), (const, override));
-  MOCK_METHOD(bool, IsClearedQuest, (QuestType, int, int), (const, override));
-};
-
-struct TeamService : Domain::Team::UseCase::ITeamService {
-  MOCK_METHOD(Domain::Team::Model::TeamsPtr, RequestGetTeams, (), (const, override));
-  MOCK_METHOD(void, RequestUpdateTeam, (Lifetime&, const Domain::Team::Model::Team&, Completion<>, Completion<>), (override));
-  MOCK_METHOD(std::vector<Domain::Unit::Model::UnisonUnits>, RequestGetUnisonUnitsList, (const Domain::Team::Model::Team&),
-              (const, override));
-};
 
 struct Results : Domain::Home::UseCase::IAutoBattleResultDisplayer {
   MOCK_METHOD(void, DisplayVictoryResult, (const Domain::Home::UseCase::VictoryResult&), (override));
@@ -89,9 +66,9 @@ class AutoQuestPresenters : public Testing::GameTest {
   QuestPtr quest_ = std::make_shared<Domain::Quest::Model::Quest>(
       Domain::Quest::Model::Quest{.ID = 2, .ChapterID = 1, .Name = "屋根の上の射手", .QuestSkip = {true, true, 30, tickets_}});
   Domain::Team::Model::TeamsBridge teams_;
-  NiceMock<QuestMenu> questMenu_;
-  NiceMock<Quests> quests_;
-  NiceMock<TeamService> teamService_;
+  NiceMock<Testing::MockQuestMenuService> questMenu_;
+  NiceMock<Testing::MockQuestService> quests_;
+  NiceMock<Testing::MockTeamService> teamService_;
   NiceMock<Results> results_;
   NiceMock<Analytics> analytics_;
   Menus menus_;

@@ -6,6 +6,7 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Presentation/Home/Presenter/BattleResults.h"
 #include "Presentation/Home/View/ModalBattleResult.h"
+#include "Support/Fakes/ServiceMocks.h"
 #include "Support/Fakes/UnitServiceStub.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/GameTest.h"
@@ -19,25 +20,6 @@ using testing::_;
 using testing::NiceMock;
 using testing::Return;
 namespace Presenter = Presentation::Home::Presenter;
-
-struct CycleEvents : Domain::Menu::CycleEventMenu::UseCase::ICycleEventService {
-  MOCK_METHOD(void, RequestCycleEventData, (Lifetime&, int, OnEvent, Failed), (override));
-  MOCK_METHOD(void, RequestRollRoulette, (Lifetime&, int, int, OnRolled, Failed), (override));
-  MOCK_METHOD(void, RequestCycleEventMissionData, (Lifetime&, int, OnMissions, Failed), (override));
-  MOCK_METHOD(void, RequestCycleEventMissionReceive,
-              (Lifetime&, Domain::Menu::CycleEventMenu::Model::EventMissionCategory, std::vector<int>, OnReceived, Failed),
-              (override));
-  MOCK_METHOD(std::vector<QuestPtr>, GetCycleEventQuests, (int), (const, override));
-  MOCK_METHOD(Domain::Menu::CycleEventMenu::Model::UserEventData, GetUserEventData, (int), (const, override));
-  MOCK_METHOD(std::string, GetNoticeDetailUrl, (int), (const, override));
-  MOCK_METHOD(int, GetCycleEventQuestPoint, (int, int), (const, override));
-};
-
-struct Quests : Domain::Quest::UseCase::IQuestService {
-  MOCK_METHOD(QuestPtr, GetQuest, (QuestType, int, int), (const, override));
-  MOCK_METHOD(Domain::Quest::Model::QuestChapter, GetQuestChapter, (QuestType, int), (const, override));
-  MOCK_METHOD(bool, IsClearedQuest, (QuestType, int, int), (const, override));
-};
 
 /// The result modals of battles that nobody watched, over the game's modal system and a scene container of their own.
 class UnwatchedVictories : public Testing::GameTest {
@@ -77,8 +59,8 @@ class UnwatchedVictories : public Testing::GameTest {
 
   static inline const Domain::User::Model::QuestSkipTicket tickets_;
   std::shared_ptr<Container> scene_ = game_.Project().CreateChild();
-  NiceMock<CycleEvents> events_;
-  NiceMock<Quests> quests_;
+  NiceMock<Testing::MockCycleEventService> events_;
+  NiceMock<Testing::MockQuestService> quests_;
   Testing::UnitServiceStub units_;
   Domain::Menu::CycleEventMenu::Model::CycleEvent event_;
   Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer newUnits_;

@@ -3,6 +3,7 @@
 #include "Domain/Quest/Model/QuestTree.h"
 #include "Presentation/Menu/HomeMenu/Presenter/HomeMenuPresenters.h"
 #include "Support/Fakes/FixedGameTime.h"
+#include "Support/Fakes/ServiceMocks.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::HomeMenu::Presenter {
@@ -12,38 +13,6 @@ using Domain::Master::Model::QuestType;
 using testing::_;
 using testing::NiceMock;
 using testing::Return;
-
-struct QuestMenu : Domain::Menu::QuestMenu::UseCase::IQuestService {
-  MOCK_METHOD(void, RequestGetQuestGenres,
-              (Lifetime&, std::vector<Domain::Menu::HomeMenu::Model::EventLineup>,
-               std::function<void(const Domain::Quest::Model::QuestGenres&)>, Action),
-              (override));
-  MOCK_METHOD(void, RequestBattleStart, (Lifetime&, const Domain::Menu::QuestMenu::UseCase::Sortie&, Action, Action), (override));
-  MOCK_METHOD(void, RequestSkipBattle, (Lifetime&, const Domain::Menu::QuestMenu::UseCase::Sortie&, int, OnResult, Action),
-              (override));
-  MOCK_METHOD(void, RequestAutoBattleStart, (Lifetime&, const Domain::Menu::QuestMenu::UseCase::Sortie&, int, Action, Action),
-              (override));
-  MOCK_METHOD(void, RequestAutoBattleResult, (Lifetime&, QuestType, OnResult, Action), (override));
-};
-
-struct Quests : Domain::Quest::UseCase::IQuestService {
-  MOCK_METHOD(Domain::Quest::Model::QuestPtr, GetQuest, (QuestType, int, int), (const, override));
-  MOCK_METHOD(Domain::Quest::Model::QuestChapter, GetQuestChapter, (QuestType, int), (const, override));
-  MOCK_METHOD(bool, IsClearedQuest, (QuestType, int, int), (const, override));
-};
-
-struct CycleEvents : Domain::Menu::CycleEventMenu::UseCase::ICycleEventService {
-  MOCK_METHOD(void, RequestCycleEventData, (Lifetime&, int, OnEvent, Failed), (override));
-  MOCK_METHOD(void, RequestRollRoulette, (Lifetime&, int, int, OnRolled, Failed), (override));
-  MOCK_METHOD(void, RequestCycleEventMissionData, (Lifetime&, int, OnMissions, Failed), (override));
-  MOCK_METHOD(void, RequestCycleEventMissionReceive,
-              (Lifetime&, Domain::Menu::CycleEventMenu::Model::EventMissionCategory, std::vector<int>, OnReceived, Failed),
-              (override));
-  MOCK_METHOD(std::vector<Domain::Quest::Model::QuestPtr>, GetCycleEventQuests, (int), (const, override));
-  MOCK_METHOD(Domain::Menu::CycleEventMenu::Model::UserEventData, GetUserEventData, (int), (const, override));
-  MOCK_METHOD(std::string, GetNoticeDetailUrl, (int), (const, override));
-  MOCK_METHOD(int, GetCycleEventQuestPoint, (int, int), (const, override));
-};
 
 struct Home : Domain::Home::UseCase::IHomeService {
   MOCK_METHOD(void, RequestUseStaminaItem, (Lifetime&, (const OrderedMap<std::int64_t, int>&), int, Completion<>, Completion<>),
@@ -56,13 +25,6 @@ struct Home : Domain::Home::UseCase::IHomeService {
   MOCK_METHOD(std::vector<Domain::Menu::HomeMenu::Model::PromotionalShopItem>, GetPromotionalShopItems, (), (const, override));
   MOCK_METHOD(Domain::Home::Model::BadgeNotification*, GetBadgeNotification, (Domain::Home::Model::BadgeNotificationType),
               (override));
-};
-
-struct Teams : Domain::Team::UseCase::ITeamService {
-  MOCK_METHOD(Domain::Team::Model::TeamsPtr, RequestGetTeams, (), (const, override));
-  MOCK_METHOD(void, RequestUpdateTeam, (Lifetime&, const Domain::Team::Model::Team&, Completion<>, Completion<>), (override));
-  MOCK_METHOD(std::vector<Domain::Unit::Model::UnisonUnits>, RequestGetUnisonUnitsList, (const Domain::Team::Model::Team&),
-              (const, override));
 };
 
 struct Cancel : Domain::Menu::QuestMenu::UseCase::IAutoQuestCancelRenderable {
@@ -101,11 +63,11 @@ class AutoQuestTap : public Testing::UiTest {
   void EndsIn(int seconds) { run_.BattleEndDate.SetValue(time_.now.AddSeconds(seconds)); }
 
   Testing::FixedGameTime time_;
-  NiceMock<QuestMenu> questMenu_;
-  NiceMock<Quests> quests_;
-  NiceMock<CycleEvents> events_;
+  NiceMock<Testing::MockQuestMenuService> questMenu_;
+  NiceMock<Testing::MockQuestService> quests_;
+  NiceMock<Testing::MockCycleEventService> events_;
   NiceMock<Home> home_;
-  NiceMock<Teams> teams_;
+  NiceMock<Testing::MockTeamService> teams_;
   NiceMock<Cancel> cancel_;
   NiceMock<Results> results_;
   NiceMock<Analytics> analytics_;
