@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "Presentation/Menu/CycleEventMenu/FakeEventService.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Roulette.h"
-#include "Presentation/Menu/FakeEventService.h"
 #include "Support/Fakes/RecordedModals.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Logs/Logs.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "Presentation/Menu/CycleEventMenu/FakeEventService.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
-#include "Presentation/Menu/FakeEventService.h"
 #include "Support/Fakes/RecordedModals.h"
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
