@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +54,10 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   /// False when the pixels are the same at any scale.
   [[nodiscard]] virtual bool IsScalable() const { return true; }
+
+  /// The most pixels to its unit worth making. A picture without fine detail, such as a soft glow, looks the same magnified from
+  /// a raster of this scale when it is drawn larger, and that raster costs a fraction of the time and memory.
+  [[nodiscard]] virtual float MostScale() const { return std::numeric_limits<float>::infinity(); }
 
   /// Whether `Rasterise` may run on another thread while this one draws.
   [[nodiscard]] virtual bool CanRasteriseAside() const { return false; }

@@ -36,7 +36,8 @@ struct SpriteBorder {
 class Sprite : public Picture {
  public:
   /// The size is the root's `width` and `height`, or else its `viewBox`. The root may carry `data-pivot="x y"` (0 to 1, from
-  /// the bottom left) and `data-slice="left bottom right top"` (or one number for all).
+  /// the bottom left), `data-slice="left bottom right top"` (or one number for all) and `data-max-side`, the longest side in
+  /// pixels that is worth rasterising: a drawing without fine detail is magnified from it when drawn larger.
   static SpritePtr FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters = {});
   static SpritePtr FromPng(std::string name, std::string_view bytes);
   /// Takes SVG or PNG, whichever the bytes are.

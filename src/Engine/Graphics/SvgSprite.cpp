@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
@@ -121,11 +122,12 @@ class SvgDocument {
 class SvgSprite final : public Sprite {
  public:
   SvgSprite(std::string name, std::shared_ptr<SvgDocument> document, std::string element, const Rect& window, Vector2 pivot,
-            SpriteBorder border)
+            SpriteBorder border, float mostScale = std::numeric_limits<float>::infinity())
       : Sprite(std::move(name), {window.width, window.height}, pivot, border),
         document_(std::move(document)),
         element_(std::move(element)),
-        window_(window) {}
+        window_(window),
+        mostScale_(mostScale) {}
 
   [[nodiscard]] Raster Rasterise(float scale) const override {
     const PixelRect bounds = *RasterBounds(scale);
@@ -135,6 +137,7 @@ class SvgSprite final : public Sprite {
   }
 
   [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+  [[nodiscard]] float MostScale() const override { return mostScale_; }
 
   [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
     const auto side = [scale](float length) {
@@ -169,6 +172,7 @@ class SvgSprite final : public Sprite {
   std::shared_ptr<SvgDocument> document_;
   std::string element_;
   Rect window_;
+  float mostScale_;
   mutable std::map<std::string, SpritePtr, std::less<>> parts_;
 };
 
@@ -185,6 +189,15 @@ SpriteBorder ReadBorder(std::string_view name, const pugi::xml_attribute& attrib
   if (numbers.size() == 1) numbers.resize(4, numbers[0]);
   if (numbers.size() != 4) Fail("{}: data-slice takes one number or four", name);
   return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+/// The longest side worth rasterising, as pixels to the drawing's unit.
+float ReadMostScale(std::string_view name, const pugi::xml_attribute& attribute, Vector2 size) {
+  if (!attribute) return std::numeric_limits<float>::infinity();
+  const auto numbers = Numbers(attribute);
+  if (numbers.size() != 1 || !std::isfinite(numbers[0]) || numbers[0] < 1)
+    Fail("{}: data-max-side takes one number of pixels", name);
+  return numbers[0] / std::max(size.x, size.y);
 }
 
 }  // namespace
@@ -214,9 +227,11 @@ SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpritePa
 
   const Vector2 pivot = ReadPivot(name, root.attribute("data-pivot"));
   const SpriteBorder border = ReadBorder(name, root.attribute("data-slice"));
+  const float mostScale = ReadMostScale(name, root.attribute("data-max-side"), size);
   const Vector2 zero{-view[0] * size.x / view[2], -view[1] * size.y / view[3]};
   auto document = std::make_shared<SvgDocument>(name, std::move(source), size, zero);
-  return std::make_shared<SvgSprite>(std::move(name), std::move(document), "", Rect{0, 0, size.x, size.y}, pivot, border);
+  return std::make_shared<SvgSprite>(std::move(name), std::move(document), "", Rect{0, 0, size.x, size.y}, pivot, border,
+                                     mostScale);
 }
 
 }  // namespace Vorlan::Engine

@@ -259,7 +259,7 @@ Vector2 TextureRegion::UvAt(Vector2 point) const {
 TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact) {
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
-  const float wanted = picture.IsScalable() ? scale : 1;
+  const float wanted = picture.IsScalable() ? std::min(scale, picture.MostScale()) : 1;
   const bool defers = rehearsing_ && picture.CanRasteriseAside();
   if (entry.prefetched && (!defers || entry.prefetched->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
     TakePrefetched(entry, wanted);
@@ -302,12 +302,13 @@ TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact,
     if (resting || (entry.rasters.empty() && (!withTiles || entry.tiles.empty()))) return {.scale = scale};
     entry.askedNow.push_back(scale);
   }
-  return nearest ? *nearest : Choice{.scale = RoundUpToHalfOctave(scale)};
+  return nearest ? *nearest : Choice{.scale = std::min(RoundUpToHalfOctave(scale), entry.picture->MostScale())};
 }
 
-std::optional<TileGrid> TextureCache::Tiling(const Picture& picture, float scale, bool exact) {
+std::optional<TileGrid> TextureCache::Tiling(const Picture& picture, float asked, bool exact) {
   // Cheap for every picture that could never be tiled: no raster that may serve this scale is large enough.
   if (!picture.IsScalable()) return std::nullopt;
+  const float scale = std::min(asked, picture.MostScale());
   const auto largest = picture.RasterBounds(scale / MaxMinification);
   if (!largest || PixelsOf(*largest) <= MostWholePixels) return std::nullopt;
   Entry& entry = entries_[&picture];
@@ -341,7 +342,8 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
   if (!picture.CanRasteriseAside() || !picture.IsScalable()) return;
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
-  const float wanted = RoundUpToHalfOctave(scale);
+  const float most = picture.MostScale();
+  const float wanted = std::min(RoundUpToHalfOctave(scale), most);
   if (const auto bounds = picture.RasterBounds(wanted); bounds && PixelsOf(*bounds) > MostWholePixels) {
     const TileGrid grid{.scale = wanted, .bounds = *bounds, .side = TileSide};
     const auto [firstColumn, firstRow, pastColumn, pastRow] = grid.Covering(shown);
@@ -353,8 +355,8 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
     }
     return;
   }
-  const bool served =
-      std::ranges::any_of(entry.rasters, [scale](const Stored& stored) { return Serves(stored.region.scale, scale); });
+  const bool served = std::ranges::any_of(
+      entry.rasters, [asked = std::min(scale, most)](const Stored& stored) { return Serves(stored.region.scale, asked); });
   if (served || (entry.prefetched && IsSameScale(entry.prefetched->scale, wanted))) return;
   Begin(entry, wanted);
 }

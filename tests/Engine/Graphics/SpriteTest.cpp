@@ -80,6 +80,12 @@ TEST(Sprite, AWindowOfADrawingHasThePixelsOfThatPartOfTheWhole) {
   EXPECT_FALSE(Sprite::FromPixels("p", Bitmap(4, 4))->RasterBounds(1));
 }
 
+TEST(Sprite, ASoftDrawingIsWorthNoMorePixelsThanItsLongestSideAsks) {
+  const auto glow = Sprite::FromSvg("g", Svg(R"(viewBox="0 0 64 32" data-max-side="16")", R"(<circle r="9"/>)"));
+  EXPECT_FLOAT_EQ(glow->MostScale(), 0.25f);
+  EXPECT_EQ(Sprite::FromSvg("s", Svg(R"(viewBox="0 0 64 32")"))->MostScale(), std::numeric_limits<float>::infinity());
+}
+
 TEST(Sprite, PngSurvivesARoundTrip) {
   Bitmap bitmap(2, 1);
   bitmap.pixels = {0xff102030, 0x80800000};
@@ -93,6 +99,8 @@ TEST(Sprite, BadDataIsAnErrorThatNamesTheSprite) {
       {Svg(""), "Gem is not an SVG drawing with a size"},
       {Svg(R"svg(viewBox="0 0 1 1" fill="var(--tint)")svg"), "\"tint\" has no value"},
       {Svg(R"(viewBox="0 0 9 9" data-slice="1 2")"), "data-slice"},
+      {Svg(R"(viewBox="0 0 9 9" data-max-side="0")"), "data-max-side"},
+      {Svg(R"(viewBox="0 0 9 9" data-max-side="wide")"), "data-max-side"},
       {png.substr(0, png.size() / 2), "Gem is a damaged PNG"},
       {std::string(png).replace(16, 1, "\x7f"), "Gem is larger than"},
   };

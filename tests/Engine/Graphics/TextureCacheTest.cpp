@@ -17,8 +17,10 @@ struct Square final : Picture {
     scales.push_back(scale);
     return {Bitmap(CeilToInt(side * scale), CeilToInt(side * scale)), {0, 0, side, side}};
   }
+  [[nodiscard]] float MostScale() const override { return most; }
 
   float side;
+  float most = std::numeric_limits<float>::infinity();
   mutable std::vector<float> scales;
 };
 
@@ -127,6 +129,25 @@ TEST_F(TextureCacheTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
   const std::size_t rasters = square->scales.size();
   DrawFrame(*square, 1.7f);
   EXPECT_EQ(square->scales.size(), rasters);
+}
+
+TEST_F(TextureCacheTest, APictureWithoutFineDetailIsMagnifiedBeyondItsMostScale) {
+  const auto glow = std::make_shared<Square>(20);
+  glow->most = 2;
+  // Swelling far past it, moving or not, and resting large: one raster at that scale serves every frame, over the picture's
+  // whole area.
+  for (int frame = 0; frame < 40; ++frame) {
+    cache_.Get(*glow, 1.6f + static_cast<float>(frame) * 0.5f, frame % 2 == 1);
+    cache_.EndFrame();
+  }
+  const TextureRegion large = DrawFrame(*glow, 22.6f);
+  EXPECT_THAT(glow->scales, testing::ElementsAre(2));
+  EXPECT_EQ(large.area, (Rect{0, 0, 20, 20}));
+  EXPECT_FALSE(large.HasScale(22.6f));
+
+  // Below it, a picture like any other.
+  DrawFrame(*glow, 1.5f);
+  EXPECT_TRUE(DrawFrame(*glow, 1.5f).HasScale(1.5f));
 }
 
 TEST_F(TextureCacheTest, EachRasterLiesOnItsTextureWithItsOutermostPixelsRepeatedRoundIt) {
