@@ -23,6 +23,16 @@ constexpr float MaxMinification = 0.55f;
 
 bool IsSameScale(float a, float b) { return std::abs(a - b) <= b * 0.002f; }
 
+/// How far a raster may be zoomed to stand in for a few frames while the right one is made aside.
+constexpr float MaxStandInZoom = 2;
+/// Scales of one picture that may be made aside at once; a new one beyond them takes the place of the oldest.
+constexpr std::size_t MaxPrefetched = 3;
+
+template <class T>
+bool IsReady(const std::future<T>& pixels) {
+  return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 float RoundUpToHalfOctave(float scale) { return std::exp2(std::ceil(2 * std::log2(scale) - 0.01f) / 2); }
 
 /// Whether a raster of scale `made` may stand in for one of scale `wanted`.
@@ -260,26 +270,29 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
   const float wanted = picture.IsScalable() ? std::min(scale, picture.MostScale()) : 1;
-  const bool defers = rehearsing_ && picture.CanRasteriseAside();
-  if (entry.prefetched && (!defers || entry.prefetched->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
-    TakePrefetched(entry, wanted);
-  const Choice choice = Choose(entry, wanted, exact);
-  if (choice.stored) {
-    choice.stored->lastDrawn = frame_;
-    choice.stored->drawnMoving = !exact;
-    return choice.stored->region;
+  const bool aside = pass_ != Pass::Direct && picture.CanRasteriseAside();
+  TakePrefetched(entry, wanted, !aside);
+  Choice choice = Choose(entry, wanted, exact);
+  if (!choice.stored && aside) {
+    const bool begun =
+        std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return Serves(made.scale, wanted); });
+    if (!begun) Begin(entry, choice.scale);
+    if (Stored* standIn = StandIn(entry, wanted)) {
+      choice.stored = standIn;
+    } else if (pass_ == Pass::Rehearsal) {
+      begunAside_ = true;
+      TextureRegion nothing = White(nullptr);
+      nothing.opaque = false;
+      return nothing;
+    } else {
+      TakePrefetched(entry, wanted, true);
+      choice = Choose(entry, wanted, false);
+    }
   }
-  if (!defers) {
-    Stored& stored = Store(entry, choice.scale);
-    stored.lastDrawn = frame_;
-    stored.drawnMoving = !exact;
-    return stored.region;
-  }
-  if (!entry.prefetched || !Serves(entry.prefetched->scale, wanted)) Begin(entry, choice.scale);
-  begunAside_ = true;
-  TextureRegion nothing = White(nullptr);
-  nothing.opaque = false;
-  return nothing;
+  Stored& stored = choice.stored ? *choice.stored : Store(entry, choice.scale);
+  stored.lastDrawn = frame_;
+  stored.drawnMoving = !exact;
+  return stored.region;
 }
 
 TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact, bool withTiles) {
@@ -350,21 +363,23 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
     for (int row = firstRow; row < pastRow; ++row) {
       for (int column = firstColumn; column < pastColumn; ++column) {
         Entry& tile = TileEntry(entry, grid, column, row);
-        if (tile.rasters.empty() && !tile.prefetched) Begin(tile, wanted);
+        if (tile.rasters.empty() && tile.prefetched.empty()) Begin(tile, wanted);
       }
     }
     return;
   }
   const bool served = std::ranges::any_of(
       entry.rasters, [asked = std::min(scale, most)](const Stored& stored) { return Serves(stored.region.scale, asked); });
-  if (served || (entry.prefetched && IsSameScale(entry.prefetched->scale, wanted))) return;
-  Begin(entry, wanted);
+  const bool begun =
+      std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return IsSameScale(made.scale, wanted); });
+  if (!served && !begun) Begin(entry, wanted);
 }
 
 void TextureCache::Begin(Entry& entry, float scale) {
-  // One at a time: one still being made is left to finish unread.
+  // One made beyond the most is left to finish unread.
+  if (entry.prefetched.size() >= MaxPrefetched) entry.prefetched.erase(entry.prefetched.begin());
   auto pixels = std::make_shared<std::promise<Prepared>>();
-  entry.prefetched.emplace(scale, frame_, pixels->get_future());
+  entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future()});
   Rasterisers().Run([picture = entry.picture, scale, pixels] {
     try {
       pixels->set_value(Prepare(*picture, scale));
@@ -374,39 +389,70 @@ void TextureCache::Begin(Entry& entry, float scale) {
   });
 }
 
+namespace {
+
+/// Sets a pass of the cache for as long as it lasts.
+template <class Pass>
+class During {
+ public:
+  During(Pass& pass, Pass now) : pass_(pass), before_(std::exchange(pass, now)) {}
+  During(const During&) = delete;
+  During& operator=(const During&) = delete;
+  ~During() { pass_ = before_; }
+
+ private:
+  Pass& pass_;
+  Pass before_;
+};
+
+}  // namespace
+
 bool TextureCache::Rehearse(const std::function<void()>& draw) {
-  struct Rehearsal {
-    explicit Rehearsal(bool& flag) : flag(flag) { flag = true; }
-    Rehearsal(const Rehearsal&) = delete;
-    ~Rehearsal() { flag = false; }
-    bool& flag;
-  };
   begunAside_ = false;
   {
-    const Rehearsal rehearsal(rehearsing_);
+    const During rehearsal(pass_, Pass::Rehearsal);
     draw();
   }
   return std::exchange(begunAside_, false);
 }
 
+void TextureCache::Complete(const std::function<void()>& draw) {
+  const During completion(pass_, Pass::Completion);
+  draw();
+}
+
 void TextureCache::KeepBegun(const Picture& picture) {
   const auto found = entries_.find(&picture);
-  if (found != entries_.end() && found->second.prefetched) found->second.prefetched->kept = true;
+  if (found == entries_.end()) return;
+  for (Prefetched& made : found->second.prefetched) made.kept = true;
 }
 
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
 
 bool TextureCache::IsRasterising(const Picture& picture) const {
   const auto found = entries_.find(&picture);
-  return found != entries_.end() && found->second.prefetched &&
-         found->second.prefetched->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  return found != entries_.end() &&
+         std::ranges::any_of(found->second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
 }
 
-void TextureCache::TakePrefetched(Entry& entry, float scale) {
-  if (!Serves(entry.prefetched->scale, scale)) return;
-  Prepared prepared = entry.prefetched->pixels.get();
-  entry.prefetched.reset();
+void TextureCache::TakePrefetched(Entry& entry, float scale, bool wait) {
+  const auto serving = [scale](const Prefetched& made) { return Serves(made.scale, scale); };
+  auto made =
+      std::ranges::find_if(entry.prefetched, [&](const Prefetched& made) { return serving(made) && IsReady(made.pixels); });
+  if (made == entry.prefetched.end() && wait) made = std::ranges::find_if(entry.prefetched, serving);
+  if (made == entry.prefetched.end()) return;
+  Prepared prepared = made->pixels.get();
+  entry.prefetched.erase(made);
   Place(entry, std::move(prepared)).lastDrawn = frame_;
+}
+
+TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
+  Stored* nearest = nullptr;
+  const auto distance = [scale](const Stored& stored) { return std::abs(std::log(stored.region.scale / scale)); };
+  for (Stored& stored : entry.rasters) {
+    if (distance(stored) <= std::log(MaxStandInZoom) && (!nearest || distance(stored) < distance(*nearest))) nearest = &stored;
+  }
+  return nearest;
 }
 
 TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale) {
@@ -489,8 +535,8 @@ void TextureCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
-    if (entry.prefetched && ((abandoned && !entry.prefetched->kept) || frame_ - entry.prefetched->since > IdleFrames))
-      entry.prefetched.reset();
+    std::erase_if(entry.prefetched,
+                  [&](const Prefetched& made) { return (abandoned && !made.kept) || frame_ - made.since > IdleFrames; });
     const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
     std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
     for (const auto& [key, use] : entry.tiles) {
@@ -521,7 +567,7 @@ void TextureCache::EndFrame() {
     std::erase_if(entry.rasters, expired);
     entry.askedBefore.swap(entry.askedNow);
     entry.askedNow.clear();
-    at = entry.rasters.empty() && !entry.prefetched && entry.tiles.empty() ? entries_.erase(at) : std::next(at);
+    at = entry.rasters.empty() && entry.prefetched.empty() && entry.tiles.empty() ? entries_.erase(at) : std::next(at);
   }
   // One page stays while nothing is drawn, for the white spot.
   bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });

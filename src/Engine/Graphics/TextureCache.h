@@ -104,9 +104,13 @@ class TextureCache {
   void Prefetch(const Picture& picture, float scale, const Rect& shown = {0, 0, 1, 1});
 
   /// Runs `draw` with every raster that it lacks of a picture that can be rasterised aside begun on the worker threads, all
-  /// at once, instead of made in turn: such a picture gets a region with nothing in it meanwhile. Answers whether any was
-  /// begun; then what `draw` made lacks them and is to be drawn again, which takes the same pixels as drawing it at once would.
+  /// at once, instead of made in turn. A picture that has a raster near enough in scale is drawn from that one meanwhile, as
+  /// it is while it zooms, and takes the new one in a later frame, once it is made; one that has none gets a region with
+  /// nothing in it. Answers whether any had none; then what `draw` made lacks them and is to be drawn again with `Complete`.
   bool Rehearse(const std::function<void()>& draw);
+  /// Runs `draw` after a rehearsal: what the rehearsal began is waited for, but where a nearby raster stands in, the picture is
+  /// drawn from it.
+  void Complete(const std::function<void()>& draw);
 
   /// Keeps the pixels begun aside for a picture, and the picture with them, even once nothing else holds it, until a frame
   /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
@@ -158,7 +162,8 @@ class TextureCache {
   };
 
   /// Pixels being made aside, kept apart until a frame asks for them so that rasters drawn meanwhile do not supersede them.
-  /// The worker holds the picture until it is done, so the pixels may be dropped at any time.
+  /// The worker holds the picture until it is done, so the pixels may be dropped at any time. A picture may be made at a few
+  /// scales at once, as one shown in two places is.
   struct Prefetched {
     float scale = 0;
     std::uint64_t since = 0;
@@ -180,7 +185,7 @@ class TextureCache {
     std::map<TileKey, TileUse> tiles;
     std::vector<float> askedNow;
     std::vector<float> askedBefore;
-    std::optional<Prefetched> prefetched;
+    std::vector<Prefetched> prefetched;
   };
 
   /// The raster of an entry that is to serve a scale, or else the scale of the one to make.
@@ -197,8 +202,10 @@ class TextureCache {
   Choice Choose(Entry& entry, float scale, bool exact, bool withTiles = false);
   Stored& Store(Entry& entry, float scale);
   Stored& Place(Entry& entry, Prepared prepared);
-  /// Takes in the prefetched raster when it serves `scale`, waiting for it if need be.
-  void TakePrefetched(Entry& entry, float scale);
+  /// Takes in pixels made aside that serve `scale` once they are ready, or at once when `wait`.
+  void TakePrefetched(Entry& entry, float scale, bool wait);
+  /// A raster near enough in scale to be drawn from while the right one is made.
+  static Stored* StandIn(Entry& entry, float scale);
   void Reserve(Stored& stored, int width, int height);
   Page& AddPage();
 
@@ -207,7 +214,8 @@ class TextureCache {
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
   bool changed_ = false;
-  bool rehearsing_ = false;
+  enum class Pass { Direct, Rehearsal, Completion };
+  Pass pass_ = Pass::Direct;
   bool begunAside_ = false;
   static inline TextureCache* shown_ = nullptr;
 };

@@ -143,7 +143,7 @@ bool Window::Show(const Painter& paint) {
   std::optional<DrawList> list(std::in_place, textures_, Size());
   if (textures_.Rehearse([&] { paint(*list); })) {
     list.emplace(textures_, Size());
-    paint(*list);
+    textures_.Complete([&] { paint(*list); });
   }
   const bool isNew = textures_.HasChanged() || shown_ != list->Batches();
   if (isNew) {

@@ -295,8 +295,9 @@ TEST_F(TextureCacheTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
   cache_.Clear();
 }
 
-TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndTheFrameDrawnAgainGetsWhatADirectDrawWould) {
-  // The same frames drawn by a second cache at once: the rasters made, and the regions taken, are to be the same.
+TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearbyRasterOrWaitsAsADirectDrawWould) {
+  // The same frames drawn by a second cache at once: the rasters made, and the regions taken, are to be the same, but for a
+  // frame in which a nearby raster stands in for one being made. Between frames the workers finish, as a frame's time allows.
   TextureCache& direct = direct_;
   const auto first = std::make_shared<AsideSquare>();
   const auto second = std::make_shared<AsideSquare>();
@@ -305,15 +306,18 @@ TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndTheFrameDrawnAga
     const char* what;
     float scale;
     bool exact;
-    bool begins;  ///< Whether the rehearsal has to begin any raster aside.
+    bool begins;    ///< Whether the rehearsal lacks a raster that nothing stands in for, so that the frame is completed.
+    float standIn;  ///< The scale that the pictures made aside are drawn at instead of the direct draw's, if any.
   };
   const Frame frames[] = {
-      {"a first frame, at its exact scale", 1.3f, true, true},
-      {"the same", 1.3f, true, false},
-      {"moving, at a scale that rounds up", 1.7f, false, true},
-      {"moving on, served by that", 1.8f, false, false},
-      {"coming to rest: served at first, then exact", 1.75f, true, false},
-      {"at rest", 1.75f, true, true},
+      {"a first frame, at its exact scale", 1.3f, true, true, 0},
+      {"the same", 1.3f, true, false, 0},
+      {"moving, at a scale that rounds up: drawn from the one there while it is made", 1.7f, false, false, 1.3f},
+      {"moving on, served by the one made meanwhile", 1.8f, false, false, 0},
+      {"coming to rest: served at first", 1.75f, true, false, 0},
+      {"at rest: served while the exact one is made", 1.75f, true, false, 2},
+      {"at rest, exact", 1.75f, true, false, 0},
+      {"far from every raster: waited for", 5, true, true, 0},
   };
   for (const Frame& frame : frames) {
     std::vector<TextureRegion> rehearsed;
@@ -323,23 +327,34 @@ TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndTheFrameDrawnAga
         regions.push_back(cache.Get(*picture, frame.scale, frame.exact));
     };
     EXPECT_EQ(cache_.Rehearse([&] { draw(cache_, rehearsed); }), frame.begins) << frame.what;
-    if (frame.begins) draw(cache_, rehearsed);
+    if (frame.begins) cache_.Complete([&] { draw(cache_, rehearsed); });
     std::vector<TextureRegion> once;
     draw(direct, once);
     ASSERT_EQ(rehearsed.size(), once.size());
     for (std::size_t index = 0; index < once.size(); ++index) {
-      EXPECT_EQ(rehearsed[index].scale, once[index].scale) << frame.what << ", picture " << index;
+      const bool standsIn = frame.standIn > 0 && index != 1;
+      EXPECT_EQ(rehearsed[index].scale, standsIn ? frame.standIn : once[index].scale) << frame.what << ", picture " << index;
       EXPECT_EQ(rehearsed[index].area, once[index].area) << frame.what << ", picture " << index;
     }
     cache_.EndFrame();
     direct.EndFrame();
+    TextureCache::WaitForRasters();
   }
   // Each raster was made once, on a worker, for both caches together; the one that is not made aside, once for each cache.
   for (const auto& square : {first, second}) {
-    EXPECT_EQ(square->threads.size(), 6);
-    EXPECT_EQ(std::ranges::count(square->threads, std::this_thread::get_id()), 3);
+    EXPECT_EQ(square->threads.size(), 8);
+    EXPECT_EQ(std::ranges::count(square->threads, std::this_thread::get_id()), 4);
   }
-  EXPECT_EQ(glyphLike->scales.size(), 6);
+  EXPECT_EQ(glyphLike->scales.size(), 8);
+}
+
+TEST_F(TextureCacheTest, APictureShownAtTwoScalesIsMadeAsideAtBothAndKeepsEach) {
+  // As a hero in a band and in full, both rehearsed before either is shown.
+  const auto hero = std::make_shared<AsideSquare>();
+  for (const float scale : {1.75f, 0.95f}) ASSERT_TRUE(cache_.Rehearse([&] { cache_.Get(*hero, scale, true); }));
+  TextureCache::WaitForRasters();
+  for (const float scale : {1.75f, 0.95f}) EXPECT_TRUE(cache_.Get(*hero, scale, true).HasScale(scale)) << scale;
+  EXPECT_EQ(hero->threads.size(), 2);
 }
 
 TEST_F(TextureCacheTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTakenOrIdle) {
