@@ -37,8 +37,7 @@ IEnemyUnit& BattleFixture::AddEnemy(const Foe& foe) {
   IEnemyUnit& enemy = *enemyFactory.Create(spawnIndex_++, foe.Order(), route.Point(0)).Unit;
   MoveConditions conditions;
   conditions.push_back(std::make_unique<MoveConditionCombat>(enemy));
-  enemy.SetMoveStatus(std::make_unique<EnemyMoveStatus>(time, enemy.SpeedStatus().AffectedSpeed(), enemy.Placement(), route,
-                                                        std::move(conditions)));
+  enemy.SetMoveStatus(time, route, std::move(conditions));
   enemy.OnDespawned().Subscribe(lifetime, [this, &enemy] { units.RemoveEnemy(enemy); });
   units.AddEnemy(enemy);
   return enemy;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace Vorlan::inline Core {
 class IRandom;
 }  // namespace Vorlan::inline Core
@@ -41,6 +44,9 @@ class AllyPlacement;
 class EnemyPlacement;
 class EnemyMoveStatus;
 class EnemySpawnOrder;
+class IMoveCondition;
+struct UnitDirections;
+using MoveConditions = std::vector<std::unique_ptr<IMoveCondition>>;
 using IGameHp = GameHp;
 using IUnitAttackAreaStatus = UnitAttackAreaStatus;
 using IUnitDamageStatus = UnitDamageStatus;

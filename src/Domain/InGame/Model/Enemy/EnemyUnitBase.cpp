@@ -2,7 +2,7 @@
 
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
-#include "Domain/InGame/Model/Route/EnemyMoveStatus.h"
+#include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
 
 namespace Vorlan::Domain::InGame::Model {
 
@@ -30,18 +30,17 @@ UnitProfile ProfileOf(EnemyIndex index, const EnemySpawnOrder& order) {
 }  // namespace
 
 EnemyUnitBase::EnemyUnitBase(const EnemySpawn& spawn, const UnitServices& services)
-    : UnitBase(spawn.Index, services.Time.TimeScale()),
-      order_(spawn.Order),
-      placement_(std::make_unique<EnemyPlacement>(order_.DirectionId, spawn.Point)) {
-  Assemble(ProfileOf(spawn.Index, order_), {placement_->Position(), order_.FloatingHeight(), order_.HitArea}, services);
+    : UnitBase(spawn.Index, services.Time.TimeScale()), placement_(spawn.Order.DirectionId, spawn.Point), order_(spawn.Order) {
+  Assemble(ProfileOf(spawn.Index, order_), {placement_.Position(), order_.FloatingHeight(), order_.HitArea}, services);
   DamageStatus().OnDead().Subscribe(lifetime_, [this] { Kill(); });
 }
 
 EnemyUnitBase::~EnemyUnitBase() = default;
 
-const ReactiveProperty<Position>& EnemyUnitBase::Position() const { return placement_->Position(); }
-
-void EnemyUnitBase::SetMoveStatus(std::unique_ptr<IEnemyMoveStatus> moveStatus) { moveStatus_ = std::move(moveStatus); }
+void EnemyUnitBase::SetMoveStatus(const IInGameTime& time, const UnitDirections& route, MoveConditions conditions) {
+  if (moveStatus_) Fail("An enemy's move status is set only once");
+  moveStatus_.emplace(time, SpeedStatus().AffectedSpeed(), placement_, route, std::move(conditions));
+}
 
 bool EnemyUnitBase::IsBlockable() const { return IsGround(MoveType()) && !(moveStatus_ && moveStatus_->BlockedUnit()); }
 

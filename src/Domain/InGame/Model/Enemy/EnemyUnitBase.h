@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Enemy/SpawnOrder.h"
+#include "Domain/InGame/Model/Route/EnemyMoveStatus.h"
+#include "Domain/InGame/Model/Route/EnemyPlacement.h"
 #include "Domain/InGame/Model/Route/UnitDirections.h"
 #include "Domain/InGame/Model/Unit/UnitBase.h"
 
@@ -36,10 +38,10 @@ class EnemyUnitBase : public UnitBase, public virtual IEnemyUnit {
   [[nodiscard]] bool IsCountable() const final { return order_.IsCountable(); }
   [[nodiscard]] Model::AttackerUnitId AttackerUnitId() const final { return {EnemyUnitId(), ResourceId()}; }
 
-  [[nodiscard]] IEnemyPlacement& Placement() const final { return *placement_; }
-  [[nodiscard]] const ReactiveProperty<Model::Position>& Position() const final;
-  [[nodiscard]] IEnemyMoveStatus* MoveStatus() const final { return moveStatus_.get(); }
-  void SetMoveStatus(std::unique_ptr<IEnemyMoveStatus> moveStatus) final;
+  [[nodiscard]] IEnemyPlacement& Placement() const final { return placement_; }
+  [[nodiscard]] const ReactiveProperty<Model::Position>& Position() const final { return placement_.Position(); }
+  [[nodiscard]] IEnemyMoveStatus* MoveStatus() const final { return moveStatus_ ? &*moveStatus_ : nullptr; }
+  void SetMoveStatus(const IInGameTime& time, const UnitDirections& route, MoveConditions conditions) final;
   [[nodiscard]] BlockLevel AffectedBlockLevel() const final { return BlockStatus().AffectedBlockLevel().Value(); }
   [[nodiscard]] bool IsBlockable() const final;
 
@@ -71,9 +73,10 @@ class EnemyUnitBase : public UnitBase, public virtual IEnemyUnit {
 
   void BeginKnockBack();
 
+  // In the unit's own block and ahead of the rest, since the mover reads them for every walking enemy on every tick.
+  mutable EnemyPlacement placement_;
+  mutable std::optional<EnemyMoveStatus> moveStatus_;
   EnemySpawnOrder order_;
-  std::unique_ptr<EnemyPlacement> placement_;
-  std::unique_ptr<IEnemyMoveStatus> moveStatus_;
   AutoSkills passiveSkills_;
   bool isInBTKnockBack_ = false;
   Subject<> onStartKnockBack_;

@@ -18,7 +18,6 @@ class IMoveCondition {
   virtual ~IMoveCondition() = default;
   [[nodiscard]] virtual bool IsSatisfied() const { return true; }
 };
-using MoveConditions = std::vector<std::unique_ptr<IMoveCondition>>;
 
 /// Keeps an enemy standing from the start of its attack until that completes or a knock-back breaks it off.
 class MoveConditionCombat final : public IMoveCondition {
@@ -32,7 +31,8 @@ class MoveConditionCombat final : public IMoveCondition {
   Lifetime lifetime_;
 };
 
-/// Moves one enemy along its route, a step for each call, and publishes what happened. Owned by that enemy.
+/// Moves one enemy along its route, a step for each call, and publishes what happened. Part of that enemy, beside its placement:
+/// the mover reads both for every walking enemy on every tick.
 class EnemyMoveStatus {
  public:
   /// World units a battle second.
@@ -62,12 +62,13 @@ class EnemyMoveStatus {
   void RemoveBlockedUnit();
 
  private:
+  // What a step reads comes first.
   const IInGameTime& time_;
   const ReactiveProperty<Speed>& speed_;
   EnemyPlacement& placement_;
   const UnitDirections& route_;
-  MoveConditions conditions_;
   IAllyUnit* blockedUnit_ = nullptr;
+  MoveConditions conditions_;
   Subject<PositionDiff> onMove_;
   Subject<PositionDiff> onIdle_;
   Subject<PositionDiff> onMoveKnockBack_;

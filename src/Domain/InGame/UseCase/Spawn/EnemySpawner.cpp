@@ -4,7 +4,6 @@
 
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Route/UnitDirections.h"
-#include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
 
 namespace Vorlan::Domain::InGame::UseCase {
 
@@ -34,8 +33,7 @@ void EnemySpawner::Spawn(EnemySpawnOrder& order) {
   const UnitDirections& route = routes_.Get(order.DirectionId);
   const auto created = factory_.Create(spawnIndex_, order, route.Point(EnemySpawnOrder::SpawnPointIndex));
   IEnemyUnit& enemy = *created.Unit;
-  enemy.SetMoveStatus(std::make_unique<EnemyMoveStatus>(time_, enemy.SpeedStatus().AffectedSpeed(), enemy.Placement(), route,
-                                                        MoveConditionFactory::Create(enemy)));
+  enemy.SetMoveStatus(time_, route, MoveConditionFactory::Create(enemy));
   enemy.OnDespawned().Subscribe(lifetime_, [this, &enemy] { field_.RemoveEnemy(enemy); });
 
   std::visit([this]<class Kind>(Kind* unit) { std::get<Of<Kind>>(byKind_).OnNext({unit}); }, created.Kind);
