@@ -17,6 +17,12 @@ class BodyArea {
     return offset_.Y() == 0 ? *ground_ : ground_->Add(offset_);
   }
   [[nodiscard]] Model::HitArea HitArea() const { return hitArea_; }
+  /// The same body, read from another copy of its ground point, which whoever holds that copy keeps equal to the unit's.
+  [[nodiscard]] BodyArea ReadingFrom(const Model::Position& ground) const {
+    BodyArea body = *this;
+    body.ground_ = &ground;
+    return body;
+  }
   [[nodiscard]] Model::Position Center() const {
     const auto position = Position();
     return {position.X(), position.Y() + Radius() * 0.5f};

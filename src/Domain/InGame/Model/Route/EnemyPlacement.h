@@ -28,7 +28,15 @@ class EnemyPlacement {
   [[nodiscard]] bool IsCompletedFirstLoop() const { return isCompletedFirstLoop_; }
   [[nodiscard]] bool IsCompletedFirstReverse() const { return isCompletedFirstReverse_; }
 
-  void Move(Model::Position position) { position_.SetValue(position); }
+  void Move(Model::Position position) {
+    if (echo_) *echo_ = position;  // Before the change is heard, so that its handlers find the copy in step.
+    position_.SetValue(position);
+  }
+  /// Keeps `*echo` equal to the position from now on; null stops that. The enemy list's footprints keep their copies so.
+  void EchoTo(Model::Position* echo) {
+    echo_ = echo;
+    if (echo_) *echo_ = position_.Value();
+  }
   void UpdateCurrentDirectionLine(const DirectionLine& line) { line_ = line; }
   void UpdateIsReverseRoute(bool isReverse) {
     isReverseRoute_ = isReverse;
@@ -41,6 +49,7 @@ class EnemyPlacement {
  private:
   int directionId_;
   ReactiveProperty<Model::Position> position_;
+  Model::Position* echo_ = nullptr;
   DirectionLine line_;
   int nextPointIndex_ = 0;
   bool isReverseRoute_ = false;

@@ -13,6 +13,9 @@ namespace Vorlan::Domain::InGame::Model {
 /// and what kind of enemy it is, which never changes.
 struct EnemyFootprint {
   IEnemyUnit* Unit;
+  /// A copy of the enemy's ground point, which its placement writes as it moves.
+  Position Ground;
+  /// Reads `Ground`.
   BodyArea Body;
   GroundOrAir MoveType;
   Model::AttackActionType AttackActionType;
@@ -28,8 +31,8 @@ struct EnemyFootprint {
 /// The footprints of the enemies on the field, in the order of the enemy list. A few hundred of them fill a few pages, where the
 /// enemies themselves are spread over the heap: scans that test most enemies against a range run over this and touch an enemy
 /// only once it passes, which keeps a frame's many passes within the processor's cache. Owned by the `SpawnedUnitList`, which
-/// adds and removes rows together with its list. A row's body reads the enemy's ground point where the enemy's own body does, so
-/// it is never out of date.
+/// adds and removes rows together with its list. Each enemy's placement writes its moves into its row as well, so a row is never
+/// out of date; the rows tell the placements where they are whenever they move in memory.
 class EnemyFootprints {
  public:
   EnemyFootprints() = default;
@@ -53,10 +56,17 @@ class EnemyFootprints {
 
   /// Adds a row for `enemy` at the end.
   void Add(IEnemyUnit& enemy);
-  void RemoveAt(std::size_t row) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row)); }
+  void RemoveAt(std::size_t row);
+  /// Stops the placements writing into the rows for good, which then keep their last positions. For the end of the battle,
+  /// while the units are still there.
+  void Detach();
 
  private:
+  /// Points the rows from `first` on, and their placements, at the rows' own copies.
+  void Follow(std::size_t first);
+
   std::vector<EnemyFootprint> rows_;
+  bool isDetached_ = false;
 };
 
 }  // namespace Vorlan::Domain::InGame::Model

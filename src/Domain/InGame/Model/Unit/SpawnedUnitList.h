@@ -54,7 +54,8 @@ class IEnemyUnitAdditive {
 class SpawnedUnitList final : public ISpawnedUnitList,
                               public ISpawnedHistoryUnitList,
                               public IAllyUnitAdditive,
-                              public IEnemyUnitAdditive {
+                              public IEnemyUnitAdditive,
+                              public IDisposable {
  public:
   [[nodiscard]] const ReactiveCollection<IAllyUnit*>& GetAllyList() const override { return allies_; }
   [[nodiscard]] const ReactiveCollection<IEnemyUnit*>& GetEnemyList() const override { return enemies_; }
@@ -71,6 +72,7 @@ class SpawnedUnitList final : public ISpawnedUnitList,
   void RemoveEnemy(IEnemyUnit& unit) override;
   void AddFort(IEnemyFort& unit) override;
   void RemoveFort(IEnemyFort& unit) override { forts_.Remove(&unit); }
+  void Dispose() override { footprints_.Detach(); }
 
  private:
   ReactiveCollection<IAllyUnit*> allies_;
