@@ -35,9 +35,8 @@ IAllyUnit& BattleFixture::AddAlly(DeckUnit& deckUnit, const IAllyPlace& place) {
 IEnemyUnit& BattleFixture::AddEnemy(const Foe& foe) {
   const auto& route = routes.Get(foe.Route);
   IEnemyUnit& enemy = *enemyFactory.Create(spawnIndex_++, foe.Order(), route.Point(0)).Unit;
-  MoveConditions conditions;
-  conditions.push_back(std::make_unique<MoveConditionCombat>(enemy));
-  enemy.SetMoveStatus(time, route, std::move(conditions));
+  enemy.SetMoveStatus(time, route);
+  enemy.MoveStatus()->Conditions().AddCombat(enemy);
   enemy.OnDespawned().Subscribe(lifetime, [this, &enemy] { units.RemoveEnemy(enemy); });
   units.AddEnemy(enemy);
   return enemy;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 namespace Vorlan::inline Core {
 class IRandom;
 }  // namespace Vorlan::inline Core
@@ -44,9 +41,7 @@ class AllyPlacement;
 class EnemyPlacement;
 class EnemyMoveStatus;
 class EnemySpawnOrder;
-class IMoveCondition;
 struct UnitDirections;
-using MoveConditions = std::vector<std::unique_ptr<IMoveCondition>>;
 using IGameHp = GameHp;
 using IUnitAttackAreaStatus = UnitAttackAreaStatus;
 using IUnitDamageStatus = UnitDamageStatus;

@@ -38,7 +38,7 @@ class IEnemyUnit : public virtual IBattleUnit, public IEnemyDamageable, public I
   /// Null until the spawner has set it.
   [[nodiscard]] virtual IEnemyMoveStatus* MoveStatus() const = 0;
   /// Makes the move status along `route`, which must outlive the enemy, at the enemy's affected speed. Called once.
-  virtual void SetMoveStatus(const IInGameTime& time, const UnitDirections& route, MoveConditions conditions) = 0;
+  virtual void SetMoveStatus(const IInGameTime& time, const UnitDirections& route) = 0;
   /// The level that an ally must reach to block this enemy.
   [[nodiscard]] virtual BlockLevel AffectedBlockLevel() const = 0;
   /// On the ground and held by nobody.

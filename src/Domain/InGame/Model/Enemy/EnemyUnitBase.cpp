@@ -37,9 +37,9 @@ EnemyUnitBase::EnemyUnitBase(const EnemySpawn& spawn, const UnitServices& servic
 
 EnemyUnitBase::~EnemyUnitBase() = default;
 
-void EnemyUnitBase::SetMoveStatus(const IInGameTime& time, const UnitDirections& route, MoveConditions conditions) {
+void EnemyUnitBase::SetMoveStatus(const IInGameTime& time, const UnitDirections& route) {
   if (moveStatus_) Fail("An enemy's move status is set only once");
-  moveStatus_.emplace(time, SpeedStatus().AffectedSpeed(), placement_, route, std::move(conditions));
+  moveStatus_.emplace(time, SpeedStatus().AffectedSpeed(), placement_, route);
 }
 
 bool EnemyUnitBase::IsBlockable() const { return IsGround(MoveType()) && !(moveStatus_ && moveStatus_->BlockedUnit()); }

@@ -41,7 +41,7 @@ class EnemyUnitBase : public UnitBase, public virtual IEnemyUnit {
   [[nodiscard]] IEnemyPlacement& Placement() const final { return placement_; }
   [[nodiscard]] const ReactiveProperty<Model::Position>& Position() const final { return placement_.Position(); }
   [[nodiscard]] IEnemyMoveStatus* MoveStatus() const final { return moveStatus_ ? &*moveStatus_ : nullptr; }
-  void SetMoveStatus(const IInGameTime& time, const UnitDirections& route, MoveConditions conditions) final;
+  void SetMoveStatus(const IInGameTime& time, const UnitDirections& route) final;
   [[nodiscard]] BlockLevel AffectedBlockLevel() const final { return BlockStatus().AffectedBlockLevel().Value(); }
   [[nodiscard]] bool IsBlockable() const final;
 

@@ -1,7 +1,5 @@
 #include "Domain/InGame/Model/Route/EnemyMoveStatus.h"
 
-#include <algorithm>
-
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
@@ -18,12 +16,10 @@ MoveConditionCombat::MoveConditionCombat(const IEnemyUnit& enemy) {
 }
 
 EnemyMoveStatus::EnemyMoveStatus(const IInGameTime& time, const ReactiveProperty<Speed>& speed, EnemyPlacement& placement,
-                                 const UnitDirections& route, MoveConditions conditions)
-    : time_(time), speed_(speed), placement_(placement), route_(route), conditions_(std::move(conditions)) {
+                                 const UnitDirections& route)
+    : time_(time), speed_(speed), placement_(placement), route_(route) {
   route.Validate();
 }
-
-bool EnemyMoveStatus::IsMovable() const { return std::ranges::all_of(conditions_, &IMoveCondition::IsSatisfied); }
 
 void EnemyMoveStatus::Update() {
   if (blockedUnit_) {

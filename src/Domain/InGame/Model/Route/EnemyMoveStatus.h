@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <optional>
 
 #include "Core/Lifetime.h"
 #include "Core/Reactive/ReactiveProperty.h"
@@ -31,6 +30,18 @@ class MoveConditionCombat final : public IMoveCondition {
   Lifetime lifetime_;
 };
 
+/// The conditions of one enemy's walk, all of which must hold. They live inside its move status, since the mover asks them of
+/// every walking enemy on every tick: each kind has its place here rather than a block of its own on the heap.
+class MoveConditions {
+ public:
+  void AddCombat(const IEnemyUnit& enemy) { combat_.emplace(enemy); }
+
+  [[nodiscard]] bool AreSatisfied() const { return !combat_ || combat_->IsSatisfied(); }
+
+ private:
+  std::optional<MoveConditionCombat> combat_;
+};
+
 /// Moves one enemy along its route, a step for each call, and publishes what happened. Part of that enemy, beside its placement:
 /// the mover reads both for every walking enemy on every tick.
 class EnemyMoveStatus {
@@ -38,9 +49,9 @@ class EnemyMoveStatus {
   /// World units a battle second.
   static constexpr float KnockBackSpeed = 10;
 
-  /// Fails for a route that cannot be walked.
+  /// Fails for a route that cannot be walked. Walks with no conditions until they are added.
   EnemyMoveStatus(const IInGameTime& time, const ReactiveProperty<Speed>& speed, EnemyPlacement& placement,
-                  const UnitDirections& route, MoveConditions conditions = {});
+                  const UnitDirections& route);
 
   [[nodiscard]] Stream<PositionDiff> OnMove() const { return onMove_; }
   [[nodiscard]] Stream<PositionDiff> OnIdle() const { return onIdle_; }
@@ -51,7 +62,8 @@ class EnemyMoveStatus {
   [[nodiscard]] const UnitDirections& Directions() const { return route_; }
   /// The ally that holds this enemy, or null.
   [[nodiscard]] IAllyUnit* BlockedUnit() const { return blockedUnit_; }
-  [[nodiscard]] bool IsMovable() const;
+  [[nodiscard]] bool IsMovable() const { return conditions_.AreSatisfied(); }
+  [[nodiscard]] MoveConditions& Conditions() { return conditions_; }
 
   /// Walks for one tick, or idles while blocked.
   void Update();

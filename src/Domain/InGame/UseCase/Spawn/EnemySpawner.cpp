@@ -7,11 +7,7 @@
 
 namespace Vorlan::Domain::InGame::UseCase {
 
-MoveConditions MoveConditionFactory::Create(const IEnemyUnit& enemy) {
-  MoveConditions conditions;
-  conditions.push_back(std::make_unique<MoveConditionCombat>(enemy));
-  return conditions;
-}
+void MoveConditionFactory::Create(const IEnemyUnit& enemy, MoveConditions& conditions) { conditions.AddCombat(enemy); }
 
 EnemySpawner::EnemySpawner(const IInGameTime& time, const IUnitDirectionsList& routes, IEnemyUnitAdditive& field,
                            const EnemyUnitFactory& factory, const IWaveCollection& waves, const IFortSpawnObserver& forts,
@@ -33,7 +29,8 @@ void EnemySpawner::Spawn(EnemySpawnOrder& order) {
   const UnitDirections& route = routes_.Get(order.DirectionId);
   const auto created = factory_.Create(spawnIndex_, order, route.Point(EnemySpawnOrder::SpawnPointIndex));
   IEnemyUnit& enemy = *created.Unit;
-  enemy.SetMoveStatus(time_, route, MoveConditionFactory::Create(enemy));
+  enemy.SetMoveStatus(time_, route);
+  MoveConditionFactory::Create(enemy, enemy.MoveStatus()->Conditions());
   enemy.OnDespawned().Subscribe(lifetime_, [this, &enemy] { field_.RemoveEnemy(enemy); });
 
   std::visit([this]<class Kind>(Kind* unit) { std::get<Of<Kind>>(byKind_).OnNext({unit}); }, created.Kind);

@@ -11,10 +11,10 @@
 
 namespace Vorlan::Domain::InGame::UseCase {
 
-/// Says what can keep an enemy from walking.
+/// Says what can keep an enemy from walking: its own attack, for every enemy.
 class MoveConditionFactory {
  public:
-  [[nodiscard]] static MoveConditions Create(const IEnemyUnit& enemy);
+  static void Create(const IEnemyUnit& enemy, MoveConditions& conditions);
 };
 
 /// Puts the enemies and forts that are due on the field, and takes them off the live lists when they despawn. An order that
