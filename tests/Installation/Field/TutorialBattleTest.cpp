@@ -308,6 +308,42 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForTheEndOfAPaus
   EXPECT_TRUE(robot_.StepUntil([&] { return tapIcon->IsStartOK(); }, 5));
 }
 
+// A hero withdrawn during that wait keeps its figure, and its rectangle, while it plays its way out, but its menu no longer
+// opens: the lesson may not start on it.
+TEST_F(TutorialBattleTest, TheIntroductorySkillLessonDoesNotStartOnAWithdrawnHero) {
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  const std::string figureName = "InGameAllyUnit_1015001201(Clone)";
+  View::AllyUnitBase* figure = nullptr;
+  ASSERT_TRUE(robot_.StepUntil(
+      [&] {
+        Engine::SceneObject* object = Engine::Stage::Current().Find(figureName);
+        figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
+        return figure != nullptr;
+      },
+      20));
+  IAllyUnit& named = figure->Unit();
+
+  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
+      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
+      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+  const auto groups = creator.Create();
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *groups.front()->Tutorials().at(7);
+  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial08");
+
+  const auto& cost = InBattle<IPlayerCost>().Cost();
+  EXPECT_FALSE(tapHero.IsStartOK());
+  const float before = cost.Value();
+  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value() && cost.Value() >= before + 20; }, 60));
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(named);
+  int startsOnTheWayOut = 0;
+  for (int frame = 0; frame < 600 && Engine::Stage::Current().Find(figureName + "/TutorialTargetRect1"); ++frame) {
+    startsOnTheWayOut += tapHero.IsStartOK();
+    robot_.Step();
+  }
+  EXPECT_EQ(startsOnTheWayOut, 0);
+}
+
 // Likewise in the first guided quest: while its lesson waits for the cost, a tap on the hero's rectangle opens its menu and the
 // active skill may be used. The lesson may not point at that button, in a battle that it stops, until the skill is ready again.
 TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillUsedBeforeItsTurn) {

@@ -219,11 +219,13 @@ Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_M
 /// as the buttons show and must be closed before the way home can be pointed at.
 Wait CompletedWithoutCloseUp(int quest) { return Sequence({Completed(quest), GoneFor("ModalUnitAcquireCloseUp", 1.0F)}); }
 
-/// The hero's model, while its figure stands on the field.
+/// The hero's model, while its figure stands on the field: not while a withdrawn hero's figure plays its way out.
 const Domain::InGame::Model::IAllyUnit* OnField(const std::string& unit) {
   const Engine::SceneObject* figure = App::TutorialSystem::FindShown(unit);
   const auto* view = figure ? figure->GetComponent<InGame::View::AllyUnitBase>() : nullptr;
-  return view && view->IsBound() ? &view->Unit() : nullptr;
+  if (!view || !view->IsBound()) return nullptr;
+  const auto& hero = view->Unit();
+  return hero.Disposed() || hero.IsDespawned() ? nullptr : &hero;
 }
 /// The unit menu is open, and for this hero: the lesson goes on to the button in it.
 Wait MenuOf(std::string unit) {
@@ -271,7 +273,7 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
   // menu: a highlighted hero or button that cannot be used would leave the player no way on.
   Wait start = waitsForCost
                    ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
-                   : All({Found(tapTarget), FieldInSight()});
+                   : All({Found(tapTarget), AtItsPoint(unit), FieldInSight()});
   steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
   steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));
