@@ -166,6 +166,8 @@ TEST_F(Client, ASilentServerStaysSilentWhileOtherThingsAreFetchedUntilTheSameReq
   EXPECT_EQ(Fetch("/v1/Webview/Help").status, 200);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Fetch("/v1/StartUp").status, 200);
+  // The held answer is released by that request and may arrive a few frames after it.
+  EXPECT_TRUE(robot_.StepUntil([&] { return status != 0; }));
   EXPECT_EQ(status, 503);
 
   server_->Spoil({.kind = Fault::Kind::Silent});
