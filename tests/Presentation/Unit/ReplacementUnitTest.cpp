@@ -37,5 +37,15 @@ TEST_F(ReplacementUnitTest, AUnitWithFewerThanThreeUnisonsHidesTheSpareLines) {
   EXPECT_THAT(Lines(), testing::IsEmpty());
 }
 
+TEST_F(ReplacementUnitTest, AnEmptySlotShowsAnEmptySeatInPlaceOfTheCell) {
+  auto& side = Find<ReplacementUnit>("Side");
+  side.SetEmpty();
+  EXPECT_NE(Engine::Stage::Current().Find("EmptyUnit"), nullptr);
+  EXPECT_EQ(side.Object().GetComponentInChildren<Unit::View::UnitListCell>(), nullptr);
+  side.SetUnit(Testing::MakeUnit());
+  EXPECT_EQ(Engine::Stage::Current().Find("EmptyUnit"), nullptr);
+  EXPECT_NE(side.Object().GetComponentInChildren<Unit::View::UnitListCell>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Team::View

@@ -56,6 +56,7 @@ std::array<Unit::View::UnitStatusParam*, 11> ReplacementUnit::NumericRows() {
 
 void ReplacementUnit::SetCommonParameters(const UnitPtr& unit) {
   unitCell_->Object().SetActive(true);
+  if (emptyObject_) emptyObject_->SetActive(false);
   unitCell_->SetUnit(unit);
   const auto& unisons = unit->Unisons().UnisonList;
   for (std::size_t i = 0; i < unisonTexts_.size(); ++i) {
@@ -110,6 +111,7 @@ void ReplacementUnit::SetUnit(const UnitPtr& unit, const UnitPtr& differenceUnit
 void ReplacementUnit::SetEmpty() {
   unitCell_->SetUnit(nullptr);
   unitCell_->Object().SetActive(false);
+  if (emptyObject_) emptyObject_->SetActive(true);
   for (std::size_t i = 0; i < unisonTexts_.size(); ++i) {
     unisonTexts_[i].SetEnabled(i == 1);
     if (i == 1) unisonTexts_[i].SetText(Empty);

@@ -24,6 +24,8 @@ class ReplacementUnit final : public Engine::Component {
   [[nodiscard]] std::array<Unit::View::UnitStatusParam*, 11> NumericRows();
 
   Engine::Ref<Unit::View::UnitListCell> unitCell_{this, "unitCell"};
+  /// Stands in the cell's place while the slot has no unit.
+  Engine::OptionalRef<Engine::SceneObject> emptyObject_{this, "emptyObject"};
   Engine::RefList<Engine::Label> unisonTexts_{this, "unisonTexts"};
   Engine::Ref<Unit::View::UnitStatusParam> attack_{this, "attack"};
   Engine::Ref<Unit::View::UnitStatusParam> attackRange_{this, "attackRange"};
