@@ -1,7 +1,9 @@
 #include "App/PopupTextSystem/PopupTextSystem.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "App/Modal/AbstractModal.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
@@ -55,8 +57,35 @@ void PopupText::KeepOnScreen() {
                         position.y + ShiftInto(rect.y, rect.height, room.y, room.height), position.z});
 }
 
+PopupTextSystem::PopupTextSystem(Engine::TemplatePtr popup, Modal::IObservable& modals) : popup_(std::move(popup)) {
+  modals.OnOpenModal().Subscribe(lifetime_, [this](Modal::AbstractModal* modal) {
+    if (modal) Cover(modal->Object());
+  });
+}
+
 void PopupTextSystem::Show(Engine::SceneObject& parent, std::string message) {
-  if (parent.ActiveInHierarchy()) popup_->InstantiateNamed({.parent = &parent}).Require<PopupText>().Show(std::move(message));
+  if (!parent.ActiveInHierarchy()) return;
+  auto& popup = popup_->InstantiateNamed({.parent = &parent}).Require<PopupText>();
+  popup.Show(std::move(message));
+  std::erase_if(shown_, [](const Engine::Handle<PopupText>& shown) { return !shown; });
+  shown_.emplace_back(popup);
+}
+
+void PopupTextSystem::Cover(const Engine::SceneObject& modal) {
+  const auto isInside = [&modal](const Engine::SceneObject* object) {
+    for (; object; object = object->Parent()) {
+      if (object == &modal) return true;
+    }
+    return false;
+  };
+  for (const Engine::Handle<PopupText>& popup : std::exchange(shown_, {})) {
+    if (!popup) continue;
+    if (isInside(&popup->Object())) {
+      shown_.push_back(popup);
+    } else {
+      popup->Object().Destroy();
+    }
+  }
 }
 
 }  // namespace Vorlan::App::PopupTextSystem

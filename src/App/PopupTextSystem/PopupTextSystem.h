@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "App/Modal/IModalSystem.h"
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Label.h"
@@ -25,13 +27,19 @@ class PopupText final : public Engine::Component {
   bool destroysOnHide_ = true;
 };
 
+/// Popups lie above every modal, so that one raised inside a modal shows; a modal that opens later covers the screen beneath it,
+/// and takes away the popups raised there.
 class PopupTextSystem final : public IPopupTextSystem {
  public:
-  explicit PopupTextSystem(Engine::TemplatePtr popup) : popup_(std::move(popup)) {}
+  PopupTextSystem(Engine::TemplatePtr popup, Modal::IObservable& modals);
   void Show(Engine::SceneObject& parent, std::string message) override;
 
  private:
+  void Cover(const Engine::SceneObject& modal);
+
   Engine::TemplatePtr popup_;
+  std::vector<Engine::Handle<PopupText>> shown_;
+  Lifetime lifetime_;
 };
 
 }  // namespace Vorlan::App::PopupTextSystem

@@ -104,6 +104,25 @@ TEST_F(Modals, OneThatForbidsClosingSwallowsTheKey) {
   EXPECT_EQ(menuBacks_, 0);
 }
 
+TEST_F(Modals, OneThatOpensTakesAwayThePopupsOfWhatItCovers) {
+  auto& popups = Get<App::PopupTextSystem::IPopupTextSystem>();
+  const auto popupShows = [] { return Engine::Stage::Current().Find("PopupText") != nullptr; };
+  popups.Show(robot_.Wait("Backdrop"), "おすすめ装備を行いました");
+  StepSeconds(0.3F);
+  ASSERT_TRUE(popupShows());
+  AbstractModal* note = Open("新しいクエストが解放されました。");
+  Step();
+  EXPECT_FALSE(popupShows());
+
+  // One raised inside the modal shows above it, until another modal covers that one.
+  popups.Show(note->Object(), "コピーしました");
+  StepSeconds(0.3F);
+  EXPECT_TRUE(popupShows());
+  Open("タイトル画面に戻りますか？", Layer::Error);
+  Step();
+  EXPECT_FALSE(popupShows());
+}
+
 TEST_F(Modals, CloseOnceAndTellTheirParameters) {
   const auto parameters = std::make_shared<NoteParameters>("note");
   int closings = 0;
