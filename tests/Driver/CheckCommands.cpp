@@ -14,6 +14,8 @@ using Testing::Robot;
 
 /// What is expected should be there already, or after no more than a transition.
 constexpr float ExpectPatience = 3;
+/// In simulated seconds: a shot waits no longer than this for the content that is being loaded.
+constexpr float ShotPatience = 5;
 
 void Wait(Session& session, const Arguments& arguments) {
   Robot& player = session.Player();
@@ -46,6 +48,8 @@ void ExpectLog(Session& session, const Arguments& arguments) {
 }
 
 void Shot(Session& session, const Arguments& arguments) {
+  // A screen shot the moment it opens would lack the pictures that are still being loaded.
+  if (!session.Player().Settle(ShotPatience)) fmt::print("content was still loading after {} s\n", ShotPatience);
   fmt::print("{}\n", session.SaveShot(arguments[0]).string());
   const auto labels = Testing::Sight::OverflowingLabels();
   for (const std::string& label : labels) Log::Warning("Text overflows its box in shot {}: {}", arguments[0], label);
@@ -78,7 +82,7 @@ const Command Commands[] = {
     {"expect-log", "TEXT", "waits until some line of the log contains the text", ExpectLog},
     {"allow-error", "TEXT", "from here on, errors that contain the text do not fail the flow",
      [](Session& session, const Arguments& arguments) { session.AllowError(arguments[0]); }},
-    {"shot", "NAME", "saves a screenshot, and fails if a label overflows its box", Shot},
+    {"shot", "NAME", "waits for content being loaded, saves a screenshot, and fails if a label overflows its box", Shot},
     {"tree", "", "prints the visible objects", PrintTree},
     {"resolve", "", "makes every service of the loaded scenes and menus, and fails on one that cannot be made", Resolve},
 };

@@ -208,8 +208,18 @@ std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, st
     });
     if (!read()) Fail("\"{}\" holds no asset of that kind.", address);
   };
+  std::erase_if(loads_, [](const auto& begun) { return begun.expired(); });
+  loads_.emplace_back(state);
   Start(lifetime_, Supervise(state, load));
   return state;
+}
+
+bool ContentSystem::IsLoading() {
+  std::erase_if(loads_, [](const auto& begun) {
+    const auto state = begun.lock();
+    return !state || state->isDone;
+  });
+  return !loads_.empty();
 }
 
 Task<ContentSystem::Fetches> ContentSystem::Open(Locations locations, OperationState& state) {

@@ -68,6 +68,9 @@ class ContentSystem : public Ambient<ContentSystem> {
     return {BeginLoad(std::move(address), read), asset};
   }
 
+  /// Whether an asset is being loaded: a screen that has just opened may still lack pictures.
+  [[nodiscard]] bool IsLoading();
+
   /// Completes when all have, and fails if one did.
   Operation<std::vector<OperationHandle>> Group(std::vector<OperationHandle> handles);
 
@@ -104,6 +107,8 @@ class ContentSystem : public Ambient<ContentSystem> {
   bool isInitialized_ = false;
   /// The bundles that are open or on their way, by file name, which is the same wherever they are published.
   std::map<std::string, std::shared_ptr<Fetch>> fetches_;
+  /// The loads begun; each is held by its routine until it ends.
+  std::vector<std::weak_ptr<const OperationState>> loads_;
   Subject<OperationHandle> exception_;
   Lifetime lifetime_;
 };

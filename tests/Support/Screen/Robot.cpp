@@ -1,6 +1,7 @@
 #include "Support/Screen/Robot.h"
 
 #include "Core/Text.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -62,6 +63,19 @@ bool Robot::StepUntil(const std::function<bool()>& condition, float seconds) {
     if (frames-- <= 0) return false;
   }
   return true;
+}
+
+bool Robot::Settle(float seconds) {
+  // A load that has ended has its picture made aside, and the image takes it in the frame after.
+  constexpr int QuietFrames = 2;
+  auto* const content = Engine::ContentSystem::TryCurrent();
+  int quiet = 0;
+  return StepUntil(
+      [&] {
+        quiet = content && content->IsLoading() ? 0 : quiet + 1;
+        return quiet > QuietFrames;
+      },
+      seconds);
 }
 
 SceneObject& Robot::Wait(std::string_view target, float seconds) {

@@ -27,6 +27,10 @@ class Robot {
   /// Runs frames until `condition` holds; false if it does not within `seconds`.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = Patience);
 
+  /// Runs frames until no content is being loaded and the pictures that came are shown, so that a screen that has just opened is
+  /// complete; false if loads are still on their way after `seconds`.
+  bool Settle(float seconds);
+
   Engine::SceneObject& Wait(std::string_view target, float seconds = Patience);
   void WaitGone(std::string_view target, float seconds = Patience);
   /// Waits until the target, or a label below it, reads `text`.

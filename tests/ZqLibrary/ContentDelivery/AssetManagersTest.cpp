@@ -136,5 +136,17 @@ TEST_F(AssetManagersTest, AMissingImageOrSpriteIsLogged) {
   Step();
 }
 
+TEST_F(AssetManagersTest, TheContentSystemTellsWhileALoadIsOnItsWayWhetherOrNotItsHandleIsKept) {
+  auto& content = ContentSystem::Current();
+  EXPECT_FALSE(content.IsLoading());
+  const auto kept = content.Load<Sprite>("Icons/Large");
+  content.Load<Sprite>("Icons/Small");
+  int frames = 0;
+  for (; content.IsLoading() && frames < 60; ++frames) Step();
+  EXPECT_GT(frames, 0);
+  EXPECT_FALSE(content.IsLoading());
+  EXPECT_TRUE(kept.IsDone());
+}
+
 }  // namespace
 }  // namespace Vorlan::ZqLibrary::ContentDelivery
