@@ -165,33 +165,43 @@ TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHe
 // While the lesson waits for the cost, the battle runs and the player may use any hero's special skill before its turn. The
 // lesson stops the battle from a step's start, so it may not point at a skill that is cooling down, nor go on with the menu of
 // a hero other than the one that it names.
-TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsOutASkillUsedBeforeItsTurnAndGoesOnOnlyWithItsHerosMenu) {
+TEST_F(TutorialBattleTest, TheIntroductorySkillLessonsWaitOutASkillUsedBeforeItsTurnAndGoOnOnlyWithTheirHerosMenu) {
   Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
   ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
   const auto hero = [](const std::string& id) -> View::AllyUnitBase* {
     Engine::SceneObject* figure = Engine::Stage::Current().Find("InGameAllyUnit_" + id + "(Clone)");
     return figure ? figure->GetComponent<View::AllyUnitBase>() : nullptr;
   };
-  ASSERT_TRUE(robot_.StepUntil([&] { return hero("1015001201") && hero("1048003201"); }, 20));
-  IAllyUnit& named = hero("1015001201")->Unit();
-  IAllyUnit& other = hero("1048003201")->Unit();
-  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value(); }, 60));
+  ASSERT_TRUE(robot_.StepUntil([&] { return hero("1001000101") && hero("1015001201") && hero("1048003201"); }, 20));
 
   Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
       Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
       Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
   const auto groups = creator.Create();
   const auto& steps = groups.front()->Tutorials();
+
+  // Each lesson's hero uses its skill before its turn: the lesson starts only once the skill is ready again.
+  const struct {
+    std::string id;
+    std::size_t step;
+    std::string_view type;
+  } lessons[] = {{"1001000101", 4, "IntroBattleTutorial05"}, {"1015001201", 7, "IntroBattleTutorial08"}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.type);
+    IAllyUnit& named = hero(lesson.id)->Unit();
+    Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *steps.at(lesson.step);
+    ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), lesson.type);
+    ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value(); }, 60));
+    const Position at = named.BodyArea().Position();
+    InBattle<Presenter::ISpecialSkillPresenter>().EffectStart({&named, {at.X(), at.Y()}});
+    ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->CoolTime().Value().IsInCoolTime(); }, 10));
+    ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 120));
+    EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
+  }
+
+  IAllyUnit& named = hero("1015001201")->Unit();
+  IAllyUnit& other = hero("1048003201")->Unit();
   Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *steps.at(7);
-  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial08");
-
-  // The named hero's skill, used before its turn.
-  const Position at = named.BodyArea().Position();
-  InBattle<Presenter::ISpecialSkillPresenter>().EffectStart({&named, {at.X(), at.Y()}});
-  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->CoolTime().Value().IsInCoolTime(); }, 10));
-  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 120));
-  EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
-
   auto& menus = InBattle<Presenter::UnitMenuPresenter>();
   menus.ToggleMenu(&other);
   robot_.Step();

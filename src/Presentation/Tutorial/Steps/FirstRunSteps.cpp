@@ -273,7 +273,7 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
   // menu: a highlighted hero or button that cannot be used would leave the player no way on.
   Wait start = waitsForCost
                    ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
-                   : All({Found(tapTarget), AtItsPoint(unit), FieldInSight()});
+                   : All({Found(tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), FieldInSight()});
   steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
   steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));
