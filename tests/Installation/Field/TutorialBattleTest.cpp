@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "App/Scenario/ScenarioParameter.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
@@ -40,6 +42,50 @@ class TutorialBattleTest : public BattleSceneTest {
     ASSERT_TRUE(Play(MainQuest(1, quest)));
   }
 
+  void TearDown() override {
+    groups_.clear();
+    creator_.reset();
+    BattleSceneTest::TearDown();
+  }
+
+  /// The introductory battle, played while the first-run tutorial runs.
+  void StartIntro() {
+    Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+    ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  }
+
+  /// Waits until the figure of hero `id` stands on the field; null if it does not come.
+  View::AllyUnitBase* AwaitFigure(const std::string& id) {
+    View::AllyUnitBase* figure = nullptr;
+    (void)robot_.StepUntil(
+        [&] {
+          Engine::SceneObject* object = Engine::Stage::Current().Find(FigureName(id));
+          figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
+          return figure != nullptr;
+        },
+        20);
+    return figure;
+  }
+
+  static std::string FigureName(const std::string& id) { return "InGameAllyUnit_" + id + "(Clone)"; }
+
+  /// The first-run lesson step of the type named, made over this battle as the tutorial makes it; null if there is none.
+  Domain::Tutorial::System::Model::AbstractTutorial* Lesson(std::string_view type) {
+    if (!creator_) {
+      creator_.emplace(Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
+                       Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
+                       Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+      groups_ = creator_->Create();
+    }
+    for (const auto& group : groups_) {
+      for (const auto& step : group->Tutorials()) {
+        Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
+        if (Engine::ShortTypeName(typeid(each)) == type) return &each;
+      }
+    }
+    return nullptr;
+  }
+
   IAllyUnit* Place(const std::string& unitId, const std::string& pointName) {
     const IDeckUnit* unit = nullptr;
     for (const auto& each : InBattle<IDeck>().DeckUnits()) {
@@ -76,6 +122,10 @@ class TutorialBattleTest : public BattleSceneTest {
     }
     return count;
   }
+
+ private:
+  std::optional<Presentation::Tutorial::Steps::TutorialGroupsCreator> creator_;
+  std::vector<Domain::Tutorial::System::Model::TutorialGroupPtr> groups_;
 };
 
 TEST_F(TutorialBattleTest, TheFirstGuidedQuestMarksItsPointItsHeroesAndTheActiveSkillButtonOnce) {
@@ -149,8 +199,7 @@ TEST_F(TutorialBattleTest, UntilTheFirstStepAGuidedRelocationKeepsItsChoiceThrou
 }
 
 TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHeroTwiceAndItsSpecialSkillButton) {
-  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
-  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
   EXPECT_EQ(Engine::Stage::Current().Find("Buttons"), nullptr);
   ASSERT_TRUE(robot_.StepUntil([] { return Engine::Stage::Current().FindComponent<View::AllyUnitBase>() != nullptr; }, 600));
   const auto& view = *Engine::Stage::Current().FindComponent<View::AllyUnitBase>();
@@ -166,31 +215,20 @@ TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHe
 // lesson stops the battle from a step's start, so it may not point at a skill that is cooling down, nor go on with the menu of
 // a hero other than the one that it names.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonsWaitOutASkillUsedBeforeItsTurnAndGoOnOnlyWithTheirHerosMenu) {
-  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
-  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
-  const auto hero = [](const std::string& id) -> View::AllyUnitBase* {
-    Engine::SceneObject* figure = Engine::Stage::Current().Find("InGameAllyUnit_" + id + "(Clone)");
-    return figure ? figure->GetComponent<View::AllyUnitBase>() : nullptr;
-  };
-  ASSERT_TRUE(robot_.StepUntil([&] { return hero("1001000101") && hero("1015001201") && hero("1048003201"); }, 20));
-
-  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
-      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
-  const auto groups = creator.Create();
-  const auto& steps = groups.front()->Tutorials();
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  for (const char* id : {"1001000101", "1015001201", "1048003201"}) ASSERT_NE(AwaitFigure(id), nullptr) << id;
 
   // Each lesson's hero uses its skill before its turn: the lesson starts only once the skill is ready again.
   const struct {
     std::string id;
-    std::size_t step;
     std::string_view type;
-  } lessons[] = {{"1001000101", 4, "IntroBattleTutorial05"}, {"1015001201", 7, "IntroBattleTutorial08"}};
+  } lessons[] = {{"1001000101", "IntroBattleTutorial05"}, {"1015001201", "IntroBattleTutorial08"}};
   for (const auto& lesson : lessons) {
     SCOPED_TRACE(lesson.type);
-    IAllyUnit& named = hero(lesson.id)->Unit();
-    Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *steps.at(lesson.step);
-    ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), lesson.type);
+    IAllyUnit& named = AwaitFigure(lesson.id)->Unit();
+    Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson(lesson.type);
+    ASSERT_NE(step, nullptr);
+    Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
     ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value(); }, 60));
     const Position at = named.BodyArea().Position();
     InBattle<Presenter::ISpecialSkillPresenter>().EffectStart({&named, {at.X(), at.Y()}});
@@ -199,9 +237,9 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonsWaitOutASkillUsedBeforeIts
     EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
   }
 
-  IAllyUnit& named = hero("1015001201")->Unit();
-  IAllyUnit& other = hero("1048003201")->Unit();
-  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *steps.at(7);
+  IAllyUnit& named = AwaitFigure("1015001201")->Unit();
+  IAllyUnit& other = AwaitFigure("1048003201")->Unit();
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *Lesson("IntroBattleTutorial08");
   auto& menus = InBattle<Presenter::UnitMenuPresenter>();
   menus.ToggleMenu(&other);
   robot_.Step();
@@ -215,23 +253,12 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonsWaitOutASkillUsedBeforeIts
 // Before the first skill lesson, a hero's menu may already have asked whether to withdraw it, or shown its detail: the lesson
 // waits until that has gone, as it would otherwise point at a hero behind it in a battle that it stops.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOverTheField) {
-  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
-  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
-  View::AllyUnitBase* figure = nullptr;
-  ASSERT_TRUE(robot_.StepUntil(
-      [&] {
-        Engine::SceneObject* object = Engine::Stage::Current().Find("InGameAllyUnit_1001000101(Clone)");
-        figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
-        return figure != nullptr;
-      },
-      20));
-
-  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
-      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
-  const auto groups = creator.Create();
-  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *groups.front()->Tutorials().at(4);
-  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial05");
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  View::AllyUnitBase* figure = AwaitFigure("1001000101");
+  ASSERT_NE(figure, nullptr);
+  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial05");
+  ASSERT_NE(step, nullptr);
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
 
   InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&figure->Unit());
   robot_.Tap("WithdrawalAllyButton");
@@ -250,24 +277,13 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOver
 // A hero that the player moves during that wait cannot open its menu until it stands at its new point, which it never does in
 // a battle that the lesson stops: the lesson waits for it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsForAHeroMovedBeforeItsTurnToStandAtItsPoint) {
-  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
-  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
-  View::AllyUnitBase* figure = nullptr;
-  ASSERT_TRUE(robot_.StepUntil(
-      [&] {
-        Engine::SceneObject* object = Engine::Stage::Current().Find("InGameAllyUnit_1015001201(Clone)");
-        figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
-        return figure != nullptr;
-      },
-      20));
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  View::AllyUnitBase* figure = AwaitFigure("1015001201");
+  ASSERT_NE(figure, nullptr);
   IAllyUnit& named = figure->Unit();
-
-  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
-      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
-  const auto groups = creator.Create();
-  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *groups.front()->Tutorials().at(7);
-  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial08");
+  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial08");
+  ASSERT_NE(step, nullptr);
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
 
   // The cost has risen far enough for the step, and the hero's skill is ready, when the hero is moved.
   const auto& cost = InBattle<IPlayerCost>().Cost();
@@ -297,17 +313,7 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsForAHeroMovedBeforeIts
 // the pause view covers: the step waits until the battle goes on.
 TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForTheEndOfAPause) {
   Start(1);
-  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
-      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
-  const auto groups = creator.Create();
-  Domain::Tutorial::System::Model::AbstractTutorial* tapIcon = nullptr;
-  for (const auto& group : groups) {
-    for (const auto& step : group->Tutorials()) {
-      Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
-      if (Engine::ShortTypeName(typeid(each)) == "FirstBattleTutorial10") tapIcon = &each;
-    }
-  }
+  Domain::Tutorial::System::Model::AbstractTutorial* tapIcon = Lesson("FirstBattleTutorial10");
   ASSERT_NE(tapIcon, nullptr);
 
   ASSERT_TRUE(robot_.StepUntil([] { return !Engine::Stage::Current().Find("AllyIcon1015001201/GrayFilter"); }, 40));
@@ -321,25 +327,14 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForTheEndOfAPaus
 // A hero withdrawn during that wait keeps its figure, and its rectangle, while it plays its way out, but its menu no longer
 // opens: the lesson may not start on it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonDoesNotStartOnAWithdrawnHero) {
-  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
-  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
-  const std::string figureName = "InGameAllyUnit_1015001201(Clone)";
-  View::AllyUnitBase* figure = nullptr;
-  ASSERT_TRUE(robot_.StepUntil(
-      [&] {
-        Engine::SceneObject* object = Engine::Stage::Current().Find(figureName);
-        figure = object ? object->GetComponent<View::AllyUnitBase>() : nullptr;
-        return figure != nullptr;
-      },
-      20));
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  const std::string figureName = FigureName("1015001201");
+  View::AllyUnitBase* figure = AwaitFigure("1015001201");
+  ASSERT_NE(figure, nullptr);
   IAllyUnit& named = figure->Unit();
-
-  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
-      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
-  const auto groups = creator.Create();
-  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *groups.front()->Tutorials().at(7);
-  ASSERT_EQ(Engine::ShortTypeName(typeid(tapHero)), "IntroBattleTutorial08");
+  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial08");
+  ASSERT_NE(step, nullptr);
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
 
   const auto& cost = InBattle<IPlayerCost>().Cost();
   EXPECT_FALSE(tapHero.IsStartOK());
@@ -362,17 +357,7 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillU
   ASSERT_NE(hero, nullptr);
   ASSERT_TRUE(robot_.StepUntil([&] { return hero->ActiveSkill()->Enabled().Value(); }, 60));
 
-  Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
-      Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-      Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
-  const auto groups = creator.Create();
-  Domain::Tutorial::System::Model::AbstractTutorial* tapHero = nullptr;
-  for (const auto& group : groups) {
-    for (const auto& step : group->Tutorials()) {
-      Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
-      if (Engine::ShortTypeName(typeid(each)) == "FirstBattleTutorial14") tapHero = &each;
-    }
-  }
+  Domain::Tutorial::System::Model::AbstractTutorial* tapHero = Lesson("FirstBattleTutorial14");
   ASSERT_NE(tapHero, nullptr);
 
   InBattle<Presenter::IActiveSkillPresenter>().RequestActiveSkill(*hero);
@@ -387,8 +372,7 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillU
 }
 
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {
-  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
-  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
   InBattle<Presenter::PausePresenter>().Pause();
   robot_.Tap("GiveUpButton");
   ExpectErrorLog("Retire is not implemented");
