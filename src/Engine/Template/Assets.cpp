@@ -12,20 +12,33 @@ namespace Vorlan::Engine {
 namespace Assets {
 namespace {
 
-thread_local std::vector<Reader> overlays;  // The packer reads rigs on several threads.
+// Each thread has its own, as the packer reads rigs on several. The list is made by a thread's first overlay and freed with its
+// last, rather than being a thread-local object: at exit those are destroyed before static ones, and an overlay held by a
+// static object would then pop from a list that is gone.
+thread_local std::vector<Reader>* overlays = nullptr;
 
 std::optional<std::string> ReadOverlays(std::string_view path) {
-  for (std::size_t i = overlays.size(); i-- > 0;) {
-    if (auto bytes = Reader(overlays[i])(path)) return bytes;
+  if (!overlays) return std::nullopt;
+  for (std::size_t i = overlays->size(); i-- > 0;) {
+    if (auto bytes = Reader((*overlays)[i])(path)) return bytes;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-Overlay::Overlay(Reader reader) { overlays.push_back(std::move(reader)); }
+Overlay::Overlay(Reader reader) {
+  if (!overlays) overlays = new std::vector<Reader>;
+  overlays->push_back(std::move(reader));
+}
 
-Overlay::~Overlay() { overlays.pop_back(); }
+Overlay::~Overlay() {
+  overlays->pop_back();
+  if (overlays->empty()) {
+    delete overlays;
+    overlays = nullptr;
+  }
+}
 
 bool Overlay::Has(std::string_view path) { return ReadOverlays(path).has_value(); }
 
