@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <utility>
 
 #include "App/Scenario/ScenarioParameter.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
@@ -65,6 +66,22 @@ class TutorialBattleTest : public BattleSceneTest {
         },
         20);
     return figure;
+  }
+
+  /// Starts the introductory battle and waits for hero `id`; its unit and lesson step `type` made over the battle, or nulls.
+  std::pair<IAllyUnit*, Domain::Tutorial::System::Model::AbstractTutorial*> IntroLessonOn(const std::string& id,
+                                                                                          std::string_view type) {
+    StartIntro();
+    View::AllyUnitBase* figure = HasFatalFailure() ? nullptr : AwaitFigure(id);
+    if (!figure) return {nullptr, nullptr};
+    return {&figure->Unit(), Lesson(type)};
+  }
+
+  /// Steps until the hero's special skill is ready and the cost has risen by `rise` from now.
+  bool AwaitSkillAndCost(const IAllyUnit& hero, float rise) {
+    const auto& cost = InBattle<IPlayerCost>().Cost();
+    const float before = cost.Value();
+    return robot_.StepUntil([&] { return hero.SpecialSkill()->Enabled().Value() && cost.Value() >= before + rise; }, 60);
   }
 
   static std::string FigureName(const std::string& id) { return "InGameAllyUnit_" + id + "(Clone)"; }
@@ -277,19 +294,14 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOver
 // A hero that the player moves during that wait cannot open its menu until it stands at its new point, which it never does in
 // a battle that the lesson stops: the lesson waits for it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsForAHeroMovedBeforeItsTurnToStandAtItsPoint) {
-  ASSERT_NO_FATAL_FAILURE(StartIntro());
-  View::AllyUnitBase* figure = AwaitFigure("1015001201");
-  ASSERT_NE(figure, nullptr);
-  IAllyUnit& named = figure->Unit();
-  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial08");
-  ASSERT_NE(step, nullptr);
+  const auto [hero, step] = IntroLessonOn("1015001201", "IntroBattleTutorial08");
+  ASSERT_TRUE(hero && step);
+  IAllyUnit& named = *hero;
   Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
 
   // The cost has risen far enough for the step, and the hero's skill is ready, when the hero is moved.
-  const auto& cost = InBattle<IPlayerCost>().Cost();
   EXPECT_FALSE(tapHero.IsStartOK());
-  const float before = cost.Value();
-  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value() && cost.Value() >= before + 40; }, 60));
+  ASSERT_TRUE(AwaitSkillAndCost(named, 40));
   const auto candidates = InBattle<Domain::InGame::UseCase::FindAllyRelocationPoints>().Do(named);
   const auto& places = InBattle<IAllyPlaces>();
   bool isMoved = false;
@@ -327,19 +339,14 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForTheEndOfAPaus
 // A hero withdrawn during that wait keeps its figure, and its rectangle, while it plays its way out, but its menu no longer
 // opens: the lesson may not start on it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonDoesNotStartOnAWithdrawnHero) {
-  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  const auto [hero, step] = IntroLessonOn("1015001201", "IntroBattleTutorial08");
+  ASSERT_TRUE(hero && step);
   const std::string figureName = FigureName("1015001201");
-  View::AllyUnitBase* figure = AwaitFigure("1015001201");
-  ASSERT_NE(figure, nullptr);
-  IAllyUnit& named = figure->Unit();
-  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial08");
-  ASSERT_NE(step, nullptr);
+  IAllyUnit& named = *hero;
   Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
 
-  const auto& cost = InBattle<IPlayerCost>().Cost();
   EXPECT_FALSE(tapHero.IsStartOK());
-  const float before = cost.Value();
-  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value() && cost.Value() >= before + 20; }, 60));
+  ASSERT_TRUE(AwaitSkillAndCost(named, 20));
   InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(named);
   int startsOnTheWayOut = 0;
   for (int frame = 0; frame < 600 && Engine::Stage::Current().Find(figureName + "/TutorialTargetRect1"); ++frame) {
