@@ -8,6 +8,7 @@
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
+#include "Support/Fakes/HeaderStub.h"
 #include "Support/Server/MenuDataFixture.h"
 
 namespace Vorlan::Testing {
@@ -401,18 +402,8 @@ struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
   Subject<App::MenuManager::TransitionMenu> changed;
 };
 
-struct HomeShell final : Domain::Home::UseCase::IHeaderRender, Domain::Home::UseCase::IGlobalMenuRender {
-  void SetPlayerName(const std::string&) override {}
-  void SetPlayerRank(int, int, int) override {}
-  void SetStamina(int) override {}
-  void SetMaxStamina(int) override {}
-  void SetRemainingHealTime(int) override {}
-  void SetDiamond(int) override {}
-  void SetCoin(std::uint64_t) override {}
-  void SetFavoriteUnit(const std::string&) override {}
-  void Visible(bool) override {}
+struct HomeShell final : HeaderStub, Domain::Home::UseCase::IGlobalMenuRender {
   void VisibleProfile(bool visible) override { isProfileShown = visible; }
-  void SetActiveBadgeNotification(Domain::Home::Model::BadgeNotificationType, bool, int) override {}
   void Render(bool) override {}
   void Hide() override { isBarShown = false; }
   void SetQuestButtonEventView(const std::string&) override {}

@@ -2,6 +2,7 @@
 
 #include "Presentation/Menu/CycleEventMenu/FakeEventService.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/CycleEventMission.h"
+#include "Support/Fakes/HeaderStub.h"
 #include "Support/Fakes/RecordedModals.h"
 
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
@@ -53,18 +54,8 @@ struct FakeFrame final : ICycleEventMissionRenderer,
   Subject<> toggle, back, receiveAll;
 };
 
-struct FakeHeader final : Domain::Home::UseCase::IHeaderRender {
-  void SetPlayerName(const std::string&) override {}
-  void SetPlayerRank(int, int, int) override {}
-  void SetStamina(int) override {}
-  void SetMaxStamina(int) override {}
-  void SetRemainingHealTime(int) override {}
-  void SetDiamond(int) override {}
-  void SetCoin(std::uint64_t) override {}
-  void SetFavoriteUnit(const std::string&) override {}
+struct FakeHeader final : Testing::HeaderStub {
   void Visible(bool isVisible) override { visible = isVisible; }
-  void VisibleProfile(bool) override {}
-  void SetActiveBadgeNotification(Domain::Home::Model::BadgeNotificationType, bool, int) override {}
   bool visible = false;
 };
 
