@@ -96,6 +96,15 @@ class LoginBonusSheet : public Engine::Component, public ILoginBonus {
 
   /// The day cells, in order.
   [[nodiscard]] virtual std::vector<BaseLoginBonusRewardCell*> Cells() const = 0;
+  /// Those of `cells` that still exist, for `Cells`.
+  template <class Cell>
+  [[nodiscard]] static std::vector<BaseLoginBonusRewardCell*> Existing(const std::vector<Engine::Handle<Cell>>& cells) {
+    std::vector<BaseLoginBonusRewardCell*> existing;
+    for (const auto& cell : cells) {
+      if (cell) existing.push_back(cell.Get());
+    }
+    return existing;
+  }
   [[nodiscard]] BaseLoginBonusRewardCell* TodayCell() const;
   void ShowBand(const char* trigger);
   void HideBand() { completeBand_->Object().SetActive(false); }

@@ -41,13 +41,7 @@ void NormalLoginBonus::Awake() {
   adSkipEffectView_->OnAdSkipButtonClicked().Subscribe(lifetime_, [this] { adPass_.OnNext(model_.LoginBonusSettingId); });
 }
 
-std::vector<BaseLoginBonusRewardCell*> NormalLoginBonus::Cells() const {
-  std::vector<BaseLoginBonusRewardCell*> cells;
-  for (const auto& cell : cells_) {
-    if (cell) cells.push_back(cell.Get());
-  }
-  return cells;
-}
+std::vector<BaseLoginBonusRewardCell*> NormalLoginBonus::Cells() const { return Existing(cells_); }
 
 void NormalLoginBonus::SetData(const Model::LoginBonusTopViewModel& model) {
   model_ = model;

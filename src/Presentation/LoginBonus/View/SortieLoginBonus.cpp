@@ -46,13 +46,7 @@ void SortieCellLine::Set(Vector2 start, Vector2 end) {
   Object().SetLocalRotation(std::atan2(span.y, span.x) * 180 / std::numbers::pi_v<float>);
 }
 
-std::vector<BaseLoginBonusRewardCell*> SortieLoginBonus::Cells() const {
-  std::vector<BaseLoginBonusRewardCell*> cells;
-  for (const auto& cell : cells_) {
-    if (cell) cells.push_back(cell.Get());
-  }
-  return cells;
-}
+std::vector<BaseLoginBonusRewardCell*> SortieLoginBonus::Cells() const { return Existing(cells_); }
 
 void SortieLoginBonus::SetData(const Model::LoginBonusTopViewModel& model) {
   model_ = model;
