@@ -37,10 +37,15 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
 }
 
 void Image::Prefetch(const SpritePtr& sprite) {
-  if (RehearseWith(sprite)) TextureCache::Shown()->KeepBegun(*sprite);
+  RehearseWith(sprite);
+  if (TextureCache* cache = TextureCache::Shown(); cache && sprite) cache->KeepBegun(*sprite);
 }
 
-bool Image::RehearseWith(const SpritePtr& sprite) {
+void Image::PrefetchWithin(SceneObject& root) {
+  for (Image* image : root.GetComponentsInChildren<Image>()) image->Prefetch(image->GetSprite());
+}
+
+bool Image::RehearseWith(SpritePtr sprite) {
   TextureCache* const cache = TextureCache::Shown();
   const auto* canvas = Object().GetComponentInParent<Canvas>();
   if (!cache || !sprite || !canvas || !Object().ActiveInHierarchy() || !Enabled()) return false;

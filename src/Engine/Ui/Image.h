@@ -25,6 +25,9 @@ class Image final : public Graphic, public ILayoutContent {
   /// Begins on a worker thread the pixels that this image would need to draw `sprite` as it stands now, and has them kept
   /// though nothing shows the sprite yet: for the backdrop of a screen that comes next and fills the same place.
   void Prefetch(const SpritePtr& sprite);
+  /// Begins on worker threads the pixels that each image under `root` needs to draw its sprite as it stands now, though a
+  /// group hides it yet: for a view whose pictures appear one after another, so that none keeps its first frame waiting.
+  static void PrefetchWithin(SceneObject& root);
   /// Gives the object the sprite's own size.
   void SetNativeSize();
   /// Above 0, the pointer passes through pixels that are less opaque than this.
@@ -38,8 +41,9 @@ class Image final : public Graphic, public ILayoutContent {
   void Draw(DrawList& list, const Rect& rect, const Paint& paint) override;
   [[nodiscard]] bool IsSliced() const;
   /// Draws the image once with `sprite` in place into a list that is thrown away, under a rehearsal, so that what it lacks is
-  /// begun aside at the scale a frame would ask for. Answers whether anything was begun.
-  bool RehearseWith(const SpritePtr& sprite);
+  /// begun aside at the scale a frame would ask for. Answers whether anything lacked a raster to stand in meanwhile. Takes its
+  /// own hold of the sprite, which may be the image's own.
+  bool RehearseWith(SpritePtr sprite);
   [[nodiscard]] Rect PictureRect(const Rect& rect) const;
 
   Field<SpritePtr> sprite_{this, "sprite"};

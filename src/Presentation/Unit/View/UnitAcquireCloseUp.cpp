@@ -63,6 +63,10 @@ Routine UnitAcquireCloseUp::Play() {
   } else {
     cutIn();
   }
+  // The light of the hero's rarity is as large as the screen and appears at once: it is made while the line and the cut-in
+  // play, once the close-up has been laid out.
+  co_await NextFrame();
+  Engine::Image::PrefetchWithin(Object());
   while (isOpen_) co_await NextFrame();
 }
 
