@@ -29,11 +29,13 @@ add_link_options(-fuse-ld=mold -pthread)
 # the other fields at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-missing-field-initializers)
 
+# The cache is shared by every checkout. It must keep its check that no header changed while a file was being compiled: an edit
+# or a checkout during a build would otherwise store an object made from the old header under the new one's key, and each
+# checkout that later builds the new header would link it, with the old layouts, into a program that faults.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+                                  CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
 
 if(DEFINED ENV{XDG_CACHE_HOME})
