@@ -11,6 +11,7 @@
 #include "Core/Text.h"
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SvgCut.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -61,7 +62,8 @@ std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
 }
 
 /// A drawing that is handed to the SVG library only when its pixels are first needed. Sprite pixels from the top left, y down.
-/// Its parts may be rasterised on another thread, so the library's handle is used by one thread at a time.
+/// Its parts may be rasterised on another thread, so the library's handle is used by one thread at a time. It keeps its text,
+/// from which windows of the whole are cut.
 class SvgDocument {
  public:
   SvgDocument(std::string name, std::string source, Vector2 size, Vector2 zero)
@@ -84,6 +86,7 @@ class SvgDocument {
   /// Fills the bitmap with `window` of one element, or of the whole drawing when `element` is empty, as drawn on a bitmap of
   /// `size` pixels of which this one is the part from `offset`.
   void Render(const std::string& element, const Rect& window, const PixelRect& size, Vector2 offset, Bitmap& bitmap) {
+    if (element.empty() && (bitmap.width < size.width || bitmap.height < size.height) && RenderCut(size, offset, bitmap)) return;
     const std::scoped_lock lock(mutex_);
     if (!Handle()) return;
     const auto cairo = DrawOn(bitmap);
@@ -96,12 +99,38 @@ class SvgDocument {
   }
 
  private:
+  /// Draws a window of the whole drawing through a drawing of its own, of at least the cut's least side; false where the
+  /// drawing cannot be cut. Such a drawing needs no lock.
+  bool RenderCut(const PixelRect& size, Vector2 offset, Bitmap& bitmap) {
+    std::call_once(cutMade_, [this] {
+      cut_ = SvgCut::Of(source_, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height));
+    });
+    if (!cut_) return false;
+    const int least = cut_->LeastSide(size.width, size.height);
+    const std::string source = cut_->Source(static_cast<int>(offset.x), static_cast<int>(offset.y), std::max(bitmap.width, least),
+                                            std::max(bitmap.height, least), size.width, size.height);
+    GError* error = nullptr;
+    const GObjectPtr<RsvgHandle> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error));
+    if (const Owned<GError, g_error_free> failure{error}; !handle) {
+      Log::Warning("{}: a window of it is drawn whole, since its cut is not a drawing: {}", name_,
+                   failure ? failure->message : "");
+      return false;
+    }
+    const auto cairo = DrawOn(bitmap);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(std::max(bitmap.width, least)),
+                                 static_cast<double>(std::max(bitmap.height, least))};
+    rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error);
+    Report(error);
+    return true;
+  }
+
   /// Without a base address the library refuses every reference to another file.
   RsvgHandle* Handle() {
-    if (!source_.empty()) {
-      const std::string source = std::exchange(source_, {});
+    if (!parsed_) {
+      parsed_ = true;
       GError* error = nullptr;
-      handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error));
+      handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
       Report(error);
     }
     return handle_.get();
@@ -112,10 +141,13 @@ class SvgDocument {
   }
 
   std::string name_;
-  std::string source_;
+  const std::string source_;
   RsvgRectangle viewport_;
   Vector2 zero_;
+  bool parsed_ = false;
   GObjectPtr<RsvgHandle> handle_;
+  std::once_flag cutMade_;
+  std::optional<SvgCut> cut_;
   std::mutex mutex_;
 };
 

@@ -38,10 +38,11 @@ TEST(Sprite, APartIsCutOutAroundTheDrawingsZero) {
   EXPECT_FALSE(sprite->Part("cape"));
 }
 
-// The vector library's arithmetic depends a little on where the window starts: gradients may round the other way, and an edge
-// may shade a pixel a few steps differently.
+// A window of a drawing is drawn through a copy cut to it. The vector library's arithmetic depends a little on where the window
+// starts: gradients may round the other way, and an edge may shade a pixel a few steps differently.
 TEST(Sprite, AWindowOfADrawingHasThePixelsOfThatPartOfTheWhole) {
-  const auto sprite = Sprite::FromSvg("s", Svg(R"(viewBox="0 0 120 90")", R"svg(
+  const std::string drawings[] = {
+      Svg(R"(viewBox="0 0 120 90")", R"svg(
       <defs>
         <linearGradient id="sky" x2="0.3" y2="1"><stop offset="0" stop-color="#3a2470"/><stop offset="1" stop-color="#ffc060"/></linearGradient>
         <radialGradient id="sun"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#f09070" stop-opacity="0"/></radialGradient>
@@ -52,30 +53,55 @@ TEST(Sprite, AWindowOfADrawingHasThePixelsOfThatPartOfTheWhole) {
       <circle cx="70" cy="35" r="30" fill="url(#sun)"/>
       <g opacity="0.6"><rect x="8" y="20" width="40" height="60" fill="url(#windows)"/></g>
       <rect width="120" height="90" fill="#4c3c6c" clip-path="url(#hill)"/>
-      <path d="M3 88L117 7" stroke="#fff" stroke-width="1.3"/>)svg"));
+      <path d="M3 88L117 7" stroke="#fff" stroke-width="1.3"/>)svg"),
+      // A pattern whose tile is wider than a window and draws a group of its own in its far corner, reached through a use and
+      // a stretching group; lengths in percent; a viewBox centred in a viewport of another shape.
+      Svg(R"(width="130" height="90" viewBox="-10 -10 100 80" style="opacity:.9")", R"svg(
+      <defs>
+        <path id="tuft" d="M-6 0l3-9 3 9z" fill="#7ad08a" opacity=".55"/>
+        <pattern id="meadow" width="31" height="19" patternUnits="userSpaceOnUse">
+          <use href="#tuft" x="27" y="16"/><rect width="4" height="4" fill="#fff0a8"/>
+        </pattern>
+      </defs>
+      <rect x="-10" y="-10" width="100%" height="50%" fill="#243a6c"/>
+      <g transform="translate(-10 10) scale(1.5)"><rect width="70" height="40" fill="url(#meadow)"/></g>
+      <g opacity=".5"><circle cx="80%" cy="20" r="15" fill="#f06"/></g>)svg"),
+      // No viewBox; a filter, which reads beyond a window.
+      Svg(R"(width="90" height="70")", R"svg(
+      <filter id="soft"><feGaussianBlur stdDeviation="3"/></filter>
+      <rect width="90" height="70" fill="#123"/>
+      <circle cx="40" cy="30" r="20" fill="#fc0" filter="url(#soft)"/>
+      <g opacity=".4"><rect x="10" y="10" width="70" height="30" fill="#0cf"/></g>)svg"),
+  };
   constexpr float Scale = 1.37f;
-  const PixelRect bounds = *sprite->RasterBounds(Scale);
-  const Bitmap whole = sprite->Rasterise(Scale).bitmap;
-  ASSERT_EQ(bounds, (PixelRect{0, 0, whole.width, whole.height}));
-  const PixelRect windows[] = {
-      {17, 9, 50, 41}, {bounds.width - 30, bounds.height - 20, 30, 20}, {0, 61, bounds.width, 3}, {5, 5, 1, 1}};
-  for (const PixelRect& window : windows) {
-    const Bitmap part = sprite->RasteriseWindow(Scale, window);
-    ASSERT_EQ(part.width, window.width);
-    ASSERT_EQ(part.height, window.height);
-    int apart = 0;
-    for (int y = 0; y < window.height; ++y) {
-      for (int x = 0; x < window.width; ++x) {
-        const std::uint32_t made = part.pixels[static_cast<std::size_t>(y * window.width + x)];
-        const std::uint32_t wanted = whole.pixels[static_cast<std::size_t>((window.y + y) * whole.width + window.x + x)];
-        for (int shift = 0; shift < 32; shift += 8) {
-          const int difference = std::abs(static_cast<int>(made >> shift & 0xff) - static_cast<int>(wanted >> shift & 0xff));
-          ASSERT_LE(difference, 12) << window.x << "," << window.y << " + " << x << "," << y;
-          if (difference > 1) ++apart;
+  for (const std::string& drawing : drawings) {
+    const auto sprite = Sprite::FromSvg("s", drawing);
+    const PixelRect bounds = *sprite->RasterBounds(Scale);
+    const Bitmap whole = sprite->Rasterise(Scale).bitmap;
+    ASSERT_EQ(bounds, (PixelRect{0, 0, whole.width, whole.height}));
+    const PixelRect windows[] = {{17, 9, 50, 41},
+                                 {bounds.width - 30, bounds.height - 20, 30, 20},
+                                 {0, 61, bounds.width, 3},
+                                 {5, 5, 1, 1},
+                                 {60, 30, 25, 25}};
+    for (const PixelRect& window : windows) {
+      const Bitmap part = sprite->RasteriseWindow(Scale, window);
+      ASSERT_EQ(part.width, window.width);
+      ASSERT_EQ(part.height, window.height);
+      int apart = 0;
+      for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+          const std::uint32_t made = part.pixels[static_cast<std::size_t>(y * window.width + x)];
+          const std::uint32_t wanted = whole.pixels[static_cast<std::size_t>((window.y + y) * whole.width + window.x + x)];
+          for (int shift = 0; shift < 32; shift += 8) {
+            const int difference = std::abs(static_cast<int>(made >> shift & 0xff) - static_cast<int>(wanted >> shift & 0xff));
+            ASSERT_LE(difference, 12) << drawing << "\n" << window.x << "," << window.y << " + " << x << "," << y;
+            if (difference > 1) ++apart;
+          }
         }
       }
+      EXPECT_LE(apart, window.width * window.height / 100) << drawing << "\n" << window.x << "," << window.y;
     }
-    EXPECT_LE(apart, window.width * window.height / 100) << window.x << "," << window.y;
   }
   EXPECT_FALSE(Sprite::FromPixels("p", Bitmap(4, 4))->RasterBounds(1));
 }
