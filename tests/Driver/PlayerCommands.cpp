@@ -86,7 +86,10 @@ class StandStillWatch {
       reachable_ = std::move(reachable);
       since_ = frame;
     }
-    longest_ = std::max(longest_, frame - since_);
+    if (frame - since_ > longest_) {
+      longest_ = frame - since_;
+      longestSince_ = since_;
+    }
     if (frame - since_ < Limit) return;
     Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
          (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "",
@@ -102,12 +105,15 @@ class StandStillWatch {
 
   /// The longest stand-still that it saw, in frames.
   [[nodiscard]] std::int64_t Longest() const { return longest_; }
+  /// The monkey's frame at which that stand-still began.
+  [[nodiscard]] std::int64_t LongestSince() const { return longestSince_; }
 
  private:
   std::vector<std::string> reachable_;
   std::int64_t since_ = 0;
   std::int64_t lookedAt_ = -Every;
   std::int64_t longest_ = 0;
+  std::int64_t longestSince_ = 0;
 };
 
 /// What lies under a point, for the report of a failure.
@@ -152,7 +158,8 @@ void Monkey(Session& session, const Arguments& arguments) {
     if (!Engine::Application::Current().IsQuitting()) player.Step(random.Range(0, 12));
     played += FrameLoop::Current().FrameCount() - at;
   }
-  fmt::print("the monkey played {} frames; the longest stand-still was {} s\n", played, watch.Longest() / 60);
+  fmt::print("the monkey played {} frames; the longest stand-still was {} s, from its frame {}\n", played, watch.Longest() / 60,
+             watch.LongestSince());
 }
 
 const Command Commands[] = {
