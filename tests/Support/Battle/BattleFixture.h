@@ -106,8 +106,8 @@ class BattleFixture : public ::testing::Test {
 
   std::deque<DeckUnit> deckUnits;
   AllyPlaceList places;
-  UnitServices services{time, units, random};
   UnitArena arena;
+  UnitServices services{time, units, random, arena};
   AllySkillAssembler allySkills{skillFactory, skills, skills, skills, skills, skills, skills};
   AllyUnitFactory allyFactory{arena, services, routes, allySkills};
   EnemyUnitFactory enemyFactory{arena, services, skillFactory, skills};

@@ -22,7 +22,7 @@ AllySkills AllySkillAssembler::Create(IAllyUnit& unit) const {
 template <class T, class... Extra>
 AllyCreateResult AllyUnitFactory::CreateAs(const AllySpawnOrder& order, const Extra&... extra) const {
   auto notifier = std::make_shared<CompleteRelocationNotifier>();
-  auto unit = std::make_unique<T>(order, *notifier, services_, extra...);
+  auto unit = arena_.Make<T>(order, *notifier, services_, extra...);
   unit->SetSkills(skills_.Create(*unit));
   T& ally = arena_.Adopt(std::move(unit));
   return {&ally, &ally, std::move(notifier)};

@@ -10,7 +10,7 @@ namespace Vorlan::Domain::InGame::Model {
 
 template <class T, class Face>
 EnemyCreateResult EnemyUnitFactory::CreateAs(const EnemySpawn& spawn) const {
-  auto unit = std::make_unique<T>(spawn, services_);
+  auto unit = arena_.Make<T>(spawn, services_);
   unit->SetSkills(skills_.CreateAuto(skillOrders_.GetPassiveSkills(spawn.Order), *unit));
   Face& enemy = arena_.Adopt(std::move(unit));
   return {&enemy, &enemy};
@@ -30,7 +30,7 @@ EnemyCreateResult EnemyUnitFactory::Create(int spawnIndex, const EnemySpawnOrder
 
 IEnemyFort& EnemyUnitFactory::CreateFort(int spawnIndex, const FortSpawnOrder& order,
                                          const UnitDirectionPoint& spawnPoint) const {
-  return arena_.Adopt(std::make_unique<EnemyFort>(EnemyIndex(spawnIndex), order, spawnPoint, services_));
+  return arena_.Adopt(arena_.Make<EnemyFort>(EnemyIndex(spawnIndex), order, spawnPoint, services_));
 }
 
 }  // namespace Vorlan::Domain::InGame::Model

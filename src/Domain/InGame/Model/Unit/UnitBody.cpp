@@ -2,16 +2,26 @@
 
 #include <utility>
 
+#include "Domain/InGame/Model/Unit/UnitArena.h"
 #include "Domain/InGame/Model/Unit/UnitStatuses.h"
 
 namespace Vorlan::Domain::InGame::Model {
+
+UnitServices::UnitServices(const IInGameTime& time, const ISpawnedUnitList& units, IRandomModule& random, UnitArena& arena)
+    : Time(time), Units(units), Random(random), Memory(arena.Memory()) {}
+
+void UnitBody::Unmake::operator()(Statuses* statuses) const {
+  std::pmr::polymorphic_allocator<Statuses>(memory).delete_object(statuses);
+}
 
 UnitBody::UnitBody(UniqueUnitIndex index) : index_(index) {}
 UnitBody::~UnitBody() = default;
 
 void UnitBody::Assemble(const UnitProfile& profile, const Model::BodyArea& body, const IEndConditionCountDetector& detector,
                         const UnitServices& services) {
-  statuses_ = std::make_unique<Statuses>(profile, body, detector, services);
+  // A unit made in the arena is followed there by its statuses, so that what a tick reads of it lies together.
+  std::pmr::polymorphic_allocator<Statuses> allocator(&services.Memory);
+  statuses_ = {allocator.new_object<Statuses>(profile, body, detector, services), Unmake{&services.Memory}};
   statuses_->Ailments.OnRecover().Subscribe(lifetime_,
                                             [this] { DamageStatus().Buff({&DamageStatus(), BuffDebuffType::Recover}); });
 }

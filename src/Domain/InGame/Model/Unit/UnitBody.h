@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 
 #include "Core/Lifetime.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
@@ -10,14 +11,17 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
+class UnitArena;
+
 /// What every unit needs of the battle.
 struct UnitServices {
-  UnitServices(const IInGameTime& time, const ISpawnedUnitList& units, IRandomModule& random)
-      : Time(time), Units(units), Random(random) {}
+  /// The units' statuses are made in the arena's memory.
+  UnitServices(const IInGameTime& time, const ISpawnedUnitList& units, IRandomModule& random, UnitArena& arena);
 
   const IInGameTime& Time;
   const ISpawnedUnitList& Units;
   IRandomModule& Random;
+  std::pmr::memory_resource& Memory;
 };
 
 /// A unit's values before skills.
@@ -80,7 +84,13 @@ class UnitBody : public virtual ISkillEffectable, public IDisposable {
   /// Ends effects and ailments silently and refuses new ones.
   void StopEffects();
 
-  std::unique_ptr<Statuses> statuses_;
+  /// Ends the statuses in the memory that they were made in.
+  struct Unmake {
+    void operator()(Statuses* statuses) const;
+    std::pmr::memory_resource* memory;
+  };
+
+  std::unique_ptr<Statuses, Unmake> statuses_;
   Lifetime lifetime_;
 
  private:
