@@ -1,6 +1,12 @@
+#include <thread>
+
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/NotedSprite.h"
 #include "ZqLibrary/MenuSystem/Menu.h"
 #include "ZqLibrary/MenuSystem/MenuSystem.h"
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
@@ -68,6 +74,36 @@ TEST_F(Systems, DownloadedMenusMayBeMissingOrUnwilling) {
   EXPECT_FALSE(menus.IsActive("Shy"));
   EXPECT_TRUE(menus.IsActive("Plain"));
   EXPECT_EQ(menus.GetFrontMenu(), menus.GetMenu("Plain"));
+}
+
+/// A menu that comes back, by a switch or a return, has its pictures made on a worker while the menu before it leaves, so its
+/// first frame finds them made.
+TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeaves) {
+  Testing::MountContent(
+      {{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"},
+       {"Menus/Pictured.xml", R"(<Canvas component="PlainMenu"><Image name="Backdrop" anchor="fill"/></Canvas>)"}});
+  for (const bool returns : {false, true}) {
+    host_.Show();  // The offscreen window, whose textures the pictures go to.
+    MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>("Menus/{0}"));
+    const auto go = [&](Stream<> change) {
+      change.Subscribe(lifetime_, [] {});
+      ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+    };
+    go(menus.TransitionToMenu("Pictured"));
+    go(menus.TransitionToMenu("Plain"));
+    const auto noted = std::make_shared<Testing::NotedSprite>();
+    menus.GetMenu("Pictured")->Canvas().Object().GetComponentInChildren<Engine::Image>()->SetSprite(noted);
+    host_.Show();
+    EXPECT_TRUE(noted->Threads().empty()) << returns;
+
+    go(returns ? menus.ReturnToPreviousMenu() : menus.TransitionToMenu("Pictured"));
+    Engine::TextureCache::WaitForRasters();
+    ASSERT_EQ(noted->Threads().size(), 1) << returns;
+    EXPECT_NE(noted->Threads().front(), std::this_thread::get_id()) << returns;
+    host_.Show();
+    EXPECT_EQ(noted->Threads().size(), 1) << returns;
+    menus.DeleteAll();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Layout.h"
 
 namespace Vorlan::ZqLibrary::MenuSystem {
 namespace {
@@ -10,6 +12,14 @@ namespace {
 constexpr std::string_view Ongoing = "Menu transition already ongoing, skipping new TransitionToMenu()";
 
 std::string NameOf(const IMenu* menu) { return menu ? menu->GetMenuName() : ""; }
+
+/// Begins aside the pictures of a menu that is about to show, while the one before it leaves, so that its first frame does not
+/// wait for them: a menu's backdrop fills the screen, and one that has not shown for a while has let its pixels go.
+void PrefetchPictures(const IMenu& menu) {
+  Engine::SceneObject& root = menu.Canvas().Object();
+  Engine::Layout::Rebuild(root);
+  Engine::Image::PrefetchWithin(root);
+}
 
 Routine Report(Routine work, Emitter<> caller) {
   co_await Attempt(std::move(work));
@@ -82,6 +92,7 @@ Routine MenuSystem::Switch(MenuType type, std::any parameter) {
   changeStart_.OnNext({previous, &next});
   showStarted_.OnNext(&next);
   transitioningTo_ = &next;
+  PrefetchPictures(next);
   if (previous) co_await Hide(*previous);
   co_await Attempt(next.PreShowRoutine(parameter));
   if (next.CanStartShowRoutine()) {
@@ -109,6 +120,7 @@ Routine MenuSystem::Pop() {
   IMenu& target = *stack_.back();
 
   changeStart_.OnNext({&popped, &target});
+  PrefetchPictures(target);
   co_await Hide(popped);
   co_await Show(target, {});
   RefreshActiveMenus();

@@ -6,6 +6,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Slider.h"
+#include "Support/Screen/NotedSprite.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Engine {
@@ -168,35 +169,22 @@ TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAn
   EXPECT_EQ(shown, 2);
 }
 
-/// A drawing that notes the threads that make its pixels.
-class NotedSprite final : public Sprite {
- public:
-  NotedSprite() : Sprite("Noted", {40, 40}) {}
-  [[nodiscard]] Raster Rasterise(float scale) const override {
-    threads.push_back(std::this_thread::get_id());
-    return {Bitmap(CeilToInt(40 * scale), CeilToInt(40 * scale)), {0, 0, 40, 40}};
-  }
-  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
-
-  mutable std::vector<std::thread::id> threads;
-};
-
 TEST_F(ControlsTest, PicturesThatAGroupHidesAreMadeAsideAheadOfTheFrameThatShowsThem) {
   host_.Show();
   Show("<Object name='Group' component='CanvasGroup' alpha='0'><Image name='Picture' size='120 80'/></Object>");
-  const auto noted = std::make_shared<NotedSprite>();
+  const auto noted = std::make_shared<Testing::NotedSprite>();
   Find<Image>("Picture").SetSprite(noted);
   host_.Show();
-  EXPECT_THAT(noted->threads, IsEmpty());
+  EXPECT_THAT(noted->Threads(), IsEmpty());
 
   auto& group = Find<CanvasGroup>("Group");
   Image::PrefetchWithin(group.Object());
   TextureCache::WaitForRasters();
-  ASSERT_THAT(noted->threads, SizeIs(1));
-  EXPECT_NE(noted->threads.front(), std::this_thread::get_id());
+  ASSERT_THAT(noted->Threads(), SizeIs(1));
+  EXPECT_NE(noted->Threads().front(), std::this_thread::get_id());
   group.SetAlpha(1);
   host_.Show();
-  EXPECT_THAT(noted->threads, SizeIs(1));
+  EXPECT_THAT(noted->Threads(), SizeIs(1));
 }
 
 }  // namespace
