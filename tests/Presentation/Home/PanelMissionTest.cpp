@@ -96,6 +96,11 @@ TEST_F(PanelMissionMenu, TouchStaysOffWhilePanelsBreakAndTheRewardsOpenOnlyWhenS
     ASSERT_EQ(rewards_.opened.size(), granted ? 1U : 0U);
     if (granted) EXPECT_EQ(rewards_.opened[0]->Rewards[0].Amount, 20);
   }
+  // The sheet may be left while its panels still break.
+  const Model::PanelMission sheet = Sheet();
+  presenter_.Show(&sheet);
+  presenter_.Dispose();
+  EXPECT_TRUE(touch_.held.empty());
 }
 
 TEST_F(PanelMissionMenu, TheSwitchStoresOnlyThePlayersTaps) {

@@ -5,8 +5,7 @@ namespace Vorlan::Presentation::Home::Presenter {
 MenuTransition::MenuTransition(App::MenuManager::IMenuSystem& menus, const App::MenuManager::IMenuSystemObservable& menuEvents,
                                App::TouchSystem::ITouchEnableManager& touch, View::ComingSoon& comingSoon)
     : menus_(menus), comingSoon_(comingSoon) {
-  menuEvents.OnMenuChangeStart().Subscribe(lifetime_, [&touch](const auto&) { touch.Disable(DisableKey); });
-  menuEvents.OnMenuChanged().Subscribe(lifetime_, [&touch](const auto&) { touch.Enable(DisableKey); });
+  App::TouchSystem::LockBetween(lifetime_, menuEvents.OnMenuChangeStart(), menuEvents.OnMenuChanged(), touch, DisableKey);
 }
 
 void MenuTransition::Initialize(App::Menu menu, std::any argument) {

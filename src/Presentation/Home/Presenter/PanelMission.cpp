@@ -13,6 +13,8 @@ PanelMission::PanelMission(const Views& views, Domain::Menu::HomeMenu::UseCase::
                            const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links,
                            App::PopupTextSystem::IPopupTextSystem& popups)
     : views_(views), loginOpen_(loginOpen), touch_(touch), rewards_(rewards), detail_(detail), links_(links), popups_(popups) {
+  // A sheet left while its panels break must not leave the input off.
+  lifetime_.OnEnd([this] { touch_.Enable(EffectLock); });
   views_.gridEvents.OnDetail().Subscribe(lifetime_, [this](const Model::PanelMissionPanel& panel) { OpenDetail(panel); });
   // The switch also reports what `InitializeToggle` shows; storing that would switch a sheet off that the player never
   // touched, while the tutorial still hides every sheet's stored state.

@@ -7,24 +7,14 @@ using Domain::Quest::Model::QuestChapter;
 using Domain::Quest::Model::QuestGenre;
 using Domain::Quest::Model::QuestPtr;
 
-namespace {
-
-/// Holds touch off from each start of a page's animation to its end.
-void LockWhileAnimating(Lifetime& lifetime, Stream<> started, Stream<> ended, App::TouchSystem::ITouchEnableManager& touch,
-                        const char* key) {
-  started.Subscribe(lifetime, [&touch, key] { touch.Disable(key); });
-  ended.Subscribe(lifetime, [&touch, key] { touch.Enable(key); });
-}
-
-}  // namespace
+using App::TouchSystem::LockBetween;
 
 QuestGenres::QuestGenres(IQuestGenresRenderer& view, IQuestGenreObservable& events, const Pages& pages, const Shell& shell,
                          Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
                          Domain::Menu::CycleEventMenu::Model::ICycleEvent& event)
     : view_(view), pages_(pages), shell_(shell), eventService_(eventService), event_(event) {
-  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), shell_.touch, TouchLock);
-  LockWhileAnimating(lifetime_, events.OnStartedQuestGenresAnimation(), events.OnEndedQuestGenresAnimation(), shell_.touch,
-                     TouchLock);
+  LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), shell_.touch, TouchLock);
+  LockBetween(lifetime_, events.OnStartedQuestGenresAnimation(), events.OnEndedQuestGenresAnimation(), shell_.touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this](const QuestGenre& genre) {
     shell_.header.VisibleProfile(false);
     if (genre.ID == GenreId::CycleEvent || genre.ID == GenreId::ScenarioBook) return;
@@ -70,7 +60,7 @@ QuestChapters::QuestChapters(IQuestChaptersRenderer& view, IQuestChapterObservab
                              App::TouchSystem::ITouchEnableManager& touch, Domain::Home::UseCase::IMenuTransition& menus,
                              App::PopupTextSystem::IPopupTextSystem& popups)
     : view_(view), popups_(popups) {
-  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
+  LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this, &quests](const QuestChapter& chapter) {
     quests.Show(chapter, false);
     Hide();
@@ -96,7 +86,7 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
                Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
                App::PopupTextSystem::IPopupTextSystem& popups)
     : view_(view), userQuests_(userQuests), popups_(popups) {
-  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
+  LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this, detail = &pages.detail](const QuestPtr& quest) {
     detail->Show(quest);
     Hide();

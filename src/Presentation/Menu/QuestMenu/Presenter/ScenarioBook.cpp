@@ -15,12 +15,6 @@ namespace {
 constexpr const char* ChaptersTouchLock = "ScenarioBookChapters";
 constexpr const char* EpisodesTouchLock = "ScenarioBookEpisodes";
 
-void LockWhileAnimating(Lifetime& lifetime, const Stream<>& started, const Stream<>& ended,
-                        App::TouchSystem::ITouchEnableManager& touch, const char* key) {
-  started.Subscribe(lifetime, [&touch, key] { touch.Disable(key); });
-  ended.Subscribe(lifetime, [&touch, key] { touch.Enable(key); });
-}
-
 }  // namespace
 
 ScenarioBookGenres::ScenarioBookGenres(IScenarioBookGenresRenderer& view, IScenarioBookGenresObservable& events,
@@ -52,7 +46,7 @@ ScenarioBookChapters::ScenarioBookChapters(IScenarioBookChaptersRenderer& view, 
                                            IScenarioBookGenresRenderer& genres, Domain::Home::UseCase::IMenuTransition& menus,
                                            IScenarioBookEpisodesRenderer& episodes, App::TouchSystem::ITouchEnableManager& touch)
     : view_(view) {
-  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, ChaptersTouchLock);
+  App::TouchSystem::LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, ChaptersTouchLock);
   events.OnClickChapter().Subscribe(lifetime_, [this, &episodes](const ScenarioBookChapter& chapter) {
     view_.Hide();
     episodes.Show(chapter);
@@ -83,7 +77,7 @@ ScenarioBookEpisodes::ScenarioBookEpisodes(IScenarioBookEpisodesRenderer& view, 
                                            Modal::Presenter::IModalRenderable& modals, App::Scenario::IAdventureManager& story,
                                            App::TouchSystem::ITouchEnableManager& touch)
     : view_(view), modals_(modals), story_(story) {
-  LockWhileAnimating(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, EpisodesTouchLock);
+  App::TouchSystem::LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, EpisodesTouchLock);
   events.OnClickEpisode().Subscribe(lifetime_, [this](const ScenarioBookEpisode& episode) {
     App::Modal::AbstractModal* modal =
         modals_.Open(std::make_shared<Domain::Menu::QuestMenu::Model::ScenarioBookSummaryParameters>(episode));
