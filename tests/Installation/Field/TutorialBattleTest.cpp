@@ -228,6 +228,26 @@ TEST_F(TutorialBattleTest, TheIntroductoryBattleHidesTheTopButtonsAndMarksEachHe
   EXPECT_NE(Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_SpecialSkillButton/SpecialSkillButton"), nullptr);
 }
 
+// Before and between its steps a lesson holds the input, so that no hero's menu opens and no special skill is used out of turn,
+// which could end the battle before its lessons; the battle takes taps again once the input is free.
+TEST_F(TutorialBattleTest, WhileALessonHoldsTheInputTheIntroductoryBattlesHeroesTakeNoTap) {
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  View::AllyUnitBase* figure = AwaitFigure("1001000101");
+  ASSERT_NE(figure, nullptr);
+  const Engine::SceneObject& rect = *figure->Object().Find("TutorialTargetRect1");
+  auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
+
+  input.EnableInput(false);
+  robot_.TapAt(OnScreen(rect));
+  robot_.Step();
+  EXPECT_FALSE(IsMenuOpen());
+
+  input.EnableInput(true);
+  robot_.TapAt(OnScreen(rect));
+  robot_.Step();
+  EXPECT_TRUE(IsMenuOpen());
+}
+
 // While the lesson waits for the cost, the battle runs and the player may use any hero's special skill before its turn. The
 // lesson stops the battle from a step's start, so it may not point at a skill that is cooling down, nor go on with the menu of
 // a hero other than the one that it names.
