@@ -356,6 +356,21 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForTheEndOfAPaus
   EXPECT_TRUE(robot_.StepUntil([&] { return tapIcon->IsStartOK(); }, 5));
 }
 
+// Nor may it start while the icon is not on show: it would point at nothing, and nothing else would let the player on.
+TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForItsIconToShow) {
+  Start(1);
+  Domain::Tutorial::System::Model::AbstractTutorial* tapIcon = Lesson("FirstBattleTutorial10");
+  ASSERT_NE(tapIcon, nullptr);
+  ASSERT_TRUE(robot_.StepUntil([] { return !Engine::Stage::Current().Find("AllyIcon1015001201/GrayFilter"); }, 40));
+  Engine::SceneObject& icon = *Engine::Stage::Current().Find("AllyIcon1015001201");
+  icon.SetActive(false);
+  robot_.Step();
+  EXPECT_FALSE(tapIcon->IsStartOK());
+  icon.SetActive(true);
+  robot_.Step();
+  EXPECT_TRUE(tapIcon->IsStartOK());
+}
+
 // A hero withdrawn during that wait keeps its figure, and its rectangle, while it plays its way out, but its menu no longer
 // opens: the lesson may not start on it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonDoesNotStartOnAWithdrawnHero) {

@@ -26,6 +26,12 @@ std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
   return Domain::Tutorial::System::Model::TutorialObjects{hasHome ? "ToHomeButton" : "ResultRewards/NextButton"};
 }
 
+bool LessonStep::IsStartOK() {
+  if (!plan_.start->Poll()) return false;
+  const auto objects = TutorialObjects();
+  return !objects || App::TutorialSystem::FindShown(objects->OriginalObjectName) != nullptr;
+}
+
 bool LessonStep::IsEnded() {
   switch (plan_.ending) {
     case Ending::Tap:
