@@ -4,7 +4,9 @@
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/Api/View/Connecting.h"
+#include "Presentation/InGame/View/Hud/BattleHud.h"
 
 namespace Vorlan::Driver {
 namespace {
@@ -53,8 +55,20 @@ std::vector<Engine::SceneObject*> ReachableObjects() {
   return reachable;
 }
 
-/// Blind taps would mostly miss, so most go to something that takes a press.
+/// The hole of the lesson on show, if one is: what lies in it, such as a placement point of the field, may take its taps without
+/// a press handler to show for it.
+std::optional<Rect> LessonHole() {
+  Engine::SceneObject* hole = Engine::Stage::Current().Find("TutorialCanvas/Panel/Cutout");
+  if (!hole || !Testing::Sight::IsVisible(*hole)) return std::nullopt;
+  return Engine::ScreenRect(*hole);
+}
+
+/// Blind taps would mostly miss, so most go to something that takes a press, and some to where a lesson points, as a player
+/// whom it guides would tap.
 Vector2 PromisingPoint(IRandom& random) {
+  if (const auto hole = LessonHole(); hole && random.Range(0, 3) == 0) {
+    return hole->Min() + hole->Size() * Vector2{0.3F + 0.4F * random.Value(), 0.3F + 0.4F * random.Value()};
+  }
   auto handlers = Engine::Stage::Current().FindComponents<Engine::IPressHandler>();
   random.Shuffle(handlers);
   for (auto* handler : handlers) {
@@ -67,7 +81,8 @@ Vector2 PromisingPoint(IRandom& random) {
 
 /// Watches for a game that the player cannot leave: for a long while of game time, however the monkey taps, nothing that a finger
 /// reaches comes, goes or turns on or off. A screen that moves on its own without giving the finger anything new, such as a
-/// battle frozen behind a lesson or a sign that the game waits, counts as standing still.
+/// battle frozen behind a lesson or a sign that the game waits, counts as standing still; a battle whose clock runs does not, as
+/// it ends by itself however little the player may do meanwhile.
 class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
@@ -82,8 +97,13 @@ class StandStillWatch {
     std::vector<std::string> reachable;
     for (const Engine::SceneObject* object : ReachableObjects()) reachable.push_back(object->Path());
     std::ranges::sort(reachable);
-    if (reachable != reachable_) {
+    std::vector<std::string> clocks;
+    for (auto* clock : Engine::Stage::Current().FindComponents<Presentation::InGame::View::BattleTimer>()) {
+      if (Testing::Sight::IsVisible(clock->Object())) clocks.push_back(Text::Join(Testing::Sight::TextsOf(clock->Object()), ""));
+    }
+    if (reachable != reachable_ || clocks != clocks_) {
       reachable_ = std::move(reachable);
+      clocks_ = std::move(clocks);
       since_ = frame;
     }
     if (frame - since_ > longest_) {
@@ -110,6 +130,7 @@ class StandStillWatch {
 
  private:
   std::vector<std::string> reachable_;
+  std::vector<std::string> clocks_;
   std::int64_t since_ = 0;
   std::int64_t lookedAt_ = -Every;
   std::int64_t longest_ = 0;
