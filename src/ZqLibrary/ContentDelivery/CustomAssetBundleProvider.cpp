@@ -1,5 +1,6 @@
 #include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
 
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Engine/Storage/Files.h"
 #include "ZqLibrary/ContentDelivery/ContentBuild.h"
@@ -34,8 +35,8 @@ Task<std::shared_ptr<IBundleResource>> CustomAssetBundleProvider::Provide(Bundle
     std::string problem;
     try {
       auto resource = std::make_shared<CustomAssetBundleResource>(file, password_);
-      if (IsIntact(file)) co_return resource;
-      problem = "its content does not match its name";
+      problem = co_await Check(file);
+      if (problem.empty()) co_return resource;
     } catch (const std::exception& error) {
       problem = error.what();
     }
@@ -45,15 +46,36 @@ Task<std::shared_ptr<IBundleResource>> CustomAssetBundleProvider::Provide(Bundle
   }
 }
 
-bool CustomAssetBundleProvider::IsIntact(const std::filesystem::path& file) {
-  const std::string name = file.filename().string();
+Task<std::string> CustomAssetBundleProvider::Check(std::filesystem::path file) {
+  std::string name = file.filename().string();
   const auto named = NamedContentHash(name);
-  if (!named || checked_.contains(name)) return true;
-  SeekableAesStream plain(std::make_unique<FileStream>(file), password_, BundleCipher::SaltOf(name));
-  std::string bytes(static_cast<std::size_t>(plain.Length()), '\0');
-  if (plain.Read(bytes) != bytes.size() || ContentHash(bytes, password_) != *named) return false;
-  checked_.insert(name);
-  return true;
+  if (!named || checked_.contains(name)) co_return "";
+  struct Outcome {
+    bool done = false;
+    std::string problem;
+  };
+  const auto outcome = std::make_shared<Outcome>();
+  const auto check = [outcome, file, name, password = password_, hash = std::string(*named)] {
+    try {
+      SeekableAesStream plain(std::make_unique<FileStream>(file), password, BundleCipher::SaltOf(name));
+      std::string bytes(static_cast<std::size_t>(plain.Length()), '\0');
+      if (plain.Read(bytes) != bytes.size() || ContentHash(bytes, password) != hash)
+        outcome->problem = "its content does not match its name";
+    } catch (const std::exception& error) {
+      outcome->problem = error.what();
+    }
+  };
+  // Reading, deciphering and hashing a large bundle, such as the music's, would hold up a frame for tens of milliseconds; a
+  // small one takes less than a worker's answer, which comes in a later frame.
+  std::error_code unreadable;
+  if (std::filesystem::file_size(file, unreadable) > MostCheckedInFrame) {
+    FrameLoop::Current().RunInBackground(checks_, check, [outcome] { outcome->done = true; });
+    co_await WaitUntil([outcome] { return outcome->done; });
+  } else {
+    check();
+  }
+  if (outcome->problem.empty()) checked_.insert(std::move(name));
+  co_return outcome->problem;
 }
 
 void CustomAssetBundleProvider::Release(const BundleLocation& location, IBundleResource* resource) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Core/Lifetime.h"
 #include "Engine/Content/Bundle.h"
 #include "Engine/Content/BundleProvider.h"
 #include "Engine/Net/Http.h"
@@ -38,13 +39,19 @@ class CustomAssetBundleProvider final : public Engine::IBundleProvider {
 
  private:
   [[nodiscard]] std::filesystem::path SavePath(const Engine::BundleLocation& location) const;
-  [[nodiscard]] bool IsIntact(const std::filesystem::path& file);
+  /// Checks, on a worker thread, the content of a stored bundle against the hash in its name, once in a run. Answers what is
+  /// wrong with it, or nothing.
+  Task<std::string> Check(std::filesystem::path file);
+
+  /// Bytes of a bundle that are checked inside a frame; a larger one is checked on a worker thread.
+  static constexpr std::uintmax_t MostCheckedInFrame = std::uintmax_t{1} << 20;
 
   Engine::IHttpClient& http_;
   std::filesystem::path folder_;
   std::string password_;
   /// The bundles found intact in this run.
   std::set<std::string, std::less<>> checked_;
+  Lifetime checks_;
 };
 
 /// The file-name part of a URL, to store its body under. Fails unless it is one plain name with this extension, which keeps it
