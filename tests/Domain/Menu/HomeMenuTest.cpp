@@ -202,6 +202,22 @@ TEST_F(HomeArrival, EachArrivalAppliesAFreshAnswerAndLightsTheBadges) {
   EXPECT_EQ(home_.requests.size(), 1U) << "one refresh for the start of the change, none for its end";
 }
 
+/// Leaving home hides its banners and heroes; the quest menu that hides on the way back must not hide what the new answer showed.
+TEST_F(HomeArrival, TheBannersStayWhenTheAnswerComesBeforeTheQuestMenuHasHidden) {
+  menus_.Start();
+  home_.Answer(Answer());
+  menus_.Move(HomeScreen, QuestScreen);
+  EXPECT_EQ(screen_.log.back(), "hide");
+
+  screen_.log.clear();
+  menus_.change.OnNext({QuestScreen, HomeScreen});
+  home_.Answer(Answer());
+  menus_.hidden.OnNext(QuestScreen);
+  menus_.changed.OnNext({QuestScreen, HomeScreen});
+  EXPECT_EQ(screen_.log.front(), "banners 2");
+  EXPECT_THAT(screen_.log, testing::Not(testing::Contains("hide")));
+}
+
 TEST_F(HomeArrival, AFailedAnswerLeavesTheScreenAsItWas) {
   menus_.Start();
   screen_.log.clear();

@@ -22,6 +22,8 @@ HomeMenuTransition::HomeMenuTransition(Home::UseCase::IHomeService& home, App::M
       .Subscribe(lifetime_, [this](const TransitionMenu&) { Arrive(); });
   menus.OnMenuHideCompleted().Subscribe(lifetime_, [this, &menus](App::MenuManager::IMenu* menu) {
     if (!menus.IsMatchMenu(App::Menu::Home, menu) && !menus.IsMatchMenu(App::Menu::Quest, menu)) return;
+    // The quest menu finishes hiding on the way back home, often after the home answer has shown the banners again.
+    if (isArriving_) return;
     screen_.units.Hide();
     screen_.banners.Hide();
   });
