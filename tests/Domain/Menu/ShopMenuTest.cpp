@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Domain/Menu/GachaMenu/UseCase/GachaRoll.h"
 #include "Domain/Menu/ShopMenu/UseCase/ExchangeItem.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopMenuChanger.h"
 #include "Engine/Storage/Preferences.h"
@@ -295,6 +296,97 @@ TEST_F(ShopOpening, AnExchangeRedrawsItsLineupAndAFailedOneLeavesEverythingAsItW
   EXPECT_EQ(screen_.listed, 2U);
   EXPECT_EQ(screen_.balanceRedraws, 1);
   EXPECT_EQ(done, 1);
+}
+
+namespace Gacha = GachaMenu::Model;
+
+/// Records each roll that is asked for, and holds the balance of whatever a roll costs.
+struct GachaServer final : GachaMenu::UseCase::IGachaService {
+  void RequestGachaLineUp(Lifetime&, Completion<std::vector<Gacha::GachaInfo>>, Completion<>) override {}
+  void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order, Completion<Gacha::GachaResultPtr>,
+                        Completion<>) override {
+    rolls.push_back(order.RollCount);
+  }
+  void RequestWishList(Lifetime&, int, Completion<Gacha::WishList>, Completion<>) override {}
+  void RequestWishSelect(Lifetime&, int, std::int64_t, Completion<Unit::Model::UnitPtr>, Completion<>) override {}
+  Gacha::UserGachaCost RequestUserCost(const Gacha::GachaCost& cost) const override {
+    return {.CostType = cost.CostType, .Amount = owned};
+  }
+  std::array<std::string, 2> GetWebViewURLs() const override { return {}; }
+  std::string GetTradeWebviewURL() const override { return {}; }
+
+  int owned = 0;
+  std::vector<int> rolls;
+};
+
+struct GachaScreens final : GachaMenu::UseCase::IGachaEmissaryRenderable,
+                            GachaMenu::UseCase::IModalGachaConfirmRendarable,
+                            Notification::UseCase::IMissionClearedNotificationDisplayer,
+                            AdReward::UseCase::IAdRewardRenderable {
+  void Show(const Gacha::GachaResultPtr&) override {}
+  void Hide(const Gacha::GachaResultPtr&, bool, bool) override {}
+  void Render(std::shared_ptr<App::Modal::ClosableParameters> parameters) override { confirmation = std::move(parameters); }
+  bool IsActive() const override { return true; }
+  void SetIsActive(bool) override {}
+  void PreLoadAd(App::Ad::AdUseID) override {}
+  void PlayAdWithAutoLoad(Lifetime&, App::Ad::AdUseID, std::function<void()> onSuccess) override {
+    ++adverts;
+    onSuccess();
+  }
+
+  std::shared_ptr<App::Modal::ClosableParameters> confirmation;
+  int adverts = 0;
+};
+
+struct NoPasses final : UsefulPass::UseCase::IUsefulPassService {
+  std::vector<UsefulPass::Model::UsefulPassListModel> GetUsefulPassList() const override { return {}; }
+  void SetUsefulPassList(std::vector<UsefulPass::Model::UsefulPassListModel>) override {}
+  std::vector<UsefulPass::Model::UsefulPassCellModel> GetUsefulPassCellList() const override { return {}; }
+  std::vector<UsefulPass::Model::PassExpirationModel> GetExpirationModels() override { return {}; }
+  int GetBoostExpMultiple() const override { return 0; }
+  bool HasEffect(UsefulPass::Model::UsefulPassEffectType) const override { return false; }
+};
+
+/// Each way to pay for a roll has its own confirmation; one that the player cannot afford says so, and its button leads to the
+/// shop for diamonds and nowhere for tickets.
+TEST_F(ShopOpening, AGachaConfirmationFitsTheCostAndWhatThePlayerHas) {
+  using Item::Model::CostType;
+  const struct {
+    CostType type;
+    int outPerRoll, amount, owned;
+    const char* modal;
+    std::vector<int> rolls;
+    int adverts;
+    bool isShop;
+  } cases[] = {
+      {CostType::Diamond, 1, 150, 150, "Gacha/ModalCrystalConfirm", {1}, 0, false},
+      {CostType::PaidDiamond, 11, 2500, 2499, "Gacha/ModalCrystalLuckConfirm", {}, 0, true},
+      {CostType::GachaTicket, 1, 1, 3, "Gacha/ModalSingleTicketConfirm", {1}, 0, false},
+      {CostType::GachaTicket, 10, 10, 10, "Gacha/ModalMultiTicketConfirm", {1}, 0, false},
+      {CostType::GachaTicket, 10, 10, 9, "Gacha/ModalMultiTicketLuckConfirm", {}, 0, false},
+      {CostType::Free, 1, 0, 0, "Gacha/ModalCrystalConfirm", {1}, 0, false},
+      {CostType::Advert, 1, 0, 0, "Gacha/ModalFreeGachaConfirm", {1}, 1, false},
+  };
+  for (const auto& c : cases) {
+    Gacha::Gacha gacha;
+    gacha.SetGachaInfos({{.LineUpId = 1}});
+    GachaServer server;
+    server.owned = c.owned;
+    GachaScreens screens;
+    NoPasses passes;
+    User::Model::Wallet wallet;
+    GachaMenu::UseCase::GachaRoll roll(gacha, server, screens, screens);
+    GachaMenu::UseCase::OpenModalGachaConfirm confirm(server, gacha, roll, screens, screens, passes, transition_, wallet);
+    menus_.opened.clear();
+
+    confirm.Do({.GachaSettingId = 2, .GachaLineupId = 1, .CostType = c.type, .Amount = c.amount, .OutPerRoll = c.outPerRoll});
+    ASSERT_NE(screens.confirmation, nullptr) << c.modal;
+    EXPECT_EQ(screens.confirmation->PrefabName(), std::string("Prefabs/App/Modal/") + c.modal);
+    dynamic_cast<Gacha::GachaConfirmation&>(*screens.confirmation).OnExecute(1);
+    EXPECT_EQ(server.rolls, c.rolls) << c.modal;
+    EXPECT_EQ(screens.adverts, c.adverts) << c.modal;
+    EXPECT_EQ(menus_.opened.size(), c.isShop ? 1U : 0U) << c.modal;
+  }
 }
 
 }  // namespace
