@@ -69,8 +69,10 @@ Int AddStones(Call& call, Int unitId, Int amount) {
 void AddHero(Call& call, Int unitId, Int rarity) {
   if (call.player.Store("Units").Find({{"UnitId", unitId}})) {
     const Int stones = rarity * StonesPerRarityOfCopy;
-    const Int coins = AddStones(call, unitId, stones);
-    call.Announce("ConvertUnitRarityItems", Row{{"UnitId", unitId}, {"UnitRarityItem", stones - coins}, {"UnitCoin", coins}});
+    // Only the stones beyond the top awakening are converted, one unit coin each; a copy below it just adds its stones.
+    if (const Int coins = AddStones(call, unitId, stones)) {
+      call.Announce("ConvertUnitRarityItems", Row{{"UnitId", unitId}, {"UnitRarityItem", coins}, {"UnitCoin", coins}});
+    }
     return;
   }
   call.player.Store("Units").push_back({{"UnitId", unitId},

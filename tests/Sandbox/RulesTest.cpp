@@ -259,6 +259,11 @@ TEST_F(Rules, SecondCopiesRaiseRarityAndLevelAndThenBecomeCoins) {
   EXPECT_EQ(Written(call.announcements.At("UnitRarities").AsArray().at(0)), R"({"UnitId":1048003201,"Before":200,"After":250})");
   EXPECT_EQ(Written(call.announcements.At("GadgetLevelUps")), R"([{"GadgetId":5,"Before":1,"After":5}])");
   EXPECT_EQ(Written(call.announcements.At("ConvertGadgets")), R"([{"GadgetId":5,"GadgetAmount":2,"Coin":10000}])");
+  EXPECT_FALSE(call.announcements.Contains("ConvertUnitRarityItems")) << "a copy below the top only adds its stones";
+  Grant(call, call.data.ReadItems("1 Hero5:Mio"));
+  EXPECT_EQ(Written(call.announcements.At("ConvertUnitRarityItems")),
+            R"([{"UnitId":1048003201,"UnitRarityItem":50,"UnitCoin":50}])");
+  EXPECT_EQ(call.player.Single("UnitCoin").Number("Amount"), 150);
 
   Grant(call, call.data.ReadItems("30 Diamond, 30 PaidDiamond"));
   Spend(call, {ItemType::Diamond, 50});
