@@ -30,7 +30,6 @@ class Unison final : public Engine::Component {
 class UnisonList final : public Engine::Component {
  public:
   void SetUnisonList(const std::vector<Domain::Unit::Model::UnisonUnits>& list);
-  [[nodiscard]] int Count() const { return static_cast<int>(unisons_.size()); }
 
  private:
   Engine::OptionalRef<Engine::ScrollView> scroll_{this, "scroll"};
