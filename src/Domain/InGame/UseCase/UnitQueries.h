@@ -40,7 +40,7 @@ inline IBattleUnit* FindFighter(const ISpawnedUnitList& units, UniqueUnitIndex i
 inline std::vector<IAllyCharger*> ChargersOf(const ISpawnedUnitList& units) {
   std::vector<IAllyCharger*> chargers;
   for (IAllyUnit* ally : units.GetAllyList()) {
-    if (ally->UnitType() == UnitType::Charger) chargers.push_back(&dynamic_cast<IAllyCharger&>(*ally));
+    if (IAllyCharger* charger = ally->AsCharger()) chargers.push_back(charger);
   }
   return chargers;
 }

@@ -15,8 +15,12 @@ using UnitTest = BattleFixture;
 TEST_F(UnitTest, EachHeroTypeBecomesItsKind) {
   const auto create = [&](UnitType type) { return allyFactory.Create({AddPlace({}), AddDeckUnit({.Type = type})}); };
   EXPECT_TRUE(std::holds_alternative<IAllyMelee*>(create(UnitType::Melee).Kind));
-  EXPECT_TRUE(std::holds_alternative<IAllyCharger*>(create(UnitType::Charger).Kind));
+  const AllyCreateResult charger = create(UnitType::Charger);
+  EXPECT_EQ(charger.Unit->AsCharger(), std::get<IAllyCharger*>(charger.Kind));
   EXPECT_TRUE(std::holds_alternative<IAllyTank*>(create(UnitType::Tank).Kind));
+  for (const UnitType other : {UnitType::Melee, UnitType::Tank, UnitType::Healer, UnitType::Shooter}) {
+    EXPECT_EQ(create(other).Unit->AsCharger(), nullptr);
+  }
   EXPECT_EQ(std::get<IAllyMelee*>(create(UnitType::Healer).Kind)->UnitType(), UnitType::Healer);
   const auto* shooter = std::get<IAllyShooter*>(create(UnitType::Shooter).Kind);
   EXPECT_EQ(shooter->AttackStatus().AttackActionType(), AttackActionType::Shoot);
@@ -26,17 +30,22 @@ TEST_F(UnitTest, EachHeroTypeBecomesItsKind) {
 
 TEST_F(UnitTest, EachEnemyOrderBecomesItsKind) {
   const auto create = [&](const Foe& foe) { return enemyFactory.Create(0, foe.Order(), routes.Get(0).Point(0)); };
-  EXPECT_TRUE(std::holds_alternative<IEnemyMelee*>(create({.IsBoss = true, .Behavior = -1}).Kind));
-  EXPECT_TRUE(std::holds_alternative<IEnemyShooter*>(create({.Action = AttackActionType::Shoot}).Kind));
-  const auto* air = std::get<IEnemyAir*>(create({.Action = AttackActionType::Shoot, .Move = GroundOrAir::Air}).Kind);
+  const EnemyCreateResult melee = create({.IsBoss = true, .Behavior = -1});
+  EXPECT_TRUE(std::holds_alternative<IEnemyMelee*>(melee.Kind));
+  EXPECT_EQ(melee.Unit->AsShooter(), nullptr);
+  const EnemyCreateResult shooter = create({.Action = AttackActionType::Shoot});
+  EXPECT_EQ(shooter.Unit->AsShooter(), std::get<IEnemyShooter*>(shooter.Kind));
+  auto* air = std::get<IEnemyAir*>(create({.Action = AttackActionType::Shoot, .Move = GroundOrAir::Air}).Kind);
+  EXPECT_EQ(air->AsShooter(), static_cast<IShooter*>(air));
   EXPECT_EQ(air->BodyArea().Position(), Position(0, 2.5f));
   EXPECT_FALSE(air->IsBlockable());
   EXPECT_THAT([&] { create({.Move = GroundOrAir::Air}); }, FailsWith("Creator not found. Melee, Air"));
 
   auto* boss = std::get<IEnemyBoss*>(create({.Move = GroundOrAir::Air, .Behavior = 4}).Kind);
   const auto& strikes = Record(boss->AsMelee().OnAttackImpact());
-  const auto& shots = Record(boss->AsShooter().OnAttackImpact());
-  boss->AsShooter().AttackImpact({1, 2});
+  ASSERT_NE(boss->AsShooter(), nullptr);
+  const auto& shots = Record(boss->AsShooter()->OnAttackImpact());
+  boss->AsShooter()->AttackImpact({1, 2});
   EXPECT_TRUE(strikes.empty());
   EXPECT_THAT(shots, ElementsAre(Vector2{1, 2}));
 }

@@ -47,6 +47,7 @@ class Charger final : public Striker<IAllyCharger> {
   Charger(const AllySpawnOrder& order, const CompleteRelocationNotifier& notifier, const UnitServices& services,
           const IUnitDirectionsList& routes);
 
+  [[nodiscard]] IAllyCharger* AsCharger() override { return this; }
   [[nodiscard]] Model::SearchRange SearchRange() const override { return Order().SearchRange(); }
   [[nodiscard]] IEnemyDamageable* Target() const override { return target_ && !target_->IsDespawned() ? target_ : nullptr; }
   [[nodiscard]] std::shared_ptr<IChargerMoveStatus> MoveStatus() const override { return moveStatus_; }

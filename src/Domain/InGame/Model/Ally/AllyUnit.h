@@ -41,6 +41,8 @@ class IAllyUnit : public virtual IBattleUnit, public IAllyDamageable, public IHa
   /// The cost that a withdrawal gives back.
   [[nodiscard]] virtual const IPlayerCostRecoverValue& CostRecoverValue() const = 0;
   [[nodiscard]] virtual bool Disposed() const = 0;
+  /// The same unit as a charger, or null for the other kinds.
+  [[nodiscard]] virtual IAllyCharger* AsCharger() = 0;
 
   /// The unit died. Like `Withdrawal`, this publishes `OnDespawned` and then disposes the unit.
   virtual void Despawn() = 0;

@@ -25,6 +25,7 @@ class AllyUnitBase : public UnitBase, public virtual IAllyUnit {
   [[nodiscard]] IAllyPlacement& Placement() const final { return *placement_; }
   [[nodiscard]] const ReactiveProperty<Model::Position>& Position() const final;
   [[nodiscard]] bool Disposed() const final { return lifetime_.IsEnded(); }
+  [[nodiscard]] IAllyCharger* AsCharger() override { return nullptr; }
 
   [[nodiscard]] ISpecialSkill* SpecialSkill() const final { return skills_.Special.get(); }
   [[nodiscard]] IActiveSkill* ActiveSkill() const final { return skills_.Active.get(); }

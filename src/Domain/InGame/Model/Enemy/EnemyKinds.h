@@ -25,6 +25,8 @@ class ShootingEnemy final : public EnemyUnitBase, public Shooting<Face> {
  public:
   ShootingEnemy(const EnemySpawn& spawn, const UnitServices& services)
       : EnemyUnitBase(spawn, services), Shooting<Face>(spawn.Order.ProjectileSpeed) {}
+
+  [[nodiscard]] IShooter* AsShooter() override { return this; }
 };
 
 using EnemyShooter = ShootingEnemy<IEnemyShooter>;
@@ -37,7 +39,7 @@ class EnemyBoss final : public EnemyMelee, public Shooting<IShooter>, public IEn
       : EnemyMelee(spawn, services), Shooting(spawn.Order.ProjectileSpeed) {}
 
   [[nodiscard]] IEnemyMelee& AsMelee() override { return *this; }
-  [[nodiscard]] IShooter& AsShooter() override { return *this; }
+  [[nodiscard]] IShooter* AsShooter() override { return this; }
 };
 
 /// Has a unit's statuses, so that the damage formulas treat it like any target.

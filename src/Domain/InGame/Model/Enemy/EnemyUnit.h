@@ -34,6 +34,8 @@ class IEnemyUnit : public virtual IBattleUnit, public IEnemyDamageable, public I
   [[nodiscard]] virtual bool IsCountable() const = 0;
   /// Driven by a behaviour tree.
   [[nodiscard]] bool IsNamed() const { return BehaviorId().Exists(); }
+  /// The same unit as what launches its projectiles, or null for an enemy that only strikes.
+  [[nodiscard]] virtual IShooter* AsShooter() = 0;
 
   /// Null until the spawner has set it.
   [[nodiscard]] virtual IEnemyMoveStatus* MoveStatus() const = 0;
@@ -68,11 +70,11 @@ class IEnemyMelee : public virtual IEnemyUnit {
 class IEnemyShooter : public virtual IEnemyUnit, public IShooter {};
 class IEnemyAir : public virtual IEnemyUnit, public IShooter {};
 
-/// An enemy with a behaviour tree, which can both strike and shoot. Each impact is reached through its own face.
+/// An enemy with a behaviour tree, which can both strike and shoot. Each impact is reached through its own face; `AsShooter`
+/// is never null.
 class IEnemyBoss : public virtual IEnemyUnit {
  public:
   [[nodiscard]] virtual IEnemyMelee& AsMelee() = 0;
-  [[nodiscard]] virtual IShooter& AsShooter() = 0;
 };
 
 }  // namespace Vorlan::Domain::InGame::Model

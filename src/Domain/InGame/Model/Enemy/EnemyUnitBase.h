@@ -34,6 +34,7 @@ class EnemyUnitBase : public UnitBase, public virtual IEnemyUnit {
   [[nodiscard]] int FirstPointIndex() const final { return EnemySpawnOrder::FirstPointIndex; }
   [[nodiscard]] Model::AttackActionType AttackActionType() const final { return order_.AttackActionType; }
   [[nodiscard]] GroundOrAir MoveType() const final { return order_.GroundOrAir; }
+  [[nodiscard]] IShooter* AsShooter() override { return nullptr; }
   [[nodiscard]] bool IsBoss() const final { return order_.IsBoss; }
   [[nodiscard]] bool IsCountable() const final { return order_.IsCountable(); }
   [[nodiscard]] Model::AttackerUnitId AttackerUnitId() const final { return {EnemyUnitId(), ResourceId()}; }

@@ -29,7 +29,7 @@ bool EnemyShooterUnitAttacker::ExecuteEnemyAttack(IEnemyUnit& enemy) {
 }
 
 void EnemyShooterUnitAttacker::EnemyAttackImpact(IEnemyUnit& enemy, Vector2 shotPoint) {
-  const auto* shooter = dynamic_cast<const IShooter*>(&enemy);
+  const IShooter* shooter = enemy.AsShooter();
   if (!shooter) Fail("Enemy {} cannot shoot", enemy.EnemyUnitId().Value());
   const Targets targets = TargetsOf(enemy);
   Shoot(projectiles_, enemy, targets, shotPoint, shooter->ProjectileSpeed());

@@ -10,8 +10,8 @@ PlainBossBehaviour::PlainBossBehaviour(const IInGameTime& time, const IReadOnlyI
     : PlaySystem(time, mode), units_(units), melee_(melee), shooter_(shooter) {
   enemies.OnSpawnedBoss().Subscribe(lifetime_, [this](EnemySpawnResult<IEnemyBoss> spawned) {
     IEnemyBoss& boss = *spawned.Unit;
-    boss.AsShooter().OnAttackImpact().Subscribe(lifetime_,
-                                                [this, &boss](Vector2 from) { shooter_.EnemyAttackImpact(boss, from); });
+    boss.AsShooter()->OnAttackImpact().Subscribe(lifetime_,
+                                                 [this, &boss](Vector2 from) { shooter_.EnemyAttackImpact(boss, from); });
   });
 }
 

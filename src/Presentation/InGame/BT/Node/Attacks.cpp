@@ -67,13 +67,12 @@ class AttackImpact final : public ActionTask {
   void OnExecute() override {
     const EnemyModel enemy = enemyModel_.Value();
     if (!enemy) return EndAction(false);
-    Battle::IShooter* shooter = dynamic_cast<Battle::IShooter*>(enemy);
+    Battle::IShooter* shooter = enemy->AsShooter();
     if (auto* boss = dynamic_cast<Battle::IEnemyBoss*>(enemy)) {
       if (enemy->AttackActionType() != Battle::AttackActionType::Shoot) {
         boss->AsMelee().AttackImpact();
         return EndAction(true);
       }
-      shooter = &boss->AsShooter();
     } else if (auto* melee = dynamic_cast<Battle::IEnemyMelee*>(enemy)) {
       melee->AttackImpact();
       return EndAction(true);

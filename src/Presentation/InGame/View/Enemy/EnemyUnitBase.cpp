@@ -101,7 +101,7 @@ void EnemyBoss::Construct(const Map& map, const Battle::IReadOnlyInGameModeStatu
 void EnemyBoss::SetUnitData(Battle::IEnemyBoss& unit) {
   SetUp(unit, [this, &unit] {
     if (unit.AttackActionType() == Battle::AttackActionType::Shoot) {
-      Shoot(unit.AsShooter());
+      Shoot(*unit.AsShooter());
     } else {
       unit.AsMelee().AttackImpact();
     }
