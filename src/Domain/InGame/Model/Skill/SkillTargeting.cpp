@@ -50,6 +50,7 @@ class Candidates {
   }
 
   void OfferAll(const EnemyFootprints& enemies) {
+    units_.reserve(enemies.Size());  // Auras gather on every tick, and a list grown step by step would be moved many times.
     for (const EnemyFootprint& enemy : enemies) Offer(enemy);
   }
 

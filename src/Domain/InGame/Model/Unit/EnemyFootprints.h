@@ -48,6 +48,7 @@ class EnemyFootprints {
   template <class Keep>
   [[nodiscard]] std::vector<IEnemyUnit*> Select(Keep keep) const {
     std::vector<IEnemyUnit*> kept;
+    kept.reserve(rows_.size());  // One block rather than one for each doubling, several times a tick.
     for (const EnemyFootprint& row : rows_) {
       if (keep(row)) kept.push_back(row.Unit);
     }
