@@ -21,6 +21,16 @@ class FirstRunGroups : public Testing::GameTest {
         Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
     return Model::TutorialProgress(creator.Create());
   }
+  /// The step of that name in `progress`, or null.
+  static Model::AbstractTutorial* StepOf(const Model::TutorialProgress& progress, std::string_view name) {
+    for (const auto& group : progress.TutorialGroups()) {
+      for (const auto& step : group->Tutorials()) {
+        Model::AbstractTutorial& each = *step;
+        if (Engine::ShortTypeName(typeid(each)) == name) return &each;
+      }
+    }
+    return nullptr;
+  }
   void Complete(std::initializer_list<int> ids) {
     for (const int id : ids) Get<Domain::User::Model::UserTutorials>().TutorialIds.Add(id);
   }
@@ -64,6 +74,25 @@ TEST_F(FirstRunGroups, APlayerGoesOnFromWhatIsRecorded) {
 
   Complete({3, 4, 5, 6, 7, 8});
   EXPECT_TRUE(Progress().IsEnded());
+}
+
+// On the home screen a closing modal lets taps through to the screen under it. A lesson's pictures there end as they begin to
+// close, as its messages do, so that the next step holds the input before a tap can open anything over what it points at.
+TEST_F(FirstRunGroups, TheHomeLessonsPicturesEndAsTheyBeginToClose) {
+  const auto progress = Progress();
+  for (const std::string_view name : {"FirstTeamSettingTutorial08", "FirstUnitReinforceTutorial07"}) {
+    SCOPED_TRACE(name);
+    Model::AbstractTutorial* step = StepOf(progress, name);
+    ASSERT_NE(step, nullptr);
+    Get<UseCase::IPictureTutorialRenderable>().Render(std::make_shared<Model::PictureTutorialParameters>(
+        std::vector<Model::PictureTutorialParameters::Data>{{"題", "本文", "tutorial_modal_1"}}));
+    StepSeconds(0.5F);
+    EXPECT_FALSE(step->IsEnded());
+    robot_.Tap("ModalPictureTutorial/Window/CloseButton");
+    ASSERT_NE(Engine::Stage::Current().Find("ModalPictureTutorial"), nullptr);
+    EXPECT_TRUE(step->IsEnded());
+    robot_.WaitGone("ModalPictureTutorial");
+  }
 }
 
 }  // namespace

@@ -200,6 +200,13 @@ StepPlan Message(std::string title, std::string text, Wait start = {}, bool inBa
 StepPlan Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
   return {.pages = std::move(pages), .start = std::move(start), .ending = Ending::Watch, .end = SeenThenGone(std::move(gone))};
 }
+/// Pictures outside a battle. The step ends as they begin to close, as a message does there: a closing modal lets taps through
+/// to the screen under it, and the next step, which holds the input, must come before a tap can open anything over the screen.
+StepPlan HomePictures(std::vector<Page> pages, Wait start) {
+  StepPlan plan = Pictures(std::move(pages), std::move(start));
+  plan.end = SeenThenLeaving("ModalPictureTutorial");
+  return plan;
+}
 StepPlan Watch(Wait start, Wait end) { return {.start = std::move(start), .ending = Ending::Watch, .end = std::move(end)}; }
 StepPlan SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBackground = false) {
   return {.objects = std::move(objects),
@@ -360,25 +367,25 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                          },
                          Scene::TutorialSummary));
 
-  groups.push_back(group(
-      TutorialGroupType::FirstTeamSettingTutorial, std::make_shared<FirstTeamSettingSkipCondition>(completed_),
-      {
-          Make<FirstTeamSettingTutorial01>(
-              Typed(TutorialType::FirstTeamSettingTutorial01, Watch(sceneIs("Home"), Leaving("ModalUnitAcquireCloseUp")))),
-          Make<FirstTeamSettingTutorial02>(
-              Message("ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
-          Make<FirstTeamSettingTutorial03>(Tap("GlobalMenuButton_Unit")),
-          Make<FirstTeamSettingTutorial04>(Highlight("GlobalMenuButton_Team", Animation("UnitSubButton"))),
-          Make<FirstTeamSettingTutorial05>(Tap("AutoEditButton")),
-          Make<FirstTeamSettingTutorial06>(Highlight("RecommendButton", Animation("ModalAutoEdit"))),
-          Make<FirstTeamSettingTutorial07>(Tap("TeamDeck/BackButton")),
-          Make<FirstTeamSettingTutorial08>(Pictures(resultPicture("仲間と共に戦おう",
-                                                                  "仲間になったユニットは「チーム編成」で\nバトルに連れて行ける。"
-                                                                  "\nさっそくアカリと一緒にバトルに挑戦しよう。",
-                                                                  "tutorial_modal_3"),
-                                                    Now(), "ModalPictureTutorial")),
-      },
-      Scene::Home));
+  groups.push_back(group(TutorialGroupType::FirstTeamSettingTutorial, std::make_shared<FirstTeamSettingSkipCondition>(completed_),
+                         {
+                             Make<FirstTeamSettingTutorial01>(Typed(TutorialType::FirstTeamSettingTutorial01,
+                                                                    Watch(sceneIs("Home"), Leaving("ModalUnitAcquireCloseUp")))),
+                             Make<FirstTeamSettingTutorial02>(Message(
+                                 "ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
+                             Make<FirstTeamSettingTutorial03>(Tap("GlobalMenuButton_Unit")),
+                             Make<FirstTeamSettingTutorial04>(Highlight("GlobalMenuButton_Team", Animation("UnitSubButton"))),
+                             Make<FirstTeamSettingTutorial05>(Tap("AutoEditButton")),
+                             Make<FirstTeamSettingTutorial06>(Highlight("RecommendButton", Animation("ModalAutoEdit"))),
+                             Make<FirstTeamSettingTutorial07>(Tap("TeamDeck/BackButton")),
+                             Make<FirstTeamSettingTutorial08>(
+                                 HomePictures(resultPicture("仲間と共に戦おう",
+                                                            "仲間になったユニットは「チーム編成」で\nバトルに連れて行ける。"
+                                                            "\nさっそくアカリと一緒にバトルに挑戦しよう。",
+                                                            "tutorial_modal_3"),
+                                              Now())),
+                         },
+                         Scene::Home));
 
   const auto questWay = [&](std::vector<TutorialPtr>& steps, const QuestWay& way, int quest, bool questCells) {
     steps.push_back(way.menu(Highlight("GlobalMenuButton_Quest", atHomeWith("GlobalMenuButton_Quest"))));
@@ -505,11 +512,11 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                 Make<FirstUnitReinforceTutorial06_2>(
                     Highlight("ModalUnitItemUseConfirm/Window/OKButton", Animation("ModalUnitItemUseConfirm"))),
                 Make<FirstUnitReinforceTutorial07>(
-                    Pictures(resultPicture("素材は「強化クエスト」で入手",
-                                           "様々な強化クエストに挑んで各種素材を入手。\nユニットレベルはバト"
-                                           "ル参加でも強化が可能。",
-                                           "tutorial_modal_10"),
-                             SeenThenGoneOnePollLater("LevelUpEffect(Clone)"), "ModalPictureTutorial")),
+                    HomePictures(resultPicture("素材は「強化クエスト」で入手",
+                                               "様々な強化クエストに挑んで各種素材を入手。\nユニットレベルはバト"
+                                               "ル参加でも強化が可能。",
+                                               "tutorial_modal_10"),
+                                 SeenThenGoneOnePollLater("LevelUpEffect(Clone)"))),
                 Make<FirstUnitReinforceTutorial08>(Tap("HomeButton")),
             },
             Scene::Home));
