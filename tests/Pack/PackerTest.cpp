@@ -159,7 +159,7 @@ TEST_F(PackerTest, PlaysSoundsFromRecipesAtOneLoudness) {
   }
   EXPECT_FLOAT_EQ(Load<AudioClip>("Sounds/Bgm/Loop")->Length(), 2) << "four beats at 120, its echo wrapped round to the start";
   const auto none = Load<AudioClip>("Sounds/None");
-  EXPECT_TRUE(std::ranges::all_of(none->Samples(), [](const AudioClip::Sample& sample) { return sample.left == 0; }));
+  for (std::size_t frame = 0; frame < none->Frames(); ++frame) ASSERT_EQ(none->At(frame).left, 0) << frame;
 }
 
 TEST_F(PackerTest, RefusesASoundThatCannotBePlayed) {

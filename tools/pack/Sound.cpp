@@ -277,8 +277,11 @@ float SoundLoudness(std::span<const float> samples) {
 
 float DecibelsOf(const Engine::AudioClip& clip) {
   std::vector<float> mono;
-  mono.reserve(clip.Samples().size());
-  for (const Engine::AudioClip::Sample& sample : clip.Samples()) mono.push_back((sample.left + sample.right) / 65534.f);
+  mono.reserve(clip.Frames());
+  for (std::size_t frame = 0; frame < clip.Frames(); ++frame) {
+    const Engine::AudioClip::Sample sample = clip.At(frame);
+    mono.push_back((sample.left + sample.right) / 65534.f);
+  }
   return 20 * std::log10(std::max(SoundLoudness(mono), 1e-6f));
 }
 

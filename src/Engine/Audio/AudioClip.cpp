@@ -15,21 +15,28 @@ constexpr std::size_t MaxSamples = std::size_t{AudioClip::SampleRate} * 60 * 30;
 
 }  // namespace
 
+AudioClip::AudioClip(std::string name, const std::vector<Sample>& samples) : name_(std::move(name)) {
+  samples_.reserve(2 * samples.size());
+  for (const Sample& sample : samples) samples_.insert(samples_.end(), {sample.left, sample.right});
+}
+
 AudioClip::AudioClip(std::string name, std::string_view file) : name_(std::move(name)) {
   MediaReader reader(name_, file, AVMEDIA_TYPE_AUDIO);
   const AvPtr<SwrContext, swr_free> resampler(swr_alloc());
   const auto append = [&](const AVFrame* decoded) {
     const AvPtr<AVFrame, av_frame_free> converted(av_frame_alloc());
-    av_channel_layout_default(&converted->ch_layout, 2);
+    av_channel_layout_default(&converted->ch_layout, static_cast<int>(channels_));
     converted->sample_rate = SampleRate;
     converted->format = AV_SAMPLE_FMT_S16;
     reader.Check(swr_convert_frame(resampler.get(), converted.get(), decoded));
-    const auto* first = reinterpret_cast<const Sample*>(converted->data[0]);
-    samples_.insert(samples_.end(), first, first + converted->nb_samples);
-    if (samples_.size() > MaxSamples) Fail("{} is longer than half an hour.", name_);
+    const auto* first = reinterpret_cast<const std::int16_t*>(converted->data[0]);
+    samples_.insert(samples_.end(), first, first + converted->nb_samples * channels_);
+    if (Frames() > MaxSamples) Fail("{} is longer than half an hour.", name_);
   };
 
-  while (const AVFrame* decoded = reader.Next()) {
+  for (bool first = true; const AVFrame* decoded = reader.Next(); first = false) {
+    // A sound of one channel stays one: made two, it would take twice the memory for as long as it is kept.
+    if (first) channels_ = decoded->ch_layout.nb_channels == 1 ? 1 : 2;
     // A plain WAV file gives only the number of channels, and the resampler insists on their places.
     const AvPtr<AVFrame, av_frame_free> placed(av_frame_clone(decoded));
     if (placed->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Vorlan::Engine {
 
-/// A whole sound, decoded into the mixer's format. Immutable.
+/// A whole sound, decoded to the mixer's rate. A sound of one channel keeps one, which the mixer plays on both sides. Immutable.
 class AudioClip {
  public:
   static constexpr int SampleRate = 44100;
@@ -21,17 +22,27 @@ class AudioClip {
 
   /// Decodes a WAV, Ogg or FLAC file, or the sound of a video, which may have none. Fails on anything else.
   AudioClip(std::string name, std::string_view file);
-  AudioClip(std::string name, std::vector<Sample> samples) : name_(std::move(name)), samples_(std::move(samples)) {}
+  AudioClip(std::string name, const std::vector<Sample>& samples);
 
   /// The file's name, without folders or extension.
   [[nodiscard]] const std::string& Name() const { return name_; }
   /// In seconds.
-  [[nodiscard]] float Length() const { return static_cast<float>(samples_.size()) / SampleRate; }
-  [[nodiscard]] std::span<const Sample> Samples() const { return samples_; }
+  [[nodiscard]] float Length() const { return static_cast<float>(Frames()) / SampleRate; }
+  /// How many samples each channel has.
+  [[nodiscard]] std::size_t Frames() const { return samples_.size() / channels_; }
+  /// Both sides of a frame as they are heard. One channel is heard on both at the loudness it has alone, as the sum of two
+  /// equal powers: each side at the square root of a half.
+  [[nodiscard]] Sample At(std::size_t frame) const {
+    if (channels_ == 2) return {samples_[2 * frame], samples_[2 * frame + 1]};
+    const auto side = static_cast<std::int16_t>(std::lround(samples_[frame] * std::numbers::sqrt2 / 2));
+    return {side, side};
+  }
 
  private:
   std::string name_;
-  std::vector<Sample> samples_;
+  /// Interleaved, one or two channels.
+  std::vector<std::int16_t> samples_;
+  std::size_t channels_ = 2;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

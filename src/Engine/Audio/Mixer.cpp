@@ -26,19 +26,18 @@ Voice::Voice(AudioClipPtr clip, const Cue& cue, float volume, bool loop)
       silence_(RoundToInt<std::uint32_t>(cue.delay * AudioClip::SampleRate)) {}
 
 void Voice::AddTo(std::span<float> stereo) {
-  const auto samples = clip_->Samples();
-  const auto length = static_cast<double>(samples.size());
+  const auto length = static_cast<double>(clip_->Frames());
   // A change of volume is spread over the buffer, or a fade would crackle.
   const float gainStep = (volume_ - gain_) * 2 / static_cast<float>(stereo.size());
   const std::size_t skipped = std::min(silence_, stereo.size() / 2);
   silence_ -= skipped;
   for (std::size_t i = skipped * 2; i + 1 < stereo.size(); i += 2, position_ += speed_) {
     if (position_ >= length) {
-      if (!loop_ || samples.empty()) return;
+      if (!loop_ || length == 0) return;
       position_ = std::fmod(position_, length);
     }
     gain_ += gainStep;
-    const AudioClip::Sample sample = samples[static_cast<std::size_t>(position_)];
+    const AudioClip::Sample sample = clip_->At(static_cast<std::size_t>(position_));
     stereo[i] += static_cast<float>(sample.left) * gain_ / FullScale;
     stereo[i + 1] += static_cast<float>(sample.right) * gain_ / FullScale;
   }

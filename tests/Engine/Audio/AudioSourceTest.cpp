@@ -77,7 +77,9 @@ TEST_F(AudioSourceTest, PlaysOnWithoutASoundCard) {
 TEST(AudioClip, DecodesToTheMixersFormatOrFails) {
   const AudioClip clip("Tone", Testing::SampleWav(0.5f, 10000));
   EXPECT_NEAR(clip.Length(), 0.5f, 0.002f);
-  EXPECT_GT(clip.Samples()[1000].right, 5000);
+  // A sound of one channel is heard on both sides at the square root of a half, so that the two powers add up to its own.
+  EXPECT_EQ(clip.At(1000).left, 7071);
+  EXPECT_EQ(clip.At(1000).right, 7071);
   for (const char* file : {"", "RIFFnonsense", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n"}) {
     EXPECT_THROW(AudioClip("Bad", file), Failure) << file;
   }
