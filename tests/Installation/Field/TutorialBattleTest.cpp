@@ -371,6 +371,19 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsDeckIconStepWaitsForItsIconToShow
   EXPECT_TRUE(tapIcon->IsStartOK());
 }
 
+// The lesson that points at the hero's point holds the input, so the icon could not be tapped again: a tap on a point that does
+// not take the hero leaves it chosen, and the tap on the lesson's point places it.
+TEST_F(TutorialBattleTest, TheFirstGuidedQuestsHeroStaysChosenThroughATapOnAPointThatDoesNotTakeIt) {
+  Start(1);
+  ASSERT_TRUE(robot_.StepUntil([] { return !Engine::Stage::Current().Find("AllyIcon1015001201/GrayFilter"); }, 40));
+  robot_.Tap("AllyIcon1015001201");
+  robot_.StepSeconds(0.5F);
+  robot_.TapAt(OnScreen(Point("ShooterPos").Object()));
+  robot_.StepSeconds(0.5F);
+  robot_.TapAt(OnScreen(Point("MeleePosition_C").Object()));
+  EXPECT_NE(AwaitFigure("1015001201"), nullptr);
+}
+
 // A hero withdrawn during that wait keeps its figure, and its rectangle, while it plays its way out, but its menu no longer
 // opens: the lesson may not start on it.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonDoesNotStartOnAWithdrawnHero) {

@@ -40,12 +40,13 @@ void AllyTapSpawnManager::StartSelectMode(const Battle::IDeckUnit& deckUnit) {
 
 void AllyTapSpawnManager::EndSelectMode(const Engine::PointerEvent& click) {
   const AllyPositionBase* point = Presenter::TryGetComponentInParent<AllyPositionBase>(click.hit.object.Get());
-  if (!point && use_->tutorialState.IsRunningTutorial()) return;
+  const bool places = point && point->IsPlaceable(deckUnit_->AttackActionType());
+  // A guided battle's lesson holds the input while it points at the point to tap, so a hero let go there could not be chosen
+  // again: a tap that cannot place it leaves it chosen.
+  if (!places && use_->tutorialState.IsRunningTutorial()) return;
   const Battle::IDeckUnit* chosen = std::exchange(deckUnit_, nullptr);
   onSelectModeEnded_.OnNext(chosen);
-  if (point && point->IsPlaceable(chosen->AttackActionType())) {
-    onPlaceToPosition_.OnNext({chosen, point->GetModel()->Id()});
-  }
+  if (places) onPlaceToPosition_.OnNext({chosen, point->GetModel()->Id()});
   use_->allyTapSpawn.EndSelectMode();
 }
 

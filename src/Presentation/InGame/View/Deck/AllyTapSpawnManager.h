@@ -8,7 +8,7 @@
 namespace Vorlan::Presentation::InGame::View {
 
 /// Places a hero in two taps: a short tap on its deck icon chooses it, and the next tap on the field places it on the point
-/// tapped, or else gives up. Time stands still meanwhile.
+/// tapped, or else gives up; in a guided battle only a tap that places it ends the choice. Time stands still meanwhile.
 class AllyTapSpawnManager final : public Engine::Component {
  public:
   /// Taps on the field sooner than this after the choice are not taken, so that the tap that chose never places.
