@@ -106,5 +106,38 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
   }
 }
 
+/// Makes menus from downloaded templates, and notes the types that it is asked to prepare, with whether a switch ran then.
+class NotingLoader final : public MenuSystem::IMenuLoader {
+ public:
+  Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override { return content_.Load(std::move(type)); }
+  void Prepare(const MenuSystem::MenuType& type) override {
+    prepared.push_back(type + (system && system->InTransition() ? " during a switch" : ""));
+  }
+
+  const MenuSystem::MenuSystem* system = nullptr;
+  std::vector<std::string> prepared;
+
+ private:
+  MenuSystem::MenuContentLoader content_{"Menus/{0}"};
+};
+
+TEST_F(Systems, MenusReadAheadArePreparedOnlyWhileNoSwitchRunsAndOnlyIfNotYetMade) {
+  Testing::MountContent(
+      {{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"}, {"Menus/Other.xml", R"(<Canvas component="PlainMenu"/>)"}});
+  auto owned = std::make_unique<NotingLoader>();
+  NotingLoader& loader = *owned;
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
+  loader.system = &menus;
+  menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
+  menus.ReadAhead({"Plain", "Quests", "Shop"});
+  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  Step(2);
+  EXPECT_TRUE(loader.prepared.empty()) << "not in the frames right after a switch";
+
+  menus.TransitionToMenu("Other").Subscribe(lifetime_, [] {});
+  Step(60);
+  EXPECT_THAT(loader.prepared, testing::ElementsAre("Quests", "Shop"));
+}
+
 }  // namespace
 }  // namespace Vorlan::ZqLibrary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <vector>
 
 #include "App/Menu.h"
 #include "ZqLibrary/MenuSystem/IMenu.h"
@@ -31,6 +32,8 @@ class IMenuSystem {
   [[nodiscard]] virtual Stream<> InitialSettingMenu(Menu menu, std::any parameter = {}) = 0;
   [[nodiscard]] virtual Stream<> TransitionToMenu(Menu menu, std::any parameter = {}) = 0;
   [[nodiscard]] virtual Stream<> ReturnToPreviousMenu() = 0;
+  /// Prepares these menus ahead, in frames when nothing else happens, so that each opens faster the first time.
+  virtual void ReadAhead(std::vector<Menu> menus) = 0;
 };
 
 class IMenuSystemObservable : public ZqLibrary::MenuSystem::IMenuNotices {

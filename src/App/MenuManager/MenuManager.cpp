@@ -18,6 +18,10 @@ Task<IMenu*> ContainerMenuLoader::Load(std::string type) {
   co_return &Context::Context::Instantiate(*source, container_).Require<IMenu>();
 }
 
+void ContainerMenuLoader::Prepare(const std::string& type) {
+  Engine::Template::Load(Format(ZqLibrary::MenuSystem::MenuPathFormat, type));
+}
+
 MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)
     : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container)) {
   system_.OnMenuShowStarted().Subscribe(lifetime_, [this](IMenu* menu) {
@@ -31,6 +35,12 @@ MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)
 Stream<> MenuManager::InitialSettingMenu(Menu menu, std::any parameter) {
   parameter_ = parameter;
   return system_.InitialSettingMenu(MenuTypeOf(menu), std::move(parameter));
+}
+
+void MenuManager::ReadAhead(std::vector<Menu> menus) {
+  std::vector<std::string> types;
+  for (const Menu menu : menus) types.push_back(MenuTypeOf(menu));
+  system_.ReadAhead(std::move(types));
 }
 
 Stream<> MenuManager::TransitionToMenu(Menu menu, std::any parameter) {

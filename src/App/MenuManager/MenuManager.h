@@ -20,6 +20,8 @@ class ContainerMenuLoader final : public ZqLibrary::MenuSystem::IMenuLoader {
  public:
   explicit ContainerMenuLoader(Container& container) : container_(container) {}
   Task<IMenu*> Load(std::string type) override;
+  /// Parses its template, which is kept.
+  void Prepare(const std::string& type) override;
 
  private:
   Container& container_;
@@ -33,6 +35,7 @@ class MenuManager final : public IMenuSystem, public IMenuSystemObservable, publ
   [[nodiscard]] Stream<> InitialSettingMenu(Menu menu, std::any parameter = {}) override;
   [[nodiscard]] Stream<> TransitionToMenu(Menu menu, std::any parameter = {}) override;
   [[nodiscard]] Stream<> ReturnToPreviousMenu() override { return system_.ReturnToPreviousMenu(); }
+  void ReadAhead(std::vector<Menu> menus) override;
 
   [[nodiscard]] bool IsMatchMenu(Menu menu, const IMenu* instance) const override;
   [[nodiscard]] Stream<TransitionMenu> OnMenuChangeStart() const override { return system_.OnMenuChangeStart(); }

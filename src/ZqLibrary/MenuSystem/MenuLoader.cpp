@@ -10,6 +10,8 @@ Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
   co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>();
 }
 
+void MenuResourceLoader::Prepare(const MenuType& type) { Engine::Template::Load(Format(pathFormat_, type)); }
+
 Task<IMenu*> MenuContentLoader::Load(MenuType type) {
   const std::string address = Format(pathFormat_, type);
   const Engine::TemplatePtr source = co_await Callback<Engine::TemplatePtr>([address](const Emitter<Engine::TemplatePtr>& done) {

@@ -17,6 +17,8 @@ class IMenuLoader {
   virtual ~IMenuLoader() = default;
   /// Makes a new menu, or throws.
   virtual Task<IMenu*> Load(MenuType type) = 0;
+  /// Reads what making a menu of this type would read and keeps it, so that making it later takes less of its frame.
+  virtual void Prepare(const MenuType& type) = 0;
 };
 
 /// Makes menus from built-in templates, within the frame.
@@ -24,6 +26,8 @@ class MenuResourceLoader final : public IMenuLoader {
  public:
   explicit MenuResourceLoader(std::string pathFormat = MenuPathFormat) : pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
+  /// Parses its template, which is kept.
+  void Prepare(const MenuType& type) override;
 
  private:
   std::string pathFormat_;
@@ -34,6 +38,8 @@ class MenuContentLoader final : public IMenuLoader {
  public:
   explicit MenuContentLoader(std::string pathFormat) : pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
+  /// A downloaded template is loaded anew for each menu, so there is nothing to keep.
+  void Prepare(const MenuType& /*type*/) override {}
 
  private:
   std::string pathFormat_;

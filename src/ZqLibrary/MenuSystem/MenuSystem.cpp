@@ -32,6 +32,7 @@ Routine Report(Routine work, Emitter<> caller) {
 MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator)
     : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)) {
   menusInUse_.EndWith(lifetime_);
+  readingAhead_.EndWith(lifetime_);
 }
 
 Stream<> MenuSystem::InitialSettingMenu(MenuType type, std::any parameter) {
@@ -65,6 +66,20 @@ Lifetime MenuSystem::Occupy() {
     transitioningTo_ = nullptr;
   });
   return busy;
+}
+
+void MenuSystem::ReadAhead(std::vector<MenuType> types) {
+  readingAhead_.Clear();
+  Start(readingAhead_, ReadEach(std::move(types)));
+}
+
+Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
+  // Preparing a large menu takes most of a frame: never in one that a switch or the taps of a settled screen need.
+  constexpr int QuietFrames = 10;
+  for (const MenuType& type : types) {
+    for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await NextFrame();
+    if (!GetMenu(type)) Contain([&] { menuCreator_->Prepare(type); });
+  }
 }
 
 Routine MenuSystem::SetFirst(MenuType type, std::any parameter) {

@@ -40,6 +40,9 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   [[nodiscard]] IMenu* GetFrontMenu() const { return stack_.empty() ? nullptr : stack_.front(); }
   void RefreshActiveMenus();
   void DeleteAll();
+  /// Has the loader prepare the menus that may come next, one in a frame of its own after a few frames in which no switch ran,
+  /// so that the frame that first shows one does less. Menus already made are passed over. Replaces an earlier list.
+  void ReadAhead(std::vector<MenuType> types);
 
   [[nodiscard]] Stream<TransitionMenu> OnMenuChangeStart() const override { return changeStart_; }
   [[nodiscard]] Stream<TransitionMenu> OnMenuChanged() const override { return changed_; }
@@ -53,6 +56,7 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   [[nodiscard]] Lifetime Occupy();
   [[nodiscard]] IMenu* FirstInTransition() const;
 
+  Routine ReadEach(std::vector<MenuType> types);
   Routine SetFirst(MenuType type, std::any parameter);
   Routine Switch(MenuType type, std::any parameter);
   Routine Pop();
@@ -73,6 +77,7 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   Subject<IMenu*> hideCompleted_;
   /// Owns whatever uses the present menus.
   Lifetime menusInUse_;
+  Lifetime readingAhead_;
 };
 
 }  // namespace Vorlan::ZqLibrary::MenuSystem

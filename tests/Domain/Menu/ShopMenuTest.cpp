@@ -58,6 +58,7 @@ struct FakeMenus final : App::MenuManager::IMenuSystem {
     return {};
   }
   Stream<> ReturnToPreviousMenu() override { return {}; }
+  void ReadAhead(std::vector<App::Menu>) override {}
 
   std::vector<std::pair<App::Menu, ShopType>> opened;
 };

@@ -10,6 +10,12 @@ MenuTransition::MenuTransition(App::MenuManager::IMenuSystem& menus, const App::
 
 void MenuTransition::Initialize(App::Menu menu, std::any argument) {
   menus_.InitialSettingMenu(menu, std::move(argument)).Subscribe(lifetime_, [] {});
+  // The bar's menus are large, and a player soon opens one. The exchange is shown on the shop's screen.
+  std::vector<App::Menu> ahead;
+  for (const App::Menu other : View::MenusOfTheBar()) {
+    if (other != menu && other != App::Menu::ExchangeShop && View::ComingSoon::Exists(other)) ahead.push_back(other);
+  }
+  menus_.ReadAhead(std::move(ahead));
 }
 
 void MenuTransition::Transition(App::Menu menu, std::any argument) {

@@ -6,6 +6,7 @@
 #include "Domain/Home/UseCase/HomeShellPorts.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Presentation/Home/View/ComingSoon.h"
+#include "Presentation/Home/View/GlobalMenu.h"
 
 namespace Vorlan::Presentation::Home::Presenter {
 

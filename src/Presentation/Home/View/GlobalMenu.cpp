@@ -17,16 +17,17 @@ using Type = GlobalButtonType;
 constexpr const char* OpenState = "GlobalSubButton_Open";
 constexpr const char* CloseState = "GlobalSubButton_Close";
 
+constexpr std::pair<Type, App::Menu> Menus[] = {{Type::Quest, App::Menu::Quest},
+                                                {Type::Gacha, App::Menu::Gacha},
+                                                {Type::Team, App::Menu::Team},
+                                                {Type::UnitReinforce, App::Menu::Reinforce},
+                                                {Type::AttachmentReinforce, App::Menu::Gadget},
+                                                {Type::AttachmentMixed, App::Menu::SubSkillMixed},
+                                                {Type::Home, App::Menu::Home},
+                                                {Type::NormalShop, App::Menu::Shop},
+                                                {Type::ExchangeShop, App::Menu::ExchangeShop}};
+
 std::optional<App::Menu> MenuOf(Type type) {
-  static constexpr std::pair<Type, App::Menu> Menus[] = {{Type::Quest, App::Menu::Quest},
-                                                         {Type::Gacha, App::Menu::Gacha},
-                                                         {Type::Team, App::Menu::Team},
-                                                         {Type::UnitReinforce, App::Menu::Reinforce},
-                                                         {Type::AttachmentReinforce, App::Menu::Gadget},
-                                                         {Type::AttachmentMixed, App::Menu::SubSkillMixed},
-                                                         {Type::Home, App::Menu::Home},
-                                                         {Type::NormalShop, App::Menu::Shop},
-                                                         {Type::ExchangeShop, App::Menu::ExchangeShop}};
   for (const auto& [button, menu] : Menus) {
     if (button == type) return menu;
   }
@@ -34,6 +35,12 @@ std::optional<App::Menu> MenuOf(Type type) {
 }
 
 }  // namespace
+
+std::vector<App::Menu> MenusOfTheBar() {
+  std::vector<App::Menu> menus;
+  for (const auto& entry : Menus) menus.push_back(entry.second);
+  return menus;
+}
 
 void GlobalMenuButton::UpdateActive(GlobalButtonType type) {
   isSelected_ = type == *globalButtonType_ && !isSelected_;

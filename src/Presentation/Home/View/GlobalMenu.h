@@ -40,6 +40,9 @@ class GlobalMenuButton final : public Engine::Component {
 };
 using GlobalMenuQuestButton = GlobalMenuButton;
 
+/// The menus that the bar and its sub-menus lead to, the home menu among them.
+[[nodiscard]] std::vector<App::Menu> MenusOfTheBar();
+
 /// The bar along the foot of the home scene. It changes no menu, and only tells which one was asked for.
 class GlobalMenu final : public Engine::Component, public Domain::Home::UseCase::IGlobalMenuRender {
  public:
