@@ -22,7 +22,7 @@ void ModalItemList::Render(std::shared_ptr<Parameters> parameters) {
   sort_ = std::make_shared<Domain::Gadget::Model::GadgetSubSkillSort>();
   sort_->SetSortType(Domain::Gadget::Model::SortType::Rare).SetOrderType(Domain::OrderType::Descending);
   sort_->SetFilterType(Domain::Gadget::Model::FilterType::All);
-  taps->OnClickTab().Subscribe(modal->GetLifetime(), [this](int index) { Show(index); });
+  taps->OnClickTab().Subscribe(modal->GetLifetime(), lifetime_.Guard([this](int index) { Show(index); }));
   view->Initialize();
 }
 

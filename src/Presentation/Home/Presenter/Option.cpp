@@ -34,7 +34,8 @@ void ModalOption::Render(std::shared_ptr<ModalOptionParameters> parameters) {
   auto* taps = dynamic_cast<View::IModalOptionObservable*>(modal);
   if (!view || !taps) return;
   view_ = Engine::Handle<App::Modal::AbstractModal>(*modal);
-  taps->OnClick().Subscribe(modal->GetLifetime(), [this](OptionButtonType type) { OnClick(type); });
+  // The menu stays open over a scene change while this presenter goes with its scene: from then on only its close answers.
+  taps->OnClick().Subscribe(modal->GetLifetime(), lifetime_.Guard([this](OptionButtonType type) { OnClick(type); }));
   // Shown unless this app is newer than the version that the server names; a missing version shows them.
   const bool isShown = version_.Do(user_.FeatureShowUntilVersion()) != 1;
   view->SetActiveButton(OptionButtonType::AppPay, isShown);
@@ -91,14 +92,14 @@ void ModalSerialCode::Render(std::shared_ptr<ModalSerialCodeParameters> paramete
   if (!view) return;
   Lifetime& modal = view->GetLifetime();
   view->OnClosed().Subscribe(modal, [parameters] { parameters->Close(); });
-  view->OnSend().Subscribe(modal, [this](const std::string& code) {
+  view->OnSend().Subscribe(modal, lifetime_.Guard([this](const std::string& code) {
     service_.RequestSerialCode(lifetime_, code,
                                [this](const SerialCodeResult& result) {
                                  messages_.Render(std::make_shared<CloseMessageSmallParameters>(
                                      result.Result == SerialCodeResult::Accepted ? "成功" : "失敗", result.Text, "閉じる"));
                                },
                                {});
-  });
+  }));
 }
 
 void ModalAppPay::Render(std::shared_ptr<ModalAppPayParameters> parameters) {
@@ -117,20 +118,21 @@ void ModalSetting::Render(std::shared_ptr<ModalSettingParameters> parameters) {
              preferences_.StaminaNotice(), preferences_.AutoBattleNotice(), preferences_.DailyNotice());
   // Subscribed after the controls are posed, so that what they show is not written back.
   Lifetime& modal = view->GetLifetime();
-  view->OnChangeBGM().Subscribe(modal, [this](int volume) {
+  view->OnChangeBGM().Subscribe(modal, lifetime_.Guard([this](int volume) {
     preferences_.SetBgmVolume(volume);
     sound_.UpdateBgmVolume(Domain::User::Model::UserPreferences::UseVolumeRate * static_cast<float>(volume));
-  });
-  view->OnChangeSE().Subscribe(modal, [this](int volume) {
+  }));
+  view->OnChangeSE().Subscribe(modal, lifetime_.Guard([this](int volume) {
     preferences_.SetSeVolume(volume);
     sound_.UpdateSeVolume(Domain::User::Model::UserPreferences::UseVolumeRate * static_cast<float>(volume));
-  });
-  view->OnChangeEndSE().Subscribe(modal, [this] { sound_.PlaySe(App::Sound::Se::PushButton, false); });
-  view->OnChangeEffect().Subscribe(modal, [this](bool isOn) { preferences_.SetEffectLight(isOn); });
-  view->OnChangeAllNotice().Subscribe(modal, [this](bool isOn) { preferences_.SetAllNotice(isOn); });
-  view->OnChangeStaminaNotice().Subscribe(modal, [this](bool isOn) { preferences_.SetStaminaNotice(isOn); });
-  view->OnChangeAutoBattleNotice().Subscribe(modal, [this](bool isOn) { preferences_.SetAutoBattleNotice(isOn); });
-  view->OnChangeDailyNotice().Subscribe(modal, [this](bool isOn) { preferences_.SetDailyNotice(isOn); });
+  }));
+  view->OnChangeEndSE().Subscribe(modal, lifetime_.Guard([this] { sound_.PlaySe(App::Sound::Se::PushButton, false); }));
+  view->OnChangeEffect().Subscribe(modal, lifetime_.Guard([this](bool isOn) { preferences_.SetEffectLight(isOn); }));
+  view->OnChangeAllNotice().Subscribe(modal, lifetime_.Guard([this](bool isOn) { preferences_.SetAllNotice(isOn); }));
+  view->OnChangeStaminaNotice().Subscribe(modal, lifetime_.Guard([this](bool isOn) { preferences_.SetStaminaNotice(isOn); }));
+  view->OnChangeAutoBattleNotice().Subscribe(modal,
+                                             lifetime_.Guard([this](bool isOn) { preferences_.SetAutoBattleNotice(isOn); }));
+  view->OnChangeDailyNotice().Subscribe(modal, lifetime_.Guard([this](bool isOn) { preferences_.SetDailyNotice(isOn); }));
 }
 
 }  // namespace Vorlan::Presentation::Home::Presenter

@@ -33,22 +33,23 @@ void ModalPresentBox::Render(std::shared_ptr<Parameters> parameters) {
   parameters_ = parameters;
   modal_ = Engine::Handle<App::Modal::AbstractModal>(*opened);
   Lifetime& modal = opened->GetLifetime();
-  view->OnClickAllReceive().Subscribe(modal, [this, parameters] { receive_.DoAll(parameters); });
-  view->OnClickReceive().Subscribe(modal,
-                                   [this, parameters](const View::Present& present) { receive_.Do(parameters, present.Id); });
-  view->OnClickTab().Subscribe(modal, [this](TabType tab) {
+  // The box stays open over a scene change while this presenter goes with its scene: from then on only its close answers.
+  view->OnClickAllReceive().Subscribe(modal, lifetime_.Guard([this, parameters] { receive_.DoAll(parameters); }));
+  view->OnClickReceive().Subscribe(
+      modal, lifetime_.Guard([this, parameters](const View::Present& present) { receive_.Do(parameters, present.Id); }));
+  view->OnClickTab().Subscribe(modal, lifetime_.Guard([this](TabType tab) {
     if (tab == tab_) return;
     tab_ = tab;
     RequestPage(1);
-  });
-  view->OnClickPrevious().Subscribe(modal, [this, parameters] {
+  }));
+  view->OnClickPrevious().Subscribe(modal, lifetime_.Guard([this, parameters] {
     const int target = std::max(parameters->Presents.Page - 1, 1);
     if (target != parameters->Presents.Page) RequestPage(target);
-  });
-  view->OnClickNext().Subscribe(modal, [this, parameters] {
+  }));
+  view->OnClickNext().Subscribe(modal, lifetime_.Guard([this, parameters] {
     const int target = std::min(parameters->Presents.Page + 1, parameters->Presents.MaxPage);
     if (target != parameters->Presents.Page) RequestPage(target);
-  });
+  }));
   view->OnClickClose().Subscribe(modal, [parameters] { parameters->Close(); });
   tab_ = TabType::NotReceived;
   Show(parameters->Presents, true);

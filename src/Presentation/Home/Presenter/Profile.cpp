@@ -39,19 +39,19 @@ View* ProfileEditor<Parameters, View>::Open(std::shared_ptr<Parameters> paramete
 
 template <class Parameters, class View>
 std::function<void(const Card&)> ProfileEditor<Parameters, View>::SaveAction() {
-  return [this](const Card& profile) {
+  return this->lifetime_.Guard([this](const Card& profile) {
     update_.ProfileUpdate(profile, [this](const Card& saved) {
       if (auto* view = view_.Get()) view->CloseModal();
       updated_.OnNext(saved);
     });
-  };
+  });
 }
 
 void ModalUserNameEmblemEdit::Render(std::shared_ptr<ModalProfileUserNameEmblemEditParameters> parameters) {
   auto* view = Open(parameters);
   if (!view) return;
-  view->OnEmptyName().Subscribe(view->GetLifetime(),
-                                [this, view] { popups_.Show(view->Object(), "プレイヤーネームを入力してください"); });
+  view->OnEmptyName().Subscribe(
+      view->GetLifetime(), lifetime_.Guard([this, view] { popups_.Show(view->Object(), "プレイヤーネームを入力してください"); }));
   std::vector<EmblemEntry> list{EmblemEntry{}};
   for (const UserEmblem& emblem : items_.RequestTranslateUserEmblems()) {
     if (!emblem.Possession) continue;
@@ -59,12 +59,11 @@ void ModalUserNameEmblemEdit::Render(std::shared_ptr<ModalProfileUserNameEmblemE
     if (emblem.New) seenEmblems_.SetEmblemID(emblem.Emblem.EmblemId);
     list.emplace_back(emblem);
   }
-  view->Show(
-      parameters->Profile, std::move(list), SaveAction(),
-      [this](const EmblemEntry& emblem) {
-        if (emblem) emblemDetail_.Render(std::make_shared<ModalEmblemDetailParameters>(*emblem));
-      },
-      [this](std::string text) { return ngWords_.Do(std::move(text)); });
+  const auto showDetail = lifetime_.Guard([this](const EmblemEntry& emblem) {
+    if (emblem) emblemDetail_.Render(std::make_shared<ModalEmblemDetailParameters>(*emblem));
+  });
+  view->Show(parameters->Profile, std::move(list), SaveAction(), showDetail,
+             [&ngWords = ngWords_](std::string text) { return ngWords.Do(std::move(text)); });
 }
 
 void ModalFavoriteUnitEdit::Render(std::shared_ptr<ModalFavoriteUnitEditParameters> parameters) {
@@ -116,14 +115,15 @@ void ModalProfile::Render(std::shared_ptr<ModalProfileParameters> parameters) {
   view_ = view;
   Lifetime& modal = view->GetLifetime();
   view->OnClickClose().Subscribe(modal, [parameters] { parameters->Close(); });
-  view->OnClickNameEdit().Subscribe(modal, [this] { OnClick(ProtileTopBtnType::UserName); });
-  view->OnClickEmblemEdit().Subscribe(modal, [this] {
+  // The card stays open over a scene change while this presenter goes with its scene: from then on only its close answers.
+  view->OnClickNameEdit().Subscribe(modal, lifetime_.Guard([this] { OnClick(ProtileTopBtnType::UserName); }));
+  view->OnClickEmblemEdit().Subscribe(modal, lifetime_.Guard([this] {
     OnClick(ProtileTopBtnType::Emblem);
     if (auto* shown = view_.Get()) shown->SetActiveNotificationBadge(false);
-  });
-  view->OnClickFavoriteEdit().Subscribe(modal, [this] { OnClick(ProtileTopBtnType::FavoriteUnit); });
-  view->OnClickPlayInfoEdit().Subscribe(modal, [this] { OnClick(ProtileTopBtnType::PlayInfo); });
-  view->OnClickUnitsPlaceEdit().Subscribe(modal, [this] { OnClick(ProtileTopBtnType::UnitsPlace); });
+  }));
+  view->OnClickFavoriteEdit().Subscribe(modal, lifetime_.Guard([this] { OnClick(ProtileTopBtnType::FavoriteUnit); }));
+  view->OnClickPlayInfoEdit().Subscribe(modal, lifetime_.Guard([this] { OnClick(ProtileTopBtnType::PlayInfo); }));
+  view->OnClickUnitsPlaceEdit().Subscribe(modal, lifetime_.Guard([this] { OnClick(ProtileTopBtnType::UnitsPlace); }));
   profileData_ = parameters->Profile;
   Show(profileData_);
 }
@@ -136,12 +136,11 @@ void ModalProfile::Show(const Card& profile) {
     const auto& place = profile.ProfileUnitsPlace[i];
     resources[i] = place ? IllustrationOf(units_.RequestGetUserUnit(place->Profile().UnitID)) : 0;
   }
-  view->Show(
-      attribute_.Level.Value(), profile, items_.RequestTranslateUserEmblems(),
-      [this](const EmblemEntry& emblem) {
-        if (emblem) editors_.emblemDetail.Render(std::make_shared<ModalEmblemDetailParameters>(*emblem));
-      },
-      resources);
+  view->Show(attribute_.Level.Value(), profile, items_.RequestTranslateUserEmblems(),
+             lifetime_.Guard([this](const EmblemEntry& emblem) {
+               if (emblem) editors_.emblemDetail.Render(std::make_shared<ModalEmblemDetailParameters>(*emblem));
+             }),
+             resources);
 }
 
 void ModalProfile::OnClick(ProtileTopBtnType type) {
@@ -166,13 +165,13 @@ void ModalProfile::OpenUnitsPlace() {
   auto* view = dynamic_cast<View::ModalPushUnitSelect*>(modals_.Open(parameters));
   if (!view) return;
   Lifetime& modal = view->GetLifetime();
-  view->OnClickOk().Subscribe(modal, [this](const Domain::PushUnit::Model::PushUnit& choice) {
+  view->OnClickOk().Subscribe(modal, lifetime_.Guard([this](const Domain::PushUnit::Model::PushUnit& choice) {
     pushUnits_.ProfileUpdate(choice, profileData_, [this](const Card& saved) {
       UpdateProfileData(saved);
       Show(saved);
     });
-  });
-  view->OnEmptyUnit().Subscribe(modal, [this, view] { popups_.Show(view->Object(), NoUnitChosen); });
+  }));
+  view->OnEmptyUnit().Subscribe(modal, lifetime_.Guard([this, view] { popups_.Show(view->Object(), NoUnitChosen); }));
 }
 
 void ModalProfile::UpdateProfileData(const Card& profile) {

@@ -44,7 +44,7 @@ void UnitChangeButton::Open(bool isHome) {
         auto* view = dynamic_cast<View::ModalPushUnitSelect*>(modals_.Open(parameters));
         if (!view) return;
         Lifetime& modal = view->GetLifetime();
-        view->OnClickOk().Subscribe(modal, [this, isHome](const Domain::PushUnit::Model::PushUnit& choice) {
+        view->OnClickOk().Subscribe(modal, lifetime_.Guard([this, isHome](const Domain::PushUnit::Model::PushUnit& choice) {
           update_.ProfileUpdate(choice, profileData_, [this, isHome](const Card& saved) {
             profileData_ = saved;
             // The project's profile follows too, so that the header and the card agree with the server.
@@ -55,8 +55,8 @@ void UnitChangeButton::Open(bool isHome) {
               profileUnits_.OnNext(saved.ProfileUnitsPlace);
             }
           });
-        });
-        view->OnEmptyUnit().Subscribe(modal, [this, view] { popups_.Show(view->Object(), NoUnitChosen); });
+        }));
+        view->OnEmptyUnit().Subscribe(modal, lifetime_.Guard([this, view] { popups_.Show(view->Object(), NoUnitChosen); }));
       },
       {});
 }
