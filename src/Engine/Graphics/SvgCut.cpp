@@ -237,9 +237,8 @@ std::optional<SvgCut> SvgCut::Of(std::string_view source, float width, float hei
                 static_cast<float>(least));
 }
 
-int SvgCut::LeastSide(int width, int height) const {
-  return static_cast<int>(
-      std::ceil(leastSide_ * std::max(static_cast<float>(width) / width_, static_cast<float>(height) / height_)));
+double SvgCut::LeastSide(int width, int height) const {
+  return std::ceil(leastSide_ * std::max(static_cast<double>(width) / width_, static_cast<double>(height) / height_));
 }
 
 std::string SvgCut::Source(int x, int y, int width, int height, int wholeWidth, int wholeHeight) const {

@@ -18,7 +18,7 @@ class SvgCut {
 
   /// The least side of a cut, in pixels, for a raster of the whole of `width` by `height` pixels. The library makes the
   /// group surfaces inside a pattern's tile as large as the viewport too, so a cut is never smaller than such a tile.
-  [[nodiscard]] int LeastSide(int width, int height) const;
+  [[nodiscard]] double LeastSide(int width, int height) const;
 
   /// A drawing of `width` by `height` pixels showing the pixels from (`x`, `y`) of a raster of the whole of `wholeWidth` by
   /// `wholeHeight` pixels, at the same places as in the whole.

@@ -106,7 +106,10 @@ class SvgDocument {
       cut_ = SvgCut::Of(source_, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height));
     });
     if (!cut_) return false;
-    const int least = cut_->LeastSide(size.width, size.height);
+    // A cut as large as the whole would save nothing.
+    const double leastSide = cut_->LeastSide(size.width, size.height);
+    if (leastSide >= std::max(size.width, size.height)) return false;
+    const int least = static_cast<int>(leastSide);
     const std::string source = cut_->Source(static_cast<int>(offset.x), static_cast<int>(offset.y), std::max(bitmap.width, least),
                                             std::max(bitmap.height, least), size.width, size.height);
     GError* error = nullptr;
