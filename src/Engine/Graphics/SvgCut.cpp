@@ -104,7 +104,9 @@ class PatternSurvey {
       broken_ = true;
       return;
     }
-    stretch *= Stretch(node.attribute("transform").value());
+    // A transform given as a style is not read here, so it may stretch a tile by any amount.
+    const bool styled = std::string_view(node.attribute("style").value()).find("transform") != std::string_view::npos;
+    stretch *= styled ? Unbounded : Stretch(node.attribute("transform").value());
     for (const char* paint : {"fill", "stroke", "style"}) AddReferences(node.attribute(paint).value(), painting);
     for (const std::string& id : painting) {
       double& most = stretchOf_[id];
@@ -149,7 +151,11 @@ bool IsLayered(const pugi::xml_node& pattern) {
 /// The largest side of a layered pattern's tile where it is painted, in the units of the root's viewBox.
 double PatternTileSide(const pugi::xml_node& root) {
   PatternSurvey survey(root);
-  survey.Walk(root, 1, {}, 0);
+  const auto sheets = root.select_nodes(".//style");
+  const bool styled = std::ranges::any_of(sheets, [](const pugi::xpath_node& sheet) {
+    return std::string_view(sheet.node().child_value()).find("transform") != std::string_view::npos;
+  });
+  survey.Walk(root, styled ? Unbounded : 1, {}, 0);
   if (survey.Broken()) return Unbounded;
   const auto patterns = root.select_nodes(".//pattern");
   double least = 0;

@@ -72,6 +72,37 @@ TEST(Sprite, AWindowOfADrawingHasThePixelsOfThatPartOfTheWhole) {
       <rect width="90" height="70" fill="#123"/>
       <circle cx="40" cy="30" r="20" fill="#fc0" filter="url(#soft)"/>
       <g opacity=".4"><rect x="10" y="10" width="70" height="30" fill="#0cf"/></g>)svg"),
+      // Masks in either unit, over nested translucent groups that turn; a gradient in user space with lengths in percent.
+      Svg(R"(viewBox="5 8 110 80")", R"svg(
+      <defs>
+        <linearGradient id="fade" gradientUnits="userSpaceOnUse" x1="10%" x2="90%"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>
+        <mask id="wide" maskUnits="userSpaceOnUse" x="0" y="0" width="120" height="90"><rect width="120" height="90" fill="url(#fade)"/></mask>
+        <mask id="round" maskContentUnits="objectBoundingBox"><circle cx=".5" cy=".5" r=".4" fill="#fff"/></mask>
+      </defs>
+      <rect x="5" y="8" width="110" height="80" fill="#246"/>
+      <g mask="url(#wide)"><rect x="10" y="10" width="100" height="70" fill="#f80"/></g>
+      <rect x="20" y="20" width="60" height="50" fill="#0f8" mask="url(#round)"/>
+      <g opacity=".7" transform="rotate(20 60 45)"><g opacity=".6"><rect x="30" y="30" width="70" height="30" fill="#80f"/></g></g>)svg"),
+      // A viewBox that is cut to its viewport; a skewed gradient in user space; a clip path in the bounding box's units that
+      // turns; a translucent group used twice.
+      Svg(R"(width="100" height="70" viewBox="-50 -50 100 100" preserveAspectRatio="xMidYMid slice")", R"svg(
+      <defs>
+        <radialGradient id="glow" gradientUnits="userSpaceOnUse" cx="10" cy="-10" r="40" gradientTransform="skewX(20)"><stop offset="0" stop-color="#ff0"/><stop offset="1" stop-color="#00f"/></radialGradient>
+        <linearGradient id="bands" gradientUnits="userSpaceOnUse" x1="-50%" x2="50%" spreadMethod="reflect"><stop offset="0" stop-color="#f00"/><stop offset=".2" stop-color="#0f0"/></linearGradient>
+        <clipPath id="slant" clipPathUnits="objectBoundingBox" transform="rotate(10)"><rect x=".1" y=".1" width=".6" height=".8"/></clipPath>
+        <g id="tile" opacity=".8"><rect x="-10" y="-10" width="20" height="20" fill="url(#bands)"/></g>
+      </defs>
+      <rect x="-50" y="-50" width="100" height="100" fill="url(#glow)"/>
+      <rect x="-40" y="0" width="80" height="40" fill="url(#bands)" clip-path="url(#slant)"/>
+      <use href="#tile" transform="translate(20 -20) rotate(30)"/>
+      <use href="#tile" x="-25" y="-25" opacity=".5"/>)svg"),
+      // A pattern drawing a translucent group, stretched past a window's size by a transform given as a style.
+      Svg(R"(viewBox="0 0 120 90")", R"svg(
+      <pattern id="checks" width="12" height="10" patternUnits="userSpaceOnUse">
+        <g opacity=".5"><rect x="6" y="5" width="6" height="5" fill="#ff0"/></g><rect width="3" height="3" fill="#0ff"/>
+      </pattern>
+      <rect width="120" height="90" fill="#222"/>
+      <g style="transform:scale(8)"><rect width="15" height="11" fill="url(#checks)"/></g>)svg"),
   };
   constexpr float Scale = 1.37f;
   for (const std::string& drawing : drawings) {
