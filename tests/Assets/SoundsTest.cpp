@@ -18,7 +18,7 @@ TEST_F(Sounds, AreShortAndEquallyLoud) {
     const std::string address = location.PrimaryKey();
     if (!address.starts_with("Sounds/")) continue;
     const auto load = content.Load<AudioClip>(address);
-    Step();
+    ASSERT_TRUE(robot_.StepUntil([&] { return load.IsDone(); })) << address;
     ASSERT_TRUE(load.Result()) << address;
     ++count;
     const AudioClip& clip = *load.Result();

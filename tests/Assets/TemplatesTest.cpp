@@ -41,7 +41,7 @@ TEST_F(Templates, AllPackedContentLoadsFromItsOwnDependencies) {
   EXPECT_FALSE(locations.empty());
   for (const ResourceLocation& location : locations) {
     const auto load = content.Load<AnyAsset>(location.PrimaryKey());
-    Step();
+    ASSERT_TRUE(robot_.StepUntil([&] { return load.IsDone(); })) << load.DebugName();
     EXPECT_TRUE(load.Result()) << load.DebugName() << ": " << MessageOf(load.Exception());
   }
 }

@@ -38,10 +38,13 @@ struct ContentSystem::Fetch {
 };
 
 std::string MessageOf(const std::exception_ptr& exception) {
+  if (!exception) return "no error";
   try {
     std::rethrow_exception(exception);
   } catch (const std::exception& error) {
     return error.what();
+  } catch (...) {
+    return "an error of an unknown kind";
   }
 }
 

@@ -113,7 +113,7 @@ class ContentSystem : public Ambient<ContentSystem> {
   Lifetime lifetime_;
 };
 
-/// The message of an exception.
+/// The message of an exception, or "no error" when there is none.
 std::string MessageOf(const std::exception_ptr& exception);
 
 }  // namespace Vorlan::Engine
