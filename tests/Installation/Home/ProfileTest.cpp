@@ -145,5 +145,22 @@ TEST_F(PlayerCard, LeftOpenWhenItsSceneGoesItsEditButtonsDoNothingAndItStillClos
   EXPECT_EQ(Shown(), nullptr);
 }
 
+TEST_F(PlayerCard, APlacesSaveAnsweredAfterItsSceneHasGoneReachesNoPresenter) {
+  presenter_->Render(std::make_shared<ModalProfileParameters>(
+      Card{.UserName = "A", .ProfileUnitsPlace = {Testing::MakeUnit({.id = 7}), nullptr, nullptr}}));
+  StepSeconds(1);
+  Tap("UnitsPlaceEditButton");
+  auto* choice = modals_.GetModal<Presentation::Home::View::ModalPushUnitSelect>();
+  ASSERT_NE(choice, nullptr);
+  choice->Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "OkButton"; })->Require<Engine::Button>().Click();
+  ASSERT_EQ(server_.sent.size(), 1U);
+
+  presenter_->Dispose();
+  presenter_.reset();
+  server_.saved(Card{.UserName = "B"});
+  StepSeconds(1);
+  EXPECT_NE(Shown(), nullptr) << "the card stays until it is closed";
+}
+
 }  // namespace
 }  // namespace Vorlan::Installation

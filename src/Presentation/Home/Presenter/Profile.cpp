@@ -166,10 +166,11 @@ void ModalProfile::OpenUnitsPlace() {
   if (!view) return;
   Lifetime& modal = view->GetLifetime();
   view->OnClickOk().Subscribe(modal, lifetime_.Guard([this](const Domain::PushUnit::Model::PushUnit& choice) {
-    pushUnits_.ProfileUpdate(choice, profileData_, [this](const Card& saved) {
+    // The card can outlive this presenter, so an answer that comes after the home scene has gone reaches nothing.
+    pushUnits_.ProfileUpdate(choice, profileData_, lifetime_.Guard([this](const Card& saved) {
       UpdateProfileData(saved);
       Show(saved);
-    });
+    }));
   }));
   view->OnEmptyUnit().Subscribe(modal, lifetime_.Guard([this, view] { popups_.Show(view->Object(), NoUnitChosen); }));
 }

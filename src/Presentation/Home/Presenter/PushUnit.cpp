@@ -45,7 +45,8 @@ void UnitChangeButton::Open(bool isHome) {
         if (!view) return;
         Lifetime& modal = view->GetLifetime();
         view->OnClickOk().Subscribe(modal, lifetime_.Guard([this, isHome](const Domain::PushUnit::Model::PushUnit& choice) {
-          update_.ProfileUpdate(choice, profileData_, [this, isHome](const Card& saved) {
+          // The choice can outlive this presenter, so an answer that comes after the home scene has gone reaches nothing.
+          update_.ProfileUpdate(choice, profileData_, lifetime_.Guard([this, isHome](const Card& saved) {
             profileData_ = saved;
             // The project's profile follows too, so that the header and the card agree with the server.
             UpdateUserProfile(userProfile_, saved);
@@ -54,7 +55,7 @@ void UnitChangeButton::Open(bool isHome) {
             } else {
               profileUnits_.OnNext(saved.ProfileUnitsPlace);
             }
-          });
+          }));
         }));
         view->OnEmptyUnit().Subscribe(modal, lifetime_.Guard([this, view] { popups_.Show(view->Object(), NoUnitChosen); }));
       },
