@@ -1,25 +1,38 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Handle.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::App::TutorialSystem {
 
 /// Marks the object of a control that takes presses even while the tutorial blocks input.
 class TutorialInputModuleIgnore final : public Engine::Component {};
 
+/// Marks a panel of a scene that stands over the scene as a modal does, such as a hero's detail over the battle: it is treated
+/// as a modal by the tutorial input module.
+class TutorialInputModuleOverlay final : public Engine::Component {};
+
 /// Lets a tutorial block the pointer everywhere but on marked objects. Each scene with tutorials has one, so that a block never
-/// outlasts its scene.
+/// outlasts its scene. A modal (or a marked panel) that was already open when the block began, such as a question the player had
+/// opened while the input was free, is not the lesson's: it still answers and closes, so a lesson that waits for it to go is not
+/// left waiting for ever. A modal that opens while the block holds is the lesson's own (it came from the tap the lesson pointed
+/// at) and is blocked with the rest.
 class TutorialInputModule final : public Engine::Component {
  public:
   /// Whether input is blocked.
   [[nodiscard]] bool IsSimulation() const { return isSimulation_; }
-  void SetIsSimulation(bool blocks) { isSimulation_ = blocks; }
+  void SetIsSimulation(bool blocks);
   [[nodiscard]] bool IsProcessableObject(const Engine::SceneObject* object) const;
 
  private:
   void OnEnable() override;
 
   bool isSimulation_ = false;
+  /// The modals and marked panels that were open when the block began.
+  std::vector<Engine::Handle<Engine::SceneObject>> openBefore_;
 };
 
 }  // namespace Vorlan::App::TutorialSystem

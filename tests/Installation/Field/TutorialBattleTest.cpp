@@ -3,7 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "App/Modal/IModalSystem.h"
 #include "App/Scenario/ScenarioParameter.h"
+#include "App/TutorialSystem/TutorialSystem.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Flow/InGameToast.h"
@@ -11,6 +13,7 @@
 #include "Domain/InGame/Model/Skill/SkillAutoMode.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
@@ -309,6 +312,69 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOver
   robot_.Tap("AllySummaryIcon/DetailButton");
   robot_.Wait("UnitPanels/UnitDetail");
   EXPECT_FALSE(tapHero.IsStartOK());
+}
+
+// A question or a hero's detail opened while the input was free stays over the field when the next step holds the input. It
+// was there before the hold, so it still answers, the step that waits for it to go can start, and the battle's own controls
+// stay held.
+TEST_F(TutorialBattleTest, WhatStandsOverTheFieldWhenALessonHoldsTheInputStillClosesAndTheLessonGoesOn) {
+  struct Case {
+    const char* open;
+    const char* standing;
+    const char* close;
+  };
+  for (const Case& each : {Case{"WithdrawalAllyButton", "ModalConfirm", "キャンセル"},
+                           Case{"AllySummaryIcon/DetailButton", "UnitPanels/UnitDetail", "UnitDetail/Window/CloseButton"}}) {
+    SCOPED_TRACE(each.standing);
+    ASSERT_NO_FATAL_FAILURE(StartIntro());
+    View::AllyUnitBase* figure = AwaitFigure("1001000101");
+    ASSERT_NE(figure, nullptr);
+    Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial05");
+    ASSERT_NE(step, nullptr);
+    Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
+    auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
+    input.EnableInput(true);
+    InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&figure->Unit());
+    robot_.Tap(each.open);
+    robot_.Wait(each.standing);
+
+    input.EnableInput(false);
+    robot_.Tap(each.close);
+    robot_.WaitGone(each.standing);
+    EXPECT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 5));
+    // The menu under it is the battle's, and stays held.
+    robot_.Tap(each.open);
+    robot_.StepSeconds(0.5F);
+    EXPECT_EQ(App::TutorialSystem::FindShown(each.standing), nullptr);
+  }
+}
+
+// Likewise the quest's missions, which a guided quest's lessons may have carried from the home screen into the battle: the
+// battle stands still under them, so the pictures that wait for the hero's cost come only once they have closed. A modal that
+// opens while the lesson holds the input is the lesson's own, and stays held.
+TEST_F(TutorialBattleTest, TheMissionsOpenWhenAGuidedQuestsLessonHoldsTheInputStillCloseAndTheLessonGoesOn) {
+  Start(3);
+  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("ThirdBattleTutorial12");
+  ASSERT_NE(step, nullptr);
+  Domain::Tutorial::System::Model::AbstractTutorial& pictures = *step;
+  auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
+
+  input.EnableInput(false);
+  Get<App::Modal::IModalSystem>().Open(std::make_shared<Domain::Menu::QuestMenu::Model::QuestMissionParameters>(
+      Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, 1, 3)->QuestMissions));
+  robot_.Wait("ModalQuestMission");
+  robot_.StepSeconds(1);
+  robot_.Tap("ModalQuestMission/Window/CloseButton");
+  robot_.StepSeconds(1);
+  EXPECT_NE(Engine::Stage::Current().Find("ModalQuestMission"), nullptr);
+
+  input.EnableInput(true);
+  input.EnableInput(false);
+  robot_.StepSeconds(1);
+  EXPECT_FALSE(pictures.IsStartOK());
+  robot_.Tap("ModalQuestMission/Window/CloseButton");
+  robot_.WaitGone("ModalQuestMission");
+  EXPECT_TRUE(robot_.StepUntil([&] { return pictures.IsStartOK(); }, 40));
 }
 
 // A hero that the player moves during that wait cannot open its menu until it stands at its new point, which it never does in
