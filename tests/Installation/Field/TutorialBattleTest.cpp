@@ -293,14 +293,12 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonsWaitOutASkillUsedBeforeIts
 // Before the first skill lesson, a hero's menu may already have asked whether to withdraw it, or shown its detail: the lesson
 // waits until that has gone, as it would otherwise point at a hero behind it in a battle that it stops.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOverTheField) {
-  ASSERT_NO_FATAL_FAILURE(StartIntro());
-  View::AllyUnitBase* figure = AwaitFigure("1001000101");
-  ASSERT_NE(figure, nullptr);
-  Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial05");
+  const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+  ASSERT_NE(hero, nullptr);
   ASSERT_NE(step, nullptr);
   Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
 
-  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&figure->Unit());
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
   robot_.Tap("WithdrawalAllyButton");
   robot_.Wait("ModalConfirm");
   EXPECT_FALSE(tapHero.IsStartOK());
@@ -326,15 +324,13 @@ TEST_F(TutorialBattleTest, WhatStandsOverTheFieldWhenALessonHoldsTheInputStillCl
   for (const Case& each : {Case{"WithdrawalAllyButton", "ModalConfirm", "キャンセル"},
                            Case{"AllySummaryIcon/DetailButton", "UnitPanels/UnitDetail", "UnitDetail/Window/CloseButton"}}) {
     SCOPED_TRACE(each.standing);
-    ASSERT_NO_FATAL_FAILURE(StartIntro());
-    View::AllyUnitBase* figure = AwaitFigure("1001000101");
-    ASSERT_NE(figure, nullptr);
-    Domain::Tutorial::System::Model::AbstractTutorial* step = Lesson("IntroBattleTutorial05");
+    const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+    ASSERT_NE(hero, nullptr);
     ASSERT_NE(step, nullptr);
     Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
     auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
     input.EnableInput(true);
-    InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&figure->Unit());
+    InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
     robot_.Tap(each.open);
     robot_.Wait(each.standing);
 
