@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Content/Bundle.h"
@@ -198,18 +199,39 @@ Operation<bool> ContentSystem::DownloadDependencies(Locations locations) {
   });
 }
 
-std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, std::function<bool()> read) {
+std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, Reader read) {
   const auto state = std::make_shared<OperationState>();
   state->name = "Load " + address;
   const auto load = [this, state, address = std::move(address), read = std::move(read)]() -> Routine {
     const Fetches bundles = co_await Open(Require(Text::Cut(address, "?").first), *state);
-    const Assets::Overlay files([&bundles](std::string_view path) -> std::optional<std::string> {
-      for (const auto& fetch : bundles) {
-        if (auto bytes = fetch->resource->GetAssetBundle()->Read(path)) return bytes;
-      }
-      return std::nullopt;
-    });
-    if (!read()) Fail("\"{}\" holds no asset of that kind.", address);
+    AssetDecoder decode;
+    {
+      const Assets::Overlay files([&bundles](std::string_view path) -> std::optional<std::string> {
+        for (const auto& fetch : bundles) {
+          if (auto bytes = fetch->resource->GetAssetBundle()->Read(path)) return bytes;
+        }
+        return std::nullopt;
+      });
+      if (!read(decode)) Fail("\"{}\" holds no asset of that kind.", address);
+    }
+    if (!decode) co_return;
+    struct Outcome {
+      bool done = false;
+      std::exception_ptr exception;
+    };
+    const auto outcome = std::make_shared<Outcome>();
+    FrameLoop::Current().RunInBackground(
+        lifetime_,
+        [outcome, decode = std::move(decode)] {
+          try {
+            decode();
+          } catch (const std::exception&) {
+            outcome->exception = std::current_exception();
+          }
+        },
+        [outcome] { outcome->done = true; });
+    co_await WaitUntil([outcome] { return outcome->done; });
+    if (outcome->exception) std::rethrow_exception(outcome->exception);
   };
   std::erase_if(loads_, [](const auto& begun) { return begun.expired(); });
   loads_.emplace_back(state);

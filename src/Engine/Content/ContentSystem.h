@@ -60,12 +60,18 @@ class ContentSystem : public Ambient<ContentSystem> {
   Operation<bool> DownloadDependencies(std::string key);
   Operation<bool> DownloadDependencies(Locations locations);
 
-  /// Loads any kind of asset that `ReadAsset` knows, and first downloads what it needs. Nothing is merged or cached here.
+  /// Loads any kind of asset that `ReadAsset` knows, and first downloads what it needs. Nothing is merged or cached here. A kind
+  /// that `ReadAssetAside` knows is decoded on a worker thread, so that no frame waits for it.
   template <class T>
   Operation<std::shared_ptr<const T>> Load(std::string address) {
     const auto asset = std::make_shared<std::shared_ptr<const T>>();
-    const auto read = [asset, address] { return (*asset = Resources::Load<T>(address)) != nullptr; };
-    return {BeginLoad(std::move(address), read), asset};
+    Reader read;
+    if constexpr (requires { ReadAssetAside(address, asset); }) {
+      read = [asset, address](AssetDecoder& decode) { return (decode = ReadAssetAside(address, asset)) != nullptr; };
+    } else {
+      read = [asset, address](AssetDecoder&) { return (*asset = Resources::Load<T>(address)) != nullptr; };
+    }
+    return {BeginLoad(std::move(address), std::move(read)), asset};
   }
 
   /// Whether an asset is being loaded: a screen that has just opened may still lack pictures.
@@ -85,7 +91,10 @@ class ContentSystem : public Ambient<ContentSystem> {
 
   template <class Body>
   auto Begin(std::string name, Body body);
-  std::shared_ptr<OperationState> BeginLoad(std::string address, std::function<bool()> read);
+  /// Reads an asset from the files of its open bundles, in the frame that they are open; false when they hold none. What it
+  /// puts in `decode` finishes the asset on a worker thread.
+  using Reader = std::function<bool(AssetDecoder& decode)>;
+  std::shared_ptr<OperationState> BeginLoad(std::string address, Reader read);
   Routine Supervise(std::shared_ptr<OperationState> state, std::function<Routine()> work);
 
   std::vector<CatalogPtr>& Catalogs();

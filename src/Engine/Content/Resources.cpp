@@ -1,5 +1,7 @@
 #include "Engine/Content/Resources.h"
 
+#include <span>
+
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Animation/Clip.h"
@@ -16,8 +18,11 @@ std::string NameOf(std::string_view address) {
   return std::string(path.substr(path.rfind('/') + 1));
 }
 
+constexpr std::string_view SoundExtensions[] = {"wav", "ogg", "flac"};
+constexpr std::string_view VideoExtensions[] = {"mp4", "webm"};
+
 template <class Media>
-std::shared_ptr<const Media> ReadMedia(std::string_view address, std::initializer_list<std::string_view> extensions) {
+std::shared_ptr<const Media> ReadMedia(std::string_view address, std::span<const std::string_view> extensions) {
   for (const std::string_view extension : extensions) {
     if (auto bytes = Assets::Read(fmt::format("{}.{}", address, extension))) {
       return std::make_shared<const Media>(NameOf(address), std::move(*bytes));
@@ -51,11 +56,21 @@ void ReadAsset(std::string_view address, std::shared_ptr<const Clip>& asset) {
 }
 
 void ReadAsset(std::string_view address, std::shared_ptr<const AudioClip>& asset) {
-  asset = ReadMedia<AudioClip>(address, {"wav", "ogg", "flac"});
+  asset = ReadMedia<AudioClip>(address, SoundExtensions);
+}
+
+AssetDecoder ReadAssetAside(std::string_view address, const std::shared_ptr<std::shared_ptr<const AudioClip>>& asset) {
+  for (const std::string_view extension : SoundExtensions) {
+    if (auto bytes = Assets::Read(fmt::format("{}.{}", address, extension))) {
+      return
+          [asset, name = NameOf(address), bytes = std::move(*bytes)] { *asset = std::make_shared<const AudioClip>(name, bytes); };
+    }
+  }
+  return {};
 }
 
 void ReadAsset(std::string_view address, std::shared_ptr<const VideoClip>& asset) {
-  asset = ReadMedia<VideoClip>(address, {"mp4", "webm"});
+  asset = ReadMedia<VideoClip>(address, VideoExtensions);
 }
 
 void ReadAsset(std::string_view address, std::shared_ptr<const std::string>& asset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ void ReadAsset(std::string_view address, std::shared_ptr<const AudioClip>& asset
 void ReadAsset(std::string_view address, std::shared_ptr<const VideoClip>& asset);
 /// "<address>.txt".
 void ReadAsset(std::string_view address, std::shared_ptr<const std::string>& asset);
+
+/// Work that finishes an asset, on any thread; it owns what it reads and where it puts the asset.
+using AssetDecoder = std::function<void()>;
+
+/// For a kind that takes long to decode, such as a sound: reads the files at an address in the calling thread, as `ReadAsset`
+/// does, and answers the decoding of them into `asset` as work for another thread; none when there are no files.
+AssetDecoder ReadAssetAside(std::string_view address, const std::shared_ptr<std::shared_ptr<const AudioClip>>& asset);
 
 /// A data asset: "<address>.json".
 template <DescribedRecord T>
