@@ -59,8 +59,8 @@ std::string EncodeForm(const HttpFields& form) {
 /// One request, through all its redirects.
 class HttpClient::Transfer {
  public:
-  Transfer(CURLM* multi, HttpRequest request, OnDone onDone)
-      : multi_(multi), request_(std::move(request)), onDone_(std::move(onDone)) {
+  Transfer(CURLM* multi, Clock::time_point& lastProgress, HttpRequest request, OnDone onDone)
+      : multi_(multi), lastProgress_(lastProgress), request_(std::move(request)), onDone_(std::move(onDone)) {
     Begin();
   }
   Transfer(const Transfer&) = delete;
@@ -68,7 +68,15 @@ class HttpClient::Transfer {
   ~Transfer() { Close(); }
 
   [[nodiscard]] bool IsRunning() const { return easy_ != nullptr; }
-  [[nodiscard]] Clock::duration Age() const { return Clock::now() - started_; }
+  /// Whether one who waits for answers should go on waiting for this one. It is slow, not silent, while it is young or while
+  /// answers to any request keep coming: a server that answers a batch in turn on a loaded machine leaves the back of its queue
+  /// without a byte for far longer than one answer takes. Once given up on, it stays so, so that a request that the server never
+  /// answers costs a waiter its patience once rather than after every answer to another.
+  bool IsAwaited(Clock::duration patience) {
+    if (!IsRunning() || givenUp_) return false;
+    givenUp_ = Clock::now() - std::max(started_, lastProgress_) >= patience;
+    return !givenUp_;
+  }
   Lifetime& Scope() { return scope_; }
 
   void Close() {
@@ -86,6 +94,7 @@ class HttpClient::Transfer {
     if (code == CURLE_OK && location && redirects_++ < MaxRedirects) return Redirect(location);
     if (response_.error.empty()) response_.error = Judge(code);
     if (draft_ && response_.IsSuccess()) OnDisk([this] { draft_->Commit(); });
+    lastProgress_ = Clock::now();
     Close();
   }
 
@@ -156,6 +165,7 @@ class HttpClient::Transfer {
     const bool isWanted = Status() / 100 == 2;
     const std::int64_t limit = isWanted ? request_.expectedSize.value_or(MaxBodyInMemory) : MaxBodyInMemory;
     received_ += std::ssize(bytes);
+    lastProgress_ = Clock::now();
     if (received_ > limit)
       response_.error = fmt::format("The answer is longer than {} bytes", limit);
     else if (draft_ && isWanted)
@@ -192,12 +202,14 @@ class HttpClient::Transfer {
   }
 
   CURLM* multi_;
+  Clock::time_point& lastProgress_;
   HttpRequest request_;
   OnDone onDone_;
   HttpResponse response_;
   Clock::time_point started_ = Clock::now();
   std::int64_t received_ = 0;
   int redirects_ = 0;
+  bool givenUp_ = false;
   std::optional<Files::Draft> draft_;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
@@ -214,13 +226,14 @@ HttpClient::HttpClient() : multi_(curl_multi_init(), [](void* multi) { curl_mult
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) {
-  Transfer& transfer = *transfers_.emplace_back(std::make_shared<Transfer>(multi_.get(), std::move(request), std::move(onDone)));
+  Transfer& transfer =
+      *transfers_.emplace_back(std::make_shared<Transfer>(multi_.get(), lastProgress_, std::move(request), std::move(onDone)));
   transfer.Scope().OnEnd([&transfer] { transfer.Close(); });
   transfer.Scope().EndWith(lifetime);
 }
 
 void HttpClient::WaitForAnswers(std::chrono::milliseconds patience) {
-  const auto isAwaited = [patience](const auto& transfer) { return transfer->IsRunning() && transfer->Age() < patience; };
+  const auto isAwaited = [patience](const auto& transfer) { return transfer->IsAwaited(patience); };
   for (Advance(); std::ranges::any_of(transfers_, isAwaited); Advance()) curl_multi_poll(multi_.get(), nullptr, 0, 10, nullptr);
 }
 

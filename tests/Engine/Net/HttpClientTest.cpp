@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "Core/FrameLoop.h"
 #include "Engine/Net/HttpClient.h"
 #include "Engine/Net/Url.h"
@@ -100,6 +104,48 @@ TEST_F(HttpClientTest, EndingTheLifetimeAbortsEvenFromAnotherCallback) {
   lifetime_.End();
   EXPECT_TRUE(Files::List(folder_.Path()).empty());
   loop_.Step();
+}
+
+// A loaded server that answers a batch in turn leaves the back of its queue waiting far longer than one answer takes; a waiter
+// that gave up on each request some time after it began would let simulated time run ahead of such a server.
+TEST_F(HttpClientTest, WaitsForABatchThatIsAnsweredInTurnButNotForARequestThatIsNeverAnswered) {
+  using namespace std::chrono_literals;
+  // The server's handlers may still run after the test's own variables have gone.
+  struct Shared {
+    std::mutex turn;
+    std::atomic<bool> released = false;
+  };
+  const auto shared = std::make_shared<Shared>();
+  server_.Handle("/slow*", [shared](const LocalServer::Request&) {
+    const std::scoped_lock lock(shared->turn);
+    std::this_thread::sleep_for(200ms);
+    return LocalServer::Answer{"ok"};
+  });
+  server_.Handle("/silent", [shared](const LocalServer::Request&) {
+    for (int waited = 0; !shared->released && waited < 300; ++waited) std::this_thread::sleep_for(100ms);
+    return LocalServer::Answer{"late"};
+  });
+  int answered = 0;
+  bool isSilentAnswered = false;
+  client_.Send(lifetime_, {.url = server_.Url("/silent")}, [&](const HttpResponse&) { isSilentAnswered = true; });
+  for (int i = 0; i < 6; ++i) {
+    client_.Send(lifetime_, {.url = server_.Url(fmt::format("/slow{}", i))},
+                 [&](const HttpResponse& response) { answered += response.IsSuccess() ? 1 : 0; });
+  }
+  client_.WaitForAnswers(500ms);
+  loop_.Step();
+  EXPECT_EQ(answered, 6);
+  EXPECT_FALSE(isSilentAnswered);
+
+  // What is asked later is waited for; the silent request no longer holds anyone up.
+  server_.Serve("/fast", {"ok"});
+  client_.Send(lifetime_, {.url = server_.Url("/fast")},
+               [&](const HttpResponse& response) { answered += response.IsSuccess() ? 1 : 0; });
+  client_.WaitForAnswers(500ms);
+  loop_.Step();
+  EXPECT_EQ(answered, 7);
+  EXPECT_FALSE(isSilentAnswered);
+  shared->released = true;
 }
 
 TEST(Url, KnowsOriginsAndThisMachine) {
