@@ -115,6 +115,54 @@ TEST_F(AutoStart, AStartAcceptedAfterThePlayerClosedTheModalStillGoesHome) {
   EXPECT_EQ(menus_.transitions, std::vector{App::Menu::Home});
 }
 
+/// The auto run's modal opened by a presenter of the home scene, which may go while the modal stays open over what comes next.
+class AutoStartLeftOpen : public AutoQuestPresenters {
+ protected:
+  AutoStartLeftOpen() {
+    presenter_->Render(parameters_);
+    StepSeconds(1);
+  }
+  void SceneGoes() {
+    // As the scene's container does: every service is disposed, then destroyed.
+    presenter_->Dispose();
+    presenter_.reset();
+  }
+
+  Domain::Menu::QuestMenu::UseCase::AutoQuestSetting setting_{questMenu_, teams_};
+  Presenter::AutoQuestTimeDetail detail_{Modals()};
+  std::unique_ptr<Presenter::AutoQuestSetting> presenter_ =
+      std::make_unique<Presenter::AutoQuestSetting>(Modals(), setting_, detail_, menus_);
+  std::shared_ptr<Model::AutoQuestSettingParameters> parameters_ = std::make_shared<Model::AutoQuestSettingParameters>(quest_);
+};
+
+TEST_F(AutoStartLeftOpen, ItsButtonsStartNothingAndItStillCloses) {
+  EXPECT_CALL(questMenu_, RequestAutoBattleStart(_, _, _, _, _)).Times(0);
+  SceneGoes();
+  robot_.Tap("OKButton");
+  robot_.Tap("DetailButton");
+  StepSeconds(1);
+  EXPECT_FALSE(Modals().Exists<Presentation::Menu::QuestMenu::View::ModalAutoQuestTimeDetail>());
+  robot_.Tap("キャンセル");
+  StepSeconds(1);
+  EXPECT_FALSE(Modals().Any());
+  EXPECT_TRUE(menus_.transitions.empty());
+}
+
+TEST_F(AutoStartLeftOpen, ARunStartedBeforeItsSceneWentEndsItsAnimationAndCloses) {
+  std::function<void()> accepted;
+  EXPECT_CALL(questMenu_, RequestAutoBattleStart(_, _, 1, _, _)).WillOnce([&](auto&, const Sortie&, int, auto ok, auto) {
+    accepted = ok;
+  });
+  robot_.Tap("OKButton");
+  ASSERT_TRUE(accepted);
+  accepted();
+  ASSERT_FALSE(parameters_->CanClose()) << "the animation holds the modal";
+  SceneGoes();
+  StepSeconds(4);
+  EXPECT_FALSE(Modals().Any());
+  EXPECT_TRUE(menus_.transitions.empty()) << "the menus went with the scene";
+}
+
 class AutoCancel : public AutoQuestPresenters {
  protected:
   AutoCancel() {

@@ -8,10 +8,14 @@ void ModalMissionDetail::Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::M
   auto* modal = modals_.Open(parameters);
   auto* view = dynamic_cast<View::IModalMissionDetailObservable*>(modal);
   if (!view) return;
-  view->OnMove().Subscribe(modal->GetLifetime(), [this, modal](const Domain::Menu::HomeMenu::Model::Banner& banner) {
-    if (banner.AppLinker) linker_.Do(*banner.AppLinker);
-    modal->Close();
-  });
+  // The modal can outlive this presenter, which goes with the home scene: then its link leads nowhere, and it still closes.
+  view->OnMove().Subscribe(modal->GetLifetime(),
+                           [modal, follow = lifetime_.Guard([this](const Domain::AppLinker::Model::AppLinker& link) {
+                             linker_.Do(link);
+                           })](const Domain::Menu::HomeMenu::Model::Banner& banner) mutable {
+                             if (banner.AppLinker) follow(*banner.AppLinker);
+                             modal->Close();
+                           });
 }
 
 }  // namespace Vorlan::Presentation::Home::Presenter

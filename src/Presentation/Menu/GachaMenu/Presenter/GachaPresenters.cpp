@@ -189,7 +189,8 @@ void ModalWishList::Render(std::shared_ptr<Model::ModalWishListParameters> param
   // The modal may close while a change is asked for.
   const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
   const auto view = [handle] { return dynamic_cast<View::IModalWishListObservable*>(handle.Get()); };
-  modal->OnOkButton().Subscribe(opened->GetLifetime(), [this, parameters, view](std::int64_t unitId) {
+  // The modal can outlive this presenter, which goes with the home scene: then it answers only its close.
+  modal->OnOkButton().Subscribe(opened->GetLifetime(), lifetime_.Guard([this, parameters, view](std::int64_t unitId) {
     if (unitId == parameters->WishList.SelectUnitId) {
       if (auto* open = view()) open->Close();
       return;
@@ -205,7 +206,7 @@ void ModalWishList::Render(std::shared_ptr<Model::ModalWishListParameters> param
       Log::Error("ウィッシュリスト設定に失敗");
       if (auto* open = view()) open->SetOkInteractable(true);
     });
-  });
+  }));
 }
 
 void ModalNoSetWishListConfirm::Render(std::shared_ptr<Model::ModalNoSetWishListConfirmParameters> parameters) {

@@ -98,7 +98,8 @@ void ModalSubSkillSet::Render(std::shared_ptr<Model::ModalSubSkillSetParameters>
   auto* view = dynamic_cast<View::IModalSubSkillSetRenderer*>(modal);
   if (!view) return;
   list_ = Engine::Handle<App::Modal::AbstractModal>(*modal);
-  view->OnClick().Subscribe(modal->GetLifetime(), [this](const auto& subSkill) { Compare(subSkill); });
+  // The list and its questions can outlive the presenters, which go with their scene: then they answer only their close.
+  view->OnClick().Subscribe(modal->GetLifetime(), lifetime_.Guard([this](const auto& subSkill) { Compare(subSkill); }));
   // The list drew its new marks as it opened; from now on they count as seen.
   for (const auto& subSkill : parameters->GadgetSubSkills) {
     seen_.RegisterUserSubSkill(subSkill->GadgetSubSkillId);
@@ -117,7 +118,8 @@ void ModalSubSkillSet::Compare(const Domain::Gadget::Model::GadgetSubSkillPtr& a
   const auto& slots = gadget->SubSkillSlots();
   const auto index = static_cast<std::size_t>(pick_.SelectSlotIndex());
   const auto before = index < slots.size() ? slots[index].SubSkill : nullptr;
-  compare_.Render(std::make_shared<Model::ModalSubSkillSetConfirmParameters>(gadget, before, after, [this] { Close(); }));
+  compare_.Render(
+      std::make_shared<Model::ModalSubSkillSetConfirmParameters>(gadget, before, after, lifetime_.Guard([this] { Close(); })));
 }
 
 void ModalSubSkillSetConfirm::Render(std::shared_ptr<Model::ModalSubSkillSetConfirmParameters> parameters) {
@@ -125,15 +127,15 @@ void ModalSubSkillSetConfirm::Render(std::shared_ptr<Model::ModalSubSkillSetConf
   auto* view = dynamic_cast<View::IModalSubSkillSetConfirmRenderer*>(modal);
   if (!view) return;
   const Engine::Handle<App::Modal::AbstractModal> confirm(*modal);
-  view->OnSetSubSkill().Subscribe(modal->GetLifetime(), [this, confirm, parameters] {
+  view->OnSetSubSkill().Subscribe(modal->GetLifetime(), lifetime_.Guard([this, confirm, parameters] {
     auto question = std::make_shared<Model::ModalSubSkillFinalConfirmParameters>();
-    question->OnSetSubSkill().Subscribe(confirm->GetLifetime(), [this, confirm, parameters] {
+    question->OnSetSubSkill().Subscribe(confirm->GetLifetime(), lifetime_.Guard([this, confirm, parameters] {
       replace_.Do();
       if (auto* open = dynamic_cast<View::IModalSubSkillSetConfirmRenderer*>(confirm.Get())) open->Close();
       if (parameters->OnClose) parameters->OnClose();
-    });
+    }));
     question_.Render(question);
-  });
+  }));
   view->OnClosed().Subscribe(modal->GetLifetime(), [parameters] { parameters->Close(); });
 }
 

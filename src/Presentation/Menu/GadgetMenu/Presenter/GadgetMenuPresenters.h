@@ -84,7 +84,7 @@ class ModalSubSkillFinalConfirm final : public UseCase::IModalSubSkillFinalConfi
 
 /// The slot's sub-skill beside the picked one. Its set button asks the last question, and a yes has the server set the
 /// sub-skill, then closes this comparison and the list behind it.
-class ModalSubSkillSetConfirm final : public UseCase::IModalSubSkillSetConfirmRenderable {
+class ModalSubSkillSetConfirm final : public UseCase::IModalSubSkillSetConfirmRenderable, public Subscriber {
  public:
   ModalSubSkillSetConfirm(App::Modal::IModalSystem& modals, UseCase::IModalSubSkillFinalConfirmRenderable& question,
                           UseCase::IGadgetSubSkillReplace& replace)

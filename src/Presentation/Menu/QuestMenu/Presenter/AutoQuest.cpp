@@ -14,22 +14,26 @@ void AutoQuestSetting::Render(std::shared_ptr<AutoQuestSettingParameters> parame
   auto* view = dynamic_cast<IAutoQuestSettingObservable*>(modal);
   if (!view) return;
   const Engine::Handle<App::Modal::AbstractModal> handle(modal);
-  view->OnAutoStart().Subscribe(modal->GetLifetime(), [this, parameters, handle, view](int count) {
+  // The modal can outlive this presenter, which goes with the home scene: then it starts nothing, and an animation that is
+  // under way still lets it close.
+  view->OnAutoStart().Subscribe(modal->GetLifetime(), lifetime_.Guard([this, parameters, handle, view](int count) {
     setting_.Do(parameters->Quest, count, lifetime_.Guard([this, parameters, handle, view] {
       // The run has started even if the player closed the modal meanwhile; only its animation is lost.
       if (!handle || handle->IsDuringCloseAnimation()) return menus_.Transition(App::Menu::Home);
       parameters->IsClose = false;
       view->OnAutoAnimStart();
     }));
-  });
-  view->OnAutoAnimFinish().Subscribe(modal->GetLifetime(), [this, parameters, handle] {
-    parameters->IsClose = true;
-    handle->Confirm();
-    menus_.Transition(App::Menu::Home);
-  });
-  view->OnDetailOpen().Subscribe(modal->GetLifetime(), [this, parameters] {
+  }));
+  view->OnAutoAnimFinish().Subscribe(
+      modal->GetLifetime(),
+      [parameters, handle, home = lifetime_.Guard([this] { menus_.Transition(App::Menu::Home); })]() mutable {
+        parameters->IsClose = true;
+        handle->Confirm();
+        home();
+      });
+  view->OnDetailOpen().Subscribe(modal->GetLifetime(), lifetime_.Guard([this, parameters] {
     detail_.Render(std::make_shared<AutoQuestTimeDetailParameters>(parameters->Quest));
-  });
+  }));
 }
 
 void AutoQuestCancel::Render(std::shared_ptr<AutoQuestCancelParameters> parameters) {
@@ -75,10 +79,10 @@ void QuestSkip::Render(std::shared_ptr<QuestSkipParameters> parameters) {
   App::Modal::AbstractModal* modal = modals_.Open(parameters);
   auto* view = dynamic_cast<IQuestSkipObservable*>(modal);
   if (!view) return;
-  view->OnSkipStart().Subscribe(modal->GetLifetime(), [this, modal, parameters](int count) {
+  view->OnSkipStart().Subscribe(modal->GetLifetime(), lifetime_.Guard([this, modal, parameters](int count) {
     skip_.Do(parameters->Quest, count, parameters->OnRequestSkip);
     modal->Confirm();
-  });
+  }));
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -91,7 +91,7 @@ class AutoQuestCancel final : public Domain::Menu::QuestMenu::UseCase::IAutoQues
 using AutoQuestTimeDetail = Modal::Presenter::ModalOpener<Domain::Menu::QuestMenu::Model::AutoQuestTimeDetailParameters>;
 
 /// Spends skip tickets on the count that the player chose. The modal closes at once; the use case shows the result.
-class QuestSkip final : public Domain::Menu::QuestMenu::UseCase::IQuestSkipRenderable {
+class QuestSkip final : public Domain::Menu::QuestMenu::UseCase::IQuestSkipRenderable, public Subscriber {
  public:
   QuestSkip(Modal::Presenter::IModalRenderable& modals, Domain::Menu::QuestMenu::UseCase::IQuestSkip& skip)
       : modals_(modals), skip_(skip) {}

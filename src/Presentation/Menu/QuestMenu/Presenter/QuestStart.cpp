@@ -308,15 +308,16 @@ void StageDetail::Render(std::shared_ptr<StageDetailParameters> parameters) {
   App::Modal::AbstractModal* modal = modals_.Open(parameters);
   auto* events = dynamic_cast<IStageDetailObservable*>(modal);
   if (!events) return;
-  events->OnOpenGimmickDetail().Subscribe(modal->GetLifetime(),
-                                          [this, parameters] { gimmicks_.Do(parameters->Quest->GimmickGroup()); });
+  // The modal can outlive this presenter, which goes with the home scene.
+  events->OnOpenGimmickDetail().Subscribe(
+      modal->GetLifetime(), lifetime_.Guard([this, parameters] { gimmicks_.Do(parameters->Quest->GimmickGroup()); }));
 }
 
 void QuestWarning::Render(std::shared_ptr<QuestWarningParameters> parameters) {
   App::Modal::AbstractModal* modal = modals_.Open(parameters);
   auto* events = dynamic_cast<IQuestWarningObservable*>(modal);
   if (!events) return;
-  events->OnQuestStart().Subscribe(modal->GetLifetime(), [this, parameters] { warning_.Do(parameters->Quest); });
+  events->OnQuestStart().Subscribe(modal->GetLifetime(), lifetime_.Guard([this, parameters] { warning_.Do(parameters->Quest); }));
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -165,7 +165,7 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
 };
 
 /// The stage detail modal, and on top of it the gimmicks'.
-class StageDetail final : public Domain::Menu::QuestMenu::UseCase::IStageDetailRenderable {
+class StageDetail final : public Domain::Menu::QuestMenu::UseCase::IStageDetailRenderable, public Subscriber {
  public:
   StageDetail(Modal::Presenter::IModalRenderable& modals, Domain::Menu::QuestMenu::UseCase::QuestGimmickDisplayer& gimmicks)
       : modals_(modals), gimmicks_(gimmicks) {}
@@ -177,7 +177,7 @@ class StageDetail final : public Domain::Menu::QuestMenu::UseCase::IStageDetailR
 };
 
 /// The warning about a missing type of hero, whose start button starts the quest all the same.
-class QuestWarning final : public Domain::Menu::QuestMenu::UseCase::IQuestWarningRenderable {
+class QuestWarning final : public Domain::Menu::QuestMenu::UseCase::IQuestWarningRenderable, public Subscriber {
  public:
   QuestWarning(Modal::Presenter::IModalRenderable& modals, Domain::Menu::QuestMenu::UseCase::IQuestWarning& warning)
       : modals_(modals), warning_(warning) {}

@@ -83,10 +83,13 @@ ScenarioBookEpisodes::ScenarioBookEpisodes(IScenarioBookEpisodesRenderer& view, 
         modals_.Open(std::make_shared<Domain::Menu::QuestMenu::Model::ScenarioBookSummaryParameters>(episode));
     auto* summary = dynamic_cast<IScenarioBookSummaryObservable*>(modal);
     if (!summary) return;
-    summary->OnScenarioStart().Subscribe(modal->GetLifetime(), [this, modal](const ScenarioBookEpisode& chosen) {
-      modal->Close();
-      Replay(chosen);
-    });
+    // The summary can outlive this presenter, which goes with the home scene: then it only closes.
+    summary->OnScenarioStart().Subscribe(
+        modal->GetLifetime(), [modal, replay = lifetime_.Guard([this](const ScenarioBookEpisode& chosen) { Replay(chosen); })](
+                                  const ScenarioBookEpisode& chosen) mutable {
+          modal->Close();
+          replay(chosen);
+        });
   });
   events.OnBack().Subscribe(lifetime_, [this, &chapters] {
     view_.Hide();

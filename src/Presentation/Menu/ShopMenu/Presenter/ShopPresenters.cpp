@@ -91,9 +91,10 @@ void ModalShopPurchase::Render(std::shared_ptr<Model::ModalShopPurchaseParameter
   if (!modal || !taps) return;
   modal->SetAvailable(parameters->ShopItem->IsAvailable(wallet_));
   const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
-  taps->OnPurchased().Subscribe(opened->GetLifetime(), [this, handle](const Model::ShopItemPtr& item) {
+  // The modal can outlive this presenter, which goes with the home scene: then it buys nothing.
+  taps->OnPurchased().Subscribe(opened->GetLifetime(), lifetime_.Guard([this, handle](const Model::ShopItemPtr& item) {
     if (handle.Get() && item->IsCostDiamond) Purchase(handle, item);
-  });
+  }));
 }
 
 void ModalShopPurchase::Purchase(const Engine::Handle<App::Modal::AbstractModal>& modal, const Model::ShopItemPtr& item) {

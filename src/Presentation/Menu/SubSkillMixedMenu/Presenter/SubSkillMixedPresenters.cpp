@@ -136,7 +136,8 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
   auto* view = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(modal);
   if (!view) return;
   const Engine::Handle<App::Modal::AbstractModal> confirm(*modal);
-  view->OnClickMixButton().Subscribe(modal->GetLifetime(), [this, parameters, confirm] {
+  // The question can outlive this presenter, which goes with the home scene: then it answers only its close.
+  view->OnClickMixButton().Subscribe(modal->GetLifetime(), lifetime_.Guard([this, parameters, confirm] {
     Model::SubSkillCounts used;
     for (const auto& [id, count] : parameters->SelectedSubSkillMap)
       if (count > 0) used.Set(id, count);
@@ -152,7 +153,7 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
             startOver();
         },
         [] {});
-  });
+  }));
 }
 
 void ModalSubSkillMixConfirm::Close() {
