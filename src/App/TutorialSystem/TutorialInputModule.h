@@ -35,4 +35,10 @@ class TutorialInputModule final : public Engine::Component {
   std::vector<Engine::Handle<Engine::SceneObject>> openBefore_;
 };
 
+/// Whether nothing that the player may tap and close stands over `object`: no modal above the one it lies in (or any modal, for
+/// an object of the scene), and no marked panel over the scene. A lesson that lifted its target above such a thing would lead the
+/// player on with it still open, into another screen or scene that it was not made for. What the block holds from the player
+/// (a modal that opened under it, the lesson's own) does not count, since only the lesson can see it go.
+[[nodiscard]] bool IsClearOfThePlayersOverlays(const Engine::SceneObject& object);
+
 }  // namespace Vorlan::App::TutorialSystem

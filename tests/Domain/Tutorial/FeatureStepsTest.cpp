@@ -120,8 +120,13 @@ TEST_F(FeatureSteps, TheAwakeningModalGetsThreePollsToShow) {
 
 TEST_F(FeatureSteps, TheSubSkillTabMustBeSeenTwiceOnlyWhenItsBadgeHasPlayed) {
   const auto startOf = [](const TutorialPtr& step) { return [step] { return step->IsStartOK(); }; };
-  // No badge within the second: the step starts whether the tab has shown or not.
-  EXPECT_NE(PollsUntil(startOf(SubSkillEquipTutorials(screen_)[4]), 62), 0);
+  // No badge within the second: the step starts, once the tab that it points at is there.
+  const TutorialPtr withoutBadge = SubSkillEquipTutorials(screen_)[4];
+  EXPECT_EQ(PollsUntil(startOf(withoutBadge), 62), 0);
+  Engine::SceneObject& plainTab = Engine::SceneObject::Create("TabSubSkill");
+  EXPECT_EQ(PollsUntil(startOf(withoutBadge), 1), 1);
+  plainTab.Destroy();
+  Step();
 
   Engine::SceneObject& tab = Engine::SceneObject::Create("TabSubSkill");
   Spin& unlock =

@@ -1,7 +1,11 @@
+#include "App/Modal/IModalSystem.h"
 #include "App/TutorialSystem/Cutout.h"
 #include "App/TutorialSystem/TutorialInputModule.h"
+#include "Domain/Modal/Model/ErrorParameters.h"
+#include "Domain/Tutorial/System/Model/AdditionalTutorialModel/FeatureStep.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Engine/Ui/Button.h"
+#include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/GameTest.h"
 
@@ -120,6 +124,70 @@ TEST_F(Highlights, TheBackgroundFollowsTheStepWhileItRuns) {
   Get<UseCase::ITutorialRenderable>().Stop();
   Step();
   EXPECT_EQ(robot_.Wait("Gacha").Parent()->Name(), "Row");
+}
+
+/// A step of the first-run lessons and one of the feature lessons, each pointing at `target` and ready but for what stands over
+/// it.
+std::vector<Model::TutorialPtr> StepsPointingAt(const std::string& target) {
+  return {std::make_shared<Steps::LessonStep>(
+              Steps::StepPlan{.objects = Model::TutorialObjects{target}, .start = Steps::Waits::Now()}),
+          std::make_shared<Model::FeatureStep>(
+              Model::FeatureStep::Plan{.start = Model::StepTests::Always(), .highlight = Model::Highlight(target)})};
+}
+
+// A lesson that lifted its target above a modal that the player had opened would lead on with the modal still open, into a
+// screen or a scene that it was not opened for: the step waits until the modal has gone or begun to close. What the lesson holds
+// from the player does not count, nor does a modal under the one that the target is in.
+TEST_F(Highlights, ALessonStepWaitsForWhatThePlayerOpenedOverItsTargetToGo) {
+  auto& modals = Get<App::Modal::IModalSystem>();
+  auto& input = Get<UseCase::ITutorialInputEnableManager>();
+  const auto open = [&](std::shared_ptr<App::Modal::Parameters> parameters) {
+    modals.Open(std::move(parameters));
+    StepSeconds(1);
+  };
+  const auto message = [] {
+    return std::make_shared<Domain::Modal::Model::ErrorMessageParameters>("エラー", "通信に失敗しました");
+  };
+  const auto question = [] {
+    return std::make_shared<Domain::Modal::Model::ErrorRetryConfirmParameters>("エラー", "再試行しますか");
+  };
+  const auto closeAll = [&] {
+    while (modals.Any()) {
+      modals.ClosePrevious();
+      StepSeconds(1);
+    }
+  };
+  const struct {
+    std::string target;
+    bool isInAModal;
+  } cases[] = {{"Quest", false}, {"Buttons/CloseButton", true}};
+  for (const auto& each : cases) {
+    for (const auto& step : StepsPointingAt(each.target)) {
+      const Model::AbstractTutorial& kind = *step;
+      SCOPED_TRACE(each.target + " " + Engine::ShortTypeName(typeid(kind)));
+      input.EnableInput(true);
+      // The target's own modal, then the player's over it; the player's may still be closed under the hold that follows.
+      if (each.isInAModal) open(message());
+      open(question());
+      input.EnableInput(false);
+      EXPECT_FALSE(step->IsStartOK());
+      modals.ClosePrevious();
+      Step();
+      EXPECT_TRUE(step->IsStartOK()) << "a closing modal lets the target be";
+      StepSeconds(1);
+      // Opened under the hold, from a tap that the lesson pointed at.
+      open(question());
+      EXPECT_TRUE(step->IsStartOK());
+      closeAll();
+    }
+  }
+  // A modal under the target's counts neither.
+  input.EnableInput(true);
+  open(question());
+  open(message());
+  input.EnableInput(false);
+  for (const auto& step : StepsPointingAt("Buttons/CloseButton")) EXPECT_TRUE(step->IsStartOK());
+  closeAll();
 }
 
 class PictureLessons : public Testing::GameTest {

@@ -1,6 +1,7 @@
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 
 #include "App/Scenario/ScenarioParameter.h"
+#include "App/TutorialSystem/TutorialInputModule.h"
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipConditions.h"
@@ -29,7 +30,9 @@ std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
 bool LessonStep::IsStartOK() {
   if (!plan_.start->Poll()) return false;
   const auto objects = TutorialObjects();
-  return !objects || App::TutorialSystem::FindShown(objects->OriginalObjectName) != nullptr;
+  if (!objects) return true;
+  const Engine::SceneObject* target = App::TutorialSystem::FindShown(objects->OriginalObjectName);
+  return target && App::TutorialSystem::IsClearOfThePlayersOverlays(*target);
 }
 
 bool LessonStep::IsEnded() {

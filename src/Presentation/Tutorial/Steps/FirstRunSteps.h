@@ -50,8 +50,8 @@ class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
   [[nodiscard]] Domain::Tutorial::System::Model::TutorialType TutorialType() const override { return plan_.type; }
   [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
   [[nodiscard]] std::optional<Domain::Tutorial::System::Model::TutorialObjects> TutorialObjects() const override;
-  /// Also waits for what the step points at to be on show: the highlight takes it as the step starts, and a step that could
-  /// only end by a tap on it would otherwise stand still.
+  /// Also waits for what the step points at to be on show, with nothing over it that the player opened: the highlight takes it
+  /// as the step starts, and a step that could only end by a tap on it would otherwise stand still.
   bool IsStartOK() override;
   bool IsEnded() override;
   void Close() override;

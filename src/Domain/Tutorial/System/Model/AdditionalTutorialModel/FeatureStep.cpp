@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "App/TutorialSystem/TutorialInputModule.h"
+#include "App/TutorialSystem/TutorialSystem.h"
 #include "Core/FrameLoop.h"
 #include "Domain/Quest/Model/Quest.h"
 #include "Engine/Scene/Handle.h"
@@ -162,6 +164,13 @@ FeatureStep::FeatureStep(Plan plan) : plan_(std::move(plan)) {
 std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
   if (!plan_.highlight) return std::nullopt;
   return Model::TutorialObjects{.OriginalObjectName = plan_.highlight()};
+}
+
+bool FeatureStep::IsStartOK() {
+  if (!plan_.start()) return false;
+  if (!plan_.highlight) return true;
+  const Engine::SceneObject* target = App::TutorialSystem::FindShown(plan_.highlight());
+  return target && App::TutorialSystem::IsClearOfThePlayersOverlays(*target);
 }
 
 void FeatureStep::Close() {

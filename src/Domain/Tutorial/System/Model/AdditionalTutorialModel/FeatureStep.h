@@ -81,7 +81,8 @@ class FeatureStep : public AbstractTutorial {
 
   [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
   [[nodiscard]] std::optional<Model::TutorialObjects> TutorialObjects() const override;
-  bool IsStartOK() override { return plan_.start(); }
+  /// Its start test, and then what it points at on show, with nothing over it that the player opened.
+  bool IsStartOK() override;
   bool IsEnded() override { return plan_.end ? plan_.end() : isEnd_; }
   void Close() override;
 
