@@ -488,6 +488,18 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillU
   EXPECT_TRUE(tapHero->IsEnded());
 }
 
+// A hero withdrawn before its lesson (the withdraw question may still be answered once the lesson holds the input) must come
+// back, or the lesson that points at it could never start.
+TEST_F(TutorialBattleTest, AHeroWithdrawnBeforeItsIntroductoryLessonComesBackAndTheLessonGoesOn) {
+  const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+  ASSERT_TRUE(hero && step);
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
+  Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>().EnableInput(false);
+  InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero);
+  ASSERT_TRUE(robot_.StepUntil([&] { return !Engine::Stage::Current().Find(FigureName("1001000101")); }, 20));
+  EXPECT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 60));
+}
+
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {
   ASSERT_NO_FATAL_FAILURE(StartIntro());
   InBattle<Presenter::PausePresenter>().Pause();
