@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
+#include "Domain/InGame/Model/Deck/SpawnInput.h"
 #include "Domain/InGame/Model/Flow/InGameToast.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/InGame/Model/Skill/SkillAutoMode.h"
@@ -19,6 +21,7 @@
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
@@ -199,6 +202,30 @@ TEST_F(TutorialBattleTest, TheSecondGuidedQuestLocksEveryDeckIconButItsHeroAndTh
   EXPECT_THAT(toasts, testing::ElementsAre(std::string(View::TutorialUI::LockedMessage)));
   EXPECT_EQ(InBattle<SkillAutoMode>().Enabled().Value(), wasAuto);
   EXPECT_TRUE(Engine::Stage::Current().Find("Buttons")->ActiveInHierarchy());
+}
+
+// A lock takes the taps meant for its icon: a locked hero chosen by a tap could be placed on the lesson's point or stay chosen
+// while the lesson points there for its own hero, and the held input would then leave the player nothing to do.
+TEST_F(TutorialBattleTest, AGuidedQuestsLockedDeckIconsTakeNoTap) {
+  Start(3);
+  const auto& icons = InBattle<View::DeckView>().DeckUnits();
+  ASSERT_TRUE(robot_.StepUntil(
+      [&] { return std::ranges::all_of(icons, [](const View::DraggableAllyIcon* icon) { return icon->CanSpawn(); }); }, 60));
+  const auto& choosing = InBattle<IAllyTapSpawnObservable>().IsSelectMode();
+  const View::DraggableAllyIcon* free = nullptr;
+  for (const View::DraggableAllyIcon* icon : icons) {
+    if (icon->DeckUnit()->UnitId().Value() == "1019001601") {
+      free = icon;
+      continue;
+    }
+    robot_.TapAt(Engine::ScreenRect(icon->Object()).Center());
+    robot_.StepSeconds(0.2F);
+    EXPECT_FALSE(choosing.Value()) << icon->Object().Name();
+  }
+  ASSERT_NE(free, nullptr);
+  robot_.TapAt(Engine::ScreenRect(free->Object()).Center());
+  robot_.StepSeconds(0.2F);
+  EXPECT_TRUE(choosing.Value());
 }
 
 TEST_F(TutorialBattleTest, UntilTheFirstStepAGuidedRelocationKeepsItsChoiceThroughTapsBesideThePoints) {

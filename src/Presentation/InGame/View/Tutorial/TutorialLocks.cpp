@@ -1,6 +1,7 @@
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
 
 #include "Core/Log.h"
+#include "Engine/Input/EventTrigger.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -73,6 +74,8 @@ void TutorialUnitIconLock::Start() {
     auto& image = lock.AddComponent<Engine::Image>();
     image.SetSprite(*srcSprite_);
     image.SetRaycastTarget(true);
+    // A press on the lock would otherwise pass on to the icon beneath it, the nearest object that takes presses.
+    lock.AddComponent<Engine::EventTrigger>();
   }
 }
 
