@@ -5,6 +5,7 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/IMainTeam.h"
 #include "Presentation/Menu/QuestMenu/Presenter/AutoQuest.h"
+#include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
 #include "Presentation/Menu/QuestMenu/View/AutoQuestModals.h"
 #include "Support/Fakes/ServiceMocks.h"
 #include "Support/Screen/GameTest.h"
@@ -161,6 +162,54 @@ TEST_F(AutoStartLeftOpen, ARunStartedBeforeItsSceneWentEndsItsAnimationAndCloses
   StepSeconds(4);
   EXPECT_FALSE(Modals().Any());
   EXPECT_TRUE(menus_.transitions.empty()) << "the menus went with the scene";
+}
+
+struct SkipResults : Domain::Home::UseCase::ISkipBattleResultrenderable {
+  MOCK_METHOD(void, DisplayVictoryResult, (const Domain::Home::UseCase::VictoryResult&), (override));
+};
+
+// The warning before a quest and the skip question likewise: once their presenters have gone, their buttons send nothing.
+TEST_F(AutoQuestPresenters, TheQuestsQuestionsLeftOpenWhenTheirSceneGoesSendNothingAndStillClose) {
+  NiceMock<SkipResults> skipResults;
+  Domain::Menu::QuestMenu::UseCase::QuestStart start{questMenu_, teams_, Get<App::Scenario::IAdventureManager>()};
+  Domain::Menu::QuestMenu::UseCase::QuestSkip skip{questMenu_, teams_,     skipResults,
+                                                   attribute_, analytics_, Get<Domain::User::Model::ExpBoost>()};
+  EXPECT_CALL(questMenu_, RequestBattleStart(_, _, _, _)).Times(0);
+  EXPECT_CALL(questMenu_, RequestSkipBattle(_, _, _, _, _)).Times(0);
+  auto& tickets = Get<Domain::User::Model::QuestSkipTicket>();
+  tickets.Amount.SetValue(5);
+  const auto skippable = std::make_shared<Domain::Quest::Model::Quest>(*quest_);
+  skippable->QuestSkip = Domain::Quest::Model::QuestSkip{true, true, 30, tickets};
+  const struct {
+    std::function<std::unique_ptr<Subscriber>()> open;
+    std::vector<const char*> taps;
+  } cases[] = {
+      {[&] {
+         auto warning = std::make_unique<Presenter::QuestWarning>(Modals(), start);
+         warning->Render(std::make_shared<Model::QuestWarningParameters>(quest_));
+         return warning;
+       },
+       {"QuestStartButton"}},
+      {[&] {
+         auto question = std::make_unique<Presenter::QuestSkip>(Modals(), skip);
+         question->Render(std::make_shared<Model::QuestSkipParameters>(skippable, nullptr));
+         return question;
+       },
+       {"PlusButton", "SkipStartButton"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.taps.back());
+    std::unique_ptr<Subscriber> presenter = each.open();
+    StepSeconds(1);
+    presenter->Dispose();
+    presenter.reset();
+    for (const char* button : each.taps) robot_.Tap(button);
+    StepSeconds(1);
+    // The warning closes itself as its start is tapped.
+    if (Modals().Any()) robot_.Tap("キャンセル");
+    StepSeconds(1);
+    EXPECT_FALSE(Modals().Any());
+  }
 }
 
 class AutoCancel : public AutoQuestPresenters {
