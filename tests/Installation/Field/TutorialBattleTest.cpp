@@ -525,6 +525,12 @@ TEST_F(TutorialBattleTest, AHeroWithdrawnBeforeItsIntroductoryLessonComesBackAnd
   InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero);
   ASSERT_TRUE(robot_.StepUntil([&] { return !Engine::Stage::Current().Find(FigureName("1001000101")); }, 20));
   EXPECT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 60));
+
+  // It came back at the price of a hero once withdrawn, and a second withdrawal refunds half of that price, not of the first.
+  View::AllyUnitBase* back = AwaitFigure("1001000101");
+  ASSERT_NE(back, nullptr);
+  const ICostPaid& price = InBattle<IDeck>().Get(back->Unit().Index())->Cost();
+  EXPECT_EQ(back->Unit().CostRecoverValue().Value(), PlayerCostRecoverOnWithdrawal(price).Value());
 }
 
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {

@@ -48,7 +48,8 @@ void FirstSpawnedAllies::BringBack() {
     // Its cool time starts as it leaves, so a hero on its way out is not sent again.
     if (!hasStood_[i] || order.DeckUnit().CoolTime().Value().IsInCoolTime()) continue;
     if (places_.IsPlaced(order.Place()) || places_.IsReserved(order.Place()) || !cost_.Enough(order.Cost())) continue;
-    allySpawner_.Spawn(order);
+    // A new sortie is a new order, whose refund on withdrawal follows the dearer cost paid for it.
+    allySpawner_.Spawn(Battle::AllySpawnOrder(order.Place(), order.DeckUnit()));
   }
 }
 
