@@ -55,11 +55,19 @@ void GlobalMenuButton::SetEventView(const std::string& imageName) {
 }
 
 void GlobalMenuButton::ShowEventPicture(const Engine::SpritePtr& picture) {
-  activeImages_->SetActive(!picture);
-  if (titleText_) titleText_->SetActive(!picture);
-  if (!eventImage_) return;
-  eventImage_->SetSprite(picture);
-  eventImage_->Object().SetActive(picture != nullptr);
+  const auto swap = [this, shown = picture != nullptr] {
+    activeImages_->SetActive(!shown);
+    if (titleText_) titleText_->SetActive(!shown);
+  };
+  if (!eventImage_) return swap();
+  if (!picture) {
+    eventImage_->SetSprite(nullptr);
+    eventImage_->Object().SetActive(false);
+    return swap();
+  }
+  // The button keeps its own look until the picture's pixels are made, so that the frame that shows it does not wait for them.
+  eventImage_->Object().SetActive(true);
+  eventImage_->SetSpriteOnceRasterised(picture, swap);
 }
 
 void GlobalMenu::Awake() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -7,19 +9,27 @@
 
 namespace Vorlan::Presentation::Splash::View {
 
-/// The maker's logo, whose animation ends in the state "Exit". Meanwhile it has the title's backdrop made.
+/// The maker's logo, whose animation ends in the state "Exit". Meanwhile it has the title's backdrop and logo made, and a tap
+/// that skips it leads on once they are, so that the title's first frame does not wait for them.
 class Splash final : public Engine::Component, public Presenter::ISplashRender {
  public:
-  [[nodiscard]] Stream<> OnTapedNextScene() const override {
-    return Merge(nextSceneButton_->OnClick(), animator_->OnStateEnter("Exit").First().AsEvent());
-  }
+  [[nodiscard]] Stream<> OnTapedNextScene() const override { return next_; }
+
+  /// The longest that a tap waits for the title's pictures, after which the title's first frame waits for the rest.
+  static constexpr float MostWait = 0.5F;
 
  private:
   void Start() override;
+  Routine LeadOn();
 
   Engine::Ref<Engine::Button> nextSceneButton_{this, "nextSceneButton"};
   Engine::Ref<Engine::Image> titleBackdrop_{this, "titleBackdrop"};
+  Engine::Ref<Engine::Image> titleEmblem_{this, "titleEmblem"};
+  Engine::Ref<Engine::Image> titleName_{this, "titleName"};
   Engine::Ref<Engine::Animator> animator_{this, "animator"};
+  std::vector<Engine::SpritePtr> made_;
+  bool leading_ = false;
+  Subject<> next_;
 };
 
 }  // namespace Vorlan::Presentation::Splash::View

@@ -13,12 +13,16 @@ using App::Sound::Bgm;
 using Engine::Label;
 
 namespace {
-constexpr std::string_view HomeBackdrop = "Sprites/Backdrops/Home";
+/// Home's menu backdrop, and the city behind its menus.
+constexpr std::string_view HomeBackdrops[] = {"Sprites/Backdrops/Home", "Sprites/Backdrops/City"};
 }  // namespace
 
 void Title::Initialize(App::Sound::ISoundPlayer& sound) {
-  // Home mostly comes next, its backdrop filling the screen as this picture does: it is made while the login and curtain run.
-  nextSceneButton_->OnClick().Subscribe(lifetime_, [this] { titleImage_->Prefetch(Engine::Assets::FindSprite(HomeBackdrop)); });
+  // Home mostly comes next, its backdrops filling the screen as this picture does: they are made while the login and curtain
+  // run.
+  nextSceneButton_->OnClick().Subscribe(lifetime_, [this] {
+    for (const std::string_view backdrop : HomeBackdrops) titleImage_->Prefetch(Engine::Assets::FindSprite(backdrop));
+  });
   const Engine::Preferences& store = Engine::Preferences::Current();
   const std::string imageName = store.GetString(Domain::Title::Model::TitleImageNameKey);
   if (imageName.empty()) return sound.PlayBgmWithId(Bgm::Title);
