@@ -143,12 +143,21 @@ void Window::Submit(const std::vector<DrawList::Batch>& batches) {
 }
 
 bool Window::Show(const Painter& paint) {
-  // What a frame shows for the first time is rasterised side by side on the workers, and the frame then drawn with it.
+  // What a frame shows for the first time is rasterised side by side on the workers. Until it is made, the last frame stays,
+  // which any display keeps showing until it is given another; then, or once that has stayed long enough, the frame is drawn
+  // with it.
   std::optional<DrawList> list(std::in_place, textures_, Size());
   if (textures_.Rehearse([&] { paint(*list); })) {
+    const auto now = std::chrono::steady_clock::now();
+    if (shown_ && now - heldSince_.value_or(now) < MostHeld) {
+      heldSince_ = heldSince_.value_or(now);
+      textures_.EndFrame();
+      return false;
+    }
     list.emplace(textures_, Size());
     textures_.Complete([&] { paint(*list); });
   }
+  heldSince_.reset();
   const bool isNew = textures_.HasChanged() || shown_ != list->Batches();
   if (isNew) {
     shown_ = list->TakeBatches();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,8 +35,12 @@ class Window final : private ITextureFactory {
   /// From the system's pointer coordinates to screen pixels, y up.
   [[nodiscard]] Vector2 ToScreen(int x, int y) const;
 
-  /// A frame that looks like the last one is not drawn again, so a screen at rest costs no power. Answers whether it drew.
+  /// A frame that looks like the last one is not drawn again, so a screen at rest costs no power. Nor is one whose new pictures
+  /// are still being made aside, for up to `MostHeld`: the last whole frame stays meanwhile, and the game goes on rather than
+  /// waiting for them. Answers whether it drew.
   bool Show(const Painter& paint);
+  /// The longest that the last frame stays for pictures being made. Past it, a frame waits for them.
+  static constexpr std::chrono::milliseconds MostHeld{250};
   /// Gives the device the last frame's triangles once more: its own share of a frame's cost.
   void Repeat();
   /// Has the next frame drawn in any case, since the system may have spoilt the last.
@@ -63,6 +68,8 @@ class Window final : private ITextureFactory {
   Owned<SDL_Renderer, Release> renderer_;
   TextureCache textures_{*this};
   std::optional<std::vector<DrawList::Batch>> shown_;
+  /// Since when the last frame has stayed for pictures being made.
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;
 };
 
 }  // namespace Vorlan::Engine

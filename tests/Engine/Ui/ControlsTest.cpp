@@ -1,6 +1,9 @@
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Host/Window.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/Image.h"
@@ -185,6 +188,66 @@ TEST_F(ControlsTest, PicturesThatAGroupHidesAreMadeAsideAheadOfTheFrameThatShows
   group.SetAlpha(1);
   host_.Show();
   EXPECT_THAT(noted->Threads(), SizeIs(1));
+}
+
+/// A drawing of 40 units square whose pixels are made only once it is let, or after five seconds.
+class GatedSprite final : public Sprite {
+ public:
+  GatedSprite() : Sprite("Gated", {40, 40}) {}
+
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    std::unique_lock lock(mutex_);
+    opened_.wait_for(lock, std::chrono::seconds(5), [this] { return isOpen_; });
+    isMade_ = true;
+    const int side = CeilToInt(40 * scale);
+    return {Bitmap(side, side), {0, 0, 40, 40}};
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+
+  void Open() {
+    const std::scoped_lock lock(mutex_);
+    isOpen_ = true;
+    opened_.notify_all();
+  }
+  [[nodiscard]] bool IsMade() const {
+    const std::scoped_lock lock(mutex_);
+    return isMade_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable opened_;
+  bool isOpen_ = false;
+  mutable bool isMade_ = false;
+};
+
+// The frame that first shows a picture does not wait for its pixels while they are being made: the last frame stays on the
+// screen meanwhile, for a while at most, after which a frame waits for them.
+TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {
+  host_.Show();
+  Show("<Image name='A' size='120 80'/><Image name='B' size='120 80' x='200'/>");
+  host_.Show();
+  for (const char* name : {"A", "B"}) {
+    SCOPED_TRACE(name);
+    const auto gated = std::make_shared<GatedSprite>();
+    Find<Image>(name).SetSprite(gated);
+    Step();
+    EXPECT_FALSE(host_.Show()) << "It drew a frame without the picture.";
+    EXPECT_FALSE(gated->IsMade()) << "The frame waited for the picture.";
+    if (std::string_view(name) == "A") {
+      gated->Open();
+      TextureCache::WaitForRasters();
+    } else {
+      std::this_thread::sleep_for(Window::MostHeld);
+      const std::jthread opener([&gated] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gated->Open();
+      });
+      Step();
+    }
+    EXPECT_TRUE(host_.Show());
+    EXPECT_TRUE(gated->IsMade());
+  }
 }
 
 }  // namespace
