@@ -110,8 +110,9 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
 class NotingLoader final : public MenuSystem::IMenuLoader {
  public:
   Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override { return content_.Load(std::move(type)); }
-  void Prepare(const MenuSystem::MenuType& type) override {
+  Routine Prepare(const MenuSystem::MenuType& type) override {
     prepared.push_back(type + (system && system->InTransition() ? " during a switch" : ""));
+    co_return;
   }
 
   const MenuSystem::MenuSystem* system = nullptr;

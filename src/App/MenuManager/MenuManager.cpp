@@ -18,8 +18,9 @@ Task<IMenu*> ContainerMenuLoader::Load(std::string type) {
   co_return &Context::Context::Instantiate(*source, container_).Require<IMenu>();
 }
 
-void ContainerMenuLoader::Prepare(const std::string& type) {
-  Engine::Template::Load(Format(ZqLibrary::MenuSystem::MenuPathFormat, type));
+Routine ContainerMenuLoader::Prepare(const std::string& type) {
+  return Engine::Template::ReadAhead(Format(ZqLibrary::MenuSystem::MenuPathFormat, type),
+                                     ZqLibrary::MenuSystem::MenuObjectsReadAFrame);
 }
 
 MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)

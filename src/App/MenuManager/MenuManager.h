@@ -21,7 +21,7 @@ class ContainerMenuLoader final : public ZqLibrary::MenuSystem::IMenuLoader {
   explicit ContainerMenuLoader(Container& container) : container_(container) {}
   Task<IMenu*> Load(std::string type) override;
   /// Parses its template, which is kept.
-  void Prepare(const std::string& type) override;
+  Routine Prepare(const std::string& type) override;
 
  private:
   Container& container_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,25 @@ Blueprint Expand(const Element& file, std::string_view address, const TemplatePa
 
 /// Makes the objects, sets their fields and resolves their references.
 TemplatePtr Build(const Blueprint& root);
+
+/// Does what `Build` does a piece at a time, for a large template that is read ahead over several frames. The blueprint must
+/// outlive it.
+class TemplateBuilder {
+ public:
+  explicit TemplateBuilder(const Blueprint& root);
+  TemplateBuilder(const TemplateBuilder&) = delete;
+  TemplateBuilder& operator=(const TemplateBuilder&) = delete;
+  ~TemplateBuilder();
+
+  /// Makes, or loads the fields of, up to `count` more objects. Answers whether the template is whole.
+  bool Advance(int count);
+  /// The whole template; fails before.
+  TemplatePtr Take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 /// Applies the attributes that every element has: name, activity, layer and geometry.
 void ApplyObjectAttributes(const Blueprint& blueprint, SceneObject& object);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "Core/Log.h"
@@ -124,20 +125,25 @@ void AddComponents(Node& node) {
   }
 }
 
-void MakeObjects(Node& node, SceneObject& object) {
+/// Gives a node its object's attributes and components.
+void MakeObject(Node& node, SceneObject& object) {
   node.object = &object;
   ApplyObjectAttributes(node.blueprint, object);
   AddComponents(node);
-  for (const Blueprint& blueprint : node.blueprint.children) {
-    Node& child = *node.children.emplace_back(std::make_unique<Node>(blueprint, &node));
-    if (blueprint.isInlineTemplate) {
-      child.inlineTemplate = Build(blueprint.children.front());
-    } else {
-      SceneObject& made = object.Adopt(SceneObject::CreateDormant(blueprint.defaultName));
-      made.SetLayer(object.Layer());
-      MakeObjects(child, made);
-    }
+}
+
+/// Makes the child of a node that its blueprint lists at `index`: an object, or a template of its own.
+Node* MakeChild(Node& node, std::size_t index) {
+  const Blueprint& blueprint = node.blueprint.children[index];
+  Node& child = *node.children.emplace_back(std::make_unique<Node>(blueprint, &node));
+  if (blueprint.isInlineTemplate) {
+    child.inlineTemplate = Build(blueprint.children.front());
+    return nullptr;
   }
+  SceneObject& made = node.object->Adopt(SceneObject::CreateDormant(blueprint.defaultName));
+  made.SetLayer(node.object->Layer());
+  MakeObject(child, made);
+  return &child;
 }
 
 void RejectLeftovers(const Blueprint& blueprint, const std::set<const void*>& taken) {
@@ -151,6 +157,7 @@ void RejectLeftovers(const Blueprint& blueprint, const std::set<const void*>& ta
   }
 }
 
+/// Loads the fields of one node's components.
 void LoadFields(const Node& node) {
   std::set<const void*> taken;
   for (const auto& [component, entry] : node.components) {
@@ -165,17 +172,69 @@ void LoadFields(const Node& node) {
     enabled->where.Blame("enabled", [&] { node.components.front().first->SetEnabled(Parsed<bool>(enabled->value)); });
   }
   RejectLeftovers(node.blueprint, taken);
-  for (const auto& child : node.children) LoadFields(*child);
 }
 
 }  // namespace
 
+/// The nodes are made depth first, each before its children, and then their fields are loaded in the same order: all objects
+/// exist before any field refers to one.
+struct TemplateBuilder::State {
+  explicit State(const Blueprint& blueprint) : rootObject(SceneObject::CreateDormant(blueprint.defaultName)), root{blueprint} {
+    MakeObject(root, *rootObject);
+    making.push_back({&root, 0});
+  }
+
+  /// A node whose children are being made, and the next of them.
+  struct Making {
+    Node* node;
+    std::size_t next;
+  };
+
+  std::unique_ptr<SceneObject> rootObject;
+  Node root;
+  std::vector<Making> making;
+  std::vector<const Node*> loading;
+  bool isLoading = false;
+};
+
+TemplateBuilder::TemplateBuilder(const Blueprint& root) : state_(std::make_unique<State>(root)) {}
+
+TemplateBuilder::~TemplateBuilder() = default;
+
+bool TemplateBuilder::Advance(int count) {
+  State& state = *state_;
+  for (int done = 0; done < count;) {
+    if (!state.making.empty()) {
+      auto& [node, next] = state.making.back();
+      if (next == node->blueprint.children.size()) {
+        state.making.pop_back();
+        continue;
+      }
+      if (Node* child = MakeChild(*node, next++)) state.making.push_back({child, 0});
+      ++done;
+      continue;
+    }
+    if (!std::exchange(state.isLoading, true)) state.loading.push_back(&state.root);
+    if (state.loading.empty()) return true;
+    const Node* node = state.loading.back();
+    state.loading.pop_back();
+    LoadFields(*node);
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) state.loading.push_back(child->get());
+    ++done;
+  }
+  return state.isLoading && state.loading.empty();
+}
+
+TemplatePtr TemplateBuilder::Take() {
+  if (!Advance(0)) Fail("The template is not yet whole.");
+  return std::make_shared<const Template>(std::move(state_->rootObject));
+}
+
 TemplatePtr Build(const Blueprint& root) {
-  auto object = SceneObject::CreateDormant(root.defaultName);
-  Node node{root};
-  MakeObjects(node, *object);
-  LoadFields(node);
-  return std::make_shared<const Template>(std::move(object));
+  TemplateBuilder builder(root);
+  while (!builder.Advance(std::numeric_limits<int>::max())) {
+  }
+  return builder.Take();
 }
 
 }  // namespace Vorlan::Engine

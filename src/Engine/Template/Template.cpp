@@ -18,15 +18,31 @@ TemplatePtr Read(const std::string& address) {
   return Build(Expand(*markup, address, {}));
 }
 
+/// The built-in templates read so far, by address.
+std::map<std::string, TemplatePtr, std::less<>>& BuiltIn() {
+  static std::map<std::string, TemplatePtr, std::less<>> builtIn;
+  return builtIn;
+}
+
 }  // namespace
 
 TemplatePtr Template::Load(std::string_view address) {
-  static std::map<std::string, TemplatePtr> builtIn;
   const std::string key(address);
   if (Assets::Overlay::Has(key + ".xml")) return Read(key);
-  TemplatePtr& loaded = builtIn[key];
+  TemplatePtr& loaded = BuiltIn()[key];
   if (!loaded) loaded = Read(key);
   return loaded;
+}
+
+Routine Template::ReadAhead(std::string address, int objectsAFrame) {
+  if (BuiltIn().contains(address) || Assets::Overlay::Has(address + ".xml")) co_return;
+  const auto markup = Assets::FindMarkup(address);
+  if (!markup) Fail("there is no template {}", address);
+  const Blueprint blueprint = Expand(*markup, address, {});
+  TemplateBuilder builder(blueprint);
+  while (!builder.Advance(objectsAFrame)) co_await NextFrame();
+  // One that was loaded meanwhile, and may be in use, stays.
+  BuiltIn().try_emplace(address, builder.Take());
 }
 
 bool Template::Exists(std::string_view address) { return Assets::Read(fmt::format("{}.xml", address)).has_value(); }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Routine.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Template/Assets.h"
 
@@ -19,6 +20,9 @@ class Template {
  public:
   /// The built-in template "assets/<address>.xml", read once. Any fault is an error that names the file and line.
   static TemplatePtr Load(std::string_view address);
+  /// Reads the built-in template ahead and keeps it, making `objectsAFrame` of its objects in each frame, so that no frame
+  /// carries all of a large one. Does nothing for one read already.
+  static Routine ReadAhead(std::string address, int objectsAFrame);
   [[nodiscard]] static bool Exists(std::string_view address);
   /// A template from a text. The last part of `address` is the root's default name. An `Assets::Overlay` supplies the
   /// files that it names and that are not built in.

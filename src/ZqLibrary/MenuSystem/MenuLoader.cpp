@@ -10,7 +10,9 @@ Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
   co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>();
 }
 
-void MenuResourceLoader::Prepare(const MenuType& type) { Engine::Template::Load(Format(pathFormat_, type)); }
+Routine MenuResourceLoader::Prepare(const MenuType& type) {
+  return Engine::Template::ReadAhead(Format(pathFormat_, type), MenuObjectsReadAFrame);
+}
 
 Task<IMenu*> MenuContentLoader::Load(MenuType type) {
   const std::string address = Format(pathFormat_, type);

@@ -74,11 +74,11 @@ void MenuSystem::ReadAhead(std::vector<MenuType> types) {
 }
 
 Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
-  // Preparing a large menu takes most of a frame: never in one that a switch or the taps of a settled screen need.
+  // Each menu is read in pieces over a few frames, and begun only once a switch and the taps that end it are well past.
   constexpr int QuietFrames = 10;
   for (const MenuType& type : types) {
     for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await NextFrame();
-    if (!GetMenu(type)) Contain([&] { menuCreator_->Prepare(type); });
+    if (!GetMenu(type)) co_await Attempt(menuCreator_->Prepare(type));
   }
 }
 

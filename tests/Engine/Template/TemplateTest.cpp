@@ -1,3 +1,4 @@
+#include "Engine/Template/Blueprint.h"
 #include "Engine/Template/Element.h"
 #include "Engine/Template/Theme.h"
 #include "Engine/Ui/Button.h"
@@ -103,6 +104,39 @@ TEST_F(TemplateTest, AttributesWinOverStylesAndStylesOverTheDefault) {
   EXPECT_EQ(label.GetColor(), Theme::GetColor("accent").WithAlpha(0.5F));
   label.SetStyle("note");
   EXPECT_EQ(label.GetColor(), Theme::GetColor("muted"));
+}
+
+// Made a piece at a time, a template is what it is when made at once: every object exists before a field refers to one.
+TEST_F(TemplateTest, ATemplateMadeInPiecesIsTheSameAsOneMadeAtOnce) {
+  const auto markup = Element::Parse(R"(<TestCard title="@late" marks="@a, @b">
+      <Object id="a"><Object id="b"/></Object>
+      <Template id="cells"><Label name="Cell" text="cell"/></Template>
+      <Label id="late" text="title"/>
+    </TestCard>)",
+                                     "Pieces.xml");
+  const Blueprint blueprint = Expand(markup, "Pieces", {});
+  TemplateBuilder builder(blueprint);
+  int pieces = 1;
+  for (; !builder.Advance(1); ++pieces) ASSERT_LT(pieces, 100);
+  EXPECT_EQ(pieces, 9) << "its four children made, and then the fields of its five nodes loaded";
+  for (const TemplatePtr& made : {builder.Take(), Engine::Build(blueprint)}) {
+    auto& card = made->Instantiate<Card>();
+    EXPECT_EQ(card.title->Text(), "title");
+    EXPECT_EQ(&card.title->Object(), card.Object().Find("Late"));
+    ASSERT_EQ(card.marks.size(), 2u);
+    EXPECT_EQ(card.marks[1].Parent(), &card.marks[0]);
+    EXPECT_EQ(card.cells[0]->Instantiate<Label>().Text(), "cell");
+  }
+}
+
+TEST_F(TemplateTest, ABuiltInTemplateReadAheadIsKeptUnlessOneWasLoadedMeanwhile) {
+  const std::string backdrop = "Widgets/Frames/Backdrop";
+  Lifetime reading;
+  Start(reading, Template::ReadAhead(backdrop, 1));
+  Step();
+  const TemplatePtr meanwhile = Template::Load(backdrop);
+  Step(5);
+  EXPECT_EQ(Template::Load(backdrop), meanwhile);
 }
 
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
