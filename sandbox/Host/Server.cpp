@@ -57,14 +57,19 @@ class Server::Implementation {
     http_.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
     // A port may be taken again as soon as its last server has gone, but never shared: two servers on one port would each get
     // some of the other's requests.
-    http_.set_socket_options([](socket_t socket) {
+    http_.set_socket_options([this](socket_t socket) {
       const int yes = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+      listening_ = socket;
     });
     const int port = options.port == 0                            ? http_.bind_to_any_port(Loopback)
                      : http_.bind_to_port(Loopback, options.port) ? options.port
                                                                   : -1;
     if (port < 0) Fail("cannot listen on port {}", options.port);
+    // The library listens with room for five connections not yet taken. A burst beyond that, such as the bundles that a battle
+    // asks for at once, loses the rest, which the client's system sends again only after one, three, seven... seconds: listening
+    // again on the bound socket makes the room the system's largest.
+    if (listen(listening_, SOMAXCONN) != 0) Log::Warning("The sandbox keeps a short queue of connections on port {}", port);
     origin = fmt::format("http://{}:{}", Loopback, port);
     listener_ = std::jthread([this] { http_.listen_after_bind(); });
     while (!http_.is_running()) std::this_thread::yield();
@@ -182,6 +187,7 @@ class Server::Implementation {
   /// The number of the last request of each path.
   std::map<std::string, Int> latestOfPath_;
   bool isStopping_ = false;
+  socket_t listening_ = -1;
   httplib::Server http_;
   std::jthread listener_;
 };

@@ -73,8 +73,16 @@ LocalServer::LocalServer(Scheme scheme) : state_(std::make_unique<State>()) {
   };
   // Without keep-alive, stopping does not wait for an idle connection.
   server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  socket_t listening = -1;
+  server.set_socket_options([&listening](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
   state_->origin =
       fmt::format("{}://127.0.0.1:{}", scheme == Scheme::Http ? "http" : "https", server.bind_to_any_port("127.0.0.1"));
+  // As the sandbox does: the library's queue of five connections not yet taken would drop the rest of a burst.
+  server.set_socket_options(httplib::default_socket_options);
+  listen(listening, SOMAXCONN);
   state_->thread = std::jthread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
 }
