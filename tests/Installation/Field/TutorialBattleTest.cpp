@@ -204,6 +204,40 @@ TEST_F(TutorialBattleTest, TheSecondGuidedQuestLocksEveryDeckIconButItsHeroAndTh
   EXPECT_TRUE(Engine::Stage::Current().Find("Buttons")->ActiveInHierarchy());
 }
 
+// The player may leave the result by any of its buttons while the lesson that points at its way home waits to start, or as it
+// starts under the loading screen: the step then has nothing to point at, and it ends so that the lessons go on.
+TEST_F(TutorialBattleTest, TheResultsLessonEndsWhenThePlayerLeavesTheResultAnotherWay) {
+  Start(3);
+  struct Case {
+    std::string_view step;
+    int quest;
+    bool startsFirst;
+  };
+  for (const Case& each : {Case{"ThirdBattleTutorial16", 3, false}, Case{"FourthBattleTutorial09", 4, true}}) {
+    SCOPED_TRACE(each.step);
+    auto* step = Lesson(each.step);
+    ASSERT_NE(step, nullptr);
+    auto& quest = Engine::SceneObject::Create(fmt::format("Stage_Complete_Animation_Main_1_{}", each.quest));
+    auto& result = Engine::SceneObject::Create("Stage_Complete_Animation");
+    Engine::SceneObject* home = each.startsFirst ? &Engine::SceneObject::Create("ToHomeButton") : nullptr;
+    EXPECT_EQ(robot_.StepUntil([&] { return step->IsStartOK(); }, 2), each.startsFirst);
+    if (each.startsFirst) {
+      step->Start();
+      EXPECT_FALSE(step->IsEnded());
+    }
+    for (Engine::SceneObject* object : {&quest, &result, home}) {
+      if (object) object->Destroy();
+    }
+    robot_.Step();
+    if (!each.startsFirst) {
+      EXPECT_TRUE(robot_.StepUntil([&] { return step->IsStartOK(); }, 2));
+      EXPECT_FALSE(step->TutorialObjects());
+      step->Start();
+    }
+    EXPECT_TRUE(step->IsEnded());
+  }
+}
+
 // A lock takes the taps meant for its icon: a locked hero chosen by a tap could be placed on the lesson's point or stay chosen
 // while the lesson points there for its own hero, and the held input would then leave the player nothing to do.
 TEST_F(TutorialBattleTest, AGuidedQuestsLockedDeckIconsTakeNoTap) {

@@ -23,12 +23,18 @@ LessonStep::LessonStep(StepPlan plan) : plan_(std::move(plan)) {
 
 std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
   if (!plan_.pointsAtResultButton) return AbstractTutorial::TutorialObjects();
+  if (IsResultLeft()) return std::nullopt;
   const bool hasHome = Engine::Stage::Current().Find("ToHomeButton") != nullptr;
   return Domain::Tutorial::System::Model::TutorialObjects{hasHome ? "ToHomeButton" : "ResultRewards/NextButton"};
 }
 
+bool LessonStep::IsResultLeft() const {
+  return plan_.pointsAtResultButton && !Engine::Stage::Current().Find("Stage_Complete_Animation");
+}
+
 bool LessonStep::IsStartOK() {
   if (!plan_.start->Poll()) return false;
+  if (IsResultLeft()) return true;
   const auto objects = TutorialObjects();
   if (!objects) return true;
   const Engine::SceneObject* target = App::TutorialSystem::FindShown(objects->OriginalObjectName);
@@ -38,6 +44,7 @@ bool LessonStep::IsStartOK() {
 bool LessonStep::IsEnded() {
   switch (plan_.ending) {
     case Ending::Tap:
+      if (!isEnd_ && IsResultLeft()) Close();
       return isEnd_;
     case Ending::Watch:
       return plan_.end->Poll();

@@ -57,6 +57,10 @@ class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
   void Close() override;
 
  private:
+  /// A step that points at the result's way on, on a result that the player has left by another of its buttons (to the quest
+  /// list, say) before or after the step began: the step has nothing left to point at, so it starts, if it has not, and ends.
+  [[nodiscard]] bool IsResultLeft() const;
+
   StepPlan plan_;
   bool isEnd_ = false;
 };
