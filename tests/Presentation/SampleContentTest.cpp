@@ -144,6 +144,7 @@ TEST_F(SampleContent, EveryMapHeroEnemyAndAttackOfTheSampleDataIsThere) {
     if (row.Contains("ClassId") && row.Contains("UnitType")) Expect("Sprites/06_item/03_ClassIcon/" + image, "a class");
     if (row.Contains("SeriesId") && row.Contains("BroadcastPeriod"))
       Expect("Sprites/02_UI/003_Unit/SeriesLogo/" + image, "a series");
+    if (row.Contains("QuestGimmickId")) Expect("Sprites/StageGimmick/StageGimmick_" + image, "a stage gimmick");
   });
   EachRow("CrestImageName", [&](const Row& group) {
     for (const char* grown : {"", "_Grow"}) {
