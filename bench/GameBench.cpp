@@ -289,24 +289,28 @@ class FrameTimes {
  public:
   static constexpr double LimitMs = 50;
 
-  /// A frame's real time and processor time, the real time of its logic before it is drawn, the step that it belongs to, and
-  /// the processor time of the game's own thread.
+  /// A frame's real time and processor time, the real time of its logic before it is drawn, the step that it belongs to, the
+  /// processor time of the game's own thread, and how long the screen stood still before it: its own real time and that of
+  /// the frames right before it that kept the last one for pictures still being made (zero for such a frame itself).
   struct Frame {
     double realMs = 0;
     double processorMs = 0;
     double logicMs = 0;
     const Driver::Step* step = nullptr;
     double mainMs = 0;
+    double stillMs = 0;
   };
 
-  /// The slowest frame of a kind, by processor time.
+  /// The slowest frame of a kind, by processor time, and the one before which the screen stood still longest.
   struct Worst {
     Frame frame;
+    Frame stillest;
     int overLimit = 0;
 
     void Add(const Frame& frame) {
       if (frame.processorMs > LimitMs) ++overLimit;
       if (frame.processorMs > this->frame.processorMs) this->frame = frame;
+      if (frame.stillMs > stillest.stillMs) stillest = frame;
     }
   };
 
@@ -319,8 +323,10 @@ class FrameTimes {
     host.Step();
     const double logic = MillisecondsSince(start);
     host.Show();
-    const Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep(),
-                      ThreadMilliseconds() - main};
+    Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep(),
+                ThreadMilliseconds() - main};
+    heldMs_ += frame.realMs;
+    if (!host.IsHoldingFrame()) frame.stillMs = std::exchange(heldMs_, 0);
     if (frame.step != step_) {
       Close();
       step_ = frame.step;
@@ -350,6 +356,7 @@ class FrameTimes {
   std::string scenesBefore_;
   bool changed_ = false;
   std::vector<Frame> stepFrames_;
+  double heldMs_ = 0;
 };
 
 std::string Where(const Driver::Step* step) {
@@ -358,8 +365,9 @@ std::string Where(const Driver::Step* step) {
 
 /// A flow played with every frame drawn. `inSceneMs` is its slowest frame, by processor time, in steps that kept the scenes,
 /// where menus and modals open, and `inSceneRealMs` and `inSceneMainMs` that frame's real time and its game thread's processor
-/// time; `sceneChangeMs` the slowest in steps that changed them. The counters `...Over50` count the frames over 50 ms. The five
-/// slowest frames are listed when any is over.
+/// time; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames that kept the last one
+/// for pictures still being made; `sceneChangeMs` the slowest in steps that changed them. The counters `...Over50` count the
+/// frames over 50 ms. The five slowest frames are listed when any is over.
 void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
   const auto steps = Driver::ReadFlow(flow);
   for ([[maybe_unused]] auto iteration : state) {
@@ -377,6 +385,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     state.counters["inSceneRealMs"] = times->inScene.frame.realMs;
     state.counters["inSceneMainMs"] = times->inScene.frame.mainMs;
     state.counters["inSceneOver50"] = times->inScene.overLimit;
+    state.counters["inSceneStillMs"] = times->inScene.stillest.stillMs;
     state.counters["sceneChangeMs"] = times->sceneChanges.frame.processorMs;
     state.counters["sceneChangeOver50"] = times->sceneChanges.overLimit;
     state.counters["frames"] = static_cast<double>(times->all.size());
@@ -389,6 +398,8 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
       fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
                  frame.mainMs, Where(frame.step));
     }
+    const auto& still = times->inScene.stillest;
+    fmt::print(stderr, "  the screen stood still longest, {:.1f} ms, before the frame at {}\n", still.stillMs, Where(still.step));
   }
 }
 

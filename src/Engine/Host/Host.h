@@ -41,6 +41,8 @@ class Host : public Ambient<Host> {
   [[nodiscard]] Bitmap Screenshot();
   /// Shows the scenes as `Run` does after each frame, on an offscreen device if there is no window; answers whether it drew.
   bool Show();
+  /// Whether the last `Show` kept the frame before it on the screen for pictures still being made.
+  [[nodiscard]] bool IsHoldingFrame() const { return window_ && window_->IsHolding(); }
 
   [[nodiscard]] int TargetFrameRate() const { return targetFrameRate_; }
   /// Zero or less leaves the pace to the display.

@@ -41,6 +41,8 @@ class Window final : private ITextureFactory {
   bool Show(const Painter& paint);
   /// The longest that the last frame stays for pictures being made. Past it, a frame waits for them.
   static constexpr std::chrono::milliseconds MostHeld{250};
+  /// Whether the last `Show` kept the frame before it for pictures still being made.
+  [[nodiscard]] bool IsHolding() const { return heldSince_.has_value(); }
   /// Gives the device the last frame's triangles once more: its own share of a frame's cost.
   void Repeat();
   /// Has the next frame drawn in any case, since the system may have spoilt the last.
