@@ -39,6 +39,9 @@ class Sprite : public Picture {
   /// the bottom left), `data-slice="left bottom right top"` (or one number for all) and `data-max-side`, the longest side in
   /// pixels that is worth rasterising: a drawing without fine detail is magnified from it when drawn larger.
   static SpritePtr FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters = {});
+  /// Lets go of what the SVG library made of every drawing for its pixels, many times the drawing's own size, for once no
+  /// pixels are being made for a while. A drawing's next pixels make it again from the drawing's text, alike.
+  static void LetDrawingsGo();
   static SpritePtr FromPng(std::string name, std::string_view bytes);
   /// Takes SVG or PNG, whichever the bytes are.
   static SpritePtr Decode(std::string name, std::string_view bytes, const SpriteParameters& parameters = {});

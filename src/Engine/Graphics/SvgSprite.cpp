@@ -6,6 +6,7 @@
 #include <mutex>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
 
 #include "Core/Log.h"
 #include "Core/Text.h"
@@ -61,13 +62,44 @@ std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
   return numbers;
 }
 
-/// A drawing that is handed to the SVG library only when its pixels are first needed. Sprite pixels from the top left, y down.
-/// Its parts may be rasterised on another thread, so the library's handle is used by one thread at a time. It keeps its text,
-/// from which windows of the whole are cut.
+class SvgDocument;
+
+/// Every drawing there is, for letting go of what the library made of them.
+struct Documents {
+  std::mutex mutex;
+  std::unordered_set<SvgDocument*> all;
+};
+
+/// Never destroyed, as drawings held by other statics may outlast any static of this file.
+Documents& AllDocuments() {
+  static auto* documents = new Documents;
+  return *documents;
+}
+
+/// A drawing that is handed to the SVG library only when its pixels are needed. Sprite pixels from the top left, y down. Its
+/// parts may be rasterised on another thread, so the library's handle is used by one thread at a time. It keeps its text, from
+/// which windows of the whole are cut, and from which the library's handle is made again after it has been let go.
 class SvgDocument {
  public:
   SvgDocument(std::string name, std::string source, Vector2 size, Vector2 zero)
-      : name_(std::move(name)), source_(std::move(source)), viewport_{0, 0, size.x, size.y}, zero_(zero) {}
+      : name_(std::move(name)), source_(std::move(source)), viewport_{0, 0, size.x, size.y}, zero_(zero) {
+    const std::scoped_lock lock(AllDocuments().mutex);
+    AllDocuments().all.insert(this);
+  }
+  SvgDocument(const SvgDocument&) = delete;
+  SvgDocument& operator=(const SvgDocument&) = delete;
+  ~SvgDocument() {
+    const std::scoped_lock lock(AllDocuments().mutex);
+    AllDocuments().all.erase(this);
+  }
+
+  /// Drops the library's handle, which holds many times the text's size for as long as it lasts.
+  void LetGo() {
+    const std::scoped_lock lock(mutex_);
+    if (!handle_) return;
+    handle_.reset();
+    parsed_ = false;
+  }
 
   /// Where the drawing's own (0, 0) lies.
   [[nodiscard]] Vector2 Zero() const { return zero_; }
@@ -243,6 +275,12 @@ std::string EscapeXml(std::string_view text) {
 
 std::string FillSpriteParameters(std::string_view name, std::string_view svg, const SpriteParameters& parameters) {
   return Substitute(name, svg, parameters);
+}
+
+void Sprite::LetDrawingsGo() {
+  Documents& documents = AllDocuments();
+  const std::scoped_lock lock(documents.mutex);
+  for (SvgDocument* document : documents.all) document->LetGo();
 }
 
 SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters) {

@@ -12,6 +12,7 @@
 #endif
 
 #include "Core/ThreadPool.h"
+#include "Engine/Graphics/Sprite.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -41,9 +42,10 @@ bool Serves(float made, float wanted) {
   return IsSameScale(made, wanted) || (zoom >= MaxMinification && zoom <= MaxMagnification);
 }
 
-/// Returns to the system the free pages inside the heap, which rasters, documents and layouts of a scene that is gone leave
-/// behind: the allocator itself only gives back the top of the heap.
+/// Lets go of the drawings' parsed forms, and returns to the system the free pages inside the heap, which they, rasters and
+/// layouts of a scene that is gone leave behind: the allocator itself only gives back the top of the heap.
 void GiveFreePagesBack() {
+  Sprite::LetDrawingsGo();
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif

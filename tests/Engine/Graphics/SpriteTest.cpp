@@ -25,6 +25,22 @@ TEST(Sprite, ParametersFillPlaceholdersAndCannotAddMarkup) {
   EXPECT_EQ(colorWith({{"a", R"(#f00"/><rect width="4" height="4" fill="#0f0)"}}), "#000000");
 }
 
+TEST(Sprite, ADrawingThatWasLetGoDrawsAndCutsOutAsBefore) {
+  const auto sprite =
+      Sprite::FromSvg("s", Svg(R"(viewBox="0 0 40 20")",
+                               R"(<rect id="hat" x="4" y="2" width="20" height="10" fill="#f00"/><circle cx="30" cy="12" )"
+                               R"(r="6" fill="#00f" opacity=".5"/>)"));
+  const Bitmap before = sprite->Rasterise(2).bitmap;
+  Sprite::LetDrawingsGo();
+  EXPECT_EQ(sprite->Rasterise(2).bitmap.pixels, before.pixels);
+  Sprite::LetDrawingsGo();
+  const auto hat = sprite->Part("hat");
+  ASSERT_TRUE(hat);
+  EXPECT_NEAR(hat->Size().x, 24, 0.01) << "its outline and the margin round it";
+  Sprite::LetDrawingsGo();
+  EXPECT_EQ(sprite->Rasterise(2).bitmap.pixels, before.pixels);
+}
+
 TEST(Sprite, APartIsCutOutAroundTheDrawingsZero) {
   const auto sprite =
       Sprite::FromSvg("s", Svg(R"(viewBox="-50 -100 100 100")", R"(<rect id="hat" x="10" y="-80" width="20" height="10"/>)"));
