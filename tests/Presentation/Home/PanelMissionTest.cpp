@@ -139,7 +139,7 @@ class PanelMissionGrid : public Testing::UiTest {
   void SetUp() override {
     Show(R"(<Object component="PanelMissionLayoutGroup" size="900 500" cellSizes="276 228, 276 150, 205 150, 163 111"
                     columns="3, 3, 4, 5">
-              <Grid id="grid" name="Panels" anchor="fill"/>
+              <Object id="board" name="Board" anchor="center"><Grid id="grid" name="Panels" anchor="fill" gap="6 6"/></Object>
               <Template id="panelUIs"><MissionPanel/></Template>
               <Template id="panelUIs"><MissionPanel/></Template>
               <Template id="panelUIs"><MissionPanel/></Template>
@@ -194,6 +194,31 @@ TEST_F(PanelMissionGrid, AHiddenPanelTakesNoTapAndAShownOneOpensItsDetail) {
   Step(5);
   ASSERT_EQ(details.size(), 1U);
   EXPECT_EQ(details[0].MissionId, 1);
+}
+
+// The board carries the sheet's picture, which must show nowhere but under the panels.
+TEST_F(PanelMissionGrid, TheBoardIsJustAsLargeAsThePanelsInAnyRoomAndCentredInIt) {
+  grid_->Inisialize(Sheet());
+  for (const Vector2 room : {Vector2{900, 500}, Vector2{1400, 900}, Vector2{1600, 320}, Vector2{500, 700}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", room.x, room.y));
+    grid_->Object().SetSize(room);
+    Step(2);
+    Vector2 min{1e9F, 1e9F};
+    Vector2 max{-1e9F, -1e9F};
+    for (const Engine::SceneObject* panel : Find("Panels").Children()) {
+      const Rect cell = Engine::ScreenRect(*panel);
+      min = {std::min(min.x, cell.x), std::min(min.y, cell.y)};
+      max = {std::max(max.x, cell.Max().x), std::max(max.y, cell.Max().y)};
+    }
+    const Rect board = Engine::ScreenRect(Find("Board"));
+    EXPECT_NEAR(board.x, min.x, 0.5F);
+    EXPECT_NEAR(board.y, min.y, 0.5F);
+    EXPECT_NEAR(board.Max().x, max.x, 0.5F);
+    EXPECT_NEAR(board.Max().y, max.y, 0.5F);
+    const Rect whole = Engine::ScreenRect(grid_->Object());
+    EXPECT_NEAR(board.Center().x, whole.Center().x, 0.5F);
+    EXPECT_NEAR(board.Center().y, whole.Center().y, 0.5F);
+  }
 }
 
 TEST_F(PanelMissionGrid, ASheetShorterThanItsSizeDrawsOnlyWhatItHas) {

@@ -106,8 +106,11 @@ void PanelMissionLayoutGroup::FitCells() {
   const Vector2 largest = (*cellSizes_)[size_];
   const float width = (room.x - gap.x * static_cast<float>(columns - 1)) / static_cast<float>(columns);
   const float height = (room.y - gap.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+  const Vector2 cell{room.x > 0 ? std::min(largest.x, width) : largest.x, room.y > 0 ? std::min(largest.y, height) : largest.y};
   grid_->SetColumns(columns);
-  grid_->SetCellSize({room.x > 0 ? std::min(largest.x, width) : largest.x, room.y > 0 ? std::min(largest.y, height) : largest.y});
+  grid_->SetCellSize(cell);
+  const int widest = std::min(columns, static_cast<int>(panels_.size()));
+  if (board_) board_->SetSize({Engine::LengthOfCells(widest, cell.x, gap.x), Engine::LengthOfCells(rows, cell.y, gap.y)});
 }
 
 void PanelMissionLayoutGroup::PlayEffect(const Model::PanelMission& panelMission, std::function<void()> onFinish) {

@@ -49,7 +49,8 @@ class PanelMissionPanel final : public Engine::Component {
 };
 
 /// The grid of a sheet. Each size has its own panel template, largest cell size and column count, in the order of the sizes; the
-/// cells shrink to let every row fit.
+/// cells shrink to let every row fit. The board, which holds the grid and the sheet's picture under it, takes the grid's size,
+/// so that the picture shows only where the panels cover it, whatever room the screen leaves.
 class PanelMissionLayoutGroup final : public Engine::Component,
                                       public Presenter::IPanelMissionGridlayoutGroupRenderer,
                                       public Presenter::IPanelMissionGridlayoutGroupObservable {
@@ -69,6 +70,7 @@ class PanelMissionLayoutGroup final : public Engine::Component,
   void FitCells();
 
   Engine::Ref<Engine::Grid> grid_{this, "grid"};
+  Engine::OptionalRef<Engine::SceneObject> board_{this, "board"};
   Engine::TemplateList panelUIs_{this, "panelUIs"};
   Engine::Field<std::vector<Vector2>> cellSizes_{this, "cellSizes"};
   Engine::Field<std::vector<int>> columns_{this, "columns"};
