@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -289,29 +290,32 @@ class FrameTimes {
  public:
   static constexpr double LimitMs = 50;
 
-  /// A frame's real time and processor time, the real time of its logic before it is drawn, the step that it belongs to, the
-  /// processor time of the game's own thread, and how long the screen stood still before it: its own real time and that of
-  /// the frames right before it that kept the last one for pictures still being made (zero for such a frame itself).
+  /// A frame's real time and processor time, the real time of its logic before it is drawn, the step that it belongs to, and
+  /// the processor time of the game's own thread.
   struct Frame {
     double realMs = 0;
     double processorMs = 0;
     double logicMs = 0;
     const Driver::Step* step = nullptr;
     double mainMs = 0;
-    double stillMs = 0;
   };
 
-  /// The slowest frame of a kind, by processor time, and the one before which the screen stood still longest.
+  /// The slowest frame of a kind, by processor time.
   struct Worst {
     Frame frame;
-    Frame stillest;
     int overLimit = 0;
 
     void Add(const Frame& frame) {
       if (frame.processorMs > LimitMs) ++overLimit;
       if (frame.processorMs > this->frame.processorMs) this->frame = frame;
-      if (frame.stillMs > stillest.stillMs) stillest = frame;
     }
+  };
+
+  /// How long the screen stood still, from the frame before it to the next that it showed, and the step in which it began: a
+  /// frame's own time, and that of the frames that kept the last one on the screen for pictures still being made.
+  struct Still {
+    double ms = 0;
+    const Driver::Step* step = nullptr;
   };
 
   explicit FrameTimes(const Driver::Session& session) : session_(session) {}
@@ -325,8 +329,9 @@ class FrameTimes {
     host.Show();
     Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep(),
                 ThreadMilliseconds() - main};
-    heldMs_ += frame.realMs;
-    if (!host.IsHoldingFrame()) frame.stillMs = std::exchange(heldMs_, 0);
+    if (still_.ms == 0) still_.step = frame.step;
+    still_.ms += frame.realMs;
+    if (!host.IsHoldingFrame()) stills_.push_back(std::exchange(still_, {}));
     if (frame.step != step_) {
       Close();
       step_ = frame.step;
@@ -341,8 +346,19 @@ class FrameTimes {
   /// Sorts the frames of the last step.
   void Close() {
     for (const Frame& frame : stepFrames_) (changed_ ? sceneChanges : inScene).Add(frame);
+    if (step_) sceneChangingSteps_[step_] = sceneChangingSteps_[step_] || changed_;
     stepFrames_.clear();
     changed_ = false;
+  }
+
+  /// The longest that the screen stood still from a step that kept the scenes, once every step is closed.
+  [[nodiscard]] Still StillestInScene() const {
+    Still stillest;
+    for (const Still& still : stills_) {
+      const auto step = sceneChangingSteps_.find(still.step);
+      if (step != sceneChangingSteps_.end() && !step->second && still.ms > stillest.ms) stillest = still;
+    }
+    return stillest;
   }
 
   Worst inScene;
@@ -356,7 +372,9 @@ class FrameTimes {
   std::string scenesBefore_;
   bool changed_ = false;
   std::vector<Frame> stepFrames_;
-  double heldMs_ = 0;
+  std::map<const Driver::Step*, bool> sceneChangingSteps_;
+  Still still_;
+  std::vector<Still> stills_;
 };
 
 std::string Where(const Driver::Step* step) {
@@ -385,7 +403,8 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     state.counters["inSceneRealMs"] = times->inScene.frame.realMs;
     state.counters["inSceneMainMs"] = times->inScene.frame.mainMs;
     state.counters["inSceneOver50"] = times->inScene.overLimit;
-    state.counters["inSceneStillMs"] = times->inScene.stillest.stillMs;
+    const FrameTimes::Still still = times->StillestInScene();
+    state.counters["inSceneStillMs"] = still.ms;
     state.counters["sceneChangeMs"] = times->sceneChanges.frame.processorMs;
     state.counters["sceneChangeOver50"] = times->sceneChanges.overLimit;
     state.counters["frames"] = static_cast<double>(times->all.size());
@@ -398,8 +417,8 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
       fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
                  frame.mainMs, Where(frame.step));
     }
-    const auto& still = times->inScene.stillest;
-    fmt::print(stderr, "  the screen stood still longest, {:.1f} ms, before the frame at {}\n", still.stillMs, Where(still.step));
+    fmt::print(stderr, "  in steps that kept the scenes, the screen stood still longest from {}: {:.1f} ms\n", Where(still.step),
+               still.ms);
   }
 }
 
