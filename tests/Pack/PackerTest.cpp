@@ -28,7 +28,8 @@ class PackerTest : public Testing::EngineTest {
   std::shared_ptr<const T> Load(const std::string& address) {
     Testing::MountPackedContent(folder_ / "output");
     const auto load = ContentSystem::Current().Load<T>(address);
-    Step();
+    // A sound is decoded aside and ends a frame or more after its bundle is read.
+    for (int frames = 0; !load.IsDone() && frames < 60; ++frames) Step();
     return load.Result();
   }
 
