@@ -127,6 +127,9 @@ class StandStillWatch {
   [[nodiscard]] std::int64_t Longest() const { return longest_; }
   /// The monkey's frame at which that stand-still began.
   [[nodiscard]] std::int64_t LongestSince() const { return longestSince_; }
+  /// How long the game had stood still when the watch last looked, in frames: a run that ends in a stand-still shorter than
+  /// the limit may still have ended where the player cannot leave, which only a longer run tells.
+  [[nodiscard]] std::int64_t Current() const { return std::max<std::int64_t>(lookedAt_ - since_, 0); }
 
  private:
   std::vector<std::string> reachable_;
@@ -179,8 +182,9 @@ void Monkey(Session& session, const Arguments& arguments) {
     if (!Engine::Application::Current().IsQuitting()) player.Step(random.Range(0, 12));
     played += FrameLoop::Current().FrameCount() - at;
   }
-  fmt::print("the monkey played {} frames; the longest stand-still was {} s, from its frame {}\n", played, watch.Longest() / 60,
-             watch.LongestSince());
+  fmt::print(
+      "the monkey played {} frames; the longest stand-still was {} s, from its frame {}; it ended standing still for {} s\n",
+      played, watch.Longest() / 60, watch.LongestSince(), watch.Current() / 60);
 }
 
 const Command Commands[] = {
