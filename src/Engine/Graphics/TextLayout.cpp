@@ -24,6 +24,10 @@ constexpr float CentreAboveBaseline = 0.38f;
 constexpr float Tolerance = 0.5f;
 constexpr float MaxWrapWidth = 100'000;
 constexpr std::size_t LayoutsPerGeneration = 1024;
+/// A paragraph's last line this short reads as a stray: "ます" alone under a full line.
+constexpr int ShortTail = 2;
+/// How many characters' widths the lines may be narrowed by to give such a tail company.
+constexpr int TailSteps = 3;
 
 int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
@@ -102,11 +106,13 @@ class Typesetter {
 
   TextLayout Set() {
     result_.style_ = style_;
-    Measure(style_.size);
-    for (float size = style_.size; result_.overflows_ && style_.minSize > 0 && size > style_.minSize;) {
+    float size = style_.size;
+    Measure(size);
+    while (result_.overflows_ && style_.minSize > 0 && size > style_.minSize) {
       size = std::max(size - 1, style_.minSize);
       Measure(size);
     }
+    KeepTailsCompany(size);
     result_.carets_.resize(static_cast<std::size_t>(g_utf8_strlen(text_.plain.c_str(), -1)) + 1);
     float top = 0;
     for (const Line& line : lines_) {
@@ -139,6 +145,34 @@ class Typesetter {
     const float outerLeading = (style_.lineHeight - 1) * (lines_.front().size + lines_.back().size) / 2;
     result_.overflows_ = !text_.plain.empty() && (result_.size_.x > box_.width + 2 * Tolerance ||
                                                   result_.size_.y - outerLeading > box_.height + Tolerance);
+  }
+
+  /// Narrows the lines a character's width at a time until no paragraph ends in a short tail, as long as that costs no line
+  /// and the text still fits; otherwise the lines stay as they were.
+  void KeepTailsCompany(float size) {
+    const int width = pango_layout_get_width(layout_.get());
+    if (width < 0 || !HasShortTail()) return;
+    const int lineCount = result_.lineCount_;
+    for (int step = 1; step <= TailSteps; ++step) {
+      pango_layout_set_width(layout_.get(), width - ToPango(static_cast<float>(step) * size));
+      Measure(size);
+      if (result_.lineCount_ != lineCount || result_.overflows_) break;
+      if (!HasShortTail()) return;
+    }
+    pango_layout_set_width(layout_.get(), width);
+    Measure(size);
+  }
+
+  /// Whether a paragraph that was wrapped ends in a line of a character or two.
+  [[nodiscard]] bool HasShortTail() const {
+    for (std::size_t index = 0; index < lines_.size(); ++index) {
+      const PangoLayoutLine& line = *lines_[index].shaped;
+      const bool endsParagraph = index + 1 == lines_.size() || lines_[index + 1].shaped->is_paragraph_start;
+      if (line.is_paragraph_start || !endsParagraph) continue;
+      const int characters = CharactersBetween(line.start_index, line.start_index + line.length);
+      if (characters > 0 && characters <= ShortTail) return true;
+    }
+    return false;
   }
 
   void ApplyAttributes() {

@@ -43,6 +43,30 @@ TEST(TextLayout, WrapsJapaneseWithoutStartingALineWithAFullStop) {
   EXPECT_EQ(layout->CharacterAt(layout->Caret(6, box).Center() + Vector2{4, 0}, box), 6);
 }
 
+// A paragraph's last line of a character or two is given company from the line above, unless that costs a line.
+TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
+  const struct {
+    std::string_view text;
+    int lines;
+    int lastLine;
+  } cases[] = {
+      {"あいうえおか", 2, 3},
+      {"あいうえおかきくけこさ", 3, 3},
+      {"あいうえお\nか", 2, 1},            // A paragraph of its own.
+      {"あいうえお\nかきくけこさ", 3, 1},  // Narrower lines would break the first paragraph.
+  };
+  const Rect box{0, 0, 100, 200};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 100});
+    EXPECT_EQ(layout->LineCount(), each.lines);
+    const float lastTop = layout->Caret(layout->Length() - 1, box).y;
+    int onLast = 0;
+    for (int character = 0; character < layout->Length(); ++character) onLast += layout->Caret(character, box).y == lastTop;
+    EXPECT_EQ(onLast, each.lastLine);
+  }
+}
+
 TEST(TextLayout, FitsTheBoxItWasMeasuredFor) {
   const TextStyle style{.size = 23, .wrap = true};
   const Vector2 size = TextLayout::Create("Lv.20 推奨戦力 1,650", style)->Size();
