@@ -41,6 +41,14 @@ using namespace Domain::InGame::Model;
 namespace View = Presentation::InGame::View;
 namespace Presenter = Presentation::InGame::Presenter;
 
+/// A step that points at an object and never starts, so that a lesson of it stays ahead of the battle.
+class PointingStep final : public Domain::Tutorial::System::Model::AbstractTutorial {
+ public:
+  explicit PointingStep(std::string target) { SetTutorialObjects({std::move(target)}); }
+  bool IsStartOK() override { return false; }
+  bool IsEnded() override { return false; }
+};
+
 /// A main quest of the first chapter played while the first-run tutorial runs, so that the battle is a guided one.
 class TutorialBattleTest : public BattleSceneTest {
  protected:
@@ -90,7 +98,17 @@ class TutorialBattleTest : public BattleSceneTest {
     return robot_.StepUntil([&] { return hero.SpecialSkill()->Enabled().Value() && cost.Value() >= before + rise; }, 60);
   }
 
-  static std::string FigureName(const std::string& id) { return "InGameAllyUnit_" + id + "(Clone)"; }
+  static std::string FigureName(const std::string& id) { return View::AllyUnitBase::FigureName(id); }
+
+  /// Has the tutorial run a lesson whose only step points at hero `id`, or an empty one when `id` is empty.
+  void RunLessonOn(const std::string& id) {
+    using namespace Domain::Tutorial::System::Model;
+    std::vector<TutorialPtr> steps;
+    if (!id.empty()) steps.push_back(std::make_shared<PointingStep>(FigureName(id) + "/TutorialTargetRect1"));
+    Get<Domain::Tutorial::System::UseCase::ITutorialGroup>().StartTutorial(
+        std::make_shared<TutorialGroup>(TutorialGroupType::IntroBattleTutorial, nullptr, std::move(steps), App::Scene::InGame),
+        false);
+  }
 
   /// The first-run lesson step of the type named, made over this battle as the tutorial makes it; null if there is none.
   Domain::Tutorial::System::Model::AbstractTutorial* Lesson(std::string_view type) {
@@ -554,6 +572,7 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestsSkillLessonWaitsOutAnActiveSkillU
 TEST_F(TutorialBattleTest, AHeroWithdrawnBeforeItsIntroductoryLessonComesBackAndTheLessonGoesOn) {
   const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
   ASSERT_TRUE(hero && step);
+  RunLessonOn("1001000101");
   Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
   Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>().EnableInput(false);
   InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero);
@@ -565,6 +584,27 @@ TEST_F(TutorialBattleTest, AHeroWithdrawnBeforeItsIntroductoryLessonComesBackAnd
   ASSERT_NE(back, nullptr);
   const ICostPaid& price = InBattle<IDeck>().Get(back->Unit().Index())->Cost();
   EXPECT_EQ(back->Unit().CostRecoverValue().Value(), PlayerCostRecoverOnWithdrawal(price).Value());
+}
+
+// Only a lesson still to come brings a withdrawn hero back: after its last one the player may place it elsewhere.
+TEST_F(TutorialBattleTest, AWithdrawnIntroductoryHeroComesBackOnlyForALessonStillToComeOnIt) {
+  const struct {
+    std::string lessonOn;
+    bool comesBack;
+  } cases[] = {{"1001000101", true}, {"1015001201", false}, {"", false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.lessonOn);
+    const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+    ASSERT_TRUE(hero && step);
+    RunLessonOn(each.lessonOn);
+    const IDeckUnit& slot = *InBattle<IDeck>().Get(hero->Index());
+    InBattle<Domain::InGame::UseCase::WithdrawalAlly>().Do(*hero);
+    ASSERT_TRUE(robot_.StepUntil([&] { return !Engine::Stage::Current().Find(FigureName("1001000101")); }, 20));
+    const auto& cost = InBattle<IPlayerCost>();
+    ASSERT_TRUE(robot_.StepUntil([&] { return !slot.CoolTime().Value().IsInCoolTime() && cost.Enough(slot.Cost()); }, 60));
+    robot_.StepSeconds(1);
+    EXPECT_EQ(Engine::Stage::Current().Find(FigureName("1001000101")) != nullptr, each.comesBack);
+  }
 }
 
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {

@@ -236,7 +236,7 @@ Wait NotPaused() { return Gone("PauseView/View"); }
 /// hero's detail.
 Wait FieldInSight() { return All({Gone("ModalConfirm"), Gone("UnitPanels/UnitDetail")}); }
 Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
-std::string UnitOnField(const std::string& hero) { return "InGameAllyUnit_" + hero + "(Clone)"; }
+std::string UnitOnField(const std::string& hero) { return InGame::View::AllyUnitBase::FigureName(hero); }
 Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
 /// The result's last buttons are on show and no close-up of a new hero is over them: a first clear may give one, which opens
 /// as the buttons show and must be closed before the way home can be pointed at.

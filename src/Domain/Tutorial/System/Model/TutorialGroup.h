@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,8 @@ class LessonCursor {
   [[nodiscard]] const std::vector<Ptr>& Lessons() const { return lessons_; }
   [[nodiscard]] bool IsEnded() const { return index_ >= lessons_.size(); }
   [[nodiscard]] Ptr Current() const { return IsEnded() ? nullptr : lessons_[index_]; }
+  /// The present lesson and those after it.
+  [[nodiscard]] std::span<const Ptr> Ahead() const { return std::span(lessons_).subspan(std::min(index_, lessons_.size())); }
 
   /// A lesson that is not in the list leads back to the first.
   void MoveAfter(const Ptr& lesson) {
@@ -63,6 +67,9 @@ class TutorialGroup {
   [[nodiscard]] bool IsEnded() const { return steps_.IsEnded(); }
   /// Null once the group has ended.
   [[nodiscard]] TutorialPtr CurrentTutorial() const { return steps_.Current(); }
+
+  /// Whether the present step or one after it points at the object named, or at something inside it.
+  [[nodiscard]] bool PointsAtAhead(std::string_view objectName) const;
 
   void Next(const TutorialPtr& endedTutorial) { steps_.MoveAfter(endedTutorial); }
   /// Records the completion.

@@ -54,6 +54,8 @@ class ITutorialGroup {
   virtual void StartTutorial(Model::TutorialGroupPtr group, bool isTransitionScene) = 0;
   virtual void Abandon() = 0;
   [[nodiscard]] virtual bool IsPlaying() const = 0;
+  /// The group last started, ended or not; null before the first and once the run is abandoned.
+  [[nodiscard]] virtual Model::TutorialGroupPtr CurrentGroup() const = 0;
 };
 
 /// Tells of each group, skipped ones included. The group is null when the runner was started without one.

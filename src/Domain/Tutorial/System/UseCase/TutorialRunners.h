@@ -51,6 +51,7 @@ class TutorialGroup final : public ITutorialGroup, public ITutorialGroupObservab
 
   [[nodiscard]] Stream<Model::TutorialGroupPtr> OnStart() const override { return start_; }
   [[nodiscard]] Stream<Model::TutorialGroupPtr> OnEnd() const override { return end_; }
+  [[nodiscard]] Model::TutorialGroupPtr CurrentGroup() const override { return current_; }
 
  private:
   void OnStepEnded(const Model::TutorialPtr& step);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "App/Sound/ISoundPlayer.h"
@@ -25,6 +27,9 @@ class Map;
 /// attacks and relocations back to it. Its animator, on a child, destroys it.
 class AllyUnitBase : public Engine::Component, public Presenter::IHasCenterPoint {
  public:
+  /// The name of the figure of hero `unitId` on the field, by which the lessons point at it.
+  static std::string FigureName(std::string_view unitId) { return "InGameAllyUnit_" + std::string(unitId) + "(Clone)"; }
+
   void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status);
 
   [[nodiscard]] Battle::IAllyUnit& Unit() const { return *unit_; }
