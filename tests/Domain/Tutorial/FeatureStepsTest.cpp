@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "Domain/Quest/Model/Quest.h"
 #include "Domain/Tutorial/System/Model/AdditionalTutorialModel/EquipSteps.h"
+#include "Domain/Tutorial/System/Model/AdditionalTutorialModel/QuestKindSteps.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipFlags.h"
 #include "Domain/Tutorial/System/UseCase/AdditionalTutorialGroupsCreator.h"
+#include "Domain/User/Model/QuestAids.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Screen/EngineTest.h"
@@ -181,6 +184,45 @@ TEST_F(FeatureSteps, AGadgetLessonResumedAwayFromTheBattleResultPassesOverTheSte
     const std::vector<TutorialGroupPtr> groups = creator_.Create();
     EXPECT_EQ(NameOf(groups[6]->CurrentTutorial()), c.attachment);
     EXPECT_EQ(NameOf(groups[7]->CurrentTutorial()), c.subSkill);
+  }
+}
+
+// The player may leave a won battle's result by any of its buttons while a lesson's step that points at its way on waits to
+// start, or as it starts under the loading screen: the step has nothing left to point at, and it ends so that the lesson goes
+// on rather than holding the input over the next screen.
+TEST_F(FeatureSteps, AStepOnTheResultEndsWhenThePlayerLeavesTheResultAnotherWay) {
+  const User::Model::QuestSkipTicket tickets;
+  facts_.SetSkillLevelQuest(std::make_shared<Quest::Model::Quest>(Quest::Model::Quest{.QuestSkip = {false, false, 0, tickets}}));
+  scenes_.scene = App::Scene::InGame;
+  struct Case {
+    TutorialPtr step;
+    std::string name;
+    bool startsFirst;
+  };
+  const Case cases[] = {
+      {QuestStartTutorials(screen_, QuestKind::SkillLevel, nullptr)[0], "SkillQuestReleaseTutorial01", true},
+      {QuestStartTutorials(screen_, QuestKind::SubSkill, nullptr)[2], "SubSkillQuestReleaseTutorial03", true},
+      {QuestStartTutorials(screen_, QuestKind::SubSkill, nullptr)[2], "SubSkillQuestReleaseTutorial03", false},
+      {AttachmentEquipTutorials(screen_, nullptr)[2], "AttachmentQuestEndTutorial03", false},
+      {QuestEndTutorial(screen_, QuestKind::ClassLevel, nullptr), "ClassQuestEndTutorial01", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    ASSERT_EQ(NameOf(each.step), each.name);
+    AbstractTutorial& step = *each.step;
+    std::vector<Engine::SceneObject*> result{&Engine::SceneObject::Create("Stage_Complete_Animation"),
+                                             &Engine::SceneObject::Create("Stage_ClassLevelItem_1_1")};
+    if (each.startsFirst) {
+      result.push_back(&Engine::SceneObject::Create("ToHomeButton"));
+      EXPECT_NE(PollsUntil([&step] { return step.IsStartOK(); }, 3), 0);
+      step.Start();
+      EXPECT_FALSE(step.IsEnded());
+    }
+    for (Engine::SceneObject* object : result) object->Destroy();
+    Step();
+    if (!each.startsFirst) EXPECT_TRUE(step.IsStartOK());
+    EXPECT_FALSE(step.TutorialObjects());
+    EXPECT_TRUE(step.IsEnded());
   }
 }
 

@@ -44,7 +44,8 @@ std::vector<TutorialPtr> AttachmentEquipTutorials(const StepScreen& screen, Skip
       MakeStep<AttachmentQuestEndTutorial02>({.start = SeenWithinThreePolls("ModalGadgetAwakingLevelup"), .end = EndsAtOnce()},
                                              onResult()),
       MakeStep<AttachmentQuestEndTutorial03>(
-          {.start = Gone("ModalGadgetAwakingLevelup"), .highlight = ResultExitHighlight(), .canInput = true}, onResult()),
+          {.start = Gone("ModalGadgetAwakingLevelup"), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
+          onResult()),
       MakeStep<AttachmentEquipTutorial01>(
           {.start = HomeReady(screen),
            .end = PicturesClosed(),

@@ -162,16 +162,24 @@ FeatureStep::FeatureStep(Plan plan) : plan_(std::move(plan)) {
 }
 
 std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
-  if (!plan_.highlight) return std::nullopt;
+  if (!plan_.highlight || IsResultLeft()) return std::nullopt;
   return Model::TutorialObjects{.OriginalObjectName = plan_.highlight()};
 }
 
 bool FeatureStep::IsStartOK() {
   if (!plan_.start()) return false;
-  if (!plan_.highlight) return true;
+  if (!plan_.highlight || IsResultLeft()) return true;
   const Engine::SceneObject* target = App::TutorialSystem::FindShown(plan_.highlight());
   return target && App::TutorialSystem::IsClearOfThePlayersOverlays(*target);
 }
+
+bool FeatureStep::IsEnded() {
+  if (plan_.end) return plan_.end();
+  if (!isEnd_ && IsResultLeft()) Close();
+  return isEnd_;
+}
+
+bool FeatureStep::IsResultLeft() const { return plan_.onResult && !Find("Stage_Complete_Animation"); }
 
 void FeatureStep::Close() {
   AbstractTutorial::Close();

@@ -75,6 +75,9 @@ class FeatureStep : public AbstractTutorial {
     std::optional<Model::TutorialMessage> message;
     std::optional<Pages> pages;
     bool canInput = false;
+    /// It points at a battle result's way on, and the player may leave that result by another of its buttons before or as it
+    /// starts: then it has nothing to point at, so it starts, if its start test holds, and ends at once.
+    bool onResult = false;
   };
 
   explicit FeatureStep(Plan plan);
@@ -83,10 +86,12 @@ class FeatureStep : public AbstractTutorial {
   [[nodiscard]] std::optional<Model::TutorialObjects> TutorialObjects() const override;
   /// Its start test, and then what it points at on show, with nothing over it that the player opened.
   bool IsStartOK() override;
-  bool IsEnded() override { return plan_.end ? plan_.end() : isEnd_; }
+  bool IsEnded() override;
   void Close() override;
 
  private:
+  [[nodiscard]] bool IsResultLeft() const;
+
   Plan plan_;
   bool isEnd_ = false;
 };

@@ -80,13 +80,15 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
   switch (kind) {
     case QuestKind::SkillLevel:
       steps.push_back(MakeStep<SkillQuestReleaseTutorial01>(
-          {.start = ReleasedOnResult(screen, names), .highlight = ResultExitHighlight(), .canInput = true}, releaseCondition));
+          {.start = ReleasedOnResult(screen, names), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
+          releaseCondition));
       AddStartSteps<SkillQuestStartTutorial01, SkillQuestStartTutorial02, SkillQuestStartTutorial03, SkillQuestStartTutorial04,
                     SkillQuestStartTutorial05, SkillQuestStartTutorial06>(steps, screen, names);
       break;
     case QuestKind::ClassLevel:
       steps.push_back(MakeStep<ClassQuestReleaseTutorial01>(
-          {.start = ReleasedOnResult(screen, names), .highlight = ResultExitHighlight(), .canInput = true}, releaseCondition));
+          {.start = ReleasedOnResult(screen, names), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
+          releaseCondition));
       AddStartSteps<ClassQuestStartTutorial01, ClassQuestStartTutorial02, ClassQuestStartTutorial03, ClassQuestStartTutorial04,
                     ClassQuestStartTutorial05, ClassQuestStartTutorial06>(steps, screen, names);
       break;
@@ -99,7 +101,8 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
       steps.push_back(MakeStep<SubSkillQuestReleaseTutorial02>(
           {.start = SeenWithinThreePolls("ModalGadgetAwakingLevelup"), .end = EndsAtOnce()}, onResult()));
       steps.push_back(MakeStep<SubSkillQuestReleaseTutorial03>(
-          {.start = Gone("ModalGadgetAwakingLevelup"), .highlight = ResultExitHighlight(), .canInput = true}, onResult()));
+          {.start = Gone("ModalGadgetAwakingLevelup"), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
+          onResult()));
       AddStartSteps<SubSkillQuestStartTutorial01, SubSkillQuestStartTutorial02, SubSkillQuestStartTutorial03,
                     SubSkillQuestStartTutorial04, SubSkillQuestStartTutorial05, SubSkillQuestStartTutorial06>(steps, screen,
                                                                                                               names);
@@ -111,7 +114,8 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
 
 TutorialPtr QuestEndTutorial(const StepScreen& screen, QuestKind kind, SkipConditionPtr condition) {
   const KindNames names = NamesOf(screen, kind);
-  FeatureStep::Plan plan{.start = StageThenHome(screen, names.stage), .highlight = Highlight("ToHomeButton"), .canInput = true};
+  FeatureStep::Plan plan{
+      .start = StageThenHome(screen, names.stage), .highlight = Highlight("ToHomeButton"), .canInput = true, .onResult = true};
   switch (kind) {
     case QuestKind::SkillLevel:
       return MakeStep<SkillQuestEndTutorial01>(std::move(plan), std::move(condition));
