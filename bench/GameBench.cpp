@@ -67,10 +67,11 @@ bool IsHome() { return Robot::PointOf("GlobalMenuButton_Quest") || Robot::PointO
 /// The device is offscreen and has no graphics card, as on a machine without one.
 class RealTimeGame {
  public:
-  explicit RealTimeGame(const std::filesystem::path& folder)
-      : settings_(Config::Settings::Parse(TheServer().Settings())),
+  explicit RealTimeGame(const std::filesystem::path& folder, const Sandbox::Server& server = TheServer(),
+                        std::string_view firstScene = "Boot")
+      : settings_(Config::Settings::Parse(server.Settings())),
         host_({.size = Engine::Screen::ReferenceSize, .dataFolder = folder}),
-        game_(std::make_unique<Installation::Game>()) {}
+        game_(std::make_unique<Installation::Game>(firstScene)) {}
   RealTimeGame(const RealTimeGame&) = delete;
   RealTimeGame& operator=(const RealTimeGame&) = delete;
   ~RealTimeGame() {
@@ -283,6 +284,52 @@ std::string Scenes() {
   for (const auto& scene : Engine::Stage::Current().Scenes()) names += scene->Name() + ";";
   return names;
 }
+
+bool IsBattleOn() {
+  return std::ranges::any_of(Engine::Stage::Current().Scenes(), [](const auto& scene) { return scene->Name() == "InGame"; });
+}
+
+/// A new player's sandbox, whose first launch tells the prologue and then plays the introductory battle.
+Sandbox::Server& NewPlayersServer() {
+  static const auto server =
+      std::make_unique<Sandbox::Server>(Sandbox::Options{.start = Sandbox::Start::New, .time = DateTime(2030, 4, 1, 12)});
+  return *server;
+}
+
+/// From the tap that starts a battle to the frame that shows it, in real time as the program runs, on a fresh data folder: its
+/// bundles come from the sandbox over HTTP while the loading screen counts them. `intro` is a new player's first battle, after
+/// the prologue is skipped; otherwise a veteran's from the development launcher.
+void LoadBattle(benchmark::State& state) {
+  const bool intro = state.range(0) != 0;
+  double frames = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const TempFolder fresh;
+    RealTimeGame game(fresh.Path(), intro ? NewPlayersServer() : TheServer(), intro ? "Boot" : "InGameLoadMaster");
+    if (intro) {
+      // Each is tapped once it has come to rest, as buttons that slide or fade in take no taps.
+      for (const char* target : {"SkipSplash", "TAP TO START", "同意する", "SkipButton", "SkipConfirmButton"}) {
+        game.RunUntil([target] { return Robot::PointOf(target).has_value(); }, target);
+        for (const auto shown = Clock::now(); MillisecondsSince(shown) < 1000;) game.Frame();
+        if (std::string_view(target) != "SkipConfirmButton") game.Tap(target);
+      }
+    }
+    const auto start = Clock::now();
+    int count = 0;
+    game.Tap(intro ? "SkipConfirmButton" : "StartBattleButton");
+    game.RunUntil([&count] { return ++count, IsBattleOn(); }, "The battle", 120);
+    state.SetIterationTime(MillisecondsSince(start) / 1000);
+    frames += count;
+  }
+  state.counters["frames"] = frames / static_cast<double>(state.iterations());
+}
+BENCHMARK(LoadBattle)
+    ->Name("Load/battle")
+    ->ArgName("intro")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Times every frame of a flow with its drawing, and sorts them by whether the scenes changed during the step that they belong
 /// to: a step that did not change them only opened, closed or moved what a scene holds, such as its menus and modals.
