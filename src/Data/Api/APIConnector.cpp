@@ -79,6 +79,7 @@ void APIConnector::Update() {
   if (!exchange_) return Connect(request);
   if (const auto response = std::exchange(exchange_->response, std::nullopt)) return Result(request, *response);
 
+  if (!exchange_->isSent) return;
   exchange_->timeCounter += FrameLoop::Current().DeltaTime();
   if (exchange_->timeCounter >= TimeOutInterval) FailByTimeOut(request);
 }
@@ -102,6 +103,7 @@ void APIConnector::Connect(const Request& request) {
       {"Nonce", nonce_},
       {"Request-Token", requestToken_.Token()},
   };
+  message.onSent = [this] { exchange_->isSent = true; };
 
   isConnecting_ = true;
   isResponseReceived_ = false;

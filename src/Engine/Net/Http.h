@@ -26,7 +26,9 @@ struct HttpRequest {
   std::filesystem::path saveTo;
   /// A body of any other length is a failure.
   std::optional<std::int64_t> expectedSize;
-  /// Told the number of bytes received so far.
+  /// Told once the request has gone out, which may be after it waited for a connection to its host.
+  std::function<void()> onSent;
+  /// Told the number of bytes received so far, in each frame from the one in which it has gone out.
   std::function<void(std::int64_t)> onProgress;
 };
 
@@ -50,7 +52,8 @@ class IHttpClient {
 
   virtual ~IHttpClient() = default;
 
-  /// Calls `onDone` once, in a later frame. Ending `lifetime` first aborts the request, and nothing is called.
+  /// Calls `onDone` once, in a later frame. Ending `lifetime` first aborts the request, or takes it from the queue, and nothing
+  /// is called.
   virtual void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <map>
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
@@ -13,12 +14,8 @@
 namespace Vorlan::Engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int MaxRedirects = 5;
 constexpr std::int64_t MaxBodyInMemory = 256 << 20;
-/// Longer than the API client's own time-out, which therefore decides for its requests.
-constexpr long StallSeconds = 120;
 constexpr long ConnectSeconds = 90;
 /// libcurl reads a bounded amount at each call; this is how long a frame goes on calling it while data keep coming.
 constexpr auto FrameBudget = std::chrono::milliseconds(3);
@@ -56,34 +53,48 @@ std::string EncodeForm(const HttpFields& form) {
 
 }  // namespace
 
-/// One request, through all its redirects.
+/// One request, through all its redirects. It waits for room on a connection to its origin, goes out, and ends.
 class HttpClient::Transfer {
  public:
-  Transfer(CURLM* multi, Clock::time_point& lastProgress, HttpRequest request, OnDone onDone)
-      : multi_(multi), lastProgress_(lastProgress), request_(std::move(request)), onDone_(std::move(onDone)) {
-    Begin();
+  Transfer(HttpClient& client, HttpRequest request, OnDone onDone)
+      : client_(client), request_(std::move(request)), onDone_(std::move(onDone)), since_(client.options_.now()) {
+    Prepare();
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() { Close(); }
 
-  [[nodiscard]] bool IsRunning() const { return easy_ != nullptr; }
+  /// Waiting for room on a connection to its origin.
+  [[nodiscard]] bool IsWaiting() const { return isWaiting_; }
+  /// Out on a connection.
+  [[nodiscard]] bool IsOut() const { return easy_ != nullptr; }
+  [[nodiscard]] bool IsRunning() const { return IsWaiting() || IsOut(); }
+  [[nodiscard]] const std::string& Origin() const { return origin_; }
+
   /// Whether one who waits for answers should go on waiting for this one. It is slow, not silent, while it is young or while
   /// answers to any request keep coming: a server that answers a batch in turn on a loaded machine leaves the back of its queue
   /// without a byte for far longer than one answer takes. Once given up on, it stays so, so that a request that the server never
   /// answers costs a waiter its patience once rather than after every answer to another.
   bool IsAwaited(Clock::duration patience) {
     if (!IsRunning() || givenUp_) return false;
-    givenUp_ = Clock::now() - std::max(started_, lastProgress_) >= patience;
+    givenUp_ = client_.options_.now() - std::max(since_, client_.lastProgress_) >= patience;
     return !givenUp_;
   }
   Lifetime& Scope() { return scope_; }
 
   void Close() {
-    if (easy_) curl_multi_remove_handle(multi_, easy_.get());
+    isWaiting_ = false;
+    if (easy_) curl_multi_remove_handle(Multi(), easy_.get());
     easy_.reset();
     headers_.reset();
     draft_.reset();
+  }
+
+  void GoOut() {
+    isWaiting_ = false;
+    since_ = std::max(since_, client_.options_.now());
+    if (!request_.saveTo.empty()) OnDisk([this] { draft_.emplace(request_.saveTo); });
+    if (response_.IsSuccess()) Connect(*Url::Parse(request_.url));
   }
 
   /// libcurl has finished the present exchange.
@@ -94,26 +105,34 @@ class HttpClient::Transfer {
     if (code == CURLE_OK && location && redirects_++ < MaxRedirects) return Redirect(location);
     if (response_.error.empty()) response_.error = Judge(code);
     if (draft_ && response_.IsSuccess()) OnDisk([this] { draft_->Commit(); });
-    lastProgress_ = Clock::now();
+    client_.lastProgress_ = client_.options_.now();
     Close();
   }
 
   /// Tells the caller how things stand, and ends the scope with the outcome.
   void Report() {
-    if (request_.onProgress && !scope_.IsEnded()) request_.onProgress(received_);
+    if (hasGoneOut_ && !isToldSent_ && !scope_.IsEnded()) {
+      isToldSent_ = true;
+      if (request_.onSent) request_.onSent();
+    }
+    if (hasGoneOut_ && request_.onProgress && !scope_.IsEnded()) request_.onProgress(received_);
     if (IsRunning() || scope_.IsEnded()) return;
     scope_.End();
     onDone_(response_);
   }
 
  private:
-  void Begin() {
+  CURLM* Multi() const { return client_.multi_.get(); }
+
+  /// Checks the request to be sent, or sent again to where it was redirected, and queues it.
+  void Prepare() {
     response_ = {.url = request_.url};
     received_ = 0;
     const auto url = Url::Parse(request_.url);
     response_.error = url ? Objection(*url) : Describe(CURLE_URL_MALFORMAT);
-    if (response_.IsSuccess() && !request_.saveTo.empty()) OnDisk([this] { draft_.emplace(request_.saveTo); });
-    if (response_.IsSuccess()) Connect(*url);
+    if (!response_.IsSuccess()) return;
+    origin_ = url->Origin();
+    isWaiting_ = true;
   }
 
   [[nodiscard]] std::string Objection(const Url& url) const {
@@ -140,7 +159,7 @@ class HttpClient::Transfer {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(client_.options_.stallTime.count()));
     Set(CURLOPT_BUFFERSIZE, long{CURL_MAX_WRITE_SIZE} * 16);
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_WRITEDATA, this);
@@ -150,7 +169,8 @@ class HttpClient::Transfer {
         });
     if (url.IsLoopback()) Set(CURLOPT_PROXY, "");
     if (request_.method == HttpMethod::Post) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(request_.form).c_str());
-    curl_multi_add_handle(multi_, easy_.get());
+    curl_multi_add_handle(Multi(), easy_.get());
+    hasGoneOut_ = true;
   }
 
   void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
@@ -165,7 +185,7 @@ class HttpClient::Transfer {
     const bool isWanted = Status() / 100 == 2;
     const std::int64_t limit = isWanted ? request_.expectedSize.value_or(MaxBodyInMemory) : MaxBodyInMemory;
     received_ += std::ssize(bytes);
-    lastProgress_ = Clock::now();
+    client_.lastProgress_ = client_.options_.now();
     if (received_ > limit)
       response_.error = fmt::format("The answer is longer than {} bytes", limit);
     else if (draft_ && isWanted)
@@ -182,6 +202,7 @@ class HttpClient::Transfer {
     return {};
   }
 
+  /// The next address waits its turn at its own origin, ahead of what was sent after it.
   void Redirect(std::string location) {
     const auto target = Url::Parse(location);
     const bool staysHome = target && target->Origin() == Url::Parse(request_.url)->Origin();
@@ -190,7 +211,7 @@ class HttpClient::Transfer {
     if (!staysHome || !keepsMethod) request_.method = HttpMethod::Get;
     request_.url = std::move(location);
     Close();
-    Begin();
+    Prepare();
   }
 
   void OnDisk(const auto& action) {
@@ -201,14 +222,18 @@ class HttpClient::Transfer {
     }
   }
 
-  CURLM* multi_;
-  Clock::time_point& lastProgress_;
+  HttpClient& client_;
   HttpRequest request_;
   OnDone onDone_;
   HttpResponse response_;
-  Clock::time_point started_ = Clock::now();
+  std::string origin_;
+  /// When it was sent, or later went out.
+  Clock::time_point since_;
   std::int64_t received_ = 0;
   int redirects_ = 0;
+  bool isWaiting_ = false;
+  bool hasGoneOut_ = false;
+  bool isToldSent_ = false;
   bool givenUp_ = false;
   std::optional<Files::Draft> draft_;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
@@ -216,39 +241,73 @@ class HttpClient::Transfer {
   Lifetime scope_;
 };
 
-HttpClient::HttpClient() : multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {
+HttpClient::HttpClient() : HttpClient(Options{}) {}
+
+HttpClient::HttpClient(Options options)
+    : options_(std::move(options)),
+      multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }),
+      lastProgress_(options_.now()) {
   FrameLoop::Current().OnFrameStart().Subscribe(lifetime_, [this] {
     Advance();
     Deliver();
   });
+  // Requests that finished during a long frame, such as a loading screen's, make room for those that wait before the next one
+  // begins, so that the server is not idle while the game draws.
+  FrameLoop::Current().OnEndOfFrame().Subscribe(lifetime_, [this] { Advance(); });
 }
 
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) {
-  Transfer& transfer =
-      *transfers_.emplace_back(std::make_shared<Transfer>(multi_.get(), lastProgress_, std::move(request), std::move(onDone)));
+  Transfer& transfer = *transfers_.emplace_back(std::make_shared<Transfer>(*this, std::move(request), std::move(onDone)));
   transfer.Scope().OnEnd([&transfer] { transfer.Close(); });
   transfer.Scope().EndWith(lifetime);
+  LetOut();
 }
 
 void HttpClient::WaitForAnswers(std::chrono::milliseconds patience) {
+  // Each is judged at every turn, also those behind one that is still awaited, so that whether a request is given up on does not
+  // depend on its place in the queue.
   const auto isAwaited = [patience](const auto& transfer) { return transfer->IsAwaited(patience); };
-  for (Advance(); std::ranges::any_of(transfers_, isAwaited); Advance()) curl_multi_poll(multi_.get(), nullptr, 0, 10, nullptr);
+  for (Advance(); std::ranges::count_if(transfers_, isAwaited) > 0; Advance()) {
+    curl_multi_poll(multi_.get(), nullptr, 0, 10, nullptr);
+  }
 }
 
 void HttpClient::Advance() {
   if (transfers_.empty()) return;
+  // The budget is the processor's, so it is measured in real time whatever clock the patience has.
   const auto deadline = Clock::now() + FrameBudget;
-  for (int ready = 1, running = 0; ready > 0 && Clock::now() < deadline; curl_multi_wait(multi_.get(), nullptr, 0, 0, &ready)) {
+  LetOut();
+  for (int ready = 1; ready > 0 && Clock::now() < deadline;) {
+    int running = 0;
     curl_multi_perform(multi_.get(), &running);
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+      void* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      static_cast<Transfer*>(transfer)->End(message->data.result);
+    }
+    // What a finished request made room for goes out at once, on the connection that it leaves.
+    if (!LetOut()) curl_multi_wait(multi_.get(), nullptr, 0, 0, &ready);
   }
-  int left = 0;
-  while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
-    void* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-    static_cast<Transfer*>(transfer)->End(message->data.result);
+}
+
+bool HttpClient::LetOut() {
+  std::map<std::string_view, int> out;
+  for (const auto& transfer : transfers_) {
+    if (transfer->IsOut()) ++out[transfer->Origin()];
   }
+  bool isAnyLetOut = false;
+  for (const auto& transfer : transfers_) {
+    if (!transfer->IsWaiting()) continue;
+    int& count = out[transfer->Origin()];
+    if (count >= options_.connectionsPerOrigin) continue;
+    transfer->GoOut();
+    if (transfer->IsOut()) ++count;
+    isAnyLetOut = true;
+  }
+  return isAnyLetOut;
 }
 
 void HttpClient::Deliver() {

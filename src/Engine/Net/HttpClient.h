@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,27 +11,46 @@
 namespace Vorlan::Engine {
 
 /// HTTP over libcurl, advanced at the start of each frame. It verifies certificates and host names, allows plain http only to
-/// this machine, and refuses control characters in headers.
+/// this machine, and refuses control characters in headers. It keeps a few connections open to each origin and reuses them; the
+/// requests beyond those wait in the order in which they were sent, and a request's time-outs run from when it goes out.
 class HttpClient final : public IHttpClient, public Ambient<HttpClient> {
  public:
+  using Clock = std::chrono::steady_clock;
+
+  struct Options {
+    /// A burst of requests, such as a battle's bundles, would otherwise open as many connections, each with its handshake.
+    int connectionsPerOrigin = 6;
+    /// How long a request that has gone out may receive nothing before it fails: longer than the API client's own time-out,
+    /// which therefore decides for its requests.
+    std::chrono::seconds stallTime{120};
+    /// The time that `WaitForAnswers` measures its patience in.
+    std::function<Clock::time_point()> now = Clock::now;
+  };
+
   HttpClient();
+  explicit HttpClient(Options options);
   ~HttpClient() override;
 
   void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) override;
 
   /// Blocks until every request has its outcome, so that a run in simulated time does not depend on the network's speed. It gives
-  /// up on a request once both its start and the latest byte or outcome of any request lie `patience` back: a request that is
-  /// never answered lets simulated time run on, and its own time-out come. The callbacks still come with the next frame.
+  /// up on a request once its sending, its going out and the latest byte or outcome of any request all lie `patience` back: a
+  /// request that is never answered lets simulated time run on, and its own time-out come. The callbacks still come with the
+  /// next frame.
   void WaitForAnswers(std::chrono::milliseconds patience = std::chrono::seconds(5));
 
  private:
   class Transfer;
 
   void Advance();
+  /// Lets out the waiting requests that their origins have room for, in the order in which they were sent. Answers whether any
+  /// went out.
+  bool LetOut();
   void Deliver();
 
+  Options options_;
   std::unique_ptr<void, void (*)(void*)> multi_;
-  std::chrono::steady_clock::time_point lastProgress_;
+  Clock::time_point lastProgress_;
   std::vector<std::shared_ptr<Transfer>> transfers_;
   Lifetime lifetime_;
 };

@@ -1,3 +1,5 @@
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "Core/Random.h"
@@ -142,6 +144,40 @@ TEST_F(APIConnectorTest, TimesOutAfterAMinuteAndIgnoresTheLateAnswer) {
   EXPECT_THAT(notes_, ElementsAre("failed"));
   ASSERT_EQ(errors_.size(), 1U);
   EXPECT_EQ(errors_[0].Title, "ConnectingTitle");
+}
+
+// Downloads from the same host may hold every connection to it for a while; the minute runs only once the request has gone out.
+TEST_F(APIConnectorTest, TheMinuteRunsFromWhenTheRequestGoesOut) {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
+  };
+  const auto gate = std::make_shared<Gate>();
+  real_.Handle("/bundle*", [gate](const auto&) {
+    std::unique_lock lock(gate->mutex);
+    gate->opened.wait_for(lock, std::chrono::seconds(20), [&] { return gate->isOpen; });
+    return Testing::LocalServer::Answer{"bundle"};
+  });
+  Serve("Login", {"{}"});
+  int downloaded = 0;
+  for (int i = 0; i < 6; ++i) {
+    http_->Send(lifetime_, {.url = real_.Url(fmt::format("/bundle{}", i))},
+                [&](const Engine::HttpResponse& response) { downloaded += response.IsSuccess() ? 1 : 0; });
+  }
+  Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
+  loop_.Step();
+  loop_.Step(90);
+  EXPECT_THAT(notes_, IsEmpty());
+  {
+    const std::scoped_lock lock(gate->mutex);
+    gate->isOpen = true;
+  }
+  gate->opened.notify_all();
+  Settle();
+  EXPECT_EQ(downloaded, 6);
+  EXPECT_THAT(notes_, ElementsAre("succeeded"));
+  EXPECT_THAT(errors_, IsEmpty());
 }
 
 TEST_F(APIConnectorTest, AWinThatTimesOutIsSentAgainAndOneRefusedLeadsHome) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -106,46 +107,144 @@ TEST_F(HttpClientTest, EndingTheLifetimeAbortsEvenFromAnotherCallback) {
   loop_.Step();
 }
 
+/// What the handlers of a test's servers share; they may still run after the test's own variables have gone.
+struct Held {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int out = 0;
+  int mostOut = 0;
+  bool isReleased = false;
+  bool isHeldTooLong = false;
+  std::vector<std::string> arrivals;
+
+  /// Holds a request until `condition` holds, or for long enough to show that it never would.
+  void HoldUntil(std::unique_lock<std::mutex>& lock, const std::function<bool()>& condition) {
+    if (!changed.wait_for(lock, std::chrono::seconds(20), condition)) isHeldTooLong = true;
+  }
+};
+
+// A battle asks for all its bundles at once; each origin gets a few connections and the rest wait their turn.
+TEST_F(HttpClientTest, KeepsAFewRequestsOutToAnOriginAndLetsTheRestOutInTurn) {
+  using namespace std::chrono_literals;
+  const auto held = std::make_shared<Held>();
+  LocalServer other;
+  other.Handle("/other", [held](const LocalServer::Request&) {
+    const std::scoped_lock lock(held->mutex);
+    held->isReleased = true;
+    held->changed.notify_all();
+    return LocalServer::Answer{"other"};
+  });
+  server_.Handle("/n*", [held](const LocalServer::Request& request) {
+    std::unique_lock lock(held->mutex);
+    held->arrivals.push_back(request.path);
+    held->mostOut = std::max(held->mostOut, ++held->out);
+    held->changed.notify_all();
+    // The first six are held together until the other origin has answered beside them.
+    held->HoldUntil(lock, [&] { return held->mostOut >= 6 && held->isReleased; });
+    --held->out;
+    if (request.path == "/n7") return LocalServer::Answer{.body = "broken", .status = 500};
+    return LocalServer::Answer{request.path};
+  });
+
+  std::vector<std::string> answers;
+  const auto note = [&](const HttpResponse& response) {
+    answers.push_back(response.IsSuccess() ? response.body : response.error);
+  };
+  Lifetime cancelled;
+  for (int i = 0; i < 14; ++i) client_.Send(i == 9 ? cancelled : lifetime_, {.url = server_.Url(fmt::format("/n{}", i))}, note);
+  client_.Send(lifetime_, {.url = other.Url("/other")}, note);
+  cancelled.End();
+  client_.WaitForAnswers(30s);
+  loop_.Step();
+
+  EXPECT_THAT(answers, testing::ElementsAre("/n0", "/n1", "/n2", "/n3", "/n4", "/n5", "/n6", "HTTP 500", "/n8", "/n10", "/n11",
+                                            "/n12", "/n13", "other"));
+  const std::scoped_lock lock(held->mutex);
+  EXPECT_EQ(held->mostOut, 6);
+  EXPECT_FALSE(held->isHeldTooLong) << "the other origin waited for this one's room";
+  ASSERT_EQ(held->arrivals.size(), 13u);
+  std::vector first(held->arrivals.begin(), held->arrivals.begin() + 6);
+  std::ranges::sort(first);
+  EXPECT_THAT(first, testing::ElementsAre("/n0", "/n1", "/n2", "/n3", "/n4", "/n5"));
+  EXPECT_THAT(held->arrivals, testing::Not(testing::Contains("/n9")));
+}
+
+TEST_F(HttpClientTest, ATimeOutRunsFromWhenTheRequestGoesOut) {
+  using namespace std::chrono_literals;
+  HttpClient client({.connectionsPerOrigin = 1, .stallTime = 2s});
+  const auto held = std::make_shared<Held>();
+  server_.Handle("/stalled", [held](const LocalServer::Request&) {
+    std::unique_lock lock(held->mutex);
+    held->HoldUntil(lock, [&] { return held->isReleased; });
+    return LocalServer::Answer{"late"};
+  });
+  server_.Serve("/behind", {"ok"});
+  std::vector<std::string> answers;
+  bool isBehindSent = false;
+  const auto note = [&](const HttpResponse& response) {
+    answers.push_back(response.IsSuccess() ? response.body : response.error);
+  };
+  client.Send(lifetime_, {.url = server_.Url("/stalled")}, note);
+  client.Send(lifetime_, {.url = server_.Url("/behind"), .onSent = [&] { isBehindSent = true; }}, note);
+  loop_.Step();
+  EXPECT_FALSE(isBehindSent);
+
+  // The one behind waited longer than the time-out for its turn.
+  client.WaitForAnswers(30s);
+  loop_.Step();
+  EXPECT_TRUE(isBehindSent);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_THAT(answers[0], HasSubstr("タイムアウト"));
+  EXPECT_EQ(answers[1], "ok");
+  const std::scoped_lock lock(held->mutex);
+  held->isReleased = true;
+  held->changed.notify_all();
+}
+
 // A loaded server that answers a batch in turn leaves the back of its queue waiting far longer than one answer takes; a waiter
-// that gave up on each request some time after it began would let simulated time run ahead of such a server.
+// that gave up on each request some time after it was sent would let simulated time run ahead of such a server. The clock moves
+// only as the server answers, and one connection lets the requests out one by one, so each answer is in before the next moves it.
 TEST_F(HttpClientTest, WaitsForABatchThatIsAnsweredInTurnButNotForARequestThatIsNeverAnswered) {
   using namespace std::chrono_literals;
-  // The server's handlers may still run after the test's own variables have gone.
-  struct Shared {
-    std::mutex turn;
-    std::atomic<bool> released = false;
+  struct Shared : Held {
+    std::atomic<HttpClient::Clock::duration> now{};
+    void Pass(HttpClient::Clock::duration span) { now = now.load() + span; }
   };
   const auto shared = std::make_shared<Shared>();
+  HttpClient client({.connectionsPerOrigin = 1, .now = [shared] { return HttpClient::Clock::time_point(shared->now.load()); }});
   server_.Handle("/slow*", [shared](const LocalServer::Request&) {
-    const std::scoped_lock lock(shared->turn);
-    std::this_thread::sleep_for(200ms);
+    shared->Pass(200ms);
     return LocalServer::Answer{"ok"};
   });
+  // It keeps the server busy past the patience and never answers.
   server_.Handle("/silent", [shared](const LocalServer::Request&) {
-    for (int waited = 0; !shared->released && waited < 300; ++waited) std::this_thread::sleep_for(100ms);
+    shared->Pass(1s);
+    std::unique_lock lock(shared->mutex);
+    shared->HoldUntil(lock, [&] { return shared->isReleased; });
     return LocalServer::Answer{"late"};
   });
   int answered = 0;
   bool isSilentAnswered = false;
-  client_.Send(lifetime_, {.url = server_.Url("/silent")}, [&](const HttpResponse&) { isSilentAnswered = true; });
-  for (int i = 0; i < 6; ++i) {
-    client_.Send(lifetime_, {.url = server_.Url(fmt::format("/slow{}", i))},
-                 [&](const HttpResponse& response) { answered += response.IsSuccess() ? 1 : 0; });
-  }
-  client_.WaitForAnswers(500ms);
+  const auto count = [&](const HttpResponse& response) { answered += response.IsSuccess() ? 1 : 0; };
+  for (int i = 0; i < 6; ++i) client.Send(lifetime_, {.url = server_.Url(fmt::format("/slow{}", i))}, count);
+  client.Send(lifetime_, {.url = server_.Url("/silent")}, [&](const HttpResponse&) { isSilentAnswered = true; });
+  client.WaitForAnswers(500ms);
   loop_.Step();
   EXPECT_EQ(answered, 6);
   EXPECT_FALSE(isSilentAnswered);
 
-  // What is asked later is waited for; the silent request no longer holds anyone up.
-  server_.Serve("/fast", {"ok"});
-  client_.Send(lifetime_, {.url = server_.Url("/fast")},
-               [&](const HttpResponse& response) { answered += response.IsSuccess() ? 1 : 0; });
-  client_.WaitForAnswers(500ms);
+  // What is asked later is waited for, at another origin as the silent request holds this one's connection; the silent request
+  // no longer holds anyone up.
+  LocalServer other;
+  other.Serve("/fast", {"ok"});
+  client.Send(lifetime_, {.url = other.Url("/fast")}, count);
+  client.WaitForAnswers(500ms);
   loop_.Step();
   EXPECT_EQ(answered, 7);
   EXPECT_FALSE(isSilentAnswered);
-  shared->released = true;
+  const std::scoped_lock lock(shared->mutex);
+  shared->isReleased = true;
+  shared->changed.notify_all();
 }
 
 TEST(Url, KnowsOriginsAndThisMachine) {

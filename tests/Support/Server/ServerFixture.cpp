@@ -29,6 +29,7 @@ void ScriptedServer::Refuse(const std::string& path, int code) {
 void ScriptedServer::Send(Lifetime& lifetime, Engine::HttpRequest request, OnDone onDone) {
   request.url.erase(0, Data::Api::UrlDefine::GetPrefix().size());
   const auto answer = answers_.find(std::string(Text::Cut(request.url, "?").first));
+  if (request.onSent) request.onSent();
   requests_.push_back(std::move(request));
   if (answer != answers_.end()) Frames::After().Subscribe(lifetime, [onDone, response = answer->second] { onDone(response); });
 }
