@@ -6,6 +6,7 @@
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/NotedSprite.h"
 #include "ZqLibrary/MenuSystem/Menu.h"
 #include "ZqLibrary/MenuSystem/MenuSystem.h"
@@ -59,6 +60,79 @@ TEST_F(Systems, ASceneObjectIsReusedAndItsFailingHookDoesNotEndTheChange) {
   ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
   EXPECT_EQ(scene.loads, 11);
   EXPECT_EQ(scene.updates, updates);
+}
+
+/// Shows the picture that it is given on a canvas.
+class PicturedScene final : public SceneSystem::AbstractScene {
+ public:
+  [[nodiscard]] std::string GetSceneName() const override { return "Pictured"; }
+
+ private:
+  Routine OnBeforeLoadScene(std::any parameter) override {
+    picture_ = std::any_cast<Engine::SpritePtr>(parameter);
+    co_return;
+  }
+  Routine OnAfterLoadScene() override {
+    Engine::Stage::Current().FindComponents<Engine::Image>().front()->SetSprite(picture_);
+    co_return;
+  }
+
+  Engine::SpritePtr picture_;
+};
+
+/// Notes how often it opened.
+class NotingCurtain final : public SceneSystem::ISceneTransitionSystem {
+ public:
+  Routine StartTransition() override { co_return; }
+  Routine FinishTransition() override {
+    ++opened;
+    co_return;
+  }
+
+  int opened = 0;
+};
+
+// The curtain opens on the new scene once its pictures, begun aside when the window first draws it, are made; or once it has
+// waited long enough for one that is slow to come.
+TEST_F(Systems, TheCurtainStaysWhileTheNewScenesPicturesAreMadeButNotForEver) {
+  const Engine::Assets::Overlay files([](std::string_view path) {
+    return path == "Scenes/Pictured.xml" ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
+                                         : std::nullopt;
+  });
+  host_.Show();
+  NotingCurtain curtain;
+  SceneSystem::SceneSystem scenes;
+  scenes.SetTransitionSystem(&curtain);
+  scenes.LoadScene<PicturedScene>(Engine::SpritePtr());
+  ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
+  const auto frame = [this] {
+    host_.Step();
+    host_.Show();
+  };
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes);
+    const auto gated = std::make_shared<Testing::GatedSprite>();
+    const int opened = curtain.opened;
+    scenes.LoadScene<PicturedScene>(Engine::SpritePtr(gated));
+    for (int frames = 0; frames < 60 && !Engine::TextureCache::Shown()->IsRasterising(*gated); ++frames) frame();
+    ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
+    for (int frames = 0; frames < 10; ++frames) frame();
+    EXPECT_EQ(curtain.opened, opened) << "It opened before the picture was made.";
+    if (comes) {
+      gated->Open();
+      Engine::TextureCache::WaitForRasters();
+      frame();
+      EXPECT_EQ(curtain.opened, opened + 1);
+    } else {
+      for (int frames = 0; frames < 60 * SceneSystem::SceneSystem::MostPictureWait; ++frames) frame();
+      EXPECT_EQ(curtain.opened, opened + 1) << "It waited for ever.";
+      EXPECT_FALSE(gated->IsMade());
+      gated->Open();
+      Engine::TextureCache::WaitForRasters();
+    }
+    frame();
+    EXPECT_FALSE(scenes.IsLoading());
+  }
 }
 
 TEST_F(Systems, DownloadedMenusMayBeMissingOrUnwilling) {

@@ -129,7 +129,7 @@ void DrawList::DrawBox(const Rect& rect, const Paint& paint) {
   Filled(rect, paint, [&] {
     const Rect box = SitsOnPixels(paint) ? Snapped(rect, paint.transform) : rect;
     const Color color = Tinted(Color::White(), paint);
-    if (color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
+    if (color.a >= 1 && Covers(box, paint.transform)) DropCovered();
     AddQuad(White(), box, paint.transform, color);
   });
 }
@@ -144,7 +144,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     const bool snaps = SitsOnPixels(paint) && (region.HasScale(scale) || !sprite.IsScalable());
     const Rect box = snaps ? Snapped(rect, paint.transform) : rect;
     const Color color = Tinted(Color::White(), paint);
-    if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
+    if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) DropCovered();
     // Only the inked part is drawn: a software renderer spends as much on a clear pixel as on any other.
     std::array<Vector2, 4> inkBox;
     const auto ink = InkOutline(region, std::abs(paint.transform.Determinant()) * box.width * box.height, inkBox);
@@ -188,7 +188,7 @@ void DrawList::AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& 
       shown.push_back({region, low, high});
     }
   }
-  if (opaque && color.a >= 1 && Covers(box, paint.transform)) batches_.clear();
+  if (opaque && color.a >= 1 && Covers(box, paint.transform)) DropCovered();
   // Ends of a share are exact, so that neighbouring tiles share their corners.
   const auto along = [](float low, float high, float share) {
     return share <= 0 ? low : share >= 1 ? high : low + share * (high - low);
@@ -420,9 +420,21 @@ bool DrawList::IsClippedAway(const Rect& rect, const Affine& transform) const {
 }
 
 bool DrawList::Covers(const Rect& rect, const Affine& transform) const {
-  if (!clipPlanes_.empty() || !transform.IsAxisAligned()) return false;
+  // Pieces that a clip's memo holds back come before it, but would be let out after it.
+  if (recording_ || !transform.IsAxisAligned()) return false;
+  // A clip hides nothing where it takes in the whole screen, as that of a picture filling it does.
+  constexpr float Slack = 0.01f;
+  const Vector2 corners[] = {{0, 0}, {screenSize_.x, 0}, {0, screenSize_.y}, screenSize_};
+  for (const HalfPlane& plane : clipPlanes_) {
+    if (std::ranges::any_of(corners, [&plane](Vector2 corner) { return plane.Depth(corner) < -Slack; })) return false;
+  }
   const Rect pixels = transform.Bounds(rect);
   return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.width >= screenSize_.x && pixels.y + pixels.height >= screenSize_.y;
+}
+
+void DrawList::DropCovered() {
+  batches_.clear();
+  textures_.Covered();
 }
 
 TextureRegion DrawList::White() const {

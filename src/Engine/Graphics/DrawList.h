@@ -163,6 +163,8 @@ class DrawList {
   [[nodiscard]] TextureRegion White() const;
   /// Whether an opaque `rect` would hide all that is drawn before it, which then need not be drawn at all.
   [[nodiscard]] bool Covers(const Rect& rect, const Affine& transform) const;
+  /// Forgets all that is drawn before a cover, and tells the textures that none of it shows.
+  void DropCovered();
 
   TextureCache& textures_;
   Vector2 screenSize_;

@@ -437,6 +437,12 @@ bool TextureCache::IsRasterising(const Picture& picture) const {
          std::ranges::any_of(found->second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
 }
 
+bool TextureCache::IsRasterising() const {
+  return std::ranges::any_of(entries_, [](const auto& item) {
+    return std::ranges::any_of(item.second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
+  });
+}
+
 void TextureCache::TakePrefetched(Entry& entry, float scale, bool wait) {
   const auto serving = [scale](const Prefetched& made) { return Serves(made.scale, scale); };
   auto made =

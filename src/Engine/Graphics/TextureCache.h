@@ -106,11 +106,16 @@ class TextureCache {
   /// Runs `draw` with every raster that it lacks of a picture that can be rasterised aside begun on the worker threads, all
   /// at once, instead of made in turn. A picture that has a raster near enough in scale is drawn from that one meanwhile, as
   /// it is while it zooms, and takes the new one in a later frame, once it is made; one that has none gets a region with
-  /// nothing in it. Answers whether any had none; then what `draw` made lacks them and is to be drawn again with `Complete`.
+  /// nothing in it. Answers whether any that shows had none; then what `draw` made lacks them and is to be drawn again with
+  /// `Complete`.
   bool Rehearse(const std::function<void()>& draw);
   /// Runs `draw` after a rehearsal: what the rehearsal began is waited for, but where a nearby raster stands in, the picture is
   /// drawn from it.
   void Complete(const std::function<void()>& draw);
+
+  /// Tells a rehearsal that all drawn in it so far is hidden under an opaque cover: pictures among it whose pixels are being
+  /// made aside go on being made, ahead of the frame that shows them, but this one does not lack them.
+  void Covered() { begunAside_ = false; }
 
   /// Keeps the pixels begun aside for a picture, and the picture with them, even once nothing else holds it, until a frame
   /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
@@ -118,6 +123,8 @@ class TextureCache {
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
+  /// Whether any pixels are being made aside.
+  [[nodiscard]] bool IsRasterising() const;
   /// Blocks until no pixels are being made aside, for a frame whose clock is not the wall's and would otherwise outrun them.
   static void WaitForRasters();
 

@@ -1,5 +1,6 @@
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
 
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 
 namespace Vorlan::ZqLibrary::SceneSystem {
@@ -54,7 +55,10 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (isLoaded) co_await Attempt(scene.AfterLoadScene());
 
   afterLoad_.OnNext(transition);
-  if (leaving) co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
+  if (leaving) {
+    co_await AwaitPictures();
+    co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
+  }
 
   if (isLoaded) currentScene_ = &scene;
   isLoading_ = false;
@@ -67,6 +71,17 @@ Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
   } else {
     co_await NextFrame();
   }
+}
+
+Routine SceneSystem::AwaitPictures() {
+  using Engine::TextureCache;
+  // Without a window nothing is drawn, and nothing is made aside.
+  if (!TextureCache::Shown()) co_return;
+  const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
+  // The window draws the scene under the curtain first, which begins the pictures that it lacks.
+  do {
+    co_await NextFrame();
+  } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < until);
 }
 
 Routine SceneSystem::AddAndMerge(std::string sceneName) {

@@ -51,8 +51,14 @@ struct SceneType {
 ///
 /// A hook that fails is logged and the change goes on. When the load itself fails the old scene stays current, and the change
 /// still completes, so that the curtain opens and whoever waits for it is released.
+///
+/// Once the new scene is there, the curtain stays shut while the pictures of its first frame are being made aside, so that it
+/// does not open on a screen that waits for them; for `MostPictureWait` seconds at most, so that a picture that never comes
+/// cannot hold the change.
 class SceneSystem final : public ISceneNotices, public Subscriber {
  public:
+  static constexpr float MostPictureWait = 0.5F;
+
   /// Without a `sceneManager` it uses the default one.
   explicit SceneSystem(ISceneManager* sceneManager = nullptr);
   ~SceneSystem() override { Dispose(); }
@@ -85,6 +91,7 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   IScene& GetOrCreate(SceneType type);
   Routine Change(IScene& scene, std::any parameter, bool isAdditive);
   Routine MoveCurtain(Routine (ISceneTransitionSystem::*move)());
+  static Routine AwaitPictures();
   Routine AddAndMerge(std::string sceneName);
 
   DefaultSceneManager defaultManager_;

@@ -181,13 +181,20 @@ TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
       {"a turned sprite",
        [&](DrawList& list) { list.DrawSprite(*backdrop, {-100, -100, 200, 200}, {Affine::From({50, 50}, 45)}); },
        200 * 200 + 400},
-      {"a box within a clip",
+      {"a box within a clip short of an edge",
+       [&](DrawList& list) {
+         list.PushClip({0, 0, 100, 90}, {});
+         list.DrawBox(screen, {});
+         list.PopClip();
+       },
+       100 * 90 + 400},
+      {"a box within a clip round the whole screen",
        [&](DrawList& list) {
          list.PushClip({0, 0, 100, 100}, {});
          list.DrawBox(screen, {});
          list.PopClip();
        },
-       100 * 100 + 400},
+       100 * 100},
   };
   for (const Case& test : cases) {
     DrawList list(textures, {100, 100});

@@ -1,5 +1,3 @@
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "Engine/Graphics/TextureCache.h"
@@ -9,6 +7,7 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Slider.h"
+#include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/NotedSprite.h"
 #include "Support/Screen/UiTest.h"
 
@@ -16,6 +15,7 @@ namespace Vorlan::Engine {
 namespace {
 
 using testing::ElementsAre;
+using Testing::GatedSprite;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -190,37 +190,6 @@ TEST_F(ControlsTest, PicturesThatAGroupHidesAreMadeAsideAheadOfTheFrameThatShows
   EXPECT_THAT(noted->Threads(), SizeIs(1));
 }
 
-/// A drawing of 40 units square whose pixels are made only once it is let, or after five seconds.
-class GatedSprite final : public Sprite {
- public:
-  GatedSprite() : Sprite("Gated", {40, 40}) {}
-
-  [[nodiscard]] Raster Rasterise(float scale) const override {
-    std::unique_lock lock(mutex_);
-    opened_.wait_for(lock, std::chrono::seconds(5), [this] { return isOpen_; });
-    isMade_ = true;
-    const int side = CeilToInt(40 * scale);
-    return {Bitmap(side, side), {0, 0, 40, 40}};
-  }
-  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
-
-  void Open() {
-    const std::scoped_lock lock(mutex_);
-    isOpen_ = true;
-    opened_.notify_all();
-  }
-  [[nodiscard]] bool IsMade() const {
-    const std::scoped_lock lock(mutex_);
-    return isMade_;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  mutable std::condition_variable opened_;
-  bool isOpen_ = false;
-  mutable bool isMade_ = false;
-};
-
 // The frame that first shows a picture does not wait for its pixels while they are being made: the last frame stays on the
 // screen meanwhile, for a while at most, after which a frame waits for them.
 TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {
@@ -247,6 +216,41 @@ TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {
     }
     EXPECT_TRUE(host_.Show());
     EXPECT_TRUE(gated->IsMade());
+  }
+}
+
+// What an opaque picture over the whole screen hides holds no frame while its pixels are made aside: they are made ahead of
+// the frame that uncovers it, which then has them.
+TEST_F(ControlsTest, APictureUnderAnOpaqueCoverIsMadeAheadWithoutHoldingTheFrame) {
+  Bitmap opaque(10, 10);
+  std::ranges::fill(opaque.pixels, 0xff336699u);
+  host_.Show();
+  Show("<Image name='Under' size='120 80'/><Image name='Cover' anchor='fill' fit='cover'/>");
+  SceneObject& cover = Find("Cover");
+  cover.Require<Image>().SetSprite(Sprite::FromPixels("cover", std::move(opaque)));
+  host_.Show();
+  for (const bool uncoveredEarly : {true, false}) {
+    SCOPED_TRACE(uncoveredEarly);
+    const auto gated = std::make_shared<GatedSprite>();
+    Find<Image>("Under").SetSprite(gated);
+    cover.SetActive(true);
+    host_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "It held the frame for a picture that nothing shows.";
+    EXPECT_TRUE(TextureCache::Shown()->IsRasterising(*gated));
+    if (uncoveredEarly) {
+      cover.SetActive(false);
+      host_.Step();
+      EXPECT_FALSE(host_.Show());
+      EXPECT_TRUE(host_.IsHoldingFrame()) << "The uncovered picture's pixels are not yet made.";
+    }
+    gated->Open();
+    TextureCache::WaitForRasters();
+    EXPECT_FALSE(TextureCache::Shown()->IsRasterising());
+    cover.SetActive(false);
+    Step();
+    EXPECT_TRUE(host_.Show());
+    EXPECT_FALSE(host_.IsHoldingFrame());
   }
 }
 

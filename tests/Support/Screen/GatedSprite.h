@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+#include "Engine/Graphics/Sprite.h"
+
+namespace Vorlan::Testing {
+
+/// A drawing of 40 units square whose pixels are made only once it is let, or after five seconds.
+class GatedSprite final : public Engine::Sprite {
+ public:
+  GatedSprite() : Sprite("Gated", {40, 40}) {}
+
+  [[nodiscard]] Engine::Raster Rasterise(float scale) const override {
+    std::unique_lock lock(mutex_);
+    opened_.wait_for(lock, std::chrono::seconds(5), [this] { return isOpen_; });
+    isMade_ = true;
+    const int side = CeilToInt(40 * scale);
+    return {Engine::Bitmap(side, side), {0, 0, 40, 40}};
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+
+  void Open() {
+    const std::scoped_lock lock(mutex_);
+    isOpen_ = true;
+    opened_.notify_all();
+  }
+  [[nodiscard]] bool IsMade() const {
+    const std::scoped_lock lock(mutex_);
+    return isMade_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::condition_variable opened_;
+  bool isOpen_ = false;
+  mutable bool isMade_ = false;
+};
+
+}  // namespace Vorlan::Testing
