@@ -1,6 +1,8 @@
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
+#include "Engine/Ui/Image.h"
+#include "Presentation/Title/View/Title.h"
 #include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
@@ -41,6 +43,18 @@ TEST_F(SceneInstallers, EveryBindingOfEachSceneResolves) {
     ASSERT_EQ(scenes_.SceneName(), name);
     EXPECT_NO_THROW(SceneContainer().Verify());
   }
+}
+
+// The splash makes the title's backdrop ahead; a title that comes before it is made shows at once without it, and fades it in.
+TEST_F(SceneInstallers, TheTitleDoesNotWaitForItsBackdropButFadesItInOnceMade) {
+  host_.Show();  // The window, which makes pictures aside.
+  Load(Scene::Title);
+  auto& backdrop = *Engine::Stage::Current().Find("TitleCanvas/StartButton")->GetComponentInChildren<Engine::Image>();
+  const Engine::SpritePtr built = Engine::Assets::FindSprite("Sprites/Backdrops/Title");
+  EXPECT_TRUE(backdrop.GetSprite() == nullptr || backdrop.Alpha() < 1) << "It did not wait for the backdrop.";
+  StepSeconds(Presentation::Title::View::Title::BackdropFadeSeconds + 0.1F);
+  EXPECT_EQ(backdrop.GetSprite(), built);
+  EXPECT_FLOAT_EQ(backdrop.Alpha(), 1);
 }
 
 TEST_F(SceneInstallers, HomeHasExactlyOneHandOverRecord) {

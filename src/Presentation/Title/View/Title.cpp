@@ -1,10 +1,13 @@
 #include "Presentation/Title/View/Title.h"
 
 #include "Domain/Title/Model/Title.h"
+#include "Engine/Animation/Tweens.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Assets.h"
+#include "Engine/Ui/Layout.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
 namespace Vorlan::Presentation::Title::View {
@@ -36,6 +39,19 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
   if (!bgm.empty()) return sound.PlayBgmWithName(bgm);
   Log::Warning("BGMが設定されていません。デフォルトのBGMを再生します。");
   sound.PlayBgmWithId(Bgm::Title);
+}
+
+void Title::Start() {
+  const Engine::SpritePtr backdrop = titleImage_->GetSprite();
+  if (!backdrop || !Engine::TextureCache::Shown()) return;
+  Engine::Layout::Rebuild(Object());
+  titleImage_->SetSprite(nullptr);
+  titleImage_->SetSpriteOnceRasterised(backdrop, [this] {
+    if (!isBackdropLate_) return;
+    titleImage_->SetAlpha(0);
+    Engine::Tweens::Fade(fading_, *titleImage_, 1, BackdropFadeSeconds);
+  });
+  isBackdropLate_ = titleImage_->GetSprite() != backdrop;
 }
 
 void UserId::Render(const std::string& userId) { Object().Require<Label>().SetText("UserId." + userId); }

@@ -7,15 +7,23 @@
 
 namespace Vorlan::Presentation::Title::View {
 
-/// The title's picture, all of which is one button. Out of season it keeps the template's.
+/// The title's picture, all of which is one button. Out of season it keeps the template's, which the splash has made ahead;
+/// when the splash was skipped too soon for that, the title shows without it, rather than keep its first frames waiting, and
+/// fades it in once it is made.
 class Title final : public Engine::Component, public Presenter::ITitleRender {
  public:
+  static constexpr float BackdropFadeSeconds = 0.3F;
+
   [[nodiscard]] Stream<> OnTapedNextScene() const override { return nextSceneButton_->OnClick(); }
   void Initialize(App::Sound::ISoundPlayer& sound) override;
 
  private:
+  void Start() override;
+
   Engine::Ref<Engine::Button> nextSceneButton_{this, "nextSceneButton"};
   Engine::Ref<Engine::Image> titleImage_{this, "titleImage"};
+  bool isBackdropLate_ = false;
+  Lifetime fading_;
 };
 
 /// The line with the player's id.
