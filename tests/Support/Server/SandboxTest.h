@@ -17,7 +17,11 @@ namespace Vorlan::Testing {
 /// A test with the game's project container in an empty scene, logged in to a sandbox over real HTTP with all the sample data.
 class SandboxTest : public EngineTest {
  protected:
-  explicit SandboxTest(Sandbox::Start start = Sandbox::Start::Veteran) : start_(start) { Restart(); }
+  /// `amend` may change the game's bindings before they start, on every launch.
+  explicit SandboxTest(Sandbox::Start start = Sandbox::Start::Veteran, void (*amend)(Container&) = nullptr)
+      : start_(start), amend_(amend) {
+    Restart();
+  }
 
   template <class Service>
   Service& Get() {
@@ -41,7 +45,7 @@ class SandboxTest : public EngineTest {
     server_.emplace(Sandbox::Options{
         .database = serverFolder_.Path() / "accounts", .start = start_, .time = DateTime(2030, 4, 1, 12), .port = port});
     settings_.emplace(Config::Settings::Parse(server_->Settings()));
-    game_.emplace("Empty");
+    game_.emplace("Empty", amend_);
     Get<Domain::User::UseCase::IUserService>().RequestGetUser(calls_, {}, {});
     Settle();
     Get<Domain::Master::Model::IMasterRepository>().LoadMaster(calls_, [this](const auto&) {
@@ -51,6 +55,7 @@ class SandboxTest : public EngineTest {
   }
 
   Sandbox::Start start_;
+  void (*amend_)(Container&);
   TempFolder serverFolder_;
   Engine::Assets::Overlay emptyScene_{
       [](std::string_view path) { return path == "Scenes/Empty.xml" ? std::optional<std::string>("<Scene/>") : std::nullopt; }};
