@@ -33,8 +33,8 @@ void UseSetClock(Container& project) {
   project.BindInstance<IClock>(deviceClock);
 }
 
-/// A veteran whose bonus of the day has been shown comes home with a spring title season in the master data. The campaign's
-/// panel sheet opens by itself at that first home of the run.
+/// A veteran comes home with a spring title season in the master data. The campaign's panel sheet opens by itself at that first
+/// home of the run, after the day's login bonus if it is still to be shown.
 class SeasonChange : public Testing::SandboxTest {
  protected:
   SeasonChange() : SandboxTest(Sandbox::Start::Veteran, UseSetClock) {
@@ -42,11 +42,11 @@ class SeasonChange : public Testing::SandboxTest {
     Get<Data::DataStore::Master::TitleSettings>().ImportJson(
         R"([{"TitleSettingsId":1,"StartDate":"2030-03-20 00:00:00","EndDate":"2030-04-10 23:59:59",
              "ImageName":"Dusk","Bgm":"Vorlan_BGM032_master"}])");
-    Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().Clear();
     Get<Engine::Preferences>().SetInt(Domain::Menu::HomeMenu::UseCase::LoginOpenSettings::TutorialKey, 1);
   }
 
-  void GoHome(DateTime now) {
+  void GoHome(DateTime now, bool isBonusDue = false) {
+    if (!isBonusDue) Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().Clear();
     deviceClock.now = now;
     scenes_.LoadScene(Scene::Home);
     ASSERT_TRUE(robot_.StepUntil([this] { return scenes_.SceneName() == "Home" && !scenes_.IsLoading(); }));
@@ -82,6 +82,25 @@ TEST_F(SeasonChange, TheNoticeStandsOverTheSheetOfTheFirstHomeAndItsCloseGoesToT
   GoHome(DateTime(2030, 4, 1, 13));
   robot_.Wait("HomeMenuChanged");
   EXPECT_FALSE(modals_.Any());
+}
+
+TEST_F(SeasonChange, AfterTheDaysBonusTheNoticeComesOverTheSheet) {
+  GoHome(DateTime(2030, 4, 1, 12), true);
+  robot_.Wait("NormalLoginBonus", 30);
+  StepSeconds(2);
+  robot_.Tap("OK");
+  robot_.Wait("ModalAcquireReward", 30);
+  StepSeconds(1);
+  robot_.Tap("Window/Buttons/CloseButton");
+  robot_.WaitGone("ModalAcquireReward");
+  EXPECT_EQ(Find("ModalErrorMessage"), nullptr);
+  robot_.Tap("OK");
+
+  robot_.Wait("PanelMissionLayoutGroup", 30);
+  robot_.Wait("ModalErrorMessage");
+  EXPECT_FALSE(Testing::Robot::PointOf("BackButton"));
+  robot_.Tap("CloseButton");
+  ReachTheTitle();
 }
 
 TEST_F(SeasonChange, ANoticeClosedBeforeTheSheetHasComeStillGoesToTheTitle) {
