@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -42,6 +43,18 @@ std::string Outdated(const std::string& answer) {
   if (envelope.IsObject() && envelope.AsObject().Contains("Result")) envelope["Result"]["AppVersion"] = "999.0.0";
   return Json::Write(envelope);
 }
+
+/// Counts a request as being answered while it lives.
+class Answering {
+ public:
+  explicit Answering(std::atomic<int>& count) : count_(count) { ++count_; }
+  Answering(const Answering&) = delete;
+  Answering& operator=(const Answering&) = delete;
+  ~Answering() { --count_; }
+
+ private:
+  std::atomic<int>& count_;
+};
 
 }  // namespace
 
@@ -114,6 +127,8 @@ class Server::Implementation {
     return api_.Stored(userId, store);
   }
 
+  [[nodiscard]] bool IsAnswering() const { return answering_ > 0; }
+
   std::string origin;
 
  private:
@@ -122,6 +137,7 @@ class Server::Implementation {
   /// Serves one request at a time, as the next fault that fits has it.
   Handler Spoilable(Handler serve) {
     return [this, serve = std::move(serve)](const httplib::Request& request, httplib::Response& response) {
+      const Answering answering(answering_);
       std::unique_lock lock(mutex_);
       const Int number = ++requestCount_;
       latestOfPath_[request.path] = number;
@@ -145,7 +161,9 @@ class Server::Implementation {
           break;
         case Fault::Kind::Silent:
           // The game gives up on it and may ask again; only that frees it. What the game fetches beside it leaves it silent.
+          --answering_;
           arrival_.wait(lock, [&] { return isStopping_ || latestOfPath_[request.path] != number; });
+          ++answering_;
           break;
         case Fault::Kind::Outdated:
           serve(request, response);
@@ -187,6 +205,7 @@ class Server::Implementation {
   /// The number of the last request of each path.
   std::map<std::string, Int> latestOfPath_;
   bool isStopping_ = false;
+  std::atomic<int> answering_ = 0;
   socket_t listening_ = -1;
   httplib::Server http_;
   std::jthread listener_;
@@ -217,5 +236,7 @@ void Server::ScheduleMaintenance(TimeSpan span) { self_->ScheduleMaintenance(spa
 bool Server::GivePassword(std::int64_t userId, const std::string& password) { return self_->GivePassword(userId, password); }
 
 std::optional<std::string> Server::Stored(std::int64_t userId, const std::string& store) { return self_->Stored(userId, store); }
+
+bool Server::IsAnswering() const { return self_->IsAnswering(); }
 
 }  // namespace Vorlan::Sandbox

@@ -57,6 +57,8 @@ class Server {
   bool GivePassword(std::int64_t userId, const std::string& password);
   /// The rows of one of an account's stores as JSON, such as "Teams". None for an unknown account.
   [[nodiscard]] std::optional<std::string> Stored(std::int64_t userId, const std::string& store);
+  /// Whether it is working on an answer or has a request waiting its turn. A request held silent by a fault counts for neither.
+  [[nodiscard]] bool IsAnswering() const;
 
  private:
   class Implementation;

@@ -54,6 +54,7 @@ void StartGame(Session& session, const Arguments& arguments) {
           {{"new", Start::New}, {"veteran", Start::Veteran}, {"rookie", Start::Rookie}, {"graduate", Start::Graduate}}),
       .seed = seed,
       .time = DateTime(2030, 4, 1, 12)});
+  session.WatchServer([&server] { return server->IsAnswering(); });
   session.Launch([&server, seed, scene = arguments.size() > 1 ? arguments[1] : std::string("Boot")] {
     return std::make_shared<ConfiguredGame>(*server, seed, scene);
   });

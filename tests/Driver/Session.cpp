@@ -51,6 +51,7 @@ void Session::Restart(const std::function<void(const std::filesystem::path&)>& w
   std::filesystem::create_directories(folder);
   if (whileStopped) whileStopped(folder);
   run_ = std::make_unique<Run>(Engine::HostOptions{.size = options_.size, .dataFolder = folder}, options_.frame);
+  run_->robot.WatchServer(isServerAnswering_);
   run_->launched = launcher_();
   run_->robot.Step();
 }

@@ -46,6 +46,8 @@ class Session {
   void SwitchDevice(const std::string& name);
   /// Fails while nothing is launched.
   [[nodiscard]] Testing::Robot& Player();
+  /// What the player of this and every later launch asks whether the server is still working on an answer.
+  void WatchServer(std::function<bool()> isAnswering) { isServerAnswering_ = std::move(isAnswering); }
 
   /// State that a feature's commands share, such as a server: made on first use, and destroyed after the game.
   template <class T>
@@ -90,6 +92,7 @@ class Session {
   std::string device_ = "phone";
   std::map<std::type_index, std::shared_ptr<void>> shared_;
   Launcher launcher_;
+  std::function<bool()> isServerAnswering_;
   std::unique_ptr<Run> run_;
   const Step* currentStep_ = nullptr;
 };

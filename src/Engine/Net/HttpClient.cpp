@@ -265,11 +265,13 @@ void HttpClient::Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) {
   LetOut();
 }
 
-void HttpClient::WaitForAnswers(std::chrono::milliseconds patience) {
+void HttpClient::WaitForAnswers(std::chrono::milliseconds patience, const std::function<bool()>& isServerAnswering) {
   // Each is judged at every turn, also those behind one that is still awaited, so that whether a request is given up on does not
   // depend on its place in the queue.
   const auto isAwaited = [patience](const auto& transfer) { return transfer->IsAwaited(patience); };
-  for (Advance(); std::ranges::count_if(transfers_, isAwaited) > 0; Advance()) {
+  for (Advance();; Advance()) {
+    if (isServerAnswering && isServerAnswering()) lastProgress_ = options_.now();
+    if (std::ranges::count_if(transfers_, isAwaited) == 0) return;
     curl_multi_poll(multi_.get(), nullptr, 0, 10, nullptr);
   }
 }

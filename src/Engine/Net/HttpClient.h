@@ -33,11 +33,14 @@ class HttpClient final : public IHttpClient, public Ambient<HttpClient> {
 
   void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) override;
 
+  static constexpr std::chrono::milliseconds DefaultPatience = std::chrono::seconds(5);
+
   /// Blocks until every request has its outcome, so that a run in simulated time does not depend on the network's speed. It gives
   /// up on a request once its sending, its going out and the latest byte or outcome of any request all lie `patience` back: a
-  /// request that is never answered lets simulated time run on, and its own time-out come. The callbacks still come with the
-  /// next frame.
-  void WaitForAnswers(std::chrono::milliseconds patience = std::chrono::seconds(5));
+  /// request that is never answered lets simulated time run on, and its own time-out come. A server that can say so tells
+  /// through `isServerAnswering` that it is still working on an answer, which counts as progress: an answer that takes it longer
+  /// than the patience to begin is waited for too. The callbacks still come with the next frame.
+  void WaitForAnswers(std::chrono::milliseconds patience = DefaultPatience, const std::function<bool()>& isServerAnswering = {});
 
  private:
   class Transfer;

@@ -207,6 +207,8 @@ TEST_F(HttpClientTest, ATimeOutRunsFromWhenTheRequestGoesOut) {
 TEST_F(HttpClientTest, WaitsForABatchThatIsAnsweredInTurnButNotForARequestThatIsNeverAnswered) {
   using namespace std::chrono_literals;
   struct Shared : Held {
+    bool isThinking = false;
+    bool hasThought = false;
     std::atomic<HttpClient::Clock::duration> now{};
     void Pass(HttpClient::Clock::duration span) { now = now.load() + span; }
   };
@@ -242,7 +244,29 @@ TEST_F(HttpClientTest, WaitsForABatchThatIsAnsweredInTurnButNotForARequestThatIs
   loop_.Step();
   EXPECT_EQ(answered, 7);
   EXPECT_FALSE(isSilentAnswered);
+
+  // A server that says that it is still working on an answer is waited for, however long the answer takes to begin.
+  other.Handle("/thinking", [shared](const LocalServer::Request&) {
+    std::unique_lock lock(shared->mutex);
+    shared->isThinking = true;
+    shared->HoldUntil(lock, [&] { return shared->hasThought; });
+    shared->isThinking = false;
+    return LocalServer::Answer{"ok"};
+  });
+  const auto isThinking = [shared] {
+    const std::scoped_lock lock(shared->mutex);
+    if (!shared->isThinking || shared->hasThought) return shared->isThinking;
+    shared->Pass(1s);
+    shared->hasThought = true;
+    shared->changed.notify_all();
+    return true;
+  };
+  client.Send(lifetime_, {.url = other.Url("/thinking")}, count);
+  client.WaitForAnswers(500ms, isThinking);
+  loop_.Step();
+  EXPECT_EQ(answered, 8);
   const std::scoped_lock lock(shared->mutex);
+  EXPECT_FALSE(shared->isHeldTooLong);
   shared->isReleased = true;
   shared->changed.notify_all();
 }

@@ -42,7 +42,7 @@ std::string WhyUnreachable(std::string_view target) {
 
 void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
-    Engine::HttpClient::Current().WaitForAnswers();
+    Engine::HttpClient::Current().WaitForAnswers(Engine::HttpClient::DefaultPatience, isServerAnswering_);
     FrameLoop::Current().WaitForBackground();
     if (frame_) {
       // A frame that its caller times keeps the workers beside it, as in the game.

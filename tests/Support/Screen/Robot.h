@@ -21,6 +21,9 @@ class Robot {
 
   explicit Robot(Engine::Host& host, Frame frame = {}) : host_(host), frame_(std::move(frame)) {}
 
+  /// The server's word on whether it is still working on an answer, which the wait for the network counts as progress.
+  void WatchServer(std::function<bool()> isAnswering) { isServerAnswering_ = std::move(isAnswering); }
+
   /// Each frame first waits for the network and the worker threads, so that a run does not depend on the machine's speed.
   void Step(int frames = 1);
   void StepSeconds(float seconds);
@@ -59,6 +62,7 @@ class Robot {
 
   Engine::Host& host_;
   Frame frame_;
+  std::function<bool()> isServerAnswering_;
 };
 
 }  // namespace Vorlan::Testing
