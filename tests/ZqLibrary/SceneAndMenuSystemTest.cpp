@@ -63,9 +63,10 @@ TEST_F(Systems, ASceneObjectIsReusedAndItsFailingHookDoesNotEndTheChange) {
 }
 
 /// Shows the picture that it is given on a canvas.
+template <char Name>
 class PicturedScene final : public SceneSystem::AbstractScene {
  public:
-  [[nodiscard]] std::string GetSceneName() const override { return "Pictured"; }
+  [[nodiscard]] std::string GetSceneName() const override { return std::string(1, Name); }
 
  private:
   Routine OnBeforeLoadScene(std::any parameter) override {
@@ -73,7 +74,7 @@ class PicturedScene final : public SceneSystem::AbstractScene {
     co_return;
   }
   Routine OnAfterLoadScene() override {
-    Engine::Stage::Current().FindComponents<Engine::Image>().front()->SetSprite(picture_);
+    Engine::Stage::Current().FindComponents<Engine::Image>().back()->SetSprite(picture_);
     co_return;
   }
 
@@ -92,46 +93,58 @@ class NotingCurtain final : public SceneSystem::ISceneTransitionSystem {
   int opened = 0;
 };
 
-// The curtain opens on the new scene once its pictures, begun aside when the window first draws it, are made; or once it has
-// waited long enough for one that is slow to come.
-TEST_F(Systems, TheCurtainStaysWhileTheNewScenesPicturesAreMadeButNotForEver) {
+// A change completes, and its curtain opens, once the new scene's pictures, begun aside when the window first draws it, are
+// made; or once it has waited long enough for one that is slow to come. So does one that adds a scene, which has no curtain
+// but may lie under a loading screen.
+TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
   const Engine::Assets::Overlay files([](std::string_view path) {
-    return path == "Scenes/Pictured.xml" ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
-                                         : std::nullopt;
+    return path == "Scenes/A.xml" || path == "Scenes/B.xml"
+               ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
+               : std::nullopt;
   });
   host_.Show();
   NotingCurtain curtain;
   SceneSystem::SceneSystem scenes;
   scenes.SetTransitionSystem(&curtain);
-  scenes.LoadScene<PicturedScene>(Engine::SpritePtr());
+  scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
   ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
   const auto frame = [this] {
     host_.Step();
     host_.Show();
   };
-  for (const bool comes : {true, false}) {
-    SCOPED_TRACE(comes);
+  struct Case {
+    const char* what;
+    bool comes;
+    bool adds;
+  };
+  for (const auto& [what, comes, adds] :
+       {Case{"a picture that comes", true, false}, {"one that never comes", false, false}, {"a scene added", true, true}}) {
+    SCOPED_TRACE(what);
     const auto gated = std::make_shared<Testing::GatedSprite>();
     const int opened = curtain.opened;
-    scenes.LoadScene<PicturedScene>(Engine::SpritePtr(gated));
+    if (adds) {
+      scenes.AddScene<PicturedScene<'B'>>(Engine::SpritePtr(gated));
+    } else {
+      scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr(gated));
+    }
     for (int frames = 0; frames < 60 && !Engine::TextureCache::Shown()->IsRasterising(*gated); ++frames) frame();
     ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
     for (int frames = 0; frames < 10; ++frames) frame();
-    EXPECT_EQ(curtain.opened, opened) << "It opened before the picture was made.";
+    EXPECT_TRUE(scenes.IsLoading()) << "It completed before the picture was made.";
+    EXPECT_EQ(curtain.opened, opened);
     if (comes) {
       gated->Open();
       Engine::TextureCache::WaitForRasters();
       frame();
-      EXPECT_EQ(curtain.opened, opened + 1);
     } else {
       for (int frames = 0; frames < 60 * SceneSystem::SceneSystem::MostPictureWait; ++frames) frame();
-      EXPECT_EQ(curtain.opened, opened + 1) << "It waited for ever.";
       EXPECT_FALSE(gated->IsMade());
       gated->Open();
       Engine::TextureCache::WaitForRasters();
     }
+    EXPECT_EQ(curtain.opened, adds ? opened : opened + 1);
     frame();
-    EXPECT_FALSE(scenes.IsLoading());
+    EXPECT_FALSE(scenes.IsLoading()) << "It waited for ever.";
   }
 }
 

@@ -55,10 +55,8 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (isLoaded) co_await Attempt(scene.AfterLoadScene());
 
   afterLoad_.OnNext(transition);
-  if (leaving) {
-    co_await AwaitPictures();
-    co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
-  }
+  co_await AwaitPictures();
+  if (leaving) co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
 
   if (isLoaded) currentScene_ = &scene;
   isLoading_ = false;
@@ -78,7 +76,7 @@ Routine SceneSystem::AwaitPictures() {
   // Without a window nothing is drawn, and nothing is made aside.
   if (!TextureCache::Shown()) co_return;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
-  // The window draws the scene under the curtain first, which begins the pictures that it lacks.
+  // The window draws the scene first, under the curtain or the loading screen, which begins the pictures that it lacks.
   do {
     co_await NextFrame();
   } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < until);

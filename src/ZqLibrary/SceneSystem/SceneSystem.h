@@ -52,9 +52,10 @@ struct SceneType {
 /// A hook that fails is logged and the change goes on. When the load itself fails the old scene stays current, and the change
 /// still completes, so that the curtain opens and whoever waits for it is released.
 ///
-/// Once the new scene is there, the curtain stays shut while the pictures of its first frame are being made aside, so that it
-/// does not open on a screen that waits for them; for `MostPictureWait` seconds at most, so that a picture that never comes
-/// cannot hold the change.
+/// Once the new scene is there, the change goes on while the pictures of its first frame are being made aside: the curtain
+/// stays shut, and whatever covers the scene until the change completes, such as a loading screen, stays, so that neither
+/// uncovers a screen that waits for them. For `MostPictureWait` seconds at most, so that a picture that never comes cannot
+/// hold the change.
 class SceneSystem final : public ISceneNotices, public Subscriber {
  public:
   static constexpr float MostPictureWait = 0.5F;
