@@ -374,6 +374,11 @@ class FrameTimes {
     host.Step();
     const double logic = MillisecondsSince(start);
     host.Show();
+    // A frame that kept the last one on the screen lasts as long as the game's own loop makes it, as in play: otherwise it takes
+    // a fraction of a millisecond, and the game would play on for seconds while the window waits for its pictures, asking for
+    // more of them and outrunning every wait that it measures in its own time.
+    if (host.IsHoldingFrame() && host.TargetFrameRate() > 0)
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(0.97 / host.TargetFrameRate()));
     Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep(),
                 ThreadMilliseconds() - main};
     if (still_.ms == 0) still_.step = frame.step;
@@ -428,7 +433,7 @@ std::string Where(const Driver::Step* step) {
   return step ? fmt::format("{} {}", std::filesystem::path(step->where).filename().string(), step->text) : "";
 }
 
-/// A flow played with every frame drawn. `inSceneMs` is its slowest frame, by processor time, in steps that kept the scenes,
+/// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play. `inSceneMs` is its slowest frame, by processor time, in steps that kept the scenes,
 /// where menus and modals open, and `inSceneRealMs` and `inSceneMainMs` that frame's real time and its game thread's processor
 /// time; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames that kept the last one
 /// for pictures still being made; `sceneChangeMs` the slowest in steps that changed them. The counters `...Over50` count the
