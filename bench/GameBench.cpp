@@ -433,11 +433,12 @@ std::string Where(const Driver::Step* step) {
   return step ? fmt::format("{} {}", std::filesystem::path(step->where).filename().string(), step->text) : "";
 }
 
-/// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play. `inSceneMs` is its slowest frame, by processor time, in steps that kept the scenes,
-/// where menus and modals open, and `inSceneRealMs` and `inSceneMainMs` that frame's real time and its game thread's processor
-/// time; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames that kept the last one
-/// for pictures still being made; `sceneChangeMs` the slowest in steps that changed them. The counters `...Over50` count the
-/// frames over 50 ms. The five slowest frames are listed when any is over.
+/// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play. `inSceneMs` is its
+/// slowest frame, by processor time, in steps that kept the scenes, where menus and modals open, and `inSceneRealMs` and
+/// `inSceneMainMs` that frame's real time and its game thread's processor time; `inSceneStillMs` the longest that the screen
+/// stood still in those steps, counting the frames that kept the last one for pictures still being made; `sceneChangeMs` the
+/// slowest in steps that changed them. The counters `...Over50` count the frames over 50 ms. The five slowest frames are listed
+/// when any is over.
 void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
   const auto steps = Driver::ReadFlow(flow);
   for ([[maybe_unused]] auto iteration : state) {
