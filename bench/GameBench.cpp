@@ -516,6 +516,9 @@ void LeaveResult(Driver::Session& session, const Driver::Arguments&) {
     if (button != std::end(Buttons)) player.TapAt(*Robot::PointOf(*button));
     player.StepSeconds(0.25F);
   }
+  // The memory is read on the quests as a player finds them, once they have come in and their screen has read the other menus
+  // of its bar ahead, rather than part way.
+  player.StepSeconds(8);
 }
 
 const Driver::Command leaveResult{"leave-result", "", "taps through a won battle's result back to the quests", LeaveResult};

@@ -7,10 +7,7 @@
 #include <thread>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "Core/Heap.h"
 #include "Core/ThreadPool.h"
 #include "Engine/Graphics/Sprite.h"
 
@@ -46,9 +43,7 @@ bool Serves(float made, float wanted) {
 /// layouts of a scene that is gone leave behind: the allocator itself only gives back the top of the heap.
 void GiveFreePagesBack() {
   Sprite::LetDrawingsGo();
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
+  Heap::GiveFreePagesBack();
 }
 
 /// The threads that rasterise aside. A few, since each keeps fonts of its own for the drawings' texts while it lasts. A worker

@@ -1,5 +1,6 @@
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
 
+#include "Core/Heap.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 
@@ -56,7 +57,12 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
 
   afterLoad_.OnNext(transition);
   co_await AwaitPictures();
-  if (leaving) co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
+  if (leaving) {
+    // What the scenes that went held is free by now, but in holes among what the new one has made, which would stay resident.
+    // The curtain still hides the frame that this takes.
+    Heap::GiveFreePagesBack();
+    co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
+  }
 
   if (isLoaded) currentScene_ = &scene;
   isLoading_ = false;
