@@ -18,9 +18,18 @@ TemplatePtr Read(const std::string& address) {
   return Build(Expand(*markup, address, {}));
 }
 
+/// A built-in template, and the change of scenes in which it was last asked for.
+struct Kept {
+  TemplatePtr made;
+  std::uint64_t change = 0;
+};
+
+/// The changes of scenes begun so far.
+std::uint64_t changes = 0;
+
 /// The built-in templates read so far, by address.
-std::map<std::string, TemplatePtr, std::less<>>& BuiltIn() {
-  static std::map<std::string, TemplatePtr, std::less<>> builtIn;
+std::map<std::string, Kept, std::less<>>& BuiltIn() {
+  static std::map<std::string, Kept, std::less<>> builtIn;
   return builtIn;
 }
 
@@ -29,20 +38,35 @@ std::map<std::string, TemplatePtr, std::less<>>& BuiltIn() {
 TemplatePtr Template::Load(std::string_view address) {
   const std::string key(address);
   if (Assets::Overlay::Has(key + ".xml")) return Read(key);
-  TemplatePtr& loaded = BuiltIn()[key];
-  if (!loaded) loaded = Read(key);
-  return loaded;
+  Kept& loaded = BuiltIn()[key];
+  if (!loaded.made) loaded.made = Read(key);
+  loaded.change = changes;
+  return loaded.made;
 }
 
 Routine Template::ReadAhead(std::string address, int objectsAFrame) {
-  if (BuiltIn().contains(address) || Assets::Overlay::Has(address + ".xml")) co_return;
+  if (Assets::Overlay::Has(address + ".xml")) co_return;
+  if (const auto found = BuiltIn().find(address); found != BuiltIn().end()) {
+    found->second.change = changes;
+    co_return;
+  }
   const auto markup = Assets::FindMarkup(address);
   if (!markup) Fail("there is no template {}", address);
   const Blueprint blueprint = Expand(*markup, address, {});
   TemplateBuilder builder(blueprint);
   while (!builder.Advance(objectsAFrame)) co_await NextFrame();
   // One that was loaded meanwhile, and may be in use, stays.
-  BuiltIn().try_emplace(address, builder.Take());
+  BuiltIn().try_emplace(address, Kept{builder.Take(), changes}).first->second.change = changes;
+}
+
+void Template::BeginChange() { ++changes; }
+
+void Template::LetUnusedGo() {
+  // A template that goes may have held others that it makes copies of.
+  while (std::erase_if(BuiltIn(), [](const auto& entry) {
+           return entry.second.change < changes && entry.second.made.use_count() == 1;
+         }) > 0) {
+  }
 }
 
 bool Template::Exists(std::string_view address) { return Assets::Read(fmt::format("{}.xml", address)).has_value(); }

@@ -24,6 +24,11 @@ class Template {
   /// carries all of a large one. Does nothing for one read already.
   static Routine ReadAhead(std::string address, int objectsAFrame);
   [[nodiscard]] static bool Exists(std::string_view address);
+  /// For a change of scenes: the built-in templates read so far count as those of the scenes that go, until `LetUnusedGo`.
+  static void BeginChange();
+  /// Forgets the built-in templates of the scenes that went that nothing holds any more, such as another screen's menus, so
+  /// that they do not stay for as long as the game runs. Those read since `BeginChange` stay; the next `Load` reads one anew.
+  static void LetUnusedGo();
   /// A template from a text. The last part of `address` is the root's default name. An `Assets::Overlay` supplies the
   /// files that it names and that are not built in.
   static TemplatePtr Parse(std::string_view xml, std::string_view address, const TemplateParameters& parameters = {});

@@ -3,6 +3,7 @@
 #include "Core/Heap.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Template/Template.h"
 
 namespace Vorlan::ZqLibrary::SceneSystem {
 
@@ -43,6 +44,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   const TransitionScene transition{currentScene_, &scene, isAdditive};
   IScene* const leaving = isAdditive ? nullptr : currentScene_;
   isLoading_ = true;
+  if (leaving) Engine::Template::BeginChange();
   started_.OnNext(transition);
   if (leaving) co_await Attempt(MoveCurtain(&ISceneTransitionSystem::StartTransition));
 
@@ -58,8 +60,9 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   afterLoad_.OnNext(transition);
   co_await AwaitPictures();
   if (leaving) {
-    // What the scenes that went held is free by now, but in holes among what the new one has made, which would stay resident.
-    // The curtain still hides the frame that this takes.
+    // What the scenes that went held is free by now, but in holes among what the new one has made, which would stay resident,
+    // and with their templates, which no other scene may ask for. The curtain still hides the frame that this takes.
+    Engine::Template::LetUnusedGo();
     Heap::GiveFreePagesBack();
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
   }

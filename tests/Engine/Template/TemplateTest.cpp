@@ -139,6 +139,23 @@ TEST_F(TemplateTest, ABuiltInTemplateReadAheadIsKeptUnlessOneWasLoadedMeanwhile)
   EXPECT_EQ(Template::Load(backdrop), meanwhile);
 }
 
+TEST_F(TemplateTest, AChangeOfScenesForgetsTheBuiltInTemplatesThatItsScenesLeftUnused) {
+  const TemplatePtr held = Template::Load("Widgets/Frames/Backdrop");
+  const std::weak_ptr<const Template> unused = Template::Load("Widgets/Frames/Rule");
+  const std::weak_ptr<const Template> readAgain = Template::Load("Widgets/Frames/Counter");
+  Template::BeginChange();
+  const std::weak_ptr<const Template> loadedSince = Template::Load("Widgets/Frames/Spacer");
+  Lifetime reading;
+  Start(reading, Template::ReadAhead("Widgets/Frames/Counter", 1));
+  Template::LetUnusedGo();
+
+  EXPECT_EQ(Template::Load("Widgets/Frames/Backdrop"), held) << "one that a copy or a screen still holds stays";
+  EXPECT_TRUE(unused.expired()) << "one that the scenes that went left unused goes";
+  EXPECT_FALSE(loadedSince.expired()) << "one that the new scene loaded stays";
+  EXPECT_FALSE(readAgain.expired()) << "one that the new scene reads ahead stays";
+  EXPECT_NE(Template::Load("Widgets/Frames/Rule"), nullptr) << "and one that went is read anew";
+}
+
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Label>", "Test.xml:3: Start-end tags mismatch"},
