@@ -42,6 +42,8 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
 }
 
 void Title::Start() {
+  // In season the season's picture takes the backdrop's place once it is made, and the built-in one stays until then.
+  if (!Engine::Preferences::Current().GetString(Domain::Title::Model::TitleImageNameKey).empty()) return;
   const Engine::SpritePtr backdrop = titleImage_->GetSprite();
   if (!backdrop || !Engine::TextureCache::Shown()) return;
   Engine::Layout::Rebuild(Object());

@@ -9,7 +9,7 @@ namespace Vorlan::Presentation::Title::View {
 
 /// The title's picture, all of which is one button. Out of season it keeps the template's, which the splash has made ahead;
 /// when the splash was skipped too soon for that, the title shows without it, rather than keep its first frames waiting, and
-/// fades it in once it is made.
+/// fades it in once it is made. In season the template's stays until the season's is made.
 class Title final : public Engine::Component, public Presenter::ITitleRender {
  public:
   static constexpr float BackdropFadeSeconds = 0.3F;
