@@ -29,6 +29,25 @@ constexpr int ShortTail = 2;
 /// How many characters' widths the lines may be narrowed by to give such a tail company.
 constexpr int TailSteps = 3;
 
+/// A letter of a katakana word: a break inside one splits the word, as it would a Latin one. The middle dot joins words, and
+/// a break after it is fine.
+bool IsKatakana(gunichar c) {
+  return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE) || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+/// Punctuation that ends a line gives a stray tail no company: "ます。" reads as alone as "ます".
+bool IsPunctuation(gunichar c) {
+  switch (g_unichar_type(c)) {
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION:
+    case G_UNICODE_OTHER_PUNCTUATION:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
 
@@ -100,14 +119,17 @@ class Typesetter {
     pango_layout_set_auto_dir(layout_.get(), false);
     pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
-    if (style.wrap && box.width < MaxWrapWidth)
+    if (style.wrap && box.width < MaxWrapWidth) {
       pango_layout_set_width(layout_.get(), ToPango(std::max(box.width, 1.0f) + Tolerance));
+      FindKatakanaWords(box.width - TailSteps * style.size);
+    }
   }
 
   TextLayout Set() {
     result_.style_ = style_;
     float size = style_.size;
     Measure(size);
+    KeepKatakanaWordsIfTheyFit(size);
     while (result_.overflows_ && style_.minSize > 0 && size > style_.minSize) {
       size = std::max(size - 1, style_.minSize);
       Measure(size);
@@ -163,22 +185,62 @@ class Typesetter {
     Measure(size);
   }
 
-  /// Whether a paragraph that was wrapped ends in a line of a character or two.
+  /// Whether a paragraph that was wrapped ends in a line of a character or two, not counting its punctuation.
   [[nodiscard]] bool HasShortTail() const {
     for (std::size_t index = 0; index < lines_.size(); ++index) {
       const PangoLayoutLine& line = *lines_[index].shaped;
       const bool endsParagraph = index + 1 == lines_.size() || lines_[index + 1].shaped->is_paragraph_start;
-      if (line.is_paragraph_start || !endsParagraph) continue;
-      const int characters = CharactersBetween(line.start_index, line.start_index + line.length);
-      if (characters > 0 && characters <= ShortTail) return true;
+      if (line.is_paragraph_start || !endsParagraph || line.length == 0) continue;
+      int letters = 0;
+      const char* const end = text_.plain.c_str() + line.start_index + line.length;
+      for (const char* at = text_.plain.c_str() + line.start_index; at < end; at = g_utf8_next_char(at))
+        letters += !IsPunctuation(g_utf8_get_char(at)) && !g_unichar_isspace(g_utf8_get_char(at));
+      if (letters <= ShortTail) return true;
     }
     return false;
+  }
+
+  /// Words kept whole must cost no line and fit the box; otherwise the lines break where Pango alone would break them.
+  void KeepKatakanaWordsIfTheyFit(float size) {
+    if (katakanaWords_.empty()) return;
+    const int lineCount = result_.lineCount_;
+    const bool overflows = result_.overflows_;
+    const auto kept = std::exchange(katakanaWords_, {});
+    Measure(size);
+    if (overflows || result_.lineCount_ != lineCount) return;
+    katakanaWords_ = kept;
+    Measure(size);
+  }
+
+  /// Keeps each katakana word on one line, as Pango does a Latin one, unless it is too long to fit a line by itself.
+  void FindKatakanaWords(float lineWidth) {
+    const char* const text = text_.plain.c_str();
+    const char* begin = nullptr;
+    int letters = 0;
+    for (const char* at = text;; at = g_utf8_next_char(at)) {
+      if (*at != 0 && IsKatakana(g_utf8_get_char(at))) {
+        if (!begin) begin = at;
+        ++letters;
+        continue;
+      }
+      if (begin && letters > 1 && static_cast<float>(letters) * style_.size <= lineWidth)
+        katakanaWords_.emplace_back(static_cast<guint>(begin - text), static_cast<guint>(at - text));
+      begin = nullptr;
+      letters = 0;
+      if (*at == 0) break;
+    }
   }
 
   void ApplyAttributes() {
     const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
     pango_attr_list_insert(list.get(), pango_attr_font_features_new("liga=0"));
+    for (const auto& [begin, end] : katakanaWords_) {
+      PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
+      whole->start_index = begin;
+      whole->end_index = end;
+      pango_attr_list_insert(list.get(), whole);
+    }
     if (style_.letterSpacing != 0)
       pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(style_.letterSpacing)));
     for (std::size_t index = 0; index < text_.runs.size(); ++index) {
@@ -266,7 +328,8 @@ class Typesetter {
   TextStyle style_;
   TextBox box_;
   RichText text_;
-  std::vector<SpritePtr> sprites_;  ///< One for each run.
+  std::vector<SpritePtr> sprites_;                      ///< One for each run.
+  std::vector<std::pair<guint, guint>> katakanaWords_;  ///< Byte ranges, each kept on one line.
   GObjectPtr<PangoLayout> layout_;
   float shrink_ = 1;
   std::vector<Line> lines_;

@@ -54,12 +54,40 @@ TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
       {"あいうえおかきくけこさ", 3, 3},
       {"あいうえお\nか", 2, 1},            // A paragraph of its own.
       {"あいうえお\nかきくけこさ", 3, 1},  // Narrower lines would break the first paragraph.
+      {"あいうえおかき。", 2, 4},          // Punctuation is no company.
   };
   const Rect box{0, 0, 100, 200};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.text);
     const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 100});
     EXPECT_EQ(layout->LineCount(), each.lines);
+    const float lastTop = layout->Caret(layout->Length() - 1, box).y;
+    int onLast = 0;
+    for (int character = 0; character < layout->Length(); ++character) onLast += layout->Caret(character, box).y == lastTop;
+    EXPECT_EQ(onLast, each.lastLine);
+  }
+}
+
+// A katakana word moves to the next line whole, as a Latin one does, unless that costs a line; one too long for a line of
+// its own still breaks.
+TEST(TextLayout, AWrappedLineSplitsNoKatakanaWordThatFitsALine) {
+  const struct {
+    std::string_view text;
+    int lines;
+    int lastLine;
+  } cases[] = {
+      {"あいうえおかきコンテナ", 2, 4},
+      {"あいうえおかきボス・コンテナ", 2, 4},  // A break after the middle dot is fine.
+      {"あいうえおかき Vorlan", 2, 6},
+      {"コンテナコンテナコンテナ", 2, 3},                // Too long to keep: broken where it must be.
+      {"あいうえおかきコンテナあいうえおかきく", 2, 9},  // Keeping it would cost a line.
+  };
+  const Rect box{0, 0, 200, 200};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 200, .height = 200});
+    EXPECT_EQ(layout->LineCount(), each.lines);
+    EXPECT_FALSE(layout->Overflows());
     const float lastTop = layout->Caret(layout->Length() - 1, box).y;
     int onLast = 0;
     for (int character = 0; character < layout->Length(); ++character) onLast += layout->Caret(character, box).y == lastTop;
