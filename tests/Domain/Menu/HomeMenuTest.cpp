@@ -103,10 +103,12 @@ struct LoginBonuses final : LoginBonusMenu::UseCase::ILoginBonusService {
       Completion<>) override {}
   void Clear() override {}
   bool HasLoginBonus() const override { return isPending; }
-  bool HasNormalLoginBonus() const override { return isPending; }
+  bool HasNormalLoginBonus() const override { return isPending && offersAdverts; }
   const LoginBonusMenu::Model::LoginBonuses& GetLoginBonusList() const override { return none; }
 
   bool isPending = false;
+  /// Off for a screen that is due with no bonus held yet, as after a start that quit before it showed.
+  bool offersAdverts = true;
   LoginBonusMenu::Model::LoginBonuses none;
 };
 
@@ -274,6 +276,22 @@ TEST_F(HomeArrival, APendingLoginBonusHoldsThePopupsBackAndMarksThePromotionDue)
   menus_.Move(QuestScreen, HomeScreen);
   home_.Answer(Answer());
   EXPECT_THAT(missions_.sheets, ElementsAre(7)) << "the first refresh after the bonus";
+}
+
+/// The bonus screen opens whenever it is due, also before its list has come; a sheet opened meanwhile would be refused.
+TEST_F(HomeArrival, ABonusScreenDueWithNoBonusHeldYetHoldsThePopupsBackButMarksNoPromotion) {
+  EXPECT_CALL(modals_, Open(_)).Times(0);
+  loginBonus_.isPending = true;
+  loginBonus_.offersAdverts = false;
+  menus_.Start();
+  home_.Answer(Answer());
+  Step(3);
+  EXPECT_THAT(missions_.sheets, IsEmpty());
+  EXPECT_FALSE(preferences_.PromotionalShopItemRead());
+
+  loginBonus_.isPending = false;
+  Step(2);
+  EXPECT_THAT(missions_.sheets, ElementsAre(7)) << "once the bonus has gone";
 }
 
 TEST_F(HomeArrival, ARefreshAnsweredOnTheWayBackFromTheBonusChecksOnceTheBonusHasGoneAndHomeHasArrived) {

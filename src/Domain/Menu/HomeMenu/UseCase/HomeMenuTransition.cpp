@@ -68,17 +68,19 @@ void HomeMenuTransition::Apply(const Model::Home& home) {
 }
 
 void HomeMenuTransition::OpenAfterLogin(const std::vector<Model::PanelMissionBanner>& sheets) {
-  // The login bonus goes first; both checks run with the refresh after it.
-  const bool isBonusHeld = player_.loginBonus.HasNormalLoginBonus();
-  if (isBonusHeld) {
+  // The login bonus goes first; both checks run with the refresh after it. Its screen opens whenever it is due, also with no
+  // bonus held: a start that quit before the screen showed asks for the list only as the screen opens, and a sheet opened
+  // meanwhile would be refused by the menus' change to it and lost for the run.
+  const bool isBonusDue = player_.loginBonus.HasLoginBonus();
+  if (isBonusDue) {
     popups_.panelMission.UpdateCheckFlag(false);
     popups_.eventCalendar.UpdateCheckFlag(false);
   }
-  if (!isBonusHeld && !isArriving_) return CheckLoginOpen(sheets);
+  if (!isBonusDue && !isArriving_) return CheckLoginOpen(sheets);
   // A menu that a check opens is refused while the menus are changing, and the refresh on the way back from the bonus is often
   // answered while its sheet is still hiding, before the bonus is let go: the checks wait for both.
   Frames::EveryUpdate()
-      .First([this] { return !player_.loginBonus.HasNormalLoginBonus() && !isArriving_; })
+      .First([this] { return !player_.loginBonus.HasLoginBonus() && !isArriving_; })
       .Subscribe(deferred_, [this, sheets] { CheckLoginOpen(sheets); });
 }
 
