@@ -18,7 +18,8 @@ using TemplateParameters = std::map<std::string, std::string, std::less<>>;
 /// A checked, dormant tree of scene objects made from markup, ready to be copied. See docs/templates.md.
 class Template {
  public:
-  /// The built-in template "assets/<address>.xml", read once. Any fault is an error that names the file and line.
+  /// The built-in template "assets/<address>.xml", read once and kept until a change of scenes lets it go unused
+  /// (`LetUnusedGo`). Any fault is an error that names the file and line.
   static TemplatePtr Load(std::string_view address);
   /// Reads the built-in template ahead and keeps it, making `objectsAFrame` of its objects in each frame, so that no frame
   /// carries all of a large one. Does nothing for one read already.
