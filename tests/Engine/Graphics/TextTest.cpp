@@ -43,6 +43,13 @@ TEST(TextLayout, WrapsJapaneseWithoutStartingALineWithAFullStop) {
   EXPECT_EQ(layout->CharacterAt(layout->Caret(6, box).Center() + Vector2{4, 0}, box), 6);
 }
 
+int CharactersOnLastLine(const TextLayout& layout, const Rect& box) {
+  const float lastTop = layout.Caret(layout.Length() - 1, box).y;
+  int onLast = 0;
+  for (int character = 0; character < layout.Length(); ++character) onLast += layout.Caret(character, box).y == lastTop;
+  return onLast;
+}
+
 // A paragraph's last line of a character or two is given company from the line above, unless that costs a line.
 TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
   const struct {
@@ -61,10 +68,7 @@ TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
     SCOPED_TRACE(each.text);
     const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 100});
     EXPECT_EQ(layout->LineCount(), each.lines);
-    const float lastTop = layout->Caret(layout->Length() - 1, box).y;
-    int onLast = 0;
-    for (int character = 0; character < layout->Length(); ++character) onLast += layout->Caret(character, box).y == lastTop;
-    EXPECT_EQ(onLast, each.lastLine);
+    EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
   }
 }
 
@@ -88,10 +92,7 @@ TEST(TextLayout, AWrappedLineSplitsNoKatakanaWordThatFitsALine) {
     const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 200, .height = 200});
     EXPECT_EQ(layout->LineCount(), each.lines);
     EXPECT_FALSE(layout->Overflows());
-    const float lastTop = layout->Caret(layout->Length() - 1, box).y;
-    int onLast = 0;
-    for (int character = 0; character < layout->Length(); ++character) onLast += layout->Caret(character, box).y == lastTop;
-    EXPECT_EQ(onLast, each.lastLine);
+    EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
   }
 }
 
