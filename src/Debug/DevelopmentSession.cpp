@@ -1,6 +1,7 @@
-// What a development session lays over the game's own scenes. A session that opened a development scene in place of the boot
+// What a development session lays over the game's own scenes. A game that opened a development scene in place of the boot
 // scene gets the frame-rate monitor, the title's development controls and, over its battles, the battle's tools; one that
-// started as a player does gets none of them.
+// started as a player does gets none of them. Each game decides by its own first scene, so that a process that runs one game
+// after another, as the benchmarks do, gives each the tools that its own start asks for.
 
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "Debug/InGame/Settings/InGameSettings.h"
@@ -11,9 +12,8 @@
 namespace Vorlan::Debug {
 namespace {
 
-void AddTools(Engine::Scene& scene) {
-  static const bool isDevelopmentSession = scene.Name() != "Boot";
-  if (!isDevelopmentSession) return;
+void AddTools(Engine::Scene& scene, std::string_view firstScene) {
+  if (firstScene == "Boot") return;
   Engine::Stage& stage = Engine::Stage::Current();
   if (!stage.PersistentScene().FindComponent<Tools::FpsMonitor>(Engine::Inactive::Include)) {
     stage.PersistentScene().Adopt(Engine::Template::Load("Debug/FpsMonitor")->Root().Clone());

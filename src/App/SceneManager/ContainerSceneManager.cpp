@@ -28,13 +28,14 @@ Routine ContainerSceneManager::AddSceneAsync(std::string sceneName) {
 }
 
 void ContainerSceneManager::Load(std::string_view sceneName, LoadMode mode) {
+  if (firstScene_.empty()) firstScene_ = sceneName;
   const auto parent = std::exchange(nextParent_, nullptr);
   const auto container = (parent && mode == LoadMode::Additive ? *parent : project_).CreateChild();
   bool isInstalled = false;
   Engine::Stage::Current().Load(sceneName, mode, [&](Engine::Scene& scene) {
     created_.OnNext(container.get());
     try {
-      if (const Extension& extension = TheExtension()) extension(scene);
+      if (const Extension& extension = TheExtension()) extension(scene, firstScene_);
       Context::Context::Prepare(scene, container);
       isInstalled = true;
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "App/SceneManager/HandOver.h"
@@ -28,14 +29,16 @@ class ContainerSceneManager final : public IContainerSceneManager,
 
   void Dispose() override { nextParent_.reset(); }
 
-  /// Sees each scene as it loads, before its installers run, and may add objects to it. Set once, while the program starts, by
-  /// what a development build adds to the game's scenes without their templates naming it.
-  using Extension = std::function<void(Engine::Scene& scene)>;
+  /// Sees each scene as it loads, before its installers run, and may add objects to it, knowing which scene this game loaded
+  /// first. Set once, while the program starts, by what a development build adds to the game's scenes without their templates
+  /// naming it.
+  using Extension = std::function<void(Engine::Scene& scene, std::string_view firstScene)>;
   static void SetExtension(Extension extension);
 
  private:
   Container& project_;
   std::shared_ptr<Container> nextParent_;
+  std::string firstScene_;
   Subject<Container*> created_;
 };
 
