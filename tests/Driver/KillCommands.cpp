@@ -52,7 +52,9 @@ void Killed(Session& session, const Arguments& arguments) {
     const pid_t copy = fork();
     if (copy < 0) Fail("cannot start a copy of the game");
     if (copy == 0) {
-      // Only this thread lives on in the copy, so it leaves without running anything that another thread may have held.
+      // Only this thread lives on in the copy, so it leaves without running anything that another thread may have held, and
+      // draws nothing: the graphics device's threads and the picture workers that drawing needs stayed behind.
+      session.DropFrame();
       session.Restart();
       const bool isPlayed = session.Play(steps);
       std::fflush(nullptr);

@@ -58,6 +58,8 @@ class Session {
   }
 
   [[nodiscard]] const Options& GetOptions() const { return options_; }
+  /// From the next start on, steps the host bare, without the frame of the options.
+  void DropFrame() { options_.frame = {}; }
   /// The step that is being played, or null.
   [[nodiscard]] const Step* CurrentStep() const { return currentStep_; }
   [[nodiscard]] IRandom& Random() { return random_; }
