@@ -373,6 +373,10 @@ class FrameTimes {
     const double main = ThreadMilliseconds();
     host.Step();
     const double logic = MillisecondsSince(start);
+    // A restart makes a new game, whose frames count from one again and whose scenes may bear the names of the last: its start
+    // opens no menu.
+    const std::int64_t frameCount = FrameLoop::Current().FrameCount();
+    const bool isNewGame = frameCount <= std::exchange(frameCount_, frameCount);
     host.Show();
     // A frame that kept the last one on the screen lasts as long as the game's own loop makes it, as in play: otherwise it takes
     // a fraction of a millisecond, and the game would play on for seconds while the window waits for its pictures, asking for
@@ -390,7 +394,7 @@ class FrameTimes {
       scenesBefore_ = scenes_;
     }
     scenes_ = Scenes();
-    if (scenes_ != scenesBefore_) changed_ = true;
+    if (scenes_ != scenesBefore_ || isNewGame) changed_ = true;
     stepFrames_.push_back(frame);
     all.push_back(frame);
   }
@@ -420,6 +424,7 @@ class FrameTimes {
  private:
   const Driver::Session& session_;
   const Driver::Step* step_ = nullptr;
+  std::int64_t frameCount_ = 0;
   std::string scenes_;
   std::string scenesBefore_;
   bool changed_ = false;
@@ -434,8 +439,8 @@ std::string Where(const Driver::Step* step) {
 }
 
 /// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play. `inSceneMs` is its
-/// slowest frame, by processor time, in steps that kept the scenes, where menus and modals open, and `inSceneRealMs` and
-/// `inSceneMainMs` that frame's real time and its game thread's processor time; `inSceneStillMs` the longest that the screen
+/// slowest frame, by processor time, in steps that kept the scenes and the game, where menus and modals open, and `inSceneRealMs`
+/// and `inSceneMainMs` that frame's real time and its game thread's processor time; `inSceneStillMs` the longest that the screen
 /// stood still in those steps, counting the frames that kept the last one for pictures still being made; `sceneChangeMs` the
 /// slowest in steps that changed them. The counters `...Over50` count the frames over 50 ms. The five slowest frames are listed
 /// when any is over.
