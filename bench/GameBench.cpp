@@ -363,6 +363,8 @@ class FrameTimes {
   struct Still {
     double ms = 0;
     const Driver::Step* step = nullptr;
+    int held = 0;  ///< Of its frames, those that kept the last one on the screen.
+    Frame longest;
   };
 
   explicit FrameTimes(const Driver::Session& session) : session_(session) {}
@@ -387,7 +389,11 @@ class FrameTimes {
                 ThreadMilliseconds() - main};
     if (still_.ms == 0) still_.step = frame.step;
     still_.ms += frame.realMs;
-    if (!host.IsHoldingFrame()) stills_.push_back(std::exchange(still_, {}));
+    if (frame.realMs > still_.longest.realMs) still_.longest = frame;
+    if (host.IsHoldingFrame())
+      ++still_.held;
+    else
+      stills_.push_back(std::exchange(still_, {}));
     if (frame.step != step_) {
       Close();
       step_ = frame.step;
@@ -407,14 +413,21 @@ class FrameTimes {
     changed_ = false;
   }
 
-  /// The longest that the screen stood still from a step that kept the scenes, once every step is closed.
-  [[nodiscard]] Still StillestInScene() const {
-    Still stillest;
+  /// The longest that the screen stood still from steps that kept the scenes, the longest first and one for each step, once
+  /// every step is closed.
+  [[nodiscard]] std::vector<Still> StillestInScene(std::size_t count) const {
+    std::vector<Still> stillest;
     for (const Still& still : stills_) {
       const auto step = sceneChangingSteps_.find(still.step);
-      if (step != sceneChangingSteps_.end() && !step->second && still.ms > stillest.ms) stillest = still;
+      if (step != sceneChangingSteps_.end() && !step->second) stillest.push_back(still);
     }
-    return stillest;
+    std::ranges::stable_sort(stillest, std::greater{}, &Still::ms);
+    std::vector<Still> each;
+    for (const Still& still : stillest) {
+      if (each.size() == count) break;
+      if (std::ranges::none_of(each, [&](const Still& kept) { return kept.step == still.step; })) each.push_back(still);
+    }
+    return each;
   }
 
   Worst inScene;
@@ -461,8 +474,8 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     state.counters["inSceneRealMs"] = times->inScene.frame.realMs;
     state.counters["inSceneMainMs"] = times->inScene.frame.mainMs;
     state.counters["inSceneOver50"] = times->inScene.overLimit;
-    const FrameTimes::Still still = times->StillestInScene();
-    state.counters["inSceneStillMs"] = still.ms;
+    const std::vector<FrameTimes::Still> stills = times->StillestInScene(5);
+    state.counters["inSceneStillMs"] = stills.empty() ? 0 : stills.front().ms;
     state.counters["sceneChangeMs"] = times->sceneChanges.frame.processorMs;
     state.counters["sceneChangeOver50"] = times->sceneChanges.overLimit;
     state.counters["frames"] = static_cast<double>(times->all.size());
@@ -475,8 +488,11 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
       fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
                  frame.mainMs, Where(frame.step));
     }
-    fmt::print(stderr, "  in steps that kept the scenes, the screen stood still longest from {}: {:.1f} ms\n", Where(still.step),
-               still.ms);
+    fmt::print(stderr, "  in steps that kept the scenes, the screen stood still longest from:\n");
+    for (const FrameTimes::Still& still : stills) {
+      fmt::print(stderr, "  {:6.1f} ms, {} frames held for pictures, the longest {:.1f} ms with {:.1f} ms of logic, at {}\n",
+                 still.ms, still.held, still.longest.realMs, still.longest.logicMs, Where(still.step));
+    }
   }
 }
 
