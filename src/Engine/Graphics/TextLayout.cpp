@@ -48,6 +48,34 @@ bool IsPunctuation(gunichar c) {
   }
 }
 
+/// Whether a paragraph's last line reads as a stray: its punctuation and spaces do not count.
+bool IsShortTail(const char* begin, const char* end) {
+  int letters = 0;
+  for (const char* at = begin; at < end && letters <= ShortTail; at = g_utf8_next_char(at))
+    letters += !IsPunctuation(g_utf8_get_char(at)) && !g_unichar_isspace(g_utf8_get_char(at));
+  return letters <= ShortTail;
+}
+
+/// Byte ranges of the katakana words of `text` of two letters up to `longest`, each to be kept on one line.
+std::vector<std::pair<guint, guint>> KatakanaWords(const char* text, int longest) {
+  std::vector<std::pair<guint, guint>> words;
+  const char* begin = nullptr;
+  int letters = 0;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    if (*at != 0 && IsKatakana(g_utf8_get_char(at))) {
+      if (!begin) begin = at;
+      ++letters;
+      continue;
+    }
+    if (begin && letters > 1 && letters <= longest)
+      words.emplace_back(static_cast<guint>(begin - text), static_cast<guint>(at - text));
+    begin = nullptr;
+    letters = 0;
+    if (*at == 0) break;
+  }
+  return words;
+}
+
 int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
 
@@ -121,7 +149,8 @@ class Typesetter {
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     if (style.wrap && box.width < MaxWrapWidth) {
       pango_layout_set_width(layout_.get(), ToPango(std::max(box.width, 1.0f) + Tolerance));
-      FindKatakanaWords(box.width - TailSteps * style.size);
+      // A word too long for a line narrowed by the tail's steps breaks where it must.
+      katakanaWords_ = KatakanaWords(text_.plain.c_str(), FloorToInt((box.width - TailSteps * style.size) / style.size));
     }
   }
 
@@ -191,11 +220,8 @@ class Typesetter {
       const PangoLayoutLine& line = *lines_[index].shaped;
       const bool endsParagraph = index + 1 == lines_.size() || lines_[index + 1].shaped->is_paragraph_start;
       if (line.is_paragraph_start || !endsParagraph || line.length == 0) continue;
-      int letters = 0;
-      const char* const end = text_.plain.c_str() + line.start_index + line.length;
-      for (const char* at = text_.plain.c_str() + line.start_index; at < end; at = g_utf8_next_char(at))
-        letters += !IsPunctuation(g_utf8_get_char(at)) && !g_unichar_isspace(g_utf8_get_char(at));
-      if (letters <= ShortTail) return true;
+      const char* const begin = text_.plain.c_str() + line.start_index;
+      if (IsShortTail(begin, begin + line.length)) return true;
     }
     return false;
   }
@@ -210,25 +236,6 @@ class Typesetter {
     if (overflows || result_.lineCount_ != lineCount) return;
     katakanaWords_ = kept;
     Measure(size);
-  }
-
-  /// Keeps each katakana word on one line, as Pango does a Latin one, unless it is too long to fit a line by itself.
-  void FindKatakanaWords(float lineWidth) {
-    const char* const text = text_.plain.c_str();
-    const char* begin = nullptr;
-    int letters = 0;
-    for (const char* at = text;; at = g_utf8_next_char(at)) {
-      if (*at != 0 && IsKatakana(g_utf8_get_char(at))) {
-        if (!begin) begin = at;
-        ++letters;
-        continue;
-      }
-      if (begin && letters > 1 && static_cast<float>(letters) * style_.size <= lineWidth)
-        katakanaWords_.emplace_back(static_cast<guint>(begin - text), static_cast<guint>(at - text));
-      begin = nullptr;
-      letters = 0;
-      if (*at == 0) break;
-    }
   }
 
   void ApplyAttributes() {
@@ -362,6 +369,34 @@ int TextLayout::CharacterAt(Vector2 point, const Rect& rect) const {
     return std::pair(std::max({caret.y - point.y, point.y - caret.y - caret.height, 0.0f}), std::abs(caret.x - point.x));
   });
   return static_cast<int>(nearest - carets_.begin());
+}
+
+std::vector<std::size_t> LineBreakChances(std::string_view text, int longestWord) {
+  std::vector<std::size_t> chances;
+  if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return chances;
+  const std::string whole(text);
+  const auto length = static_cast<int>(g_utf8_strlen(whole.c_str(), -1));
+  std::vector<PangoLogAttr> breaks(static_cast<std::size_t>(length) + 1);
+  pango_get_log_attrs(whole.c_str(), static_cast<int>(whole.size()), -1, pango_language_from_string("ja"), breaks.data(),
+                      length + 1);
+  const auto words = KatakanaWords(whole.c_str(), longestWord);
+  auto word = words.begin();
+  int character = 1;
+  for (const char* at = g_utf8_next_char(whole.c_str()); *at != 0; at = g_utf8_next_char(at), ++character) {
+    const auto offset = static_cast<std::size_t>(at - whole.c_str());
+    while (word != words.end() && word->second <= offset) ++word;
+    const bool insideWord = word != words.end() && word->first < offset;
+    if (breaks[static_cast<std::size_t>(character)].is_line_break && !insideWord) chances.push_back(offset);
+  }
+  // A break after a space is kept, as it is in a wrapped TextLayout's Latin text.
+  const char* const begin = whole.c_str();
+  const char* const end = begin + whole.find_last_not_of(" \t\n\r\f") + 1;
+  const auto strays = [&](std::size_t chance) {
+    return begin + chance < end && !g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(begin + chance))) &&
+           IsShortTail(begin + chance, end);
+  };
+  while (!chances.empty() && strays(chances.back())) chances.pop_back();
+  return chances;
 }
 
 }  // namespace Vorlan::Engine

@@ -10,6 +10,7 @@
 #include "Core/Text.h"
 #include "Engine/Graphics/Cairo.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/TextLayout.h"
 #include "Engine/Template/Assets.h"
 
 namespace Vorlan::Engine {
@@ -22,8 +23,8 @@ constexpr int DefaultFontSize = 22;
 constexpr int MaxFontSize = 400;
 /// Also ends a style sheet that imports itself.
 constexpr int MaxStyleSheets = 16;
-/// Japanese text breaks between any two characters, but no line starts with one of these.
-constexpr std::string_view ClosingMarks = "、。，．・：；？！ー）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+/// A katakana word longer than this share of the view's width in letters of the default size breaks where it must.
+constexpr int KatakanaWordsPerView = 2;
 
 struct Font {
   GObjectPtr<PangoLayout> layout;
@@ -129,22 +130,24 @@ class WebPage::Document final : html::document_container {
     return PANGO_PIXELS(width);
   }
 
+  /// Breaks lines where a wrapped label would: litehtml puts a line break only between the words that this gives it.
   void split_text(const char* text, const std::function<void(const char*)>& onWord,
                   const std::function<void(const char*)>& onSpace) override {
+    const std::vector<std::size_t> chances = LineBreakChances(text, view_.width / (KatakanaWordsPerView * DefaultFontSize));
+    auto chance = chances.begin();
     std::string word;
     const auto endWord = [&] {
       if (!word.empty()) onWord(std::exchange(word, {}).c_str());
     };
-    bool followsWide = false;
     for (const std::string_view character : Text::Characters(text)) {
-      const bool isWide = character.size() > 2;
+      const auto offset = static_cast<std::size_t>(character.data() - text);
+      while (chance != chances.end() && *chance < offset) ++chance;
       const bool isSpace = character.size() == 1 && Text::Trim(character).empty();
-      if (isSpace || ((isWide || followsWide) && !(isWide && Text::Contains(ClosingMarks, character)))) endWord();
+      if (isSpace || (chance != chances.end() && *chance == offset)) endWord();
       if (isSpace)
         onSpace(std::string(character).c_str());
       else
         word += character;
-      followsWide = isWide;
     }
     endWord();
   }

@@ -50,18 +50,31 @@ int CharactersOnLastLine(const TextLayout& layout, const Rect& box) {
   return onLast;
 }
 
-// A paragraph's last line of a character or two is given company from the line above, unless that costs a line.
+/// The text with a bar wherever a layout that breaks lines itself may break them.
+std::string Chances(std::string_view text, int longestWord) {
+  std::string marked;
+  std::size_t from = 0;
+  for (const std::size_t chance : LineBreakChances(text, longestWord)) {
+    marked += fmt::format("{}|", text.substr(from, chance - from));
+    from = chance;
+  }
+  return marked + std::string(text.substr(from));
+}
+
+// A paragraph's last line of a character or two is given company from the line above, unless that costs a line. A web
+// page's text holds its last letters together.
 TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
   const struct {
     std::string_view text;
     int lines;
     int lastLine;
+    std::string_view chances;
   } cases[] = {
-      {"あいうえおか", 2, 3},
-      {"あいうえおかきくけこさ", 3, 3},
-      {"あいうえお\nか", 2, 1},            // A paragraph of its own.
-      {"あいうえお\nかきくけこさ", 3, 1},  // Narrower lines would break the first paragraph.
-      {"あいうえおかき。", 2, 4},          // Punctuation is no company.
+      {"あいうえおか", 2, 3, "あ|い|う|えおか"},
+      {"あいうえおかきくけこさ", 3, 3, "あ|い|う|え|お|か|き|く|けこさ"},
+      {"あいうえお\nか", 2, 1, "あ|い|う|え|お\n|か"},  // A paragraph of its own; after a space, a web page's too.
+      {"あいうえお\nかきくけこさ", 3, 1, "あ|い|う|え|お\n|か|き|く|けこさ"},  // Narrower lines would break the first.
+      {"あいうえおかき。", 2, 4, "あ|い|う|え|おかき。"},                      // Punctuation is no company.
   };
   const Rect box{0, 0, 100, 200};
   for (const auto& each : cases) {
@@ -69,22 +82,25 @@ TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
     const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 100});
     EXPECT_EQ(layout->LineCount(), each.lines);
     EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
+    EXPECT_EQ(Chances(each.text, 5), each.chances);
   }
 }
 
 // A katakana word moves to the next line whole, as a Latin one does, unless that costs a line; one too long for a line of
-// its own still breaks.
+// its own still breaks. A web page, which cannot try its lines, keeps every word that is not too long.
 TEST(TextLayout, AWrappedLineSplitsNoKatakanaWordThatFitsALine) {
   const struct {
     std::string_view text;
     int lines;
     int lastLine;
+    std::string_view chances;
   } cases[] = {
-      {"あいうえおかきコンテナ", 2, 4},
-      {"あいうえおかきボス・コンテナ", 2, 4},  // A break after the middle dot is fine.
-      {"あいうえおかき Vorlan", 2, 6},
-      {"コンテナコンテナコンテナ", 2, 3},                // Too long to keep: broken where it must be.
-      {"あいうえおかきコンテナあいうえおかきく", 2, 9},  // Keeping it would cost a line.
+      {"あいうえおかきコンテナ", 2, 4, "あ|い|う|え|お|か|き|コンテナ"},
+      {"あいうえおかきボス・コンテナ", 2, 4, "あ|い|う|え|お|か|き|ボス・|コンテナ"},  // A break after the middle dot is fine.
+      {"あいうえおかき Vorlan", 2, 6, "あ|い|う|え|お|か|き |Vorlan"},
+      {"コンテナコンテナコンテナ", 2, 3, "コ|ン|テ|ナ|コ|ン|テ|ナ|コ|ンテナ"},  // Too long to keep: broken where it must be.
+      {"あいうえおかきコンテナあいうえおかきく", 2, 9,                          // Keeping it would cost a line.
+       "あ|い|う|え|お|か|き|コンテナ|あ|い|う|え|お|かきく"},
   };
   const Rect box{0, 0, 200, 200};
   for (const auto& each : cases) {
@@ -93,7 +109,12 @@ TEST(TextLayout, AWrappedLineSplitsNoKatakanaWordThatFitsALine) {
     EXPECT_EQ(layout->LineCount(), each.lines);
     EXPECT_FALSE(layout->Overflows());
     EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
+    EXPECT_EQ(Chances(each.text, 7), each.chances);
   }
+}
+
+TEST(TextLayout, TextThatCannotBreakHasNoChances) {
+  for (const std::string_view text : {"", "\xff\xfeあいう"}) EXPECT_THAT(LineBreakChances(text, 7), ElementsAre());
 }
 
 TEST(TextLayout, FitsTheBoxItWasMeasuredFor) {

@@ -1,4 +1,5 @@
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Web/WebPage.h"
 #include "Engine/Web/WebView.h"
 #include "Support/Screen/EngineTest.h"
 #include "Support/Server/LocalServer.h"
@@ -111,6 +112,23 @@ TEST_F(WebViewTest, MarginsAreScreenPixels) {
   view_.SetMargins(100, 10, 34, 40);
   Step();
   EXPECT_EQ(ScreenRect(view_.Object().Child(0)), (Rect{100, 40, 1200, 700}));
+}
+
+// The payment notice ended "…ありませ / ん。" when the page broke lines by a rule of its own.
+TEST(WebPage, BreaksLinesAsAWrappedLabelDoes) {
+  WebPage page(R"(<body style="margin:0;font:20px/30px 'M PLUS 2'">あいうえおか</body>)", {100, 60}, nullptr);
+  const Bitmap shot = page.Paint({0, 0, 100, 60}, 1);
+  const auto inked = [&](int left, int right) {
+    for (int y = 30; y < 60; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (shot.At(x, y).r < 0.5f) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_EQ(page.Height(), 60);
+  EXPECT_TRUE(inked(40, 60));  // "えおか" on the second line, not "か" alone.
+  EXPECT_FALSE(inked(60, 100));
 }
 
 }  // namespace
