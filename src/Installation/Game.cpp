@@ -6,7 +6,7 @@
 
 namespace Vorlan::Installation {
 
-Game::Game(std::string_view firstScene, void (*amend)(Container&)) {
+Game::Game(std::string_view firstScene, const std::function<void(Container&)>& amend) {
   InstallProject(*project_);
   if (amend) amend(*project_);
   project_->Start();

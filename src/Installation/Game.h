@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -13,7 +14,7 @@ class Game {
  public:
   /// The first scene is no `App::Scene`: the scene system knows nothing of it, so the next one comes with no curtain.
   /// A test may `amend` the bindings before they start.
-  explicit Game(std::string_view firstScene = "Boot", void (*amend)(Container&) = nullptr);
+  explicit Game(std::string_view firstScene = "Boot", const std::function<void(Container&)>& amend = {});
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();

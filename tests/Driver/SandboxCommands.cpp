@@ -13,9 +13,24 @@ namespace {
 using Sandbox::Fault;
 using SharedServer = std::optional<Sandbox::Server>;
 
+/// The device's wall clock: the system's, until a flow sets it, as a player may set a phone's; from there it runs on.
+class DeviceClock final : public IClock {
+ public:
+  [[nodiscard]] DateTime Now() const override { return system_.Now() + shift_; }
+  [[nodiscard]] DateTime UtcNow() const override { return system_.UtcNow() + shift_; }
+  void Set(DateTime now) { shift_ = now - system_.Now(); }
+
+ private:
+  SystemClock system_;
+  TimeSpan shift_ = TimeSpan::FromSeconds(0);
+};
+
 struct ConfiguredGame {
-  ConfiguredGame(const Sandbox::Server& server, std::uint64_t seed, std::string_view firstScene)
-      : settings(Config::Settings::Parse(server.Settings())), game(firstScene) {
+  ConfiguredGame(const Sandbox::Server& server, std::uint64_t seed, std::string_view firstScene, DeviceClock& clock)
+      : settings(Config::Settings::Parse(server.Settings())), game(firstScene, [&clock](Container& project) {
+          project.Unbind<IClock>();
+          project.BindInstance<IClock>(clock);
+        }) {
     game.Project().Resolve<SeededRandom>() = SeededRandom(seed);
   }
 
@@ -55,9 +70,17 @@ void StartGame(Session& session, const Arguments& arguments) {
       .seed = seed,
       .time = DateTime(2030, 4, 1, 12)});
   session.WatchServer([&server] { return server->IsAnswering(); });
-  session.Launch([&server, seed, scene = arguments.size() > 1 ? arguments[1] : std::string("Boot")] {
-    return std::make_shared<ConfiguredGame>(*server, seed, scene);
-  });
+  session.Launch(
+      [&server, seed, scene = arguments.size() > 1 ? arguments[1] : std::string("Boot"), &clock = session.Shared<DeviceClock>()] {
+        return std::make_shared<ConfiguredGame>(*server, seed, scene, clock);
+      });
+}
+
+void SetClock(Session& session, const Arguments& arguments) {
+  const std::string date = arguments.size() > 1 ? arguments[0] + " " + arguments[1] : arguments[0];
+  const auto now = DateTime::TryParse(date);
+  if (!now) Fail("\"{}\" is no date", date);
+  session.Shared<DeviceClock>().Set(*now);
 }
 
 /// A span such as 90s, 5m, 2h or 1d.
@@ -122,6 +145,7 @@ const Command Commands[] = {
     {"expect-stored", "USERID STORE TEXT", "waits until what the server keeps in an account's store, as JSON, holds the text",
      ExpectStored},
     {"advance", "SPAN", "moves the server's clock on: 90s, 5m, 2h, 1d", Advance},
+    {"clock", "DATE [TIME]", "sets the device's clock, which runs on from there, as a player may set a phone's", SetClock},
     {"maintenance", "SPAN", "announces a maintenance that starts SPAN from the server's present moment", ScheduleMaintenance},
     {"draws", "SEED", "makes the server's drops and draws from here on those of the seed, such as what the next summon brings",
      Reseed},
