@@ -17,7 +17,6 @@
 namespace Vorlan::Engine {
 namespace {
 
-constexpr const char* FontFamily = "M PLUS 2";
 /// How far the middle of a full-width character lies above the baseline, in font sizes.
 constexpr float CentreAboveBaseline = 0.38f;
 /// A box that was sized to its text must still hold it after rounding.

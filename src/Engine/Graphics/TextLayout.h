@@ -13,6 +13,9 @@
 
 namespace Vorlan::Engine {
 
+/// The typeface of every text that the game sets, its labels and its web pages alike.
+inline constexpr const char* FontFamily = "M PLUS 2";
+
 VORLAN_ENUM(TextAlign, Left, Center, Right);
 VORLAN_ENUM(TextVerticalAlign, Top, Middle, Bottom);
 

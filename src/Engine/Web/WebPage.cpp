@@ -18,7 +18,6 @@ namespace {
 
 namespace html = litehtml;
 
-constexpr const char* FontFamily = "M PLUS 2";
 constexpr int DefaultFontSize = 22;
 constexpr int MaxFontSize = 400;
 /// Also ends a style sheet that imports itself.
