@@ -387,7 +387,7 @@ std::vector<std::size_t> LineBreakChances(std::string_view text, int longestWord
     const bool insideWord = word != words.end() && word->first < offset;
     if (breaks[static_cast<std::size_t>(character)].is_line_break && !insideWord) chances.push_back(offset);
   }
-  // A break after a space is kept, as it is in a wrapped TextLayout's Latin text.
+  // The last letters hold together, so that no stray line ends the text; a break after a space stays, as a label's does.
   const char* const begin = whole.c_str();
   const char* const end = begin + whole.find_last_not_of(" \t\n\r\f") + 1;
   const auto strays = [&](std::size_t chance) {

@@ -22,8 +22,6 @@ constexpr int DefaultFontSize = 22;
 constexpr int MaxFontSize = 400;
 /// Also ends a style sheet that imports itself.
 constexpr int MaxStyleSheets = 16;
-/// A katakana word longer than this share of the view's width in letters of the default size breaks where it must.
-constexpr int KatakanaWordsPerView = 2;
 
 struct Font {
   GObjectPtr<PangoLayout> layout;
@@ -129,10 +127,11 @@ class WebPage::Document final : html::document_container {
     return PANGO_PIXELS(width);
   }
 
-  /// Breaks lines where a wrapped label would: litehtml puts a line break only between the words that this gives it.
+  /// Breaks lines where a wrapped label would: litehtml puts a line break only between the words that this gives it. A
+  /// katakana word stays whole if its letters at the default size fill at most half the view's width.
   void split_text(const char* text, const std::function<void(const char*)>& onWord,
                   const std::function<void(const char*)>& onSpace) override {
-    const std::vector<std::size_t> chances = LineBreakChances(text, view_.width / (KatakanaWordsPerView * DefaultFontSize));
+    const std::vector<std::size_t> chances = LineBreakChances(text, view_.width / 2 / DefaultFontSize);
     auto chance = chances.begin();
     std::string word;
     const auto endWord = [&] {
