@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Graphics/TextureCache.h"
 
 namespace Vorlan::Engine {
 
@@ -10,6 +11,13 @@ VORLAN_COMPONENT(UiParticle);
 
 void SkeletonGraphic::Draw(DrawList& list, const Rect&, const Paint& paint) {
   Object().Require<Skeleton>().DrawParts(list, paint);
+}
+
+void SkeletonGraphic::OnDisable() {
+  TextureCache* const cache = TextureCache::Shown();
+  const auto* skeleton = Object().GetComponent<Skeleton>();
+  if (!cache || !*transient_ || !skeleton) return;
+  for (const SpritePtr& part : skeleton->PartsCut()) cache->LetGo(*part);
 }
 
 void UiParticle::Draw(DrawList& list, const Rect&, const Paint& paint) {

@@ -83,6 +83,14 @@ const std::vector<Skeleton::Attachment>& Skeleton::Attachments() const {
   return *attachments_;
 }
 
+std::vector<SpritePtr> Skeleton::PartsCut() const {
+  std::vector<SpritePtr> parts;
+  if (attachments_) {
+    for (const Attachment& attachment : *attachments_) parts.push_back(attachment.sprite);
+  }
+  return parts;
+}
+
 Rect Skeleton::BoundsOf(const std::vector<BonePlacement>& placements) const {
   std::optional<Rect> bounds;
   for (const auto& [sprite, bone] : Attachments()) {

@@ -43,6 +43,8 @@ class Skeleton final : public Component, public ICueTarget {
 
   /// `paint` places the feet and gives the size of an art pixel.
   void DrawParts(DrawList& list, const Paint& paint) const;
+  /// The drawings of its parts, once they have been cut out of its skin to be drawn or measured; none before.
+  [[nodiscard]] std::vector<SpritePtr> PartsCut() const;
 
  private:
   struct Attachment {

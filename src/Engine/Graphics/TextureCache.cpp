@@ -424,6 +424,12 @@ void TextureCache::KeepBegun(const Picture& picture) {
   for (Prefetched& made : found->second.prefetched) made.kept = true;
 }
 
+void TextureCache::LetGo(const Picture& picture) {
+  const auto found = entries_.find(&picture);
+  if (found == entries_.end()) return;
+  found->second.lettingGo = true;
+}
+
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
 
 bool TextureCache::IsRasterising(const Picture& picture) const {
@@ -552,15 +558,18 @@ void TextureCache::EndFrame() {
     const auto outgrown = [&](const Stored& stored) {
       return stored.drawnMoving && stored.lastDrawn < frame_ && largestNow > stored.region.scale;
     };
+    const bool lettingGo = std::exchange(entry.lettingGo, false);
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
-      return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames) || outgrown(stored);
+      return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames) || outgrown(stored) ||
+             (lettingGo && idle > 0);
     };
     // A tile that went out of sight goes as a raster of another scale does; its entry follows.
     std::erase_if(entry.tiles, [&](const auto& item) {
       const TileUse& use = item.second;
       const std::uint64_t idle = frame_ - use.lastUsed;
-      return abandoned || idle > IdleFrames || (use.drawn && use.lastUsed < lastDrawn && idle > SupersededFrames);
+      return abandoned || idle > IdleFrames || (use.drawn && use.lastUsed < lastDrawn && idle > SupersededFrames) ||
+             (lettingGo && use.drawn && idle > 0);
     });
     for (const Stored& stored : entry.rasters) {
       if (!stored.page || !expired(stored)) continue;

@@ -63,9 +63,9 @@ struct TileGrid {
 };
 
 /// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
-/// the picture is gone, has not been drawn for a while, or has since been drawn at another scale. Pages that nothing is left on
-/// are given back at once. A raster of more pixels than a page holds is made in tiles, and only those that show are made and
-/// kept: a scenery seen close up needs a fraction of itself. A region stays valid until `EndFrame`.
+/// the picture is gone, has not been drawn for a while, has since been drawn at another scale, or is let go. Pages that nothing
+/// is left on are given back at once. A raster of more pixels than a page holds is made in tiles, and only those that show are
+/// made and kept: a scenery seen close up needs a fraction of itself. A region stays valid until `EndFrame`.
 class TextureCache {
  public:
   /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.
@@ -120,6 +120,11 @@ class TextureCache {
   /// Keeps the pixels begun aside for a picture, and the picture with them, even once nothing else holds it, until a frame
   /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
   void KeepBegun(const Picture& picture);
+
+  /// Lets go, at the end of the frame, of the picture's rasters that the frame has not drawn, rather than after the idle rule:
+  /// for a picture that was shown for a passing moment and is not likely to be shown again soon. Pixels being made aside for
+  /// it stay, as they were asked for since.
+  void LetGo(const Picture& picture);
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
@@ -193,6 +198,7 @@ class TextureCache {
     std::vector<float> askedNow;
     std::vector<float> askedBefore;
     std::vector<Prefetched> prefetched;
+    bool lettingGo = false;  ///< Until the end of the frame, after `LetGo`.
   };
 
   /// The raster of an entry that is to serve a scale, or else the scale of the one to make.

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/WorldRenderers.h"
 
+#include "Engine/Graphics/TextureCache.h"
+
 namespace Vorlan::Engine {
 
 VORLAN_COMPONENT(SpriteRenderer);
@@ -21,6 +23,11 @@ void SpriteRenderer::Render(DrawList& list, const Paint& paint) {
   } else {
     list.DrawSprite(*GetSprite(), Frame(), paint);
   }
+}
+
+void SpriteRenderer::OnDisable() {
+  Renderer::OnDisable();
+  if (TextureCache* cache = TextureCache::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
 }
 
 void TextRenderer::SetOutline(const Color& color, float width) {

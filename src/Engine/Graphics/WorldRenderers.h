@@ -9,7 +9,8 @@
 
 namespace Vorlan::Engine {
 
-/// Shows a sprite with its pivot on the object. A sprite with a border is nine-sliced when `drawSize` resizes it.
+/// Shows a sprite with its pivot on the object. A sprite with a border is nine-sliced when `drawSize` resizes it. One marked
+/// `transient`, shown for a passing moment such as an aim, lets its pixels go as soon as it is switched off.
 ///
 ///     <SpriteRenderer sprite="Battle/Gauge" drawSize="0.66 0.08" color="#3fd18a" order="5"/>
 class SpriteRenderer final : public Renderer {
@@ -25,9 +26,11 @@ class SpriteRenderer final : public Renderer {
  private:
   [[nodiscard]] Rect Frame() const;
   void Render(DrawList& list, const Paint& paint) override;
+  void OnDisable() override;
 
   Field<SpritePtr> sprite_{this, "sprite"};
   Field<std::optional<Vector2>> size_{this, "drawSize"};
+  Field<bool> transient_{this, "transient"};
 };
 
 /// Shows rich text in the world, aligned on the object. Sizes are in art pixels.

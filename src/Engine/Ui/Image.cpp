@@ -57,6 +57,10 @@ bool Image::RehearseWith(SpritePtr sprite) {
   return begun;
 }
 
+void Image::OnDisable() {
+  if (TextureCache* cache = TextureCache::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+}
+
 void Image::SetNativeSize() {
   if (!GetSprite()) return;
   const Vector2 anchor = Object().AnchorMin() + (Object().AnchorMax() - Object().AnchorMin()) * Object().Pivot();

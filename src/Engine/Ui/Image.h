@@ -12,7 +12,8 @@ namespace Vorlan::Engine {
 /// How a picture meets a rectangle of other proportions. A sprite with a nine-slice border is always sliced.
 VORLAN_ENUM(ImageFit, Contain, Cover, Stretch);
 
-/// Shows a sprite. Without a size of its own it asks the layout for the sprite's.
+/// Shows a sprite. Without a size of its own it asks the layout for the sprite's. One marked `transient`, shown for a passing
+/// moment such as an announcement, lets its pixels go as soon as it is switched off rather than keeping them for a while.
 class Image final : public Graphic, public ILayoutContent {
  public:
   [[nodiscard]] const SpritePtr& GetSprite() const { return sprite_; }
@@ -38,6 +39,7 @@ class Image final : public Graphic, public ILayoutContent {
   [[nodiscard]] bool IsSolidAt(Vector2 point) const override;
 
  private:
+  void OnDisable() override;
   void Draw(DrawList& list, const Rect& rect, const Paint& paint) override;
   [[nodiscard]] bool IsSliced() const;
   /// Draws the image once with `sprite` in place into a list that is thrown away, under a rehearsal, so that what it lacks is
@@ -49,6 +51,7 @@ class Image final : public Graphic, public ILayoutContent {
   Field<SpritePtr> sprite_{this, "sprite"};
   Field<ImageFit> fit_{this, "fit"};
   Field<float> alphaHitThreshold_{this, "alphaHitThreshold"};
+  Field<bool> transient_{this, "transient"};
   Lifetime rasterising_;
 };
 

@@ -185,6 +185,36 @@ TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
   EXPECT_EQ(Textures(), 0);
 }
 
+TEST_F(TextureCacheTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFrameDidNotDraw) {
+  const auto passing = std::make_shared<Square>(600);  // A texture of its own at each scale.
+  const auto small = std::make_shared<Square>(100);    // On a page.
+  DrawFrame(*passing, 1);
+  DrawFrame(*passing, 2);
+  DrawFrame(*small, 1);
+  EXPECT_EQ(Textures(), 3);
+  cache_.Get(*passing, 2, true);
+  cache_.LetGo(*passing);
+  cache_.LetGo(*small);
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 2) << "the one drawn in that frame and the page, kept for the white spot";
+  // Once let go, it follows the usual rules again: what was drawn is kept while idle, and the rest is made anew.
+  cache_.EndFrame();
+  DrawFrame(*passing, 2);
+  EXPECT_EQ(passing->scales, (std::vector<float>{1, 2}));
+  DrawFrame(*passing, 1);
+  DrawFrame(*small, 1);
+  EXPECT_EQ(passing->scales, (std::vector<float>{1, 2, 1}));
+  EXPECT_EQ(small->scales, (std::vector<float>{1, 1}));
+
+  // Pixels being made aside for it were asked for since, and stay.
+  const auto coming = std::make_shared<AsideSquare>();
+  cache_.Prefetch(*coming, 2);
+  cache_.LetGo(*coming);
+  cache_.EndFrame();
+  cache_.Get(*coming, 2, false);
+  EXPECT_EQ(coming->threads.size(), 1);
+}
+
 TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
   const auto square = std::make_shared<Square>(600);
   DrawFrame(*square, 1);
