@@ -1,6 +1,7 @@
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
 #include "App/SequentialExecutor/Executions.h"
+#include "Core/Heap.h"
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
@@ -370,6 +371,9 @@ void SpecialSkillDirector::PlayCinematic(const Battle::SpecialSkillRequest& requ
     return End(request);
   }
   SpecialSkillAnimator& animator = *cinematic->second;
+  // The close-up is the battle's largest moment in memory, its scenery and effects on top of the field's: the pages that the
+  // cut-in's pictures and the battle left free in the heap go back to the system first.
+  Heap::GiveFreePagesBack();
   animator.OnExecuteAttack().First().Subscribe(lifetime_, [this, request] { specialSkillPresenter_->EffectExecute(request); });
   animator.OnFinish().First().Subscribe(lifetime_, [this, request] { End(request); });
   animator.Object().SetActive(true);
