@@ -351,10 +351,12 @@ class FrameTimes {
   struct Worst {
     Frame frame;
     int overLimit = 0;
+    double mostMainMs = 0;  ///< The game thread's longest time in any frame of the kind.
 
     void Add(const Frame& frame) {
       if (frame.processorMs > LimitMs) ++overLimit;
       if (frame.processorMs > this->frame.processorMs) this->frame = frame;
+      mostMainMs = std::max(mostMainMs, frame.mainMs);
     }
   };
 
@@ -453,10 +455,10 @@ std::string Where(const Driver::Step* step) {
 
 /// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play. `inSceneMs` is its
 /// slowest frame, by processor time, in steps that kept the scenes and the game, where menus and modals open, and `inSceneRealMs`
-/// and `inSceneMainMs` that frame's real time and its game thread's processor time; `inSceneStillMs` the longest that the screen
-/// stood still in those steps, counting the frames that kept the last one for pictures still being made; `sceneChangeMs` the
-/// slowest in steps that changed them. The counters `...Over50` count the frames over 50 ms. The five slowest frames are listed
-/// when any is over.
+/// and `inSceneMainMs` that frame's real time and its game thread's processor time, `inSceneMostMainMs` the game thread's longest
+/// in any of those steps' frames; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames
+/// that kept the last one for pictures still being made; `sceneChangeMs` the slowest in steps that changed them. The counters
+/// `...Over50` count the frames over 50 ms. The five slowest frames and still screens are listed when any frame is over.
 void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
   const auto steps = Driver::ReadFlow(flow);
   for ([[maybe_unused]] auto iteration : state) {
@@ -473,6 +475,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     state.counters["inSceneMs"] = times->inScene.frame.processorMs;
     state.counters["inSceneRealMs"] = times->inScene.frame.realMs;
     state.counters["inSceneMainMs"] = times->inScene.frame.mainMs;
+    state.counters["inSceneMostMainMs"] = times->inScene.mostMainMs;
     state.counters["inSceneOver50"] = times->inScene.overLimit;
     const std::vector<FrameTimes::Still> stills = times->StillestInScene(5);
     state.counters["inSceneStillMs"] = stills.empty() ? 0 : stills.front().ms;
@@ -490,8 +493,11 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     }
     fmt::print(stderr, "  in steps that kept the scenes, the screen stood still longest from:\n");
     for (const FrameTimes::Still& still : stills) {
-      fmt::print(stderr, "  {:6.1f} ms, {} frames held for pictures, the longest {:.1f} ms with {:.1f} ms of logic, at {}\n",
-                 still.ms, still.held, still.longest.realMs, still.longest.logicMs, Where(still.step));
+      fmt::print(
+          stderr,
+          "  {:6.1f} ms, {} frames held for pictures, the longest {:.1f} ms with {:.1f} ms of logic and {:.1f} ms of the game "
+          "thread's time, at {}\n",
+          still.ms, still.held, still.longest.realMs, still.longest.logicMs, still.longest.mainMs, Where(still.step));
     }
   }
 }
