@@ -9,10 +9,18 @@ namespace Vorlan::inline Core {
 
 ThreadPool::ThreadPool() : ThreadPool(std::max(2, static_cast<int>(std::thread::hardware_concurrency()) - 2)) {}
 
-void ThreadPool::Run(std::function<void()> job) {
+void ThreadPool::Run(std::function<void()> job) { Queue(std::move(job), false); }
+
+void ThreadPool::RunFirst(std::function<void()> job) { Queue(std::move(job), true); }
+
+void ThreadPool::Queue(std::function<void()> job, bool first) {
   std::list<Worker> ended;
   const std::scoped_lock lock(mutex_);
-  jobs_.push_back(std::move(job));
+  if (first) {
+    jobs_.insert(jobs_.begin() + firstJobs_++, std::move(job));
+  } else {
+    jobs_.push_back(std::move(job));
+  }
   ++unfinished_;
   // A worker that ended is joined once the lock is let go, which its last steps do not need.
   ended.splice(ended.end(), threads_, threads_.begin(), threads_.end());
@@ -49,6 +57,7 @@ void ThreadPool::Work(const std::stop_token& stop, Worker& worker) {
   while (waitForJob() && !stop.stop_requested()) {
     auto job = std::move(jobs_.front());
     jobs_.pop_front();
+    firstJobs_ = std::max<decltype(firstJobs_)>(firstJobs_ - 1, 0);
     lock.unlock();
     Contain(std::exchange(job, nullptr));
     lock.lock();

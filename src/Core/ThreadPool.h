@@ -25,6 +25,9 @@ class ThreadPool {
       : maxThreads_(maxThreads), idleLimit_(idleLimit), afterAll_(std::move(afterAll)) {}
 
   void Run(std::function<void()> job);
+  /// Runs `job` before the jobs that `Run` queued and no worker has begun, and after those that this queued before it: for work
+  /// that someone waits for, which should not queue behind work done ahead of need.
+  void RunFirst(std::function<void()> job);
 
   /// Blocks until no job is waiting or running.
   void WaitUntilIdle();
@@ -38,6 +41,7 @@ class ThreadPool {
     bool ended = false;
   };
 
+  void Queue(std::function<void()> job, bool first);
   void Work(const std::stop_token& stop, Worker& worker);
 
   int maxThreads_;
@@ -46,6 +50,7 @@ class ThreadPool {
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<std::function<void()>> jobs_;
+  std::deque<std::function<void()>>::difference_type firstJobs_ = 0;  ///< Those at the front of `jobs_` that `RunFirst` queued.
   int unfinished_ = 0;
   int workers_ = 0;
   std::list<Worker> threads_;

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Core/ThreadPool.h"
 
@@ -54,6 +56,40 @@ TEST(ThreadPool, WorkersWithoutALimitStayAndAPoolEndsWhileTheyWait) {
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(lasting.Workers(), 1);
   EXPECT_EQ(ending.Workers(), 1);
+}
+
+TEST(ThreadPool, JobsRunFirstGoAheadOfThoseWaitingInTheirOwnOrder) {
+  ThreadPool pool(1);
+  std::mutex mutex;
+  std::vector<char> order;
+  std::atomic<bool> open = false;
+  pool.Run([&open] {
+    while (!open) std::this_thread::sleep_for(1ms);
+  });
+  const auto note = [&](char name) {
+    return [&, name] {
+      const std::scoped_lock lock(mutex);
+      order.push_back(name);
+    };
+  };
+  pool.Run(note('a'));
+  pool.RunFirst(note('c'));
+  pool.Run(note('b'));
+  pool.RunFirst(note('d'));
+  open = true;
+  pool.WaitUntilIdle();
+  EXPECT_EQ(order, (std::vector<char>{'c', 'd', 'a', 'b'}));
+
+  // Once those are done, a later one goes first again.
+  open = false;
+  pool.Run([&open] {
+    while (!open) std::this_thread::sleep_for(1ms);
+  });
+  pool.Run(note('e'));
+  pool.RunFirst(note('f'));
+  open = true;
+  pool.WaitUntilIdle();
+  EXPECT_EQ(order, (std::vector<char>{'c', 'd', 'a', 'b', 'f', 'e'}));
 }
 
 }  // namespace

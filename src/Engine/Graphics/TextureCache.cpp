@@ -270,9 +270,10 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   const bool aside = pass_ != Pass::Direct && picture.CanRasteriseAside();
   TakePrefetched(entry, wanted, !aside);
   Choice choice = Choose(entry, wanted, exact);
-  if (!choice.stored && aside) {
-    const bool begun =
-        std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return Serves(made.scale, wanted); });
+  const bool begun =
+      std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return Serves(made.scale, wanted); });
+  const bool inFrame = !choice.stored && aside && !ahead_ && !begun && MakesInFrame(picture, choice.scale);
+  if (!choice.stored && aside && !inFrame) {
     if (!begun) Begin(entry, choice.scale);
     if (Stored* standIn = StandIn(entry, wanted)) {
       choice.stored = standIn;
@@ -286,7 +287,9 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
       choice = Choose(entry, wanted, false);
     }
   }
+  const auto start = std::chrono::steady_clock::now();
   Stored& stored = choice.stored ? *choice.stored : Store(entry, choice.scale);
+  if (inFrame) madeInFrame_ += std::chrono::steady_clock::now() - start;
   stored.lastDrawn = frame_;
   stored.drawnMoving = !exact;
   return stored.region;
@@ -377,18 +380,23 @@ void TextureCache::Begin(Entry& entry, float scale) {
   if (entry.prefetched.size() >= MaxPrefetched) entry.prefetched.erase(entry.prefetched.begin());
   auto pixels = std::make_shared<std::promise<Prepared>>();
   entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future()});
-  Rasterisers().Run([picture = entry.picture, scale, pixels] {
+  auto job = [picture = entry.picture, scale, pixels] {
     try {
       pixels->set_value(Prepare(*picture, scale));
     } catch (...) {
       pixels->set_exception(std::current_exception());
     }
-  });
+  };
+  if (pass_ == Pass::Rehearsal && !ahead_) {
+    Rasterisers().RunFirst(std::move(job));
+  } else {
+    Rasterisers().Run(std::move(job));
+  }
 }
 
 namespace {
 
-/// Sets a pass of the cache for as long as it lasts.
+/// Sets a pass of the cache, or a flag of it, for as long as it lasts.
 template <class Pass>
 class During {
  public:
@@ -404,10 +412,11 @@ class During {
 
 }  // namespace
 
-bool TextureCache::Rehearse(const std::function<void()>& draw) {
+bool TextureCache::Rehearse(const std::function<void()>& draw, bool ahead) {
   begunAside_ = false;
   {
     const During rehearsal(pass_, Pass::Rehearsal);
+    const During early(ahead_, ahead);
     draw();
   }
   return std::exchange(begunAside_, false);
@@ -456,12 +465,28 @@ void TextureCache::TakePrefetched(Entry& entry, float scale, bool wait) {
 }
 
 TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
+  const auto near = [scale](float made) { return std::abs(std::log(made / scale)) <= std::log(MaxStandInZoom); };
+  // Pixels made aside in an earlier frame for a scale that the picture has since grown or shrunk past, as a tap's ring does,
+  // serve a frame meanwhile.
+  const auto ready = std::ranges::find_if(
+      entry.prefetched, [&](const Prefetched& made) { return made.since < frame_ && near(made.scale) && IsReady(made.pixels); });
+  if (!ahead_ && ready != entry.prefetched.end()) {
+    Prepared prepared = ready->pixels.get();
+    entry.prefetched.erase(ready);
+    Place(entry, std::move(prepared)).lastDrawn = frame_;
+  }
   Stored* nearest = nullptr;
   const auto distance = [scale](const Stored& stored) { return std::abs(std::log(stored.region.scale / scale)); };
   for (Stored& stored : entry.rasters) {
     if (distance(stored) <= std::log(MaxStandInZoom) && (!nearest || distance(stored) < distance(*nearest))) nearest = &stored;
   }
   return nearest;
+}
+
+bool TextureCache::MakesInFrame(const Picture& picture, float scale) const {
+  const auto bounds = picture.RasterBounds(scale);
+  // A worker may be drawing from the same drawing, which the frame would wait for.
+  return bounds && PixelsOf(*bounds) <= MostPixelsMadeInFrame && madeInFrame_ < InFrameBudget && !IsRasterising();
 }
 
 TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale) {
@@ -586,6 +611,7 @@ void TextureCache::EndFrame() {
   pages_.remove_if([&keepOne](const Page& page) { return page.users == 0 && !std::exchange(keepOne, false); });
   ++frame_;
   changed_ = false;
+  madeInFrame_ = {};
 }
 
 void TextureCache::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -84,6 +85,12 @@ class TextureCache {
   static constexpr int TileSide = 512;
   /// Larger rasters are made in tiles.
   static constexpr std::size_t MostWholePixels = std::size_t{PageSide} * PageSide;
+  /// A raster of at most this many pixels, such as an icon or a tap's ring at its first sizes, is made in the frame that first
+  /// draws it, while no worker is at work, rather than aside: it takes a fraction of a millisecond, a kept frame sixteen. What
+  /// is readied ahead of a frame is made aside as before.
+  static constexpr std::size_t MostPixelsMadeInFrame = 64 * 64;
+  /// How long a frame spends at most on those; the rest are made aside.
+  static constexpr std::chrono::microseconds InFrameBudget{2000};
 
   explicit TextureCache(ITextureFactory& factory) : factory_(factory) {}
 
@@ -107,8 +114,9 @@ class TextureCache {
   /// at once, instead of made in turn. A picture that has a raster near enough in scale is drawn from that one meanwhile, as
   /// it is while it zooms, and takes the new one in a later frame, once it is made; one that has none gets a region with
   /// nothing in it. Answers whether any that shows had none; then what `draw` made lacks them and is to be drawn again with
-  /// `Complete`.
-  bool Rehearse(const std::function<void()>& draw);
+  /// `Complete`. The rasters that a frame's own rehearsal begins are made before those begun `ahead` of a later frame, or by
+  /// `Prefetch`, which would otherwise keep it waiting for pictures that are not yet needed.
+  bool Rehearse(const std::function<void()>& draw, bool ahead = false);
   /// Runs `draw` after a rehearsal: what the rehearsal began is waited for, but where a nearby raster stands in, the picture is
   /// drawn from it.
   void Complete(const std::function<void()>& draw);
@@ -217,8 +225,10 @@ class TextureCache {
   Stored& Place(Entry& entry, Prepared prepared);
   /// Takes in pixels made aside that serve `scale` once they are ready, or at once when `wait`.
   void TakePrefetched(Entry& entry, float scale, bool wait);
-  /// A raster near enough in scale to be drawn from while the right one is made.
-  static Stored* StandIn(Entry& entry, float scale);
+  /// A raster near enough in scale to be drawn from while the right one is made, among those stored or made aside and ready.
+  Stored* StandIn(Entry& entry, float scale);
+  /// Whether a raster that a frame lacks is made in it rather than aside.
+  bool MakesInFrame(const Picture& picture, float scale) const;
   void Reserve(Stored& stored, int width, int height);
   Page& AddPage();
 
@@ -229,7 +239,9 @@ class TextureCache {
   bool changed_ = false;
   enum class Pass { Direct, Rehearsal, Completion };
   Pass pass_ = Pass::Direct;
+  bool ahead_ = false;
   bool begunAside_ = false;
+  std::chrono::steady_clock::duration madeInFrame_{};
   static inline TextureCache* shown_ = nullptr;
 };
 

@@ -52,7 +52,7 @@ bool Image::RehearseWith(SpritePtr sprite) {
   SpritePtr showing = std::exchange(*sprite_, sprite);
   DrawList rehearsal(*cache, Screen::Size());
   const Paint paint{.transform = LocalToScreen(Object()), .moving = !canvas->IsOverlay()};
-  const bool begun = cache->Rehearse([&] { Render(rehearsal, Object().LocalRect(), paint); });
+  const bool begun = cache->Rehearse([&] { Render(rehearsal, Object().LocalRect(), paint); }, true);
   *sprite_ = std::move(showing);
   return begun;
 }

@@ -6,6 +6,7 @@
 #include "Core/Random.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/TextureCache.h"
+#include "Support/Screen/GatedSprite.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -32,6 +33,32 @@ struct AsideSquare final : Picture {
   }
   [[nodiscard]] bool CanRasteriseAside() const override { return true; }
 
+  mutable std::vector<std::thread::id> threads;
+};
+
+/// A square that tells the size of its raster, as a drawing does, and notes on which thread it is made; it takes as long as
+/// asked.
+struct SizedSquare final : Picture {
+  explicit SizedSquare(float side, std::chrono::microseconds takes = {}) : side(side), takes(takes) {}
+
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    std::this_thread::sleep_for(takes);
+    const std::scoped_lock lock(mutex);
+    threads.push_back(std::this_thread::get_id());
+    return {Bitmap(CeilToInt(side * scale), CeilToInt(side * scale)), {0, 0, side, side}};
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+  [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
+    return PixelRect{0, 0, CeilToInt(side * scale), CeilToInt(side * scale)};
+  }
+  [[nodiscard]] bool IsMadeHere() const {
+    const std::scoped_lock lock(mutex);
+    return threads.size() == 1 && threads.front() == std::this_thread::get_id();
+  }
+
+  float side;
+  std::chrono::microseconds takes;
+  mutable std::mutex mutex;
   mutable std::vector<std::thread::id> threads;
 };
 
@@ -488,6 +515,64 @@ TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWil
   }
   cache_.GetTile(*field, *grid, 3, 0);
   EXPECT_EQ(field->Windows(), 4) << "the tiles and the whole raster at 0.8, each once";
+}
+
+// Pictures that a frame waits for do not queue behind those made ahead of a later one, such as a close-up's field.
+TEST_F(TextureCacheTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
+  std::vector<std::shared_ptr<Testing::GatedSprite>> ahead(8);
+  for (auto& gated : ahead) {
+    gated = std::make_shared<Testing::GatedSprite>();
+    cache_.Prefetch(*gated, 1);
+  }
+  const auto drawn = std::make_shared<AsideSquare>();
+  ASSERT_TRUE(cache_.Rehearse([&] { cache_.Get(*drawn, 1, true); }));
+  // The worker that one of them frees takes the frame's picture next, while the rest wait.
+  ahead.front()->Open();
+  for (int tries = 0; tries < 200 && cache_.IsRasterising(*drawn); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(cache_.IsRasterising(*drawn)) << "It waited behind pictures made ahead.";
+  for (const auto& gated : ahead) gated->Open();
+  TextureCache::WaitForRasters();
+}
+
+// A picture of a few thousand pixels is made in the frame that first draws it, which then need not wait; a larger one, one
+// that comes while a worker is at work, and those beyond the frame's share of time are made aside.
+TEST_F(TextureCacheTest, ASmallPictureIsMadeInTheFrameWhileItHasTimeAndNoWorkerIsAtWork) {
+  const auto rehearse = [this](const Picture& picture) { return cache_.Rehearse([&] { cache_.Get(picture, 1, true); }); };
+  const auto small = std::make_shared<SizedSquare>(64);
+  EXPECT_FALSE(rehearse(*small));
+  EXPECT_TRUE(small->IsMadeHere());
+  const auto large = std::make_shared<SizedSquare>(65);
+  EXPECT_TRUE(rehearse(*large)) << "It made a larger one in the frame.";
+  const auto working = std::make_shared<Testing::GatedSprite>();
+  cache_.Prefetch(*working, 1);
+  const auto whileBusy = std::make_shared<SizedSquare>(20);
+  EXPECT_TRUE(rehearse(*whileBusy)) << "It made one in the frame while a worker was at work.";
+  working->Open();
+  TextureCache::WaitForRasters();
+  cache_.EndFrame();
+
+  const auto slow = std::make_shared<SizedSquare>(20, TextureCache::InFrameBudget);
+  const auto next = std::make_shared<SizedSquare>(20);
+  EXPECT_FALSE(rehearse(*slow));
+  EXPECT_TRUE(rehearse(*next)) << "It made one in the frame past the frame's share of time.";
+  TextureCache::WaitForRasters();
+  cache_.EndFrame();
+  const auto nextFrame = std::make_shared<SizedSquare>(20);
+  EXPECT_FALSE(rehearse(*nextFrame));
+}
+
+// A picture that outgrows the scale that is being made for it, as a tap's ring does, is drawn from those pixels once they are
+// ready, while the next are made.
+TEST_F(TextureCacheTest, PixelsMadeAsideForAnEarlierScaleStandInForTheNext) {
+  const auto ring = std::make_shared<AsideSquare>();
+  const auto rehearse = [&](float scale) { return cache_.Rehearse([&] { cache_.Get(*ring, scale, false); }); };
+  EXPECT_TRUE(rehearse(0.5f));
+  cache_.EndFrame();
+  TextureCache::WaitForRasters();
+  EXPECT_FALSE(rehearse(0.7f)) << "It kept the frame waiting with pixels near enough at hand.";
+  TextureCache::WaitForRasters();
+  EXPECT_EQ(ring->threads.size(), 2) << "It did not begin the new scale.";
 }
 
 TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {
