@@ -5,6 +5,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Layout.h"
 
@@ -160,6 +161,17 @@ Affine LocalToScreen(const SceneObject& object) {
   const auto* canvas = object.GetComponentInParent<Canvas>();
   const Camera* camera = canvas && canvas->IsOverlay() ? nullptr : Camera::Main();
   return camera ? camera->WorldToScreen() * object.LocalToWorld() : object.LocalToWorld();
+}
+
+void PrefetchSubtree(SceneObject& root) {
+  TextureCache* const cache = TextureCache::Shown();
+  const auto* canvas = root.GetComponentInParent<Canvas>();
+  if (!cache || !canvas) return;
+  // A view that has never been switched on may never have been laid out.
+  Layout::Rebuild(root);
+  DrawList rehearsal(*cache, Screen::Size());
+  const Paint paint{.transform = LocalToScreen(root), .moving = !canvas->IsOverlay()};
+  cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true);
 }
 
 }  // namespace Vorlan::Engine

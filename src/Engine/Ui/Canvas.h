@@ -89,4 +89,10 @@ class Mask final : public Component, public ISubtreeEffect {
 /// The object's rectangle in screen pixels.
 [[nodiscard]] inline Rect ScreenRect(const SceneObject& object) { return LocalToScreen(object).Bounds(object.LocalRect()); }
 
+/// Begins on worker threads the pixels that `root` and what is switched on below it would need to be drawn as they stand, though
+/// `root` is switched off: for a view that is about to be switched on, so that its first frame does not wait for them. What
+/// cannot be made aside is made at once. The pixels are kept as long as those of any picture made ahead. Nothing happens
+/// without a window, or for an object on no canvas.
+void PrefetchSubtree(SceneObject& root);
+
 }  // namespace Vorlan::Engine

@@ -190,6 +190,32 @@ TEST_F(ControlsTest, PicturesThatAGroupHidesAreMadeAsideAheadOfTheFrameThatShows
   EXPECT_THAT(noted->Threads(), SizeIs(1));
 }
 
+// A view switched off is readied as it stands, with what is switched on below it: the frame that switches it on has its pixels.
+TEST_F(ControlsTest, ASwitchedOffViewIsMadeAheadOfTheFrameThatSwitchesItOn) {
+  host_.Show();
+  Show(
+      "<Object name='Holder'><Object name='View' active='false'><Image name='Shown' size='120 80'/>"
+      "<Object name='Off' active='false'><Image name='Hidden' size='120 80'/></Object></Object></Object>");
+  const auto shown = std::make_shared<Testing::NotedSprite>();
+  const auto hidden = std::make_shared<Testing::NotedSprite>();
+  SceneObject& view = Below(Find("Holder"), "View");
+  Below(view, "Shown").Require<Image>().SetSprite(shown);
+  Below(view, "Hidden").Require<Image>().SetSprite(hidden);
+
+  PrefetchSubtree(view);
+  TextureCache::WaitForRasters();
+  ASSERT_THAT(shown->Threads(), SizeIs(1));
+  EXPECT_NE(shown->Threads().front(), std::this_thread::get_id());
+  EXPECT_THAT(hidden->Threads(), IsEmpty()) << "It readied what stays switched off.";
+  EXPECT_FALSE(view.ActiveSelf());
+
+  view.SetActive(true);
+  Step();
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame());
+  EXPECT_THAT(shown->Threads(), SizeIs(1)) << "The frame made the picture again, at another scale.";
+}
+
 // The frame that first shows a picture does not wait for its pixels while they are being made: the last frame stays on the
 // screen meanwhile, for a while at most, after which a frame waits for them.
 TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {

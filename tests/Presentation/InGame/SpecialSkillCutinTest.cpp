@@ -1,9 +1,12 @@
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Ui/Image.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "Support/Battle/IntroBattle.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/NotedSprite.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -80,6 +83,47 @@ TEST_F(SpecialSkillCutinTest, AMovieThatCannotBeLoadedEndsTheCutInInsteadOfHoldi
   StepSeconds(3);
   EXPECT_EQ(finished_, 1);
   EXPECT_FALSE(cutin.IsPlaying());
+}
+
+// Readied while the skill is aimed, as its first frames pose it: a band that grows from nothing and a hero that sweeps in from
+// off the screen, both where they ended the last time.
+TEST_F(SpecialSkillCutinTest, ItsPicturesAreMadeAheadAsItsFirstFrameShowsThem) {
+  auto& cutin = Build<View::SpecialSkillCutinAnimator>(R"(
+    <Canvas><Object name="Cutin" component="SequencePlayer SpecialSkillCutinAnimator" anchor="fill">
+      <sequence duration="0.5">
+        <track target="Band" scaleY="0: 0; 0.2: 1; 0.5: 0"/>
+        <track target="Hero" x="0: -400; 0.2: 0; 0.5: 2000"/>
+      </sequence>
+      <Image name="Band" anchor="0.5 0.5" size="160 40"/>
+      <Image name="Hero" anchor="0.5 0.5" size="80 80"/>
+    </Object></Canvas>)");
+  cutin.Initialize(sounds_, preferences_);
+  const auto band = std::make_shared<NotedSprite>();
+  const auto hero = std::make_shared<NotedSprite>();
+  cutin.Object().Find("Band")->Require<Engine::Image>().SetSprite(band);
+  cutin.Object().Find("Hero")->Require<Engine::Image>().SetSprite(hero);
+  host_.Show();
+  for (const int play : {1, 2}) {
+    SCOPED_TRACE(play);
+    cutin.Prefetch();
+    Engine::TextureCache::WaitForRasters();
+    EXPECT_THAT(band->Threads(), testing::SizeIs(play));
+    EXPECT_THAT(hero->Threads(), testing::SizeIs(play));
+    EXPECT_FALSE(cutin.Object().ActiveSelf());
+
+    cutin.Play();
+    for (int frame = 0; frame < 5; ++frame) {
+      Step();
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the cut-in waited for its pictures.";
+    }
+    EXPECT_THAT(band->Threads(), testing::SizeIs(play)) << "The band was made again, at another scale.";
+    EXPECT_THAT(hero->Threads(), testing::SizeIs(play));
+    StepSeconds(1);
+    EXPECT_FALSE(cutin.IsPlaying());
+    // Long enough unseen that its pixels are let go.
+    for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 1; ++frame) host_.Show();
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ class ISpecialSkillPresenter {
   virtual ~ISpecialSkillPresenter() = default;
   [[nodiscard]] virtual Stream<Battle::SpecialSkillRequest> OnSkillEffectStart() const = 0;
   [[nodiscard]] virtual Stream<Battle::SpecialSkillRequest> OnSkillExecute() const = 0;
-  virtual void AimStart(int consumeCostForecast) = 0;
+  /// The hero whose special skill is being aimed, as the aim starts: what its release shows can be readied meanwhile.
+  [[nodiscard]] virtual Stream<Battle::IAllyUnit*> OnAimStart() const = 0;
+  virtual void AimStart(Battle::IAllyUnit& unit, int consumeCostForecast) = 0;
   virtual void AimEnd() = 0;
   virtual void EffectStart(const Battle::SpecialSkillRequest& request) = 0;
   /// The firing unit leaves the field's view while its cinematic plays.
@@ -35,7 +37,11 @@ class SpecialSkillPresenter final : public ISpecialSkillPresenter, public Subscr
   [[nodiscard]] Stream<Battle::SpecialSkillRequest> OnSkillExecute() const override {
     return specialSkillExecutor_.OnSkillExecute();
   }
-  void AimStart(int consumeCostForecast) override { specialSkillExecutor_.AimStart(consumeCostForecast); }
+  [[nodiscard]] Stream<Battle::IAllyUnit*> OnAimStart() const override { return aimStart_; }
+  void AimStart(Battle::IAllyUnit& unit, int consumeCostForecast) override {
+    specialSkillExecutor_.AimStart(consumeCostForecast);
+    aimStart_.OnNext(&unit);
+  }
   void AimEnd() override { specialSkillExecutor_.AimEnd(); }
   void EffectStart(const Battle::SpecialSkillRequest& request) override { specialSkillExecutor_.EffectStart(request); }
   void SpecialMovieCompleted(const Battle::SpecialSkillRequest& request) override;
@@ -45,6 +51,7 @@ class SpecialSkillPresenter final : public ISpecialSkillPresenter, public Subscr
  private:
   Domain::InGame::UseCase::ISpecialSkillExecutor& specialSkillExecutor_;
   Domain::InGame::UseCase::IInGameStatusController& inGameStatusController_;
+  Subject<Battle::IAllyUnit*> aimStart_;
 };
 
 }  // namespace Vorlan::Presentation::InGame::Presenter

@@ -113,7 +113,7 @@ void UnitMenuPresenter::SubscribeAim() {
   menu_.OnStartAimingAsObservable().Subscribe(lifetime_, [this](const View::SpecialSkillRangeSelectRequestForm& form) {
     if (!IsPlaying() || use_.specialSkillSelector.IsAiming() || !shownUnit_ || !shownUnit_->SpecialSkill()) return;
     use_.specialSkillSelector.StartAim(form);
-    use_.specialSkill.AimStart(FloorToInt(shownUnit_->SpecialSkill()->CostPoint().Value()));
+    use_.specialSkill.AimStart(*shownUnit_, FloorToInt(shownUnit_->SpecialSkill()->CostPoint().Value()));
     use_.camera.ChangePanAndZoomEnable(false);
     menu_.CloseMenu();
     use_.sounds.PlaySe(App::Sound::Se::BattleSpecialSkill);

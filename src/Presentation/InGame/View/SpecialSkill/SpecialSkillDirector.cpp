@@ -32,6 +32,9 @@ namespace {
 /// The cinematic camera's local depth under its parent.
 constexpr float CameraDepth = -20;
 
+/// A frame into a cut-in, where what it grows from nothing has begun to show.
+constexpr float FirstFrameSeconds = 1.0F / 60;
+
 }  // namespace
 
 SpecialSkillCutinAnimator::~SpecialSkillCutinAnimator() { ReleaseMovie(); }
@@ -91,6 +94,22 @@ void SpecialSkillCutinAnimator::Play() {
   }
   sequence_->SetTime(0);
   sequence_->Play();
+}
+
+void SpecialSkillCutinAnimator::Prefetch() {
+  if (isPlaying_) return;
+  // Posed as its first frame shows it, then put back at the start, from which `Play` poses it anew.
+  if (sequence_) {
+    sequence_->SetTime(FirstFrameSeconds);
+    sequence_->Evaluate();
+  }
+  Engine::PrefetchSubtree(Object());
+  // What `Play` switches on besides.
+  if (viewParent_ && !viewParent_->ActiveSelf()) Engine::PrefetchSubtree(*viewParent_);
+  for (Engine::SceneObject& view : cutinViews_) {
+    if (!view.ActiveSelf()) Engine::PrefetchSubtree(view);
+  }
+  if (sequence_) sequence_->SetTime(0);
 }
 
 void SpecialSkillCutinAnimator::PlaySeAndDequeue() {
@@ -326,6 +345,14 @@ void SpecialSkillDirector::Construct(const Domain::User::Model::IReadUserPrefere
   }
   specialSkillPresenter.OnSkillEffectStart().Subscribe(lifetime_,
                                                        [this](const Battle::SpecialSkillRequest& request) { Play(request); });
+  specialSkillPresenter.OnAimStart().Subscribe(lifetime_, [this](const Battle::IAllyUnit* unit) {
+    if (unit) PrefetchCutin(*unit);
+  });
+}
+
+void SpecialSkillDirector::PrefetchCutin(const Battle::IAllyUnit& unit) {
+  const auto cutin = specialSkillCutinAnimators_.find(unit.ResourceId().Value);
+  if (cutin != specialSkillCutinAnimators_.end() && cutin->second) cutin->second->Prefetch();
 }
 
 void SpecialSkillDirector::SuppressBgmVolume() { soundPlayer_->UpdateBgmVolume(defaultBgmVolume_ / 3); }

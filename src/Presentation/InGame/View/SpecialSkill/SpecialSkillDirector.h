@@ -46,6 +46,9 @@ class SpecialSkillCutinAnimator final : public Engine::Component {
   /// Ignored while it plays.
   void Play();
   void Skip() { Finish(); }
+  /// Begins the pixels of its first frames, posed as they show them, while it waits to be played, so that the first does not
+  /// wait for them. They are let go by the rules of any picture made ahead. Ignored while it plays.
+  void Prefetch();
   void SetSkipButtonEnabled(bool enabled);
   void SetSize(float width, float height);
   /// Plays the next of the cut-in's sounds, if one is left.
@@ -193,6 +196,8 @@ class SpecialSkillDirector final : public Engine::Component {
   void ResetBgmVolume();
 
  private:
+  /// Readies the cut-in of a hero whose special skill is being aimed.
+  void PrefetchCutin(const Battle::IAllyUnit& unit);
   void PlayCinematic(const Battle::SpecialSkillRequest& request);
   void End(const Battle::SpecialSkillRequest& request);
   void SetHudAlpha(float alpha);
