@@ -18,6 +18,7 @@ struct HeaderStub : Domain::Home::UseCase::IHeaderRender {
   void SetCoin(std::uint64_t) override {}
   void SetFavoriteUnit(const std::string&) override {}
   void Visible(bool) override {}
+  void Prefetch() override {}
   void VisibleProfile(bool) override {}
   void SetActiveBadgeNotification(Domain::Home::Model::BadgeNotificationType, bool, int) override {}
 };

@@ -54,6 +54,8 @@ class IHeaderRender {
   virtual void SetCoin(std::uint64_t coin) = 0;
   virtual void SetFavoriteUnit(const std::string& resourceId) = 0;
   virtual void Visible(bool visible) = 0;
+  /// Begins the pixels of a hidden header, for its coming back.
+  virtual void Prefetch() = 0;
   virtual void VisibleProfile(bool visible) = 0;
   virtual void SetActiveBadgeNotification(Model::BadgeNotificationType badgeType, bool isActive, int counter) = 0;
 };

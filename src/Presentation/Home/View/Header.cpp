@@ -2,6 +2,7 @@
 
 #include "Core/Format.h"
 #include "Domain/Unit/Model/AssetPaths.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Home::View {
 
@@ -54,6 +55,8 @@ void Header::Visible(bool visible) {
   Object().SetActive(visible);
   if (visible) Object().Require<Engine::Animator>().SetTrigger("Show");
 }
+
+void Header::Prefetch() { Engine::PrefetchSubtree(Object()); }
 
 void Header::SetActiveBadgeNotification(Domain::Home::Model::BadgeNotificationType badgeType, bool isActive, int counter) {
   const auto index = static_cast<std::size_t>(badgeType);

@@ -38,6 +38,7 @@ class Header final : public Engine::Component, public Domain::Home::UseCase::IHe
   void SetCoin(std::uint64_t coin) override { coinText_->SetText(std::to_string(coin)); }
   void SetFavoriteUnit(const std::string& resourceId) override;
   void Visible(bool visible) override;
+  void Prefetch() override;
   void VisibleProfile(bool visible) override { profile_->SetActive(visible); }
   void VisiblePass(bool visible) { passButton_->Object().SetActive(visible); }
   void SetActiveBadgeNotification(Domain::Home::Model::BadgeNotificationType badgeType, bool isActive, int counter) override;

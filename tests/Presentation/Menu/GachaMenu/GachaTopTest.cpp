@@ -30,11 +30,13 @@ struct Service : UseCase::IGachaService {
 struct Background : UseCase::IGachaTopBgRenderable {
   MOCK_METHOD(void, Initialize, (const Model::GachaInfo&), (override));
   MOCK_METHOD(void, Hide, (), (override));
+  MOCK_METHOD(void, Prefetch, (const Model::GachaInfo&), (override));
 };
 
 struct Top : View::IGachaTopRenderer {
   MOCK_METHOD(void, Show, (), (override));
   MOCK_METHOD(void, Hide, (), (override));
+  MOCK_METHOD(void, Prefetch, (), (override));
 };
 
 struct Result : View::IGachaResultRenderer {
@@ -82,6 +84,7 @@ struct Header : Domain::Home::UseCase::IHeaderRender {
   MOCK_METHOD(void, SetCoin, (std::uint64_t), (override));
   MOCK_METHOD(void, SetFavoriteUnit, (const std::string&), (override));
   MOCK_METHOD(void, Visible, (bool), (override));
+  MOCK_METHOD(void, Prefetch, (), (override));
   MOCK_METHOD(void, VisibleProfile, (bool), (override));
   MOCK_METHOD(void, SetActiveBadgeNotification, (Domain::Home::Model::BadgeNotificationType, bool, int), (override));
 };
@@ -221,6 +224,17 @@ TEST_F(GachaTopTest, TheBackKeyIsHeldFromASummonUntilItsResultsClose) {
   summon_.opened.OnNext();
   top.Show();
   EXPECT_TRUE(backKeys_.actions.empty());
+}
+
+/// Once the results can be closed, what they hid is readied for its coming back.
+TEST_F(GachaTopTest, WhatTheResultsHideIsReadiedOnceTheyCanClose) {
+  gacha_.SetGachaInfos({Lineup(7, false, false)});
+  Make().Show();
+  summon_.opened.OnNext();
+  EXPECT_CALL(topView_, Prefetch());
+  EXPECT_CALL(header_, Prefetch());
+  EXPECT_CALL(background_, Prefetch(::testing::Field(&Model::GachaInfo::LineUpId, 7)));
+  resultButtons_.shown.OnNext();
 }
 
 }  // namespace

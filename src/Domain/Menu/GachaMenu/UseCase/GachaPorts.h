@@ -53,6 +53,8 @@ class IGachaTopBgRenderable {
   virtual ~IGachaTopBgRenderable() = default;
   virtual void Initialize(const Model::GachaInfo& gachaInfo) = 0;
   virtual void Hide() = 0;
+  /// Begins the pixels of what hides, for the lineup's coming back.
+  virtual void Prefetch(const Model::GachaInfo& gachaInfo) = 0;
 };
 
 /// The summon.

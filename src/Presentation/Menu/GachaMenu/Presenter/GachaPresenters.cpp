@@ -38,6 +38,12 @@ GachaTop::GachaTop(UseCase::IGachaService& service, Model::IGacha& gacha, UseCas
                                                        [this](const auto&) { backKeys_.ShowToast(); }));
   });
   resultButtons.OnClose().Subscribe(lifetime_, [this] { UnRegisterBackKeys(); });
+  // What the results hid comes back when they close: its pixels are made while the player reads them.
+  resultButtons.OnShow().Subscribe(lifetime_, [this] {
+    top_.Prefetch();
+    header_.Prefetch();
+    if (const auto* info = gacha_.SelectGachaInfo()) background_.Prefetch(*info);
+  });
   top_.Show();
   result_.Hide();
 }
@@ -112,6 +118,11 @@ void GachaTopBg::Initialize(const Model::GachaInfo& gachaInfo) {
   pickup_.Play(soundPlayer_, preferences_);
   background_.SetEnable(false);
   SetUnitInfo(0, gachaInfo.GachaFeatures.front());
+}
+
+void GachaTopBg::Prefetch(const Model::GachaInfo& gachaInfo) {
+  // A pick-up's show is made anew when it comes back.
+  if (!gachaInfo.IsPickUp()) background_.Prefetch();
 }
 
 void GachaTopBg::Hide() {

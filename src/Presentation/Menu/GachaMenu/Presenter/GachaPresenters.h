@@ -83,6 +83,7 @@ class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscribe
              const Domain::User::Model::IReadUserPreferences& preferences);
   void Initialize(const Domain::Menu::GachaMenu::Model::GachaInfo& gachaInfo) override;
   void Hide() override;
+  void Prefetch(const Domain::Menu::GachaMenu::Model::GachaInfo& gachaInfo) override;
 
  private:
   void SetUnitInfo(int index, const Domain::Menu::GachaMenu::Model::GachaFeature& feature);

@@ -35,6 +35,8 @@ class IGachaTopBgRenderer {
   virtual void ShowLineup(const Model::GachaInfo& gachaInfo) = 0;
   virtual void LoadImage(const std::string& imageName) = 0;
   virtual void SetEnable(bool isEnabled) = 0;
+  /// Begins the pixels of the hidden picture, for its coming back.
+  virtual void Prefetch() = 0;
 };
 
 /// The show of a pick-up lineup's heroes.
@@ -86,6 +88,7 @@ class GachaTopBg final : public Engine::Component, public IGachaTopBgRenderer {
   void ShowLineup(const Model::GachaInfo& gachaInfo) override;
   void LoadImage(const std::string& imageName) override;
   void SetEnable(bool isEnabled) override { backgroundImage_->Object().SetActive(isEnabled); }
+  void Prefetch() override { Engine::PrefetchSubtree(backgroundImage_->Object()); }
 
  private:
   Engine::Ref<Common::View::ContentImage> backgroundImage_{this, "backgroundImage"};

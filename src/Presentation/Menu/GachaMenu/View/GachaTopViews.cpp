@@ -1,6 +1,7 @@
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
 
 #include "Core/Format.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
 
@@ -29,6 +30,10 @@ void SetActive(const Engine::OptionalRef<Engine::SceneObject>& object, bool isAc
 
 void GachaTop::SetActive(bool isActive) {
   for (auto& view : views_) view.SetActive(isActive);
+}
+
+void GachaTop::Prefetch() {
+  for (auto& view : views_) Engine::PrefetchSubtree(view);
 }
 
 void GachaBanner::Awake() {

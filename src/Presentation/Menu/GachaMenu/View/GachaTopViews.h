@@ -25,6 +25,8 @@ class IGachaTopRenderer {
   virtual ~IGachaTopRenderer() = default;
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  /// Begins the pixels of the hidden page, for its coming back.
+  virtual void Prefetch() = 0;
 };
 
 /// A lineup's banner.
@@ -96,6 +98,7 @@ class GachaTop final : public Engine::Component, public IGachaTopRenderer {
  public:
   void Show() override { SetActive(true); }
   void Hide() override { SetActive(false); }
+  void Prefetch() override;
 
  private:
   void SetActive(bool isActive);
