@@ -391,6 +391,38 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOver
   EXPECT_FALSE(tapHero.IsStartOK());
 }
 
+// A tap that reaches the first hero's special skill button as the pictures before its lesson close begins an aim. The skill
+// reads as ready until the use lands, but it would land in the stopped battle and leave the next step pointing at a button that
+// cools down for ever: the lesson waits for the aim and the use to end and the skill to be ready again.
+TEST_F(TutorialBattleTest, TheFirstIntroductorySkillLessonWaitsOutAnAimBegunBeforeItsTurn) {
+  const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+  ASSERT_TRUE(hero && step);
+  IAllyUnit& named = *hero;
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
+  ASSERT_TRUE(robot_.StepUntil([&] { return named.SpecialSkill()->Enabled().Value() && tapHero.IsStartOK(); }, 60));
+
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&named);
+  robot_.Tap("UnitMenu/TutorialTargetRect_SpecialSkillButton/SpecialSkillButton");
+  robot_.Wait("SpecialSkillRangeSelector/SelectSpecialRangeCircle");
+  EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
+  EXPECT_FALSE(tapHero.IsStartOK());
+
+  robot_.StepSeconds(0.6F);  // A tapped aim takes no tap on the field at once.
+  // Nor while the fired skill's cut-in and close-up play, until it lands.
+  robot_.Tap(FigureName("1001000101") + "/center");
+  bool isStartedEarly = false;
+  ASSERT_TRUE(robot_.StepUntil(
+      [&] {
+        isStartedEarly = isStartedEarly || tapHero.IsStartOK();
+        return named.SpecialSkill()->CoolTime().Value().IsInCoolTime();
+      },
+      20));
+  EXPECT_FALSE(isStartedEarly);
+  EXPECT_FALSE(tapHero.IsStartOK());
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 120));
+  EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
+}
+
 // A question or a hero's detail opened while the input was free stays over the field when the next step holds the input. It
 // was there before the hold, so it still answers, the step that waits for it to go can start, and the battle's own controls
 // stay held.

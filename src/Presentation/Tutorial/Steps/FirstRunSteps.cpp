@@ -259,11 +259,15 @@ Wait MenuOf(std::string unit) {
     return menu && hero && menu->Unit() == hero;
   });
 }
-/// The hero's special skill may be used now: its cost is there and it is not cooling down.
-Wait SpecialSkillReady(std::string unit) {
-  return When([unit = std::move(unit)] {
-    const auto* hero = OnField(unit);
-    return hero && hero->SpecialSkill() && hero->SpecialSkill()->Enabled().Value();
+/// The hero's special skill may be used now: its cost is there, it is not cooling down and no use of it is under way. A use
+/// reads as ready until it lands, through its cut-in and the close-up that hides the figure, and would then cool down in the
+/// battle that the step stops.
+Wait SpecialSkillReady(const std::string& hero) {
+  return When([unit = UnitOnField(hero), cutIn = "SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"] {
+    const auto* model = OnField(unit);
+    if (!model || !model->SpecialSkill() || !model->SpecialSkill()->Enabled().Value()) return false;
+    const auto* figure = App::TutorialSystem::FindShown(unit)->GetComponent<InGame::View::AllyUnitBase>();
+    return !App::TutorialSystem::FindShown(cutIn) && !figure->IsHiddenForCloseUp();
   });
 }
 
@@ -290,13 +294,14 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
   const std::string unit = UnitOnField(hero);
   const std::string tapTarget = unit + "/TutorialTargetRect1";
   const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
-  // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it. The battle
-  // stands still from the step's start, so the step starts only once this hero's skill is ready, it stands at its point, no
-  // aim runs and nothing (a question, a hero's detail) stands over the field, and it goes on only with this hero's
-  // menu: a highlighted hero or button that cannot be used would leave the player no way on.
+  // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it; before the
+  // first lesson a tap through the closing pictures may do so too. The battle stands still from the step's start, so the step
+  // starts only once this hero's skill is ready, it stands at its point, no aim runs (one would fire the skill in the stopped
+  // battle) and nothing (a question, a hero's detail) stands over the field, and it goes on only with this hero's menu: a
+  // highlighted hero or button that cannot be used would leave the player no way on.
   Wait start = waitsForCost
-                   ? All({CostRise(8, tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
-                   : All({Found(tapTarget), SpecialSkillReady(unit), AtItsPoint(unit), FieldInSight()});
+                   ? All({CostRise(8, tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
+                   : All({Found(tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()});
   steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
   steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));

@@ -42,6 +42,8 @@ class AllyUnitBase : public Engine::Component, public Presenter::IHasCenterPoint
   /// The shadow stays on the units' layer.
   void SetUnitOrderInLayer(int order);
   void SetActiveSpecialSkillReadyIcon(bool active);
+  /// The figure is hidden while its special skill's close-up plays, until that skill has landed and the close-up ended.
+  [[nodiscard]] bool IsHiddenForCloseUp() const { return !originalVisibility_.empty(); }
   /// Hides every renderer that shows, until `RestoreRendererStates`.
   void SetAllRenderersInActive();
   [[nodiscard]] bool TryRecordRendererStates();
