@@ -9,6 +9,7 @@
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
 #include "Domain/InGame/Model/Placement/AllyPlace.h"
+#include "Domain/InGame/UseCase/Flow/TimeScaleController.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
@@ -114,9 +115,34 @@ AllyPositionBase* FreePointFor(const DraggableAllyIcon& icon) {
   return nullptr;
 }
 
-/// Taps ready heroes in, each onto a free point that takes it, until the battle ends.
-void Autoplay(Session& session, const Arguments&) {
+/// Sets the battle's speed with the speed button, as a player would, and says how fast it now runs. Where the button is hidden
+/// or covered, the pace stays as it is.
+int SetSpeed(Testing::Robot& player, int wanted) {
+  using Domain::InGame::UseCase::ITimeScaleController;
+  const auto* speed = Current().TryResolve<ITimeScaleController>();
+  if (!speed) return 1;
+  for (int tap = 0; speed->Speed() != wanted && tap < ITimeScaleController::MaxSpeed; ++tap) {
+    const auto buttons = Testing::Sight::FindAll("SpeedButton/Button");
+    const auto shown =
+        std::ranges::find_if(buttons, [](Engine::SceneObject* button) { return Testing::Sight::IsVisible(*button); });
+    const auto point = shown != buttons.end() ? Testing::Sight::ReachablePoint(**shown) : std::nullopt;
+    if (!point) break;
+    player.TapAt(*point);
+    player.Step();
+  }
+  return speed->Speed();
+}
+
+/// Taps ready heroes in, each onto a free point that takes it, until the battle ends. It plays at the battle's fastest speed
+/// unless told otherwise, as a slower one only costs frames, and keeps its own pace in battle time. A battle at another speed
+/// takes steps of another length, so that its clear time may differ by a second or so.
+void Autoplay(Session& session, const Arguments& arguments) {
+  using Domain::InGame::UseCase::ITimeScaleController;
   Testing::Robot& player = session.Player();
+  const int wanted = arguments.empty() ? ITimeScaleController::MaxSpeed : ToNumber(arguments[0]);
+  if (wanted < 1 || wanted > ITimeScaleController::MaxSpeed)
+    Fail("a battle's speed is from 1 to {}", ITimeScaleController::MaxSpeed);
+  const float pace = IsOver() ? 1.0F : static_cast<float>(SetSpeed(player, wanted));
   const double end = FrameLoop::Current().Time(TimeMode::Unscaled) + Patience;
   while (!IsOver()) {
     if (FrameLoop::Current().Time(TimeMode::Unscaled) > end) Fail("the battle did not end within {} s", Patience);
@@ -125,13 +151,14 @@ void Autoplay(Session& session, const Arguments&) {
     const auto iconPoint = point ? Testing::Sight::ReachablePoint(icons.front()->Object()) : std::nullopt;
     const auto fieldPoint = point ? Testing::Sight::ReachablePoint(point->Object()) : std::nullopt;
     if (!iconPoint || !fieldPoint) {
-      player.StepSeconds(0.5F);
+      player.StepSeconds(0.5F / pace);
       continue;
     }
+    // The battle stands still while a hero is chosen, and the field takes a tap only a while after the icon.
     player.TapAt(*iconPoint);
     player.StepSeconds(0.3F);
     player.TapAt(*fieldPoint);
-    player.StepSeconds(0.3F);
+    player.StepSeconds(0.3F / pace);
   }
 }
 
@@ -139,7 +166,8 @@ const Command Commands[] = {
     {"quest", "CHAPTER QUEST", "goes from home into the main quest CHAPTER-QUEST with the current team", StartQuest},
     {"place", "SLOT POINT",
      "places the hero of deck slot SLOT on the placement point POINT once it can be paid for, as the controls would", Place},
-    {"autoplay", "", "places heroes from the deck on the field until the battle ends", Autoplay},
+    {"autoplay", "[SPEED]", "places heroes from the deck on the field until the battle ends, at the fastest speed or at SPEED",
+     Autoplay},
 };
 
 }  // namespace
