@@ -180,6 +180,15 @@ std::size_t PixelsOf(const PixelRect& rect) {
   return static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
 }
 
+/// The name of the drawing that a sprite is made from, which its parts share: a part is named after its drawing, then `#` and
+/// its element. None for other pictures, which may share anything.
+std::optional<std::string_view> DrawingOf(const Picture& picture) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&picture);
+  if (!sprite) return std::nullopt;
+  const std::string_view name = sprite->Name();
+  return name.substr(0, name.find('#'));
+}
+
 /// A square of a large picture's raster, with the pixel round it that filtering reads: the true neighbours inside the raster,
 /// and at its edges its own outermost pixels once more, as `WithBorder` gives them. It holds the picture weakly, since the
 /// picture's entry holds its tiles; a tile whose picture went while it was being made comes out blank and is never drawn.
@@ -485,8 +494,17 @@ TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
 
 bool TextureCache::MakesInFrame(const Picture& picture, float scale) const {
   const auto bounds = picture.RasterBounds(scale);
-  // A worker may be drawing from the same drawing, which the frame would wait for.
-  return bounds && PixelsOf(*bounds) <= MostPixelsMadeInFrame && madeInFrame_ < InFrameBudget && !IsRasterising();
+  if (!bounds || PixelsOf(*bounds) > MostPixelsMadeInFrame || madeInFrame_ >= InFrameBudget) return false;
+  // A worker may be drawing from the same drawing, which the frame would wait for: of a sprite, those of its own drawing alone
+  // count, as a tap's ring comes while the workers make a screen's other pictures.
+  const auto drawing = DrawingOf(picture);
+  return std::ranges::none_of(entries_, [&drawing](const auto& item) {
+    const auto& [other, entry] = item;
+    const bool busy = std::ranges::any_of(entry.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
+    if (!busy) return false;
+    const auto otherDrawing = DrawingOf(*other);
+    return !drawing || !otherDrawing || *drawing == *otherDrawing;
+  });
 }
 
 TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale) {

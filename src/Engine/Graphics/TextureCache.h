@@ -86,8 +86,8 @@ class TextureCache {
   /// Larger rasters are made in tiles.
   static constexpr std::size_t MostWholePixels = std::size_t{PageSide} * PageSide;
   /// A raster of at most this many pixels, such as an icon or a tap's ring at its first sizes, is made in the frame that first
-  /// draws it, while no worker is at work, rather than aside: it takes a fraction of a millisecond, a kept frame sixteen. What
-  /// is readied ahead of a frame is made aside as before.
+  /// draws it, rather than aside, while no worker draws from the same drawing (any picture but a sprite is taken to share
+  /// one): it takes a fraction of a millisecond, a kept frame sixteen. What is readied ahead of a frame is made aside as before.
   static constexpr std::size_t MostPixelsMadeInFrame = 64 * 64;
   /// How long a frame spends at most on those; the rest are made aside.
   static constexpr std::chrono::microseconds InFrameBudget{2000};

@@ -562,6 +562,46 @@ TEST_F(TextureCacheTest, ASmallPictureIsMadeInTheFrameWhileItHasTimeAndNoWorkerI
   EXPECT_FALSE(rehearse(*nextFrame));
 }
 
+/// A small sprite of a named drawing, which notes whether it was made on the calling thread.
+struct SmallSprite final : Sprite {
+  explicit SmallSprite(std::string name) : Sprite(std::move(name), {20, 20}) {}
+
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    const std::scoped_lock lock(mutex);
+    threads.push_back(std::this_thread::get_id());
+    return {Bitmap(CeilToInt(20 * scale), CeilToInt(20 * scale)), {0, 0, 20, 20}};
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+  [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
+    return PixelRect{0, 0, CeilToInt(20 * scale), CeilToInt(20 * scale)};
+  }
+  [[nodiscard]] bool IsMadeHere() const {
+    const std::scoped_lock lock(mutex);
+    return threads.size() == 1 && threads.front() == std::this_thread::get_id();
+  }
+
+  mutable std::mutex mutex;
+  mutable std::vector<std::thread::id> threads;
+};
+
+// While a worker draws from one drawing, a small sprite of another, such as a tap's ring, is still made in the frame; one of
+// the same drawing is not, as the frame would wait for the worker.
+TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDrawings) {
+  const auto working = std::make_shared<Testing::GatedSprite>();
+  cache_.Prefetch(*working, 1);
+  const struct {
+    const char* name;
+    bool inFrame;
+  } cases[] = {{"Ring", true}, {"Ring#glow", true}, {"Gated#arm", false}, {"Gated", false}};
+  for (const auto& [name, inFrame] : cases) {
+    const auto sprite = std::make_shared<SmallSprite>(name);
+    EXPECT_NE(cache_.Rehearse([&] { cache_.Get(*sprite, 1, true); }), inFrame) << name;
+    EXPECT_EQ(sprite->IsMadeHere(), inFrame) << name;
+  }
+  working->Open();
+  TextureCache::WaitForRasters();
+}
+
 // A picture that outgrows the scale that is being made for it, as a tap's ring does, is drawn from those pixels once they are
 // ready, while the next are made.
 TEST_F(TextureCacheTest, PixelsMadeAsideForAnEarlierScaleStandInForTheNext) {
