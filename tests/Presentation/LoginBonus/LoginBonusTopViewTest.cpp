@@ -1,3 +1,4 @@
+#include "Engine/Graphics/TextureCache.h"
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
@@ -127,6 +128,29 @@ TEST_F(LoginBonusTop, OnAPathsLastDayTheHeroStrikesTheFoeBeforeTheRewardIsGiven)
   StepSeconds(8);
   EXPECT_FALSE(part("Foe")->ActiveInHierarchy());
   EXPECT_EQ(received.size(), 1U);
+}
+
+// At the login the path that follows the first sheet is drawn at once when that one closes: its backdrop, logo and hero were
+// made while the first showed.
+TEST_F(LoginBonusTop, TheNextSheetsPicturesAreMadeWhileTheFirstShows) {
+  Testing::MountPackedContent();
+  auto path = Sheet(5, true, 2, 2);
+  path.IsAdReward = false;
+  for (auto& cell : path.LoginBonusRewardCellModels) cell.IsNormal = false;
+  using namespace Domain::Unit::Model;
+  path.LoginBonusSheetGroup.Unit = UiUnitModel{ResourceId::FromNumber(1015001201), UnitType::Melee};
+  host_.Show();
+  view_->Show({Sheet(1, true), path});
+  StepSeconds(2);
+  host_.Show();
+  Engine::TextureCache::WaitForRasters();
+  ASSERT_EQ(Shown(), (std::vector{true}));
+
+  TapShownClose();
+  Step();
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The path's first frame waited for its pictures.";
+  EXPECT_NE(Find("Top").GetComponentInChildren<Unit::View::UISkeletonUnit>(), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Format.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/LoginBonus/View/SortieLoginBonus.h"
 
@@ -46,19 +47,34 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
     sheet->OnClose().Subscribe(sheetsLifetime_, [this] { CloseBonusView(); });
     sheets_.emplace_back(*sheet);
     sheet->Object().SetActive(false);
-    // Only the first sheet's pictures hold the screen back; the others are in by the time they show.
+    // Only the first sheet's pictures hold the screen back; the others are in by the time they show, and their pixels are
+    // made while the first shows.
     if (sheets_.size() == 1) {
       sheet->OnCompleteAsset().Subscribe(sheetsLifetime_, [this] {
         if (isShowed_ || sheets_.empty() || !sheets_.front()) return;
         isShowed_ = true;
         sheets_.front()->Show(true);
         optionObject_->SetActive(!sheets_.front()->IsLogin());
+        PrefetchLaterSheets();
+      });
+    } else {
+      sheet->OnCompleteAsset().Subscribe(sheetsLifetime_, [this, ready = Engine::Handle<LoginBonusSheet>(*sheet)] {
+        if (ready) completeLater_.push_back(ready);
+        PrefetchLaterSheets();
       });
     }
     sheet->SetData(model);
   }
   currentPage_ = 0;
   SetPageText();
+}
+
+void LoginBonusTopView::PrefetchLaterSheets() {
+  if (!isShowed_) return;
+  for (const auto& sheet : completeLater_) {
+    if (sheet && !sheet->Object().ActiveSelf()) Engine::PrefetchSubtree(sheet->Object());
+  }
+  completeLater_.clear();
 }
 
 void LoginBonusTopView::SetPageText() { pageText_->SetText(Format("{0}/{1}", currentPage_ + 1, sheets_.size())); }
@@ -101,6 +117,7 @@ void LoginBonusTopView::Remove() {
     if (sheet) sheet->Destroy();
   }
   sheets_.clear();
+  completeLater_.clear();
   isShowed_ = false;
   nowIndex_ = 0;
 }

@@ -27,6 +27,8 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   void Page(int step);
   void CloseBonusView();
   void SetPageText();
+  /// Begins the pixels of the sheets after the first whose pictures are in, once the first shows.
+  void PrefetchLaterSheets();
   [[nodiscard]] ILoginBonus* SheetAt(std::size_t index) const;
 
   Engine::Ref<Engine::Label> pageText_{this, "pageText"};
@@ -37,6 +39,8 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   Engine::Ref<Engine::SceneObject> bonusParents_{this, "bonusParents"};
   Engine::Ref<Engine::SceneObject> optionObject_{this, "optionObject"};
   std::vector<Engine::Handle<LoginBonusSheet>> sheets_;
+  /// Sheets after the first whose pictures are in and whose pixels are not yet begun.
+  std::vector<Engine::Handle<LoginBonusSheet>> completeLater_;
   int currentPage_ = 0;
   std::size_t nowIndex_ = 0;
   bool isShowed_ = false;
