@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Engine/Ui/Canvas.h"
+
 namespace Vorlan::Presentation::BattleReward::View {
 
 using App::Sound::Se;
@@ -13,6 +15,9 @@ Routine Victory::Show(const WonBattle& won) {
   Object().SetActive(true);
   sounds_->PlaySe(Se::BattleVictory);
   Engine::SceneObject::Create("Stage_" + won.StageName());
+  // The backdrop that darkens the battle once the banner has gone is a picture of the whole screen: made while the banner
+  // plays, rather than in the frame that switches it on.
+  Engine::PrefetchSubtree(*blackScreen_);
 
   co_await banner_->PlayToEnd(VictoryStartStateName);
   co_await ShowClearRanks(won.Detail);
