@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Presentation/Home/View/GlobalMenu.h"
 #include "Presentation/Home/View/Header.h"
+#include "Support/Samples/Content.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
@@ -30,6 +33,32 @@ TEST_F(HomeShell, AGroupOpenWhenTheBarIsDrawnAgainOpensAtTheNextTap) {
   robot_.Tap("GlobalMenuButton_Unit");
   StepSeconds(0.5F);
   EXPECT_TRUE(IsUnitGroupOpen());
+}
+
+// An event's picture that comes while the bar is hidden, as under the curtain before Home, is made before the bar shows.
+TEST_F(HomeShell, AnEventPictureSetWhileTheBarIsHiddenIsMadeBeforeItShows) {
+  Testing::MountPackedContent();
+  Show(R"(<Include src="Home/GlobalMenu"/>)");
+  auto& bar = *Engine::Stage::Current().FindComponent<GlobalMenu>();
+  // The bar's own pictures are made already.
+  bar.Render(false);
+  Step();
+  for (int frame = 0; frame < 2; ++frame) {
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
+  bar.Object().SetActive(false);
+  bar.SetQuestButtonEventView("event_footer_star");
+  StepSeconds(0.5F);
+  Engine::TextureCache::WaitForRasters();
+
+  bar.Render(false);
+  Step();
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The bar's first frame waited for the event's picture.";
+  const auto* picture = bar.Object().FindIf([](Engine::SceneObject& each) { return each.Name() == "EventImage"; });
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(picture->Require<Engine::Image>().GetSprite(), nullptr);
 }
 
 TEST_F(HomeShell, ASpanOfNothingShowsAnEmptyGauge) {

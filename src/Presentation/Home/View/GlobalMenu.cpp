@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Ui/Canvas.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
 namespace Vorlan::Presentation::Home::View {
@@ -68,6 +69,9 @@ void GlobalMenuButton::ShowEventPicture(const Engine::SpritePtr& picture) {
   // The button keeps its own look until the picture's pixels are made, so that the frame that shows it does not wait for them.
   eventImage_->Object().SetActive(true);
   eventImage_->SetSpriteOnceRasterised(picture, swap);
+  // A menu bar that is not shown yet, as under the curtain before Home, takes the picture at once: its pixels are begun all
+  // the same.
+  if (!eventImage_->Object().ActiveInHierarchy()) Engine::PrefetchSubtree(eventImage_->Object());
 }
 
 void GlobalMenu::Awake() {
