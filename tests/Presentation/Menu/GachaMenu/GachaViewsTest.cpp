@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "Config/Global.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 #include "Presentation/Menu/GachaMenu/View/GachaConfirms.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopBackground.h"
 #include "Presentation/Menu/GachaMenu/View/GachaTopViews.h"
 #include "Presentation/Menu/GachaMenu/View/GachaWishList.h"
 #include "Support/Fakes/RecordedSounds.h"
+#include "Support/Samples/Content.h"
 #include "Support/Samples/SampleSettings.h"
+#include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -259,6 +263,33 @@ TEST_F(PickupShow, ANewLineupReplacesTheShowOfTheOldOne) {
   EXPECT_EQ(shown_, (std::vector<std::string>{"new one", "new two"}));
   ASSERT_NE(pickup_->CurrentGachaFeature(), nullptr);
   EXPECT_EQ(pickup_->CurrentGachaFeature()->Description, "new two");
+}
+
+// A show that comes back, as after a summon's results, opens with a cut-in readied while it was off, whose frames need not
+// wait for its pictures. The readied cut-in is the one shown, not a second copy.
+TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
+  Testing::MountPackedContent();
+  const std::vector<Model::GachaFeature> features{{.UnitId = 1, .Unit = Testing::MakeUnit({.id = 1048003201})}};
+  host_.Show();
+  pickup_->SetEnable(false);
+  pickup_->Prefetch(features);
+  Step();
+  Engine::TextureCache::WaitForRasters();
+
+  pickup_->SetEnable(true);
+  pickup_->Initialize(features);
+  pickup_->Play(sounds_, preferences_);
+  // Only the hero's aura, hidden in the pose at rest in which the cut-in was readied, may keep its first frame waiting.
+  int held = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    host_.Show();
+    held += host_.IsHoldingFrame() ? 1 : 0;
+  }
+  EXPECT_LE(held, 1) << "The cut-in's frames waited for its band and its hero.";
+  const auto cutins = Find("Pickup").GetComponentsInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);
+  ASSERT_EQ(cutins.size(), 1U);
+  EXPECT_TRUE(cutins.front()->IsPlaying());
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ void GachaTopBg::Initialize(const Model::GachaInfo& gachaInfo) {
 }
 
 void GachaTopBg::Prefetch(const Model::GachaInfo& gachaInfo) {
-  // A pick-up's show is made anew when it comes back.
-  if (!gachaInfo.IsPickUp()) background_.Prefetch();
+  // A pick-up's show is made anew when it comes back, with the cut-in that it opens with readied now.
+  if (gachaInfo.IsPickUp()) return pickup_.Prefetch(gachaInfo.GachaFeatures);
+  background_.Prefetch();
 }
 
 void GachaTopBg::Hide() {

@@ -45,7 +45,10 @@ const Model::GachaFeature* GachaTopPickupBg::CurrentGachaFeature() const {
 }
 
 void GachaTopPickupBg::SetEnable(bool isEnabled) {
-  if (!isEnabled) Release();
+  if (!isEnabled) {
+    Release();
+    DropReadied();
+  }
   Object().SetActive(isEnabled);
 }
 
@@ -85,10 +88,42 @@ void GachaTopPickupBg::LoadMovie(const std::vector<Model::GachaFeature>& feature
   }
 }
 
+void GachaTopPickupBg::Prefetch(const std::vector<Model::GachaFeature>& features) {
+  DropReadied();
+  if (features.empty() || !features.front().Unit) return;
+  const std::int64_t unitId = features.front().UnitId;
+  ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
+      readying_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(features.front().Unit->Profile().ResourceId), 0,
+      [this, unitId](const Engine::TemplatePtr& cutin) {
+        if (!cutin) return;
+        auto& object = cutin->Instantiate(*movieRoot_);
+        auto* animator = object.GetComponent<InGame::View::SpecialSkillCutinAnimator>();
+        if (!animator) return object.Destroy();
+        animator->Prefetch();
+        readied_ = {unitId, Engine::Handle(*animator)};
+      },
+      [](const std::string&) {});
+}
+
+void GachaTopPickupBg::DropReadied() {
+  readying_.Clear();
+  if (auto* cutin = readied_.cutin.Get()) cutin->Object().Destroy();
+  readied_ = {};
+}
+
 void GachaTopPickupBg::Loaded(int loadId, std::size_t index, const Engine::TemplatePtr& cutin) {
   if (loadId != currentGachaLoadId_ || isReleased_ || index >= slots_.size()) return;
+  // The first hero's cut-in readied ahead stands in for the one just loaded, its pixels made; any other is dropped.
+  Engine::SceneObject* readied = nullptr;
+  if (index == 0) {
+    if (readied_.cutin && readied_.unitId == gachaFeatures_[index].UnitId && cutin) {
+      readied = &readied_.cutin->Object();
+      readied_ = {};
+    }
+    DropReadied();
+  }
   if (cutin) {
-    auto& object = cutin->Instantiate(*movieRoot_);
+    auto& object = readied ? *readied : cutin->Instantiate(*movieRoot_);
     auto* animator = object.GetComponent<InGame::View::SpecialSkillCutinAnimator>();
     if (animator) {
       auto& group = object.GetOrAddComponent<Engine::CanvasGroup>();

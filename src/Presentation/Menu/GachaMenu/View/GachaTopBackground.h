@@ -49,6 +49,9 @@ class IGachaTopPickupBgRenderer {
   virtual void SetEnable(bool isEnabled) = 0;
   virtual void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences) = 0;
   virtual void Release() = 0;
+  /// While the show is off, readies the first hero's cut-in of a lineup whose show is about to start: loaded, with its pixels
+  /// begun as its first frame shows them, for the show to take up rather than load anew.
+  virtual void Prefetch(const std::vector<Model::GachaFeature>& features) = 0;
   virtual void NextPickup() = 0;
   virtual void PrevPickup() = 0;
 };
@@ -107,6 +110,7 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
   void SetEnable(bool isEnabled) override;
   void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences) override;
   void Release() override;
+  void Prefetch(const std::vector<Model::GachaFeature>& features) override;
   void NextPickup() override { Move(1); }
   void PrevPickup() override { Move(-1); }
   [[nodiscard]] const Model::GachaFeature* CurrentGachaFeature() const override;
@@ -120,7 +124,11 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
 
   void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override { Release(); }
+  void OnDestroy() override {
+    Release();
+    DropReadied();
+  }
+  void DropReadied();
   void LoadImage(const Model::GachaFeature& feature);
   void LoadMovie(const std::vector<Model::GachaFeature>& features, int loadId);
   void Loaded(int loadId, std::size_t index, const Engine::TemplatePtr& cutin);
@@ -145,6 +153,12 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
   int currentGachaLoadId_ = 0;
   std::size_t loadedCount_ = 0;
   std::vector<Slot> slots_;
+  /// The first hero's cut-in readied by `Prefetch`, until a show takes it up or it is dropped.
+  struct Readied {
+    std::int64_t unitId = 0;
+    Engine::Handle<InGame::View::SpecialSkillCutinAnimator> cutin;
+  } readied_;
+  Lifetime readying_;
   Lifetime loads_;
   Lifetime playing_;
   Subject<std::pair<int, Model::GachaFeature>> changed_;
