@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "Config/Global.h"
 #include "Engine/Graphics/TextureCache.h"
@@ -13,6 +13,7 @@
 #include "Support/Samples/Content.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/NotedSprite.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -290,6 +291,36 @@ TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
   const auto cutins = Find("Pickup").GetComponentsInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);
   ASSERT_EQ(cutins.size(), 1U);
   EXPECT_TRUE(cutins.front()->IsPlaying());
+}
+
+// While a hero's picture shows, the next hero's cut-in, whose pixels went when it last ended, is made for its turn, as its
+// first frame shows it.
+TEST_F(PickupShow, TheNextHerosCutInIsMadeWhileAPictureShows) {
+  Testing::MountPackedContent();
+  pickup_->Initialize({{.UnitId = 1, .Unit = Testing::MakeUnit({.id = 1048003201}), .Description = "first"},
+                       {.UnitId = 2, .Unit = Testing::MakeUnit({.id = 1015001201}), .Description = "second"}});
+  pickup_->Play(sounds_, preferences_);
+  const auto frame = [this] {
+    Step();
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  };
+  const auto cutins = [] {
+    return Find("Pickup").GetComponentsInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);
+  };
+  for (int count = 0; count < 60 && shown_.empty(); ++count) frame();
+  const auto both = cutins();
+  ASSERT_EQ(both.size(), 2U);
+  const auto waiting = std::ranges::find_if(both, [](const auto* cutin) { return !cutin->IsPlaying(); });
+  ASSERT_NE(waiting, both.end());
+  const auto band = std::make_shared<Testing::NotedSprite>();
+  Below((*waiting)->Object(), "Band").Require<Engine::Image>().SetSprite(band);
+
+  for (int count = 0; count < 600 && shown_.size() < 2; ++count) frame();
+  ASSERT_EQ(shown_, (std::vector<std::string>{"first", "second"}));
+  EXPECT_THAT(band->Threads(), testing::SizeIs(1)) << "The second cut-in's band was not made before its turn.";
+  host_.Show();
+  EXPECT_THAT(band->Threads(), testing::SizeIs(1)) << "Its first frame made the band again, at another scale.";
 }
 
 }  // namespace

@@ -193,6 +193,20 @@ void GachaTopPickupBg::ShowPicture() {
   animator_->Object().SetActive(true);
   animator_->SetEnabled(true);
   animator_->Play(PickUpUnitState);
+  PrefetchNextCutin();
+}
+
+void GachaTopPickupBg::PrefetchNextCutin() {
+  if (slots_.empty()) return;
+  const Slot& next = slots_[(index_ + 1) % slots_.size()];
+  auto* cutin = next.cutin.Get();
+  if (!cutin || cutin->IsPlaying()) return;
+  // Hidden by its group between its turns, which a rehearsal would honour.
+  auto* group = next.group.Get();
+  const float alpha = group ? group->Alpha() : 1;
+  if (group) group->SetAlpha(1);
+  cutin->Prefetch();
+  if (group) group->SetAlpha(alpha);
 }
 
 void GachaTopPickupBg::HidePicture() {

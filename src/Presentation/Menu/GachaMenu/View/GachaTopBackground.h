@@ -137,6 +137,8 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
   void UpdatePickup();
   void PlayCurrent();
   void ShowPicture();
+  /// The next hero's cut-in follows the picture, and its pixels, which went when it last ended, are made meanwhile.
+  void PrefetchNextCutin();
   void HidePicture();
 
   Engine::Ref<Engine::Animator> animator_{this, "animator"};
