@@ -11,6 +11,7 @@
 #include "Engine/Device/RewardedAd.h"
 #include "Engine/Device/Telemetry.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace Vorlan::Engine {
@@ -27,6 +28,7 @@ class Platform {
   void ConnectToDesktop();
 
  private:
+  Files::Writer writer_;  ///< First, so that it writes what the others save as they go.
   Application application_;
   Preferences preferences_;
   HttpClient http_;

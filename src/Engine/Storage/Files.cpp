@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "Core/Log.h"
 #include "Core/Text.h"
@@ -53,9 +56,212 @@ void CheckWritable(std::string_view action, const fs::path& path) {
   FailToWrite(action, path);
 }
 
+void WriteNow(const fs::path& file, std::string_view bytes) {
+  Draft draft(file);
+  draft.Append(bytes);
+  draft.Commit();
+}
+
+/// Writes a file whole, or puts a draft in its place; answers why that failed, or nothing.
+std::string Attempt(const fs::path& file, const std::string* bytes, Draft* draft, bool isLogged) noexcept {
+  try {
+    if (draft) {
+      draft->Commit();
+    } else {
+      WriteNow(file, *bytes);
+    }
+    return {};
+  } catch (const std::exception& error) {
+    if (isLogged) Log::Error("{}", error.what());
+    return error.what()[0] != '\0' ? error.what() : "The file cannot be written";
+  }
+}
+
 }  // namespace
 
+struct Writer::Queue {
+  struct Job {
+    fs::path file;
+    std::shared_ptr<const std::string> bytes;  ///< None for a draft's commit.
+    std::unique_ptr<Draft> draft;
+    std::shared_ptr<WriteOutcome> outcome;
+    /// Whether a failure is logged, for a caller that no longer waits to hear of it.
+    bool isLogged = false;
+  };
+
+  explicit Queue(std::size_t capacity) : capacity(std::max<std::size_t>(capacity, 1)) {}
+
+  /// None once the thread has ended, when the caller writes for itself.
+  std::shared_ptr<WriteOutcome> Add(const fs::path& file, std::shared_ptr<const std::string> bytes, std::unique_ptr<Draft>& draft,
+                                    bool isLogged) {
+    std::unique_lock lock(mutex);
+    const auto isSameFile = [&](const Job& job) { return job.bytes && bytes && job.file == file; };
+    changed.wait(lock, [&] { return isEnded || jobs.size() < capacity || std::ranges::any_of(jobs, isSameFile); });
+    if (isEnded) return nullptr;
+    std::shared_ptr<WriteOutcome> outcome;
+    if (const auto older = std::ranges::find_if(jobs, isSameFile); older != jobs.end()) {
+      outcome = std::move(older->outcome);
+      jobs.erase(older);
+    } else {
+      outcome = std::make_shared<WriteOutcome>();
+    }
+    jobs.push_back(
+        {.file = file, .bytes = std::move(bytes), .draft = std::move(draft), .outcome = outcome, .isLogged = isLogged});
+    changed.notify_all();
+    return outcome;
+  }
+
+  /// The newest bytes handed over for the file and not yet written, or none.
+  std::shared_ptr<const std::string> Pending(const fs::path& file) {
+    const std::scoped_lock lock(mutex);
+    const auto newest = std::ranges::find(jobs.rbegin(), jobs.rend(), file, &Job::file);
+    if (newest != jobs.rend()) return newest->bytes;
+    return writing == file ? writingBytes : nullptr;
+  }
+
+  /// The files of `folder` that wait to be written.
+  std::vector<fs::path> PendingIn(const fs::path& folder) {
+    const std::scoped_lock lock(mutex);
+    std::vector<fs::path> files;
+    for (const Job& job : jobs) {
+      if (job.bytes && job.file.parent_path() == folder) files.push_back(job.file);
+    }
+    if (writingBytes && writing.parent_path() == folder) files.push_back(writing);
+    return files;
+  }
+
+  /// Drops the writes of the file that wait, and waits for the one under way.
+  void Drop(const fs::path& file) {
+    std::unique_lock lock(mutex);
+    for (auto job = jobs.begin(); job != jobs.end();) {
+      if (!job->bytes || job->file != file) {
+        ++job;
+        continue;
+      }
+      job->outcome->Finish({});  // A deletion that came later wins, as a newer write would.
+      job = jobs.erase(job);
+    }
+    changed.notify_all();
+    changed.wait(lock, [&] { return writing != file; });
+  }
+
+  /// Waits for ever without `patience`.
+  bool WaitFor(const fs::path& file, std::optional<std::chrono::milliseconds> patience) {
+    std::unique_lock lock(mutex);
+    const auto isWritten = [&] {
+      if (file.empty()) return jobs.empty() && !isBusy;
+      return writing != file && std::ranges::find(jobs, file, &Job::file) == jobs.end();
+    };
+    if (patience) return changed.wait_for(lock, *patience, isWritten);
+    changed.wait(lock, isWritten);
+    return true;
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [this] { return !jobs.empty() || isStopping; });
+      if (jobs.empty()) break;
+      Job job = std::move(jobs.front());
+      jobs.pop_front();
+      writing = job.file;
+      writingBytes = job.bytes;
+      isBusy = true;
+      changed.notify_all();  // There is room.
+      lock.unlock();
+      std::string error = Attempt(job.file, job.bytes.get(), job.draft.get(), job.isLogged);
+      job.draft.reset();
+      lock.lock();
+      writing.clear();
+      writingBytes.reset();
+      isBusy = false;
+      job.outcome->Finish(std::move(error));
+      changed.notify_all();
+    }
+    isEnded = true;
+    changed.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Job> jobs;  ///< Oldest first.
+  fs::path writing;      ///< Under way, with its bytes, which readers are given until it is in its place.
+  std::shared_ptr<const std::string> writingBytes;
+  bool isBusy = false;
+  std::size_t capacity;
+  bool isStopping = false;
+  bool isEnded = false;
+  std::jthread thread;
+};
+
+namespace {
+
+std::mutex currentMutex;
+std::shared_ptr<Writer::Queue> currentQueue;
+
+/// Shared, as any thread may read a file while the writer's owner destroys it.
+std::shared_ptr<Writer::Queue> CurrentQueue() {
+  const std::scoped_lock lock(currentMutex);
+  return currentQueue;
+}
+
+std::shared_ptr<const std::string> PendingBytes(const fs::path& file) {
+  const auto queue = CurrentQueue();
+  return queue ? queue->Pending(file.lexically_normal()) : nullptr;
+}
+
+}  // namespace
+
+void WriteOutcome::Finish(std::string error) {
+  const bool isFailed = !error.empty();
+  error_ = std::move(error);
+  state_.store(isFailed ? State::Failed : State::Written, std::memory_order_release);
+}
+
+Writer::Writer(std::size_t capacity) : queue_(std::make_shared<Queue>(capacity)) {
+  queue_->thread = std::jthread([queue = queue_.get()] { queue->Work(); });
+  const std::scoped_lock lock(currentMutex);
+  previous_ = std::exchange(currentQueue, queue_);
+}
+
+Writer::~Writer() {
+  {
+    const std::scoped_lock lock(queue_->mutex);
+    queue_->isStopping = true;
+    queue_->changed.notify_all();
+  }
+  queue_->thread.join();
+  const std::scoped_lock lock(currentMutex);
+  if (currentQueue == queue_) currentQueue = previous_;
+}
+
+Written WriteLater(const fs::path& file, std::string bytes) {
+  auto shared = std::make_shared<const std::string>(std::move(bytes));
+  std::unique_ptr<Draft> none;
+  if (const auto queue = CurrentQueue()) {
+    if (auto outcome = queue->Add(file.lexically_normal(), shared, none, true)) return outcome;
+  }
+  auto outcome = std::make_shared<WriteOutcome>();
+  outcome->Finish(Attempt(file, shared.get(), nullptr, true));
+  return outcome;
+}
+
+Written CommitLater(std::unique_ptr<Draft> draft) {
+  if (const auto queue = CurrentQueue()) {
+    if (auto outcome = queue->Add(draft->File().lexically_normal(), nullptr, draft, false)) return outcome;
+  }
+  auto outcome = std::make_shared<WriteOutcome>();
+  outcome->Finish(Attempt(draft->File(), nullptr, draft.get(), false));
+  return outcome;
+}
+
+bool WaitForWrites(const fs::path& file, std::chrono::milliseconds patience) {
+  const auto queue = CurrentQueue();
+  return !queue || queue->WaitFor(file.empty() ? file : file.lexically_normal(), patience);
+}
+
 std::optional<std::string> Read(const fs::path& file) {
+  if (const auto pending = PendingBytes(file)) return *pending;
   if (!Exists(file)) return std::nullopt;
   std::ifstream stream(file, std::ios::binary | std::ios::ate);
   if (!stream) FailTo("read", file);
@@ -65,17 +271,27 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
-  Draft draft(file);
-  draft.Append(bytes);
-  draft.Commit();
+  // In turn with what the writer has of the same file, which would otherwise share its draft.
+  if (const auto queue = CurrentQueue()) {
+    std::unique_ptr<Draft> none;
+    const fs::path normal = file.lexically_normal();
+    if (const auto outcome = queue->Add(normal, std::make_shared<const std::string>(bytes), none, false)) {
+      queue->WaitFor(normal, std::nullopt);
+      if (outcome->IsFailed()) throw Failure(outcome->Error());
+      return;
+    }
+  }
+  WriteNow(file, bytes);
 }
 
 bool Exists(const fs::path& file) {
+  if (PendingBytes(file)) return true;
   std::error_code error;
   return fs::is_regular_file(file, error);
 }
 
 void Delete(const fs::path& file) {
+  if (const auto queue = CurrentQueue()) queue->Drop(file.lexically_normal());
   if (Exists(file)) CheckWritable("delete", file);
   if (unlink(file.c_str()) != 0 && errno != ENOENT) FailTo("delete", file);
 }
@@ -94,7 +310,12 @@ std::vector<fs::path> List(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     if (Exists(entry)) files.push_back(entry);
   }
+  if (const auto queue = CurrentQueue()) {
+    for (const fs::path& file : queue->PendingIn(folder.lexically_normal())) files.push_back(folder / file.filename());
+  }
   std::ranges::sort(files);
+  const auto [end, last] = std::ranges::unique(files);
+  files.erase(end, last);
   return files;
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Storage/Preferences.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Core/Json/Json.h"
@@ -100,15 +101,25 @@ void Preferences::DeleteAll() {
 
 bool Preferences::TakeResetNotice() { return std::exchange(isReset_, false); }
 
+bool Preferences::IsUnsaved() const {
+  return isChanged_ || std::ranges::any_of(written_, [](const auto& outcome) { return outcome->IsFailed(); });
+}
+
 void Preferences::Save() {
-  if (!isChanged_ || file_.empty()) return;
+  if (file_.empty() || !IsUnsaved()) return;
   StoredPreferences stored;
   for (const auto& [key, value] : entries_) std::visit([&](const auto& typed) { stored.Add(key, typed); }, value);
-  const std::string bytes = Json::Write(stored);
-  isChanged_ = !Contain([&] {
-    Files::Write(file_, bytes);
-    Files::Write(copy_, bytes);
-  });
+  std::string bytes = Json::Write(stored);
+  written_ = {Files::WriteLater(file_, bytes), Files::WriteLater(copy_, std::move(bytes))};
+  isChanged_ = false;
+}
+
+void Preferences::SaveAndWait() {
+  constexpr std::chrono::seconds Patience(5);
+  Save();
+  if (std::ranges::all_of(written_, [](const auto& outcome) { return outcome->IsDone(); })) return;
+  if (!Files::WaitForWrites(file_, Patience) || !Files::WaitForWrites(copy_, Patience))
+    Log::Warning("The preferences were not on the disk within {} s", Patience.count());
 }
 
 }  // namespace Vorlan::Engine

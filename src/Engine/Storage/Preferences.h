@@ -3,18 +3,24 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Core/Ambient.h"
 
 namespace Vorlan::Engine {
 
+namespace Files {
+class WriteOutcome;
+}
+
 /// The device's key-value store. A key holds one int, float or text; read as another type it gives the default.
 /// Changes reach the disk on `Save`, on destruction, and through `Platform` whenever the app is paused. Each save replaces the
 /// file and then its copy "<file>.backup", each whole or not at all, so that what a damaged disk spoils in one is read from the
-/// other.
+/// other. It writes through the `Files::Writer` where there is one, so that a save does not hold up the frame.
 class Preferences : public Ambient<Preferences> {
  public:
   /// A store that lives in memory only.
@@ -36,6 +42,9 @@ class Preferences : public Ambient<Preferences> {
 
   /// A failure is logged, and the changes wait for the next attempt.
   void Save();
+  /// Saves, and returns once the file is on the disk or after a few seconds: for what a crash that follows must not lose, such
+  /// as the account.
+  void SaveAndWait();
   /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
   /// of it.
   [[nodiscard]] bool TakeResetNotice();
@@ -46,10 +55,13 @@ class Preferences : public Ambient<Preferences> {
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
+  [[nodiscard]] bool IsUnsaved() const;
 
   std::filesystem::path file_;
   std::filesystem::path copy_;
   std::map<std::string, Value, std::less<>> entries_;
+  /// The last save's writes of the file and its copy.
+  std::vector<std::shared_ptr<const Files::WriteOutcome>> written_;
   bool isChanged_ = false;
   bool isReset_ = false;
 };

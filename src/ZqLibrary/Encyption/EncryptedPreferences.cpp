@@ -43,4 +43,6 @@ void EncryptedPreferences::DeleteAll() { preferences_.DeleteAll(); }
 
 void EncryptedPreferences::Save() { preferences_.Save(); }
 
+void EncryptedPreferences::SaveAndWait() { preferences_.SaveAndWait(); }
+
 }  // namespace Vorlan::ZqLibrary::Encyption

@@ -36,6 +36,8 @@ class EncryptedPreferences {
   /// Empties the whole store, its plain entries too.
   void DeleteAll();
   void Save();
+  /// Saves, and returns once it is on the disk: see `Preferences::SaveAndWait`.
+  void SaveAndWait();
 
  private:
   [[nodiscard]] std::string TextOf(std::string_view name) const { return GetString(name, "").value_or(""); }

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include "Core/FrameLoop.h"
@@ -151,7 +152,9 @@ TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
   Lifetime lifetime;
   Application::Current().OnPause().Subscribe(lifetime, [] { Preferences::Current().SetInt("late", 1); });
   Application::Current().SetPaused(true);
-  EXPECT_EQ(Preferences(file_).GetInt("late"), 1);
+  // On the disk itself, not only with the platform's writer, as an app that is suspended may be ended.
+  std::ifstream stream(file_);
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stream), {}), testing::HasSubstr("\"late\":1"));
 }
 
 TEST(Files, PlainPathsStayInTheirFolder) {

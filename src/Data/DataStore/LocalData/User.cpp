@@ -47,7 +47,8 @@ void User::SaveUser() {
   preferences_.SetString(UserIdSaveKey, userId_);
   preferences_.SetString(UuidSaveKey, uuid_);
   preferences_.SetString(UuidHashSaveKey, uuidHash_);
-  preferences_.Save();
+  // What the server does next for this account must not outlive a crash that loses the account itself.
+  preferences_.SaveAndWait();
 }
 
 void User::DeleteUser() {

@@ -45,7 +45,8 @@ void TakeOver::SaveCheckUserData(const std::string& targetUserId, const Identity
   Write(store_, PendingKeys, {targetUserId, own.Uuid, own.UuidCheck});
   store_.SetString(PendingKeys.password, PasswordMarker);
   Write(store_, PreviousKeys, own);
-  store_.Save();
+  // On the disk before the take-over is asked for, so that a start after a crash in between finds out what became of it.
+  store_.SaveAndWait();
 }
 
 void TakeOver::DeleteTakeOver() {

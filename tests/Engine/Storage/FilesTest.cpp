@@ -1,0 +1,175 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <system_error>
+#include <thread>
+
+#include "Engine/Storage/Files.h"
+#include "Support/Files/TempFolder.h"
+#include "Support/Logs/Logs.h"
+
+namespace Vorlan::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// What is on the disk itself, past anything that the writer still holds.
+std::optional<std::string> OnDisk(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+/// Stops the writer at a file whose draft is a pipe, until the pipe is read. Syncing a pipe fails, so that file's write fails
+/// once it has handed over its bytes.
+class Hold {
+ public:
+  explicit Hold(const std::filesystem::path& file) : aside_(file.string() + ".draft") {
+    if (mkfifo(aside_.c_str(), S_IRUSR | S_IWUSR) != 0) ADD_FAILURE() << "cannot make " << aside_;
+  }
+
+  /// Lets the writer go on, and gives what it wrote to the pipe.
+  std::string Release() {
+    const int pipe = open(aside_.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string bytes;
+    char buffer[256];
+    for (ssize_t size = 0; (size = read(pipe, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(size));
+    close(pipe);
+    return bytes;
+  }
+
+ private:
+  std::filesystem::path aside_;
+};
+
+class FilesWriterTest : public testing::Test {
+ protected:
+  Testing::TempFolder folder_;
+};
+
+TEST_F(FilesWriterTest, WritesInOrderTheNewestOfEachFileAndShowsItToReadersMeanwhile) {
+  Testing::ExpectErrorLog("Cannot write");
+  const Files::Writer writer;
+  Files::Write(folder_ / "a", "0");
+  Hold hold(folder_ / "hold");
+  Hold second(folder_ / "a");
+  const Files::Written held = Files::WriteLater(folder_ / "hold", "h");
+  const Files::Written first = Files::WriteLater(folder_ / "a", "1");
+  const Files::Written other = Files::WriteLater(folder_ / "b", "b");
+  const Files::Written newest = Files::WriteLater(folder_ / "a", "2");
+
+  EXPECT_EQ(first, newest) << "the older write of a file waits with the newer";
+  EXPECT_EQ(Files::Read(folder_ / "a"), "2");
+  EXPECT_EQ(Files::Read(folder_ / "b"), "b");
+  EXPECT_TRUE(Files::Exists(folder_ / "b"));
+  EXPECT_THAT(Files::List(folder_.Path()), ElementsAre(folder_ / "a", folder_ / "b", folder_ / "hold"));
+  EXPECT_EQ(OnDisk(folder_ / "a"), "0");
+  EXPECT_EQ(OnDisk(folder_ / "b"), std::nullopt);
+  EXPECT_FALSE(newest->IsDone());
+
+  EXPECT_EQ(hold.Release(), "h");
+  // "a" moved behind "b" when it was written again, and only its newest bytes are written.
+  EXPECT_EQ(second.Release(), "2");
+  EXPECT_TRUE(Files::WaitForWrites());
+  EXPECT_EQ(OnDisk(folder_ / "b"), "b");
+  for (const auto& failed : {held, newest}) {
+    EXPECT_TRUE(failed->IsFailed());
+    EXPECT_THAT(failed->Error(), HasSubstr("Cannot write"));
+  }
+  EXPECT_TRUE(other->IsDone() && !other->IsFailed());
+  EXPECT_EQ(Files::Read(folder_ / "a"), "0") << "a write that failed leaves the file as it was";
+}
+
+TEST_F(FilesWriterTest, ADiskThatFailsIsToldByTheOutcomeAndCountedOnceASpell) {
+  Testing::ExpectErrorLog("Cannot write");
+  const Files::Writer writer;
+  const auto file = folder_ / "a";
+  const int spells = Files::WriteFailureSpells();
+  for (const int error : {ENOSPC, EROFS}) {
+    SCOPED_TRACE(error);
+    Files::Write(file, "old");
+    Files::SimulateWriteFailure(folder_.Path(), error);
+    const Files::Written first = Files::WriteLater(file, "new");
+    EXPECT_TRUE(Files::WaitForWrites());
+    const Files::Written second = Files::WriteLater(file, "newer");
+    EXPECT_TRUE(Files::WaitForWrites());
+    Files::SimulateWriteFailure(folder_.Path(), 0);
+    EXPECT_TRUE(first->IsFailed() && second->IsFailed());
+    EXPECT_THAT(second->Error(), HasSubstr(std::generic_category().message(error)));
+    EXPECT_EQ(Files::Read(file), "old");
+
+    const Files::Written again = Files::WriteLater(file, "newer");
+    EXPECT_TRUE(Files::WaitForWrites());
+    EXPECT_TRUE(again->IsDone() && !again->IsFailed());
+    EXPECT_EQ(OnDisk(file), "newer");
+  }
+  EXPECT_EQ(Files::WriteFailureSpells(), spells + 2);
+}
+
+TEST_F(FilesWriterTest, ADeletionDropsTheWriteThatWaits) {
+  Testing::ExpectErrorLog("Cannot write");
+  const Files::Writer writer;
+  Hold hold(folder_ / "hold");
+  static_cast<void>(Files::WriteLater(folder_ / "hold", "h"));
+  const Files::Written dropped = Files::WriteLater(folder_ / "a", "a");
+  Files::Delete(folder_ / "a");
+  EXPECT_FALSE(Files::Exists(folder_ / "a"));
+  EXPECT_TRUE(dropped->IsDone());
+  hold.Release();
+  EXPECT_TRUE(Files::WaitForWrites());
+  EXPECT_EQ(OnDisk(folder_ / "a"), std::nullopt);
+}
+
+TEST_F(FilesWriterTest, ItsEndWritesAllThatWaitsWhileCallersWaitForRoom) {
+  constexpr int Count = 200;
+  {
+    const Files::Writer writer(4);
+    for (int number = 0; number < Count; ++number) {
+      static_cast<void>(Files::WriteLater(folder_ / "many" / std::to_string(number % 50), std::to_string(number)));
+    }
+  }
+  for (int number = Count - 50; number < Count; ++number) {
+    EXPECT_EQ(OnDisk(folder_ / "many" / std::to_string(number % 50)), std::to_string(number));
+  }
+  EXPECT_EQ(Files::List(folder_ / "many").size(), 50u);
+  // With no writer, a write is done before it returns.
+  EXPECT_TRUE(Files::WriteLater(folder_ / "alone", "x")->IsDone());
+  EXPECT_EQ(OnDisk(folder_ / "alone"), "x");
+}
+
+/// A copy of this process writes ever newer versions of one file until it is killed without warning, at a random moment. The
+/// file is then one version whole, never a mix, a part or nothing.
+TEST_F(FilesWriterTest, AKillAtAnyMomentLeavesTheFileWhole) {
+  constexpr std::size_t Size = 1 << 18;
+  const auto file = folder_ / "saved";
+  Files::Write(file, std::string(Size, 'a'));
+  std::mt19937 random(7);
+  for (int round = 0; round < 12; ++round) {
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+      const Files::Writer writer;
+      for (int version = 1;; ++version) static_cast<void>(Files::WriteLater(file, std::string(Size, 'a' + version % 26)));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(5, 60)(random)));
+    kill(copy, SIGKILL);
+    int status = 0;
+    waitpid(copy, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto bytes = OnDisk(file);
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_EQ(bytes->size(), Size);
+    EXPECT_EQ(bytes->find_first_not_of(bytes->front()), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace Vorlan::Engine
