@@ -81,15 +81,19 @@ Task<bool> MasterBridge::LoadMaster(OnProgress onProgress) {
   const std::vector<MasterGroup> groups = co_await LoadLocalMasters(versions, onProgress);
   Domain::Master::Model::DownloadProgress progress{.LoadMax = static_cast<int>(groups.size())};
   if (!groups.empty()) onProgress(progress);
+  std::vector<std::pair<const IMasterTable*, Engine::Files::Written>> saved;
   for (const MasterGroup& group : groups) {
     if (!co_await Download(group)) co_return false;
-    for (const IMasterTable* table : group.tables) {
-      // A table that could not be cached must not be recorded as up to date.
-      if (storage_.Save(table->GetListJson(), table->GetTableName())) continue;
-      std::erase_if(versions, [&](const MasterVersion& version) { return version.Name == table->GetTableName(); });
-    }
+    for (const IMasterTable* table : group.tables)
+      saved.emplace_back(table, storage_.Save(table->GetListJson(), table->GetTableName()));
     ++progress.LoadCount;
     onProgress(progress);
+  }
+  // A table that could not be cached must not be recorded as up to date.
+  co_await WaitUntil([&saved] { return std::ranges::all_of(saved, [](const auto& table) { return table.second->IsDone(); }); });
+  for (const auto& [table, written] : saved) {
+    if (!written->IsFailed()) continue;
+    std::erase_if(versions, [&](const MasterVersion& version) { return version.Name == table->GetTableName(); });
   }
   storage_.Save(Json::Write(*list), OldVersionListFileName);
   co_return true;

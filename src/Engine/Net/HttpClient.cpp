@@ -68,7 +68,9 @@ class HttpClient::Transfer {
   [[nodiscard]] bool IsWaiting() const { return isWaiting_; }
   /// Out on a connection.
   [[nodiscard]] bool IsOut() const { return easy_ != nullptr; }
-  [[nodiscard]] bool IsRunning() const { return IsWaiting() || IsOut(); }
+  /// Its file is being put in place, after the last byte came.
+  [[nodiscard]] bool IsCommitting() const { return committed_ && !committed_->IsDone(); }
+  [[nodiscard]] bool IsRunning() const { return IsWaiting() || IsOut() || IsCommitting(); }
   [[nodiscard]] const std::string& Origin() const { return origin_; }
 
   /// Whether one who waits for answers should go on waiting for this one. It is slow, not silent, while it is young or while
@@ -93,7 +95,7 @@ class HttpClient::Transfer {
   void GoOut() {
     isWaiting_ = false;
     since_ = std::max(since_, client_.options_.now());
-    if (!request_.saveTo.empty()) OnDisk([this] { draft_.emplace(request_.saveTo); });
+    if (!request_.saveTo.empty()) OnDisk([this] { draft_ = std::make_unique<Files::Draft>(request_.saveTo); });
     if (response_.IsSuccess()) Connect(*Url::Parse(request_.url));
   }
 
@@ -104,7 +106,8 @@ class HttpClient::Transfer {
     curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
     if (code == CURLE_OK && location && redirects_++ < MaxRedirects) return Redirect(location);
     if (response_.error.empty()) response_.error = Judge(code);
-    if (draft_ && response_.IsSuccess()) OnDisk([this] { draft_->Commit(); });
+    // Synced and renamed off the frame; the caller hears of the answer once the file is in its place.
+    if (draft_ && response_.IsSuccess()) committed_ = Files::CommitLater(std::move(draft_));
     client_.lastProgress_ = client_.options_.now();
     Close();
   }
@@ -117,6 +120,8 @@ class HttpClient::Transfer {
     }
     if (hasGoneOut_ && request_.onProgress && !scope_.IsEnded()) request_.onProgress(received_);
     if (IsRunning() || scope_.IsEnded()) return;
+    if (committed_ && committed_->IsFailed() && response_.IsSuccess())
+      response_.error = fmt::format("{}: {}", Describe(CURLE_WRITE_ERROR), committed_->Error());
     scope_.End();
     onDone_(response_);
   }
@@ -235,7 +240,8 @@ class HttpClient::Transfer {
   bool hasGoneOut_ = false;
   bool isToldSent_ = false;
   bool givenUp_ = false;
-  std::optional<Files::Draft> draft_;
+  std::unique_ptr<Files::Draft> draft_;
+  Files::Written committed_;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
   Lifetime scope_;

@@ -16,8 +16,8 @@ std::string Md5Sum(std::string_view text) { return Crypto::ToHex(Crypto::Md5(tex
 LocalMasterStorage::LocalMasterStorage(const std::filesystem::path& dataFolder, Encyption::Encrypt cipher)
     : folder_(dataFolder / Md5Sum(PrefixMasterName)), cipher_(std::move(cipher)) {}
 
-bool LocalMasterStorage::Save(std::string_view json, std::string_view masterName) {
-  return Contain([&] { Engine::Files::Write(GetLocalMasterDataFileFullPath(masterName), cipher_.EncryptData(json)); });
+Engine::Files::Written LocalMasterStorage::Save(std::string_view json, std::string_view masterName) {
+  return Engine::Files::WriteLater(GetLocalMasterDataFileFullPath(masterName), cipher_.EncryptData(json));
 }
 
 std::optional<std::string> LocalMasterStorage::Load(std::string_view masterName) const {

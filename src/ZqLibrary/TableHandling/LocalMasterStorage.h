@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Storage/Files.h"
 #include "ZqLibrary/Encyption/Encrypt.h"
 
 namespace Vorlan::ZqLibrary::TableHandling {
@@ -15,8 +16,9 @@ class LocalMasterStorage {
  public:
   LocalMasterStorage(const std::filesystem::path& dataFolder, Encyption::Encrypt cipher);
 
-  /// Replaces the entry in one step. A failure is logged and leaves the former entry.
-  bool Save(std::string_view json, std::string_view masterName);
+  /// Replaces the entry in one step, through the `Files::Writer` where there is one. A failure is logged and leaves the former
+  /// entry.
+  Engine::Files::Written Save(std::string_view json, std::string_view masterName);
 
   /// Empty when there is no such entry; none, with a log line, when it cannot be read.
   [[nodiscard]] std::optional<std::string> Load(std::string_view masterName) const;

@@ -30,6 +30,7 @@ class HttpClientTest : public testing::Test {
   }
 
   Testing::TempFolder folder_;
+  Files::Writer writer_;  ///< As in the game, which syncs downloads off the frame.
   LocalServer server_;
   FrameLoop loop_;
   HttpClient client_;
@@ -92,7 +93,14 @@ TEST_F(HttpClientTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
   }
   server_.Serve("/file", {"1234"});
   EXPECT_TRUE(Fetch(request).IsSuccess());
+  EXPECT_EQ(std::filesystem::file_size(file), 4u) << "the answer comes once the file is in its place";
   EXPECT_EQ(Files::Read(file), "1234");
+
+  // A file that cannot take its place fails the download.
+  const auto folder = folder_ / "folder";
+  Files::Write(folder / "inside", "");
+  EXPECT_THAT(Fetch({.url = server_.Url("/file"), .saveTo = folder, .expectedSize = 4}).error, HasSubstr("Cannot write"));
+  EXPECT_EQ(Files::Read(folder / "inside"), "");
 }
 
 TEST_F(HttpClientTest, EndingTheLifetimeAbortsEvenFromAnotherCallback) {

@@ -7,6 +7,7 @@
 #include "Data/Api/UrlDefine.h"
 #include "Data/Api/UserUpdateReflection.h"
 #include "Data/ServerData.h"
+#include "Engine/Storage/Files.h"
 #include "Support/Samples/SampleSettings.h"
 
 namespace Vorlan::Testing {
@@ -50,6 +51,7 @@ void ServerFixture::Settle() {
   for (int frame = 0; frame < FramesForADozenRequests; ++frame) {
     Engine::HttpClient::Current().WaitForAnswers();
     loop_.WaitForBackground();
+    Engine::Files::WaitForWrites();
     loop_.Step();
   }
 }
