@@ -132,13 +132,16 @@ struct Writer::Queue {
 
   /// Drops the writes of the file that wait, and waits for the one under way.
   void Drop(const fs::path& file) {
+    std::vector<std::unique_ptr<Draft>> drafts;  // Thrown away once the lock is let go.
     std::unique_lock lock(mutex);
     for (auto job = jobs.begin(); job != jobs.end();) {
-      if (!job->bytes || job->file != file) {
+      if (job->file != file) {
         ++job;
         continue;
       }
-      job->outcome->Finish({});  // A deletion that came later wins, as a newer write would.
+      // A deletion that came later wins, as a newer write would; a draft that never takes its place has failed.
+      job->outcome->Finish(job->bytes ? std::string() : fmt::format("Cannot write {}: it was deleted first", file.string()));
+      drafts.push_back(std::move(job->draft));
       job = jobs.erase(job);
     }
     changed.notify_all();

@@ -31,7 +31,7 @@ Written CommitLater(std::unique_ptr<Draft> draft);
 bool WaitForWrites(const std::filesystem::path& file = {},
                    std::chrono::milliseconds patience = std::chrono::milliseconds(std::chrono::hours(1)));
 [[nodiscard]] bool Exists(const std::filesystem::path& file);
-/// Does nothing when there is no such file. A write of it that waits is dropped.
+/// Does nothing when there is no such file. A write of it that waits is dropped, and a draft that waits to take its place fails.
 void Delete(const std::filesystem::path& file);
 void CreateFolder(const std::filesystem::path& folder);
 /// The files directly in a folder, sorted; none when there is no such folder.

@@ -120,12 +120,19 @@ TEST_F(FilesWriterTest, ADeletionDropsTheWriteThatWaits) {
   Hold hold(folder_ / "hold");
   static_cast<void>(Files::WriteLater(folder_ / "hold", "h"));
   const Files::Written dropped = Files::WriteLater(folder_ / "a", "a");
+  // A download's file that waits to take its place, as when a fetch is given up and tidies away what it fetched.
+  auto draft = std::make_unique<Files::Draft>(folder_ / "b");
+  draft->Append("b");
+  const Files::Written committed = Files::CommitLater(std::move(draft));
   Files::Delete(folder_ / "a");
+  Files::Delete(folder_ / "b");
   EXPECT_FALSE(Files::Exists(folder_ / "a"));
   EXPECT_TRUE(dropped->IsDone());
+  EXPECT_TRUE(committed->IsFailed()) << "a draft that never took its place is no success";
   hold.Release();
   EXPECT_TRUE(Files::WaitForWrites());
   EXPECT_EQ(OnDisk(folder_ / "a"), std::nullopt);
+  EXPECT_THAT(Files::List(folder_.Path()), testing::IsEmpty()) << "the deleted download, or its draft, came back";
 }
 
 TEST_F(FilesWriterTest, ItsEndWritesAllThatWaitsWhileCallersWaitForRoom) {
