@@ -60,6 +60,8 @@ void Skeleton::Advance(float seconds) {
 }
 
 Pose Skeleton::CurrentPose() const {
+  // One that has not been switched on yet starts with its first animation.
+  if (posedAt_) return GetRig().PoseAt(animation_ ? animation_ : GetRig().FindAnimation(*initial_), *posedAt_);
   Pose pose = GetRig().PoseAt(animation_, playhead_.Time());
   const float blend = playhead_.Elapsed() / BlendSeconds;
   for (std::size_t bone = 0; blend < 1 && bone < previousPose_.size(); ++bone)

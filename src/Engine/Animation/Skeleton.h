@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Core/Reactive/Stream.h"
@@ -43,6 +45,21 @@ class Skeleton final : public Component, public ICueTarget {
 
   /// `paint` places the feet and gives the size of an art pixel.
   void DrawParts(DrawList& list, const Paint& paint) const;
+
+  /// While it lasts, every skeleton is posed at this time of its animation, whatever its own clock says: for pictures made ahead
+  /// of a moment that a figure has not yet reached, such as a cut-in's first frame, in which parts that are hidden at rest have
+  /// begun to show. Nothing of a skeleton's own state changes.
+  class PosedAt {
+   public:
+    explicit PosedAt(float seconds) : before_(std::exchange(posedAt_, seconds)) {}
+    PosedAt(const PosedAt&) = delete;
+    PosedAt& operator=(const PosedAt&) = delete;
+    ~PosedAt() { posedAt_ = before_; }
+
+   private:
+    std::optional<float> before_;
+  };
+
   /// The drawings of its parts, once they have been cut out of its skin to be drawn or measured; none before.
   [[nodiscard]] std::vector<SpritePtr> PartsCut() const;
 
@@ -74,6 +91,7 @@ class Skeleton final : public Component, public ICueTarget {
   Pose previousPose_;  ///< Fades out during the first moments of an animation.
   std::uint64_t plays_ = 0;
   mutable std::optional<std::vector<Attachment>> attachments_;
+  static inline std::optional<float> posedAt_;
   Subject<std::string> events_;
   Subject<std::string> completed_;
 };

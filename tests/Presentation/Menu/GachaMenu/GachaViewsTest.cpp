@@ -266,8 +266,8 @@ TEST_F(PickupShow, ANewLineupReplacesTheShowOfTheOldOne) {
   EXPECT_EQ(pickup_->CurrentGachaFeature()->Description, "new two");
 }
 
-// A show that comes back, as after a summon's results, opens with a cut-in readied while it was off, whose frames need not
-// wait for its pictures. The readied cut-in is the one shown, not a second copy.
+// A show that comes back, as after a summon's results, opens with a cut-in readied while it was off, as its first frame shows
+// it, hero's aura and all: its first frames are drawn at once. The readied cut-in is the one shown, not a second copy.
 TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
   Testing::MountPackedContent();
   const std::vector<Model::GachaFeature> features{{.UnitId = 1, .Unit = Testing::MakeUnit({.id = 1048003201})}};
@@ -280,14 +280,11 @@ TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
   pickup_->SetEnable(true);
   pickup_->Initialize(features);
   pickup_->Play(sounds_, preferences_);
-  // Only the hero's aura, hidden in the pose at rest in which the cut-in was readied, may keep its first frame waiting.
-  int held = 0;
   for (int frame = 0; frame < 5; ++frame) {
     Step();
     host_.Show();
-    held += host_.IsHoldingFrame() ? 1 : 0;
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the cut-in waited for its pictures: " << frame;
   }
-  EXPECT_LE(held, 1) << "The cut-in's frames waited for its band and its hero.";
   const auto cutins = Find("Pickup").GetComponentsInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);
   ASSERT_EQ(cutins.size(), 1U);
   EXPECT_TRUE(cutins.front()->IsPlaying());

@@ -9,6 +9,7 @@
 #include "Engine/Animation/Ease.h"
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Animation/Shaking.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
@@ -103,11 +104,15 @@ void SpecialSkillCutinAnimator::Prefetch() {
     sequence_->SetTime(FirstFrameSeconds);
     sequence_->Evaluate();
   }
-  Engine::PrefetchSubtree(Object());
-  // What `Play` switches on besides.
-  if (viewParent_ && !viewParent_->ActiveSelf()) Engine::PrefetchSubtree(*viewParent_);
-  for (Engine::SceneObject& view : cutinViews_) {
-    if (!view.ActiveSelf()) Engine::PrefetchSubtree(view);
+  {
+    // Its figures too, whose animations `Play` starts: the hero's aura, hidden at rest, has begun to show by then.
+    const Engine::Skeleton::PosedAt figures(FirstFrameSeconds);
+    Engine::PrefetchSubtree(Object());
+    // What `Play` switches on besides.
+    if (viewParent_ && !viewParent_->ActiveSelf()) Engine::PrefetchSubtree(*viewParent_);
+    for (Engine::SceneObject& view : cutinViews_) {
+      if (!view.ActiveSelf()) Engine::PrefetchSubtree(view);
+    }
   }
   if (sequence_) sequence_->SetTime(0);
 }
