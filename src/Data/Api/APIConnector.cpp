@@ -79,7 +79,6 @@ void APIConnector::Update() {
   if (!exchange_) return Connect(request);
   if (const auto response = std::exchange(exchange_->response, std::nullopt)) return Result(request, *response);
 
-  if (!exchange_->isSent) return;
   exchange_->timeCounter += FrameLoop::Current().DeltaTime();
   if (exchange_->timeCounter >= TimeOutInterval) FailByTimeOut(request);
 }
@@ -103,7 +102,8 @@ void APIConnector::Connect(const Request& request) {
       {"Nonce", nonce_},
       {"Request-Token", requestToken_.Token()},
   };
-  message.onSent = [this] { exchange_->isSent = true; };
+  // It goes out at once, beside downloads from the same host, so that its minute is all its own and no download can hold it.
+  message.isUrgent = true;
 
   isConnecting_ = true;
   isResponseReceived_ = false;

@@ -48,8 +48,6 @@ class APIConnector final : public IAPIConnector, public IAPIConnectorObserbable,
 
   /// The head request, from its sending until it is completed or dropped. Destroying it aborts the transfer.
   struct Exchange {
-    /// It may first wait for a connection, behind downloads from the same host; its time-out runs only once it has gone out.
-    bool isSent = false;
     float timeCounter = 0;
     std::optional<Engine::HttpResponse> response;
     Lifetime transfer;

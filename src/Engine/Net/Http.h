@@ -26,6 +26,9 @@ struct HttpRequest {
   std::filesystem::path saveTo;
   /// A body of any other length is a failure.
   std::optional<std::int64_t> expectedSize;
+  /// Goes out at once, beside whatever is out to its origin, rather than wait for room there: for a call that the player waits
+  /// on, which must not queue behind downloads that may take minutes, or never end.
+  bool isUrgent = false;
   /// Told once the request has gone out, which may be after it waited for a connection to its host.
   std::function<void()> onSent;
   /// Told the number of bytes received so far, in each frame from the one in which it has gone out.

@@ -72,6 +72,7 @@ class HttpClient::Transfer {
   [[nodiscard]] bool IsCommitting() const { return committed_ && !committed_->IsDone(); }
   [[nodiscard]] bool IsRunning() const { return IsWaiting() || IsOut() || IsCommitting(); }
   [[nodiscard]] const std::string& Origin() const { return origin_; }
+  [[nodiscard]] bool IsUrgent() const { return request_.isUrgent; }
 
   /// Whether one who waits for answers should go on waiting for this one. It is slow, not silent, while it is young or while
   /// answers to any request keep coming: a server that answers a batch in turn on a loaded machine leaves the back of its queue
@@ -310,7 +311,7 @@ bool HttpClient::LetOut() {
   for (const auto& transfer : transfers_) {
     if (!transfer->IsWaiting()) continue;
     int& count = out[transfer->Origin()];
-    if (count >= options_.connectionsPerOrigin) continue;
+    if (count >= options_.connectionsPerOrigin && !transfer->IsUrgent()) continue;
     transfer->GoOut();
     if (transfer->IsOut()) ++count;
     isAnyLetOut = true;

@@ -12,7 +12,8 @@ namespace Vorlan::Engine {
 
 /// HTTP over libcurl, advanced at the start of each frame. It verifies certificates and host names, allows plain http only to
 /// this machine, and refuses control characters in headers. It keeps a few connections open to each origin and reuses them; the
-/// requests beyond those wait in the order in which they were sent, and a request's time-outs run from when it goes out.
+/// requests beyond those wait in the order in which they were sent, unless urgent, and a request's time-outs run from when it
+/// goes out.
 class HttpClient final : public IHttpClient, public Ambient<HttpClient> {
  public:
   using Clock = std::chrono::steady_clock;

@@ -146,8 +146,9 @@ TEST_F(APIConnectorTest, TimesOutAfterAMinuteAndIgnoresTheLateAnswer) {
   EXPECT_EQ(errors_[0].Title, "ConnectingTitle");
 }
 
-// Downloads from the same host may hold every connection to it for a while; the minute runs only once the request has gone out.
-TEST_F(APIConnectorTest, TheMinuteRunsFromWhenTheRequestGoesOut) {
+// Downloads from the same host may hold every connection to it for minutes, or for ever; a request goes out beside them, so
+// that it is answered, and its minute bounds how long the player waits when it is not.
+TEST_F(APIConnectorTest, ARequestGoesOutBesideDownloadsThatNeverEnd) {
   struct Gate {
     std::mutex mutex;
     std::condition_variable opened;
@@ -159,25 +160,35 @@ TEST_F(APIConnectorTest, TheMinuteRunsFromWhenTheRequestGoesOut) {
     gate->opened.wait_for(lock, std::chrono::seconds(20), [&] { return gate->isOpen; });
     return Testing::LocalServer::Answer{"bundle"};
   });
-  Serve("Login", {"{}"});
   int downloaded = 0;
   for (int i = 0; i < 6; ++i) {
     http_->Send(lifetime_, {.url = real_.Url(fmt::format("/bundle{}", i))},
                 [&](const Engine::HttpResponse& response) { downloaded += response.IsSuccess() ? 1 : 0; });
   }
+  Serve("Login", {"{}"});
+  Login();
+  EXPECT_THAT(notes_, ElementsAre("succeeded"));
+
+  notes_.clear();
+  real_.Handle("/v1/Login", [](const auto&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return Testing::LocalServer::Answer{"{}"};
+  });
   Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
   loop_.Step();
-  loop_.Step(90);
+  loop_.Step(59);
   EXPECT_THAT(notes_, IsEmpty());
+  loop_.Step(1);
+  Settle();
+  EXPECT_THAT(notes_, ElementsAre("failed"));
+  ASSERT_EQ(errors_.size(), 1U);
+  EXPECT_EQ(errors_[0].Title, "ConnectingTitle");
+  EXPECT_EQ(downloaded, 0);
   {
     const std::scoped_lock lock(gate->mutex);
     gate->isOpen = true;
   }
   gate->opened.notify_all();
-  Settle();
-  EXPECT_EQ(downloaded, 6);
-  EXPECT_THAT(notes_, ElementsAre("succeeded"));
-  EXPECT_THAT(errors_, IsEmpty());
 }
 
 TEST_F(APIConnectorTest, AWinThatTimesOutIsSentAgainAndOneRefusedLeadsHome) {
