@@ -22,17 +22,24 @@ void ConsumeUnlock(const std::string& key) {
 }
 
 void QuestClearUnlockAnimationSound::Start() {
+  // Found while the cell is in its list: a lesson may lift the cell onto its own canvas, outside every scene's services, before
+  // the animation plays.
+  FindSoundPlayer();
   if (auto* animator = Object().GetComponent<Engine::Animator>()) {
     animator->OnEvent("PlayQuestClearUnlock").Subscribe(lifetime_, [this](const auto&) { PlayQuestClearUnlock(); });
   }
 }
 
 void QuestClearUnlockAnimationSound::PlayQuestClearUnlock() {
+  FindSoundPlayer();
+  App::Sound::PlaySe(soundPlayer_, App::Sound::Se::QuestClearUnlock);
+}
+
+void QuestClearUnlockAnimationSound::FindSoundPlayer() {
   // Cells made by code are not injected; the scene's player serves them.
   if (Container* container = soundPlayer_ ? nullptr : App::Context::Context::ContainerOf(Object())) {
     soundPlayer_ = container->TryResolve<App::Sound::ISoundPlayer>();
   }
-  App::Sound::PlaySe(soundPlayer_, App::Sound::Se::QuestClearUnlock);
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

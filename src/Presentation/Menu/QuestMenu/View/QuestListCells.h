@@ -31,6 +31,7 @@ class QuestClearUnlockAnimationSound final : public Engine::Component {
 
  private:
   void Start() override;
+  void FindSoundPlayer();
 
   App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
 };
