@@ -4,6 +4,7 @@
 
 #include "sandbox/Game/Endpoint.h"
 #include "sandbox/Game/Inventory.h"
+#include "sandbox/Game/Progress.h"
 
 namespace Vorlan::Sandbox {
 namespace {
@@ -36,24 +37,6 @@ Int Tally(Call& call, const Row& mission) {
   const Row* tally = call.player.Notes("MissionTally").Find({{"Period", PeriodOf(call, mission.Number("MissionType"))}});
   const std::string counts = mission.Text("Counts");
   return std::min(tally && tally->Contains(counts) ? tally->Number(counts) : 0, mission.Number("Goal"));
-}
-
-/// Moves the tallies on, and announces each mission that this has achieved, for the game's banner.
-void Count(Call& call, const std::string& counts, Int amount) {
-  const Table moved = call.data["NormalMissions"].Where({{"Counts", counts}});
-  std::vector<Int> before;
-  for (const Row& mission : moved) before.push_back(Tally(call, mission));
-  for (const Int kind : {Daily, Weekly, Achievement}) {
-    call.player.Notes("MissionTally").FindOrAdd({{"Period", PeriodOf(call, kind)}}).Add(counts, amount);
-  }
-  for (std::size_t i = 0; i < moved.size(); ++i) {
-    const Row& mission = moved[i];
-    const Int goal = mission.Number("Goal");
-    const Int progress = Tally(call, mission);
-    if (before[i] >= goal || progress < goal) continue;
-    call.Announce("MissionCleared",
-                  mission.Only({"MissionId", "MissionText", "Goal", "MissionCategory"}).With({{"Progress", progress}}));
-  }
 }
 
 bool IsReceived(Call& call, const Row& mission) {
@@ -118,9 +101,27 @@ Json::Value Receive(Call& call) {
 const Endpoint Endpoints[] = {{Method::Post, "Mission/Normal/List", List}, {Method::Post, "Mission/Normal/Receive", Receive}};
 
 /// Every won quest counts, whichever kind it is.
-const After wins{"WinBattleResult", [](Call& call, Json::Value&) { Count(call, "Wins", 1); }};
+const After wins{"WinBattleResult", [](Call& call, Json::Value&) { CountForMissions(call, "Wins", 1); }};
 
 const After badge{"Home", [](Call& call, Json::Value& home) { home["Badges"]["MissionCount"] = WaitingMissions(call); }};
 
 }  // namespace
+
+void CountForMissions(Call& call, const std::string& counts, Int amount) {
+  const Table moved = call.data["NormalMissions"].Where({{"Counts", counts}});
+  std::vector<Int> before;
+  for (const Row& mission : moved) before.push_back(Tally(call, mission));
+  for (const Int kind : {Daily, Weekly, Achievement}) {
+    call.player.Notes("MissionTally").FindOrAdd({{"Period", PeriodOf(call, kind)}}).Add(counts, amount);
+  }
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    const Row& mission = moved[i];
+    const Int goal = mission.Number("Goal");
+    const Int progress = Tally(call, mission);
+    if (before[i] >= goal || progress < goal) continue;
+    call.Announce("MissionCleared",
+                  mission.Only({"MissionId", "MissionText", "Goal", "MissionCategory"}).With({{"Progress", progress}}));
+  }
+}
+
 }  // namespace Vorlan::Sandbox

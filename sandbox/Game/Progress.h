@@ -2,7 +2,7 @@
 
 #include "sandbox/Game/Call.h"
 
-/// Stamina, experience, passes and tutorials.
+/// Stamina, experience, passes, the missions' tallies and tutorials.
 namespace Vorlan::Sandbox {
 
 inline constexpr int StaminaLimit = 9999;
@@ -30,6 +30,9 @@ void AddPass(Call& call, Int usefulPassId);
 Table RunningPasses(Call& call);
 /// The sum of an effect over them.
 Int PassValue(Call& call, PassEffect effect);
+
+/// Moves the missions' tallies of what the player has done on, such as "Wins", and announces each mission that this achieves.
+void CountForMissions(Call& call, const std::string& counts, Int amount);
 
 /// The tutorials that rules depend on.
 enum class Lesson { FirstBattle = 2, AutoBattle = 3, HeroChoice = 8, Gadget = 12 };

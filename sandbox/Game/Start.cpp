@@ -15,7 +15,7 @@ void AddSingles(Call& call, const Row& start) {
   Player& player = call.player;
   player.Single("UserAttribute") = {
       {"Level", 0}, {"TotalExp", 0}, {"Stamina", 0}, {"StaminaMax", 0}, {"LastHealTime", call.now.ToString()}};
-  AddPlayerExp(call, PlayerExpAt(call.data, start.Number("Level")));
+  AddPlayerExp(call, PlayerExpAt(call.data, start.Number("Level")) + start.Number("Exp"));
   player.Single("AppPayAccount") = {{"AppPayUserId", fmt::format("SANDBOX{}", player.id)}};
   player.Single("DayExpBoost") = {{"DayBoostOnCount", 0}, {"BoostGameDate", call.now.Date().ToString()}, {"BoostCount", 0}};
   player.Single("AutoQuestBattle") = NoAutoBattle();
@@ -75,6 +75,7 @@ void Equip(Call& call, Start start) {
   for (const Row& hero : call.data["StartHeroes"].Where(key)) AddHero(call, hero);
   for (const Row& chapter : call.data["StartClears"].Where(key)) AddClears(call, chapter);
   for (int lesson = 1; lesson <= row.Number("Lessons"); ++lesson) MarkDone(call, Lesson(lesson));
+  if (const Int wins = row.Number("Wins")) CountForMissions(call, "Wins", wins);
   if (const Int pass = row.Number("UsefulPassId")) AddPass(call, pass);
   for (const Row& pass : call.data["StartSeasonPass"].Where(key))
     call.player.Notes("SeasonPass").push_back(pass.Only({"Point", "IsPaid"}));

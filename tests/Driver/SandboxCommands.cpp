@@ -63,12 +63,13 @@ void StartGame(Session& session, const Arguments& arguments) {
   SharedServer& server = session.Shared<SharedServer>();
   if (server) Fail("a flow starts once; restart keeps the account");
   const std::uint64_t seed = session.GetOptions().seed;
-  server.emplace(Sandbox::Options{
-      .start = Choose<Start>(
-          arguments[0],
-          {{"new", Start::New}, {"veteran", Start::Veteran}, {"rookie", Start::Rookie}, {"graduate", Start::Graduate}}),
-      .seed = seed,
-      .time = DateTime(2030, 4, 1, 12)});
+  server.emplace(Sandbox::Options{.start = Choose<Start>(arguments[0], {{"new", Start::New},
+                                                                        {"cadet", Start::Cadet},
+                                                                        {"rookie", Start::Rookie},
+                                                                        {"graduate", Start::Graduate},
+                                                                        {"veteran", Start::Veteran}}),
+                                  .seed = seed,
+                                  .time = DateTime(2030, 4, 1, 12)});
   session.WatchServer([&server] { return server->IsAnswering(); });
   session.Launch(
       [&server, seed, scene = arguments.size() > 1 ? arguments[1] : std::string("Boot"), &clock = session.Shared<DeviceClock>()] {
@@ -137,8 +138,8 @@ void ExpectStored(Session& session, const Arguments& arguments) {
 
 const Command Commands[] = {
     {"start", "ACCOUNT [SCENE]",
-     "starts a sandbox and the game, for a new player, a rookie past the guided battles, a graduate past the whole first-run "
-     "tutorial or a veteran; from Boot, or from a development scene",
+     "starts a sandbox and the game, for a new player, a cadet before the second guided battle, a rookie past all four, a "
+     "graduate past the whole first-run tutorial or a veteran; from Boot, or from a development scene",
      StartGame},
     {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
      GivePassword},

@@ -11,6 +11,8 @@ using namespace Data::Api::Response;
 
 class NormalMissions : public ApiFixture {
  protected:
+  using ApiFixture::ApiFixture;
+
   static const Json::Value& Daily(const Json::Value& answer) { return answer["Result"]["NormalDailyMissions"].AsArray()[0]; }
 };
 
@@ -59,6 +61,20 @@ TEST_F(NormalMissions, APanelSheetPaysWhatPlayAchievedWhenItIsOpenedAndOnlyOnce)
   EXPECT_EQ(opened["Result"]["PanelMissions"]["Received"]["Rewards"].AsArray().size(), 1u);
   EXPECT_TRUE(slots(Answer<MissionPanelApiResponse>("Mission/Panel/List", {{"SheetId", 1}})).empty());
   EXPECT_EQ(Answer<HomeApiResponse>("Home", {})["Result"]["Badges"]["CampaignCount"].AsInt(), 0);
+}
+
+class CadetMissions : public NormalMissions {
+ protected:
+  CadetMissions() : NormalMissions(Start::Cadet) {}
+};
+
+// An account made past its first wins has them counted, as if it had played them.
+TEST_F(CadetMissions, TheWinsThatAnAccountStartsPastHaveCounted) {
+  const Json::Value opened = Answer<MissionPanelApiResponse>("Mission/Panel/List", {{"SheetId", 1}});
+  EXPECT_EQ(opened["Result"]["PanelMissions"]["Received"]["Slots"].AsArray().size(), 1u);
+  EXPECT_EQ(opened["Result"]["PanelMissions"]["Missions"].AsArray()[1]["Progress"].AsInt(), 1);
+  const Json::Value missions = Answer<MissionNormalListApiResponse>("Mission/Normal/List", {});
+  EXPECT_EQ(missions["Result"]["NormalWeeklyMissions"].AsArray()[0]["Progress"].AsInt(), 1);
 }
 
 }  // namespace
