@@ -163,7 +163,7 @@ void LoadFields(const Node& node) {
   for (const auto& [component, entry] : node.components) {
     for (FieldBase* field : component->Fields()) {
       const Entry* attribute = node.blueprint.Find(field->Name());
-      (attribute ? attribute : entry)->where.Blame(fmt::format("{}.{}", entry->name, field->Name()), [&] {
+      (attribute ? attribute : entry)->where.Blame(entry->name, field->Name(), [&] {
         field->Load(NodeField(node, field->Name(), entry->scope, taken));
       });
     }

@@ -52,13 +52,15 @@ std::string SourceLine::ToString() const { return fmt::format("{}:{}", file ? *f
 
 void SourceLine::Fail(std::string_view message) const { throw MarkupError(fmt::format("{}: {}", ToString(), message)); }
 
-void SourceLine::Blame(std::string_view subject, const std::function<void()>& action) const {
+void SourceLine::Blame(std::string_view subject, const std::function<void()>& action) const { Blame(subject, {}, action); }
+
+void SourceLine::Blame(std::string_view owner, std::string_view field, const std::function<void()>& action) const {
   try {
     action();
   } catch (const MarkupError&) {
     throw;
   } catch (const std::exception& error) {
-    Fail(fmt::format("{}: {}", subject, error.what()));
+    Fail(field.empty() ? fmt::format("{}: {}", owner, error.what()) : fmt::format("{}.{}: {}", owner, field, error.what()));
   }
 }
 

@@ -26,6 +26,8 @@ struct SourceLine {
   [[noreturn]] void Fail(std::string_view message) const;
   /// Runs `action`, and blames this line for any error that names none yet.
   void Blame(std::string_view subject, const std::function<void()>& action) const;
+  /// The same for the field `owner.field`, whose name is put together only for an error.
+  void Blame(std::string_view owner, std::string_view field, const std::function<void()>& action) const;
 };
 
 struct Attribute {
