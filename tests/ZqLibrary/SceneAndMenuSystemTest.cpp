@@ -193,38 +193,59 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
   }
 }
 
-/// Makes menus from downloaded templates, and notes the types that it is asked to prepare, with whether a switch ran then.
+/// Makes menus from downloaded templates, and notes the types that it is asked to prepare, with whether a switch ran then,
+/// whether that switch waits for it and whether the input was held. It never ends preparing "Endless".
 class NotingLoader final : public MenuSystem::IMenuLoader {
  public:
   Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override { return content_.Load(std::move(type)); }
-  Routine Prepare(const MenuSystem::MenuType& type) override {
-    prepared.push_back(type + (system && system->InTransition() ? " during a switch" : ""));
-    co_return;
+  Routine Prepare(const MenuSystem::MenuType& type, int objectsAFrame) override {
+    prepared.push_back(type + (system && system->InTransition() ? " during a switch" : "") +
+                       (objectsAFrame == MenuSystem::MenuObjectsOpenedAFrame ? " to open" : "") + (holds > 0 ? " held" : ""));
+    while (type == "Endless") co_await NextFrame();
   }
 
   const MenuSystem::MenuSystem* system = nullptr;
   std::vector<std::string> prepared;
+  int holds = 0;
 
  private:
   MenuSystem::MenuContentLoader content_{"Menus/{0}"};
 };
 
+/// Read ahead, a menu is prepared slowly between switches; opened before it is made, it is prepared quickly by its own switch.
 TEST_F(Systems, MenusReadAheadArePreparedOnlyWhileNoSwitchRunsAndOnlyIfNotYetMade) {
   Testing::MountContent(
       {{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"}, {"Menus/Other.xml", R"(<Canvas component="PlainMenu"/>)"}});
   auto owned = std::make_unique<NotingLoader>();
   NotingLoader& loader = *owned;
-  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned), [&loader] {
+    ++loader.holds;
+    Lifetime held;
+    held.OnEnd([&loader] { --loader.holds; });
+    return held;
+  });
   loader.system = &menus;
   menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
   menus.ReadAhead({"Plain", "Quests", "Shop"});
   ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
   Step(2);
-  EXPECT_TRUE(loader.prepared.empty()) << "not in the frames right after a switch";
+  EXPECT_THAT(loader.prepared, testing::ElementsAre("Plain during a switch to open held"))
+      << "nothing read ahead in the frames right after a switch";
+  EXPECT_EQ(loader.holds, 0);
 
   menus.TransitionToMenu("Other").Subscribe(lifetime_, [] {});
   Step(60);
-  EXPECT_THAT(loader.prepared, testing::ElementsAre("Quests", "Shop"));
+  EXPECT_THAT(loader.prepared,
+              testing::ElementsAre("Plain during a switch to open held", "Other during a switch to open held", "Quests", "Shop"));
+  menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
+  Step(60);
+  EXPECT_EQ(loader.prepared.size(), 4) << "a menu made is not prepared again";
+
+  menus.TransitionToMenu("Endless").Subscribe(lifetime_, [] {});
+  Step(3);
+  EXPECT_EQ(loader.holds, 1);
+  menus.DeleteAll();
+  EXPECT_EQ(loader.holds, 0) << "a stopped switch lets the input go";
 }
 
 }  // namespace

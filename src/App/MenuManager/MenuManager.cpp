@@ -18,13 +18,17 @@ Task<IMenu*> ContainerMenuLoader::Load(std::string type) {
   co_return &Context::Context::Instantiate(*source, container_).Require<IMenu>();
 }
 
-Routine ContainerMenuLoader::Prepare(const std::string& type) {
-  return Engine::Template::ReadAhead(Format(ZqLibrary::MenuSystem::MenuPathFormat, type),
-                                     ZqLibrary::MenuSystem::MenuObjectsReadAFrame);
+Routine ContainerMenuLoader::Prepare(const std::string& type, int objectsAFrame) {
+  return Engine::Template::ReadAhead(Format(ZqLibrary::MenuSystem::MenuPathFormat, type), objectsAFrame);
 }
 
-MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)
-    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container)) {
+MenuManager::MenuManager(MenuCamera& menuCamera, Container& container, TouchSystem::ITouchEnableManager& touch)
+    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container), [&touch] {
+        touch.Disable(ReadingKey);
+        Lifetime held;
+        held.OnEnd([&touch] { touch.Enable(ReadingKey); });
+        return held;
+      }) {
   system_.OnMenuShowStarted().Subscribe(lifetime_, [this](IMenu* menu) {
     // Taken first, since a subscriber's refused request would replace it.
     const MenuParameter shown{menu, parameter_};

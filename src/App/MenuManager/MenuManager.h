@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App/MenuManager/IMenuSystem.h"
+#include "App/TouchSystem/ITouchEnableManager.h"
 #include "Core/Container.h"
 #include "Engine/Scene/Component.h"
 #include "ZqLibrary/MenuSystem/MenuSystem.h"
@@ -21,7 +22,7 @@ class ContainerMenuLoader final : public ZqLibrary::MenuSystem::IMenuLoader {
   explicit ContainerMenuLoader(Container& container) : container_(container) {}
   Task<IMenu*> Load(std::string type) override;
   /// Parses its template, which is kept.
-  Routine Prepare(const std::string& type) override;
+  Routine Prepare(const std::string& type, int objectsAFrame) override;
 
  private:
   Container& container_;
@@ -30,7 +31,10 @@ class ContainerMenuLoader final : public ZqLibrary::MenuSystem::IMenuLoader {
 /// Switches the home scene's menus by their enumerators, through the menu system. That scene's container owns it.
 class MenuManager final : public IMenuSystem, public IMenuSystemObservable, public IDisposable {
  public:
-  MenuManager(MenuCamera& menuCamera, Container& container);
+  /// Holds the input off while a switch reads a menu not yet made, before its change starts.
+  static constexpr std::string_view ReadingKey = "MenuReading";
+
+  MenuManager(MenuCamera& menuCamera, Container& container, TouchSystem::ITouchEnableManager& touch);
 
   [[nodiscard]] Stream<> InitialSettingMenu(Menu menu, std::any parameter = {}) override;
   [[nodiscard]] Stream<> TransitionToMenu(Menu menu, std::any parameter = {}) override;

@@ -1,5 +1,6 @@
 #include "Engine/Template/Template.h"
 
+#include <memory>
 #include <set>
 
 #include "Core/Log.h"
@@ -33,6 +34,31 @@ std::map<std::string, Kept, std::less<>>& BuiltIn() {
   return builtIn;
 }
 
+/// A built-in template being read ahead, a piece in each frame by each routine that reads it ahead: a second one, such as that of
+/// a menu opened while it is read, joins the first rather than reading it again.
+struct Reading {
+  explicit Reading(Blueprint read) : blueprint(std::move(read)), builder(blueprint) {}
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  const Blueprint blueprint;
+  TemplateBuilder builder;
+};
+
+/// The readings under way, by address. They belong to the routines that advance them, and end with the last of those.
+std::map<std::string, std::weak_ptr<Reading>, std::less<>>& Readings() {
+  static std::map<std::string, std::weak_ptr<Reading>, std::less<>> readings;
+  return readings;
+}
+
+/// Keeps the template that a reading has made, unless one was loaded meanwhile, which may be in use and stays.
+void KeepRead(const std::string& address, Reading& reading) {
+  Kept& kept = BuiltIn()[address];
+  if (!kept.made) kept.made = reading.builder.Take();
+  kept.change = changes;
+  Readings().erase(address);
+}
+
 }  // namespace
 
 TemplatePtr Template::Load(std::string_view address) {
@@ -50,13 +76,23 @@ Routine Template::ReadAhead(std::string address, int objectsAFrame) {
     found->second.change = changes;
     co_return;
   }
-  const auto markup = Assets::FindMarkup(address);
-  if (!markup) Fail("there is no template {}", address);
-  const Blueprint blueprint = Expand(*markup, address, {});
-  TemplateBuilder builder(blueprint);
-  while (!builder.Advance(objectsAFrame)) co_await NextFrame();
-  // One that was loaded meanwhile, and may be in use, stays.
-  BuiltIn().try_emplace(address, Kept{builder.Take(), changes}).first->second.change = changes;
+  const auto under = Readings().find(address);
+  std::shared_ptr<Reading> reading = under == Readings().end() ? nullptr : under->second.lock();
+  if (!reading) {
+    const auto markup = Assets::FindMarkup(address);
+    if (!markup) Fail("there is no template {}", address);
+    reading = std::make_shared<Reading>(Expand(*markup, address, {}));
+    Readings()[address] = reading;
+  }
+  while (!reading->builder.Advance(objectsAFrame)) {
+    co_await NextFrame();
+    // Another routine, or a load, may have finished it meanwhile.
+    if (const auto kept = BuiltIn().find(address); kept != BuiltIn().end() && kept->second.made) {
+      kept->second.change = changes;
+      co_return;
+    }
+  }
+  KeepRead(address, *reading);
 }
 
 void Template::BeginChange() { ++changes; }

@@ -10,8 +10,8 @@ Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
   co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>();
 }
 
-Routine MenuResourceLoader::Prepare(const MenuType& type) {
-  return Engine::Template::ReadAhead(Format(pathFormat_, type), MenuObjectsReadAFrame);
+Routine MenuResourceLoader::Prepare(const MenuType& type, int objectsAFrame) {
+  return Engine::Template::ReadAhead(Format(pathFormat_, type), objectsAFrame);
 }
 
 Task<IMenu*> MenuContentLoader::Load(MenuType type) {

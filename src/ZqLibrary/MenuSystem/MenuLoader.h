@@ -18,13 +18,16 @@ class IMenuLoader {
   /// Makes a new menu, or throws.
   virtual Task<IMenu*> Load(MenuType type) = 0;
   /// Reads what making a menu of this type would read and keeps it, so that making it later takes less of its frame. It may
-  /// take a few frames, each with a share of the work.
-  virtual Routine Prepare(const MenuType& type) = 0;
+  /// take a few frames, each making up to `objectsAFrame` of its objects.
+  virtual Routine Prepare(const MenuType& type, int objectsAFrame) = 0;
 };
 
 /// How many objects of a menu's template are made in each frame while it is read ahead: a large menu has hundreds, and all at
 /// once they would take a frame of tens of milliseconds.
 inline constexpr int MenuObjectsReadAFrame = 16;
+/// The same while the player waits for the menu to open: some milliseconds of work in each frame, and a few frames for the
+/// largest menu, whose thousands of objects in one frame took it well past 50 ms.
+inline constexpr int MenuObjectsOpenedAFrame = 1000;
 
 /// Makes menus from built-in templates, within the frame.
 class MenuResourceLoader final : public IMenuLoader {
@@ -32,7 +35,7 @@ class MenuResourceLoader final : public IMenuLoader {
   explicit MenuResourceLoader(std::string pathFormat = MenuPathFormat) : pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
   /// Parses its template, which is kept.
-  Routine Prepare(const MenuType& type) override;
+  Routine Prepare(const MenuType& type, int objectsAFrame) override;
 
  private:
   std::string pathFormat_;
@@ -44,7 +47,7 @@ class MenuContentLoader final : public IMenuLoader {
   explicit MenuContentLoader(std::string pathFormat) : pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
   /// A downloaded template is loaded anew for each menu, so there is nothing to keep.
-  Routine Prepare(const MenuType& /*type*/) override { co_return; }
+  Routine Prepare(const MenuType& /*type*/, int /*objectsAFrame*/) override { co_return; }
 
  private:
   std::string pathFormat_;

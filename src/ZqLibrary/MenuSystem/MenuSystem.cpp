@@ -29,8 +29,8 @@ Routine Report(Routine work, Emitter<> caller) {
 
 }  // namespace
 
-MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator)
-    : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)) {
+MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator, InputHold holdInput)
+    : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)), holdInput_(std::move(holdInput)) {
   menusInUse_.EndWith(lifetime_);
   readingAhead_.EndWith(lifetime_);
 }
@@ -78,7 +78,7 @@ Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
   constexpr int QuietFrames = 10;
   for (const MenuType& type : types) {
     for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await NextFrame();
-    if (!GetMenu(type)) co_await Attempt(menuCreator_->Prepare(type));
+    if (!GetMenu(type)) co_await Attempt(menuCreator_->Prepare(type, MenuObjectsReadAFrame));
   }
 }
 
@@ -101,6 +101,12 @@ Routine MenuSystem::Switch(MenuType type, std::any parameter) {
   }
   Lifetime busy = Occupy();
   IMenu* const previous = stack_.empty() ? nullptr : stack_.back();
+  // A menu not yet made is read over a few frames first, rather than all in the frame of the tap. One being read ahead is
+  // finished, not read again. The hold ends with the reading, also when the switch is stopped.
+  if (!GetMenu(type)) {
+    const Lifetime held = holdInput_ ? holdInput_() : Lifetime();
+    co_await menuCreator_->Prepare(type, MenuObjectsOpenedAFrame);
+  }
   IMenu& next = *co_await GetOrCreateMenu(std::move(type));
   next.SetEnterFirstFrame();
 

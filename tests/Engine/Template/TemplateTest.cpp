@@ -139,6 +139,28 @@ TEST_F(TemplateTest, ABuiltInTemplateReadAheadIsKeptUnlessOneWasLoadedMeanwhile)
   EXPECT_EQ(Template::Load(backdrop), meanwhile);
 }
 
+Routine NotingTheEnd(Routine routine, bool& ended) {
+  co_await std::move(routine);
+  ended = true;
+}
+
+/// A menu opened while it is read ahead reads it quickly: the slow reading ahead is joined, and ends with it.
+TEST_F(TemplateTest, ASecondReadingAheadOfATemplateJoinsTheFirst) {
+  const std::string backdrop = "Widgets/Frames/Backdrop";
+  bool slowEnded = false;
+  bool quickEnded = false;
+  Lifetime reading;
+  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 1), slowEnded));
+  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 100), quickEnded));
+  EXPECT_TRUE(quickEnded);
+  Step();
+  EXPECT_TRUE(slowEnded) << "read at one object a frame, it would not be whole yet";
+  const TemplatePtr read = Template::Load(backdrop);
+  Start(reading, Template::ReadAhead(backdrop, 1));
+  Step(5);
+  EXPECT_EQ(Template::Load(backdrop), read);
+}
+
 TEST_F(TemplateTest, AChangeOfScenesForgetsTheBuiltInTemplatesThatItsScenesLeftUnused) {
   const TemplatePtr held = Template::Load("Widgets/Frames/Backdrop");
   const std::weak_ptr<const Template> unused = Template::Load("Widgets/Frames/Rule");
