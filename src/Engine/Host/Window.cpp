@@ -56,7 +56,9 @@ void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
   constexpr int OwnBlockBytes = 1 << 20;
   // The heap's top is kept while it is smaller than this, so that what a frame allocates and frees does not go back and forth.
-  constexpr int KeptTopBytes = 16 << 20;
+  // A megabyte holds a frame's own; the workers' drawings leave several at the top, which would stay resident through the
+  // battle's largest moment, a special skill's close-up.
+  constexpr int KeptTopBytes = 1 << 20;
   // Each thread would get a heap of its own, up to eight for each core, and each heap keeps what was freed in it and a top of
   // its own: the workers that come and go with bursts of drawings would each leave one behind. So all threads share two.
   constexpr int Heaps = 2;
