@@ -404,8 +404,9 @@ void SpecialSkillDirector::PlayCinematic(const Battle::SpecialSkillRequest& requ
   }
   SpecialSkillAnimator& animator = *cinematic->second;
   // The close-up is the battle's largest moment in memory, its scenery and effects on top of the field's: the pages that the
-  // cut-in's pictures and the battle left free in the heap go back to the system first.
-  Heap::GiveFreePagesBack();
+  // cut-in's pictures and the battle left free in the heap go back to the system first, on a worker, so that the frame that
+  // cuts to the close-up does not wait for it.
+  FrameLoop::Current().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
   animator.OnExecuteAttack().First().Subscribe(lifetime_, [this, request] { specialSkillPresenter_->EffectExecute(request); });
   animator.OnFinish().First().Subscribe(lifetime_, [this, request] { End(request); });
   animator.Object().SetActive(true);
