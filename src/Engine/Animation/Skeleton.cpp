@@ -1,5 +1,6 @@
 #include "Engine/Animation/Skeleton.h"
 
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Engine {
@@ -116,5 +117,12 @@ void Skeleton::DrawParts(DrawList& list, const Paint& paint) const {
 }
 
 void SkeletonRenderer::Render(DrawList& list, const Paint& paint) { Object().Require<Skeleton>().DrawParts(list, paint); }
+
+void SkeletonRenderer::KeepPictures() const {
+  TextureCache* const cache = TextureCache::Shown();
+  const auto* skeleton = Object().GetComponent<Skeleton>();
+  if (!cache || !skeleton) return;
+  for (const SpritePtr& part : skeleton->PartsCut()) cache->Keep(*part);
+}
 
 }  // namespace Vorlan::Engine

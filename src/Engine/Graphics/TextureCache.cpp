@@ -301,6 +301,7 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   if (inFrame) madeInFrame_ += std::chrono::steady_clock::now() - start;
   stored.lastDrawn = frame_;
   stored.drawnMoving = !exact;
+  stored.kept = false;
   return stored.region;
 }
 
@@ -308,7 +309,8 @@ TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact,
   std::optional<Choice> nearest;
   for (Stored& stored : entry.rasters) {
     if (stored.region.HasScale(scale)) return {&stored, stored.region.scale};
-    if (!Serves(stored.region.scale, scale)) continue;
+    // One kept for a hidden picture serves only where one of its scale would be made anew, below.
+    if (stored.kept || !Serves(stored.region.scale, scale)) continue;
     if (!nearest || stored.region.scale > nearest->scale) nearest = Choice{&stored, stored.region.scale};
   }
   // The tiles of a scale serve as its raster would, to one that draws by tiles.
@@ -321,10 +323,14 @@ TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact,
   if (exact) {
     const bool resting =
         std::ranges::any_of(entry.askedBefore, [scale](float asked) { return std::abs(asked - scale) <= scale * 1e-5f; });
-    if (resting || (entry.rasters.empty() && (!withTiles || entry.tiles.empty()))) return {.scale = scale};
+    const bool none = std::ranges::all_of(entry.rasters, &Stored::kept) && (!withTiles || entry.tiles.empty());
+    if (resting || none) return {.scale = scale};
     entry.askedNow.push_back(scale);
   }
-  return nearest ? *nearest : Choice{.scale = std::min(RoundUpToHalfOctave(scale), entry.picture->MostScale())};
+  if (nearest) return *nearest;
+  const float made = std::min(RoundUpToHalfOctave(scale), entry.picture->MostScale());
+  const auto kept = std::ranges::find_if(entry.rasters, [made](const Stored& stored) { return stored.region.HasScale(made); });
+  return {.stored = kept == entry.rasters.end() ? nullptr : &*kept, .scale = made};
 }
 
 std::optional<TileGrid> TextureCache::Tiling(const Picture& picture, float asked, bool exact) {
@@ -377,8 +383,9 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
     }
     return;
   }
-  const bool served = std::ranges::any_of(
-      entry.rasters, [asked = std::min(scale, most)](const Stored& stored) { return Serves(stored.region.scale, asked); });
+  const bool served = std::ranges::any_of(entry.rasters, [asked = std::min(scale, most)](const Stored& stored) {
+    return stored.kept ? stored.region.HasScale(asked) : Serves(stored.region.scale, asked);
+  });
   const bool begun =
       std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return IsSameScale(made.scale, wanted); });
   if (!served && !begun) Begin(entry, wanted);
@@ -448,6 +455,12 @@ void TextureCache::LetGo(const Picture& picture) {
   found->second.lettingGo = true;
 }
 
+void TextureCache::Keep(const Picture& picture) {
+  const auto found = entries_.find(&picture);
+  if (found == entries_.end()) return;
+  for (Stored& stored : found->second.rasters) stored.kept = true;
+}
+
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
 
 bool TextureCache::IsRasterising(const Picture& picture) const {
@@ -487,7 +500,8 @@ TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
   Stored* nearest = nullptr;
   const auto distance = [scale](const Stored& stored) { return std::abs(std::log(stored.region.scale / scale)); };
   for (Stored& stored : entry.rasters) {
-    if (distance(stored) <= std::log(MaxStandInZoom) && (!nearest || distance(stored) < distance(*nearest))) nearest = &stored;
+    if (!stored.kept && distance(stored) <= std::log(MaxStandInZoom) && (!nearest || distance(stored) < distance(*nearest)))
+      nearest = &stored;
   }
   return nearest;
 }
@@ -604,8 +618,9 @@ void TextureCache::EndFrame() {
     const bool lettingGo = std::exchange(entry.lettingGo, false);
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
-      return abandoned || idle > IdleFrames || (stored.lastDrawn < lastDrawn && idle > SupersededFrames) || outgrown(stored) ||
-             (lettingGo && idle > 0);
+      if (abandoned || idle > IdleFrames) return true;
+      return !stored.kept &&
+             ((stored.lastDrawn < lastDrawn && idle > SupersededFrames) || outgrown(stored) || (lettingGo && idle > 0));
     };
     // A tile that went out of sight goes as a raster of another scale does; its entry follows.
     std::erase_if(entry.tiles, [&](const auto& item) {

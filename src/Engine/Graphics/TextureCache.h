@@ -134,6 +134,12 @@ class TextureCache {
   /// it stay, as they were asked for since.
   void LetGo(const Picture& picture);
 
+  /// Keeps the rasters that the picture has now until it is drawn from them again or they go idle, though it is drawn at other
+  /// scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the parts of
+  /// a battle's figure while its special skill's close-up shows them larger, which the frame that brings it back would wait for.
+  /// Until then each serves only where a raster of its scale would be made anew, so that the same is drawn as without it.
+  void Keep(const Picture& picture);
+
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
   /// Whether any pixels are being made aside.
@@ -170,6 +176,7 @@ class TextureCache {
     ShelfPacker::Cell cell;
     std::uint64_t lastDrawn = 0;
     bool drawnMoving = false;  ///< Whether it was last drawn for a picture in motion, which takes the largest that serves.
+    bool kept = false;         ///< By `Keep`, until it is drawn.
   };
 
   /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered alongside, by whoever made it, and goes

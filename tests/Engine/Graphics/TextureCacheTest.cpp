@@ -242,6 +242,34 @@ TEST_F(TextureCacheTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFra
   EXPECT_EQ(coming->threads.size(), 1);
 }
 
+// A figure hidden while another draws its parts larger, as under a special skill's close-up, finds them when it comes back.
+TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle) {
+  const auto part = std::make_shared<Square>(600);  // A texture of its own at each scale.
+  const auto drawLarger = [&](std::uint64_t frames) {
+    for (std::uint64_t frame = 0; frame < frames; ++frame) {
+      cache_.Get(*part, 2, false);
+      cache_.EndFrame();
+    }
+  };
+  cache_.Get(*part, 1, false);
+  cache_.Keep(*part);
+  cache_.LetGo(*part);
+  cache_.EndFrame();
+  drawLarger(TextureCache::SupersededFrames + 2);
+  EXPECT_EQ(Textures(), 2);
+  cache_.Get(*part, 1, false);
+  cache_.EndFrame();
+  EXPECT_EQ(part->scales, (std::vector<float>{1, 2})) << "It made the kept raster anew.";
+  // Drawn from it again, it follows the usual rules: a larger one drawn in motion takes its place at once.
+  drawLarger(1);
+  EXPECT_EQ(Textures(), 1);
+  // And what is kept still goes once it has been idle long.
+  cache_.Get(*part, 1, false);
+  cache_.Keep(*part);
+  for (std::uint64_t frame = 0; frame < TextureCache::IdleFrames + 2; ++frame) cache_.EndFrame();
+  EXPECT_EQ(Textures(), 0);
+}
+
 TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
   const auto square = std::make_shared<Square>(600);
   DrawFrame(*square, 1);

@@ -88,7 +88,11 @@ void AllyUnitBase::SetActiveSpecialSkillReadyIcon(bool active) {
 
 void AllyUnitBase::SetAllRenderersInActive() {
   if (!TryRecordRendererStates()) return;
-  for (const RecordedRenderer& recorded : originalVisibility_) recorded.renderer->SetEnabled(false);
+  for (const RecordedRenderer& recorded : originalVisibility_) {
+    // Hidden while its special skill's close-up shows the same parts larger: kept, its figure comes back without a wait.
+    if (recorded.enabled) recorded.renderer->KeepPictures();
+    recorded.renderer->SetEnabled(false);
+  }
 }
 
 bool AllyUnitBase::TryRecordRendererStates() {
