@@ -91,6 +91,8 @@ class TextureCache {
   static constexpr std::size_t MostPixelsMadeInFrame = 64 * 64;
   /// How long a frame spends at most on those; the rest are made aside.
   static constexpr std::chrono::microseconds InFrameBudget{2000};
+  /// The threads that make pixels aside, at most, however many processors there are.
+  static constexpr int MostRasterisers = 4;
 
   explicit TextureCache(ITextureFactory& factory) : factory_(factory) {}
 

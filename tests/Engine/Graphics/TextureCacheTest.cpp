@@ -547,7 +547,8 @@ TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWil
 
 // Pictures that a frame waits for do not queue behind those made ahead of a later one, such as a close-up's field.
 TEST_F(TextureCacheTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
-  std::vector<std::shared_ptr<Testing::GatedSprite>> ahead(8);
+  // Twice as many as there are workers at most, so that some of them wait for one on any machine.
+  std::vector<std::shared_ptr<Testing::GatedSprite>> ahead(2 * TextureCache::MostRasterisers);
   for (auto& gated : ahead) {
     gated = std::make_shared<Testing::GatedSprite>();
     cache_.Prefetch(*gated, 1);
