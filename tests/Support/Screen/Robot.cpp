@@ -3,6 +3,7 @@
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Testing {
@@ -48,9 +49,10 @@ void Robot::Step(int frames) {
       // A frame that its caller times keeps the workers beside it, as in the game.
       frame_(host_);
     } else {
-      // A picture made aside takes a frame or so of the wall's time; a bare step takes far less, so it waits for it as for the
-      // rest.
+      // A picture made aside or a file synced takes a frame or so of the wall's time; a bare step takes far less, so it waits
+      // for them as for the rest. Otherwise a loaded machine's disk lets the flow's seconds run out while the game waits on it.
       Engine::TextureCache::WaitForRasters();
+      Engine::Files::WaitForWrites({}, std::chrono::seconds(10));
       host_.Step();
     }
   }
