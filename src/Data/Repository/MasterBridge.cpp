@@ -84,8 +84,11 @@ Task<bool> MasterBridge::LoadMaster(OnProgress onProgress) {
   std::vector<std::pair<const IMasterTable*, Engine::Files::Written>> saved;
   for (const MasterGroup& group : groups) {
     if (!co_await Download(group)) co_return false;
-    for (const IMasterTable* table : group.tables)
+    for (const IMasterTable* table : group.tables) {
+      // A full writer would hold the frame until the disk had synced a table; the download's screen goes on meanwhile.
+      co_await WaitUntil(Engine::Files::HasRoom);
       saved.emplace_back(table, storage_.Save(table->GetListJson(), table->GetTableName()));
+    }
     ++progress.LoadCount;
     onProgress(progress);
   }

@@ -111,6 +111,11 @@ struct Writer::Queue {
     return outcome;
   }
 
+  [[nodiscard]] bool HasRoom() {
+    const std::scoped_lock lock(mutex);
+    return isEnded || jobs.size() < capacity;
+  }
+
   /// The newest bytes handed over for the file and not yet written, or none.
   std::shared_ptr<const std::string> Pending(const fs::path& file) {
     const std::scoped_lock lock(mutex);
@@ -256,6 +261,11 @@ Written CommitLater(std::unique_ptr<Draft> draft) {
   auto outcome = std::make_shared<WriteOutcome>();
   outcome->Finish(Attempt(draft->File(), nullptr, draft.get(), false));
   return outcome;
+}
+
+bool HasRoom() {
+  const auto queue = CurrentQueue();
+  return !queue || queue->HasRoom();
 }
 
 bool WaitForWrites(const fs::path& file, std::chrono::milliseconds patience) {

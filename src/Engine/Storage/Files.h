@@ -30,6 +30,8 @@ Written CommitLater(std::unique_ptr<Draft> draft);
 /// within `patience`.
 bool WaitForWrites(const std::filesystem::path& file = {},
                    std::chrono::milliseconds patience = std::chrono::milliseconds(std::chrono::hours(1)));
+/// Whether the `Writer` would take one more write at once, rather than keep its caller waiting for room; always with none.
+[[nodiscard]] bool HasRoom();
 [[nodiscard]] bool Exists(const std::filesystem::path& file);
 /// Does nothing when there is no such file. A write of it that waits is dropped, and a draft that waits to take its place fails.
 void Delete(const std::filesystem::path& file);

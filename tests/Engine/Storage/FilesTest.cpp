@@ -135,6 +135,22 @@ TEST_F(FilesWriterTest, ADeletionDropsTheWriteThatWaits) {
   EXPECT_THAT(Files::List(folder_.Path()), testing::IsEmpty()) << "the deleted download, or its draft, came back";
 }
 
+TEST_F(FilesWriterTest, TellsWhetherAWriteWouldWaitForRoom) {
+  Testing::ExpectErrorLog("Cannot write");
+  EXPECT_TRUE(Files::HasRoom()) << "with no writer, a write is done at once";
+  const Files::Writer writer(2);
+  Hold hold(folder_ / "hold");
+  static_cast<void>(Files::WriteLater(folder_ / "hold", "h"));
+  EXPECT_TRUE(Files::HasRoom());
+  // The third waits, if need be, until the writer has taken the first and stopped at it.
+  static_cast<void>(Files::WriteLater(folder_ / "a", "a"));
+  static_cast<void>(Files::WriteLater(folder_ / "b", "b"));
+  EXPECT_FALSE(Files::HasRoom());
+  hold.Release();
+  EXPECT_TRUE(Files::WaitForWrites());
+  EXPECT_TRUE(Files::HasRoom());
+}
+
 TEST_F(FilesWriterTest, ItsEndWritesAllThatWaitsWhileCallersWaitForRoom) {
   constexpr int Count = 200;
   {
