@@ -1,5 +1,8 @@
 #include "Support/Screen/Robot.h"
 
+#include <chrono>
+#include <thread>
+
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Graphics/TextureCache.h"
@@ -45,6 +48,9 @@ void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
     Engine::HttpClient::Current().WaitForAnswers(Engine::HttpClient::DefaultPatience, isServerAnswering_);
     FrameLoop::Current().WaitForBackground();
+    // The file writer syncs in the wall's time, which a step outruns: a game that waits a frame for its room would find the
+    // simulated seconds gone before the disk had taken a few files.
+    while (!Engine::Files::HasRoom()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (frame_) {
       // A frame that its caller times keeps the workers beside it, as in the game.
       frame_(host_);
