@@ -116,13 +116,18 @@ void Skeleton::DrawParts(DrawList& list, const Paint& paint) const {
   }
 }
 
-void SkeletonRenderer::Render(DrawList& list, const Paint& paint) { Object().Require<Skeleton>().DrawParts(list, paint); }
+void SkeletonRenderer::Render(DrawList& list, const Paint& paint) {
+  const Vector2 scale = paint.transform.Scale();
+  shownScale_ = std::max(scale.x, scale.y);
+  Object().Require<Skeleton>().DrawParts(list, paint);
+}
 
 void SkeletonRenderer::KeepPictures() const {
   TextureCache* const cache = TextureCache::Shown();
   const auto* skeleton = Object().GetComponent<Skeleton>();
-  if (!cache || !skeleton) return;
-  for (const SpritePtr& part : skeleton->PartsCut()) cache->Keep(*part);
+  if (!cache || !skeleton || shownScale_ <= 0) return;
+  // Only those: the same parts drawn at other sizes, as by a cut-in of the hero, go by their own rules.
+  for (const SpritePtr& part : skeleton->PartsCut()) cache->Keep(*part, shownScale_);
 }
 
 }  // namespace Vorlan::Engine

@@ -99,11 +99,13 @@ class Skeleton final : public Component, public ICueTarget {
 /// Shows the `Skeleton` of its object in the world. Disabling it hides the figure and leaves the animation running.
 class SkeletonRenderer final : public Renderer {
  public:
-  /// Those of the parts cut so far.
+  /// Those of the parts cut so far, at the size it last showed them.
   void KeepPictures() const override;
 
  private:
   void Render(DrawList& list, const Paint& paint) override;
+
+  float shownScale_ = 0;
 };
 
 }  // namespace Vorlan::Engine

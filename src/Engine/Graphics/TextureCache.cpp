@@ -455,10 +455,13 @@ void TextureCache::LetGo(const Picture& picture) {
   found->second.lettingGo = true;
 }
 
-void TextureCache::Keep(const Picture& picture) {
+void TextureCache::Keep(const Picture& picture, float scale) {
   const auto found = entries_.find(&picture);
   if (found == entries_.end()) return;
-  for (Stored& stored : found->second.rasters) stored.kept = true;
+  const float wanted = picture.IsScalable() ? std::min(scale, picture.MostScale()) : 1;
+  for (Stored& stored : found->second.rasters) {
+    if (Serves(stored.region.scale, wanted)) stored.kept = true;
+  }
 }
 
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }

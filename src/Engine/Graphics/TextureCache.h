@@ -136,11 +136,12 @@ class TextureCache {
   /// it stay, as they were asked for since.
   void LetGo(const Picture& picture);
 
-  /// Keeps the rasters that the picture has now until it is drawn from them again or they go idle, though it is drawn at other
-  /// scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the parts of
-  /// a battle's figure while its special skill's close-up shows them larger, which the frame that brings it back would wait for.
-  /// Until then each serves only where a raster of its scale would be made anew, so that the same is drawn as without it.
-  void Keep(const Picture& picture);
+  /// Keeps the rasters of the picture that serve `scale` until it is drawn from them again or they go idle, though it is drawn at
+  /// other scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the
+  /// parts of a battle's figure while its special skill's close-up shows them larger, which the frame that brings it back would
+  /// wait for. Until then each serves only where a raster of its scale would be made anew, so that the same is drawn as without
+  /// it.
+  void Keep(const Picture& picture, float scale);
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;

@@ -251,21 +251,24 @@ TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdl
       cache_.EndFrame();
     }
   };
+  cache_.Get(*part, 3, false);
+  cache_.EndFrame();
   cache_.Get(*part, 1, false);
-  cache_.Keep(*part);
+  cache_.Keep(*part, 1);
   cache_.LetGo(*part);
   cache_.EndFrame();
+  EXPECT_EQ(Textures(), 1) << "It kept the raster of another scale.";
   drawLarger(TextureCache::SupersededFrames + 2);
   EXPECT_EQ(Textures(), 2);
   cache_.Get(*part, 1, false);
   cache_.EndFrame();
-  EXPECT_EQ(part->scales, (std::vector<float>{1, 2})) << "It made the kept raster anew.";
+  EXPECT_EQ(part->scales, (std::vector<float>{4, 1, 2})) << "It made the kept raster anew.";
   // Drawn from it again, it follows the usual rules: a larger one drawn in motion takes its place at once.
   drawLarger(1);
   EXPECT_EQ(Textures(), 1);
   // And what is kept still goes once it has been idle long.
   cache_.Get(*part, 1, false);
-  cache_.Keep(*part);
+  cache_.Keep(*part, 1);
   for (std::uint64_t frame = 0; frame < TextureCache::IdleFrames + 2; ++frame) cache_.EndFrame();
   EXPECT_EQ(Textures(), 0);
 }
