@@ -404,8 +404,8 @@ void SpecialSkillDirector::PlayCinematic(const Battle::SpecialSkillRequest& requ
   }
   SpecialSkillAnimator& animator = *cinematic->second;
   // The close-up is the battle's largest moment in memory, its scenery and effects on top of the field's: the pages that the
-  // cut-in's pictures and the battle left free in the heap go back to the system first, on a worker, so that the frame that
-  // cuts to the close-up does not wait for it.
+  // cut-in's pictures and the battle left free in the heap go back to the system first, on a worker: the frame that cuts to
+  // the close-up waits for it only where it allocates from a heap that is being gone through.
   FrameLoop::Current().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
   animator.OnExecuteAttack().First().Subscribe(lifetime_, [this, request] { specialSkillPresenter_->EffectExecute(request); });
   animator.OnFinish().First().Subscribe(lifetime_, [this, request] { End(request); });
