@@ -1,5 +1,6 @@
 #include "Presentation/Common/View/ContentImage.h"
 
+#include "Engine/Ui/Canvas.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
 namespace Vorlan::Presentation::Common::View {
@@ -17,6 +18,9 @@ void ContentImage::Load(const SpriteAddress& address, OnLoaded onLoaded, std::fu
       if (sprite && onLoaded) onLoaded(sprite);
       if (onSettled) onSettled();
     });
+    // A picture that arrives while its row or screen is hidden is set at once; its pixels are begun all the same, so that the
+    // frame that shows it does not wait for them.
+    if (!Object().ActiveInHierarchy()) Engine::PrefetchSubtree(Object());
   };
   ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_.Renew(), address.AtlasName, address.SpriteName, 0, show);
 }
