@@ -12,6 +12,7 @@
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
@@ -213,6 +214,34 @@ TEST_F(ActiveSkillMarkTest, MarksTheHeroAndWhatItsSkillWouldReachWhileItsMenuIsO
   InBattle<View::IUnitMenu>().CloseMenu();
   robot_.Step();
   EXPECT_TRUE(marks().empty());
+}
+
+// A hero's menu shows its skill's reach while the skill is ready. The circle, a large picture, is made as the skill becomes
+// ready, so that the frame that opens the menu does not wait for it.
+TEST_F(ActiveSkillMarkTest, TheReachOfASkillThatBecameReadyIsMadeBeforeTheMenuOpens) {
+  ActiveSkill& skill = *other_->ActiveSkill();
+  InBattle<SkillAutoMode>().ChangeTo(false);
+  const auto draw = [this] {
+    robot_.Step();
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  };
+  ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
+  skill.Start();
+  draw();
+  ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
+  // The rest of the menu, with the hero's own mark, is made first, the circle kept out of it.
+  OpenMenu(other_);
+  InBattle<View::IAllyActiveSkillRange>().Hide();
+  for (int frame = 0; frame < 3; ++frame) draw();
+  OpenMenu(other_);
+  draw();
+  ASSERT_FALSE(IsMenuOpen());
+
+  OpenMenu(other_);
+  robot_.Step();
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The menu's first frame waited for the skill's reach.";
 }
 
 using RelocationTest = BattleControlsTest;

@@ -2,6 +2,7 @@
 
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
+#include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/InGame/View/Enemy/EnemyUnitBase.h"
 #include "Presentation/InGame/View/Enemy/Fort.h"
@@ -40,9 +41,28 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
     use_.allyActiveSkillRange.Hide();
     use_.deckView.Show();
   });
+  // Only in play: not during a special skill's close-up, whose own pictures are made then. Skills that became ready meanwhile,
+  // or before the battle began, are readied as play comes back.
+  use_.allySpawner.OnSpawnedUnit().Subscribe(lifetime_, [this](Battle::IAllyUnit* ally) {
+    const Battle::IActiveSkill* skill = ally ? ally->ActiveSkill() : nullptr;
+    if (!skill) return;
+    skill->Enabled().Subscribe(lifetime_, [this, ally](bool enabled) {
+      if (enabled && Battle::IsPlay(use_.status.Mode().Value())) PrefetchReach(*ally);
+    });
+  });
+  use_.status.Mode().Subscribe(lifetime_, [this](Battle::InGameMode mode) {
+    if (!Battle::IsPlay(mode)) return;
+    for (Battle::IAllyUnit* ally : use_.units.GetAllyList().Items()) {
+      if (ally && ally->ActiveSkill() && ally->ActiveSkill()->Enabled().Value()) PrefetchReach(*ally);
+    }
+  });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) { OnClick(click); });
   use_.input.OnPointerDownAsObservable().Subscribe(lifetime_,
                                                    [this](const Engine::PointerEvent& event) { OnPointerDown(event); });
+}
+
+void SummaryDetailPresenter::PrefetchReach(Battle::IAllyUnit& ally) {
+  if (!ally.Disposed()) use_.allyActiveSkillRange.Prefetch(ally);
 }
 
 void SummaryDetailPresenter::ShowDeckUnit(const Battle::IDeckUnit* deckUnit) {

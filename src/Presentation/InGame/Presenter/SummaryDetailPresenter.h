@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Presentation/InGame/Presenter/InGameInput.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
@@ -13,7 +15,8 @@ namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Shows the summaries and the range circles as the battle goes: the ally summary in the deck bar's place while a hero is being
 /// placed or its menu is open, and the enemy summary of the enemy or fort that the player taps, until the player touches
-/// something else or it leaves the field. One per battle scene.
+/// something else or it leaves the field. The reach circle of a hero on the field is readied whenever its active skill becomes
+/// ready, for the menu that the player is then likely to open. One per battle scene.
 class SummaryDetailPresenter final : public Subscriber {
  public:
   struct Services {
@@ -28,6 +31,8 @@ class SummaryDetailPresenter final : public Subscriber {
     const View::IUnitMenu& unitMenu;
     const IInGameInputManager& input;
     const Battle::IReadOnlyInGameModeStatus& status;
+    const Domain::InGame::UseCase::IAllySpawner& allySpawner;
+    const Battle::ISpawnedUnitList& units;
   };
 
   explicit SummaryDetailPresenter(const Services& services);
@@ -38,6 +43,7 @@ class SummaryDetailPresenter final : public Subscriber {
   void OnClick(const Engine::PointerEvent& click);
   void OnPointerDown(const Engine::PointerEvent& event);
   void HideEnemy();
+  void PrefetchReach(Battle::IAllyUnit& ally);
 
   Services use_;
   Lifetime enemyDespawn_;

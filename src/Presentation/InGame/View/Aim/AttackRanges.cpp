@@ -1,9 +1,15 @@
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 
+#include <utility>
+
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -35,10 +41,25 @@ Vector3 AttackRangeBase::PositionOf(const Battle::IDamageable* target) {
 
 void AttackRangeBase::Awake() { attackRange_->SetSortingOrder(InGameLayer::AttackRange); }
 
-void AttackRangeBase::LateUpdate() {
+void AttackRangeBase::LateUpdate() { Place(); }
+
+void AttackRangeBase::Place() {
   const Vector3 position = Position();
   Object().SetPosition({position.x, position.y, position.z + ZOffsetMultiplier() * InGameLayer::Settings::ZOffset});
   Object().SetLocalScale(Scale());
+}
+
+void AttackRangeBase::Rehearse() {
+  Engine::TextureCache* const cache = Engine::TextureCache::Shown();
+  const Engine::Camera* const camera = Engine::Camera::Main();
+  if (!cache || !camera || Scale() <= 0) return;
+  const Vector3 position = Object().Position();
+  const Vector3 scale = Object().LocalScale();
+  Place();
+  Engine::DrawList rehearsal(*cache, Engine::Screen::Size());
+  cache->Rehearse([&] { attackRange_->Draw(rehearsal, camera->WorldToScreen()); }, true);
+  Object().SetPosition(position);
+  Object().SetLocalScale(scale);
 }
 
 void AllyAttackRange::Show(Battle::IAllyUnit* ally) {
@@ -56,6 +77,13 @@ void AllyActiveSkillRange::Show(Battle::IAllyUnit* ally) {
   const Battle::IActiveSkill* skill = ally ? ally->ActiveSkill() : nullptr;
   if (!skill) return Object().SetActive(false);
   skill->Enabled().Subscribe(subscriptions_, [this](bool enabled) { Object().SetActive(enabled); });
+}
+
+// Drawn for the hero as the menu would draw it; what the circle shows meanwhile, if anything, keeps its own hero.
+void AllyActiveSkillRange::Prefetch(Battle::IAllyUnit& ally) {
+  Battle::IAllyUnit* const shown = std::exchange(target_, &ally);
+  Rehearse();
+  target_ = shown;
 }
 
 void AllyActiveSkillRange::Hide() {

@@ -21,10 +21,14 @@ class AttackRangeBase : public Engine::Component {
 
  protected:
   static Vector3 PositionOf(const Battle::IDamageable* target);
+  /// Begins aside the circle's pixels at the size at which it would be drawn now where `Position` and `Scale` put it, though it
+  /// is hidden, so that the frame that first shows it does not wait for them.
+  void Rehearse();
 
  private:
   void Awake() override;
   void LateUpdate() override;
+  void Place();
 
   Engine::Ref<Engine::SpriteRenderer> attackRange_{this, "attackRange"};
 };
@@ -41,6 +45,8 @@ class IAllyActiveSkillRange {
   virtual ~IAllyActiveSkillRange() = default;
   virtual void Show(Battle::IAllyUnit* ally) = 0;
   virtual void Hide() = 0;
+  /// Readies the circle as it would show for `ally`, whose menu may open next, without showing it.
+  virtual void Prefetch(Battle::IAllyUnit& ally) = 0;
 };
 
 class IEnemyAttackRange {
@@ -73,6 +79,7 @@ class AllyActiveSkillRange final : public AttackRangeBase, public IAllyActiveSki
 
   void Show(Battle::IAllyUnit* ally) override;
   void Hide() override;
+  void Prefetch(Battle::IAllyUnit& ally) override;
 
   [[nodiscard]] Vector3 Position() const override;
   [[nodiscard]] float Scale() const override;
