@@ -37,15 +37,23 @@ bool IsOnShow(const SceneObject& object) {
 
 }  // namespace
 
-SceneObject* FindShown(std::string_view path) {
+SceneObject* FindShownIf(std::string_view path, const std::function<bool(const SceneObject&)>& test) {
   if (path.empty()) return nullptr;
-  const auto matches = [path](SceneObject& object) { return object.PathEndsWith(path) && IsOnShow(object); };
+  const auto matches = [path, &test](SceneObject& object) {
+    return object.PathEndsWith(path) && IsOnShow(object) && test(object);
+  };
   for (const auto& scene : Engine::Stage::Current().Scenes()) {
     for (SceneObject* root : scene->Roots()) {
       if (!root->ActiveSelf()) continue;
       if (SceneObject* found = root->FindIf(matches)) return found;
     }
   }
+  return nullptr;
+}
+
+SceneObject* FindShown(std::string_view path) {
+  if (path.empty()) return nullptr;
+  if (SceneObject* found = FindShownIf(path, [](const SceneObject&) { return true; })) return found;
   return Engine::Stage::Current().Find(path);
 }
 

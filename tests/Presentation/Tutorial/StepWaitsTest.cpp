@@ -16,6 +16,7 @@ class StepWaits : public Testing::EngineTest {
   StepWaits() {
     Build(R"(<Canvas>
       <Object name="Modal" active="false"/>
+      <Object name="Later"><Object name="Modal" active="false"/></Object>
       <Object name="PlayerCost"><Label name="CostText" text="12"/></Object>
       <Object name="Target" active="false"/>
       <Object name="PauseView"><Object name="View" active="false"/></Object>
@@ -103,6 +104,16 @@ TEST_F(StepWaits, AModalIsLeavingFromTheStartOfItsClosing) {
   // The closing one of a step before, of the same name, is not seen.
   const Wait next = SeenThenLeaving("Modal");
   EXPECT_EQ(PollFrames(*next, 2), "..");
+
+  // The next step's own, opened while that one still closes, lies after it: it is seen at once, and its closing is leaving.
+  SceneObject& later = *Get("Later").Children().front();
+  auto& following = later.AddComponent<SlowlyClosingModal>();
+  later.SetActive(true);
+  following.Open();
+  EXPECT_EQ(PollFrames(*next, 2), "..");
+  EXPECT_FALSE(leaving->Poll());
+  following.Close();
+  EXPECT_EQ(PollFrames(*next, 1), "x");
 }
 
 TEST_F(StepWaits, TheCostMustRiseByTheWholeAmountWhileTheTargetIsThere) {

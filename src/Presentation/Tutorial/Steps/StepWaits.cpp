@@ -19,11 +19,16 @@ using ZqLibrary::Utilities::AnimatorHelper;
 
 SceneObject* Find(const std::string& path) { return App::TutorialSystem::FindShown(path); }
 bool IsFound(const std::string& path) { return Find(path) != nullptr; }
-/// Shown, and not part of a modal that has begun to close.
+bool IsClosing(const SceneObject& object) {
+  const auto* modal = object.GetComponentInParent<App::Modal::Openable>();
+  return modal && modal->IsDuringCloseAnimation();
+}
+/// Shown, and not part of a modal that has begun to close. Any match counts: a message that opens as the last one closes lies
+/// after it, and must be seen at once, so that its own closing ends its step before a tap can reach the screen under it.
 bool IsStaying(const std::string& path) {
+  if (App::TutorialSystem::FindShownIf(path, [](const SceneObject& object) { return !IsClosing(object); })) return true;
   const SceneObject* object = Find(path);
-  const auto* modal = object ? object->GetComponentInParent<App::Modal::Openable>() : nullptr;
-  return object && !(modal && modal->IsDuringCloseAnimation());
+  return object && !IsClosing(*object);
 }
 float FrameTime() { return FrameLoop::Current().DeltaTime(); }
 
