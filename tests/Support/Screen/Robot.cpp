@@ -50,7 +50,11 @@ void Robot::Step(int frames) {
     FrameLoop::Current().WaitForBackground();
     // The file writer syncs in the wall's time, which a step outruns: a game that waits a frame for its room would find the
     // simulated seconds gone before the disk had taken a few files.
-    while (!Engine::Files::HasRoom()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Engine::Files::HasRoom()) {
+      if (std::chrono::steady_clock::now() > giveUp) Fail("the file writer has had no room for 10 s");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (frame_) {
       // A frame that its caller times keeps the workers beside it, as in the game.
       frame_(host_);
