@@ -1,6 +1,12 @@
+#include <chrono>
+#include <thread>
+
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventTrigger.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Ui/Button.h"
+#include "Support/Files/HeldWrite.h"
+#include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
@@ -57,6 +63,21 @@ TEST_F(RobotTest, SeesWrongAndOverflowingText) {
   robot_.WaitText("Cost", "3");
   EXPECT_THAT([&] { robot_.WaitText("Cost", "4", 0.1f); }, ThrowsMessage<Failure>(HasSubstr(R"(reads "3", not "4")")));
   EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::ElementsAre(HasSubstr("Tight")));
+}
+
+/// A frame that its caller times and that draws nothing takes far less than a frame of the wall's time. While the disk is slow to
+/// take a file, the game's own wait for it must not find its seconds gone first.
+TEST_F(RobotTest, AFrameThatItsCallerTimesDoesNotOutrunTheDisk) {
+  Testing::ExpectErrorLog("Cannot write");
+  Testing::Robot timed(host_, [](Host& host) { host.Step(); });
+  const auto file = dataFolder_ / "slow";
+  Testing::HeldWrite held(file);
+  const Files::Written written = Files::WriteLater(file, "bytes");
+  const std::jthread disk([&held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    held.Release();
+  });
+  EXPECT_TRUE(timed.StepUntil([&] { return written->IsDone(); }, 1)) << "the disk took 0.3 s of the wall's time";
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <thread>
 
 #include "Engine/Storage/Files.h"
+#include "Support/Files/HeldWrite.h"
 #include "Support/Files/TempFolder.h"
 #include "Support/Logs/Logs.h"
 
@@ -28,28 +27,6 @@ std::optional<std::string> OnDisk(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-/// Stops the writer at a file whose draft is a pipe, until the pipe is read. Syncing a pipe fails, so that file's write fails
-/// once it has handed over its bytes.
-class Hold {
- public:
-  explicit Hold(const std::filesystem::path& file) : aside_(file.string() + ".draft") {
-    if (mkfifo(aside_.c_str(), S_IRUSR | S_IWUSR) != 0) ADD_FAILURE() << "cannot make " << aside_;
-  }
-
-  /// Lets the writer go on, and gives what it wrote to the pipe.
-  std::string Release() {
-    const int pipe = open(aside_.c_str(), O_RDONLY | O_CLOEXEC);
-    std::string bytes;
-    char buffer[256];
-    for (ssize_t size = 0; (size = read(pipe, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(size));
-    close(pipe);
-    return bytes;
-  }
-
- private:
-  std::filesystem::path aside_;
-};
-
 class FilesWriterTest : public testing::Test {
  protected:
   Testing::TempFolder folder_;
@@ -59,8 +36,8 @@ TEST_F(FilesWriterTest, WritesInOrderTheNewestOfEachFileAndShowsItToReadersMeanw
   Testing::ExpectErrorLog("Cannot write");
   const Files::Writer writer;
   Files::Write(folder_ / "a", "0");
-  Hold hold(folder_ / "hold");
-  Hold second(folder_ / "a");
+  Testing::HeldWrite hold(folder_ / "hold");
+  Testing::HeldWrite second(folder_ / "a");
   const Files::Written held = Files::WriteLater(folder_ / "hold", "h");
   const Files::Written first = Files::WriteLater(folder_ / "a", "1");
   const Files::Written other = Files::WriteLater(folder_ / "b", "b");
@@ -117,7 +94,7 @@ TEST_F(FilesWriterTest, ADiskThatFailsIsToldByTheOutcomeAndCountedOnceASpell) {
 TEST_F(FilesWriterTest, ADeletionDropsTheWriteThatWaits) {
   Testing::ExpectErrorLog("Cannot write");
   const Files::Writer writer;
-  Hold hold(folder_ / "hold");
+  Testing::HeldWrite hold(folder_ / "hold");
   static_cast<void>(Files::WriteLater(folder_ / "hold", "h"));
   const Files::Written dropped = Files::WriteLater(folder_ / "a", "a");
   // A download's file that waits to take its place, as when a fetch is given up and tidies away what it fetched.
@@ -139,7 +116,7 @@ TEST_F(FilesWriterTest, TellsWhetherAWriteWouldWaitForRoom) {
   Testing::ExpectErrorLog("Cannot write");
   EXPECT_TRUE(Files::HasRoom()) << "with no writer, a write is done at once";
   const Files::Writer writer(2);
-  Hold hold(folder_ / "hold");
+  Testing::HeldWrite hold(folder_ / "hold");
   static_cast<void>(Files::WriteLater(folder_ / "hold", "h"));
   EXPECT_TRUE(Files::HasRoom());
   // The third waits, if need be, until the writer has taken the first and stopped at it.

@@ -56,8 +56,14 @@ void Robot::Step(int frames) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (frame_) {
-      // A frame that its caller times keeps the workers beside it, as in the game.
+      // A frame that its caller times keeps the workers and the file writer beside it, as in the game. While files are being
+      // written it lasts a frame of the wall's time, as in play: a frame that draws little takes far less, and the game's own
+      // waits for the disk, such as for its master tables, would find their seconds gone first.
+      const auto start = std::chrono::steady_clock::now();
       frame_(host_);
+      const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<float>(FrameLoop::StandardDelta));
+      Engine::Files::WaitForWrites({}, std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
     } else {
       // A picture made aside or a file synced takes a frame or so of the wall's time; a bare step takes far less, so it waits
       // for them as for the rest. Otherwise a loaded machine's disk lets the flow's seconds run out while the game waits on it.
