@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Config/Global.h"
+#include "Core/Heap.h"
 #include "Core/Log.h"
 #include "Driver/Command.h"
 #include "Driver/Flow.h"
@@ -23,6 +24,7 @@
 #include "Engine/Device/Application.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Template/Template.h"
 #include "Installation/Game.h"
 #include "ProcessTime.h"
 #include "Support/Files/TempFolder.h"
@@ -62,6 +64,21 @@ bool IsShown(std::string_view target) {
 
 /// Home has settled and takes the player's taps, on its own menu or on the panel missions that it opens at login.
 bool IsHome() { return Robot::PointOf("GlobalMenuButton_Quest") || Robot::PointOf("PanelMissionLoginToggle"); }
+
+/// Made before a game and ended after it, lets go of what that game left in the process: the templates that it read and kept, and
+/// the free pages in the holes of the heap. A game of a process of its own finds neither. Left, they would be freed in the next
+/// game's first change of scenes, and a flow's figures would depend on the flows and starts that ran before it in the process.
+class ForgetsTheGame {
+ public:
+  ForgetsTheGame() = default;
+  ForgetsTheGame(const ForgetsTheGame&) = delete;
+  ForgetsTheGame& operator=(const ForgetsTheGame&) = delete;
+  ~ForgetsTheGame() {
+    Engine::Template::BeginChange();
+    Engine::Template::LetUnusedGo();
+    Heap::GiveFreePagesBack();
+  }
+};
 
 /// The game as its program runs it: each frame as long as the time that really passed and shown at once, sixty a second at most.
 /// The device is offscreen and has no graphics card, as on a machine without one.
@@ -114,6 +131,7 @@ class RealTimeGame {
   double TakeLongestFrame() { return std::exchange(longest_, 0); }
 
  private:
+  ForgetsTheGame forgets_;
   Config::Global settings_;
   Engine::Host host_;
   std::unique_ptr<Installation::Game> game_;
@@ -141,6 +159,7 @@ class SimulatedGame {
   [[nodiscard]] static double Now() { return FrameLoop::Current().Time(TimeMode::Unscaled); }
 
  private:
+  ForgetsTheGame forgets_;
   Config::Global settings_;
   Engine::Host host_;
   std::unique_ptr<Installation::Game> game_;
@@ -465,6 +484,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     Driver::Options options{.flow = flow, .shots = std::filesystem::temp_directory_path() / "vorlan-bench-shots"};
     std::unique_ptr<FrameTimes> times;
     options.frame = [&times](Engine::Host& host) { times->Run(host); };
+    const ForgetsTheGame forgets;
     Driver::Session session(options);
     times = std::make_unique<FrameTimes>(session);
     if (!session.Play(steps)) {
@@ -590,6 +610,7 @@ void Battles(benchmark::State& state) {
       host.Step();
       if (++frames % 10 == 0) host.Show();
     };
+    const ForgetsTheGame forgets;
     if (!Driver::Session(options).Play(steps)) {
       state.SkipWithError("The battles failed");
       return;
