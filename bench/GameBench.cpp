@@ -65,19 +65,23 @@ bool IsShown(std::string_view target) {
 /// Home has settled and takes the player's taps, on its own menu or on the panel missions that it opens at login.
 bool IsHome() { return Robot::PointOf("GlobalMenuButton_Quest") || Robot::PointOf("PanelMissionLoginToggle"); }
 
-/// Made before a game and ended after it, lets go of what that game left in the process: the templates that it read and kept, and
-/// the free pages in the holes of the heap. A game of a process of its own finds neither. Left, they would be freed in the next
-/// game's first change of scenes, and a flow's figures would depend on the flows and starts that ran before it in the process.
+/// Lets go of what a game that has ended left in the process: the templates that it read and kept, and the free pages in the
+/// holes of the heap. A game of a process of its own, as a start or a restart of the program makes, finds neither. Left, they
+/// would be freed in the next game's first change of scenes, and a flow's figures would depend on what ran before it in the
+/// process.
+void ForgetEndedGame() {
+  Engine::Template::BeginChange();
+  Engine::Template::LetUnusedGo();
+  Heap::GiveFreePagesBack();
+}
+
+/// Made before a game and ended after it, forgets the game.
 class ForgetsTheGame {
  public:
   ForgetsTheGame() = default;
   ForgetsTheGame(const ForgetsTheGame&) = delete;
   ForgetsTheGame& operator=(const ForgetsTheGame&) = delete;
-  ~ForgetsTheGame() {
-    Engine::Template::BeginChange();
-    Engine::Template::LetUnusedGo();
-    Heap::GiveFreePagesBack();
-  }
+  ~ForgetsTheGame() { ForgetEndedGame(); }
 };
 
 /// The game as its program runs it: each frame as long as the time that really passed and shown at once, sixty a second at most.
@@ -484,7 +488,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     Driver::Options options{.flow = flow, .shots = std::filesystem::temp_directory_path() / "vorlan-bench-shots"};
     std::unique_ptr<FrameTimes> times;
     options.frame = [&times](Engine::Host& host) { times->Run(host); };
-    const ForgetsTheGame forgets;
+    options.stopped = ForgetEndedGame;
     Driver::Session session(options);
     times = std::make_unique<FrameTimes>(session);
     if (!session.Play(steps)) {
@@ -610,7 +614,7 @@ void Battles(benchmark::State& state) {
       host.Step();
       if (++frames % 10 == 0) host.Show();
     };
-    const ForgetsTheGame forgets;
+    options.stopped = ForgetEndedGame;
     if (!Driver::Session(options).Play(steps)) {
       state.SkipWithError("The battles failed");
       return;

@@ -63,8 +63,10 @@ void Session::SwitchDevice(const std::string& name) {
 }
 
 void Session::Stop() {
-  if (run_) Engine::Application::Current().Quit();
+  if (!run_) return;
+  Engine::Application::Current().Quit();
   run_.reset();
+  if (options_.stopped) options_.stopped();
 }
 
 Testing::Robot& Session::Player() {

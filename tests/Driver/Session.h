@@ -22,6 +22,8 @@ struct Options {
   Vector2 size = Engine::Screen::ReferenceSize;
   /// Runs each frame in place of a bare step of the host.
   Testing::Robot::Frame frame;
+  /// Runs each time a game has ended and its host has gone: at a restart, before the next one starts, and at the end.
+  std::function<void()> stopped;
 };
 
 /// One run of a flow: the engine under test, a data folder that outlasts restarts, and the log.
