@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -275,11 +274,36 @@ bool WaitForWrites(const fs::path& file, std::chrono::milliseconds patience) {
 
 std::optional<std::string> Read(const fs::path& file) {
   if (const auto pending = PendingBytes(file)) return *pending;
-  if (!Exists(file)) return std::nullopt;
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  if (!stream) FailTo("read", file);
-  std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
-  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) FailTo("read", file);
+  // Opened before anything else is asked of it, so that a deletion on another thread meanwhile reads as no file, not as a
+  // failure. Without blocking, so that a pipe in its place is no file either.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    FailTo("read", file);
+  }
+  const struct Closing {
+    int descriptor;
+    ~Closing() { close(descriptor); }
+  } closing{descriptor};
+  struct stat status{};
+  if (fstat(descriptor, &status) != 0) FailTo("read", file);
+  if (!S_ISREG(status.st_mode)) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t size = 0;
+  char more[4096];  // For a file that grew since it was measured.
+  for (;;) {
+    const bool isRoom = size < bytes.size();
+    const ssize_t count =
+        isRoom ? read(descriptor, bytes.data() + size, bytes.size() - size) : read(descriptor, more, sizeof more);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      FailTo("read", file);
+    }
+    if (!isRoom) bytes.append(more, static_cast<std::size_t>(count));
+    size += static_cast<std::size_t>(count);
+  }
+  bytes.resize(size);
   return bytes;
 }
 

@@ -2,9 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -143,6 +145,31 @@ TEST_F(FilesWriterTest, ItsEndWritesAllThatWaitsWhileCallersWaitForRoom) {
   // With no writer, a write is done before it returns.
   EXPECT_TRUE(Files::WriteLater(folder_ / "alone", "x")->IsDone());
   EXPECT_EQ(OnDisk(folder_ / "alone"), "x");
+}
+
+// A file read on one thread while another writes and deletes it is there whole or not at all; a read never fails for it.
+TEST_F(FilesWriterTest, AReadThatMeetsADeletionFindsNoFile) {
+  const auto file = folder_ / "raced";
+  std::atomic<bool> isDone = false;
+  std::thread deleting([&] {
+    for (int round = 0; round < 3000; ++round) {
+      std::ofstream(file, std::ios::binary) << "whole";
+      Files::Delete(file);
+    }
+    isDone = true;
+  });
+  int found = 0;
+  try {
+    while (!isDone) {
+      const auto bytes = Files::Read(file);
+      if (bytes && *bytes == "whole") ++found;
+      EXPECT_TRUE(!bytes || std::string_view("whole").starts_with(*bytes)) << *bytes;
+    }
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
+  }
+  deleting.join();
+  EXPECT_GT(found, 0) << "the reads never met the file";
 }
 
 /// A copy of this process writes ever newer versions of one file until it is killed without warning, at a random moment. The
