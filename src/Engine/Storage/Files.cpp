@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -53,6 +54,36 @@ void CheckWritable(std::string_view action, const fs::path& path) {
   if (end != simulated.folder.end()) return;
   errno = simulated.error;
   FailToWrite(action, path);
+}
+
+/// The aside names of the drafts that this process has open, so that two drafts of one file, such as a download and a save,
+/// never write into the same.
+struct Asides {
+  std::mutex mutex;
+  std::set<fs::path> inUse;
+};
+
+Asides& OpenAsides() {
+  static Asides asides;
+  return asides;
+}
+
+/// "<file>.draft", or while another draft of the file has that, "<file>.draft2" and so on. The names are few and fixed, so that
+/// what a killed run left behind is replaced and does not pile up.
+fs::path TakeAside(const fs::path& file) {
+  Asides& asides = OpenAsides();
+  const std::scoped_lock lock(asides.mutex);
+  const std::string base = file.lexically_normal().string() + ".draft";
+  fs::path aside = base;
+  for (int number = 2; asides.inUse.contains(aside); ++number) aside = base + std::to_string(number);
+  asides.inUse.insert(aside);
+  return aside;
+}
+
+void GiveBackAside(const fs::path& aside) {
+  Asides& asides = OpenAsides();
+  const std::scoped_lock lock(asides.mutex);
+  asides.inUse.erase(aside);
 }
 
 void WriteNow(const fs::path& file, std::string_view bytes) {
@@ -372,17 +403,24 @@ void SimulateWriteFailure(const fs::path& folder, int error) {
   simulated.error = error;
 }
 
-Draft::Draft(fs::path file) : file_(std::move(file)), aside_(file_.string() + ".draft") {
+Draft::Draft(fs::path file) : file_(std::move(file)) {
   CreateFolder(file_.parent_path());
   CheckWritable("write", file_);
-  // The name is fixed, so that what a killed run left behind is replaced and does not pile up.
+  aside_ = TakeAside(file_);
   descriptor_ = open(aside_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-  if (descriptor_ < 0) FailToWrite("write", file_);
+  if (descriptor_ < 0) {
+    const int error = errno;
+    GiveBackAside(std::exchange(aside_, {}));
+    errno = error;
+    FailToWrite("write", file_);
+  }
 }
 
 Draft::~Draft() {
   close(descriptor_);
-  if (!aside_.empty()) unlink(aside_.c_str());
+  if (aside_.empty()) return;
+  unlink(aside_.c_str());
+  GiveBackAside(aside_);
 }
 
 void Draft::Append(std::string_view bytes) {
@@ -397,7 +435,7 @@ void Draft::Append(std::string_view bytes) {
 
 void Draft::Commit() {
   if (fdatasync(descriptor_) != 0 || rename(aside_.c_str(), file_.c_str()) != 0) FailToWrite("write", file_);
-  aside_.clear();
+  GiveBackAside(std::exchange(aside_, {}));
   isFailingToWrite = false;
 }
 

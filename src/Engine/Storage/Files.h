@@ -52,7 +52,8 @@ void CreateFolder(const std::filesystem::path& folder);
 /// a full disk or EROFS for a read-only one, as the disk itself would; 0 ends it. For drills of the whole game.
 void SimulateWriteFailure(const std::filesystem::path& folder, int error);
 
-/// A file that is written aside and takes its place only on `Commit`. Without that, nothing remains of it.
+/// A file that is written aside and takes its place only on `Commit`. Without that, nothing remains of it. Each draft that is
+/// open has an aside file of its own, so that a download and a save of the same file never write into one.
 class Draft {
  public:
   explicit Draft(std::filesystem::path file);

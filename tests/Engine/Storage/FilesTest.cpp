@@ -147,6 +147,25 @@ TEST_F(FilesWriterTest, ItsEndWritesAllThatWaitsWhileCallersWaitForRoom) {
   EXPECT_EQ(OnDisk(folder_ / "alone"), "x");
 }
 
+// A download still being written aside while the same file is saved whole, with or without the writer: neither gets into the
+// other's aside file, and the last to take its place is there whole.
+TEST_F(FilesWriterTest, ADownloadAndASaveOfOneFileNeverMix) {
+  for (const bool isWriterRunning : {false, true}) {
+    SCOPED_TRACE(isWriterRunning);
+    std::optional<Files::Writer> writer;
+    if (isWriterRunning) writer.emplace();
+    const auto file = folder_ / "bundle";
+    Files::Draft download(file);
+    download.Append("fetched ");
+    Files::Write(file, "saved");
+    EXPECT_EQ(OnDisk(file), "saved");
+    download.Append("whole");
+    download.Commit();
+    EXPECT_EQ(OnDisk(file), "fetched whole");
+    EXPECT_THAT(Files::List(folder_.Path()), ElementsAre(file)) << "an aside file stayed";
+  }
+}
+
 // A file read on one thread while another writes and deletes it is there whole or not at all; a read never fails for it.
 TEST_F(FilesWriterTest, AReadThatMeetsADeletionFindsNoFile) {
   const auto file = folder_ / "raced";
