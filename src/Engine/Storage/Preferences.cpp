@@ -71,6 +71,8 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)), c
   entries_.insert(stored.ints.begin(), stored.ints.end());
   entries_.insert(stored.floats.begin(), stored.floats.end());
   entries_.insert(stored.texts.begin(), stored.texts.end());
+  // Read from the copy, they are what the next start reads too, as the file is gone or kept aside as damaged.
+  onDisk_ = entries_;
 }
 
 template <class T>
@@ -111,15 +113,32 @@ void Preferences::Save() {
   for (const auto& [key, value] : entries_) std::visit([&](const auto& typed) { stored.Add(key, typed); }, value);
   std::string bytes = Json::Write(stored);
   written_ = {Files::WriteLater(file_, bytes), Files::WriteLater(copy_, std::move(bytes))};
+  unwritten_.emplace_back(written_.front(), entries_);
   isChanged_ = false;
+  TakeWritten();
 }
 
-void Preferences::SaveAndWait() {
+void Preferences::TakeWritten() {
+  // A save handed over while an older one still waited shares its outcome and replaced its bytes, so of those done the
+  // newest holds.
+  for (; !unwritten_.empty() && unwritten_.front().first->IsDone(); unwritten_.pop_front()) {
+    if (!unwritten_.front().first->IsFailed()) onDisk_ = std::move(unwritten_.front().second);
+  }
+}
+
+void Preferences::SaveAndWait(std::span<const std::string> keys) {
   constexpr std::chrono::seconds Patience(5);
   Save();
-  if (std::ranges::all_of(written_, [](const auto& outcome) { return outcome->IsDone(); })) return;
-  if (!Files::WaitForWrites(file_, Patience) || !Files::WaitForWrites(copy_, Patience))
-    Log::Warning("The preferences were not on the disk within {} s", Patience.count());
+  TakeWritten();
+  const auto isOnDisk = [this](const std::string& key) {
+    const auto held = entries_.find(key);
+    const auto stored = onDisk_.find(key);
+    if (held == entries_.end() || stored == onDisk_.end()) return held == entries_.end() && stored == onDisk_.end();
+    return held->second == stored->second;
+  };
+  if (file_.empty() || std::ranges::all_of(keys, isOnDisk)) return;
+  // The file alone: a start reads the copy only when the file is missing or damaged, and the copy is written after it.
+  if (!Files::WaitForWrites(file_, Patience)) Log::Warning("The preferences were not on the disk within {} s", Patience.count());
 }
 
 }  // namespace Vorlan::Engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,9 +44,10 @@ class Preferences : public Ambient<Preferences> {
 
   /// A failure is logged, and the changes wait for the next attempt.
   void Save();
-  /// Saves, and returns once the file is on the disk or after a few seconds: for what a crash that follows must not lose, such
-  /// as the account.
-  void SaveAndWait();
+  /// Saves, and while the file on the disk does not yet hold the values of `keys` that the store holds, waits until it does, for
+  /// a few seconds at most: for what a crash that follows must not lose, such as the account. When it holds them already, this
+  /// returns at once, as `Save` does, though other changes are still being written.
+  void SaveAndWait(std::span<const std::string> keys);
   /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
   /// of it.
   [[nodiscard]] bool TakeResetNotice();
@@ -52,16 +55,25 @@ class Preferences : public Ambient<Preferences> {
  private:
   using Value = std::variant<int, float, std::string>;
 
+  using Entries = std::map<std::string, Value, std::less<>>;
+  using Outcome = std::shared_ptr<const Files::WriteOutcome>;
+
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
   [[nodiscard]] bool IsUnsaved() const;
+  /// Brings `onDisk_` up to the saves whose file has been written since it was last looked at.
+  void TakeWritten();
 
   std::filesystem::path file_;
   std::filesystem::path copy_;
-  std::map<std::string, Value, std::less<>> entries_;
+  Entries entries_;
   /// The last save's writes of the file and its copy.
-  std::vector<std::shared_ptr<const Files::WriteOutcome>> written_;
+  std::vector<Outcome> written_;
+  /// What the file holds on the disk, as far as the writes known to be done tell; what a start after a crash would read.
+  Entries onDisk_;
+  /// The saves whose file was not yet known to be written, oldest first, each with what it wrote.
+  std::deque<std::pair<Outcome, Entries>> unwritten_;
   bool isChanged_ = false;
   bool isReset_ = false;
 };

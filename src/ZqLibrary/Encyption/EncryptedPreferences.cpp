@@ -1,5 +1,7 @@
 #include "ZqLibrary/Encyption/EncryptedPreferences.h"
 
+#include <vector>
+
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Storage/Preferences.h"
@@ -43,6 +45,10 @@ void EncryptedPreferences::DeleteAll() { preferences_.DeleteAll(); }
 
 void EncryptedPreferences::Save() { preferences_.Save(); }
 
-void EncryptedPreferences::SaveAndWait() { preferences_.SaveAndWait(); }
+void EncryptedPreferences::SaveAndWait(std::initializer_list<std::string_view> names) {
+  std::vector<std::string> keys;
+  for (const std::string_view name : names) keys.push_back(cipher_.EncryptData(name));
+  preferences_.SaveAndWait(keys);
+}
 
 }  // namespace Vorlan::ZqLibrary::Encyption

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,8 @@ class EncryptedPreferences {
   /// Empties the whole store, its plain entries too.
   void DeleteAll();
   void Save();
-  /// Saves, and returns once it is on the disk: see `Preferences::SaveAndWait`.
-  void SaveAndWait();
+  /// Saves, and returns once the disk holds the entries `names`: see `Preferences::SaveAndWait`.
+  void SaveAndWait(std::initializer_list<std::string_view> names);
 
  private:
   [[nodiscard]] std::string TextOf(std::string_view name) const { return GetString(name, "").value_or(""); }

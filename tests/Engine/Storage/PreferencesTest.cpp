@@ -5,16 +5,25 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Core/FrameLoop.h"
 #include "Engine/Device/Platform.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Support/Files/HeldWrite.h"
 #include "Support/Files/TempFolder.h"
 #include "Support/Logs/Logs.h"
 
 namespace Vorlan::Engine {
 namespace {
+
+/// What is on the disk itself, past anything that the writer still holds.
+std::string OnDisk(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -146,6 +155,32 @@ TEST_F(PreferencesTest, AFullOrReadOnlyDiskKeepsWhatWasStoredAndCountsOneSpellOf
   EXPECT_EQ(Files::WriteFailureSpells(), spells + 2);
 }
 
+// Waiting for the disk is for what a crash must not lose: an identity that it does not hold yet. One that it holds returns at
+// once, though other changes wait behind a slow write; and only the file is waited for, which a start reads before its copy.
+TEST_F(PreferencesTest, SaveAndWaitWaitsOnlyUntilTheFileHoldsTheKeys) {
+  Testing::ExpectErrorLog("Cannot write");
+  const std::vector<std::string> identity{"id"};
+  const Files::Writer writer;
+  Preferences preferences(file_);
+  preferences.SetString("id", "1");
+  preferences.Save();
+  ASSERT_TRUE(Files::WaitForWrites());
+
+  Testing::HeldWrite heldCopy(file_.string() + ".backup");
+  preferences.SetString("id", "2");
+  preferences.SaveAndWait(identity);
+  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("\"id\":\"2\"")) << "it returned before the file held the new identity";
+
+  // The writer is held at the copy, and this change waits behind it.
+  preferences.SetInt("later", 1);
+  preferences.SaveAndWait(identity);
+  EXPECT_THAT(OnDisk(file_), testing::Not(testing::HasSubstr("later")));
+  EXPECT_FALSE(Testing::WasLogged("not on the disk")) << "it waited for what the disk held already";
+  heldCopy.Release();
+  EXPECT_TRUE(Files::WaitForWrites());
+  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("later"));
+}
+
 TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
   const FrameLoop loop;
   const Platform platform(file_.parent_path());
@@ -153,8 +188,7 @@ TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
   Application::Current().OnPause().Subscribe(lifetime, [] { Preferences::Current().SetInt("late", 1); });
   Application::Current().SetPaused(true);
   // On the disk itself, not only with the platform's writer, as an app that is suspended may be ended.
-  std::ifstream stream(file_);
-  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stream), {}), testing::HasSubstr("\"late\":1"));
+  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("\"late\":1"));
 }
 
 TEST(Files, PlainPathsStayInTheirFolder) {

@@ -47,8 +47,9 @@ void User::SaveUser() {
   preferences_.SetString(UserIdSaveKey, userId_);
   preferences_.SetString(UuidSaveKey, uuid_);
   preferences_.SetString(UuidHashSaveKey, uuidHash_);
-  // What the server does next for this account must not outlive a crash that loses the account itself.
-  preferences_.SaveAndWait();
+  // What the server does next for this account must not outlive a crash that loses the account itself. An answer that only
+  // repeats the saved identity, as at every start, has nothing to wait for.
+  preferences_.SaveAndWait({UserIdSaveKey, UuidSaveKey, UuidHashSaveKey});
 }
 
 void User::DeleteUser() {

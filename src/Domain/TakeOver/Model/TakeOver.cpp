@@ -46,7 +46,8 @@ void TakeOver::SaveCheckUserData(const std::string& targetUserId, const Identity
   store_.SetString(PendingKeys.password, PasswordMarker);
   Write(store_, PreviousKeys, own);
   // On the disk before the take-over is asked for, so that a start after a crash in between finds out what became of it.
-  store_.SaveAndWait();
+  store_.SaveAndWait({PendingKeys.userId, PendingKeys.uuid, PendingKeys.uuidCheck, PendingKeys.password, PreviousKeys.userId,
+                      PreviousKeys.uuid, PreviousKeys.uuidCheck});
 }
 
 void TakeOver::DeleteTakeOver() {
