@@ -14,9 +14,14 @@ Platform::Platform(const std::filesystem::path& dataFolder, const std::filesyste
       preferences_(dataFolder / "preferences.json"),
       content_(http_, contentFolder / fmt::format("catalog_{}.json", Application::Version())) {
   application_.OnPause().Subscribe(lifetime_, [this](bool paused) { mixer_.SetPaused(paused); });
-  // A suspended app may be ended without another word, so it waits, for a while, until what it has saved is on the disk.
   application_.OnSuspend().Subscribe(lifetime_, [this] {
     preferences_.Save();
+    // Quitting ends the writer with the platform, and its end writes all that waits however long that takes, once the window
+    // has gone.
+    if (application_.IsQuitting()) return;
+    // An app sent to the background may be frozen as soon as it has answered, and later ended without another word, so it
+    // answers once what it has saved is on the disk. A phone gives it a few seconds for that, and ends one that takes longer;
+    // no frame is shown meanwhile.
     if (!Files::WaitForWrites({}, SuspendPatience)) Log::Warning("Saved files were still being written at the suspension");
   });
 }

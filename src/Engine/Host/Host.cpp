@@ -63,6 +63,8 @@ void Host::Run() {
     const bool drew = Show();
     std::this_thread::sleep_for(LeastFrameLength(targetFrameRate_, drew) - (Clock::now() - start));
   }
+  // At once, while the game is taken down and the last saved files are written.
+  window_->Hide();
 }
 
 Bitmap Host::Screenshot() {

@@ -107,6 +107,8 @@ Window::~Window() {
 
 void Window::Close(SDL_Window* window) { SDL_DestroyWindow(window); }
 
+void Window::Hide() { SDL_HideWindow(window_.get()); }
+
 void Window::Release(SDL_Renderer* renderer) { SDL_DestroyRenderer(renderer); }
 
 Vector2 Window::Size() const {
