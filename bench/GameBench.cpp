@@ -476,7 +476,8 @@ std::string Where(const Driver::Step* step) {
   return step ? fmt::format("{} {}", std::filesystem::path(step->where).filename().string(), step->text) : "";
 }
 
-/// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play. `inSceneMs` is its
+/// A flow played with every frame drawn, a frame that kept the last one on the screen paced as in play, as is one while files are
+/// being written, which thus meets a full file writer where the game's frame would (see `Robot::Step`). `inSceneMs` is its
 /// slowest frame, by processor time, in steps that kept the scenes and the game, where menus and modals open, and `inSceneRealMs`
 /// and `inSceneMainMs` that frame's real time and its game thread's processor time, `inSceneMostMainMs` the game thread's longest
 /// in any of those steps' frames; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames

@@ -12,6 +12,7 @@
 namespace Vorlan::Testing {
 namespace {
 
+using Clock = std::chrono::steady_clock;
 using Engine::Input;
 using Engine::SceneObject;
 using Engine::Screen;
@@ -48,23 +49,24 @@ void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
     Engine::HttpClient::Current().WaitForAnswers(Engine::HttpClient::DefaultPatience, isServerAnswering_);
     FrameLoop::Current().WaitForBackground();
-    // The file writer syncs in the wall's time, which a step outruns: a game that waits a frame for its room would find the
-    // simulated seconds gone before the disk had taken a few files.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!Engine::Files::HasRoom()) {
-      if (std::chrono::steady_clock::now() > giveUp) Fail("the file writer has had no room for 10 s");
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     if (frame_) {
       // A frame that its caller times keeps the workers and the file writer beside it, as in the game. While files are being
       // written it lasts a frame of the wall's time, as in play: a frame that draws little takes far less, and the game's own
-      // waits for the disk, such as for its master tables, would find their seconds gone first.
-      const auto start = std::chrono::steady_clock::now();
+      // waits for the disk, such as for its master tables, would find their seconds gone first. It waits for no room in the
+      // writer before it, so that a writer still full after that time holds the frame as it would hold the game's.
+      const auto start = Clock::now();
       frame_(host_);
-      const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<float>(FrameLoop::StandardDelta));
-      Engine::Files::WaitForWrites({}, std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+      const auto end =
+          start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FrameLoop::StandardDelta));
+      Engine::Files::WaitForWrites({}, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()));
     } else {
+      // The file writer syncs in the wall's time, which a step outruns: a game that waits a frame for its room would find the
+      // simulated seconds gone before the disk had taken a few files.
+      const auto giveUp = Clock::now() + std::chrono::seconds(10);
+      while (!Engine::Files::HasRoom()) {
+        if (Clock::now() > giveUp) Fail("the file writer has had no room for 10 s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
       // A picture made aside or a file synced takes a frame or so of the wall's time; a bare step takes far less, so it waits
       // for them as for the rest. Otherwise a loaded machine's disk lets the flow's seconds run out while the game waits on it.
       Engine::TextureCache::WaitForRasters();
