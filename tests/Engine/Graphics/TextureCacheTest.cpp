@@ -626,6 +626,8 @@ TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDra
     bool inFrame;
   } cases[] = {{"Ring", true}, {"Ring#glow", true}, {"Gated#arm", false}, {"Gated", false}};
   for (const auto& [name, inFrame] : cases) {
+    // Each in a frame of its own, whose share of time for such pictures the one before has not spent.
+    cache_.EndFrame();
     const auto sprite = std::make_shared<SmallSprite>(name);
     EXPECT_NE(cache_.Rehearse([&] { cache_.Get(*sprite, 1, true); }), inFrame) << name;
     EXPECT_EQ(sprite->IsMadeHere(), inFrame) << name;
