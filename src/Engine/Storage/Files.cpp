@@ -80,6 +80,12 @@ fs::path TakeAside(const fs::path& file) {
   return aside;
 }
 
+bool IsOpenAside(const fs::path& file) {
+  Asides& asides = OpenAsides();
+  const std::scoped_lock lock(asides.mutex);
+  return asides.inUse.contains(file.lexically_normal());
+}
+
 void GiveBackAside(const fs::path& aside) {
   Asides& asides = OpenAsides();
   const std::scoped_lock lock(asides.mutex);
@@ -376,7 +382,8 @@ std::vector<fs::path> List(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (Exists(entry)) files.push_back(entry);
+    // An open draft's aside file is asked about first: once it is let go it has taken its place, and is gone.
+    if (!IsOpenAside(entry.path()) && Exists(entry)) files.push_back(entry);
   }
   if (const auto queue = CurrentQueue()) {
     for (const fs::path& file : queue->PendingIn(folder.lexically_normal())) files.push_back(folder / file.filename());

@@ -36,7 +36,7 @@ bool WaitForWrites(const std::filesystem::path& file = {},
 /// Does nothing when there is no such file. A write of it that waits is dropped, and a draft that waits to take its place fails.
 void Delete(const std::filesystem::path& file);
 void CreateFolder(const std::filesystem::path& folder);
-/// The files directly in a folder, sorted; none when there is no such folder.
+/// The files directly in a folder, sorted; none when there is no such folder. The aside files of open drafts are not among them.
 [[nodiscard]] std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 
 /// Whether a name from outside means one entry of a folder: not empty, not hidden, without separators or control characters.

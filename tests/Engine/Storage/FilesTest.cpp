@@ -148,21 +148,23 @@ TEST_F(FilesWriterTest, ItsEndWritesAllThatWaitsWhileCallersWaitForRoom) {
 }
 
 // A download still being written aside while the same file is saved whole, with or without the writer: neither gets into the
-// other's aside file, and the last to take its place is there whole.
+// other's aside file, the last to take its place is there whole, and no listing shows an aside file.
 TEST_F(FilesWriterTest, ADownloadAndASaveOfOneFileNeverMix) {
   for (const bool isWriterRunning : {false, true}) {
     SCOPED_TRACE(isWriterRunning);
     std::optional<Files::Writer> writer;
     if (isWriterRunning) writer.emplace();
-    const auto file = folder_ / "bundle";
+    const auto folder = folder_ / (isWriterRunning ? "queued" : "at-once");
+    const auto file = folder / "bundle";
     Files::Draft download(file);
     download.Append("fetched ");
+    EXPECT_THAT(Files::List(folder), testing::IsEmpty()) << "an open draft's aside file is listed";
     Files::Write(file, "saved");
     EXPECT_EQ(OnDisk(file), "saved");
     download.Append("whole");
     download.Commit();
     EXPECT_EQ(OnDisk(file), "fetched whole");
-    EXPECT_THAT(Files::List(folder_.Path()), ElementsAre(file)) << "an aside file stayed";
+    EXPECT_THAT(Files::List(folder), ElementsAre(file)) << "an aside file stayed";
   }
 }
 
