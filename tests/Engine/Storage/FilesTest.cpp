@@ -171,17 +171,19 @@ TEST_F(FilesWriterTest, ADownloadAndASaveOfOneFileNeverMix) {
 // A file read on one thread while another writes and deletes it is there whole or not at all; a read never fails for it.
 TEST_F(FilesWriterTest, AReadThatMeetsADeletionFindsNoFile) {
   const auto file = folder_ / "raced";
-  std::atomic<bool> isDone = false;
+  std::atomic<bool> isStopped = false;
+  std::atomic<int> rounds = 0;
   std::thread deleting([&] {
-    for (int round = 0; round < 3000; ++round) {
+    for (; !isStopped; ++rounds) {
       std::ofstream(file, std::ios::binary) << "whole";
       Files::Delete(file);
     }
-    isDone = true;
   });
+  // Until the two have met often, however the threads are scheduled, within a bound.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   int found = 0;
   try {
-    while (!isDone) {
+    while ((rounds < 3000 || found < 50) && std::chrono::steady_clock::now() < giveUp) {
       const auto bytes = Files::Read(file);
       if (bytes && *bytes == "whole") ++found;
       EXPECT_TRUE(!bytes || std::string_view("whole").starts_with(*bytes)) << *bytes;
@@ -189,8 +191,9 @@ TEST_F(FilesWriterTest, AReadThatMeetsADeletionFindsNoFile) {
   } catch (const std::exception& error) {
     ADD_FAILURE() << error.what();
   }
+  isStopped = true;
   deleting.join();
-  EXPECT_GT(found, 0) << "the reads never met the file";
+  EXPECT_GE(found, 50) << "the reads seldom met the file";
 }
 
 /// A copy of this process writes ever newer versions of one file until it is killed without warning, at a random moment. The
