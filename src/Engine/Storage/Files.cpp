@@ -98,13 +98,32 @@ void WriteNow(const fs::path& file, std::string_view bytes) {
   draft.Commit();
 }
 
-/// Writes a file whole, or puts a draft in its place; answers why that failed, or nothing.
+/// Deletes every file directly in the folder but the aside files of open drafts, going on past one that cannot be deleted.
+void EmptyFolder(const fs::path& folder) {
+  std::error_code error;
+  std::optional<Failure> first;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (IsOpenAside(entry.path()) || !entry.is_regular_file(error)) continue;
+    try {
+      CheckWritable("delete", entry.path());
+      if (unlink(entry.path().c_str()) != 0 && errno != ENOENT) FailTo("delete", entry.path());
+    } catch (const Failure& failure) {
+      if (!first) first = failure;
+    }
+  }
+  if (error && error != std::errc::no_such_file_or_directory) Fail("Cannot list {}: {}", folder.string(), error.message());
+  if (first) throw *first;
+}
+
+/// Writes a file whole, puts a draft in its place, or with neither empties the folder; answers why that failed, or nothing.
 std::string Attempt(const fs::path& file, const std::string* bytes, Draft* draft, bool isLogged) noexcept {
   try {
     if (draft) {
       draft->Commit();
-    } else {
+    } else if (bytes) {
       WriteNow(file, *bytes);
+    } else {
+      EmptyFolder(file);
     }
     return {};
   } catch (const std::exception& error) {
@@ -116,18 +135,28 @@ std::string Attempt(const fs::path& file, const std::string* bytes, Draft* draft
 }  // namespace
 
 struct Writer::Queue {
+  /// A file's bytes, a draft's commit, or with neither, the emptying of a folder.
   struct Job {
-    fs::path file;
-    std::shared_ptr<const std::string> bytes;  ///< None for a draft's commit.
+    fs::path file;  ///< The folder, for an emptying.
+    std::shared_ptr<const std::string> bytes;
     std::unique_ptr<Draft> draft;
     std::shared_ptr<WriteOutcome> outcome;
     /// Whether a failure is logged, for a caller that no longer waits to hear of it.
     bool isLogged = false;
+
+    [[nodiscard]] bool IsEmptying() const { return !bytes && !draft; }
+  };
+
+  /// What a reader finds of a file among what waits: its newest bytes, that it is gone, or neither, when the disk tells.
+  struct Sight {
+    bool isGone = false;
+    std::shared_ptr<const std::string> bytes;
   };
 
   explicit Queue(std::size_t capacity) : capacity(std::max<std::size_t>(capacity, 1)) {}
 
-  /// None once the thread has ended, when the caller writes for itself.
+  /// None once the thread has ended, when the caller writes for itself. With neither bytes nor a draft, `file` is a folder to
+  /// empty.
   std::shared_ptr<WriteOutcome> Add(const fs::path& file, std::shared_ptr<const std::string> bytes, std::unique_ptr<Draft>& draft,
                                     bool isLogged) {
     std::unique_lock lock(mutex);
@@ -152,23 +181,39 @@ struct Writer::Queue {
     return isEnded || jobs.size() < capacity;
   }
 
-  /// The newest bytes handed over for the file and not yet written, or none.
-  std::shared_ptr<const std::string> Pending(const fs::path& file) {
+  /// The newest of what waits that changes the file, the one under way last. A draft's commit changes nothing until it is done.
+  Sight Pending(const fs::path& file) {
     const std::scoped_lock lock(mutex);
-    const auto newest = std::ranges::find(jobs.rbegin(), jobs.rend(), file, &Job::file);
-    if (newest != jobs.rend()) return newest->bytes;
-    return writing == file ? writingBytes : nullptr;
+    const fs::path folder = file.parent_path();
+    const auto sight = [&](const fs::path& path, const std::shared_ptr<const std::string>& bytes, bool isEmptying) {
+      if (isEmptying) return path == folder ? std::optional(Sight{.isGone = true}) : std::nullopt;
+      return bytes && path == file ? std::optional(Sight{.bytes = bytes}) : std::nullopt;
+    };
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+      if (auto found = sight(job->file, job->bytes, job->IsEmptying())) return *found;
+    }
+    return sight(writing, writingBytes, isWritingEmptying).value_or(Sight{});
   }
 
-  /// The files of `folder` that wait to be written.
-  std::vector<fs::path> PendingIn(const fs::path& folder) {
-    const std::scoped_lock lock(mutex);
+  /// The files of `folder` that wait to be written, and whether it waits to be emptied before them, when what the disk holds
+  /// there now is as good as gone.
+  struct Listing {
+    bool isEmptied = false;
     std::vector<fs::path> files;
-    for (const Job& job : jobs) {
-      if (job.bytes && job.file.parent_path() == folder) files.push_back(job.file);
+  };
+  Listing PendingIn(const fs::path& folder) {
+    const std::scoped_lock lock(mutex);
+    Listing listing;
+    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+      if (job->IsEmptying() && job->file == folder) {
+        listing.isEmptied = true;
+        return listing;
+      }
+      if (job->bytes && job->file.parent_path() == folder) listing.files.push_back(job->file);
     }
-    if (writingBytes && writing.parent_path() == folder) files.push_back(writing);
-    return files;
+    if (isWritingEmptying && writing == folder) listing.isEmptied = true;
+    if (writingBytes && writing.parent_path() == folder) listing.files.push_back(writing);
+    return listing;
   }
 
   /// Drops the writes of the file that wait, and waits for the one under way.
@@ -176,7 +221,7 @@ struct Writer::Queue {
     std::vector<std::unique_ptr<Draft>> drafts;  // Thrown away once the lock is let go.
     std::unique_lock lock(mutex);
     for (auto job = jobs.begin(); job != jobs.end();) {
-      if (job->file != file) {
+      if (job->file != file || job->IsEmptying()) {
         ++job;
         continue;
       }
@@ -186,7 +231,7 @@ struct Writer::Queue {
       job = jobs.erase(job);
     }
     changed.notify_all();
-    changed.wait(lock, [&] { return writing != file; });
+    changed.wait(lock, [&] { return writing != file || isWritingEmptying; });
   }
 
   /// Waits for ever without `patience`.
@@ -194,7 +239,12 @@ struct Writer::Queue {
     std::unique_lock lock(mutex);
     const auto isWritten = [&] {
       if (file.empty()) return jobs.empty() && !isBusy;
-      return writing != file && std::ranges::find(jobs, file, &Job::file) == jobs.end();
+      // The emptying of its folder is a write of the file too.
+      const auto isOfFile = [&](const fs::path& path, bool isEmptying) {
+        return path == file || (isEmptying && path == file.parent_path());
+      };
+      return (!isBusy || !isOfFile(writing, isWritingEmptying)) &&
+             std::ranges::none_of(jobs, [&](const Job& job) { return isOfFile(job.file, job.IsEmptying()); });
     };
     if (patience) return changed.wait_for(lock, *patience, isWritten);
     changed.wait(lock, isWritten);
@@ -210,6 +260,7 @@ struct Writer::Queue {
       jobs.pop_front();
       writing = job.file;
       writingBytes = job.bytes;
+      isWritingEmptying = job.IsEmptying();
       isBusy = true;
       changed.notify_all();  // There is room.
       lock.unlock();
@@ -218,6 +269,7 @@ struct Writer::Queue {
       lock.lock();
       writing.clear();
       writingBytes.reset();
+      isWritingEmptying = false;
       isBusy = false;
       job.outcome->Finish(std::move(error));
       changed.notify_all();
@@ -231,6 +283,7 @@ struct Writer::Queue {
   std::deque<Job> jobs;  ///< Oldest first.
   fs::path writing;      ///< Under way, with its bytes, which readers are given until it is in its place.
   std::shared_ptr<const std::string> writingBytes;
+  bool isWritingEmptying = false;
   bool isBusy = false;
   std::size_t capacity;
   bool isStopping = false;
@@ -249,9 +302,15 @@ std::shared_ptr<Writer::Queue> CurrentQueue() {
   return currentQueue;
 }
 
-std::shared_ptr<const std::string> PendingBytes(const fs::path& file) {
+Writer::Queue::Sight Pending(const fs::path& file) {
   const auto queue = CurrentQueue();
-  return queue ? queue->Pending(file.lexically_normal()) : nullptr;
+  return queue ? queue->Pending(file.lexically_normal()) : Writer::Queue::Sight{};
+}
+
+/// Without the separator that may end it, so that it compares with a file's parent.
+fs::path NormalFolder(const fs::path& folder) {
+  fs::path normal = folder.lexically_normal();
+  return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
 }
 
 }  // namespace
@@ -299,6 +358,16 @@ Written CommitLater(std::unique_ptr<Draft> draft) {
   return outcome;
 }
 
+Written EmptyFolderLater(const fs::path& folder) {
+  std::unique_ptr<Draft> none;
+  if (const auto queue = CurrentQueue()) {
+    if (auto outcome = queue->Add(NormalFolder(folder), nullptr, none, true)) return outcome;
+  }
+  auto outcome = std::make_shared<WriteOutcome>();
+  outcome->Finish(Attempt(folder, nullptr, nullptr, true));
+  return outcome;
+}
+
 bool HasRoom() {
   const auto queue = CurrentQueue();
   return !queue || queue->HasRoom();
@@ -310,7 +379,9 @@ bool WaitForWrites(const fs::path& file, std::chrono::milliseconds patience) {
 }
 
 std::optional<std::string> Read(const fs::path& file) {
-  if (const auto pending = PendingBytes(file)) return *pending;
+  const auto pending = Pending(file);
+  if (pending.isGone) return std::nullopt;
+  if (pending.bytes) return *pending.bytes;
   // Opened before anything else is asked of it, so that a deletion on another thread meanwhile reads as no file, not as a
   // failure. Without blocking, so that a pipe in its place is no file either.
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -359,7 +430,9 @@ void Write(const fs::path& file, std::string_view bytes) {
 }
 
 bool Exists(const fs::path& file) {
-  if (PendingBytes(file)) return true;
+  const auto pending = Pending(file);
+  if (pending.isGone) return false;
+  if (pending.bytes) return true;
   std::error_code error;
   return fs::is_regular_file(file, error);
 }
@@ -379,15 +452,15 @@ void CreateFolder(const fs::path& folder) {
 }
 
 std::vector<fs::path> List(const fs::path& folder) {
+  const auto queue = CurrentQueue();
+  const auto pending = queue ? queue->PendingIn(NormalFolder(folder)) : Writer::Queue::Listing{};
   std::vector<fs::path> files;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
+  for (const auto& entry : pending.isEmptied ? fs::directory_iterator() : fs::directory_iterator(folder, error)) {
     // An open draft's aside file is asked about first: once it is let go it has taken its place, and is gone.
     if (!IsOpenAside(entry.path()) && Exists(entry)) files.push_back(entry);
   }
-  if (const auto queue = CurrentQueue()) {
-    for (const fs::path& file : queue->PendingIn(folder.lexically_normal())) files.push_back(folder / file.filename());
-  }
+  for (const fs::path& file : pending.files) files.push_back(folder / file.filename());
   std::ranges::sort(files);
   const auto [end, last] = std::ranges::unique(files);
   files.erase(end, last);

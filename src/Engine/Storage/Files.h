@@ -26,6 +26,10 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 Written WriteLater(const std::filesystem::path& file, std::string bytes);
 /// Puts a draft in its file's place as its `Commit` does, likewise. A failure is told by the outcome alone.
 Written CommitLater(std::unique_ptr<Draft> draft);
+/// Deletes every file directly in `folder`, in turn with the writes handed over before and after, as `WriteLater` writes. From
+/// then on none of them is read, found or listed, but those written again later. A failure to delete one is logged and told by
+/// the outcome, and the others are deleted all the same.
+Written EmptyFolderLater(const std::filesystem::path& folder);
 /// Waits until what the `Writer` has of `file` is written, or for everything if `file` is empty; answers whether that came
 /// within `patience`.
 bool WaitForWrites(const std::filesystem::path& file = {},
@@ -95,9 +99,10 @@ class WriteOutcome {
 
 /// Writes files on a thread of its own, so that a frame does not wait for the disk to sync them. Each is written aside, synced
 /// and renamed into its place, in the order handed over, and a file handed over again before its turn is written once, with the
-/// newest bytes, in the newer place. At most `capacity` wait; a caller beyond that waits for room. While one lives, `WriteLater`
-/// and `CommitLater` go to it. Destroying it writes all that waits, so the platform that owns it outlives every store that
-/// writes through it. There is no thread after it is gone, which a copy of the process made by `fork` relies on.
+/// newest bytes, in the newer place. A folder to empty is emptied in its turn too. At most `capacity` wait; a caller beyond that
+/// waits for room. While one lives, `WriteLater` and `CommitLater` go to it. Destroying it writes all that waits, so the platform
+/// that owns it outlives every store that writes through it. There is no thread after it is gone, which a copy of the process
+/// made by `fork` relies on.
 class Writer {
  public:
   explicit Writer(std::size_t capacity = 64);

@@ -32,9 +32,7 @@ std::optional<std::string> LocalMasterStorage::Load(std::string_view masterName)
   return std::nullopt;
 }
 
-void LocalMasterStorage::DeleteAll() {
-  for (const auto& file : Engine::Files::List(folder_)) Contain([&] { Engine::Files::Delete(file); });
-}
+void LocalMasterStorage::DeleteAll() { static_cast<void>(Engine::Files::EmptyFolderLater(folder_)); }
 
 std::filesystem::path LocalMasterStorage::GetLocalMasterDataFileFullPath(std::string_view masterName) const {
   return folder_ / Md5Sum(Text::Replace(masterName, "/", "___"));

@@ -23,6 +23,7 @@ class LocalMasterStorage {
   /// Empty when there is no such entry; none, with a log line, when it cannot be read.
   [[nodiscard]] std::optional<std::string> Load(std::string_view masterName) const;
 
+  /// Through the `Files::Writer` too, before the entries saved after it; they read as gone at once.
   void DeleteAll();
 
   [[nodiscard]] std::filesystem::path GetLocalMasterDataFileFullPath(std::string_view masterName) const;

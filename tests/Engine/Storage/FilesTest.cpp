@@ -114,6 +114,48 @@ TEST_F(FilesWriterTest, ADeletionDropsTheWriteThatWaits) {
   EXPECT_THAT(Files::List(folder_.Path()), testing::IsEmpty()) << "the deleted download, or its draft, came back";
 }
 
+TEST_F(FilesWriterTest, AFolderIsEmptiedInTurnAndReadsAsEmptyAtOnce) {
+  Testing::ExpectErrorLog("Cannot");
+  const Files::Writer writer;
+  const auto cache = folder_ / "cache";
+  for (const char* name : {"a", "b", "c"}) Files::Write(cache / name, name);
+  Files::Write(folder_ / "beside", "kept");
+  Testing::HeldWrite hold(folder_ / "hold");
+  static_cast<void>(Files::WriteLater(folder_ / "hold", "h"));
+  const Files::Written before = Files::WriteLater(cache / "b", "before");
+  const Files::Written emptied = Files::EmptyFolderLater(cache / "");
+  const Files::Written after = Files::WriteLater(cache / "c", "after");
+
+  // The disk still holds every file while the writer is held, but readers see the folder as the writer will leave it.
+  EXPECT_EQ(OnDisk(cache / "a"), "a");
+  EXPECT_EQ(Files::Read(cache / "a"), std::nullopt);
+  EXPECT_FALSE(Files::Exists(cache / "b"));
+  EXPECT_EQ(Files::Read(cache / "c"), "after");
+  EXPECT_THAT(Files::List(cache), ElementsAre(cache / "c"));
+  EXPECT_EQ(Files::Read(folder_ / "beside"), "kept");
+  EXPECT_FALSE(Files::WaitForWrites(cache / "a", std::chrono::milliseconds(0))) << "its folder's emptying waits";
+
+  hold.Release();
+  EXPECT_TRUE(Files::WaitForWrites());
+  for (const auto& done : {before, emptied, after}) EXPECT_TRUE(done->IsDone() && !done->IsFailed());
+  EXPECT_EQ(OnDisk(cache / "b"), std::nullopt) << "a write handed over before the emptying came after it";
+  EXPECT_EQ(OnDisk(cache / "c"), "after") << "a write handed over after the emptying was deleted by it";
+  EXPECT_THAT(Files::List(cache), ElementsAre(cache / "c"));
+  EXPECT_EQ(OnDisk(folder_ / "beside"), "kept");
+
+  // A folder that cannot be emptied keeps its files, and says so.
+  Files::SimulateWriteFailure(cache, EROFS);
+  const Files::Written refused = Files::EmptyFolderLater(cache);
+  EXPECT_TRUE(Files::WaitForWrites());
+  Files::SimulateWriteFailure(cache, 0);
+  EXPECT_TRUE(refused->IsFailed());
+  EXPECT_THAT(refused->Error(), HasSubstr("Cannot delete"));
+  EXPECT_EQ(Files::Read(cache / "c"), "after");
+  const Files::Written none = Files::EmptyFolderLater(folder_ / "none");
+  EXPECT_TRUE(Files::WaitForWrites());
+  EXPECT_TRUE(none->IsDone() && !none->IsFailed()) << "a folder that is not there is empty";
+}
+
 TEST_F(FilesWriterTest, TellsWhetherAWriteWouldWaitForRoom) {
   Testing::ExpectErrorLog("Cannot write");
   EXPECT_TRUE(Files::HasRoom()) << "with no writer, a write is done at once";
