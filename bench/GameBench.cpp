@@ -13,7 +13,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Config/Global.h"
 #include "Core/Heap.h"
@@ -321,24 +323,26 @@ Sandbox::Server& NewPlayersServer() {
 
 /// From the tap that starts a battle to the frame that shows it, in real time as the program runs, on a fresh data folder: its
 /// bundles come from the sandbox over HTTP while the loading screen counts them. `intro` is a new player's first battle, after
-/// the prologue is skipped; otherwise a veteran's from the development launcher.
+/// the prologue is skipped; otherwise a veteran's from the development launcher, once it has read the player and the master
+/// data that its button waits for.
 void LoadBattle(benchmark::State& state) {
   const bool intro = state.range(0) != 0;
+  const std::vector<std::string> targets =
+      intro ? std::vector<std::string>{"SkipSplash", "TAP TO START", "同意する", "SkipButton", "SkipConfirmButton"}
+            : std::vector<std::string>{"StartBattleButton"};
   double frames = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const TempFolder fresh;
     RealTimeGame game(fresh.Path(), intro ? NewPlayersServer() : TheServer(), intro ? "Boot" : "InGameLoadMaster");
-    if (intro) {
-      // Each is tapped once it has come to rest, as buttons that slide or fade in take no taps.
-      for (const char* target : {"SkipSplash", "TAP TO START", "同意する", "SkipButton", "SkipConfirmButton"}) {
-        game.RunUntil([target] { return Robot::PointOf(target).has_value(); }, target);
-        for (const auto shown = Clock::now(); MillisecondsSince(shown) < 1000;) game.Frame();
-        if (std::string_view(target) != "SkipConfirmButton") game.Tap(target);
-      }
+    // Each is tapped once it has come to rest, as buttons that slide or fade in take no taps; the last starts the battle.
+    for (const std::string& target : targets) {
+      game.RunUntil([&target] { return Robot::PointOf(target).has_value(); }, target);
+      for (const auto shown = Clock::now(); MillisecondsSince(shown) < 1000;) game.Frame();
+      if (&target != &targets.back()) game.Tap(target);
     }
     const auto start = Clock::now();
     int count = 0;
-    game.Tap(intro ? "SkipConfirmButton" : "StartBattleButton");
+    game.Tap(targets.back());
     game.RunUntil([&count] { return ++count, IsBattleOn(); }, "The battle", 120);
     state.SetIterationTime(MillisecondsSince(start) / 1000);
     frames += count;
