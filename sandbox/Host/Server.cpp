@@ -64,8 +64,8 @@ class Server::Implementation {
       : api_(options.database, options.start, options.seed), stoppedAt_(options.time) {
     http_.Get("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Get, request, response); }));
     http_.Post("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Post, request, response); }));
-    http_.Get(R"(/assetbundle/production/[^/]+/Android/([\w.-]+\.(?:json|hash|bundle)))", Spoilable(ServeContent));
-    http_.Get(R"(/vi/([\w-]+)/\w+\.jpg)", Spoilable(ServeVideoThumbnail));
+    http_.Get(R"(/assetbundle/production/[^/]+/Android/([\w.-]+\.(?:json|hash|bundle)))", Spoilable(ServeContent, Reads::Files));
+    http_.Get(R"(/vi/([\w-]+)/\w+\.jpg)", Spoilable(ServeVideoThumbnail, Reads::Files));
     // Without keep-alive, stopping does not wait for an idle connection.
     http_.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
     // A port may be taken again as soon as its last server has gone, but never shared: two servers on one port would each get
@@ -134,9 +134,13 @@ class Server::Implementation {
  private:
   using Handler = httplib::Server::Handler;
 
-  /// Serves one request at a time, as the next fault that fits has it.
-  Handler Spoilable(Handler serve) {
-    return [this, serve = std::move(serve)](const httplib::Request& request, httplib::Response& response) {
+  /// What a handler touches: the game's state, or only the build's files.
+  enum class Reads { State, Files };
+
+  /// Serves as the next fault that fits has it, the faults taken in the order in which the requests came. What reads the game's
+  /// state is served one request at a time; files are read beside it, so that a bundle of megabytes holds up no other request.
+  Handler Spoilable(Handler serve, Reads reads = Reads::State) {
+    return [this, serve = std::move(serve), reads](const httplib::Request& request, httplib::Response& response) {
       const Answering answering(answering_);
       std::unique_lock lock(mutex_);
       const Int number = ++requestCount_;
@@ -144,7 +148,11 @@ class Server::Implementation {
       arrival_.notify_all();
       const auto fault =
           std::ranges::find_if(faults_, [&](const Fault& f) { return f.count > 0 && Text::Contains(request.path, f.path); });
-      if (fault == faults_.end()) return serve(request, response);
+      const auto serveIt = [&] {
+        if (reads == Reads::Files) lock.unlock();
+        serve(request, response);
+      };
+      if (fault == faults_.end()) return serveIt();
       --fault->count;
       switch (fault->kind) {
         case Fault::Kind::Error:
@@ -152,11 +160,11 @@ class Server::Implementation {
         case Fault::Kind::Garbage:
           return response.set_content("<html>Welcome to the hotel's network</html>", "text/html");
         case Fault::Kind::Truncated:
-          serve(request, response);
+          serveIt();
           response.body.resize(response.body.size() / 2);
           return;
         case Fault::Kind::Lost:
-          serve(request, response);
+          serveIt();
           response.body.clear();
           break;
         case Fault::Kind::Silent:
@@ -166,7 +174,7 @@ class Server::Implementation {
           ++answering_;
           break;
         case Fault::Kind::Outdated:
-          serve(request, response);
+          serveIt();
           return response.set_content(Outdated(response.body), JsonType);
         case Fault::Kind::Down:
           break;

@@ -1,7 +1,6 @@
 #include "sandbox/Tables/GameData.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "Core/Crypto/Crypto.h"
 #include "Core/Log.h"
@@ -82,11 +81,12 @@ std::vector<std::string> Pieces(std::string_view text, std::string_view separato
 std::filesystem::path BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 std::string ReadFile(const std::filesystem::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
+  // Read at its size in one go: a stream that grows as it reads copies a bundle of megabytes many times over.
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
   if (!stream) Fail("cannot read {}", file.string());
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
+  std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) Fail("cannot read {}", file.string());
+  return bytes;
 }
 
 }  // namespace Vorlan::Sandbox
