@@ -103,7 +103,8 @@ void EmptyFolder(const fs::path& folder) {
   std::error_code error;
   std::optional<Failure> first;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (IsOpenAside(entry.path()) || !entry.is_regular_file(error)) continue;
+    std::error_code unknown;  // Something that is not there or not a file is not deleted.
+    if (IsOpenAside(entry.path()) || !entry.is_regular_file(unknown)) continue;
     try {
       CheckWritable("delete", entry.path());
       if (unlink(entry.path().c_str()) != 0 && errno != ENOENT) FailTo("delete", entry.path());
