@@ -12,9 +12,9 @@ class BattleSetUpTest : public BattleSceneTest {
       [](std::string_view path) { return path == "Scenes/Splash.xml" ? std::optional<std::string>("<Scene/>") : std::nullopt; }};
 };
 
-/// From another scene the curtain closes, and opens again on the set-up: the battle's loads begin while it opens, and the battle
-/// follows once the change has ended.
-TEST_F(BattleSetUpTest, TheBattleLoadsWhileTheCurtainOpensOnItsSetUp) {
+/// From another scene the curtain closes, and opens again on the set-up: the battle's loads begin only once it has opened and the
+/// set-up scene is fully shown, and the battle follows them.
+TEST_F(BattleSetUpTest, TheBattleLoadsOnceTheCurtainHasOpenedOnItsSetUp) {
   auto& scenes = Get<App::SceneManager::ISceneSystem>();
   scenes.LoadScene(App::Scene::Splash);
   ASSERT_TRUE(robot_.StepUntil([&] { return IsIn("Splash") && !scenes.IsLoading(); }));
@@ -27,7 +27,7 @@ TEST_F(BattleSetUpTest, TheBattleLoadsWhileTheCurtainOpensOnItsSetUp) {
         return IsIn("InGame");
       },
       60));
-  EXPECT_TRUE(isCountedUnderTheCurtain) << "the loading screen counted nothing before the curtain had opened";
+  EXPECT_FALSE(isCountedUnderTheCurtain) << "the set-up began its loads while the curtain still opened on it";
 }
 
 }  // namespace

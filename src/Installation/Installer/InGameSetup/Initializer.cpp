@@ -8,34 +8,22 @@
 namespace Vorlan::Installation::Installer {
 
 Initializer::Initializer(Container& container, App::SceneManager::ISceneSystem& scenes,
-                         const App::SceneManager::ISceneSystemObservable& notices,
                          App::SceneManager::IContainerSceneManager& containers, App::SceneManager::HandOver& handOver)
-    : container_(container), scenes_(scenes), notices_(notices), containers_(containers), handOver_(handOver) {
+    : container_(container), scenes_(scenes), containers_(containers), handOver_(handOver) {
   Start(lifetime_, Initialize());
 }
 
 Routine Initializer::Initialize() {
-  // The scene's objects have started once the change has loaded them, or a frame after a scene opened on its own. The battle's
-  // downloads then begin while the curtain still opens; the scene system takes no other change until its own has ended, so the
-  // battle, or the way home, waits for that.
-  if (scenes_.IsLoading()) {
-    co_await Next(notices_.OnAfterLoadScene());
-  } else {
-    co_await NextFrame();
-  }
-  bool isSetUp = false;
+  co_await NextFrame();
+  co_await WaitWhile([this] { return scenes_.IsLoading(); });
   try {
     BuildBattleData(container_);
     std::vector<Routine> steps;
     for (ISetup* step : container_.ResolveAll<ISetup>()) steps.push_back(step->Invoke());
     co_await WhenAll(std::move(steps));
     RequireRoutesOfWaves(container_);
-    isSetUp = true;
   } catch (const std::exception& error) {
     Log::Error("The battle cannot be set up: {}", error.what());
-  }
-  co_await WaitWhile([this] { return scenes_.IsLoading(); });
-  if (!isSetUp) {
     handOver_.LoadScene(App::Scene::Home, Domain::SceneDTO::ToHomeDTO());
     co_return;
   }

@@ -7,20 +7,18 @@
 
 namespace Vorlan::Installation::Installer {
 
-/// As the set-up scene comes, builds the battle's data and runs every `ISetup`; once that is done and the scene change has ended,
-/// adds the battle scene. When any of the set-up fails it logs why and leaves for the home scene.
+/// Once the set-up scene has been shown, builds the battle's data, runs every `ISetup` and adds the battle scene. When any of
+/// that fails it logs why and leaves for the home scene.
 class Initializer : public Subscriber {
  public:
   Initializer(Container& container, App::SceneManager::ISceneSystem& scenes,
-              const App::SceneManager::ISceneSystemObservable& notices, App::SceneManager::IContainerSceneManager& containers,
-              App::SceneManager::HandOver& handOver);
+              App::SceneManager::IContainerSceneManager& containers, App::SceneManager::HandOver& handOver);
 
  private:
   Routine Initialize();
 
   Container& container_;
   App::SceneManager::ISceneSystem& scenes_;
-  const App::SceneManager::ISceneSystemObservable& notices_;
   App::SceneManager::IContainerSceneManager& containers_;
   App::SceneManager::HandOver& handOver_;
 };
