@@ -57,9 +57,10 @@ void AddProfile(Call& call, const Row& start) {
 
 void AddClears(Call& call, const Row& chapter) {
   const Int last = chapter.Number("UpTo");
+  const bool isLastOpen = chapter.At("LastOpen").AsBool();
   for (Int id = 1; id <= last; ++id) {
     const Quest quest(call, QuestKindOf(chapter.Number("Kind")), chapter.Number("ChapterId"), id);
-    quest.Record(SampleRecordSeconds, {true, true, id < last});
+    quest.Record(SampleRecordSeconds, {true, true, id < last || !isLastOpen});
   }
 }
 

@@ -37,7 +37,8 @@ std::string Command::Help() {
 void Command::CheckCount(std::size_t arguments) const {
   const std::size_t most = Engine::SplitList(usage_, " ").size();
   const auto optional = static_cast<std::size_t>(std::ranges::count(usage_, '['));
-  if (arguments > most || arguments + optional < most) Fail("usage: {} {}", name_, usage_);
+  const bool isOpenEnded = usage_.ends_with("...");
+  if ((arguments > most && !isOpenEnded) || arguments + optional < most) Fail("usage: {} {}", name_, usage_);
 }
 
 std::optional<float> AsSeconds(std::string_view word) {

@@ -15,7 +15,8 @@ using Arguments = std::vector<std::string>;
 ///
 ///     const Command back{"back", "", "presses the back key", PressBack};
 ///
-/// In `usage`, each word is one argument, and one in [brackets] may be left out. A command fails by throwing.
+/// In `usage`, each word is one argument, and one in [brackets] may be left out; a usage that ends in "..." takes any number
+/// more like its last. A command fails by throwing.
 class Command {
  public:
   using Action = void (*)(Session&, const Arguments&);

@@ -8,9 +8,12 @@
 
 #include "App/Context/Context.h"
 #include "App/SceneManager/ContainerSceneManager.h"
+#include "Domain/Tutorial/System/Model/Conditions/SkipFlags.h"
+#include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Assets.h"
 
 namespace Vorlan::Driver {
@@ -84,6 +87,22 @@ void Disk(Session& session, const Arguments& arguments) {
   Engine::Files::SimulateWriteFailure(Engine::Application::Current().DataFolder(), error);
 }
 
+/// Marks the lessons of those names, such as SkillQuestStartSkipCondition, as seen on the device, and the device as one that has
+/// met the account before. Before the title's tap, that spares it the check of a device that is new to an account, which would
+/// mark as seen the lessons of every feature that the account has.
+void SeeLessons(Session& session, const Arguments& arguments) {
+  using Domain::Tutorial::System::Model::SkipFlag;
+  static_cast<void>(session.Player());  // Fails unless the game runs.
+  Engine::Preferences& device = Engine::Preferences::Current();
+  device.SetInt(Domain::Tutorial::System::UseCase::VeteranCheck::CheckedKey, 1);
+  Domain::Tutorial::System::Model::SkipFlags seen(device);
+  for (const std::string& name : arguments) {
+    const auto flag = EnumFromName<SkipFlag>(name);
+    if (!flag) Fail("\"{}\" is no lesson of the device's", name);
+    seen.Set(*flag);
+  }
+}
+
 const Command Commands[] = {
     {"open", "SCENE", "opens Scenes/SCENE.xml, from beside the flow or built in, on the bare engine", Open},
     {"scene", "SCENE", "opens another scene of the running game, as --scene does at the start", OpenScene},
@@ -93,6 +112,8 @@ const Command Commands[] = {
     {"device", "NAME", "quits and starts again on another device, with its own data; the first is \"phone\"",
      [](Session& session, const Arguments& arguments) { session.SwitchDevice(arguments[0]); }},
     {"background", "", "sends the game to the background and brings it back", Background},
+    {"seen", "LESSON [LESSON]...",
+     "before the title's tap, makes the device one that has played the account and seen just these lessons", SeeLessons},
     {"disk", "STATE", "makes the data folder fail to write as a full or read-only disk would, or sound again", Disk},
 };
 

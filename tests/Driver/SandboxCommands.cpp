@@ -65,6 +65,7 @@ void StartGame(Session& session, const Arguments& arguments) {
   const std::uint64_t seed = session.GetOptions().seed;
   server.emplace(Sandbox::Options{.start = Choose<Start>(arguments[0], {{"new", Start::New},
                                                                         {"cadet", Start::Cadet},
+                                                                        {"apprentice", Start::Apprentice},
                                                                         {"rookie", Start::Rookie},
                                                                         {"graduate", Start::Graduate},
                                                                         {"veteran", Start::Veteran}}),
@@ -139,7 +140,8 @@ void ExpectStored(Session& session, const Arguments& arguments) {
 const Command Commands[] = {
     {"start", "ACCOUNT [SCENE]",
      "starts a sandbox and the game, for a new player, a cadet before the second guided battle, a rookie past all four, a "
-     "graduate past the whole first-run tutorial or a veteran; from Boot, or from a development scene",
+     "graduate past the whole first-run tutorial, an apprentice past the lessons before the gadgets' or a veteran; from Boot, "
+     "or from a development scene",
      StartGame},
     {"password", "USERID PASSWORD", "gives an account a take-over password, as its old device would have asked for",
      GivePassword},

@@ -10,15 +10,14 @@ using Model::TutorialGroupPtr;
 using Model::TutorialGroupType;
 using Quest::Model::QuestType;
 
-constexpr std::string_view FlagsCheckedKey = "FirstTutorialFlagsChecked";
 constexpr int GuidedBattleSpeed = 2;
 constexpr int NormalBattleSpeed = 1;
 
 }  // namespace
 
 void VeteranCheck::Do() {
-  if (store_.GetInt(FlagsCheckedKey) != 0) return;
-  store_.SetInt(FlagsCheckedKey, 1);
+  if (store_.GetInt(CheckedKey) != 0) return;
+  store_.SetInt(CheckedKey, 1);
   if (!flags_.IsVorlanStrondSelectFinish()) return;
 
   using enum Model::SkipFlag;

@@ -20,6 +20,9 @@ class VeteranCheck {
                const Gadget::UseCase::IGadgetService& gadgets)
       : store_(store), flags_(flags), quests_(quests), units_(units), gadgets_(gadgets) {}
 
+  /// The device's note that the check has been made.
+  static constexpr std::string_view CheckedKey = "FirstTutorialFlagsChecked";
+
   /// Acts once for each installation.
   void Do();
 
