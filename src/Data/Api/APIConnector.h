@@ -40,6 +40,7 @@ class APIConnector final : public IAPIConnector, public IAPIConnectorObserbable,
   [[nodiscard]] Stream<> OnCleared() const override { return cleared_; }
   [[nodiscard]] Stream<> OnPauseCanceled() const override { return pauseCanceled_; }
   [[nodiscard]] bool IsConnecting() const override { return isConnecting_; }
+  [[nodiscard]] bool HasRequests() const override { return !queue_.empty(); }
 
  private:
   /// Callbacks may clear the queue, so each step holds its request and checks that it is still the head.

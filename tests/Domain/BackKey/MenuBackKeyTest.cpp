@@ -96,6 +96,7 @@ struct Modals final : App::Modal::IModalSystem, App::Modal::IObservable {
 struct Key final : App::BackKey::IBackKeyEventHandler, App::Api::IAPIStatus {
   Stream<> OnBackKeyEvent() const override { return pressed; }
   bool IsConnecting() const override { return false; }
+  bool HasRequests() const override { return false; }
   Subject<> pressed;
 };
 

@@ -53,7 +53,8 @@ struct Surroundings final : ITutorialRenderable,
                             App::BackKey::IBackKeyManager,
                             Api::Model::IAPIErrorObservable,
                             ITutorialCheckerObservable,
-                            ITutorialObservable {
+                            ITutorialObservable,
+                            App::Api::IAPIStatus {
   void Play(const TutorialPtr& step) override { lit.push_back(step); }
   void Stop() override {}
   void EnableInput(bool isEnabled) override { isInputEnabled = isEnabled; }
@@ -76,8 +77,11 @@ struct Surroundings final : ITutorialRenderable,
   Stream<TutorialPtr> OnStart() const override { return {}; }
   Stream<TutorialPtr> OnPreEnd() const override { return {}; }
   Stream<TutorialPtr> OnEnd() const override { return {}; }
+  bool IsConnecting() const override { return hasRequests; }
+  bool HasRequests() const override { return hasRequests; }
 
   std::vector<TutorialPtr> lit;
+  bool hasRequests = false;
   bool isInputEnabled = true;
   std::vector<App::BackKey::BackKeyActionType> backKeyActions;
   Subject<Api::Model::Error> failed;
@@ -94,7 +98,7 @@ class AdditionalRun : public Testing::EngineTest {
   Surroundings around_;
   User::Model::UserTutorials done_;
   Domain::Tutorial::Model::TutorialFlags flags_{done_};
-  AdditionalTutorial steps_{around_, flags_};
+  AdditionalTutorial steps_{around_, flags_, around_};
   AdditionalTutorialGroup groups_{steps_, steps_};
   Testing::RecordedModals<Common::Model::CloseMessageParameters> messages_;
   Testing::RecordedModals<Model::PictureTutorialParameters> pictures_;
@@ -129,6 +133,30 @@ TEST_F(AdditionalRun, OneGroupHoldsTheDisplayFromItsFirstStartToItsLastEndAndThe
   Step(2);
   EXPECT_EQ(around_.lit.back(), gacha);
   EXPECT_THAT(started, testing::ElementsAre(TutorialGroupType::TeamMenuOpenTutorial, TutorialGroupType::GachaMenuOpenTutorial));
+}
+
+// A request that the player sent with the display free, such as the shop's lineup, opens its menu when its answer comes. A
+// lesson that took the display meanwhile would have that menu over it, and its next step would wait with the input held for
+// what the menu hides: so no lesson takes the display while a request is out. Within a lesson that holds it, the requests are
+// those of the taps it points at, and its steps go on.
+TEST_F(AdditionalRun, NoLessonTakesTheDisplayWhileARequestIsOut) {
+  auto first = std::make_shared<Lesson>();
+  auto second = std::make_shared<Lesson>();
+  around_.hasRequests = true;
+  groups_.StartTutorial(Group(TutorialGroupType::SkillLevelUpTutorial, {first, second}));
+  Step(3);
+  EXPECT_TRUE(around_.lit.empty());
+  EXPECT_FALSE(groups_.IsRunningTutorial());
+  EXPECT_EQ(first->polls, 0) << "its start test stands still meanwhile";
+  EXPECT_TRUE(around_.isInputEnabled);
+
+  around_.hasRequests = false;
+  Step();
+  EXPECT_EQ(around_.lit, std::vector<TutorialPtr>{first});
+  around_.hasRequests = true;
+  first->hasEnded = true;
+  Step(2);
+  EXPECT_EQ(around_.lit.back(), second);
 }
 
 TEST_F(AdditionalRun, AGroupIsMarkedDoneBeforeItGivesUpTheDisplayAndAPassedOverFirstStepTellsOfNoStart) {

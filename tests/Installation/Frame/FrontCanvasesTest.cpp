@@ -168,6 +168,7 @@ TEST_F(Modals, HoldTheirListsAtTheTopOnlyWhileOpening) {
 TEST_F(Modals, TheBackKeyIsGatedRankedAndIgnoredDuringARequest) {
   struct : App::Api::IAPIStatus {
     [[nodiscard]] bool IsConnecting() const override { return isConnecting; }
+    [[nodiscard]] bool HasRequests() const override { return isConnecting; }
     bool isConnecting = false;
   } api;
   BackKeyManager keys(Get<IBackKeyEventHandler>(), modals_, Get<IObservable>(), api);

@@ -22,8 +22,10 @@ bool AdditionalTutorial::HoldsDisplay(const TutorialPtr& step) const {
 }
 
 Routine AdditionalTutorial::Play(TutorialPtr step, TutorialGroupType groupType) {
-  // Another group's screen is not this step's business: its tests stand still, latches and timers included.
-  while (!MayStart(groupType) || !step->IsStartOK()) co_await NextFrame();
+  // Another group's screen is not this step's business: its tests stand still, latches and timers included. Nor is a screen
+  // whose player has a request out: its answer may open a menu or a modal over the step, which would then wait, with the input
+  // held, for what is no longer on show.
+  while (!MayStart(groupType) || IsAnswerAwaited() || !step->IsStartOK()) co_await NextFrame();
   flags_.SetRunningAdditionalTutorial(true);
   step->Start();
   highlight_.Play(step);

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "App/Api/IAPIStatus.h"
 #include "Core/Routine.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
@@ -16,8 +17,9 @@ namespace Vorlan::Domain::Tutorial::System::UseCase {
 /// that in one frame the group handed over first wins the display.
 class AdditionalTutorial final : public IAdditionalTutorial, public IAdditionalTutorialObservable, public IDisposable {
  public:
-  AdditionalTutorial(ITutorialRenderable& highlight, Domain::Tutorial::Model::IWriteTutorialFlags& flags)
-      : highlight_(highlight), flags_(flags) {}
+  AdditionalTutorial(ITutorialRenderable& highlight, Domain::Tutorial::Model::IWriteTutorialFlags& flags,
+                     const App::Api::IAPIStatus& server)
+      : highlight_(highlight), flags_(flags), server_(server) {}
 
   void StartTutorial(Model::TutorialPtr step, Model::TutorialGroupType groupType) override;
   void CompleteTutorial() override { owner_ = Model::TutorialGroupType::None; }
@@ -35,10 +37,13 @@ class AdditionalTutorial final : public IAdditionalTutorial, public IAdditionalT
   [[nodiscard]] bool MayStart(Model::TutorialGroupType groupType) const {
     return owner_ == Model::TutorialGroupType::None || owner_ == groupType;
   }
+  /// Whether the player, with the display free, waits for the game server.
+  [[nodiscard]] bool IsAnswerAwaited() const { return owner_ == Model::TutorialGroupType::None && server_.HasRequests(); }
   Routine Play(Model::TutorialPtr step, Model::TutorialGroupType groupType);
 
   ITutorialRenderable& highlight_;
   Domain::Tutorial::Model::IWriteTutorialFlags& flags_;
+  const App::Api::IAPIStatus& server_;
   Model::TutorialGroupType owner_ = Model::TutorialGroupType::None;
   /// The group of each step handed over, for as long as the step waits or plays.
   std::vector<std::pair<const Model::AbstractTutorial*, Model::TutorialGroupType>> handedOver_;
