@@ -4,6 +4,7 @@
 #include "Domain/Modal/Model/ErrorParameters.h"
 #include "Domain/Tutorial/System/Model/AdditionalTutorialModel/FeatureStep.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Logs/Logs.h"
@@ -124,6 +125,63 @@ TEST_F(Highlights, TheBackgroundFollowsTheStepWhileItRuns) {
   Get<UseCase::ITutorialRenderable>().Stop();
   Step();
   EXPECT_EQ(robot_.Wait("Gacha").Parent()->Name(), "Row");
+}
+
+// A message or pictures step frees the input as it starts, and a closing one lets taps through: the step's own modal must stand
+// over the screen from that frame on. Here one follows another, as the lessons' do, and the home button under them is pressed
+// in each frame from the first one's close onwards; no press may reach it.
+TEST_F(Highlights, AMessageOrPicturesThatFollowAnotherTakeEveryPressFromTheirStart) {
+  using Steps::StepPlan;
+  struct Kind {
+    std::string close;
+    std::function<StepPlan()> plan;
+  };
+  const Kind message{"閉じる", [] {
+                       return StepPlan{.message = Model::TutorialMessage{"題", "本文"},
+                                       .start = Steps::Waits::Now(),
+                                       .ending = StepPlan::Ending::Watch,
+                                       .end = Steps::Waits::SeenThenLeaving("ModalClose")};
+                     }};
+  const Kind pictures{"ModalPictureTutorial/Window/CloseButton", [] {
+                        return StepPlan{.pages = Model::AbstractTutorial::Pages{{"題", "本文", "tutorial_modal_1"}},
+                                        .start = Steps::Waits::Now(),
+                                        .ending = StepPlan::Ending::Watch,
+                                        .end = Steps::Waits::SeenThenLeaving("ModalPictureTutorial")};
+                      }};
+  const auto tapWithinAFrame = [this](Vector2 point) {
+    Engine::Input::Current().PointerDown(point);
+    Engine::Input::Current().PointerUp(point);
+    Step();
+  };
+  auto& steps = Get<UseCase::ITutorial>();
+  auto& modals = Get<App::Modal::IModalSystem>();
+  const Vector2 home = robot_.Aim("Home");
+  const std::pair<const Kind*, const Kind*> cases[] = {{&message, &message}, {&message, &pictures}, {&pictures, &message}};
+  for (const auto& [first, second] : cases) {
+    for (int frames = 0; frames <= 12; ++frames) {
+      SCOPED_TRACE(fmt::format("{} then {}, pressed {} frames after", first->close, second->close, frames));
+      taps_.clear();
+      Lifetime run;
+      const auto next = std::make_shared<Steps::LessonStep>(second->plan());
+      Get<UseCase::ITutorialObservable>().OnEnd().Subscribe(run, [&](const Model::TutorialPtr& ended) {
+        if (ended != next) steps.StartTutorial(next);
+      });
+      steps.StartTutorial(std::make_shared<Steps::LessonStep>(first->plan()));
+      StepSeconds(1);
+      tapWithinAFrame(robot_.Aim(first->close));
+      Step(frames);
+      tapWithinAFrame(home);
+      Step();
+      EXPECT_EQ(taps_, "");
+      EXPECT_TRUE(steps.IsPlaying() || next->IsEnded()) << "the next step has begun";
+      run.End();
+      steps.Abandon();
+      while (modals.Any()) {
+        modals.ClosePrevious();
+        StepSeconds(1);
+      }
+    }
+  }
 }
 
 /// A step of the first-run lessons and one of the feature lessons, each pointing at `target` and ready but for what stands over
