@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "Core/FrameLoop.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
@@ -194,19 +195,33 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
 }
 
 /// Makes menus from downloaded templates, and notes the types that it is asked to prepare, with whether a switch ran then,
-/// whether that switch waits for it and whether the input was held. It never ends preparing "Endless".
+/// whether that switch waits for it and whether the input was held. It never ends preparing "Endless", and takes two frames to
+/// prepare "Slow". It notes the frames in which the last preparing ended and the last menu was made, and whether the input
+/// was held then.
 class NotingLoader final : public MenuSystem::IMenuLoader {
  public:
-  Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override { return content_.Load(std::move(type)); }
+  Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override {
+    MenuSystem::IMenu* menu = co_await (builtIn ? builtIn->Load(std::move(type)) : content_.Load(std::move(type)));
+    made = FrameLoop::Current().FrameCount();
+    isHeldWhenMade = holds > 0;
+    co_return menu;
+  }
   Routine Prepare(const MenuSystem::MenuType& type, int objectsAFrame) override {
     prepared.push_back(type + (system && system->InTransition() ? " during a switch" : "") +
                        (objectsAFrame == MenuSystem::MenuObjectsOpenedAFrame ? " to open" : "") + (holds > 0 ? " held" : ""));
     while (type == "Endless") co_await NextFrame();
+    for (int frame = 0; type == "Slow" && frame < 2; ++frame) co_await NextFrame();
+    read = FrameLoop::Current().FrameCount();
   }
 
   const MenuSystem::MenuSystem* system = nullptr;
   std::vector<std::string> prepared;
   int holds = 0;
+  std::int64_t read = -1;
+  std::int64_t made = -1;
+  bool isHeldWhenMade = false;
+  /// Makes the menus instead, within the frame.
+  std::optional<MenuSystem::MenuResourceLoader> builtIn;
 
  private:
   MenuSystem::MenuContentLoader content_{"Menus/{0}"};
@@ -246,6 +261,43 @@ TEST_F(Systems, MenusReadAheadArePreparedOnlyWhileNoSwitchRunsAndOnlyIfNotYetMad
   EXPECT_EQ(loader.holds, 1);
   menus.DeleteAll();
   EXPECT_EQ(loader.holds, 0) << "a stopped switch lets the input go";
+}
+
+/// A menu opened before it is made: the last piece of its reading, its copy and the start of its showing cost about as much
+/// each, and each has a frame of its own. One whose reading needed no frame is made in the frame of the tap.
+TEST_F(Systems, AMenuOpenedBeforeItIsMadeIsMadeAndShownInFramesOfTheirOwn) {
+  const Engine::Assets::Overlay files([](std::string_view path) {
+    return path.starts_with("Menus/") ? std::optional<std::string>(R"(<Canvas component="PlainMenu"/>)") : std::nullopt;
+  });
+  auto owned = std::make_unique<NotingLoader>();
+  NotingLoader& loader = *owned;
+  loader.builtIn.emplace("Menus/{0}");
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned), [&loader] {
+    ++loader.holds;
+    Lifetime held;
+    held.OnEnd([&loader] { --loader.holds; });
+    return held;
+  });
+  std::int64_t shown = -1;
+  bool isHeldWhenShown = true;
+  menus.OnMenuShowStarted().Subscribe(lifetime_, [&](MenuSystem::IMenu*) {
+    shown = FrameLoop::Current().FrameCount();
+    isHeldWhenShown = loader.holds > 0;
+  });
+
+  const std::int64_t tapped = FrameLoop::Current().FrameCount();
+  menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
+  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  EXPECT_EQ(loader.made, tapped);
+  EXPECT_EQ(shown, tapped + 1);
+
+  menus.TransitionToMenu("Slow").Subscribe(lifetime_, [] {});
+  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  EXPECT_EQ(loader.made, loader.read + 1) << "not in the frame of the reading's last piece";
+  EXPECT_EQ(shown, loader.made + 1);
+  EXPECT_TRUE(loader.isHeldWhenMade);
+  EXPECT_FALSE(isHeldWhenShown) << "the input is let go once the menu is made";
+  menus.DeleteAll();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "Core/Log.h"
@@ -42,6 +43,8 @@ Overlay::~Overlay() {
 
 bool Overlay::Has(std::string_view path) { return ReadOverlays(path).has_value(); }
 
+bool Overlay::Any() { return overlays != nullptr; }
+
 const std::filesystem::path& Folder() {
   static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
   return folder;
@@ -74,12 +77,21 @@ std::vector<std::string> MarkupUnder(std::string_view folder) {
 }
 
 std::shared_ptr<const Element> FindMarkup(std::string_view address) {
-  static std::map<std::string, std::shared_ptr<const Element>> builtIn;
+  // A template read ahead is worked out on a worker while the main thread loads others. A file is read and parsed outside
+  // the lock; when two threads parse one at once, the first to finish is kept.
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const Element>, std::less<>> builtIn;
   const std::string path = fmt::format("{}.xml", address);
   if (const auto xml = ReadOverlays(path)) return std::make_shared<const Element>(Element::Parse(*xml, path));
-  auto& markup = builtIn[path];
-  if (const auto xml = markup ? std::nullopt : Read(path)) markup = std::make_shared<const Element>(Element::Parse(*xml, path));
-  return markup;
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = builtIn.find(path); found != builtIn.end()) return found->second;
+  }
+  const auto xml = Read(path);
+  if (!xml) return nullptr;
+  auto parsed = std::make_shared<const Element>(Element::Parse(*xml, path));
+  const std::scoped_lock lock(mutex);
+  return builtIn.emplace(path, std::move(parsed)).first->second;
 }
 
 }  // namespace Assets

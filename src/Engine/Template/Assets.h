@@ -30,6 +30,8 @@ class Overlay {
 
   /// Whether any overlay has this file.
   [[nodiscard]] static bool Has(std::string_view path);
+  /// Whether this thread has an overlay. Each thread has its own, so that a worker sees none of the main thread's.
+  [[nodiscard]] static bool Any();
 };
 
 [[nodiscard]] const std::filesystem::path& Folder();
@@ -41,7 +43,7 @@ class Overlay {
 /// The addresses of the built-in XML files in a folder and below it, sorted.
 [[nodiscard]] std::vector<std::string> MarkupUnder(std::string_view folder);
 
-/// The root of "<address>.xml", or null when there is no such file. Bad markup is an error.
+/// The root of "<address>.xml", or null when there is no such file. Bad markup is an error. Any thread may ask.
 [[nodiscard]] std::shared_ptr<const Element> FindMarkup(std::string_view address);
 
 /// "<address>.svg" or ".png", or null. A drawing takes parameters: "Sprites/Icons/Gem?tint=#39d5ff&edge=#0b1026".

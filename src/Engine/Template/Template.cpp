@@ -1,8 +1,10 @@
 #include "Engine/Template/Template.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Engine/Template/Blueprint.h"
 
@@ -34,15 +36,65 @@ std::map<std::string, Kept, std::less<>>& BuiltIn() {
   return builtIn;
 }
 
-/// A built-in template being read ahead, a piece in each frame by each routine that reads it ahead: a second one, such as that of
-/// a menu opened while it is read, joins the first rather than reading it again.
-struct Reading {
-  explicit Reading(Blueprint read) : blueprint(std::move(read)), builder(blueprint) {}
+/// A built-in template being read ahead: its markup is worked out on a worker, where the main thread's overlays play no part,
+/// and then its objects are made a piece in each frame by each routine that reads it ahead: a second one, such as that of a
+/// menu opened while it is read, joins the first rather than reading it again.
+class Reading {
+ public:
   Reading(const Reading&) = delete;
   Reading& operator=(const Reading&) = delete;
 
-  const Blueprint blueprint;
-  TemplateBuilder builder;
+  explicit Reading(std::string address) {
+    if (Assets::Overlay::Any()) {
+      outcome_->blueprint = WorkOut(address);
+      outcome_->isDone = true;
+      return;
+    }
+    FrameLoop::Current().RunInBackground(
+        working_,
+        [outcome = outcome_, address = std::move(address)] {
+          try {
+            outcome->blueprint = WorkOut(address);
+          } catch (const std::exception&) {
+            outcome->error = std::current_exception();
+          }
+        },
+        [outcome = outcome_] { outcome->isDone = true; });
+  }
+
+  [[nodiscard]] bool IsWorkedOut() const { return outcome_->isDone; }
+
+  /// Makes, or loads the fields of, up to `count` more objects once the markup is worked out. Answers whether the template is
+  /// whole. Bad markup is an error.
+  bool Advance(int count) {
+    if (!builder_) {
+      if (outcome_->error) std::rethrow_exception(outcome_->error);
+      blueprint_ = std::move(outcome_->blueprint);
+      builder_.emplace(*blueprint_);
+    }
+    return builder_->Advance(count);
+  }
+
+  [[nodiscard]] TemplatePtr Take() { return builder_->Take(); }
+
+ private:
+  /// What the worker hands over. It outlives the reading when every routine ends while the worker works.
+  struct Outcome {
+    std::optional<Blueprint> blueprint;
+    std::exception_ptr error;
+    bool isDone = false;  ///< Set on the main thread.
+  };
+
+  static Blueprint WorkOut(const std::string& address) {
+    const auto markup = Assets::FindMarkup(address);
+    if (!markup) Fail("there is no template {}", address);
+    return Expand(*markup, address, {});
+  }
+
+  std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+  Lifetime working_;
+  std::optional<Blueprint> blueprint_;
+  std::optional<TemplateBuilder> builder_;
 };
 
 /// The readings under way, by address. They belong to the routines that advance them, and end with the last of those.
@@ -54,7 +106,7 @@ std::map<std::string, std::weak_ptr<Reading>, std::less<>>& Readings() {
 /// Keeps the template that a reading has made, unless one was loaded meanwhile, which may be in use and stays.
 void KeepRead(const std::string& address, Reading& reading) {
   Kept& kept = BuiltIn()[address];
-  if (!kept.made) kept.made = reading.builder.Take();
+  if (!kept.made) kept.made = reading.Take();
   kept.change = changes;
   Readings().erase(address);
 }
@@ -78,13 +130,15 @@ Routine Template::ReadAhead(std::string address, int objectsAFrame) {
   }
   const auto under = Readings().find(address);
   std::shared_ptr<Reading> reading = under == Readings().end() ? nullptr : under->second.lock();
+  // Working out a large file's markup takes as long as making a piece of its objects, so its objects begin in a later frame.
+  bool isNew = false;
   if (!reading) {
-    const auto markup = Assets::FindMarkup(address);
-    if (!markup) Fail("there is no template {}", address);
-    reading = std::make_shared<Reading>(Expand(*markup, address, {}));
+    reading = std::make_shared<Reading>(address);
     Readings()[address] = reading;
+    isNew = true;
   }
-  while (!reading->builder.Advance(objectsAFrame)) {
+  while (isNew || !reading->IsWorkedOut() || !reading->Advance(objectsAFrame)) {
+    isNew = false;
     co_await NextFrame();
     // Another routine, or a load, may have finished it meanwhile.
     if (const auto kept = BuiltIn().find(address); kept != BuiltIn().end() && kept->second.made) {

@@ -21,9 +21,9 @@ class Template {
   /// The built-in template "assets/<address>.xml", read once and kept until a change of scenes lets it go unused
   /// (`LetUnusedGo`). Any fault is an error that names the file and line.
   static TemplatePtr Load(std::string_view address);
-  /// Reads the built-in template ahead and keeps it, making `objectsAFrame` of its objects in each frame, so that no frame
-  /// carries all of a large one. Does nothing for one read already, and joins a reading of it under way, which then goes at
-  /// both paces and ends for both at once.
+  /// Reads the built-in template ahead and keeps it, working out its markup on a worker (here while this thread has an overlay)
+  /// and then making `objectsAFrame` of its objects in each later frame, so that no frame carries all of a large one. Does
+  /// nothing for one read already, and joins a reading of it under way, which then goes at both paces and ends for both at once.
   static Routine ReadAhead(std::string address, int objectsAFrame);
   [[nodiscard]] static bool Exists(std::string_view address);
   /// For a change of scenes: the built-in templates read so far count as those of the scenes that go, until `LetUnusedGo`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/FrameLoop.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Layout.h"
@@ -102,12 +103,20 @@ Routine MenuSystem::Switch(MenuType type, std::any parameter) {
   Lifetime busy = Occupy();
   IMenu* const previous = stack_.empty() ? nullptr : stack_.back();
   // A menu not yet made is read over a few frames first, rather than all in the frame of the tap. One being read ahead is
-  // finished, not read again. The hold ends with the reading, also when the switch is stopped.
-  if (!GetMenu(type)) {
-    const Lifetime held = holdInput_ ? holdInput_() : Lifetime();
+  // finished, not read again. Then the last piece of the reading, the menu's copy and the start of its showing each have a
+  // frame of their own, as each costs about as much as a piece. The hold ends once the menu is made, also when the switch is
+  // stopped.
+  const bool isMade = GetMenu(type) != nullptr;
+  Lifetime held;
+  if (!isMade) {
+    if (holdInput_) held = holdInput_();
+    const std::int64_t asked = FrameLoop::Current().FrameCount();
     co_await menuCreator_->Prepare(type, MenuObjectsOpenedAFrame);
+    if (FrameLoop::Current().FrameCount() != asked) co_await NextFrame();
   }
   IMenu& next = *co_await GetOrCreateMenu(std::move(type));
+  if (!isMade) co_await NextFrame();
+  held.End();
   next.SetEnterFirstFrame();
 
   changeStart_.OnNext({previous, &next});

@@ -22,7 +22,7 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   /// Holds the screen's input off until the lifetime that it gives ends.
   using InputHold = std::function<Lifetime()>;
 
-  /// `holdInput`, if given, holds the input while a switch reads a menu not yet made, before its change starts.
+  /// `holdInput`, if given, holds the input while a switch reads and makes a menu not yet made, before its change starts.
   explicit MenuSystem(Engine::SceneObject& menusRoot,
                       std::unique_ptr<IMenuLoader> menuCreator = std::make_unique<MenuResourceLoader>(),
                       InputHold holdInput = {});

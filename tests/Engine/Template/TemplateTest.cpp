@@ -2,6 +2,7 @@
 #include "Engine/Template/Element.h"
 #include "Engine/Template/Theme.h"
 #include "Engine/Ui/Button.h"
+#include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Engine {
@@ -159,6 +160,59 @@ TEST_F(TemplateTest, ASecondReadingAheadOfATemplateJoinsTheFirst) {
   Start(reading, Template::ReadAhead(backdrop, 1));
   Step(5);
   EXPECT_EQ(Template::Load(backdrop), read);
+}
+
+// Working out a file's markup costs about as much as making a piece of its objects, so they do not share a frame.
+TEST_F(TemplateTest, AReadingAheadMakesItsFirstObjectsInTheFrameAfterItWorksOutTheMarkup) {
+  // Read anew, whatever other tests read before.
+  Template::BeginChange();
+  Template::LetUnusedGo();
+  bool ended = false;
+  Lifetime reading;
+  Start(reading, NotingTheEnd(Template::ReadAhead("Widgets/Frames/Backdrop", 1000), ended));
+  EXPECT_FALSE(ended);
+  Step();
+  EXPECT_TRUE(ended) << "a small template is whole in the next frame";
+}
+
+/// As in the game, with no overlay: a reading ahead works out its markup on a worker.
+using ReadAheadTest = Testing::EngineTest;
+
+TEST_F(ReadAheadTest, TheMarkupIsWorkedOutAsideWhileTheFrameGoesOn) {
+  Template::BeginChange();
+  Template::LetUnusedGo();
+  const std::string backdrop = "Widgets/Frames/Backdrop";
+  bool slowEnded = false;
+  bool quickEnded = false;
+  Lifetime reading;
+  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 1), slowEnded));
+  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 1000), quickEnded));
+  EXPECT_FALSE(quickEnded) << "a reading joined in its first frame waits for the markup";
+  Step();
+  EXPECT_TRUE(quickEnded);
+  Step();
+  EXPECT_TRUE(slowEnded);
+  const TemplatePtr read = Template::Load(backdrop);
+  Start(reading, Template::ReadAhead(backdrop, 1));
+  EXPECT_EQ(Template::Load(backdrop), read);
+}
+
+TEST_F(ReadAheadTest, AMissingTemplateFailsTheReadingAndOneLeftWhileWorkedOutIsDropped) {
+  Testing::ExpectErrorLog("there is no template Widgets/Frames/Nowhere");
+  Lifetime failing;
+  bool failedEnded = false;
+  Start(failing, NotingTheEnd(Template::ReadAhead("Widgets/Frames/Nowhere", 1000), failedEnded));
+  Step(2);
+  EXPECT_FALSE(failedEnded);
+
+  Template::BeginChange();
+  Template::LetUnusedGo();
+  {
+    Lifetime left;
+    Start(left, Template::ReadAhead("Widgets/Frames/Rule", 1000));
+  }
+  Step(2);
+  EXPECT_NE(Template::Load("Widgets/Frames/Rule"), nullptr);
 }
 
 TEST_F(TemplateTest, AChangeOfScenesForgetsTheBuiltInTemplatesThatItsScenesLeftUnused) {
