@@ -1,5 +1,8 @@
 #include "Engine/Graphics/Renderer.h"
 
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -14,6 +17,14 @@ void Renderer::Draw(DrawList& list, const Affine& worldToScreen) {
 
 void Renderer::DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color& tint) {
   Render(list, {.transform = pixelsToScreen, .color = *color_ * tint, .blend = blend_, .moving = true});
+}
+
+void Renderer::Prefetch() {
+  TextureCache* const cache = TextureCache::Shown();
+  const Camera* const camera = Camera::Main();
+  if (!cache || !camera) return;
+  DrawList rehearsal(*cache, Screen::Size());
+  cache->Rehearse([&] { Draw(rehearsal, camera->WorldToScreen()); }, true);
 }
 
 Affine Renderer::PixelsToWorld() const { return Object().LocalToWorld() * Affine::Scaling(Vector2{1, 1} / PixelsPerUnit); }

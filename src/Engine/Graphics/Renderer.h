@@ -20,6 +20,11 @@ class Renderer : public Drawable {
   /// Keeps the pixels of what it shows, as `TextureCache::Keep` does, for a passing moment in which it is hidden, where they
   /// are its own: a figure's parts, but not a sprite that every unit shows.
   virtual void KeepPictures() const {}
+  /// Begins on worker threads the pixels that it would need to be drawn now in the main camera's view, though it is switched
+  /// off or hidden, and keeps them as long as those of any picture made ahead: for one that shows in a moment, such as a figure
+  /// that appears once its sortie has played, so that its first frame does not wait for them. Nothing happens without a window
+  /// or a main camera.
+  void Prefetch();
 
  protected:
   /// From art pixels around the object to the world.

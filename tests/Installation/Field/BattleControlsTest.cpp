@@ -11,12 +11,15 @@
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
 #include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
+#include "Presentation/InGame/View/Aim/AttackRanges.h"
+#include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/CameraController.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
@@ -52,6 +55,12 @@ class BattleControlsTest : public BattleSceneTest {
   }
 
   static void OpenMenu(IAllyUnit* ally) { InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(ally); }
+  /// A frame drawn, and the pictures that it began made, as the frames of a wall clock would meanwhile.
+  void DrawAndWait() {
+    robot_.Step();
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
   static bool IsMenuOpen() {
     const Engine::SceneObject* panel = Engine::Stage::Current().Find("UnitMenu");
     return panel && panel->ActiveInHierarchy();
@@ -242,6 +251,95 @@ TEST_F(ActiveSkillMarkTest, TheReachOfASkillThatBecameReadyIsMadeBeforeTheMenuOp
   robot_.Step();
   host_.Show();
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The menu's first frame waited for the skill's reach.";
+}
+
+// The hero's own mark, a picture too large to be made in the frame, is made with the reach as the skill becomes ready.
+TEST_F(ActiveSkillMarkTest, TheMarksOfASkillThatBecameReadyAreMadeBeforeTheMenuOpens) {
+  ActiveSkill& skill = *other_->ActiveSkill();
+  InBattle<SkillAutoMode>().ChangeTo(false);
+  ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
+  skill.Start();
+  // The rest of the menu is made while the skill cools, with no marks and no reach.
+  OpenMenu(other_);
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  OpenMenu(other_);
+  DrawAndWait();
+  ASSERT_FALSE(IsMenuOpen());
+
+  ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
+  // The field as it stands now, held still, so that nothing new walks or flies in as the menu opens.
+  InBattle<IInGameTimeScaleChanger>().ChangeScale(0);
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  OpenMenu(other_);
+  robot_.Step();
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The menu's first frame waited for the skill's marks.";
+}
+
+/// The same, with the field drawn before the heroes are placed, as the player sees it.
+class FirstMenuTest : public BattleControlsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Play(MainQuest(1, 8)));
+    DrawAndWait();
+    hero_ = Place(0, 1);
+    other_ = Place(1, 6);
+    ASSERT_TRUE(hero_ && other_);
+  }
+};
+
+// The tap that opens a battle's first menu switches its circle on after that frame's starts, so the circle has had no late update
+// when the frame is drawn.
+TEST_F(FirstMenuTest, TheAttackRangeHasItsHerosSizeInTheFrameOfTheTap) {
+  DrawAndWait();
+  const auto point = Robot::PointOf(Format("InGameAllyUnit_{0}/center", other_->UnitId().Value()));
+  ASSERT_TRUE(point);
+  Engine::Input::Current().PointerDown(*point);
+  robot_.Step(2);
+  Engine::Input::Current().PointerUp(*point);
+  robot_.Step();
+  ASSERT_TRUE(IsMenuOpen());
+  const auto& range = InBattle<View::AllyAttackRange>();
+  ASSERT_GT(range.Scale(), 0);
+  EXPECT_FLOAT_EQ(range.Object().LocalScale().x, range.Scale());
+}
+
+// A hero's attack range is made as it is placed: another hero's menu, open before at another size, leaves it to be made.
+TEST_F(FirstMenuTest, TheAttackRangeOfAPlacedHeroIsMadeBeforeItsMenuOpens) {
+  OpenMenu(other_);
+  InBattle<View::IAllyAttackRange>().Hide();
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  OpenMenu(other_);
+  InBattle<IInGameTimeScaleChanger>().ChangeScale(0);
+  DrawAndWait();
+  ASSERT_FALSE(IsMenuOpen());
+
+  OpenMenu(other_);
+  robot_.Step();
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The menu's first frame waited for the hero's attack range.";
+}
+
+// A placed hero's figure shows once its sortie has played: its parts are made meanwhile.
+TEST_F(FirstMenuTest, APlacedHerosFigureIsMadeWhileItsSortiePlays) {
+  const auto figure = [this]() -> const Engine::SkeletonRenderer* {
+    for (const View::AllyUnitBase* view : Engine::Stage::Current().FindComponents<View::AllyUnitBase>()) {
+      if (&view->Unit() == other_)
+        return view->Object().GetComponentInChildren<Engine::SkeletonRenderer>(Engine::Inactive::Include);
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(robot_.StepUntil([&figure] { return figure() != nullptr; }, 1));
+  ASSERT_FALSE(figure()->Enabled()) << "The sortie is over before the first frame.";
+  for (int frame = 0; frame < 60; ++frame) {
+    robot_.Step();
+    if (figure()->Enabled()) break;
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
+  ASSERT_TRUE(figure()->Enabled());
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The frame that first shows the figure waited for its parts.";
 }
 
 using RelocationTest = BattleControlsTest;

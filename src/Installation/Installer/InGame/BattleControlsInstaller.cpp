@@ -5,6 +5,7 @@
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
+#include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
@@ -77,6 +78,7 @@ class FieldControlsInstaller final : public App::Context::Installer {
     BindView<View::AllyAttackRange, View::IAllyAttackRange>(container);
     BindView<View::AllyActiveSkillRange, View::IAllyActiveSkillRange>(container);
     BindView<View::EnemyAttackRange, View::IEnemyAttackRange>(container);
+    BindView<View::ActiveSkillTargetMarker, View::IActiveSkillTargetMarker>(container);
   }
 };
 VORLAN_COMPONENT(FieldControlsInstaller);

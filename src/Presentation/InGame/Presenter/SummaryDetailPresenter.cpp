@@ -44,16 +44,18 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
   // Only in play: not during a special skill's close-up, whose own pictures are made then. Skills that became ready meanwhile,
   // or before the battle began, are readied as play comes back.
   use_.allySpawner.OnSpawnedUnit().Subscribe(lifetime_, [this](Battle::IAllyUnit* ally) {
-    const Battle::IActiveSkill* skill = ally ? ally->ActiveSkill() : nullptr;
+    if (!ally) return;
+    if (Battle::IsPlay(use_.status.Mode().Value())) use_.allyAttackRange.Prefetch(*ally);
+    const Battle::IActiveSkill* skill = ally->ActiveSkill();
     if (!skill) return;
     skill->Enabled().Subscribe(lifetime_, [this, ally](bool enabled) {
-      if (enabled && Battle::IsPlay(use_.status.Mode().Value())) PrefetchReach(*ally);
+      if (enabled && Battle::IsPlay(use_.status.Mode().Value())) PrefetchSkillMarks(*ally);
     });
   });
   use_.status.Mode().Subscribe(lifetime_, [this](Battle::InGameMode mode) {
     if (!Battle::IsPlay(mode)) return;
     for (Battle::IAllyUnit* ally : use_.units.GetAllyList().Items()) {
-      if (ally && ally->ActiveSkill() && ally->ActiveSkill()->Enabled().Value()) PrefetchReach(*ally);
+      if (ally && ally->ActiveSkill() && ally->ActiveSkill()->Enabled().Value()) PrefetchSkillMarks(*ally);
     }
   });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) { OnClick(click); });
@@ -61,8 +63,10 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
                                                    [this](const Engine::PointerEvent& event) { OnPointerDown(event); });
 }
 
-void SummaryDetailPresenter::PrefetchReach(Battle::IAllyUnit& ally) {
-  if (!ally.Disposed()) use_.allyActiveSkillRange.Prefetch(ally);
+void SummaryDetailPresenter::PrefetchSkillMarks(Battle::IAllyUnit& ally) {
+  if (ally.Disposed()) return;
+  use_.allyActiveSkillRange.Prefetch(ally);
+  use_.skillTargetMarker.Prefetch(ally);
 }
 
 void SummaryDetailPresenter::ShowDeckUnit(const Battle::IDeckUnit* deckUnit) {

@@ -4,6 +4,7 @@
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Presentation/InGame/Presenter/InGameInput.h"
+#include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
 #include "Presentation/InGame/View/Deck/AllyTapSpawnManager.h"
@@ -15,8 +16,9 @@ namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Shows the summaries and the range circles as the battle goes: the ally summary in the deck bar's place while a hero is being
 /// placed or its menu is open, and the enemy summary of the enemy or fort that the player taps, until the player touches
-/// something else or it leaves the field. The reach circle of a hero on the field is readied whenever its active skill becomes
-/// ready, for the menu that the player is then likely to open. One per battle scene.
+/// something else or it leaves the field. What a hero's menu shows on the field is readied ahead: its attack range as the hero
+/// is placed, and its skill's reach and marks whenever the skill becomes ready, when the player is likely to open it. One per
+/// battle scene.
 class SummaryDetailPresenter final : public Subscriber {
  public:
   struct Services {
@@ -26,6 +28,7 @@ class SummaryDetailPresenter final : public Subscriber {
     View::IAllyAttackRange& allyAttackRange;
     View::IAllyActiveSkillRange& allyActiveSkillRange;
     View::IEnemyAttackRange& enemyAttackRange;
+    View::IActiveSkillTargetMarker& skillTargetMarker;
     const View::AllyTapSpawnManager& tapSpawn;
     const View::AllyDragManager& drag;
     const View::IUnitMenu& unitMenu;
@@ -43,7 +46,7 @@ class SummaryDetailPresenter final : public Subscriber {
   void OnClick(const Engine::PointerEvent& click);
   void OnPointerDown(const Engine::PointerEvent& event);
   void HideEnemy();
-  void PrefetchReach(Battle::IAllyUnit& ally);
+  void PrefetchSkillMarks(Battle::IAllyUnit& ally);
 
   Services use_;
   Lifetime enemyDespawn_;

@@ -8,6 +8,7 @@
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/Skill/Model/SkillVocabulary.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/Enemy/EnemyUnitBase.h"
 #include "Presentation/InGame/View/Enemy/Fort.h"
@@ -64,6 +65,22 @@ void ActiveSkillTargetMarker::Start() {
     HideOwnerMarker();
     markerUpdate_.Clear();
   });
+}
+
+// Each kind of mark is drawn at one size wherever it stands: a copy of each, switched off where the hero's would be, is drawn
+// ahead and let go.
+void ActiveSkillTargetMarker::Prefetch(Battle::IAllyUnit& ally) {
+  if (ally.Disposed()) return;
+  for (const Engine::TemplateList* marks : {&ownerMarkerTemplate_, &markerTemplate_}) {
+    if (marks->size() == 0) continue;
+    Engine::SceneObject& mark = (*marks)[0]->Instantiate(Object());
+    mark.SetActive(false);
+    mark.SetPosition(ally.BodyArea().Center().ToVector3());
+    for (Engine::Renderer* renderer : mark.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include)) {
+      renderer->Prefetch();
+    }
+    mark.Destroy();
+  }
 }
 
 void ActiveSkillTargetMarker::OnDestroy() {

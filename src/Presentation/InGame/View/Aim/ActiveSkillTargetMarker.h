@@ -11,10 +11,17 @@
 
 namespace Vorlan::Presentation::InGame::View {
 
+class IActiveSkillTargetMarker {
+ public:
+  virtual ~IActiveSkillTargetMarker() = default;
+  /// Readies the marks as they would show for `ally`, whose menu may open next with its skill ready, without showing them.
+  virtual void Prefetch(Battle::IAllyUnit& ally) = 0;
+};
+
 /// While a hero's menu is open and its active skill is ready, marks the hero and every unit that the skill would reach if it
 /// were used now, by the battle's own targeting. The marks follow the units after each tick of the battle clock. One per battle
 /// scene; it owns the marks.
-class ActiveSkillTargetMarker final : public Engine::Component {
+class ActiveSkillTargetMarker final : public Engine::Component, public IActiveSkillTargetMarker {
  public:
   /// World units above a target's middle.
   static constexpr float PositionOffset = 1.0F;
@@ -23,6 +30,7 @@ class ActiveSkillTargetMarker final : public Engine::Component {
   void Construct(IUnitMenu& unitMenu, Battle::ISpawnedUnitList& spawnedUnitList, IAllySpawnedUnitViewList& allySpawnedUnitList,
                  IEnemySpawnedUnitViewList& enemySpawnedUnitList, const Battle::IInGameTime& inGameTime,
                  Battle::IRandomModule& random);
+  void Prefetch(Battle::IAllyUnit& ally) override;
 
  private:
   struct MarkerInfo {

@@ -6,10 +6,6 @@
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
-#include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/DrawList.h"
-#include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -50,21 +46,25 @@ void AttackRangeBase::Place() {
 }
 
 void AttackRangeBase::Rehearse() {
-  Engine::TextureCache* const cache = Engine::TextureCache::Shown();
-  const Engine::Camera* const camera = Engine::Camera::Main();
-  if (!cache || !camera || Scale() <= 0) return;
+  if (Scale() <= 0) return;
   const Vector3 position = Object().Position();
   const Vector3 scale = Object().LocalScale();
   Place();
-  Engine::DrawList rehearsal(*cache, Engine::Screen::Size());
-  cache->Rehearse([&] { attackRange_->Draw(rehearsal, camera->WorldToScreen()); }, true);
+  attackRange_->Prefetch();
   Object().SetPosition(position);
   Object().SetLocalScale(scale);
 }
 
 void AllyAttackRange::Show(Battle::IAllyUnit* ally) {
   target_ = ally;
+  Place();
   Object().SetActive(true);
+}
+
+void AllyAttackRange::Prefetch(Battle::IAllyUnit& ally) {
+  Battle::IAllyUnit* const shown = std::exchange(target_, &ally);
+  Rehearse();
+  target_ = shown;
 }
 
 Vector3 AllyAttackRange::Position() const { return PositionOf(target_); }
@@ -76,6 +76,7 @@ void AllyActiveSkillRange::Show(Battle::IAllyUnit* ally) {
   target_ = ally;
   const Battle::IActiveSkill* skill = ally ? ally->ActiveSkill() : nullptr;
   if (!skill) return Object().SetActive(false);
+  Place();
   skill->Enabled().Subscribe(subscriptions_, [this](bool enabled) { Object().SetActive(enabled); });
 }
 
@@ -101,6 +102,7 @@ float AllyActiveSkillRange::Scale() const {
 
 void EnemyAttackRange::Show(Battle::IEnemyUnit* enemy) {
   target_ = enemy;
+  Place();
   Object().SetActive(true);
 }
 

@@ -24,11 +24,13 @@ class AttackRangeBase : public Engine::Component {
   /// Begins aside the circle's pixels at the size at which it would be drawn now where `Position` and `Scale` put it, though it
   /// is hidden, so that the frame that first shows it does not wait for them.
   void Rehearse();
+  /// Puts the circle where `Position` and `Scale` say. Also as it is shown: one switched on by a tap is drawn before its first
+  /// late update.
+  void Place();
 
  private:
   void Awake() override;
   void LateUpdate() override;
-  void Place();
 
   Engine::Ref<Engine::SpriteRenderer> attackRange_{this, "attackRange"};
 };
@@ -38,6 +40,8 @@ class IAllyAttackRange {
   virtual ~IAllyAttackRange() = default;
   virtual void Show(Battle::IAllyUnit* ally) = 0;
   virtual void Hide() = 0;
+  /// Readies the circle as it would show for `ally`, whose menu may open next, without showing it.
+  virtual void Prefetch(Battle::IAllyUnit& ally) = 0;
 };
 
 class IAllyActiveSkillRange {
@@ -61,6 +65,7 @@ class AllyAttackRange final : public AttackRangeBase, public IAllyAttackRange {
  public:
   void Show(Battle::IAllyUnit* ally) override;
   void Hide() override { Object().SetActive(false); }
+  void Prefetch(Battle::IAllyUnit& ally) override;
 
   [[nodiscard]] Vector3 Position() const override;
   [[nodiscard]] float Scale() const override;

@@ -108,6 +108,10 @@ void AllyAnimator::FollowSkeleton() {
 
 void AllyAnimator::Arrive() {
   SetRendererEnabled(false);
+  // The figure shows once its sortie has played: its parts are made meanwhile, rather than in the frame that shows it. Not
+  // during a special skill's close-up, whose own pictures are made then.
+  auto* renderer = skeleton_->Object().GetComponent<Engine::SkeletonRenderer>();
+  if (renderer && status_ && Battle::IsPlay(status_->Mode().Value())) renderer->Prefetch();
   relocateAnimation_->PlaySortie([this] { SetRendererEnabled(true); });
 }
 
