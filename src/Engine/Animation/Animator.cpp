@@ -70,6 +70,26 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   }
 }
 
+void Animator::PoseFor(std::string_view state, float normalizedTime, const std::function<void()>& posed) {
+  const State* found = FindState(state);
+  if (!found) {
+    Log::Error("The animator of {} has no state \"{}\".", Object().Path(), state);
+    posed();
+    return;
+  }
+  // A poser of its own, whose resting values are what the animator's left.
+  Poser rehearsal;
+  rehearsal.Bind(found->clip, Object());
+  rehearsal.Pose(normalizedTime * found->clip.duration);
+  try {
+    posed();
+  } catch (...) {
+    rehearsal.Reset();
+    throw;
+  }
+  rehearsal.Reset();
+}
+
 Routine Animator::PlayToEnd(std::string state) {
   SetEnabled(true);
   Play(state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ class Animator final : public Component, public ICueTarget {
   /// Enters a state, `normalizedTime` of the way in, and shows that pose at once, even while disabled. An unknown state is
   /// logged as an error and changes nothing.
   void Play(std::string_view state, float normalizedTime = 0);
+  /// Shows the state's pose `normalizedTime` of the way in while `posed` runs, and then puts back what that changed, the
+  /// animator's own state and time untouched: for pictures made ahead of a moment that it has not reached, such as a stamp's
+  /// first frames. An unknown state is logged as an error, and `posed` runs on the pose as it stands.
+  void PoseFor(std::string_view state, float normalizedTime, const std::function<void()>& posed);
   /// Plays the state, and ends when it has finished or another has replaced it.
   Routine PlayToEnd(std::string state);
   /// Moves time on by hand, speed aside; triggers and flags take effect first.

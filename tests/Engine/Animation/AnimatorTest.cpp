@@ -71,6 +71,27 @@ TEST_F(AnimatorTest, OffsetsFollowTheRestingPlaceAndResetReturnsToIt) {
   EXPECT_EQ(object.AnchoredPosition().x, 500);
 }
 
+// A pose shown only for a rehearsal leaves the animator's own state and pose as they were, mid-way through another state.
+TEST_F(AnimatorTest, APoseShownForAMomentPutsBackWhatItChanged) {
+  Animator& animator = Watch(R"(<state name="Fade" clip="FadeIn" target="Child" duration="1"/>
+                                <state name="Stamp" clip="Stamp" target="Child" duration="1"/>)");
+  const SceneObject& child = animator.Object().Child(0);
+  animator.Play("Fade", 0.5F);
+  const float alpha = child.Require<CanvasGroup>().Alpha();
+  std::vector<float> posed;
+  animator.PoseFor("Stamp", 0.05F, [&] { posed = {child.LocalScale().x, child.Require<CanvasGroup>().Alpha()}; });
+  EXPECT_GT(posed.at(0), 2);
+  EXPECT_GT(posed.at(1), 0);
+  EXPECT_EQ(child.LocalScale().x, 1);
+  EXPECT_EQ(child.Require<CanvasGroup>().Alpha(), alpha);
+  EXPECT_EQ(animator.CurrentState(), "Fade");
+  EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.5F);
+  // The animator goes on from its own pose.
+  Step(30);
+  EXPECT_EQ(child.LocalScale().x, 1);
+  EXPECT_GT(child.Require<CanvasGroup>().Alpha(), alpha);
+}
+
 TEST_F(AnimatorTest, OneLongFrameGoesThroughEveryStateAndEvent) {
   Animator& animator = Watch(R"(<state name="A" duration="0.2" next="B"><event at="0.2" name="Hit"/></state>
                                 <state name="B" duration="0.5" next="C"><event at="0" name="Hit"/></state>

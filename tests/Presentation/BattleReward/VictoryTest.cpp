@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Presentation/BattleReward/View/Victory.h"
 #include "Support/Fakes/RecordedSounds.h"
@@ -33,6 +34,56 @@ TEST_F(VictoryTest, TheBackdropAfterTheBannerIsMadeWhileTheBannerPlays) {
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the backdrop's fade waited for it.";
     Step();
     host_.Show();
+  }
+}
+
+// The banner's first frame is made in it; what comes in after, the glow behind the word from smaller than it rests, is made
+// meanwhile.
+TEST_F(VictoryTest, WhatTheBannerBringsInLaterIsMadeWhileItComesIn) {
+  auto& victory = Build<Victory>(R"(<Canvas><Include src="Prefabs/InGame/Result/Victory"/></Canvas>)");
+  victory.Construct(sounds_);
+  host_.Show();
+  const WonBattle won{.Battle = Domain::SceneDTO::ToInGameDTO::AsTutorial()};
+  Start(lifetime_, victory.ShowInGameResult(won));
+  Step();
+  host_.Show();
+  Engine::TextureCache::WaitForRasters();
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the banner waited for its pictures, " << frame << " frames in.";
+  }
+}
+
+// A star of a clear rank shows only once the banner has come in, held ones fading in and new ones stamped: its pixels are made
+// while the banner plays, so its first frame is drawn at once.
+TEST_F(VictoryTest, TheClearRanksStarsAreMadeWhileTheBannerPlays) {
+  auto& victory = Build<Victory>(R"(<Canvas><Include src="Prefabs/InGame/Result/Victory"/></Canvas>)");
+  victory.Construct(sounds_);
+  host_.Show();
+  WonBattle won{.Battle = Domain::SceneDTO::ToInGameDTO::AsTutorial()};
+  won.Detail.ClearMissions = std::vector<int>{1, 0, 0};
+  won.Detail.BattleResultInfo.UpdateClearRank = {2};
+  Start(lifetime_, victory.ShowInGameResult(won));
+  // A lit star is an animated picture in the banner's row of places.
+  const auto star = [&victory] {
+    return victory.Object().FindIf([](Engine::SceneObject& each) {
+      const Engine::SceneObject* place = each.Parent();
+      return place && place->Parent() && place->Parent()->Name() == "Places" && each.GetComponent<Engine::Animator>();
+    });
+  };
+  for (int frame = 0; frame < 600 && !star(); ++frame) {
+    Step();
+    if (star()) break;
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
+  ASSERT_NE(star(), nullptr);
+  // They fade in with the row, and the new one is stamped.
+  for (int frame = 0; frame < 30; ++frame) {
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the stars waited for them.";
+    Step();
   }
 }
 

@@ -18,6 +18,10 @@ Routine Victory::Show(const WonBattle& won) {
   // The backdrop that darkens the battle once the banner has gone is a picture of the whole screen: made while the banner
   // plays, rather than in the frame that switches it on.
   Engine::PrefetchSubtree(*blackScreen_);
+  // The glow behind the word comes in later, from smaller than it rests.
+  constexpr float GlowShows = 0.3F;
+  banner_->PoseFor(VictoryStartStateName, GlowShows, [this] { Engine::PrefetchSubtree(banner_->Object()); });
+  PrefetchClearRanks(won.Detail);
 
   co_await banner_->PlayToEnd(VictoryStartStateName);
   co_await ShowClearRanks(won.Detail);
@@ -50,6 +54,23 @@ Routine Victory::ShowHomeResult(const WonBattle& won, HeldPopUps held, std::func
   });
   co_await Show(won);
   CallIfPresent(close_);
+}
+
+// The stars show once the banner has come in: those held before fade in at their size, and those won now are stamped from large.
+// Their pixels are made meanwhile, as those frames draw them.
+void Victory::PrefetchClearRanks(const Domain::InGame::Model::VictoryDetail& detail) {
+  // About a frame into the stamp, the first in which it shows, at its largest.
+  constexpr float StampsFirstFrame = 0.04F;
+  const auto held = detail.ClearMissions.value_or(std::vector<int>());
+  for (std::size_t i = 0; i < std::min(held.size(), clearRanks_.size()); ++i) {
+    if (held[i] > 0) Engine::PrefetchSubtree(clearRanks_[i].Object());
+  }
+  for (const int mission : detail.BattleResultInfo.UpdateClearRank) {
+    if (mission < 1 || std::cmp_greater(mission, clearRanks_.size())) continue;
+    Engine::Animator& rank = clearRanks_[static_cast<std::size_t>(mission) - 1];
+    Engine::PrefetchSubtree(rank.Object());
+    rank.PoseFor(ClearRankGetStateName, StampsFirstFrame, [&rank] { Engine::PrefetchSubtree(rank.Object()); });
+  }
 }
 
 Routine Victory::ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail) {

@@ -41,6 +41,7 @@ class Victory final : public Engine::Component {
  private:
   Routine Show(const WonBattle& won);
   Routine ShowClearRanks(const Domain::InGame::Model::VictoryDetail& detail);
+  void PrefetchClearRanks(const Domain::InGame::Model::VictoryDetail& detail);
   Routine ShowMissions(const Domain::Quest::Model::Quest& quest);
   Engine::Animator& Reveal(std::size_t rank);
 
