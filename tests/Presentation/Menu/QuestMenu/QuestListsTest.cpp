@@ -1,5 +1,6 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
@@ -74,6 +75,33 @@ TEST_F(QuestGenresTest, BannersComeInFromTheMiddleOutwardsInPairs) {
   EXPECT_EQ(ended_, 0);
   StepSeconds(0.2F);
   EXPECT_EQ(ended_, 1);
+}
+
+// Each banner, a picture too large to be made in the frame, comes in from a little smaller than it rests: its pixels are made
+// while the carousel waits to begin, rather than in the frames in which each cell starts to show.
+TEST_F(QuestGenresTest, TheBannersAreMadeBeforeTheyComeIn) {
+  std::string xml(GenreList);
+  xml.replace(xml.find("$width"), 6, "600");
+  xml.replace(xml.find(R"(<track target="Move" alpha="0; 1"/>)"), 35, R"(<track target="Move" alpha="0; 1" scale="0.9; 1"/>)");
+  xml.replace(xml.find(R"(<ContentImage id="banner" anchor="fill"/>)"), 41,
+              R"(<ContentImage id="banner" anchor="fill"/><Image sprite="Sprites/Battle/AimReach" anchor="fill"/>)");
+  list_ = &Build<QuestGenres>("<Canvas>" + xml + "</Canvas>");
+  Domain::Quest::Model::QuestGenres genres;
+  genres.Datas.resize(3, {.ID = GenreId::Main});
+  list_->Show(genres);
+  host_.Show();
+  list_->StartAnimation();
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
+  // Past the wait of half a second, while they come in.
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A banner's frame waited for its pixels, " << frame << " frames in.";
+  }
 }
 
 TEST_F(QuestGenresTest, AnEvenNumberStartsWithTheTwoInTheMiddle) {

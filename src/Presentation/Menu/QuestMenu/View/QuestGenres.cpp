@@ -74,6 +74,12 @@ void QuestGenre::SetEnterAnimation() {
   EnterAnimator().SetFirstFrame(AnimationEnterName);
 }
 
+void QuestGenre::PrefetchEnter() {
+  // About a frame into the entry, the first in which it shows.
+  constexpr float FirstShown = 0.06F;
+  Object().Require<Engine::Animator>().PoseFor(AnimationEnterName, FirstShown, [this] { Engine::PrefetchSubtree(Object()); });
+}
+
 void QuestGenre::PlayEnterAnimation() {
   EnterAnimator().InitializeStoppedEvent([this](const std::string&) { isReserveAnimation_ = false; });
   EnterAnimator().Play(AnimationEnterName);
@@ -125,6 +131,8 @@ void QuestGenres::StartAnimation() {
   Object().SetActive(true);
   const auto cells = Cells();
   for (QuestGenre* cell : cells) cell->SetEnterAnimation();
+  // Their banners are made while the first waits, rather than in the frames in which each starts to show.
+  for (QuestGenre* cell : cells) cell->PrefetchEnter();
   entering_.Clear();
   Core::Start(entering_, EnterCells(HandlesOf(cells)));
 }

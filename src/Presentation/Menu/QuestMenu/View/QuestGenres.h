@@ -31,6 +31,8 @@ class QuestGenre final : public Engine::Component, public App::ScrollRect::IItem
   void SetVisible(bool isVisible);
   void UpdateBadge();
   void SetEnterAnimation();
+  /// Begins the pixels that the first frames of its entry draw, from a little smaller than it rests, while it waits unseen.
+  void PrefetchEnter();
   void PlayEnterAnimation();
   void PlayDecideAnimation();
   QuestGenre& Copy(Engine::SceneObject& parent) const;
