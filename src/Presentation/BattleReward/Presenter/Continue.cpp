@@ -46,6 +46,8 @@ void Continue::ContinueByDiamond() {
 }
 
 void Continue::Retire() {
+  // The home screen loads once the server has taken the retreat, behind the loading screen.
+  use_.connecting.OnReadyConnectingScene();
   use_.quest.Retire(lifetime_.Guard([this] { use_.home.LoadScene({}); }), LogFailure);
 }
 

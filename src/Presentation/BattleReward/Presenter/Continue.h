@@ -3,6 +3,7 @@
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "Domain/AdReward/UseCase/IAdRewardRenderable.h"
 #include "Domain/InGame/UseCase/Flow/ContinueBattle.h"
+#include "Domain/Load/UseCase/ConnectingScene.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
 #include "Presentation/BattleReward/View/ContinueTop.h"
@@ -20,6 +21,7 @@ class Continue final : public Subscriber {
     Domain::AdReward::UseCase::IAdRewardRenderable& adverts;
     App::PopupTextSystem::IPopupTextSystem& popups;
     Domain::SceneDTO::IHomeLoader& home;
+    Domain::Load::UseCase::IConnectingSceneObserver& connecting;
   };
 
   Continue(View::IDefeat& defeat, View::IContinueTop& screen, const Domain::InGame::Model::IJudgement& judgement,

@@ -1,5 +1,6 @@
 #include "Presentation/Load/Presenter/ConnectingScene.h"
 
+#include "Engine/Ui/Canvas.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
 namespace Vorlan::Presentation::Load::Presenter {
@@ -35,6 +36,12 @@ ConnectionModels PickByWeight(ConnectionModels entries, int count, IRandom& rand
     entries.erase(pick);
   }
   return picks;
+}
+
+// Its backdrop is a picture of the whole screen, which takes longer to make than a frame. Before its first showing there is
+// nothing to ready.
+void ConnectingScene::Prefetch() {
+  if (screen_ && !screen_->Object().ActiveSelf()) Engine::PrefetchSubtree(screen_->Object());
 }
 
 void ConnectingScene::Show() {

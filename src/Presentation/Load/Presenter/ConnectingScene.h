@@ -19,6 +19,7 @@ class ConnectingScene final : public Domain::Load::UseCase::IConnectingSceneRend
   ConnectingScene(App::Modal::IModalCanvasLayer& canvases, const Domain::Load::UseCase::ILoadService& entries, IRandom& random)
       : screen_(canvases, "Prefabs/App/Connecting/Connecting_Scene"), entries_(entries), random_(random) {}
 
+  void Prefetch() override;
   void Show() override;
   void Hide() override;
   void UpdateDownloadProgress(int count, int max, float progress, const std::string& message) override;
