@@ -130,6 +130,28 @@ TEST_F(LoginBonusTop, OnAPathsLastDayTheHeroStrikesTheFoeBeforeTheRewardIsGiven)
   EXPECT_EQ(received.size(), 1U);
 }
 
+// The first sheet waits for its pixels, made aside, rather than keep the screen still in the frame that shows it: a sheet
+// without days shows as soon as its backdrop has come, and its pixels are begun only then.
+TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
+  Testing::MountPackedContent();
+  host_.Show();
+  auto sheet = Sheet(1, true, 0);
+  sheet.LoginBonusSheetGroup.BackGroundId = 1;
+  // Frames as the game steps them, the workers going on beside them.
+  Testing::Robot game(host_, [](Engine::Host& host) {
+    host.Step();
+    host.Show();
+  });
+  view_->Show({sheet});
+  for (int frame = 0; frame < 120 && Shown() != std::vector{true}; ++frame) {
+    game.Step();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for the first sheet's pictures, " << frame << " frames in.";
+  }
+  ASSERT_EQ(Shown(), (std::vector{true}));
+  game.Step();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The first sheet's first frame waited for its pictures.";
+}
+
 // At the login the path that follows the first sheet is drawn at once when that one closes: its backdrop, logo and hero were
 // made while the first showed.
 TEST_F(LoginBonusTop, TheNextSheetsPicturesAreMadeWhileTheFirstShows) {

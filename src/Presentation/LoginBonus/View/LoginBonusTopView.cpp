@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/LoginBonus/View/SortieLoginBonus.h"
@@ -47,15 +49,14 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
     sheet->OnClose().Subscribe(sheetsLifetime_, [this] { CloseBonusView(); });
     sheets_.emplace_back(*sheet);
     sheet->Object().SetActive(false);
-    // Only the first sheet's pictures hold the screen back; the others are in by the time they show, and their pixels are
-    // made while the first shows.
+    // The first sheet shows once its pictures are in and their pixels made, while the screen goes on; the others are in by the
+    // time they show, and their pixels are made while the first shows.
     if (sheets_.size() == 1) {
       sheet->OnCompleteAsset().Subscribe(sheetsLifetime_, [this] {
         if (isShowed_ || sheets_.empty() || !sheets_.front()) return;
         isShowed_ = true;
-        sheets_.front()->Show(true);
-        optionObject_->SetActive(!sheets_.front()->IsLogin());
-        PrefetchLaterSheets();
+        Engine::PrefetchSubtree(sheets_.front()->Object());
+        Vorlan::Start(sheetsLifetime_, ShowFirstSheet());
       });
     } else {
       sheet->OnCompleteAsset().Subscribe(sheetsLifetime_, [this, ready = Engine::Handle<LoginBonusSheet>(*sheet)] {
@@ -67,6 +68,20 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
   }
   currentPage_ = 0;
   SetPageText();
+}
+
+Routine LoginBonusTopView::ShowFirstSheet() {
+  // As long as a few frames: the sheet's backdrop is about a screen's worth of pixels.
+  constexpr double MostWait = 0.5;
+  const double until = FrameLoop::Current().UnscaledTime() + MostWait;
+  while (Engine::TextureCache::Shown() && Engine::TextureCache::Shown()->IsRasterising() &&
+         FrameLoop::Current().UnscaledTime() < until) {
+    co_await NextFrame();
+  }
+  if (sheets_.empty() || !sheets_.front()) co_return;
+  sheets_.front()->Show(true);
+  optionObject_->SetActive(!sheets_.front()->IsLogin());
+  PrefetchLaterSheets();
 }
 
 void LoginBonusTopView::PrefetchLaterSheets() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Core/Routine.h"
 #include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
@@ -29,6 +30,8 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   void SetPageText();
   /// Begins the pixels of the sheets after the first whose pictures are in, once the first shows.
   void PrefetchLaterSheets();
+  /// Shows the first sheet once its pixels, begun aside, are made, or after a short while at most.
+  Routine ShowFirstSheet();
   [[nodiscard]] ILoginBonus* SheetAt(std::size_t index) const;
 
   Engine::Ref<Engine::Label> pageText_{this, "pageText"};
