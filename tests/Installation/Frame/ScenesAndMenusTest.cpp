@@ -228,8 +228,11 @@ TEST_F(Menus, EachIsMadeOnceWithAContainerOfItsOwnAndHearsItsParameter) {
 TEST_F(Menus, ARequestDuringASwitchOrAReturnIsRefused) {
   Run(menus_->InitialSettingMenu(Menu::Home));
   for (const Stream<>& running : {menus_->TransitionToMenu(Menu::Memory), menus_->ReturnToPreviousMenu()}) {
+    // A menu not yet made is read and made over a few frames before its change starts; the requests come once it has.
+    notices_.clear();
     running.Subscribe(lifetime_, [] {});
-    Step();
+    for (int frame = 0; frame < 30 && notices_.empty(); ++frame) Step();
+    ASSERT_FALSE(notices_.empty()) << "the change did not start";
     notices_.clear();
     EXPECT_THAT(Run(menus_->TransitionToMenu(Menu::Character)), ElementsAre());
     EXPECT_THAT(Run(menus_->ReturnToPreviousMenu()), ElementsAre());

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "Engine/Graphics/TextureCache.h"
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
@@ -137,10 +140,13 @@ TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
   host_.Show();
   auto sheet = Sheet(1, true, 0);
   sheet.LoginBonusSheetGroup.BackGroundId = 1;
-  // Frames as the game steps them, the workers going on beside them.
+  // Frames as the game steps them, the workers going on beside them, each as long as a frame of play, so that the half second
+  // that the sheet may wait is the wall's, as in the game.
   Testing::Robot game(host_, [](Engine::Host& host) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
     host.Step();
     host.Show();
+    std::this_thread::sleep_until(end);
   });
   view_->Show({sheet});
   for (int frame = 0; frame < 120 && Shown() != std::vector{true}; ++frame) {
