@@ -9,17 +9,23 @@ namespace {
 
 class VictoryTest : public Testing::EngineTest {
  protected:
+  /// The victory, drawn, as it begins to show `won_`, which the showing reads as it goes.
+  Victory& ShowWon() {
+    auto& victory = Build<Victory>(R"(<Canvas><Include src="Prefabs/InGame/Result/Victory"/></Canvas>)");
+    victory.Construct(sounds_);
+    host_.Show();
+    Start(lifetime_, victory.ShowInGameResult(won_));
+    return victory;
+  }
+
   Testing::RecordedSounds sounds_;
+  WonBattle won_{.Battle = Domain::SceneDTO::ToInGameDTO::AsTutorial()};
 };
 
 // The backdrop that darkens the battle after the banner covers the whole screen; its pixels are made while the banner plays,
 // so the frames that fade it in are drawn at once.
 TEST_F(VictoryTest, TheBackdropAfterTheBannerIsMadeWhileTheBannerPlays) {
-  auto& victory = Build<Victory>(R"(<Canvas><Include src="Prefabs/InGame/Result/Victory"/></Canvas>)");
-  victory.Construct(sounds_);
-  host_.Show();
-  const WonBattle won{.Battle = Domain::SceneDTO::ToInGameDTO::AsTutorial()};
-  Start(lifetime_, victory.ShowInGameResult(won));
+  auto& victory = ShowWon();
   const auto backdrop = [&victory] {
     return victory.Object().FindIf([](Engine::SceneObject& each) { return each.Name() == "Shade"; });
   };
@@ -40,31 +46,17 @@ TEST_F(VictoryTest, TheBackdropAfterTheBannerIsMadeWhileTheBannerPlays) {
 // The banner's first frame is made in it; what comes in after, the glow behind the word from smaller than it rests, is made
 // meanwhile.
 TEST_F(VictoryTest, WhatTheBannerBringsInLaterIsMadeWhileItComesIn) {
-  auto& victory = Build<Victory>(R"(<Canvas><Include src="Prefabs/InGame/Result/Victory"/></Canvas>)");
-  victory.Construct(sounds_);
-  host_.Show();
-  const WonBattle won{.Battle = Domain::SceneDTO::ToInGameDTO::AsTutorial()};
-  Start(lifetime_, victory.ShowInGameResult(won));
-  Step();
-  host_.Show();
-  Engine::TextureCache::WaitForRasters();
-  for (int frame = 0; frame < 60; ++frame) {
-    Step();
-    host_.Show();
-    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the banner waited for its pictures, " << frame << " frames in.";
-  }
+  ShowWon();
+  StepDrawnAndMade(1);
+  ExpectNoFrameHeld(60, "the banner");
 }
 
 // A star of a clear rank shows only once the banner has come in, held ones fading in and new ones stamped: its pixels are made
 // while the banner plays, so its first frame is drawn at once.
 TEST_F(VictoryTest, TheClearRanksStarsAreMadeWhileTheBannerPlays) {
-  auto& victory = Build<Victory>(R"(<Canvas><Include src="Prefabs/InGame/Result/Victory"/></Canvas>)");
-  victory.Construct(sounds_);
-  host_.Show();
-  WonBattle won{.Battle = Domain::SceneDTO::ToInGameDTO::AsTutorial()};
-  won.Detail.ClearMissions = std::vector<int>{1, 0, 0};
-  won.Detail.BattleResultInfo.UpdateClearRank = {2};
-  Start(lifetime_, victory.ShowInGameResult(won));
+  won_.Detail.ClearMissions = std::vector<int>{1, 0, 0};
+  won_.Detail.BattleResultInfo.UpdateClearRank = {2};
+  auto& victory = ShowWon();
   // A lit star is an animated picture in the banner's row of places.
   const auto star = [&victory] {
     return victory.Object().FindIf([](Engine::SceneObject& each) {

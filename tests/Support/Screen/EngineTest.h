@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Template/Template.h"
 #include "Support/Files/TempFolder.h"
@@ -30,6 +31,24 @@ class EngineTest : public testing::Test {
 
   void Step(int frames = 1) { robot_.Step(frames); }
   void StepSeconds(float seconds) { robot_.StepSeconds(seconds); }
+
+  /// Steps and draws frames, each then waiting for the pictures begun aside, so that what they began is made.
+  void StepDrawnAndMade(int frames) {
+    for (; frames > 0; --frames) {
+      Step();
+      host_.Show();
+      Engine::TextureCache::WaitForRasters();
+    }
+  }
+
+  /// Steps and draws frames without waiting for the pictures begun aside, and expects none of them to wait for its pictures.
+  void ExpectNoFrameHeld(int frames, std::string_view what) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of " << what << " waited for its pictures, " << frame << " frames in.";
+    }
+  }
 
   TempFolder dataFolder_;
   Engine::Host host_{{.dataFolder = dataFolder_.Path()}};

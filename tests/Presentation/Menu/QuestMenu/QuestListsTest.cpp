@@ -91,17 +91,9 @@ TEST_F(QuestGenresTest, TheBannersAreMadeBeforeTheyComeIn) {
   list_->Show(genres);
   host_.Show();
   list_->StartAnimation();
-  for (int frame = 0; frame < 20; ++frame) {
-    Step();
-    host_.Show();
-    Engine::TextureCache::WaitForRasters();
-  }
+  StepDrawnAndMade(20);
   // Past the wait of half a second, while they come in.
-  for (int frame = 0; frame < 60; ++frame) {
-    Step();
-    host_.Show();
-    EXPECT_FALSE(host_.IsHoldingFrame()) << "A banner's frame waited for its pixels, " << frame << " frames in.";
-  }
+  ExpectNoFrameHeld(60, "the banners");
 }
 
 TEST_F(QuestGenresTest, AnEvenNumberStartsWithTheTwoInTheMiddle) {
