@@ -1,7 +1,6 @@
 #include "Domain/Api/UseCase/ConnectingDisplayers.h"
 
-#include <algorithm>
-
+#include "App/AssetDownloader/IAssetDownloader.h"
 #include "Config/Global.h"
 #include "Domain/Load/UseCase/ConnectingScene.h"
 
@@ -23,30 +22,18 @@ ConnectingDisplayer::ConnectingDisplayer(const Model::IAPIConnectorObservable& r
 AssetDownloadDisplayer::AssetDownloadDisplayer(const IAssetDownloaderObservable& downloads,
                                                const App::SceneManager::ISceneSystemObservable& scenes,
                                                IConnectingRenderable& sign) {
-  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload()).Subscribe(lifetime_, [this, &sign] {
-    files_ = DownloadCount();
-    sign.Hide();
-  });
-  downloads.OnDownloadedFiles().Subscribe(lifetime_, [this, &sign](const DownloadCount& files) {
-    files_ = files;
-    sign.UpdateDownloadCount(files.Count(), files.Total());
-    sign.UpdateDownloadProgress(ShareDone(0));
-  });
+  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload()).Subscribe(lifetime_, [&sign] { sign.Hide(); });
+  downloads.OnDownloadedFiles().Subscribe(
+      lifetime_, [&sign](const DownloadCount& files) { sign.UpdateDownloadCount(files.Count(), files.Total()); });
   downloads.OnCreatedDownloadStatus().Subscribe(lifetime_, [this, &sign](const DownloadStatus& status) {
     sign.Show(false, isTutorialSummaryScene_);
-    Frames::EveryUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [this, &sign, status] {
-      sign.UpdateDownloadProgress(ShareDone(status.GetPercent()));
+    Frames::EveryUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [&sign, status] {
+      sign.UpdateDownloadProgress(status.GetPercent());
     });
   });
   scenes.OnStarted().Subscribe(lifetime_, [this](const App::SceneManager::TransitionScene& change) {
     isTutorialSummaryScene_ = App::SceneManager::Enters(change, {App::Scene::TutorialSummary});
   });
-}
-
-float AssetDownloadDisplayer::ShareDone(float current) const {
-  current = std::clamp(current, 0.0F, 1.0F);
-  if (files_.Total() <= 0) return current;
-  return std::min((static_cast<float>(files_.Count()) + current) / static_cast<float>(files_.Total()), 1.0F);
 }
 
 AssetDownloadInitializer::AssetDownloadInitializer(IAssetDownloader& downloader) {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "App/AssetDownloader/IAssetDownloader.h"
 #include "App/SceneManager/ISceneSystem.h"
 #include "Domain/Api/Model/Error.h"
 #include "Domain/Master/Model/Master.h"
+
+namespace Vorlan::App::AssetDownloader {
+class IAssetDownloader;
+class IAssetDownloaderObservable;
+}  // namespace Vorlan::App::AssetDownloader
 
 namespace Vorlan::Domain::Api::UseCase {
 
@@ -25,20 +29,14 @@ class ConnectingDisplayer final : public Subscriber {
                       IConnectingRenderable& sign, const Master::Model::IMasterRepositoryObservable& master);
 };
 
-/// Shows the sign during the download of content. The progress of a download of many locations is that of the whole, the
-/// locations done and the share of the current one, so that it agrees with the count of files beside it.
+/// Shows the sign during the download of content.
 class AssetDownloadDisplayer final : public Subscriber {
  public:
   AssetDownloadDisplayer(const App::AssetDownloader::IAssetDownloaderObservable& downloads,
                          const App::SceneManager::ISceneSystemObservable& scenes, IConnectingRenderable& sign);
 
  private:
-  /// `current` is the progress of the download under way.
-  [[nodiscard]] float ShareDone(float current) const;
-
   bool isTutorialSummaryScene_ = false;
-  /// Of the download of many locations under way; none of none.
-  App::AssetDownloader::DownloadCount files_;
 };
 
 /// Tells the downloader where the content lies. It is made when the project container starts.
