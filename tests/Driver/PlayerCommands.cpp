@@ -1,5 +1,7 @@
 // What a player does.
 
+#include <set>
+
 #include "Core/Text.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
@@ -83,6 +85,10 @@ Vector2 PromisingPoint(IRandom& random) {
 /// reaches comes, goes or turns on or off. A screen that moves on its own without giving the finger anything new, such as a
 /// battle frozen behind a lesson or a sign that the game waits, counts as standing still; a battle whose clock runs does not, as
 /// it ends by itself however little the player may do meanwhile.
+///
+/// It looks once a second, and glances after each move for what it last saw within reach and has gone from sight since: a modal
+/// that the player closes and opens anew within the second is change, as is a menu left and come back to. It does not glance
+/// while the game takes no input, as while a menu plays its way in, when nothing is within reach however the game stands.
 class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
@@ -92,10 +98,17 @@ class StandStillWatch {
 
   /// Fails once the game has stood still for the limit.
   void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {
-    if (frame - lookedAt_ < Every) return;
+    if (frame - lookedAt_ < Every) {
+      if (DropGone()) Changed(frame);
+      return;
+    }
     lookedAt_ = frame;
+    seen_.clear();
     std::vector<std::string> reachable;
-    for (const Engine::SceneObject* object : ReachableObjects()) reachable.push_back(object->Path());
+    for (Engine::SceneObject* object : ReachableObjects()) {
+      reachable.push_back(object->Path());
+      seen_.push_back({*object, reachable.back()});
+    }
     std::ranges::sort(reachable);
     std::vector<std::string> clocks;
     for (auto* clock : Engine::Stage::Current().FindComponents<Presentation::InGame::View::BattleTimer>()) {
@@ -104,12 +117,9 @@ class StandStillWatch {
     if (reachable != reachable_ || clocks != clocks_) {
       reachable_ = std::move(reachable);
       clocks_ = std::move(clocks);
-      since_ = frame;
+      Changed(frame);
     }
-    if (frame - since_ > longest_) {
-      longest_ = frame - since_;
-      longestSince_ = since_;
-    }
+    Measure(frame);
     if (frame - since_ < Limit) return;
     Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
          (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "",
@@ -132,6 +142,46 @@ class StandStillWatch {
   [[nodiscard]] std::int64_t Current() const { return std::max<std::int64_t>(lookedAt_ - since_, 0); }
 
  private:
+  /// Something that was within reach at the last look.
+  struct Seen {
+    Engine::Handle<Engine::SceneObject> object;
+    std::string path;
+  };
+
+  /// Forgets what was within reach at the last look and has gone from sight since, with nothing of its path in its place, as a
+  /// list's row made anew would be; answers whether anything has, as then what can be reached differs from what the last look
+  /// found. While the game takes no input, as while a menu plays its way in or out, it waits for the end.
+  bool DropGone() {
+    if (!Engine::EventSystem::Current().Enabled()) return false;
+    std::set<std::string> gone;
+    for (const Seen& seen : seen_) {
+      if (!seen.object || !Testing::Sight::IsVisible(*seen.object)) gone.insert(seen.path);
+    }
+    if (gone.empty()) return false;
+    std::set<std::string, std::less<>> names;
+    for (const std::string& path : gone) names.insert(path.substr(path.rfind('/') + 1));
+    for (const auto& scene : Engine::Stage::Current().Scenes()) {
+      for (Engine::SceneObject* root : scene->Roots()) {
+        root->ForEach([&](Engine::SceneObject& object) {
+          if (names.contains(object.Name()) && Testing::Sight::IsVisible(object)) gone.erase(object.Path());
+        });
+      }
+    }
+    return std::erase_if(seen_, [&](const Seen& seen) { return gone.contains(seen.path); }) > 0;
+  }
+
+  void Changed(std::int64_t frame) {
+    Measure(frame);
+    since_ = frame;
+  }
+
+  void Measure(std::int64_t frame) {
+    if (frame - since_ <= longest_) return;
+    longest_ = frame - since_;
+    longestSince_ = since_;
+  }
+
+  std::vector<Seen> seen_;
   std::vector<std::string> reachable_;
   std::vector<std::string> clocks_;
   std::int64_t since_ = 0;
