@@ -202,6 +202,7 @@ void Monkey(Session& session, const Arguments& arguments) {
   IRandom& random = session.Random();
   const std::int64_t frames = Engine::Parsed<int>(arguments[0]);
   std::int64_t played = 0;
+  int restarts = 0;
   StandStillWatch watch;
   std::vector<std::string> moves;
   const auto note = [&](std::string move) {
@@ -212,6 +213,7 @@ void Monkey(Session& session, const Arguments& arguments) {
     if (Engine::Application::Current().IsQuitting()) {
       note("the game has quit; it starts again");
       session.Restart();
+      ++restarts;
     }
     Testing::Robot& player = session.Player();
     watch.Look(played, moves);
@@ -233,8 +235,9 @@ void Monkey(Session& session, const Arguments& arguments) {
     played += FrameLoop::Current().FrameCount() - at;
   }
   fmt::print(
-      "the monkey played {} frames; the longest stand-still was {} s, from its frame {}; it ended standing still for {} s\n",
-      played, watch.Longest() / 60, watch.LongestSince(), watch.Current() / 60);
+      "the monkey played {} frames and started the game again {} times; the longest stand-still was {} s, from its frame {}; it "
+      "ended standing still for {} s\n",
+      played, restarts, watch.Longest() / 60, watch.LongestSince(), watch.Current() / 60);
 }
 
 const Command Commands[] = {
