@@ -27,10 +27,7 @@ bool EventSystem::Accepts(SceneObject* hit) const {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screenPoint) const { return Raycaster::CastAll(screenPoint); }
 
-RaycastHit EventSystem::Raycast(Vector2 screenPoint) const {
-  const std::vector<RaycastHit> hits = RaycastAll(screenPoint);
-  return hits.empty() ? RaycastHit() : hits.front();
-}
+RaycastHit EventSystem::Raycast(Vector2 screenPoint) const { return Raycaster::CastTop(screenPoint); }
 
 void EventSystem::SetFocus(IFocusable* focus) {
   const Handle<IFocusable> former = std::exchange(focus_, focus);

@@ -27,4 +27,17 @@ std::vector<RaycastHit> Raycaster::CastAll(Vector2 screenPoint) {
   return all;
 }
 
+RaycastHit Raycaster::CastTop(Vector2 screenPoint) {
+  // In the order of `CastAll`'s groups: by rank, and of equals the newer first.
+  std::vector<std::pair<Rank, Raycaster*>> ranked;
+  for (std::size_t i = raycasters.size(); i-- > 0;) ranked.emplace_back(raycasters[i]->GetRank(), raycasters[i]);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<RaycastHit> hits;
+  for (const auto& [rank, raycaster] : ranked) {
+    raycaster->Cast(screenPoint, hits);
+    if (!hits.empty()) return hits.front();
+  }
+  return {};
+}
+
 }  // namespace Vorlan::Engine

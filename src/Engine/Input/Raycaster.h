@@ -15,6 +15,9 @@ class Raycaster {
 
   /// Everything under a point of the screen, topmost first.
   [[nodiscard]] static std::vector<RaycastHit> CastAll(Vector2 screenPoint);
+  /// The first of `CastAll`, with its object empty when there is none; it casts from the top down only as far as the first
+  /// hit, so that what lies under a modal is not searched.
+  [[nodiscard]] static RaycastHit CastTop(Vector2 screenPoint);
 
  protected:
   /// The greater lies on top; of two equals, the newer.

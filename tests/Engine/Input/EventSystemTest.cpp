@@ -133,6 +133,27 @@ TEST_F(EventSystemTest, RaysMeetTheInterfaceFirstAndThenTheWorldByOrder) {
   EXPECT_FALSE(events_.IsOverUi(Middle + Vector2{20, 0}));
 }
 
+TEST_F(EventSystemTest, TheTopmostHitIsTheFirstOfAllHits) {
+  // By order the first canvas lies over the other two, and of those two equals the newer over the older; the world lies under
+  // them all.
+  Build(R"(<Object>
+      <Camera orthographicSize="3.75"/>
+      <Collider name="World" box="6 6"/>
+      <Canvas order="2"><Panel name="High" size="100"/></Canvas>
+      <Canvas order="1"><Panel name="Older" size="400"/></Canvas>
+      <Canvas order="1"><Panel name="Newer" size="200"/></Canvas>
+    </Object>)");
+  Step();
+  const std::pair<float, std::string> cases[] = {{0, "High"}, {75, "Newer"}, {150, "Older"}, {250, "World"}, {320, ""}};
+  const auto name = [](const RaycastHit& hit) { return hit.object ? hit.object->Name() : ""; };
+  for (const auto& [x, expected] : cases) {
+    const Vector2 point = Middle + Vector2{x, 0};
+    const std::vector<RaycastHit> all = events_.RaycastAll(point);
+    EXPECT_EQ(name(events_.Raycast(point)), expected) << x;
+    EXPECT_EQ(all.empty() ? "" : name(all.front()), expected) << x;
+  }
+}
+
 TEST_F(EventSystemTest, TriggersReportEachEntryAndExitOnce) {
   Collider* area = &Build<Collider>(R"(<Collider box="2 2"/>)");
   auto& mover = Build<Collider>(R"(<Collider radius="0.5" x="1.4" y="1.4"/>)");
