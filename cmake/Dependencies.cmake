@@ -14,7 +14,7 @@ endfunction()
 
 vorlan_import(Core fmt spdlog openssl icu-i18n)
 vorlan_import(Engine sdl2 pangocairo librsvg-2.0 pugixml gumbo libcurl
-              libavcodec libavformat libavutil libswresample libswscale)
+              libavcodec libavformat libavutil libswresample libswscale pangoft2 fontconfig)
 vorlan_import(Server cpp-httplib sqlite3)
 
 find_package(Boost 1.81 CONFIG REQUIRED COMPONENTS json)

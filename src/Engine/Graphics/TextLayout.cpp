@@ -10,6 +10,7 @@
 
 #include "Core/Log.h"
 #include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/FontMap.h"
 #include "Engine/Graphics/Glyph.h"
 #include "Engine/Graphics/RichText.h"
 #include "Engine/Template/Assets.h"
@@ -81,7 +82,7 @@ float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
 /// Unhinted, so that one layout is right at every scale.
 PangoContext* SharedContext() {
   static const GObjectPtr<PangoContext> context = [] {
-    GObjectPtr<PangoContext> created(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    GObjectPtr<PangoContext> created(pango_font_map_create_context(GameFontMap()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);

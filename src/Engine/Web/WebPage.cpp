@@ -9,6 +9,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/FontMap.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/TextLayout.h"
 #include "Engine/Template/Assets.h"
@@ -271,7 +272,7 @@ class WebPage::Document final : html::document_container {
   Fetch fetch_;
   int styleSheets_ = 0;
   cairo_t* cairo_ = nullptr;
-  GObjectPtr<PangoContext> pango_{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+  GObjectPtr<PangoContext> pango_{pango_font_map_create_context(GameFontMap())};
   std::list<Font> fonts_;
   std::map<std::string, SpritePtr> pictures_;
   html::document::ptr document_;
