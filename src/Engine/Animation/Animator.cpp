@@ -77,17 +77,8 @@ void Animator::PoseFor(std::string_view state, float normalizedTime, const std::
     posed();
     return;
   }
-  // A poser of its own, whose resting values are what the animator's left.
-  Poser rehearsal;
-  rehearsal.Bind(found->clip, Object());
-  rehearsal.Pose(normalizedTime * found->clip.duration);
-  try {
-    posed();
-  } catch (...) {
-    rehearsal.Reset();
-    throw;
-  }
-  rehearsal.Reset();
+  // From the resting values, not from the pose that the animator's own state has left, which may scale or move the same.
+  poser_.Rehearse(found->clip, Object(), normalizedTime * found->clip.duration, posed);
 }
 
 Routine Animator::PlayToEnd(std::string state) {

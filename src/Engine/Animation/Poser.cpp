@@ -130,6 +130,35 @@ void Poser::Reset() {
   for (std::size_t index = 0; index < channels_.size(); ++index) channels_[index].Set(std::nullopt);
 }
 
+void Poser::Rehearse(const Clip& clip, SceneObject& root, float time, const std::function<void()>& posed) const {
+  Poser rehearsal;
+  rehearsal.channels_ = channels_;
+  rehearsal.Bind(clip, root);
+  struct Shown {
+    Handle<SceneObject> object;
+    Property property;
+    Value value;
+  };
+  std::vector<Shown> before;
+  for (const Binding& binding : rehearsal.bindings_) {
+    const Channel& channel = *binding.channel;
+    if (channel.object) before.push_back({channel.object, channel.property, Read(*channel.object, channel.property)});
+  }
+  const auto putBack = [&before] {
+    for (const Shown& shown : before) {
+      if (shown.object) Write(*shown.object, shown.property, shown.value);
+    }
+  };
+  rehearsal.Pose(time);
+  try {
+    posed();
+  } catch (...) {
+    putBack();
+    throw;
+  }
+  putBack();
+}
+
 ICueTarget* Poser::Start(const Cue& cue, SceneObject& root) {
   SceneObject* object = FindTarget(root, cue.target);
   const Handle<ICueTarget> target = object ? object->GetComponentInChildren<ICueTarget>(Inactive::Include) : nullptr;

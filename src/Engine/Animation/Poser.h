@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Poser {
   void Pose(float time);
   /// Returns everything that any clip has changed to its resting value.
   void Reset();
+  /// Puts the clip's targets into its pose at `time`, taken from the resting values that this poser knows rather than from where
+  /// its own clip has left them, runs `posed`, and puts back what was there: a rehearsal that leaves this poser as it was.
+  void Rehearse(const Clip& clip, SceneObject& root, float time, const std::function<void()>& posed) const;
 
   /// Switches the cue's object on, starts it and answers it; null, after logging, when there is nothing to start.
   static ICueTarget* Start(const Cue& cue, SceneObject& root);

@@ -9,6 +9,7 @@ namespace Vorlan::Engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatEq;
 using testing::HasSubstr;
 
 class AnimatorTest : public Testing::EngineTest {
@@ -90,6 +91,24 @@ TEST_F(AnimatorTest, APoseShownForAMomentPutsBackWhatItChanged) {
   Step(30);
   EXPECT_EQ(child.LocalScale().x, 1);
   EXPECT_GT(child.Require<CanvasGroup>().Alpha(), alpha);
+}
+
+// A state that the animator stands at the first frame of is posed from where its targets rest, not from that frame's pose.
+TEST_F(AnimatorTest, APoseOfTheStateItStandsInIsTakenFromTheRestingValues) {
+  Animator& animator =
+      Watch(R"(<state name="Enter" duration="1" ease="linear"><track target="Child" scale="0.5; 1" x="-40; 0"/></state>)");
+  SceneObject& child = animator.Object().Child(0);
+  const float restingX = child.AnchoredPosition().x;
+  animator.Play("Enter", 0);
+  ASSERT_FLOAT_EQ(child.LocalScale().x, 0.5F);
+  std::vector<float> posed;
+  for (const float time : {0.5F, 1.0F}) {
+    animator.PoseFor("Enter", time,
+                     [&] { posed.insert(posed.end(), {child.LocalScale().x, child.AnchoredPosition().x - restingX}); });
+  }
+  EXPECT_THAT(posed, ElementsAre(FloatEq(0.75F), FloatEq(-20), FloatEq(1), FloatEq(0)));
+  EXPECT_FLOAT_EQ(child.LocalScale().x, 0.5F);
+  EXPECT_FLOAT_EQ(child.AnchoredPosition().x - restingX, -40);
 }
 
 TEST_F(AnimatorTest, OneLongFrameGoesThroughEveryStateAndEvent) {
