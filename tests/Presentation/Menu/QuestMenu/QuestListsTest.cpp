@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
+#include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
@@ -93,6 +97,31 @@ TEST_F(QuestGenresTest, TheBannersAreMadeBeforeTheyComeIn) {
   list_->StartAnimation();
   StepDrawnAndMade(20);
   // Past the wait of half a second, while they come in.
+  ExpectNoFrameHeld(60, "the banners");
+}
+
+// The banners' pictures come from the content while the carousel waits to bring them in. The last banner, wrapped round to the
+// left of the first, shows only a sliver once it has grown from smaller than it rests: its pixels are made as the picture comes,
+// posed as the entry shows it, rather than in the frame in which the sliver first shows.
+TEST_F(QuestGenresTest, ABannerWhosePictureComesWhileItWaitsIsMadeBeforeItComesIn) {
+  Testing::MountPackedContent();
+  std::string xml(GenreList);
+  xml.replace(xml.find(R"(size="$width 400")"), 17, R"(size="1334 500" gap="28" padding="12 40")");
+  xml.replace(xml.find(R"(width="200")"), 11, R"(width="380")");
+  xml.replace(xml.find(R"(<track target="Move" alpha="0; 1"/>)"), 35, R"(<track target="Move" alpha="0; 1" scale="0.9; 1"/>)");
+  xml.replace(xml.find(R"(duration="0.1")"), 14, R"(duration="0.3" ease="out-back")");
+  list_ = &Build<QuestGenres>("<Canvas>" + xml + "</Canvas>");
+  Domain::Quest::Model::QuestGenres genres;
+  for (const char* banner :
+       {"quest_bnr_main", "quest_bnr_reinforce", "quest_bnr_main_scn", "quest_bnr_event_scn", "quest_bnr_scn"})
+    genres.Datas.push_back({.ID = GenreId::Main, .ImageName = banner});
+  list_->Show(genres);
+  host_.Show();
+  list_->StartAnimation();
+  const auto cells = list_->Cells();
+  ASSERT_TRUE(std::ranges::any_of(cells, [](QuestGenre* cell) { return Engine::ScreenRect(cell->Object()).x < 0; }))
+      << "No banner is wrapped round to the left.";
+  StepDrawnAndMade(20);
   ExpectNoFrameHeld(60, "the banners");
 }
 

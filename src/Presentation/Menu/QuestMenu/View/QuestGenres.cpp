@@ -42,7 +42,10 @@ std::pair<std::string, std::string> GenreTitle(const Domain::Quest::Model::Quest
 
 void QuestGenre::Show(const Domain::Quest::Model::QuestGenre& genre) {
   genre_ = genre;
-  banner_->Load(SpriteAddress::In(QuestImageFolder, genre.ImageName));
+  // A picture that comes while the banner waits to come in is made, posed as the entry shows it, before the entry begins.
+  banner_->Load(SpriteAddress::In(QuestImageFolder, genre.ImageName), {}, [this] {
+    if (isWaitingToEnter_) PrefetchEnter();
+  });
   const auto [title, caption] = GenreTitle(genre);
   titleText_->SetText(title);
   captionText_->SetText(caption);
@@ -71,16 +74,21 @@ void QuestGenre::UpdateBadge() {
 
 void QuestGenre::SetEnterAnimation() {
   isReserveAnimation_ = true;
+  isWaitingToEnter_ = true;
   EnterAnimator().SetFirstFrame(AnimationEnterName);
 }
 
 void QuestGenre::PrefetchEnter() {
-  // About a frame into the entry, the first in which it shows.
+  // About a frame into the entry, the first in which it shows; and at rest, for a banner at the edge of the screen, which shows
+  // only as it grows.
   constexpr float FirstShown = 0.06F;
-  Object().Require<Engine::Animator>().PoseFor(AnimationEnterName, FirstShown, [this] { Engine::PrefetchSubtree(Object()); });
+  auto& animator = Object().Require<Engine::Animator>();
+  for (const float pose : {FirstShown, 1.0F})
+    animator.PoseFor(AnimationEnterName, pose, [this] { Engine::PrefetchSubtree(Object()); });
 }
 
 void QuestGenre::PlayEnterAnimation() {
+  isWaitingToEnter_ = false;
   EnterAnimator().InitializeStoppedEvent([this](const std::string&) { isReserveAnimation_ = false; });
   EnterAnimator().Play(AnimationEnterName);
 }

@@ -31,7 +31,8 @@ class QuestGenre final : public Engine::Component, public App::ScrollRect::IItem
   void SetVisible(bool isVisible);
   void UpdateBadge();
   void SetEnterAnimation();
-  /// Begins the pixels that the first frames of its entry draw, from a little smaller than it rests, while it waits unseen.
+  /// Begins the pixels that the frames of its entry draw, from a little smaller than it rests, while it waits unseen; and again
+  /// when its picture comes before the entry has begun.
   void PrefetchEnter();
   void PlayEnterAnimation();
   void PlayDecideAnimation();
@@ -53,6 +54,7 @@ class QuestGenre final : public Engine::Component, public App::ScrollRect::IItem
   Engine::Ref<Common::View::NotificationBadge> notificationBadge_{this, "notificationBadge"};
   std::optional<Domain::Quest::Model::QuestGenre> genre_;
   bool isReserveAnimation_ = false;
+  bool isWaitingToEnter_ = false;  ///< From `SetEnterAnimation` until its entry plays.
   Subject<QuestGenre*> clicked_;
   Subject<Domain::Quest::Model::QuestGenre> decided_;
 };
