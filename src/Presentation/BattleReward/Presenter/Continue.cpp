@@ -25,7 +25,11 @@ Continue::Continue(View::IDefeat& defeat, View::IContinueTop& screen, const Doma
 }
 
 void Continue::ShowDefeat() {
-  Start(lifetime_, defeat_.Show(), [this] { screen_.Show(use_.quest, use_.wallet, use_.passes.IsAdSkip()); });
+  Start(lifetime_, defeat_.Show(), [this] {
+    screen_.Show(use_.quest, use_.wallet, use_.passes.IsAdSkip());
+    // Starting again loads at once, behind the loading screen last shown before the battle.
+    use_.connecting.OnReadyConnectingScene();
+  });
 }
 
 void Continue::ContinueByAd() {
