@@ -226,26 +226,30 @@ void DrawList::DrawPanel(const PanelStyle& style, const Rect& rect, const Paint&
       const Rect cast{box.x + style.shadowOffset.x, box.y + style.shadowOffset.y, box.width, box.height};
       AddMask({.radius = radius, .blur = std::max(style.shadowBlur, 0.0f)}, cast, leaning, {Tinted(style.shadow, paint)});
     }
+    // The fill and the edge have no ink outside the outline; within clips that take in all of it, as a rounded cell's clip takes
+    // in the panels of its size, cutting would only split their corners into slivers.
+    const bool uncut = IsInsideClips(box, radius, leaning.transform);
     if (style.top.a > 0 || style.bottom.a > 0) {
-      AddMask({.radius = radius}, box, leaning, {Tinted(style.top, paint), Tinted(style.bottom, paint), box, style.horizontal});
+      AddMask({.radius = radius}, box, leaning, {Tinted(style.top, paint), Tinted(style.bottom, paint), box, style.horizontal},
+              uncut);
     }
     if (style.edge.a > 0 && style.edgeWidth > 0) {
-      AddMask({.radius = radius, .ringWidth = style.edgeWidth}, box, leaning, {Tinted(style.edge, paint)});
+      AddMask({.radius = radius, .ringWidth = style.edgeWidth}, box, leaning, {Tinted(style.edge, paint)}, uncut);
     }
   });
 }
 
-void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient) {
+void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut) {
   const auto mask = PanelMask::Of(shape);
   const TextureRegion region = textures_.Get(*mask, LargerScale(paint.transform), !paint.moving);
   const float margin = -region.area.x;
   const float side = std::min(mask->Corner(), rect.width / 2) + margin;
   const float end = std::min(mask->Corner(), rect.height / 2) + margin;
-  AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0);
+  AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0, uncut);
 }
 
 void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                         const Gradient& gradient, bool hollow) {
+                         const Gradient& gradient, bool hollow, bool uncut) {
   const auto xs = Divide(rect.x, rect.width, border.left, border.right);
   const auto ys = Divide(rect.y, rect.height, border.bottom, border.top);
   const auto us = Divide(region.area.x, region.area.width, border.left, border.right);
@@ -258,7 +262,8 @@ void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border
     for (int column = 0; column < 3; ++column) {
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && row == 1 && column == 1)) continue;
       AddPolygon(region.texture,
-                 std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)});
+                 std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
+                 uncut);
     }
   }
 }
@@ -419,6 +424,17 @@ bool DrawList::IsClippedAway(const Rect& rect, const Affine& transform) const {
   });
 }
 
+bool DrawList::IsInsideClips(const Rect& rect, float radius, const Affine& transform) const {
+  if (clipPlanes_.empty()) return false;
+  // Where the outline runs along a clip's, as that of a panel of the clip's own size does, the two meet up to rounding.
+  constexpr float Slack = 0.01f;
+  const auto outline = RoundedOutline(rect, radius, radius > 0 ? ClipCornerSteps : 0);
+  return std::ranges::all_of(outline, [&](Vector2 point) {
+    const Vector2 pixel = transform * point;
+    return std::ranges::all_of(clipPlanes_, [&](const HalfPlane& plane) { return plane.Depth(pixel) >= -Slack; });
+  });
+}
+
 bool DrawList::Covers(const Rect& rect, const Affine& transform) const {
   // Pieces that a clip's memo holds back come before it, but would be let out after it.
   if (recording_ || !transform.IsAxisAligned()) return false;
@@ -452,9 +468,9 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affi
   AddPolygon(region.texture, corners);
 }
 
-void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners) {
+void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut) {
   if (recording_ && Repeats(ClipMemo::StepKind::Polygon, texture, corners, {})) return;
-  Cut(texture, corners, 0);
+  Cut(texture, corners, uncut ? clipPlanes_.size() : 0);
   if (recording_) recording_->memo.steps_.back().pieceEnd = recording_->memo.pieceEnds_.size();
 }
 

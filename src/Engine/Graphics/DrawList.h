@@ -144,15 +144,16 @@ class DrawList {
   template <class Draw>
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
   void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
+  /// With `uncut`, the slices lie inside the clips wherever they have ink, and are drawn without cutting.
   void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                 const Gradient& gradient, bool hollow = false);
-  void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient);
+                 const Gradient& gradient, bool hollow = false, bool uncut = false);
+  void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut = false);
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
   /// A sprite too large for one texture, from those tiles of it that show.
   void AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& rect, float scale, const Paint& paint);
-  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners);
+  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut = false);
   void Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane);
   void Emit(const Texture* texture, std::span<const PolygonCorner> corners);
   /// Whether the step is the memo's next, and so may wait; otherwise it is written down, to be done now.
@@ -161,6 +162,8 @@ class DrawList {
   /// Draws the pieces held back so far.
   void EmitRepeated();
   [[nodiscard]] TextureRegion White() const;
+  /// Whether the rounded rectangle lies within all the clips that are open.
+  [[nodiscard]] bool IsInsideClips(const Rect& rect, float radius, const Affine& transform) const;
   /// Whether an opaque `rect` would hide all that is drawn before it, which then need not be drawn at all.
   [[nodiscard]] bool Covers(const Rect& rect, const Affine& transform) const;
   /// Forgets all that is drawn before a cover, and tells the textures that none of it shows.

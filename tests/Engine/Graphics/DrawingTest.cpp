@@ -159,6 +159,33 @@ TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
   EXPECT_EQ(areaOf(Sprite::FromPixels("blank", Bitmap(8, 8)), 1), 0);
 }
 
+TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {
+  const auto drawn = [](DrawList& list, float shift) {
+    list.PushClip({20, 20, 60, 40}, {}, 6);
+    list.DrawPanel({.top = Red, .bottom = Red, .radius = 6}, {20 + shift, 20, 60, 40}, {});
+    list.PopClip();
+  };
+  NoDevice device;
+  TextureCache textures(device);
+  const auto triangles = [&](float shift) {
+    DrawList list(textures, {100, 100});
+    drawn(list, shift);
+    std::size_t count = 0;
+    for (const DrawList::Batch& batch : list.Batches()) count += batch.indices.size() / 3;
+    return count;
+  };
+  // Of the clip's own shape, its nine slices as they are; moved out across the clip's side, cut along the clip.
+  EXPECT_EQ(triangles(0), 18);
+  EXPECT_GT(triangles(10), 18);
+
+  const Shot whole = Draw([&](DrawList& list) { drawn(list, 0); });
+  EXPECT_THAT((std::array{whole(20, 20), whole(21, 40), whole(50, 59), whole(79, 59)}),
+              testing::ElementsAre("#000000", "#FF0000", "#FF0000", "#000000"));
+  const Shot moved = Draw([&](DrawList& list) { drawn(list, 10); });
+  EXPECT_THAT((std::array{moved(25, 40), moved(31, 40), moved(79, 40), moved(80, 40), moved(79, 20)}),
+              testing::ElementsAre("#000000", "#FF0000", "#FF0000", "#000000", "#000000"));
+}
+
 TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
   NoDevice device;
   TextureCache textures(device);
