@@ -13,14 +13,6 @@ VORLAN_COMPONENT(TutorialInputModule);
 VORLAN_COMPONENT(TutorialInputModuleIgnore);
 VORLAN_COMPONENT(TutorialInputModuleOverlay);
 
-bool TutorialInputModule::IsProcessableObject(const Engine::SceneObject* object) const {
-  if (!isSimulation_ || !object || object->GetComponent<TutorialInputModuleIgnore>()) return true;
-  for (const Engine::SceneObject* above = object; above; above = above->Parent()) {
-    if (std::ranges::any_of(openBefore_, [above](const auto& open) { return open.Get() == above; })) return true;
-  }
-  return false;
-}
-
 void TutorialInputModule::SetIsSimulation(bool blocks) {
   if (blocks && !isSimulation_) {
     openBefore_.clear();
@@ -56,6 +48,18 @@ bool IsOver(const Modal::AbstractModal& modal, const Modal::AbstractModal& under
 }
 
 }  // namespace
+
+bool TutorialInputModule::IsProcessableObject(const Engine::SceneObject* object) const {
+  if (!isSimulation_ || !object || object->GetComponent<TutorialInputModuleIgnore>()) return true;
+  for (const Engine::SceneObject* above = object; above; above = above->Parent()) {
+    if (std::ranges::any_of(openBefore_, [above](const auto& open) { return open.Get() == above; })) return true;
+  }
+  // No lesson points into the player's panels, so a modal that opened while one of them still stands came from it, as a
+  // skill's detail comes from a hero's.
+  return Enclosing<Modal::AbstractModal>(*object) && std::ranges::any_of(openBefore_, [](const auto& open) {
+           return open && open->template GetComponent<TutorialInputModuleOverlay>() && open->ActiveInHierarchy();
+         });
+}
 
 bool IsClearOfThePlayersOverlays(const Engine::SceneObject& object) {
   const auto& stage = Engine::Stage::Current();

@@ -19,7 +19,7 @@ class TutorialInputModuleOverlay final : public Engine::Component {};
 /// outlasts its scene. A modal (or a marked panel) that was already open when the block began, such as a question the player had
 /// opened while the input was free, is not the lesson's: it still answers and closes, so a lesson that waits for it to go is not
 /// left waiting for ever. A modal that opens while the block holds is the lesson's own (it came from the tap the lesson pointed
-/// at) and is blocked with the rest.
+/// at) and is blocked with the rest, unless a marked panel of the player's from before the block still stands: it came from that.
 class TutorialInputModule final : public Engine::Component {
  public:
   /// Whether input is blocked.

@@ -1,3 +1,4 @@
+#include "App/Modal/AbstractModal.h"
 #include "App/Modal/IModalSystem.h"
 #include "App/TutorialSystem/Cutout.h"
 #include "App/TutorialSystem/TutorialInputModule.h"
@@ -246,6 +247,38 @@ TEST_F(Highlights, ALessonStepWaitsForWhatThePlayerOpenedOverItsTargetToGo) {
   input.EnableInput(false);
   for (const auto& step : StepsPointingAt("Buttons/CloseButton")) EXPECT_TRUE(step->IsStartOK());
   closeAll();
+}
+
+// A hero's detail over the battle is the player's, opened while the input was free. A skill's detail opened from it while a
+// lesson's hold has begun is the player's too: held from the player, it would stand over the detail for ever, and a step that
+// waits for both to go with it. Once the panel has gone, a modal that opens under the hold is the lesson's again.
+class PlayersPanel : public Testing::GameTest {};
+
+TEST_F(PlayersPanel, AModalOpenedFromItUnderAHoldIsThePlayersToo) {
+  Build(R"(<Canvas component="TutorialInputModule"><Button name="Quest" text="クエスト"/>
+      <Object name="Detail" component="TutorialInputModuleOverlay" anchor="fill"/></Canvas>)");
+  auto& modals = Get<App::Modal::IModalSystem>();
+  auto& input = Get<UseCase::ITutorialInputEnableManager>();
+  auto& stage = Engine::Stage::Current();
+  const auto& module = *stage.FindComponent<App::TutorialSystem::TutorialInputModule>();
+  SceneObject& detail = *stage.Find("Detail");
+  const auto openQuestion = [&]() -> SceneObject& {
+    modals.Open(std::make_shared<Domain::Modal::Model::ErrorRetryConfirmParameters>("エラー", "再試行しますか"));
+    StepSeconds(1);
+    return stage.FindComponents<App::Modal::AbstractModal>().back()->Object();
+  };
+  input.EnableInput(true);
+  Step();
+  input.EnableInput(false);
+  SceneObject& fromPanel = openQuestion();
+  EXPECT_TRUE(module.IsProcessableObject(&fromPanel));
+  EXPECT_FALSE(App::TutorialSystem::IsClearOfThePlayersOverlays(*stage.Find("Quest")));
+  modals.ClosePrevious();
+  detail.SetActive(false);
+  StepSeconds(1);
+  SceneObject& lessons = openQuestion();
+  EXPECT_FALSE(module.IsProcessableObject(&lessons));
+  EXPECT_TRUE(App::TutorialSystem::IsClearOfThePlayersOverlays(*stage.Find("Quest")));
 }
 
 class PictureLessons : public Testing::GameTest {
