@@ -1,5 +1,6 @@
 #include "Presentation/Unit/View/UnitAcquireCloseUp.h"
 
+#include "Core/Heap.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Animation/Animator.h"
@@ -53,6 +54,9 @@ void UnitAcquireCloseUp::Setup(const Domain::Unit::Model::UnitPtr& unit, bool is
 }
 
 Routine UnitAcquireCloseUp::Play() {
+  // The close-up is the largest moment of the menus in memory, its light and cut-in on top of the screen under it: the pages
+  // that the screens before it left free in the heap go back to the system first, on a worker, as for a special skill's.
+  FrameLoop::Current().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
   isOpen_ = true;
   Object().SetActive(true);
   skipButton_->Object().SetActive(true);
