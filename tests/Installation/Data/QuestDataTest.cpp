@@ -343,6 +343,7 @@ struct QuestPages final {
   struct Deck final : Page, IDeckSelectRenderable {
     using Page::Page;
     void Show(const QuestPtr&, bool) override { Note("show"); }
+    void Ready() override {}
     void Hide() override {}
   };
   struct Plain final : Page, Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable, IScenarioBookGenresRenderable {

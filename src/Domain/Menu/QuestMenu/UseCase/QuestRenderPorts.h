@@ -41,6 +41,8 @@ class IQuestDetailRenderable : public IPage {
 class IDeckSelectRenderable : public IPage {
  public:
   virtual void Show(const Quest::Model::QuestPtr& quest, bool isAuto) = 0;
+  /// Readies the page, hidden, with the team that it opens on, while the quest's detail before it shows.
+  virtual void Ready() = 0;
 };
 
 class IScenarioBookGenresRenderable : public IPage {

@@ -80,6 +80,7 @@ void QuestDetail::Show(const QuestPtr& quest) {
   quest_ = quest;
   bonuses_.Apply(*quest);
   view_.Show(quest);
+  deck_.Ready();
 }
 
 void QuestDetail::Refresh() {
@@ -233,6 +234,12 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   tabs.Initialize(current ? current->ID() - 1 : 0);
   tabs.SetTabTexts(TeamNames());
   SetGadgetLock();
+}
+
+void DeckSelect::Ready() {
+  // The page opens at a tap, in whose frame its slots' pictures and marks would otherwise be made.
+  if (const auto current = CurrentTeam()) select_.bridge.TeamRenderer().SetTeam(current, false);
+  view_.Prefetch();
 }
 
 void DeckSelect::SetGadgetLock() {

@@ -134,6 +134,7 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
              const TeamEditing& editing, const TeamSelect& select, App::PopupTextSystem::IPopupTextSystem& popups);
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
+  void Ready() override;
   void Hide() override { view_.Hide(); }
 
   /// Whether the team has a hero of every type that the quest calls for.

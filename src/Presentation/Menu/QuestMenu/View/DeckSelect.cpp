@@ -7,6 +7,7 @@
 #include "App/Extensions/NumericalExtensions.h"
 #include "Core/Format.h"
 #include "Core/Log.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
@@ -79,6 +80,10 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   // Opening always leaves editing, which saves what is pending.
   endEdit_.OnNext();
   UpdateStartButton();
+}
+
+void DeckSelect::Prefetch() {
+  if (!Object().ActiveSelf()) Engine::PrefetchSubtree(Object());
 }
 
 void DeckSelect::UpdateStartButton() {

@@ -28,6 +28,7 @@ class DeckSelect final : public Engine::Component,
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override { Object().SetActive(false); }
+  void Prefetch() override;
   void ChangeTeamEditMode(bool isEdit) override;
   void ChangeShowMode(int mode) override;
   void SetLockTab(bool isActive) override { modeChangeButtons_->SetLockTab(isActive); }

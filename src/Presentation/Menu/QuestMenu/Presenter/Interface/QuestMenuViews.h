@@ -116,6 +116,8 @@ class IDeckSelectRenderer {
   virtual ~IDeckSelectRenderer() = default;
   virtual void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) = 0;
   virtual void Hide() = 0;
+  /// Begins, while the page is hidden, the pixels of what it shows.
+  virtual void Prefetch() = 0;
   /// Shows the team editor in place of the deck selection's own layout, or the other way round.
   virtual void ChangeTeamEditMode(bool isEdit) = 0;
   /// 1 shows the team's units with their statuses, 2 with their gadgets, 3 the unisons that the team activates.

@@ -1,0 +1,67 @@
+#include "App/Input/ScreenTapEffector.h"
+#include "App/SceneManager/ISceneSystem.h"
+#include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
+#include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/Samples/Content.h"
+#include "Support/Server/SandboxTest.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+/// A veteran at the quest's detail of the first main quest, every frame drawn.
+class TeamChoiceTest : public SandboxTest {
+ protected:
+  TeamChoiceTest() {
+    MountPackedContent();
+    Get<Engine::Preferences>().SetInt(Domain::Menu::HomeMenu::UseCase::LoginOpenSettings::TutorialKey, 1);
+    Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().Clear();
+    // The ring under the finger, whatever the tap opens, is no picture of the team choice's.
+    Get<App::Input::ScreenTapEffector>().Object().SetActive(false);
+  }
+
+  void OpenQuestDetail() {
+    auto& scenes = Get<App::SceneManager::ISceneSystem>();
+    scenes.LoadScene(App::Scene::Home);
+    ASSERT_TRUE(drawn_.StepUntil([&scenes] { return scenes.SceneName() == "Home" && !scenes.IsLoading(); }));
+    drawn_.Wait("PanelMissionLayoutGroup", 30);
+    drawn_.StepSeconds(2);
+    drawn_.Tap("BackButton");
+    drawn_.WaitGone("PanelMissionLayoutGroup");
+    for (const char* target : {"GlobalMenuButton_Quest", "QuestGenre1", "メイン・ノーマル", "QuestChapter1", "Quest1"}) {
+      drawn_.Wait(target);
+      drawn_.Tap(target);
+    }
+    drawn_.Wait("Main_Chapter1_Quest1");
+    drawn_.StepSeconds(1);
+  }
+
+  Robot drawn_{host_, [](Engine::Host& host) {
+                 host.Step();
+                 host.Show();
+               }};
+};
+
+// The team choice opens at a tap, showing the current team's heroes with their marks and the empty slots' "+", which it would
+// otherwise make in the frame that first shows them. They are made while the quest's detail shows, every time it shows, as
+// what was made for one opening has gone by the next.
+TEST_F(TeamChoiceTest, TheTeamChoiceIsMadeWhileTheQuestsDetailShows) {
+  OpenQuestDetail();
+  robot_.Tap("SelectButton");
+  ExpectNoFrameHeld(10, "the team choice");
+  drawn_.Wait("EditStartButton");
+  drawn_.Tap("BackButton");
+  drawn_.Wait("SelectButton");
+  // Long enough for the team choice's pictures to go.
+  drawn_.StepSeconds(15);
+  drawn_.Tap("BackButton");
+  drawn_.Wait("Quest1");
+  drawn_.Tap("Quest1");
+  drawn_.Wait("Main_Chapter1_Quest1");
+  drawn_.StepSeconds(1);
+  robot_.Tap("SelectButton");
+  ExpectNoFrameHeld(10, "the team choice opened again");
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
