@@ -423,6 +423,35 @@ TEST_F(TutorialBattleTest, TheFirstIntroductorySkillLessonWaitsOutAnAimBegunBefo
   EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
 }
 
+// The skill may go between the lesson that opens the hero's menu and the one that points at its button, as by a tap that
+// reaches the button as the menu opens: the button's lesson then waits for the skill to be ready again, rather than pointing at
+// a button that cools down in a battle that it stops.
+TEST_F(TutorialBattleTest, TheSpecialSkillButtonLessonWaitsOutASkillUsedAsItsHerosMenuOpens) {
+  const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+  ASSERT_TRUE(hero && step);
+  IAllyUnit& named = *hero;
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
+  Domain::Tutorial::System::Model::AbstractTutorial* tapButton = Lesson("IntroBattleTutorial06");
+  ASSERT_NE(tapButton, nullptr);
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 60));
+
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&named);
+  const Position at = named.BodyArea().Position();
+  InBattle<Presenter::ISpecialSkillPresenter>().EffectStart({&named, {at.X(), at.Y()}});
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsEnded(); }, 5));
+  bool isStartedEarly = false;
+  ASSERT_TRUE(robot_.StepUntil(
+      [&] {
+        isStartedEarly = isStartedEarly || tapButton->IsStartOK();
+        return named.SpecialSkill()->CoolTime().Value().IsInCoolTime();
+      },
+      20));
+  EXPECT_FALSE(isStartedEarly);
+  EXPECT_FALSE(tapButton->IsStartOK());
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapButton->IsStartOK() || !IsMenuOpen(); }, 120));
+  EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
+}
+
 // A question or a hero's detail opened while the input was free stays over the field when the next step holds the input. It
 // was there before the hold, so it still answers, the step that waits for it to go can start, and the battle's own controls
 // stay held.

@@ -304,7 +304,9 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
                    : All({Found(tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()});
   steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
   const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
-  steps.push_back(tapButton(SelfClosing({button}, Found(button), Found(aimCircle))));
+  // The skill may have gone between the two steps, as by a tap through the menu as it opened: the button's step then waits
+  // for it to be ready again, with the battle running, rather than pointing at a button that cools down in a stopped battle.
+  steps.push_back(tapButton(SelfClosing({button}, All({Found(button), SpecialSkillReady(hero)}), Found(aimCircle))));
   steps.push_back(aim(SelfClosing({unit + "/TutorialTargetRect2", aimCircle, circle}, Found(aimCircle),
                                   Found("SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"))));
 }
