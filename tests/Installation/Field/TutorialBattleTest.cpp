@@ -16,7 +16,10 @@
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
+#include "Domain/Team/UseCase/TeamPorts.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
+#include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Graphics/Camera.h"
@@ -52,6 +55,8 @@ class PointingStep final : public Domain::Tutorial::System::Model::AbstractTutor
 /// A main quest of the first chapter played while the first-run tutorial runs, so that the battle is a guided one.
 class TutorialBattleTest : public BattleSceneTest {
  protected:
+  explicit TutorialBattleTest(Sandbox::Start start = Sandbox::Start::Veteran) : BattleSceneTest(start) {}
+
   void Start(int quest) {
     Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
     ASSERT_TRUE(Play(MainQuest(1, quest)));
@@ -111,7 +116,9 @@ class TutorialBattleTest : public BattleSceneTest {
   }
 
   /// The first-run lesson step of the type named, made over this battle as the tutorial makes it; null if there is none.
-  Domain::Tutorial::System::Model::AbstractTutorial* Lesson(std::string_view type) {
+  Domain::Tutorial::System::Model::AbstractTutorial* Lesson(std::string_view type) { return LessonPtr(type).get(); }
+
+  Domain::Tutorial::System::Model::TutorialPtr LessonPtr(std::string_view type) {
     if (!creator_) {
       creator_.emplace(Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
                        Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
@@ -121,10 +128,33 @@ class TutorialBattleTest : public BattleSceneTest {
     for (const auto& group : groups_) {
       for (const auto& step : group->Tutorials()) {
         Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
-        if (Engine::ShortTypeName(typeid(each)) == type) return &each;
+        if (Engine::ShortTypeName(typeid(each)) == type) return step;
       }
     }
     return nullptr;
+  }
+
+  /// Has the tutorial run a lesson of the steps named, as it would once the steps before them have ended.
+  void RunLesson(Domain::Tutorial::System::Model::TutorialGroupType type, std::initializer_list<std::string_view> names) {
+    using namespace Domain::Tutorial::System::Model;
+    std::vector<TutorialPtr> steps;
+    for (std::string_view name : names) steps.push_back(LessonPtr(name));
+    Get<Domain::Tutorial::System::UseCase::ITutorialGroup>().StartTutorial(
+        std::make_shared<TutorialGroup>(type, nullptr, std::move(steps), App::Scene::Home), false);
+  }
+
+  /// The first group of the first-run tutorial that a fresh start of the game would begin with, on what the server has recorded.
+  Domain::Tutorial::System::Model::TutorialGroupType ResumedLesson() {
+    groups_.clear();
+    creator_.reset();
+    const Domain::Tutorial::System::Model::TutorialProgress progress(
+        Presentation::Tutorial::Steps::TutorialGroupsCreator(
+            Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
+            Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
+            Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current())
+            .Create());
+    const auto group = progress.CurrentTutorialGroup();
+    return group ? group->TutorialGroupType() : Domain::Tutorial::System::Model::TutorialGroupType::None;
   }
 
   IAllyUnit* Place(const std::string& unitId, const std::string& pointName) {
@@ -680,6 +710,60 @@ TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaus
   EXPECT_EQ(InBattle<IReadOnlyInGameModeStatus>().Mode().Value(), InGameMode::Pause);
   robot_.Tap("ResumeButton");
   EXPECT_EQ(InBattle<IReadOnlyInGameModeStatus>().Mode().Value(), InGameMode::Play);
+}
+
+/// A new player's first guided battle, with the first hero in the team as the first team lesson leaves it, started as the
+/// quest's start button starts it. It is a first clear, so its result shows a new record.
+class FirstGuidedBattleTest : public TutorialBattleTest {
+ protected:
+  FirstGuidedBattleTest() : TutorialBattleTest(Sandbox::Start::New) {}
+
+  void SetUp() override {
+    TutorialBattleTest::SetUp();
+    auto& teams = Get<Domain::Team::UseCase::ITeamService>();
+    const Domain::Team::Model::TeamPtr team = teams.RequestGetTeams()->FindCurrentTeam();
+    ASSERT_NE(team, nullptr);
+    team->ReplaceUnit(0, Get<Domain::Unit::UseCase::IUnitService>().RequestGetUserUnit(1015001201));
+    bool isSaved = false;
+    teams.RequestUpdateTeam(calls_, *team, [&isSaved] { isSaved = true; }, [] {});
+    Settle();
+    ASSERT_TRUE(isSaved);
+    // As the quest's start button does, before it loads the battle.
+    bool isStarted = false;
+    Get<Domain::Menu::QuestMenu::UseCase::IQuestService>().RequestBattleStart(
+        calls_, {Domain::Master::Model::QuestType::Main, 1, 1, team->ID()}, [&isStarted] { isStarted = true; }, [] {});
+    Settle();
+    ASSERT_TRUE(isStarted);
+  }
+};
+
+// The battle runs while a step waits to start, and the step holds the input: a hero withdrawn before the step that points at
+// it, or never placed, leaves the player nothing to do while the enemies walk through. Once the battle is won, its steps give
+// way, so that the result's new record takes its tap and the lessons go on over the result. The win is kept: a player who
+// leaves there comes back to the next lesson.
+TEST_F(FirstGuidedBattleTest, ABattleWonWhileALessonStepWaitsLeavesTheResultFreeAndTheLessonsGoOn) {
+  ASSERT_NO_FATAL_FAILURE(Start(1));
+  std::vector<std::string> ended;
+  Lifetime watching;
+  Get<Domain::Tutorial::System::UseCase::ITutorialObservable>().OnEnd().Subscribe(
+      watching, [&ended](const Domain::Tutorial::System::Model::TutorialPtr& step) {
+        const Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
+        ended.emplace_back(Engine::ShortTypeName(typeid(each)));
+      });
+  RunLesson(Domain::Tutorial::System::Model::TutorialGroupType::FirstBattleTutorial,
+            {"FirstBattleTutorial14", "FirstBattleTutorial15", "FirstBattleTutorial16"});
+  robot_.StepSeconds(1);
+  EXPECT_FALSE(Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>().IsInputEnabled());
+
+  robot_.Wait("NewRecord/Window/ConfirmButton", 180);
+  EXPECT_THAT(ended, testing::ElementsAre("FirstBattleTutorial14", "FirstBattleTutorial15"));
+  robot_.Tap("NewRecord/Window/ConfirmButton");
+  robot_.WaitGone("NewRecord");
+  EXPECT_TRUE(robot_.StepUntil([&ended] { return ended.size() == 3; }, 2));
+
+  // The server has recorded the first battle's lesson with the win.
+  EXPECT_TRUE(Get<Domain::User::Model::UserTutorials>().TutorialIds.Contains(2));
+  EXPECT_EQ(ResumedLesson(), Domain::Tutorial::System::Model::TutorialGroupType::AutoBattleStartTutorial);
 }
 
 TEST_F(TutorialBattleTest, AnOrdinaryBattleHasNoGuideAndNoLock) {

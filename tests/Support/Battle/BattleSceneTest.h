@@ -18,10 +18,11 @@
 
 namespace Vorlan::Testing {
 
-/// A test that plays the sample quests in the real battle scenes, with the veteran's team and the project's content.
+/// A test that plays the sample quests in the real battle scenes, with the project's content and the team of the account that
+/// it starts with: the veteran's, unless it asks for another.
 class BattleSceneTest : public SandboxTest {
  protected:
-  BattleSceneTest() { MountPackedContent(); }
+  explicit BattleSceneTest(Sandbox::Start start = Sandbox::Start::Veteran) : SandboxTest(start) { MountPackedContent(); }
 
   Domain::SceneDTO::ToInGameDTO MainQuest(int chapter, int quest) {
     return {Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, chapter, quest)->Battle,

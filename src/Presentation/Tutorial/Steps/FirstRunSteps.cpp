@@ -22,17 +22,32 @@ LessonStep::LessonStep(StepPlan plan) : plan_(std::move(plan)) {
 }
 
 std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
+  if (isGivenWay_) return std::nullopt;
   if (!plan_.pointsAtResultButton) return AbstractTutorial::TutorialObjects();
   if (IsResultLeft()) return std::nullopt;
   const bool hasHome = Engine::Stage::Current().Find("ToHomeButton") != nullptr;
   return Domain::Tutorial::System::Model::TutorialObjects{hasHome ? "ToHomeButton" : "ResultRewards/NextButton"};
 }
 
+std::optional<Domain::Tutorial::System::Model::TutorialMessage> LessonStep::TutorialMessage() const {
+  return isGivenWay_ ? std::nullopt : AbstractTutorial::TutorialMessage();
+}
+
+std::optional<LessonStep::Pages> LessonStep::TutorialPictureMessage() const {
+  return isGivenWay_ ? std::nullopt : AbstractTutorial::TutorialPictureMessage();
+}
+
 bool LessonStep::IsResultLeft() const {
   return plan_.pointsAtResultButton && !Engine::Stage::Current().Find("Stage_Complete_Animation");
 }
 
+bool LessonStep::IsBattleWon() const { return plan_.inBattle && App::TutorialSystem::FindShown("Results/Victory"); }
+
 bool LessonStep::IsStartOK() {
+  if (IsBattleWon()) {
+    isGivenWay_ = true;
+    return true;
+  }
   if (!plan_.start->Poll()) return false;
   if (IsResultLeft()) return true;
   const auto objects = TutorialObjects();
@@ -42,6 +57,7 @@ bool LessonStep::IsStartOK() {
 }
 
 bool LessonStep::IsEnded() {
+  if (isGivenWay_) return true;
   switch (plan_.ending) {
     case Ending::Tap:
       if (!isEnd_ && IsResultLeft()) Close();
@@ -204,7 +220,8 @@ StepPlan Message(std::string title, std::string text, Wait start = {}, bool inBa
   return {.message = {{std::move(title), std::move(text)}},
           .start = std::move(start),
           .ending = Ending::Watch,
-          .end = inBattle ? SeenThenGone("ModalClose") : SeenThenLeaving("ModalClose")};
+          .end = inBattle ? SeenThenGone("ModalClose") : SeenThenLeaving("ModalClose"),
+          .inBattle = inBattle};
 }
 /// Picture pages; the step ends once the lesson has been closed, or its close button, which comes with the last page.
 StepPlan Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
@@ -228,6 +245,11 @@ StepPlan SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBa
 StepPlan ResultButton(Wait start) { return {.pointsAtResultButton = true, .start = std::move(start), .canInput = true}; }
 StepPlan Typed(TutorialType type, StepPlan plan) {
   plan.type = type;
+  return plan;
+}
+/// A step of a guided battle, which gives way once the battle has been won.
+StepPlan InBattle(StepPlan plan) {
+  plan.inBattle = true;
   return plan;
 }
 
@@ -425,26 +447,26 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             Make<FirstBattleTutorial05>(Tap("SelectButton")),
             Make<FirstBattleTutorial06>(Tap("StartButton")),
             Make<FirstBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
-            Make<FirstBattleTutorial08>(Pictures(
+            Make<FirstBattleTutorial08>(InBattle(Pictures(
                 resultPicture(
                     "防衛ライン",
                     "エネミーが防衛ラインに到達するとライフが減少。\n０になると敗北となってしまう。ユニットの配置が\n勝利へ"
                     "の重要なカギとなる。",
                     "tutorial_modal_4"),
-                StartAnimation())),
-            Make<FirstBattleTutorial09>(
+                StartAnimation()))),
+            Make<FirstBattleTutorial09>(InBattle(
                 Pictures(resultPicture("ユニットの出撃",
                                        "コストを消費しユニットを「マス」に出撃する。\n出撃できるユニットの数には上限がある。",
                                        "tutorial_modal_5"),
-                         Gone("AllyIcon" + hero + "/GrayFilter"))),
-            Make<FirstBattleTutorial10>(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered())),
+                         Gone("AllyIcon" + hero + "/GrayFilter")))),
+            Make<FirstBattleTutorial10>(InBattle(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered()))),
             Make<FirstBattleTutorial11>(
-                SelfClosing({"MeleePosition_C"}, PlacementMarker("MeleePosition_C", false), Found(UnitOnField(hero)))),
-            Make<FirstBattleTutorial12>(Pictures(
+                InBattle(SelfClosing({"MeleePosition_C"}, PlacementMarker("MeleePosition_C", false), Found(UnitOnField(hero))))),
+            Make<FirstBattleTutorial12>(InBattle(Pictures(
                 resultPicture("オート攻撃", "通常攻撃はエネミーが近づくと自動で発動。\n攻撃が可能な距離はユニット毎に変わる。",
                               "tutorial_modal_6"),
-                SeenThenGone("eff_common_EnemyKillEffect_1(Clone)"))),
-            Make<FirstBattleTutorial13>(Pictures(
+                SeenThenGone("eff_common_EnemyKillEffect_1(Clone)")))),
+            Make<FirstBattleTutorial13>(InBattle(Pictures(
                 {{"ユニットメニュー", "出撃中ユニットをタップするとメニューが開く。\n戦況に合わせて使い分けることが重要となる。",
                   "tutorial_modal_7"},
                  {"スキル", "スキルの効果はユニットごとに様々。\n状況を見極め、使い分けることが重要。", "tutorial_modal_8"}},
@@ -452,19 +474,19 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                   const auto* skeleton = Engine::Stage::Current().Find(unit + "/Skeleton");
                   int cost = 0;
                   return skeleton && HasEnabledRenderer(*skeleton) && ReadCost(cost) && cost > 17;
-                }))),
+                })))),
             // Until then the battle runs and the player may already have used the skill or moved the hero; the battle
             // stands still from the step's start, so it starts only once the skill is ready again and the hero stands at its
             // point, and goes on only with this hero's menu.
             Make<FirstBattleTutorial14>(
-                SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
-                            All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(),
-                                 ActiveSkillReady(UnitOnField(hero)), AtItsPoint(UnitOnField(hero)), FieldInSight()}),
-                            MenuOf(UnitOnField(hero)), true)),
+                InBattle(SelfClosing({UnitOnField(hero) + "/TutorialTargetRect"},
+                                     All({Found(UnitOnField(hero) + "/TutorialTargetRect"), NotPaused(),
+                                          ActiveSkillReady(UnitOnField(hero)), AtItsPoint(UnitOnField(hero)), FieldInSight()}),
+                                     MenuOf(UnitOnField(hero)), true))),
             Make<FirstBattleTutorial15>(
-                SelfClosing({"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
-                            All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}),
-                            Gone("Canvas/UnitMenu"), true)),
+                InBattle(SelfClosing({"Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"},
+                                     All({Found("Canvas/UnitMenu/TutorialTargetRect_ActiveSkillButton"), NotPaused()}),
+                                     Gone("Canvas/UnitMenu"), true))),
             Make<FirstBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))),
             Make<FirstBattleTutorial17>([&] {
               auto plan = Pictures(resultPicture("バトルミッション",
@@ -547,8 +569,8 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   };
   const auto placing = [&](std::vector<TutorialPtr>& steps, const std::string& hero, const std::string& position,
                            TutorialPtr (*icon)(StepPlan), TutorialPtr (*place)(StepPlan)) {
-    steps.push_back(icon(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered())));
-    steps.push_back(place(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero)))));
+    steps.push_back(icon(InBattle(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered()))));
+    steps.push_back(place(InBattle(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero))))));
   };
 
   {
@@ -562,15 +584,16 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
              Make<SecondBattleTutorial09>);
     steps.push_back(Make<SecondBattleTutorial11>(Tap("StartButton")));
     steps.push_back(Make<SecondBattleTutorial12>(Watch(sceneIs("InGame"), Now())));
-    steps.push_back(Make<SecondBattleTutorial13>(Pictures({{"「タイプ」と「マス」",
-                                                            "ユニットタイプで配置可能なマスが変わる。\nタイプアイコンとマスアイコ"
-                                                            "ンを確認し\n適切なユニットを出撃する事が重要になる。",
-                                                            "tutorial_modal_11"},
-                                                           {"空中エネミーへの攻撃",
-                                                            "「遠距離タイプユニット」のみ攻撃が可能。\nユニットの攻撃範囲にエネミ"
-                                                            "ーが来るよう\n適切なマスへ出撃することが重要となる。",
-                                                            "tutorial_modal_12"}},
-                                                          StartAnimation())));
+    steps.push_back(
+        Make<SecondBattleTutorial13>(InBattle(Pictures({{"「タイプ」と「マス」",
+                                                         "ユニットタイプで配置可能なマスが変わる。\nタイプアイコンとマスアイコ"
+                                                         "ンを確認し\n適切なユニットを出撃する事が重要になる。",
+                                                         "tutorial_modal_11"},
+                                                        {"空中エネミーへの攻撃",
+                                                         "「遠距離タイプユニット」のみ攻撃が可能。\nユニットの攻撃範囲にエネミ"
+                                                         "ーが来るよう\n適切なマスへ出撃することが重要となる。",
+                                                         "tutorial_modal_12"}},
+                                                       StartAnimation()))));
     placing(steps, "1036002701", "ShooterPos", Make<SecondBattleTutorial14>, Make<SecondBattleTutorial15>);
     steps.push_back(Make<SecondBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<SecondBattleTutorial17>(
@@ -590,12 +613,12 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
     steps.push_back(Make<ThirdBattleTutorial10>(Tap("StartButton")));
     steps.push_back(Make<ThirdBattleTutorial11>(Watch(sceneIs("InGame"), Now())));
     const std::string hero = "1019001601";
-    steps.push_back(Make<ThirdBattleTutorial12>(
+    steps.push_back(Make<ThirdBattleTutorial12>(InBattle(
         Pictures({{"進撃タイプユニット", "配置した位置から一定範囲内のエネミーに対し\n自ら移動して攻撃を行うことができる。",
                    "tutorial_modal_13"},
                   {"「エネミー拠点」と「破壊方法」", "エネミーを無限に生み出し続ける拠点。\n「進撃タイプ」のみ拠点の破壊が可能。",
                    "tutorial_modal_14"}},
-                 SeenThenGone("AllyIcon" + hero + "/GrayFilter"), "ModalPictureTutorial")));
+                 SeenThenGone("AllyIcon" + hero + "/GrayFilter"), "ModalPictureTutorial"))));
     placing(steps, hero, "MeleePosition_C", Make<ThirdBattleTutorial13>, Make<ThirdBattleTutorial14>);
     steps.push_back(Make<ThirdBattleTutorial15>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(CompletedWithoutCloseUp(3))));

@@ -40,6 +40,9 @@ struct StepPlan {
   Domain::Tutorial::System::Model::TutorialType type = Domain::Tutorial::System::Model::TutorialType::None;
   /// Whether the player may act freely while the step waits for its start.
   bool canInput = false;
+  /// A step of a guided battle, before its result. The battle runs while the step waits to start and may be won first, as by
+  /// a hero withdrawn before the step that points at it.
+  bool inBattle = false;
 };
 
 /// One step of a guided lesson, made from its row.
@@ -50,6 +53,8 @@ class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
   [[nodiscard]] Domain::Tutorial::System::Model::TutorialType TutorialType() const override { return plan_.type; }
   [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
   [[nodiscard]] std::optional<Domain::Tutorial::System::Model::TutorialObjects> TutorialObjects() const override;
+  [[nodiscard]] std::optional<Domain::Tutorial::System::Model::TutorialMessage> TutorialMessage() const override;
+  [[nodiscard]] std::optional<Pages> TutorialPictureMessage() const override;
   /// Also waits for what the step points at to be on show, with nothing over it that the player opened: the highlight takes it
   /// as the step starts, and a step that could only end by a tap on it would otherwise stand still.
   bool IsStartOK() override;
@@ -60,9 +65,14 @@ class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
   /// A step that points at the result's way on, on a result that the player has left by another of its buttons (to the quest
   /// list, say) before or after the step began: the step has nothing left to point at, so it starts, if it has not, and ends.
   [[nodiscard]] bool IsResultLeft() const;
+  /// A step of a battle that has been won before the step could start: what it would show or wait for has gone with the battle,
+  /// and the result must take taps, so the step starts with nothing to show, and ends.
+  [[nodiscard]] bool IsBattleWon() const;
 
   StepPlan plan_;
   bool isEnd_ = false;
+  /// Started on a won battle, showing nothing.
+  bool isGivenWay_ = false;
 };
 
 /// Builds the lessons that lead a new player from the prologue to the choice of a hero, afresh each time.
