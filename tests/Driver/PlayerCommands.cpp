@@ -1,11 +1,13 @@
 // What a player does.
 
+#include <map>
 #include <set>
 
 #include "Core/Text.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Api/View/Connecting.h"
 #include "Presentation/InGame/View/Hud/BattleHud.h"
@@ -47,14 +49,28 @@ void HoldFingers(Session& session, const Arguments& arguments) {
 
 Vector2 AnyPoint(IRandom& random) { return Vector2{random.Value(), random.Value()} * Screen::Size(); }
 
-/// Each visible object that takes a press and that a finger reaches now.
-std::vector<Engine::SceneObject*> ReachableObjects() {
-  std::vector<Engine::SceneObject*> reachable;
+/// A visible object that takes a press, and a point at which a finger reaches it, unless it is covered or does not respond.
+struct Reach {
+  Engine::SceneObject* object;
+  std::optional<Vector2> point;
+};
+
+/// Each visible object that takes a press, and where a finger reaches it now.
+std::vector<Reach> VisibleHandlers() {
+  std::vector<Reach> visible;
   for (auto* handler : Engine::Stage::Current().FindComponents<Engine::IPressHandler>()) {
     Engine::SceneObject& object = dynamic_cast<Engine::Component&>(*handler).Object();
-    if (Testing::Sight::IsVisible(object) && Testing::Sight::ReachablePoint(object)) reachable.push_back(&object);
+    if (Testing::Sight::IsVisible(object)) visible.push_back({&object, Testing::Sight::ReachablePoint(object)});
   }
-  return reachable;
+  return visible;
+}
+
+/// The object that takes a press at a point of the screen, if it responds.
+Engine::SceneObject* PressedAt(Vector2 point) {
+  const auto hit = Engine::EventSystem::Current().Raycast(point).object;
+  Engine::SceneObject* handler = hit ? Engine::EventSystem::FindHandler<Engine::IPressHandler>(&*hit) : nullptr;
+  const auto* control = handler ? handler->GetComponent<Engine::Control>() : nullptr;
+  return control && !control->Responds() ? nullptr : handler;
 }
 
 /// The hole of the lesson on show, if one is: what lies in it, such as a placement point of the field, may take its taps without
@@ -86,9 +102,12 @@ Vector2 PromisingPoint(IRandom& random) {
 /// battle frozen behind a lesson or a sign that the game waits, counts as standing still; a battle whose clock runs does not, as
 /// it ends by itself however little the player may do meanwhile.
 ///
-/// It looks once a second, and glances after each move for what it last saw within reach and has gone from sight since: a modal
-/// that the player closes and opens anew within the second is change, as is a menu left and come back to. It does not glance
-/// while the game takes no input, as while a menu plays its way in, when nothing is within reach however the game stands.
+/// It looks once a second, and glances after each move for what it last saw within reach and has gone from sight since. Once
+/// something has, and until the next look, it also asks whether something that the look did not find within reach now takes the
+/// finger, where what has gone was reached or where the look found something covered, as the screen beneath a modal is once the
+/// modal closes. That is change, so that a modal that the player closes and opens anew within the second counts, while a hint
+/// that fades out and back by itself, with nothing new beneath it, does not. It does not glance while the game takes no input,
+/// as while a menu plays its way in, when nothing is within reach however the game stands.
 class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
@@ -99,15 +118,21 @@ class StandStillWatch {
   /// Fails once the game has stood still for the limit.
   void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {
     if (frame - lookedAt_ < Every) {
-      if (DropGone()) Changed(frame);
+      if (Glance()) Changed(frame);
       return;
     }
     lookedAt_ = frame;
     seen_.clear();
+    covered_.clear();
+    vacated_.clear();
     std::vector<std::string> reachable;
-    for (Engine::SceneObject* object : ReachableObjects()) {
-      reachable.push_back(object->Path());
-      seen_.push_back({*object, reachable.back()});
+    for (const Reach& reach : VisibleHandlers()) {
+      if (!reach.point) {
+        covered_.emplace_back(*reach.object);
+        continue;
+      }
+      reachable.push_back(reach.object->Path());
+      seen_.push_back({*reach.object, reachable.back(), *reach.point});
     }
     std::ranges::sort(reachable);
     std::vector<std::string> clocks;
@@ -146,28 +171,62 @@ class StandStillWatch {
   struct Seen {
     Engine::Handle<Engine::SceneObject> object;
     std::string path;
+    /// Where the look reached it.
+    Vector2 point;
   };
 
-  /// Forgets what was within reach at the last look and has gone from sight since, with nothing of its path in its place, as a
-  /// list's row made anew would be; answers whether anything has, as then what can be reached differs from what the last look
-  /// found. While the game takes no input, as while a menu plays its way in or out, it waits for the end.
-  bool DropGone() {
+  /// Answers whether, since something that the last look found within reach has gone from sight, something that it did not
+  /// find takes a finger: where what has gone was reached, or in the middle of what it found covered. A modal may take its rows
+  /// away a little before the screen beneath takes taps again, so the question stands until the next look. While the game takes
+  /// no input, as while a menu plays its way in or out, it waits for the end.
+  bool Glance() {
     if (!Engine::EventSystem::Current().Enabled()) return false;
+    DropGone();
+    if (vacated_.empty()) return false;
+    const auto isNew = [&](Engine::SceneObject* handler) {
+      return handler && !std::ranges::binary_search(reachable_, handler->Path());
+    };
+    bool came = std::ranges::any_of(vacated_, [&](Vector2 point) { return isNew(PressedAt(point)); });
+    came = came || std::ranges::any_of(covered_, [&](const Engine::Handle<Engine::SceneObject>& object) {
+             if (!object || !Testing::Sight::IsVisible(*object)) return false;
+             Engine::SceneObject* handler = PressedAt(Engine::ScreenRect(*object).Center());
+             return handler == object.Get() && isNew(handler);
+           });
+    if (came) vacated_.clear();
+    return came;
+  }
+
+  /// Forgets what was within reach at the last look and has gone from sight since, with nothing of its path in its place, and
+  /// keeps where it was reached. An entry made anew under the same path, as a list's row would be, is watched in its place.
+  void DropGone() {
     std::set<std::string> gone;
     for (const Seen& seen : seen_) {
       if (!seen.object || !Testing::Sight::IsVisible(*seen.object)) gone.insert(seen.path);
     }
-    if (gone.empty()) return false;
+    if (gone.empty()) return;
     std::set<std::string, std::less<>> names;
     for (const std::string& path : gone) names.insert(path.substr(path.rfind('/') + 1));
+    std::map<std::string, std::vector<Engine::SceneObject*>> standIns;
     for (const auto& scene : Engine::Stage::Current().Scenes()) {
       for (Engine::SceneObject* root : scene->Roots()) {
         root->ForEach([&](Engine::SceneObject& object) {
-          if (names.contains(object.Name()) && Testing::Sight::IsVisible(object)) gone.erase(object.Path());
+          if (!names.contains(object.Name()) || !Testing::Sight::IsVisible(object)) return;
+          if (std::string path = object.Path(); gone.contains(path)) standIns[std::move(path)].push_back(&object);
         });
       }
     }
-    return std::erase_if(seen_, [&](const Seen& seen) { return gone.contains(seen.path); }) > 0;
+    std::map<std::string, std::size_t> taken;
+    for (Seen& seen : seen_) {
+      if (seen.object && Testing::Sight::IsVisible(*seen.object)) continue;
+      const auto found = standIns.find(seen.path);
+      if (found == standIns.end()) continue;
+      seen.object = *found->second[taken[seen.path]++ % found->second.size()];
+    }
+    std::erase_if(seen_, [&](const Seen& seen) {
+      if (!gone.contains(seen.path) || standIns.contains(seen.path)) return false;
+      vacated_.push_back(seen.point);
+      return true;
+    });
   }
 
   void Changed(std::int64_t frame) {
@@ -182,6 +241,10 @@ class StandStillWatch {
   }
 
   std::vector<Seen> seen_;
+  /// What the last look found visible but out of reach.
+  std::vector<Engine::Handle<Engine::SceneObject>> covered_;
+  /// Where what has gone since the last look was reached.
+  std::vector<Vector2> vacated_;
   std::vector<std::string> reachable_;
   std::vector<std::string> clocks_;
   std::int64_t since_ = 0;
