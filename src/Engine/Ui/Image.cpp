@@ -89,8 +89,8 @@ Rect Image::PictureRect(const Rect& rect) const {
   if (fit_ == ImageFit::Stretch || IsSliced()) return rect;
   const Vector2 native = GetSprite()->Size();
   const Vector2 ratio = rect.Size() / native;
-  return Rect::FromCenter(rect.Center(),
-                          native * (fit_ == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)));
+  const Vector2 size = native * (fit_ == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
+  return Rect::FromCenter(rect.Center() + (rect.Size() - size) * (*focus_ - Vector2{0.5F, 0.5F}), size);
 }
 
 bool Image::IsSolidAt(Vector2 point) const {

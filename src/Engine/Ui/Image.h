@@ -50,6 +50,9 @@ class Image final : public Graphic, public ILayoutContent {
 
   Field<SpritePtr> sprite_{this, "sprite"};
   Field<ImageFit> fit_{this, "fit"};
+  /// Where a picture of other proportions lies in the rectangle, as a point of each that stays on the other: the default
+  /// (0.5, 0.5) centres it, and (0.5, 0.2) has a cover cut away four parts at the top for one at the bottom.
+  Field<Vector2> focus_{this, "focus", {0.5F, 0.5F}};
   Field<float> alphaHitThreshold_{this, "alphaHitThreshold"};
   Field<bool> transient_{this, "transient"};
   Lifetime rasterising_;

@@ -71,6 +71,27 @@ TEST_F(ControlsTest, AGaugeLeavesThePressToTheButtonAroundIt) {
   EXPECT_EQ(Find<Slider>("Gauge").Value(), 0.25);
 }
 
+TEST_F(ControlsTest, APictureOfOtherProportionsLiesWhereItsFocusSays) {
+  // A cross in a box three times as wide, pressed a third of the way from the middle to the right edge: on the cross's arm
+  // when a covering cross is centred, below it when the cover keeps the cross's foot or head in view; inside a contained
+  // cross only when it stands at the right.
+  const std::pair<const char*, bool> cases[] = {
+      {"fit='cover'", true},
+      {"fit='cover' focus='0.5 0'", false},
+      {"fit='cover' focus='0.5 1'", false},
+      {"fit='contain' focus='1 0.5'", true},
+      {"fit='contain' focus='0 0.5'", false},
+  };
+  for (const auto& [attributes, isHit] : cases) {
+    Show(fmt::format("<Image name='P' component='Button' sprite='Sprites/Icons/Plus' size='300 100' alphaHitThreshold='0.1' {}/>",
+                     attributes));
+    const auto& clicks = Record(Find<Button>("P").OnClick());
+    robot_.TapAt(CenterOf("P") + Vector2{100, 0});
+    EXPECT_EQ(clicks.size(), isHit ? 1 : 0) << attributes;
+    Find("P").Parent()->DestroyNow();
+  }
+}
+
 TEST_F(ControlsTest, ADropdownOpensOnScreenOverEverythingAndClosesOnAnyChoice) {
   Show("<Mask anchor='bottom' size='240 56'><Dropdown name='D' options='one, two, three'/></Mask><Panel height='600'/>");
   const auto& choices = Record(Find<Dropdown>("D").OnValueChanged());
