@@ -49,8 +49,10 @@ Vector2 ScrollView::MeasureContent(Vector2 view) const {
 
 float ScrollView::PreferredWidth() const { return axis_ == ScrollAxis::Vertical ? Layout::PreferredWidth(Content()) : 0; }
 
-float ScrollView::PreferredHeight(float) const {
-  return axis_ == ScrollAxis::Horizontal ? Layout::PreferredHeight(Content(), Layout::PreferredWidth(Content())) : 0;
+float ScrollView::PreferredHeight(float width) const {
+  if (axis_ == ScrollAxis::Horizontal) return Layout::PreferredHeight(Content(), Layout::PreferredWidth(Content()));
+  return maxHeight_ > 0 && axis_ == ScrollAxis::Vertical ? std::min<float>(maxHeight_, Layout::PreferredHeight(Content(), width))
+                                                         : 0;
 }
 
 void ScrollView::Arrange() {

@@ -10,7 +10,8 @@ namespace Vorlan::Engine {
 VORLAN_ENUM(ScrollAxis, Vertical, Horizontal, Both);
 
 /// Shows its first child through its own rectangle, and moves it by drag, fling and wheel. Along the axis the child is as
-/// long as its content needs; across it, as large as the view.
+/// long as its content needs; across it, as large as the view. A vertical view with a `maxHeight` asks for as much height as
+/// its content needs, up to that, and scrolls only beyond it; without one it asks for none and takes what it is given.
 class ScrollView : public Component, public ILayoutGroup, public ISubtreeEffect, public IDragHandler, public IWheelHandler {
  public:
   /// The first child; a view without any makes itself an empty one.
@@ -74,6 +75,7 @@ class ScrollView : public Component, public ILayoutGroup, public ISubtreeEffect,
   Field<bool> inertia_{this, "inertia", true};
   Field<bool> elastic_{this, "elastic", true};
   Field<Color> barColor_{this, "barColor", Color::Clear()};
+  Field<float> maxHeight_{this, "maxHeight"};
   Carried<bool> horizontalLocked_{this};
   Carried<bool> verticalLocked_{this};
   bool dragging_ = false;

@@ -87,6 +87,21 @@ TEST_F(ScrollViewTest, NestedViewsEachTakeTheDragsAlongTheirAxis) {
 }
 
 /// Cells are named by their index.
+TEST_F(ScrollViewTest, AViewWithAHeightLimitGrowsWithItsRowsAndScrollsOnlyBeyondTheLimit) {
+  const std::pair<int, float> cases[] = {{1, 100}, {3, 300}, {5, 300}};
+  for (const auto& [rows, height] : cases) {
+    Show(
+        "<Column anchor='center' width='400'><ScrollView name='View' maxHeight='300'><Column><Repeat count='5'><Object "
+        "name='Row$index' height='100' active='false'/></Repeat></Column></ScrollView></Column>");
+    auto& view = Find<ScrollView>("View");
+    for (int row = 0; row < rows; ++row) Below(view.Object(), fmt::format("Row{}", row)).SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(view.Object().Size().y, height) << rows;
+    EXPECT_FLOAT_EQ(view.MaxOffset().y, static_cast<float>(rows) * 100 - height) << rows;
+    view.Object().Parent()->Parent()->DestroyNow();
+  }
+}
+
 class RecyclingTest : public ScrollViewTest, public ICellSource {
  protected:
   RecyclingScrollView& Fill(std::string_view attributes, std::string_view cell, int count) {
