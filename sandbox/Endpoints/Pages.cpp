@@ -19,25 +19,42 @@ constexpr std::string_view Style = R"(
       color: #ffffff; text-decoration: none; }
 )";
 
-std::string Document(std::string_view body) {
+std::string Document(std::string_view title, std::string_view body) {
   return fmt::format(
-      R"(<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><style>{}</style></head><body>{}</body></html>)", Style,
-      body);
+      R"(<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>{}</title><style>{}</style></head><body>{}</body></html>)",
+      title, Style, body);
 }
 
 std::string DayOf(const Call& call, const Row& notice) {
   return DateTime::Parse(call.Dated(notice).Text("Date")).ToString("yyyy/MM/dd");
 }
 
-std::string PlainBody(const Call& call) {
+/// A page of plain sections. The first gives the page's title, which the game's window over the page shows already, so its
+/// text leads the page without a heading.
+struct PlainText {
+  std::string title;
   std::string body;
+};
+
+PlainText PlainBody(const Call& call) {
+  PlainText page;
+  bool isFirst = true;
   for (const Row& section : call.data["Pages"].Where({{"Page", Text::Cut(call.path, "/").second}})) {
-    body += fmt::format("<{0}>{1}</{0}><p>{2}</p>", body.empty() ? "h1" : "h2", section.Text("Heading"), section.Text("Body"));
+    if (isFirst) {
+      page.title = section.Text("Heading");
+      page.body += fmt::format("<p>{}</p>", section.Text("Body"));
+      isFirst = false;
+    } else {
+      page.body += fmt::format("<h2>{}</h2><p>{}</p>", section.Text("Heading"), section.Text("Body"));
+    }
   }
-  return body;
+  return page;
 }
 
-Json::Value PlainPage(Call& call) { return Document(PlainBody(call)); }
+Json::Value PlainPage(Call& call) {
+  const PlainText page = PlainBody(call);
+  return Document(page.title, page.body);
+}
 
 constexpr Int TopRarity = 5;
 
@@ -118,7 +135,7 @@ Json::Value DetailPage(Call& call) {
     body += "<h2>ウィッシュ</h2><p>最高レアリティのユニットを1体選ぶと、最高レアリティではそのユニットが登場します。</p>";
   for (const Row& section : call.data["Pages"].Where({{"Page", Text::Cut(call.path, "/").second}}))
     body += fmt::format("<h2>{}</h2><p>{}</p>", section.Text("Heading"), section.Text("Body"));
-  return Document(body);
+  return Document(lineup->Text("Name"), body);
 }
 
 /// The odds of a lineup's prizes, the heroes by rarity from the highest and the items after them. The hero wished for takes the
@@ -133,7 +150,8 @@ Json::Value ProbabilityPage(Call& call) {
   const bool isWished =
       std::ranges::any_of(drawn, [&](const auto& prize) { return isTop(prize.first) && prize.first.id == wishUnitId; });
 
-  std::string body = PlainBody(call);
+  const PlainText page = PlainBody(call);
+  std::string body = page.body;
   for (Int rarity = TopRarity; rarity >= 1; --rarity) {
     const ItemType type = ItemType(static_cast<Int>(ItemType::Hero) + rarity);
     Int share = 0;
@@ -152,7 +170,7 @@ Json::Value ProbabilityPage(Call& call) {
     if (item.type < ItemType::Hero) items += fmt::format("<p>{} {}</p>", NameOf(call, item), Percent(weight));
   }
   if (!items.empty()) body += "<h2>アイテム</h2>" + items;
-  return Document(body);
+  return Document(page.title, body);
 }
 
 Json::Value Notices(Call& call) {
@@ -161,7 +179,7 @@ Json::Value Notices(Call& call) {
     newestFirst.insert(0, fmt::format(R"(<a href="NoticeDetail?NoticeId={}"><small>{}</small>{}</a>)", notice.Number("Id"),
                                       DayOf(call, notice), notice.Text("Title")));
   }
-  return Document("<h1>お知らせ</h1>" + newestFirst);
+  return Document("お知らせ", newestFirst);
 }
 
 Json::Value NoticeDetail(Call& call) {
@@ -169,6 +187,7 @@ Json::Value NoticeDetail(Call& call) {
   if (!notice) return Notices(call);
   const Json::Value link = Row{{"action", "InAppLink"}, {"data", notice->Text("Link")}};
   return Document(
+      notice->Text("Title"),
       fmt::format(R"(<small>{}</small><h1>{}</h1><p>{}</p><a href="message:{}">見に行く</a><a href="Notice">一覧へ戻る</a>)",
                   DayOf(call, *notice), notice->Text("Title"), notice->Text("Body"), Text::UrlEncode(Json::Write(link))));
 }

@@ -25,7 +25,9 @@ namespace Vorlan::Sandbox {
 namespace {
 
 using Domain::Master::Model::QuestType;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 class Client : public Testing::SandboxTest {
  protected:
@@ -180,7 +182,10 @@ TEST_F(Client, FetchesPagesAndContentButNothingElse) {
   using Data::Api::UrlDefine;
   for (auto kind = UrlDefine::Kind::TermsOfService; kind <= UrlDefine::Kind::GachaProbability;
        kind = UrlDefine::Kind(int(kind) + 1)) {
-    EXPECT_THAT(Fetch(UrlDefine::GetUrl(kind).substr(server_->Origin().size())).body, HasSubstr("<h1>"));
+    // The game's window over a page shows its title, which the page has for itself but does not repeat as a heading.
+    const std::string page = Fetch(UrlDefine::GetUrl(kind).substr(server_->Origin().size())).body;
+    EXPECT_THAT(page, ContainsRegex("<title>.+</title>"));
+    EXPECT_THAT(page, Not(HasSubstr("<h1>")));
   }
   EXPECT_THAT(Fetch("/v1/Webview/NoticeDetail?NoticeId=2").body, HasSubstr("message:"));
 
