@@ -286,6 +286,34 @@ TEST_F(TutorialBattleTest, TheResultsLessonEndsWhenThePlayerLeavesTheResultAnoth
   }
 }
 
+// Every guided battle's steps before its result give way to a win, showing nothing, whatever they show or wait for; the
+// result's own steps still wait for what the result shows.
+TEST_F(TutorialBattleTest, AGuidedBattlesStepsGiveWayToAWinButItsResultsStepsDoNot) {
+  Start(1);
+  const std::string_view inBattle[] = {"FirstBattleTutorial12", "FirstBattleTutorial14", "SecondBattleTutorial14",
+                                       "ThirdBattleTutorial14", "FourthBattleTutorial08"};
+  Domain::Tutorial::System::Model::AbstractTutorial* onResult = Lesson("FirstBattleTutorial16");
+  ASSERT_NE(onResult, nullptr);
+  for (std::string_view type : inBattle) {
+    ASSERT_NE(Lesson(type), nullptr) << type;
+    EXPECT_FALSE(Lesson(type)->IsStartOK()) << type;
+  }
+
+  Engine::SceneObject::Create("Victory", &Engine::SceneObject::Create("Results"));
+  robot_.Step();
+  for (std::string_view type : inBattle) {
+    SCOPED_TRACE(type);
+    Domain::Tutorial::System::Model::AbstractTutorial& step = *Lesson(type);
+    ASSERT_TRUE(step.IsStartOK());
+    EXPECT_FALSE(step.TutorialObjects());
+    EXPECT_FALSE(step.TutorialMessage());
+    EXPECT_FALSE(step.TutorialPictureMessage());
+    step.Start();
+    EXPECT_TRUE(step.IsEnded());
+  }
+  EXPECT_FALSE(onResult->IsStartOK());
+}
+
 // A lock takes the taps meant for its icon: a locked hero chosen by a tap could be placed on the lesson's point or stay chosen
 // while the lesson points there for its own hero, and the held input would then leave the player nothing to do.
 TEST_F(TutorialBattleTest, AGuidedQuestsLockedDeckIconsTakeNoTap) {
