@@ -74,21 +74,52 @@ std::vector<BonePlacement> Skeleton::Placements() const {
   return GetRig().Place(CurrentPose(), animation_ && animation_->mirrored);
 }
 
-// Cutting parts out of the drawings is put off until they are needed: a battle without drawing never does it.
-const std::vector<Skeleton::Attachment>& Skeleton::Attachments() const {
-  if (attachments_) return *attachments_;
-  attachments_.emplace();
-  for (const Rig::Part& part : GetRig().Parts()) {
-    for (const SpritePtr& drawing : *skin_) {
-      if (auto sprite = drawing->Part(part.id)) attachments_->push_back({std::move(sprite), part.bone});
+std::vector<Skeleton::Attachment> Skeleton::Cut(const Rig& rig, const std::vector<SpritePtr>& skin) {
+  std::vector<Attachment> attachments;
+  for (const Rig::Part& part : rig.Parts()) {
+    for (const SpritePtr& drawing : skin) {
+      if (auto sprite = drawing->Part(part.id)) attachments.push_back({std::move(sprite), part.bone});
     }
   }
+  return attachments;
+}
+
+bool Skeleton::TakeCutAside() const {
+  if (!cutAside_) return false;
+  const std::scoped_lock lock(cutAside_->mutex);
+  if (!cutAside_->attachments) return false;
+  attachments_ = std::move(cutAside_->attachments);
+  cutAside_.reset();
+  return true;
+}
+
+// Cutting parts out of the drawings is put off until they are needed, or asked for aside: a battle without drawing never does it.
+const std::vector<Skeleton::Attachment>& Skeleton::Attachments() const {
+  if (attachments_ || TakeCutAside()) return *attachments_;
+  // The drawings keep the parts that they have cut, and one that a worker is cutting is waited for.
+  attachments_ = Cut(GetRig(), *skin_);
+  cutAside_.reset();
   return *attachments_;
+}
+
+void Skeleton::CutPartsAside() const {
+  if (attachments_ || cutAside_ || !TextureCache::Shown()) return;
+  cutAside_ = std::make_shared<CutAside>();
+  TextureCache::RunAside([cut = cutAside_, rig = *rig_, skin = *skin_] {
+    if (!rig) return;
+    auto attachments = Cut(*rig, skin);
+    const std::scoped_lock lock(cut->mutex);
+    cut->attachments = std::move(attachments);
+  });
+}
+
+void CutFiguresAside(SceneObject& root) {
+  for (const Skeleton* skeleton : root.GetComponentsInChildren<Skeleton>(Inactive::Include)) skeleton->CutPartsAside();
 }
 
 std::vector<SpritePtr> Skeleton::PartsCut() const {
   std::vector<SpritePtr> parts;
-  if (attachments_) {
+  if (attachments_ || TakeCutAside()) {
     for (const Attachment& attachment : *attachments_) parts.push_back(attachment.sprite);
   }
   return parts;

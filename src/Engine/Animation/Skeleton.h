@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,8 +62,13 @@ class Skeleton final : public Component, public ICueTarget {
     std::optional<float> before_;
   };
 
-  /// The drawings of its parts, once they have been cut out of its skin to be drawn or measured; none before.
+  /// The drawings of its parts, once they have been cut out of its skin to be drawn or measured, or aside; none before.
   [[nodiscard]] std::vector<SpritePtr> PartsCut() const;
+
+  /// Begins cutting its parts out of its skin on the threads that make pixels aside, for a figure that stands hidden to be
+  /// shown or readied soon, so that the frame that first draws or measures it finds them cut. Should that frame come first, it
+  /// cuts what the workers have not begun itself. Nothing happens without a window, or once the parts are cut.
+  void CutPartsAside() const;
 
  private:
   struct Attachment {
@@ -90,11 +97,25 @@ class Skeleton final : public Component, public ICueTarget {
   bool cleared_ = true;
   Pose previousPose_;  ///< Fades out during the first moments of an animation.
   std::uint64_t plays_ = 0;
+  /// Parts cut aside, handed over once they are all cut.
+  struct CutAside {
+    std::mutex mutex;
+    std::optional<std::vector<Attachment>> attachments;
+  };
+
+  /// Those cut aside, if they are ready.
+  [[nodiscard]] bool TakeCutAside() const;
+  [[nodiscard]] static std::vector<Attachment> Cut(const Rig& rig, const std::vector<SpritePtr>& skin);
+
   mutable std::optional<std::vector<Attachment>> attachments_;
+  mutable std::shared_ptr<CutAside> cutAside_;
   static inline std::optional<float> posedAt_;
   Subject<std::string> events_;
   Subject<std::string> completed_;
 };
+
+/// Begins cutting aside the parts of every figure at or below `root`, switched on or not, as `Skeleton::CutPartsAside` does.
+void CutFiguresAside(SceneObject& root);
 
 /// Shows the `Skeleton` of its object in the world. Disabling it hides the figure and leaves the animation running.
 class SkeletonRenderer final : public Renderer {

@@ -221,6 +221,8 @@ class SvgSprite final : public Sprite {
   }
 
   [[nodiscard]] SpritePtr Part(std::string_view id) const override {
+    // A figure's parts may be cut on a worker while the game's thread asks for them: one waits for the other's part.
+    const std::scoped_lock lock(partsMutex_);
     auto part = parts_.find(id);
     if (part == parts_.end()) part = parts_.emplace(id, CutOut("#" + std::string(id))).first;
     return part->second;
@@ -240,6 +242,7 @@ class SvgSprite final : public Sprite {
   std::string element_;
   Rect window_;
   float mostScale_;
+  mutable std::mutex partsMutex_;
   mutable std::map<std::string, SpritePtr, std::less<>> parts_;
 };
 

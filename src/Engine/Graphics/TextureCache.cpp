@@ -464,6 +464,8 @@ void TextureCache::Keep(const Picture& picture, float scale) {
   }
 }
 
+void TextureCache::RunAside(std::function<void()> job) { Rasterisers().Run(std::move(job)); }
+
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
 
 bool TextureCache::IsRasterising(const Picture& picture) const {

@@ -147,6 +147,9 @@ class TextureCache {
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
   /// Whether any pixels are being made aside.
   [[nodiscard]] bool IsRasterising() const;
+  /// Runs work that pictures need before they can be drawn, such as cutting a figure's parts out of its drawings, on the
+  /// threads that make pixels aside, after what they were given before.
+  static void RunAside(std::function<void()> job);
   /// Blocks until no pixels are being made aside, for a frame whose clock is not the wall's and would otherwise outrun them.
   static void WaitForRasters();
 

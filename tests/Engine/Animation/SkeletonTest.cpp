@@ -1,4 +1,5 @@
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -82,6 +83,39 @@ TEST_F(SkeletonTest, BoundsFollowThePoseAndTheFacing) {
   EXPECT_NEAR(skeleton.Bounds().x, -80, 2.5);
   EXPECT_NEAR(skeleton.Bounds().Max().x, 5, 2.5);
   EXPECT_NEAR(skeleton.BoundsAt(skeleton.Animations().back(), 0.6f).Max().y, 130, 2.5);
+}
+
+// A figure readied hidden has its parts cut on the workers, and the frame that first draws or measures it takes them. One whose
+// frame comes before the workers have cut them cuts them there, the same parts, as the drawings keep what they have cut.
+TEST_F(SkeletonTest, PartsCutAsideServeTheFirstFrameThatNeedsThem) {
+  const auto names = [](const std::vector<SpritePtr>& parts) {
+    std::vector<std::string> named;
+    for (const SpritePtr& part : parts) named.push_back(part->Name());
+    return named;
+  };
+  Skeleton& withoutWindow = Figure();
+  withoutWindow.CutPartsAside();
+  TextureCache::WaitForRasters();
+  EXPECT_THAT(withoutWindow.PartsCut(), testing::IsEmpty()) << "Nothing is cut aside without a window.";
+
+  host_.Show();
+  ASSERT_NE(TextureCache::Shown(), nullptr);
+  Skeleton& readied = Figure();
+  readied.CutPartsAside();
+  TextureCache::WaitForRasters();
+  const std::vector<SpritePtr> cut = readied.PartsCut();
+  EXPECT_THAT(names(cut), ElementsAre("Stick#body", "Stick#arm"));
+  readied.SetAnimation("attack_L", false);
+  EXPECT_NEAR(readied.Bounds().x, -80, 2.5);
+  EXPECT_EQ(readied.PartsCut(), cut);
+
+  Skeleton& hurried = Figure();
+  hurried.CutPartsAside();
+  hurried.SetAnimation("attack_L", false);
+  EXPECT_NEAR(hurried.Bounds().x, -80, 2.5);
+  EXPECT_EQ(hurried.PartsCut(), cut);
+  TextureCache::WaitForRasters();
+  EXPECT_EQ(hurried.PartsCut(), cut);
 }
 
 TEST_F(SkeletonTest, ARigInheritsAndReplacesAnimations) {

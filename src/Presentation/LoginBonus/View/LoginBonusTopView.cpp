@@ -50,7 +50,8 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
     sheets_.emplace_back(*sheet);
     sheet->Object().SetActive(false);
     // The first sheet shows once its pictures are in and their pixels made, while the screen goes on; the others are in by the
-    // time they show, and their pixels are made while the first shows.
+    // time they show, and their pixels are made while the first shows, from the frame after it: each of those is a rehearsal
+    // of a whole sheet, which the frames that make and show the first would otherwise have to hold too.
     if (sheets_.size() == 1) {
       sheet->OnCompleteAsset().Subscribe(sheetsLifetime_, [this] {
         if (isShowed_ || sheets_.empty() || !sheets_.front()) return;
@@ -81,11 +82,13 @@ Routine LoginBonusTopView::ShowFirstSheet() {
   if (sheets_.empty() || !sheets_.front()) co_return;
   sheets_.front()->Show(true);
   optionObject_->SetActive(!sheets_.front()->IsLogin());
+  co_await NextFrame();
+  laterSheetsReady_ = true;
   PrefetchLaterSheets();
 }
 
 void LoginBonusTopView::PrefetchLaterSheets() {
-  if (!isShowed_) return;
+  if (!laterSheetsReady_) return;
   for (const auto& sheet : completeLater_) {
     if (sheet && !sheet->Object().ActiveSelf()) Engine::PrefetchSubtree(sheet->Object());
   }
@@ -134,6 +137,7 @@ void LoginBonusTopView::Remove() {
   sheets_.clear();
   completeLater_.clear();
   isShowed_ = false;
+  laterSheetsReady_ = false;
   nowIndex_ = 0;
 }
 

@@ -28,7 +28,7 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   void Page(int step);
   void CloseBonusView();
   void SetPageText();
-  /// Begins the pixels of the sheets after the first whose pictures are in, once the first shows.
+  /// Begins the pixels of the sheets after the first whose pictures are in, from the frame after the first shows.
   void PrefetchLaterSheets();
   /// Shows the first sheet once its pixels, begun aside, are made, or after a short while at most.
   Routine ShowFirstSheet();
@@ -47,6 +47,8 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   int currentPage_ = 0;
   std::size_t nowIndex_ = 0;
   bool isShowed_ = false;
+  /// From the frame after the first sheet shows.
+  bool laterSheetsReady_ = false;
   Lifetime sheetsLifetime_;
   Subject<int> playAd_;
   Subject<int> adPass_;

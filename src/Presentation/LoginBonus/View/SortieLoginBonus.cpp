@@ -5,6 +5,7 @@
 
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Presentation/Unit/View/UIUnitViewer.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
@@ -143,6 +144,8 @@ Unit::View::UISkeletonUnit* SortieLoginBonus::Stand(const Engine::TemplatePtr& f
   unit->Object().SetLocalScale({*unitScale_, *unitScale_, 1});
   unit->Object().SetAnchoredPosition({0, *figureLift_});
   unit->Animator().Idle(isRight);
+  // The sheet stands hidden until it is readied and shown, by which time the figure's parts are cut.
+  Engine::CutFiguresAside(unit->Object());
   return unit;
 }
 
