@@ -20,26 +20,35 @@ Voice::Voice(AudioClipPtr clip, const Cue& cue, float volume, bool loop)
     : clip_(std::move(clip)),
       volume_(volume),
       loop_(loop),
-      speed_(std::max(cue.speed, 0.0f)),
+      step_(static_cast<double>(std::max(cue.speed, 0.0f)) * clip_->Rate() / AudioClip::SampleRate),
       gain_(volume),
-      position_(cue.from * AudioClip::SampleRate),
+      position_(cue.from * clip_->Rate()),
       silence_(RoundToInt<std::uint32_t>(cue.delay * AudioClip::SampleRate)) {}
 
 void Voice::AddTo(std::span<float> stereo) {
-  const auto length = static_cast<double>(clip_->Frames());
+  const std::size_t frames = clip_->Frames();
+  const auto length = static_cast<double>(frames);
   // A change of volume is spread over the buffer, or a fade would crackle.
   const float gainStep = (volume_ - gain_) * 2 / static_cast<float>(stereo.size());
   const std::size_t skipped = std::min(silence_, stereo.size() / 2);
   silence_ -= skipped;
-  for (std::size_t i = skipped * 2; i + 1 < stereo.size(); i += 2, position_ += speed_) {
+  for (std::size_t i = skipped * 2; i + 1 < stereo.size(); i += 2, position_ += step_) {
     if (position_ >= length) {
       if (!loop_ || length == 0) return;
       position_ = std::fmod(position_, length);
     }
     gain_ += gainStep;
-    const AudioClip::Sample sample = clip_->At(static_cast<std::size_t>(position_));
-    stereo[i] += static_cast<float>(sample.left) * gain_ / FullScale;
-    stereo[i + 1] += static_cast<float>(sample.right) * gain_ / FullScale;
+    // Between two frames of a clip slower than the mixer, or played at another speed, the sound runs straight from one to the
+    // next, which a loop takes from its start.
+    const auto frame = static_cast<std::size_t>(position_);
+    const auto share = static_cast<float>(position_ - static_cast<double>(frame));
+    const AudioClip::Sample at = clip_->At(frame);
+    const AudioClip::Sample next = frame + 1 < frames ? clip_->At(frame + 1) : loop_ ? clip_->At(0) : at;
+    const auto level = [&](std::int16_t from, std::int16_t to) {
+      return (static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * share) * gain_ / FullScale;
+    };
+    stereo[i] += level(at.left, next.left);
+    stereo[i + 1] += level(at.right, next.right);
   }
 }
 

@@ -35,7 +35,8 @@ class Voice {
   AudioClipPtr clip_;
   std::atomic<float> volume_;
   std::atomic<bool> loop_;
-  float speed_;
+  /// Frames of the clip a frame of the mixer.
+  double step_;
   float gain_;
   double position_;
   std::size_t silence_;

@@ -9,6 +9,8 @@ namespace {
 
 class AudioSourceTest : public Testing::EngineTest {
  protected:
+  static constexpr float FullScale = 32768;
+
   /// The level of the last sample of so many seconds of output.
   static float Hear(float seconds) {
     std::vector<float> stereo(2 * RoundToInt(seconds * AudioClip::SampleRate));
@@ -74,12 +76,33 @@ TEST_F(AudioSourceTest, PlaysOnWithoutASoundCard) {
   EXPECT_TRUE(source_.IsPlaying());
 }
 
+/// A clip slower than the mixer is stepped through at its own rate, running straight from each of its frames to the next.
+TEST_F(AudioSourceTest, AClipBelowTheMixersRateLastsItsLengthAndRunsBetweenItsFrames) {
+  constexpr int Rate = AudioClip::SampleRate / 4;
+  std::vector<AudioClip::Sample> ramp;
+  for (std::int16_t level = 0; level < 8000; level += 4) ramp.push_back({level, static_cast<std::int16_t>(-level)});
+  source_.SetClip(std::make_shared<const AudioClip>("Ramp", ramp, Rate));
+  EXPECT_FLOAT_EQ(source_.Clip()->Length(), 2000.0f / Rate);
+  source_.Play();
+  std::vector<float> stereo(2 * 4 * (ramp.size() + 1));
+  Mixer::Current().Mix(stereo);
+  EXPECT_FLOAT_EQ(stereo[2 * 5], 5 / FullScale) << "a quarter of the way from its second frame to its third";
+  EXPECT_FLOAT_EQ(stereo[2 * 5 + 1], -5 / FullScale);
+  EXPECT_NE(stereo[2 * 4 * ramp.size() - 2], 0) << "its last frame is heard for as long as the others";
+  EXPECT_EQ(stereo[2 * 4 * ramp.size()], 0) << "and then it has ended";
+}
+
 TEST(AudioClip, DecodesToTheMixersFormatOrFails) {
   const AudioClip clip("Tone", Testing::SampleWav(0.5f, 10000));
   EXPECT_NEAR(clip.Length(), 0.5f, 0.002f);
   // A sound of one channel is heard on both sides at the square root of a half, so that the two powers add up to its own.
   EXPECT_EQ(clip.At(1000).left, 7071);
   EXPECT_EQ(clip.At(1000).right, 7071);
+  // A file keeps its rate, up to the mixer's; one above it is brought down to it.
+  EXPECT_EQ(clip.Rate(), 22050);
+  const AudioClip fast("Fast", Testing::SampleWav(0.5f, 10000, 96000));
+  EXPECT_EQ(fast.Rate(), AudioClip::SampleRate);
+  EXPECT_NEAR(fast.Length(), 0.5f, 0.002f);
   for (const char* file : {"", "RIFFnonsense", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:///etc/passwd\n"}) {
     EXPECT_THROW(AudioClip("Bad", file), Failure) << file;
   }
