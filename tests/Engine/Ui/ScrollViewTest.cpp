@@ -86,7 +86,6 @@ TEST_F(ScrollViewTest, NestedViewsEachTakeTheDragsAlongTheirAxis) {
   EXPECT_EQ(Find<ScrollView>("Outer").Offset(), (Vector2{0, 80}));
 }
 
-/// Cells are named by their index.
 TEST_F(ScrollViewTest, AViewWithAHeightLimitGrowsWithItsRowsAndScrollsOnlyBeyondTheLimit) {
   const std::pair<int, float> cases[] = {{1, 100}, {3, 300}, {5, 300}};
   for (const auto& [rows, height] : cases) {
@@ -102,6 +101,7 @@ TEST_F(ScrollViewTest, AViewWithAHeightLimitGrowsWithItsRowsAndScrollsOnlyBeyond
   }
 }
 
+/// Cells are named by their index.
 class RecyclingTest : public ScrollViewTest, public ICellSource {
  protected:
   RecyclingScrollView& Fill(std::string_view attributes, std::string_view cell, int count) {
