@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Domain/Item/Model/Item.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Presentation/Unit/View/AwakingModals.h"
@@ -52,6 +53,23 @@ TEST_F(ReinforceWidgets, TheStonesShowTheNextAwakeningOrADashAtTheTop) {
     EXPECT_EQ(TextOf("Stones/Amount"), amount);
     EXPECT_EQ(TextOf("Stones/Next"), next);
   }
+}
+
+TEST_F(ReinforceWidgets, EmptyMaterialSlotsTakeNoRoomSoThatACentredRowKeepsTheMaterialsInItsMiddle) {
+  Show(R"(<Row name="Needs" justify="center" width="800" gap="28">
+            <Repeat count="4"><Include src="Prefabs/Menu/UnitReinforce/NeedItem"/></Repeat></Row>)");
+  const auto slots = Engine::Stage::Current().FindComponents<Menu::UnitReinforceMenu::View::SkillLevelUpNeedItem>();
+  ASSERT_EQ(slots.size(), 4);
+  const auto book = std::make_shared<Domain::Item::Model::Item>(Domain::Item::Model::ItemType::UnitSkillLevelItem, 1, "書", "", "");
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) slots[slot]->SetIcon(slot < 2 ? book : nullptr, 9);
+  Step();
+  const Rect first = Engine::ScreenRect(slots[0]->Object());
+  const Rect second = Engine::ScreenRect(slots[1]->Object());
+  EXPECT_NEAR((first.x + second.Max().x) / 2, Engine::ScreenRect(Find("Needs")).Center().x, 0.5);
+  EXPECT_FALSE(slots[3]->Object().ActiveSelf());
+
+  slots[3]->SetIcon(book, 9);
+  EXPECT_TRUE(slots[3]->Object().ActiveSelf());
 }
 
 /// The awakening gauge, which the top level feeds with rates that are no numbers.

@@ -14,8 +14,8 @@ std::string Grouped(std::int64_t value) { return FormatNumber(value, "N0"); }
 }  // namespace
 
 void SkillLevelUpNeedItem::SetIcon(const Domain::Item::Model::ItemPtr& item, int amount) {
-  icon_->Object().SetActive(item != nullptr);
-  useAmount_->Object().SetActive(item != nullptr);
+  // An empty slot takes no room, so that a row centred on the materials keeps them in its middle.
+  Object().SetActive(item != nullptr);
   if (item) icon_->SetItem(item, amount);
 }
 
