@@ -60,7 +60,8 @@ TEST_F(ReinforceWidgets, EmptyMaterialSlotsTakeNoRoomSoThatACentredRowKeepsTheMa
             <Repeat count="4"><Include src="Prefabs/Menu/UnitReinforce/NeedItem"/></Repeat></Row>)");
   const auto slots = Engine::Stage::Current().FindComponents<Menu::UnitReinforceMenu::View::SkillLevelUpNeedItem>();
   ASSERT_EQ(slots.size(), 4);
-  const auto book = std::make_shared<Domain::Item::Model::Item>(Domain::Item::Model::ItemType::UnitSkillLevelItem, 1, "書", "", "");
+  const auto book =
+      std::make_shared<Domain::Item::Model::Item>(Domain::Item::Model::ItemType::UnitSkillLevelItem, 1, "書", "", "");
   for (std::size_t slot = 0; slot < slots.size(); ++slot) slots[slot]->SetIcon(slot < 2 ? book : nullptr, 9);
   Step();
   const Rect first = Engine::ScreenRect(slots[0]->Object());
