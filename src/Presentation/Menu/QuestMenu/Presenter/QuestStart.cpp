@@ -4,6 +4,7 @@
 
 #include "App/Modal/AbstractModal.h"
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
@@ -80,7 +81,14 @@ void QuestDetail::Show(const QuestPtr& quest) {
   quest_ = quest;
   bonuses_.Apply(*quest);
   view_.Show(quest);
-  deck_.Ready();
+  // Not in the frames that open the detail, which make its own pictures; the team choice opens at a tap, later.
+  readying_.Clear();
+  Frames::After(ReadyDeckAfterFrames).Subscribe(readying_, [this] { deck_.Ready(); });
+}
+
+void QuestDetail::Hide() {
+  readying_.Clear();
+  view_.Hide();
 }
 
 void QuestDetail::Refresh() {

@@ -85,8 +85,11 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
               const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
               Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups);
 
+  /// The team choice behind the detail is readied this many frames after the detail shows.
+  static constexpr int ReadyDeckAfterFrames = 2;
+
   void Show(const Domain::Quest::Model::QuestPtr& quest) override;
-  void Hide() override { view_.Hide(); }
+  void Hide() override;
 
  private:
   void OpenDeck(const Domain::Quest::Model::QuestPtr& quest, bool isAuto);
@@ -104,6 +107,7 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   EventBonuses bonuses_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   Domain::Quest::Model::QuestPtr quest_;
+  Lifetime readying_;
 };
 
 /// The last page before a battle: the teams, the checks that lead to the start, and team editing in place.
