@@ -338,6 +338,7 @@ struct QuestPages final {
   struct Detail final : Page, IQuestDetailRenderable {
     using Page::Page;
     void Show(const QuestPtr& quest) override { Note(fmt::format("show {}", quest->ID)); }
+    void Ready(const QuestPtr&) override {}
     void Hide() override { Note("hide"); }
   };
   struct Deck final : Page, IDeckSelectRenderable {

@@ -20,7 +20,7 @@ class TeamChoiceTest : public SandboxTest {
     Get<App::Input::ScreenTapEffector>().Object().SetActive(false);
   }
 
-  void OpenQuestDetail() {
+  void OpenQuestList() {
     auto& scenes = Get<App::SceneManager::ISceneSystem>();
     scenes.LoadScene(App::Scene::Home);
     ASSERT_TRUE(drawn_.StepUntil([&scenes] { return scenes.SceneName() == "Home" && !scenes.IsLoading(); }));
@@ -28,10 +28,16 @@ class TeamChoiceTest : public SandboxTest {
     drawn_.StepSeconds(2);
     drawn_.Tap("BackButton");
     drawn_.WaitGone("PanelMissionLayoutGroup");
-    for (const char* target : {"GlobalMenuButton_Quest", "QuestGenre1", "メイン・ノーマル", "QuestChapter1", "Quest1"}) {
+    for (const char* target : {"GlobalMenuButton_Quest", "QuestGenre1", "メイン・ノーマル", "QuestChapter1"}) {
       drawn_.Wait(target);
       drawn_.Tap(target);
     }
+    drawn_.Wait("Quest1");
+  }
+
+  void OpenQuestDetail() {
+    OpenQuestList();
+    drawn_.Tap("Quest1");
     drawn_.Wait("Main_Chapter1_Quest1");
     drawn_.StepSeconds(1);
   }
@@ -61,6 +67,16 @@ TEST_F(TeamChoiceTest, TheTeamChoiceIsMadeWhileTheQuestsDetailShows) {
   drawn_.StepSeconds(1);
   robot_.Tap("SelectButton");
   ExpectNoFrameHeld(10, "the team choice opened again");
+}
+
+// The quest's detail opens at a tap on the list, showing its enemies' faces and marks and its rewards, which it would otherwise
+// make in the frame that first shows them. They are made while the list shows, with the last open quest, and serve any other.
+TEST_F(TeamChoiceTest, TheQuestsDetailIsMadeWhileTheListShows) {
+  OpenQuestList();
+  drawn_.StepSeconds(1);
+  robot_.Tap("Quest1");
+  ExpectNoFrameHeld(10, "the quest's detail");
+  drawn_.Wait("Main_Chapter1_Quest1");
 }
 
 }  // namespace

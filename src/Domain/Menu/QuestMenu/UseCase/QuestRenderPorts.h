@@ -36,6 +36,8 @@ class IQuestsRenderable : public IPage {
 class IQuestDetailRenderable : public IPage {
  public:
   virtual void Show(const Quest::Model::QuestPtr& quest) = 0;
+  /// Readies the page, hidden, with a quest that it is likely to open on, while the list before it shows.
+  virtual void Ready(const Quest::Model::QuestPtr& quest) = 0;
 };
 
 class IDeckSelectRenderable : public IPage {

@@ -1,5 +1,7 @@
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 
+#include "Core/FrameLoop.h"
+
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
 using Domain::Quest::Model::GenreId;
@@ -85,7 +87,7 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
                Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
                Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
                App::PopupTextSystem::IPopupTextSystem& popups)
-    : view_(view), userQuests_(userQuests), popups_(popups) {
+    : view_(view), detail_(pages.detail), userQuests_(userQuests), popups_(popups) {
   LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this, detail = &pages.detail](const QuestPtr& quest) {
     detail->Show(quest);
@@ -108,11 +110,21 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
 
 void Quests::Show(const QuestChapter& questChapter, bool isSkip) {
   popupParent_ = &view_.Show(questChapter, isSkip);
+  QuestPtr latest;
   for (const QuestPtr& quest : questChapter.Quests.Datas) {
     if (quest->IsLock()) continue;
     userQuests_.RegisterUserQuest(quest->QuestType(), quest->ID, quest->ChapterID);
     quest->UpdateRegisteredUserQuests();
+    latest = quest;
   }
+  // The detail opens at a tap, in whose frame its pictures would otherwise be made; not in the frames that open the list.
+  readying_.Clear();
+  if (latest) Frames::After(ReadyDetailAfterFrames).Subscribe(readying_, [this, latest] { detail_.Ready(latest); });
+}
+
+void Quests::Hide() {
+  readying_.Clear();
+  view_.Hide();
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -90,14 +90,19 @@ class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase:
          Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
          App::PopupTextSystem::IPopupTextSystem& popups);
 
+  /// The detail is readied this many frames after the list shows, with the last open quest, which a player most likely plays.
+  static constexpr int ReadyDetailAfterFrames = 2;
+
   void Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) override;
-  void Hide() override { view_.Hide(); }
+  void Hide() override;
 
  private:
   IQuestsRenderer& view_;
+  Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable& detail_;
   Domain::User::Model::UserQuests& userQuests_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   Engine::SceneObject* popupParent_ = nullptr;
+  Lifetime readying_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -89,6 +89,7 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   static constexpr int ReadyDeckAfterFrames = 2;
 
   void Show(const Domain::Quest::Model::QuestPtr& quest) override;
+  void Ready(const Domain::Quest::Model::QuestPtr& quest) override { view_.Prefetch(quest); }
   void Hide() override;
 
  private:

@@ -7,6 +7,7 @@
 #include "App/Extensions/NumericalExtensions.h"
 #include "Core/Format.h"
 #include "Core/Log.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
@@ -287,6 +288,14 @@ void QuestDetail::Show(const QuestPtr& quest) {
   if (!tutorialObject_) tutorialObject_ = &Engine::SceneObject::Create("TutorialMarker", &Object());
   tutorialObject_->SetName(Format("{0}_Chapter{1}_Quest{2}", EnumName(master.QuestTypeProperty()), master.ChapterIdProperty(),
                                   master.QuestIdProperty()));
+}
+
+// The enemies' faces and marks and the rewards' icons would otherwise be made in the frame that opens the detail; the faces,
+// which come later, are made as they come.
+void QuestDetail::Prefetch(const QuestPtr& quest) {
+  if (Object().ActiveSelf() || !quest) return;
+  stageDetail_->Show(quest);
+  Engine::PrefetchSubtree(Object());
 }
 
 void QuestDetail::UpdateShow() {

@@ -167,6 +167,7 @@ class QuestDetail final : public Engine::Component,
 
   void Show(const Domain::Quest::Model::QuestPtr& quest) override;
   void Show() override { Object().SetActive(true); }
+  void Prefetch(const Domain::Quest::Model::QuestPtr& quest) override;
   void Hide() override { Object().SetActive(false); }
 
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return WithQuest(selectButton_->OnClick()); }

@@ -109,6 +109,8 @@ class IQuestDetailRenderer {
   /// Shows it again as it was.
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  /// Fills the page, while it is hidden, with what it shows of the quest, and begins the pixels of that.
+  virtual void Prefetch(const Domain::Quest::Model::QuestPtr& quest) = 0;
 };
 
 class IDeckSelectRenderer {
