@@ -140,11 +140,12 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     const Vector2 stretch = paint.transform.Scale() * rect.Size() / sprite.Size();
     const float scale = std::max({stretch.x, stretch.y, MinScale});
     if (const auto tiling = textures_.Tiling(sprite, scale, !paint.moving)) return AddTiles(sprite, *tiling, rect, scale, paint);
-    const TextureRegion region = textures_.Get(sprite, scale, !paint.moving);
+    TextureRegion region = textures_.Get(sprite, scale, !paint.moving);
     const bool snaps = SitsOnPixels(paint) && (region.HasScale(scale) || !sprite.IsScalable());
-    const Rect box = snaps ? Snapped(rect, paint.transform) : rect;
+    Rect box = snaps ? Snapped(rect, paint.transform) : rect;
     const Color color = Tinted(Color::White(), paint);
     if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) DropCovered();
+    const bool cut = snaps && CutToRoundedClip(sprite, region, box, paint.transform);
     // Only the inked part is drawn: a software renderer spends as much on a clear pixel as on any other.
     std::array<Vector2, 4> inkBox;
     const auto ink = InkOutline(region, std::abs(paint.transform.Determinant()) * box.width * box.height, inkBox);
@@ -156,8 +157,53 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
                         {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
                         color};
     }
-    AddPolygon(region.texture, std::span(corners).first(ink.size()));
+    AddPolygon(region.texture, std::span(corners).first(ink.size()), cut);
   });
+}
+
+bool DrawList::CutToRoundedClip(const Picture& picture, TextureRegion& region, Rect& rect, const Affine& transform) {
+  const auto rounded = std::ranges::find_if(clipShapes_.rbegin(), clipShapes_.rend(), &ClipShape::rounded);
+  if (rounded == clipShapes_.rend()) return false;
+  const auto clip = static_cast<std::size_t>(clipShapes_.rend() - rounded - 1);
+  const std::size_t first = clipStarts_[clip];
+  const std::size_t last = clip + 1 < clipStarts_.size() ? clipStarts_[clip + 1] : clipPlanes_.size();
+  const Rect shown = rounded->pixels;
+  // Where the others reach into it, it is not what shows.
+  constexpr float Slack = 0.01f;
+  const auto corners = Affine().Corners(shown);
+  for (std::size_t index = 0; index < clipPlanes_.size(); ++index) {
+    if (index >= first && index < last) continue;
+    if (std::ranges::any_of(corners, [&](Vector2 corner) { return clipPlanes_[index].Depth(corner) < -Slack; })) return false;
+  }
+  // The raster covers `rect`, stretched as it may be.
+  const Rect pixels = transform.Bounds(rect);
+  const auto bounds = picture.RasterBounds(region.scale);
+  if (!bounds || pixels.IsEmpty()) return false;
+  const float top = pixels.y + pixels.height;
+  const auto whole = [](float value, float most) { return static_cast<int>(std::clamp(value, 0.0f, most)); };
+  const int left = whole(std::floor(shown.x - pixels.x), pixels.width);
+  const int right = whole(std::ceil(shown.x + shown.width - pixels.x), pixels.width);
+  const int high = whole(std::floor(top - shown.y - shown.height), pixels.height);
+  const int low = whole(std::ceil(top - shown.y), pixels.height);
+  if (left >= right || high >= low) return false;
+  const Vector2 stretch{static_cast<float>(bounds->width) / pixels.width, static_cast<float>(bounds->height) / pixels.height};
+  RasterCut cutting{.scale = region.scale,
+                    .width = right - left,
+                    .height = low - high,
+                    .origin = Vector2{static_cast<float>(left), static_cast<float>(high)} * stretch,
+                    .stretch = stretch};
+  // The clip's sides, from the screen's pixels, y up, to the cut's, y down from its top left.
+  const Vector2 origin{pixels.x + static_cast<float>(left), top - static_cast<float>(high)};
+  for (std::size_t index = first; index < last; ++index) {
+    const HalfPlane& side = clipPlanes_[index];
+    cutting.sides.push_back({{side.normal.x, -side.normal.y}, side.offset - Dot(side.normal, origin)});
+  }
+  const auto cut = textures_.GetCut(picture, cutting);
+  if (!cut) return false;
+  region = *cut;
+  rect = transform.Inverse().Bounds({origin.x, origin.y - static_cast<float>(cutting.height), static_cast<float>(cutting.width),
+                                     static_cast<float>(cutting.height)});
+  return true;
 }
 
 void DrawList::AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& rect, float scale, const Paint& paint) {
@@ -376,6 +422,7 @@ void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const P
 void DrawList::PushClip(const Rect& rect, const Affine& transform, float radius, ClipMemo* memo) {
   const Rect area{rect.x, rect.y, std::max(rect.width, 0.0f), std::max(rect.height, 0.0f)};
   PushPolygonClip(RoundedOutline(area, radius, radius > 0 ? ClipCornerSteps : 0), transform);
+  clipShapes_.back() = {.pixels = transform.Bounds(area), .rounded = radius > 0};
   if (!memo || recording_) return;
   Recording& recording = recording_.emplace(Recording{.memo = *memo, .depth = clipStarts_.size()});
   if (memo->clip_ != clipPlanes_) {
@@ -389,6 +436,7 @@ void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& tr
   std::vector<Vector2> outline;
   for (const Vector2 point : points) outline.push_back(transform * point);
   clipStarts_.push_back(clipPlanes_.size());
+  clipShapes_.emplace_back();
   AppendSides(outline, clipPlanes_);
   if (recording_) Repeats(ClipMemo::StepKind::Push, nullptr, {}, std::span(clipPlanes_).subspan(clipStarts_.back()));
 }
@@ -403,6 +451,7 @@ void DrawList::PopClip() {
   }
   clipPlanes_.resize(clipStarts_.back());
   clipStarts_.pop_back();
+  clipShapes_.pop_back();
 }
 
 void DrawList::DropClips() {
@@ -414,6 +463,7 @@ void DrawList::DropClips() {
   }
   clipPlanes_.clear();
   clipStarts_.clear();
+  clipShapes_.clear();
 }
 
 bool DrawList::IsClippedAway(const Rect& rect, const Affine& transform) const {
@@ -478,7 +528,7 @@ void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner>
 void DrawList::Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane) {
   for (std::size_t index = firstPlane; index < clipPlanes_.size(); ++index) {
     const HalfPlane& plane = clipPlanes_[index];
-    const float fringe = std::abs(plane.normal.x * plane.normal.y) > 1e-3f ? 0.5f : 0;
+    const float fringe = plane.Fringe();
     const HalfPlane body = plane.Inset(fringe);
     if (std::ranges::all_of(corners, [&](const PolygonCorner& corner) { return body.Depth(corner.position) >= 0; })) continue;
     Cut(texture, body.Cut(corners), index + 1);

@@ -132,6 +132,12 @@ class DrawList {
  private:
   struct Gradient;
 
+  /// What is known of an open clip's outline.
+  struct ClipShape {
+    Rect pixels;  ///< Round it.
+    bool rounded = false;
+  };
+
   /// A clip whose memo this frame either repeats, holding back the pieces until it has matched them all, or rewrites.
   struct Recording {
     ClipMemo& memo;
@@ -162,6 +168,9 @@ class DrawList {
   /// Draws the pieces held back so far.
   void EmitRepeated();
   [[nodiscard]] TextureRegion White() const;
+  /// Whether the picture, whose raster's pixels `region` sits on at `rect`, can be drawn in pixels made for it that are cut to
+  /// the innermost rounded clip, which lies within the others; if so, the two become those pixels and where they go.
+  [[nodiscard]] bool CutToRoundedClip(const Picture& picture, TextureRegion& region, Rect& rect, const Affine& transform);
   /// Whether the rounded rectangle lies within all the clips that are open.
   [[nodiscard]] bool IsInsideClips(const Rect& rect, float radius, const Affine& transform) const;
   /// Whether an opaque `rect` would hide all that is drawn before it, which then need not be drawn at all.
@@ -174,6 +183,7 @@ class DrawList {
   std::vector<Batch> batches_;
   std::vector<HalfPlane> clipPlanes_;
   std::vector<std::size_t> clipStarts_;
+  std::vector<ClipShape> clipShapes_;
   std::optional<Recording> recording_;
 };
 

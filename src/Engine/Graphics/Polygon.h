@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct HalfPlane {
   [[nodiscard]] float Depth(Vector2 point) const { return normal.x * point.x + normal.y * point.y - offset; }
   [[nodiscard]] HalfPlane Opposite() const { return {-normal, -offset}; }
   [[nodiscard]] HalfPlane Inset(float distance) const { return {normal, offset + distance}; }
+  /// How far to either side of a slanted side what is cut along it fades out, so that it looks smooth; a straight one cuts
+  /// along pixel edges, sharply.
+  [[nodiscard]] float Fringe() const { return std::abs(normal.x * normal.y) > 1e-3f ? 0.5f : 0; }
+  /// How much of what lies at `point` cutting along the side keeps: all of it inside the fringe, none outside it.
+  [[nodiscard]] float Kept(Vector2 point) const {
+    const float fringe = Fringe();
+    return fringe > 0 ? Clamp01(Depth(point) + fringe) : Depth(point) >= 0 ? 1 : 0;
+  }
   /// The part of `polygon` that lies inside.
   [[nodiscard]] Polygon Cut(std::span<const PolygonCorner> polygon) const;
 };

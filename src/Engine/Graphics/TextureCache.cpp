@@ -247,6 +247,69 @@ class RasterTile final : public Picture {
   PixelRect window_;
 };
 
+/// A picture's raster as a cut draws it, each pixel faded by as much as cutting along the sides would leave of it at the pixel's
+/// middle. It holds the picture weakly, as a tile does; a cut whose picture went while it was being made comes out blank.
+class RasterCutPicture final : public Picture {
+ public:
+  RasterCutPicture(const std::shared_ptr<const Picture>& whole, RasterCut cut)
+      : whole_(whole), aside_(whole->CanRasteriseAside()), cut_(std::move(cut)) {}
+
+  [[nodiscard]] Raster Rasterise(float /*scale*/) const override {
+    Raster raster{Bitmap(cut_.width, cut_.height), {0, 0, static_cast<float>(cut_.width), static_cast<float>(cut_.height)}};
+    const auto whole = whole_.lock();
+    const auto bounds = whole ? whole->RasterBounds(cut_.scale) : std::nullopt;
+    if (!bounds) return raster;
+    // The raster's pixels that filtering reads, with one more on each side.
+    const auto span = [](float from, float length, int most) {
+      const int low = std::clamp(static_cast<int>(std::floor(from)) - 1, 0, most);
+      return std::pair{low, std::clamp(static_cast<int>(std::ceil(from + length)) + 1, low, most) - low};
+    };
+    const auto [x, width] = span(cut_.origin.x, static_cast<float>(cut_.width) * cut_.stretch.x, bounds->width);
+    const auto [y, height] = span(cut_.origin.y, static_cast<float>(cut_.height) * cut_.stretch.y, bounds->height);
+    if (width == 0 || height == 0) return raster;
+    const Bitmap read = whole->RasteriseWindow(cut_.scale, {x, y, width, height});
+    const auto at = [&](int column, int row) {
+      return read.pixels[static_cast<std::size_t>(std::clamp(row, 0, height - 1)) * width + std::clamp(column, 0, width - 1)];
+    };
+    for (int row = 0; row < cut_.height; ++row) {
+      for (int column = 0; column < cut_.width; ++column) {
+        const Vector2 middle{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f};
+        float kept = 1;
+        for (const HalfPlane& side : cut_.sides) kept *= side.Kept(middle);
+        if (kept <= 0) continue;
+        // Where the middle falls on the raster, between the middles of the four pixels that the device blends.
+        const Vector2 onRaster =
+            cut_.origin + middle * cut_.stretch - Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const int left = static_cast<int>(std::floor(onRaster.x));
+        const int top = static_cast<int>(std::floor(onRaster.y));
+        const float across = onRaster.x - static_cast<float>(left);
+        const float down = onRaster.y - static_cast<float>(top);
+        const std::uint32_t corners[] = {at(left, top), at(left + 1, top), at(left, top + 1), at(left + 1, top + 1)};
+        const float weights[] = {(1 - across) * (1 - down), across * (1 - down), (1 - across) * down, across * down};
+        // Premultiplied, so every channel is blended and faded alike.
+        std::uint32_t pixel = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          float channel = 0;
+          for (int corner = 0; corner < 4; ++corner) {
+            channel += static_cast<float>((corners[corner] >> shift) & 0xff) * weights[corner];
+          }
+          pixel |= static_cast<std::uint32_t>(std::clamp(channel * kept + 0.5f, 0.0f, 255.0f)) << shift;
+        }
+        raster.bitmap.pixels[static_cast<std::size_t>(row) * cut_.width + column] = pixel;
+      }
+    }
+    return raster;
+  }
+
+  [[nodiscard]] bool IsScalable() const override { return false; }
+  [[nodiscard]] bool CanRasteriseAside() const override { return aside_; }
+
+ private:
+  std::weak_ptr<const Picture> whole_;
+  bool aside_;
+  RasterCut cut_;
+};
+
 }  // namespace
 
 PixelRect TileGrid::Tile(int column, int row) const {
@@ -364,6 +427,27 @@ TextureRegion TextureCache::GetTile(const Picture& picture, const TileGrid& grid
   entry.tiles[{grid.scale, column, row}].drawn = true;
   // Exact, so that the tile's one raster is made at the grid's scale at once.
   return Get(*tile.picture, grid.scale, true);
+}
+
+std::optional<TextureRegion> TextureCache::GetCut(const Picture& picture, const RasterCut& cut) {
+  if (!picture.RasterBounds(cut.scale)) return std::nullopt;
+  Entry& entry = entries_[&picture];
+  if (!entry.picture) entry.picture = picture.shared_from_this();
+  auto use = std::ranges::find(entry.cuts, cut, &CutUse::cut);
+  if (use == entry.cuts.end()) {
+    entry.cuts.push_back({.cut = cut, .firstAsked = frame_, .lastUsed = frame_});
+    return std::nullopt;
+  }
+  use->lastUsed = frame_;
+  if (use->firstAsked == frame_) return std::nullopt;
+  if (!use->picture) use->picture = std::make_shared<RasterCutPicture>(entry.picture, cut);
+  Entry& made = entries_[use->picture.get()];
+  if (!made.picture) made.picture = use->picture;
+  if (made.rasters.empty() && use->picture->CanRasteriseAside()) {
+    if (made.prefetched.empty()) Begin(made, 1);
+    if (!IsReady(made.prefetched.front().pixels)) return std::nullopt;
+  }
+  return Get(*use->picture, 1, true);
 }
 
 void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& shown) {
@@ -634,6 +718,14 @@ void TextureCache::EndFrame() {
       return abandoned || idle > IdleFrames || (use.drawn && use.lastUsed < lastDrawn && idle > SupersededFrames) ||
              (lettingGo && use.drawn && idle > 0);
     });
+    // A cut goes as a tile does, and one asked for in a single frame at once.
+    const auto newestCut = std::ranges::max_element(entry.cuts, {}, &CutUse::lastUsed);
+    const std::uint64_t lastCut = newestCut == entry.cuts.end() ? 0 : newestCut->lastUsed;
+    std::erase_if(entry.cuts, [&](const CutUse& use) {
+      const std::uint64_t idle = frame_ - use.lastUsed;
+      return abandoned || idle > IdleFrames || (!use.picture && idle > 0) ||
+             (use.lastUsed < lastCut && idle > SupersededFrames) || (lettingGo && idle > 0);
+    });
     for (const Stored& stored : entry.rasters) {
       if (!stored.page || !expired(stored)) continue;
       stored.page->packer.Free(stored.cell);
@@ -642,7 +734,8 @@ void TextureCache::EndFrame() {
     std::erase_if(entry.rasters, expired);
     entry.askedBefore.swap(entry.askedNow);
     entry.askedNow.clear();
-    at = entry.rasters.empty() && entry.prefetched.empty() && entry.tiles.empty() ? entries_.erase(at) : std::next(at);
+    at = entry.rasters.empty() && entry.prefetched.empty() && entry.tiles.empty() && entry.cuts.empty() ? entries_.erase(at)
+                                                                                                        : std::next(at);
   }
   // One page stays while nothing is drawn, for the white spot.
   bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });

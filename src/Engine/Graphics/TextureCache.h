@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Graphics/Picture.h"
+#include "Engine/Graphics/Polygon.h"
 #include "Engine/Graphics/ShelfPacker.h"
 
 namespace Vorlan::Engine {
@@ -63,6 +64,18 @@ struct TileGrid {
   [[nodiscard]] std::array<int, 4> Covering(const Rect& shown) const;
 };
 
+/// Pixels of a picture's raster as they are drawn on the screen, cut along the sides of a convex clip.
+struct RasterCut {
+  float scale = 0;  ///< Of the raster.
+  int width = 0;    ///< The screen's pixels that the cut covers.
+  int height = 0;
+  Vector2 origin;                ///< Where its top left lies on the raster, in the raster's pixels from their top left.
+  Vector2 stretch{1, 1};         ///< The raster's pixels to each of the screen's.
+  std::vector<HalfPlane> sides;  ///< In the screen's pixels from the cut's top left, y down.
+
+  bool operator==(const RasterCut&) const = default;
+};
+
 /// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
 /// the picture is gone, has not been drawn for a while, has since been drawn at another scale, or is let go. Pages that nothing
 /// is left on are given back at once. A raster of more pixels than a page holds is made in tiles, and only those that show are
@@ -105,6 +118,13 @@ class TextureCache {
   std::optional<TileGrid> Tiling(const Picture& picture, float scale, bool exact);
   /// One tile of a tiled picture's raster, made as any raster is, aside in a rehearsal. Its `ink` is in shares of the tile.
   TextureRegion GetTile(const Picture& picture, const TileGrid& grid, int column, int row);
+
+  /// The picture's raster as the cut says it is drawn, filtered as the graphics device would, and each pixel faded as cutting
+  /// the picture along the cut's sides would fade it: for a picture that rests inside a rounded clip, which drawn whole is two
+  /// triangles, where cut along the clip it is a hundred slivers. Only a cut asked for in two frames running is made, aside where
+  /// the picture can be, so that a picture gliding across its clip makes none; until its pixels are there, there is none, and the
+  /// caller cuts the picture itself. The cut is kept as the picture's tiles are.
+  std::optional<TextureRegion> GetCut(const Picture& picture, const RasterCut& cut);
 
   /// Has a picture that will soon be drawn moving at about `scale` rasterised on a worker thread in the meantime, so that its
   /// first frame does not wait for it. Only pictures that can be rasterised aside are; a frame that asks for the picture
@@ -212,10 +232,19 @@ class TextureCache {
   };
   using TileKey = std::tuple<float, int, int>;  ///< The scale, the column and the row.
 
+  /// A cut of a picture's raster, itself a picture with an entry of its own once it is made.
+  struct CutUse {
+    RasterCut cut;
+    std::shared_ptr<const Picture> picture;
+    std::uint64_t firstAsked = 0;
+    std::uint64_t lastUsed = 0;
+  };
+
   struct Entry {
     std::shared_ptr<const Picture> picture;
     std::vector<Stored> rasters;
     std::map<TileKey, TileUse> tiles;
+    std::vector<CutUse> cuts;
     std::vector<float> askedNow;
     std::vector<float> askedBefore;
     std::vector<Prefetched> prefetched;

@@ -186,6 +186,43 @@ TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {
               testing::ElementsAre("#000000", "#FF0000", "#FF0000", "#000000", "#000000"));
 }
 
+TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
+  // Red over blue, squeezed to two thirds of its height.
+  const SpritePtr flag = Sprite::FromSvg("flag", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+    <rect width="40" height="20" fill="#f00"/><rect y="20" width="40" height="20" fill="#00f"/></svg>)svg");
+  const auto drawn = [&](DrawList& list, float shift) {
+    const Affine moved = Affine::Translation({shift, 0});
+    list.PushClip({20, 20, 60, 40}, moved, 10);
+    list.DrawSprite(*flag, {20, 20, 60, 40}, {moved});
+    list.PopClip();
+  };
+  NoDevice device;
+  TextureCache textures(device);
+  const auto triangles = [&](float shift) {
+    DrawList list(textures, {100, 100});
+    drawn(list, shift);
+    textures.EndFrame();
+    TextureCache::WaitForRasters();
+    std::size_t count = 0;
+    for (const DrawList::Batch& batch : list.Batches()) count += batch.indices.size() / 3;
+    return count;
+  };
+  // Gliding, a frame at each place, it is cut along the clip every time.
+  for (const float shift : {0.25f, 0.5f, 0.75f}) EXPECT_GT(triangles(shift), 20) << shift;
+  // At rest, once its pixels are made, it is a rectangle.
+  EXPECT_GT(triangles(0), 20);
+  EXPECT_GT(triangles(0), 20);  // begun aside
+  EXPECT_EQ(triangles(0), 2);
+
+  Window window(Display::Offscreen, {100, 100});
+  const auto paint = [&](DrawList& list) { drawn(list, 0); };
+  (void)window.Capture({100, 100}, paint);  // asked for, then begun aside
+  TextureCache::WaitForRasters();
+  const Shot shot{window.Capture({100, 100}, paint)};
+  EXPECT_THAT((std::array{shot(20, 20), shot(22, 22), shot(21, 29), shot(50, 39), shot(50, 40), shot(79, 59), shot(80, 40)}),
+              testing::ElementsAre("#000000", "#000000", "#0000FF", "#0000FF", "#FF0000", "#000000", "#000000"));
+}
+
 TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
   NoDevice device;
   TextureCache textures(device);
