@@ -499,6 +499,7 @@ bool DrawList::Covers(const Rect& rect, const Affine& transform) const {
 }
 
 void DrawList::DropCovered() {
+  lights_.clear();
   batches_.clear();
   textures_.Covered();
 }
@@ -584,6 +585,7 @@ void DrawList::EmitRepeated() {
 
 void DrawList::Emit(const Texture* texture, std::span<const PolygonCorner> corners) {
   if (batches_.empty() || batches_.back().texture != texture) {
+    lights_.clear();
     // A battle's frame has thousands of vertices in a batch: room for a few hundred spares most of the growing.
     constexpr std::size_t TypicalVertices = 256;
     Batch& started = batches_.emplace_back(Batch{texture});
@@ -596,11 +598,48 @@ void DrawList::Emit(const Texture* texture, std::span<const PolygonCorner> corne
     batch.vertices.push_back(
         {{position.x, screenSize_.y - position.y}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, uv});
   }
+  if (TakenInByLight(batch, static_cast<std::size_t>(first))) {
+    batch.vertices.resize(static_cast<std::size_t>(first));
+    return;
+  }
   for (int index = first + 2; index < static_cast<int>(batch.vertices.size()); ++index) {
     batch.indices.push_back(first);
     batch.indices.push_back(index - 1);
     batch.indices.push_back(index);
   }
+}
+
+bool DrawList::TakenInByLight(Batch& batch, std::size_t first) {
+  const std::span<Vertex> added = std::span(batch.vertices).subspan(first);
+  if (std::ranges::any_of(added, [](const Vertex& vertex) { return vertex.color[3] != 0; })) {
+    lights_.clear();
+    return false;
+  }
+  // Light only adds where it falls, in any order, up to where what lies beneath hides it: the same light at the same place as
+  // one since the last polygon that hides anything is that one with twice the colour, while that fits. Lights that stack, such
+  // as the glows of the effects on one figure, each with a few alive, lie a few polygons apart.
+  constexpr std::size_t LookedBack = 8;
+  const auto fits = [](const Vertex& one, const Vertex& other) {
+    return one.position == other.position && one.uv == other.uv && std::ranges::all_of(std::array{0, 1, 2}, [&](int channel) {
+             return one.color[channel] + other.color[channel] <= 255;
+           });
+  };
+  const auto same =
+      std::find_if(lights_.rbegin(), lights_.rbegin() + std::min(lights_.size(), LookedBack), [&](const Light& light) {
+        return light.corners == added.size() &&
+               std::ranges::equal(std::span(batch.vertices).subspan(light.start, light.corners), added, fits);
+      });
+  if (same == lights_.rbegin() + std::min(lights_.size(), LookedBack)) {
+    lights_.push_back({first, added.size()});
+    return false;
+  }
+  const std::span<Vertex> before = std::span(batch.vertices).subspan(same->start, same->corners);
+  for (std::size_t index = 0; index < before.size(); ++index) {
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+      before[index].color[channel] = static_cast<std::uint8_t>(before[index].color[channel] + added[index].color[channel]);
+    }
+  }
+  return true;
 }
 
 std::span<const PolygonCorner> ClipMemo::Corners(std::size_t step) const {

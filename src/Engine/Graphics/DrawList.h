@@ -162,6 +162,9 @@ class DrawList {
   void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut = false);
   void Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane);
   void Emit(const Texture* texture, std::span<const PolygonCorner> corners);
+  /// Whether the polygon just put at the end of the batch, from `first`, only adds light, the same as one before it does at the
+  /// same place, which has then taken it in.
+  bool TakenInByLight(Batch& batch, std::size_t first);
   /// Whether the step is the memo's next, and so may wait; otherwise it is written down, to be done now.
   bool Repeats(ClipMemo::StepKind kind, const Texture* texture, std::span<const PolygonCorner> corners,
                std::span<const HalfPlane> sides);
@@ -184,6 +187,12 @@ class DrawList {
   std::vector<HalfPlane> clipPlanes_;
   std::vector<std::size_t> clipStarts_;
   std::vector<ClipShape> clipShapes_;
+  /// A polygon of the last batch that only adds light, drawn since the last one that hides anything.
+  struct Light {
+    std::size_t start;
+    std::size_t corners;
+  };
+  std::vector<Light> lights_;
   std::optional<Recording> recording_;
 };
 

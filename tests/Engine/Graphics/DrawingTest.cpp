@@ -108,6 +108,12 @@ struct NoDevice final : ITextureFactory {
   std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
 };
 
+std::size_t TrianglesOf(const DrawList& list) {
+  std::size_t count = 0;
+  for (const DrawList::Batch& batch : list.Batches()) count += batch.indices.size() / 3;
+  return count;
+}
+
 /// What the triangles cover, overlaps counted again.
 float AreaOf(const std::vector<DrawList::Batch>& batches) {
   float area = 0;
@@ -170,9 +176,7 @@ TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {
   const auto triangles = [&](float shift) {
     DrawList list(textures, {100, 100});
     drawn(list, shift);
-    std::size_t count = 0;
-    for (const DrawList::Batch& batch : list.Batches()) count += batch.indices.size() / 3;
-    return count;
+    return TrianglesOf(list);
   };
   // Of the clip's own shape, its nine slices as they are; moved out across the clip's side, cut along the clip.
   EXPECT_EQ(triangles(0), 18);
@@ -203,9 +207,7 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
     drawn(list, shift);
     textures.EndFrame();
     TextureCache::WaitForRasters();
-    std::size_t count = 0;
-    for (const DrawList::Batch& batch : list.Batches()) count += batch.indices.size() / 3;
-    return count;
+    return TrianglesOf(list);
   };
   // Gliding, a frame at each place, it is cut along the clip every time.
   for (const float shift : {0.25f, 0.5f, 0.75f}) EXPECT_GT(triangles(shift), 20) << shift;
@@ -221,6 +223,39 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
   const Shot shot{window.Capture({100, 100}, paint)};
   EXPECT_THAT((std::array{shot(20, 20), shot(22, 22), shot(21, 29), shot(50, 39), shot(50, 40), shot(79, 59), shot(80, 40)}),
               testing::ElementsAre("#000000", "#000000", "#0000FF", "#0000FF", "#FF0000", "#000000", "#000000"));
+}
+
+TEST(Drawing, TheSameLightTwiceAtOnePlaceIsDrawnOnceWithItsColoursAdded) {
+  const Paint light{.color = {0.25f, 0.25f, 0.25f, 1}, .blend = Blend::Additive};
+  const Paint bright{.color = {0.75f, 0.75f, 0.75f, 1}, .blend = Blend::Additive};
+  const Rect place{10, 10, 40, 40};
+  using Step = std::function<void(DrawList&)>;
+  const Step lit = [&](DrawList& list) { list.DrawBox(place, light); };
+  const Step lighter = [&](DrawList& list) { list.DrawBox(place, bright); };
+  const Step elsewhere = [&](DrawList& list) { list.DrawBox({12, 10, 40, 40}, light); };
+  const Step hiding = [&](DrawList& list) { list.DrawBox({60, 60, 10, 10}, {}); };
+  const struct {
+    std::vector<Step> steps;
+    std::size_t triangles;
+    std::string colour;
+  } cases[] = {
+      {{lit, lit, elsewhere, lit}, 4, "#BFBFBF"},
+      // Past what a colour holds, another is begun.
+      {{lighter, lighter, lit}, 4, "#FFFFFF"},
+      // What hides anything between the two keeps them apart, as the order then matters.
+      {{lit, hiding, lit}, 6, "#808080"},
+  };
+  NoDevice device;
+  TextureCache textures(device);
+  for (const auto& [steps, triangles, colour] : cases) {
+    const auto drawn = [&](DrawList& list) {
+      for (const Step& step : steps) step(list);
+    };
+    DrawList list(textures, {100, 100});
+    drawn(list);
+    EXPECT_EQ(TrianglesOf(list), triangles) << colour;
+    EXPECT_EQ(Draw(drawn)(11, 30), colour);
+  }
 }
 
 TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
