@@ -243,11 +243,13 @@ TEST_F(QuestModals, TheWarningAndTheCounterPairTellWhichLimitApplies) {
        BoostLine + "\n" + LimitLine,
        std::pair{"2", "3"}},
   };
+  std::vector<float> heights;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Stamina(40);
     Boost(c.boost);
     OpenSetting(MakeQuest(c.quest));
+    heights.push_back(Part("Window").Size().y);
     EXPECT_EQ(Visible("Warning"), c.warning.has_value());
     if (c.warning) EXPECT_EQ(Text("Warning"), *c.warning);
     EXPECT_EQ(Visible("LimitCount"), c.counter.has_value());
@@ -256,6 +258,9 @@ TEST_F(QuestModals, TheWarningAndTheCounterPairTellWhichLimitApplies) {
       EXPECT_EQ(Part("LimitCount").GetComponentsInChildren<Engine::Label>()[3]->Text(), c.counter->second);
     }
   }
+  // The window is as tall as what it shows: a line of warning more makes it taller.
+  EXPECT_LT(heights[0], heights[1]);
+  EXPECT_LT(heights[1], heights[3]);
 }
 
 TEST_F(QuestModals, TheStartTellsTheCountAndTheAnimationHoldsTheModalUntilItEnds) {
@@ -270,9 +275,13 @@ TEST_F(QuestModals, TheStartTellsTheCountAndTheAnimationHoldsTheModalUntilItEnds
   EXPECT_EQ(Text("Remaining"), "残り時間0時間20分");
 
   setting_->IsClose = false;
+  const float height = Part("Window").Size().y;
   modal.OnAutoAnimStart();
+  Step();
   EXPECT_FALSE(Visible("Setting"));
   EXPECT_TRUE(Visible("StartAnimArea"));
+  // The start stands in for the settings and the buttons, in a window that keeps its height.
+  EXPECT_FLOAT_EQ(Part("Window").Size().y, height);
   modal.Close();
   EXPECT_FALSE(modal.IsDuringCloseAnimation());
   StepSeconds(3);

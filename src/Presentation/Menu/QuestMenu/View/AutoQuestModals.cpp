@@ -167,6 +167,10 @@ void ModalAutoQuestSetting::UpdateLapCount(int requested) {
 }
 
 void ModalAutoQuestSetting::OnAutoAnimStart() {
+  // The window is as tall as its content, which the start stands in for: it keeps the height it had.
+  Engine::LayoutHints hints = window_->Hints();
+  hints.height = window_->Size().y;
+  window_->SetHints(hints);
   for (Engine::SceneObject& object : animDisableObjs_) object.SetActive(false);
   startAnimAreaObj_->SetActive(true);
   startAnimatorHelper_->SetFirstFrame(StateAnimName);

@@ -73,6 +73,7 @@ class ModalAutoQuestSetting final : public Modal::View::ModalView<Domain::Menu::
   Engine::Ref<Engine::SceneObject> passObj_{this, "passObj"};
   Engine::Ref<Engine::SceneObject> startAnimAreaObj_{this, "startAnimAreaObj"};
   Engine::RefList<Engine::SceneObject> animDisableObjs_{this, "animDisableObjs"};
+  Engine::Ref<Engine::SceneObject> window_{this, "window"};
   Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> startAnimatorHelper_{this, "startAnimatorHelper"};
 
   Domain::User::Model::UserAttribute* attribute_ = nullptr;
