@@ -1,33 +1,13 @@
-#include "App/Input/ScreenTapEffector.h"
-#include "App/SceneManager/ISceneSystem.h"
-#include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
-#include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
-#include "Engine/Storage/Preferences.h"
-#include "Support/Samples/Content.h"
-#include "Support/Server/SandboxTest.h"
+#include "Installation/Frame/MenuFramesFixture.h"
 
 namespace Vorlan::Testing {
 namespace {
 
 /// A veteran at the quest's detail of the first main quest, every frame drawn.
-class TeamChoiceTest : public SandboxTest {
+class TeamChoiceTest : public MenuFramesTest {
  protected:
-  TeamChoiceTest() {
-    MountPackedContent();
-    Get<Engine::Preferences>().SetInt(Domain::Menu::HomeMenu::UseCase::LoginOpenSettings::TutorialKey, 1);
-    Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().Clear();
-    // The ring under the finger, whatever the tap opens, is no picture of the team choice's.
-    Get<App::Input::ScreenTapEffector>().Object().SetActive(false);
-  }
-
   void OpenQuestList() {
-    auto& scenes = Get<App::SceneManager::ISceneSystem>();
-    scenes.LoadScene(App::Scene::Home);
-    ASSERT_TRUE(drawn_.StepUntil([&scenes] { return scenes.SceneName() == "Home" && !scenes.IsLoading(); }));
-    drawn_.Wait("PanelMissionLayoutGroup", 30);
-    drawn_.StepSeconds(2);
-    drawn_.Tap("BackButton");
-    drawn_.WaitGone("PanelMissionLayoutGroup");
+    OpenHome();
     for (const char* target : {"GlobalMenuButton_Quest", "QuestGenre1", "メイン・ノーマル", "QuestChapter1"}) {
       drawn_.Wait(target);
       drawn_.Tap(target);
@@ -41,11 +21,6 @@ class TeamChoiceTest : public SandboxTest {
     drawn_.Wait("Main_Chapter1_Quest1");
     drawn_.StepSeconds(1);
   }
-
-  Robot drawn_{host_, [](Engine::Host& host) {
-                 host.Step();
-                 host.Show();
-               }};
 };
 
 // The team choice opens at a tap, showing the current team's heroes with their marks and the empty slots' "+", which it would

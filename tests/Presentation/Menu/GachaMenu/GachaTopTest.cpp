@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Core/FrameLoop.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 
@@ -147,6 +148,8 @@ class GachaTopTest : public ::testing::Test {
     return *top_;
   }
 
+  /// A pick-up's detail is read ahead in later frames.
+  FrameLoop loop_;
   NiceMock<Service> service_;
   Model::Gacha gacha_;
   NiceMock<Background> background_;

@@ -2,9 +2,12 @@
 
 #include "App/Extensions/CustomUrlOpener.h"
 #include "Config/Global.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Domain/Modal/Model/WebViewParameters.h"
+#include "Domain/Unit/Model/UnitParameters.h"
+#include "Engine/Template/Template.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
 
@@ -75,9 +78,21 @@ void GachaTop::Show() {
   UnRegisterBackKeys();
   seen_.RegisterUserGacha(info->BannerInfo.LineUpId);
   info->BannerInfo.UpdateRegisterUserGacha();
+  if (info->IsPickUp()) ReadDetailAhead();
+}
+
+void GachaTop::ReadDetailAhead() {
+  // The pick-up's hero detail opens at a tap, in whose frame its markup would otherwise be read and built; it is read in
+  // pieces after the frames that open the top, which make the pick-up's own pictures.
+  readingDetail_.Clear();
+  Frames::After(ReadDetailAfterFrames).Subscribe(readingDetail_, [this] {
+    const std::string address = Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName();
+    Start(readingDetail_, Engine::Template::ReadAhead(address, DetailObjectsReadAFrame));
+  });
 }
 
 void GachaTop::Hide() {
+  readingDetail_.Clear();
   top_.Show();
   result_.Hide();
   header_.Visible(true);

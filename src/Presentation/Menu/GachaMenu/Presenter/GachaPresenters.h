@@ -37,11 +37,17 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
            View::IGachaResultButtonsObservable& resultButtons, Domain::User::Model::IUserGachas& seen,
            const Domain::UsefulPass::UseCase::IUsefulPassService& passes);
   ~GachaTop() override { UnRegisterBackKeys(); }
+
+  /// A pick-up's hero detail is read ahead this many frames after the top shows, this many of its objects a frame.
+  static constexpr int ReadDetailAfterFrames = 4;
+  static constexpr int DetailObjectsReadAFrame = 16;
+
   void Show() override;
   void Hide() override;
 
  private:
   void UnRegisterBackKeys();
+  void ReadDetailAhead();
 
   UseCase::IGachaService& service_;
   Domain::Menu::GachaMenu::Model::IGacha& gacha_;
@@ -59,6 +65,7 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
   Domain::User::Model::IUserGachas& seen_;
   const Domain::UsefulPass::UseCase::IUsefulPassService& passes_;
   std::vector<App::BackKey::BackKeyActionPtr> backKeyActions_;
+  Lifetime readingDetail_;
 };
 
 /// A tapped banner shows its lineup.
