@@ -114,6 +114,15 @@ std::size_t TrianglesOf(const DrawList& list) {
   return count;
 }
 
+/// The triangles of a frame of `drawing`, once the frame has ended and what it began aside is made.
+std::size_t TrianglesOfAFrame(TextureCache& textures, const std::function<void(DrawList&)>& drawing) {
+  DrawList list(textures, {100, 100});
+  drawing(list);
+  textures.EndFrame();
+  TextureCache::WaitForRasters();
+  return TrianglesOf(list);
+}
+
 /// What the triangles cover, overlaps counted again.
 float AreaOf(const std::vector<DrawList::Batch>& batches) {
   float area = 0;
@@ -173,11 +182,7 @@ TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {
   };
   NoDevice device;
   TextureCache textures(device);
-  const auto triangles = [&](float shift) {
-    DrawList list(textures, {100, 100});
-    drawn(list, shift);
-    return TrianglesOf(list);
-  };
+  const auto triangles = [&](float shift) { return TrianglesOfAFrame(textures, [&](DrawList& list) { drawn(list, shift); }); };
   // Of the clip's own shape, its nine slices as they are; moved out across the clip's side, cut along the clip.
   EXPECT_EQ(triangles(0), 18);
   EXPECT_GT(triangles(10), 18);
@@ -202,13 +207,7 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
   };
   NoDevice device;
   TextureCache textures(device);
-  const auto triangles = [&](float shift) {
-    DrawList list(textures, {100, 100});
-    drawn(list, shift);
-    textures.EndFrame();
-    TextureCache::WaitForRasters();
-    return TrianglesOf(list);
-  };
+  const auto triangles = [&](float shift) { return TrianglesOfAFrame(textures, [&](DrawList& list) { drawn(list, shift); }); };
   // Gliding, a frame at each place, it is cut along the clip every time.
   for (const float shift : {0.25f, 0.5f, 0.75f}) EXPECT_GT(triangles(shift), 20) << shift;
   // At rest, once its pixels are made, it is a rectangle.
