@@ -98,16 +98,19 @@ Vector2 PromisingPoint(IRandom& random) {
 }
 
 /// Watches for a game that the player cannot leave: for a long while of game time, however the monkey taps, nothing that a finger
-/// reaches comes, goes or turns on or off. A screen that moves on its own without giving the finger anything new, such as a
-/// battle frozen behind a lesson or a sign that the game waits, counts as standing still; a battle whose clock runs does not, as
-/// it ends by itself however little the player may do meanwhile.
+/// reaches comes, goes or turns on or off, or it only goes back and forth between the same few states. A screen that moves on its
+/// own without giving the finger anything new, such as a battle frozen behind a lesson or a sign that the game waits, counts as
+/// standing still, as does a modal that the player can only close and open again; a battle whose clock runs does not, as it ends
+/// by itself however little the player may do meanwhile.
 ///
-/// It looks once a second, and glances after each move for what it last saw within reach and has gone from sight since. Once
+/// It looks once a second at what is within reach, and remembers the last few looks that differed: a look like one of them is
+/// no change, so that a hint that fades out and back, or a modal closed and opened anew, reads as standing still for as long as
+/// nothing else comes. After each move it also glances for what it last saw within reach and has gone from sight since. Once
 /// something has, and until the next look, it also asks whether something that the look did not find within reach now takes the
 /// finger, where what has gone was reached or where the look found something covered, as the screen beneath a modal is once the
-/// modal closes. That is change, so that a modal that the player closes and opens anew within the second counts, while a hint
-/// that fades out and back by itself, with nothing new beneath it, does not. It does not glance while the game takes no input,
-/// as while a menu plays its way in, when nothing is within reach however the game stands.
+/// modal closes; then it looks at once, so that a state that lasts less than a second is seen too, while a hint that fades out
+/// with nothing new beneath it needs no look. It does not glance while the game takes no input, as while a menu plays its way
+/// in, when nothing is within reach however the game stands.
 class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
@@ -115,41 +118,35 @@ class StandStillWatch {
   /// How often the watch looks, in frames.
   static constexpr std::int64_t Every = 60;
 
+  /// How many of the last looks that differed are remembered: going back and forth between no more than these is standing still.
+  static constexpr std::size_t Few = 3;
+
   /// Fails once the game has stood still for the limit.
   void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {
-    if (frame - lookedAt_ < Every) {
-      if (Glance()) Changed(frame);
-      return;
-    }
+    if (frame - lookedAt_ < Every && !Glance()) return;
     lookedAt_ = frame;
     seen_.clear();
     covered_.clear();
     vacated_.clear();
-    std::vector<std::string> reachable;
+    Sighting sight;
     for (const Reach& reach : VisibleHandlers()) {
       if (!reach.point) {
         covered_.emplace_back(*reach.object);
         continue;
       }
-      reachable.push_back(reach.object->Path());
-      seen_.push_back({*reach.object, reachable.back(), *reach.point});
+      sight.reachable.push_back(reach.object->Path());
+      seen_.push_back({*reach.object, sight.reachable.back(), *reach.point});
     }
-    std::ranges::sort(reachable);
-    std::vector<std::string> clocks;
+    std::ranges::sort(sight.reachable);
     for (auto* clock : Engine::Stage::Current().FindComponents<Presentation::InGame::View::BattleTimer>()) {
-      if (Testing::Sight::IsVisible(clock->Object())) clocks.push_back(Text::Join(Testing::Sight::TextsOf(clock->Object()), ""));
+      if (Testing::Sight::IsVisible(clock->Object()))
+        sight.clocks.push_back(Text::Join(Testing::Sight::TextsOf(clock->Object()), ""));
     }
-    if (reachable != reachable_ || clocks != clocks_) {
-      reachable_ = std::move(reachable);
-      clocks_ = std::move(clocks);
-      Changed(frame);
-    }
+    if (Remember(std::move(sight), frame)) Changed(frame);
     Measure(frame);
     if (frame - since_ < Limit) return;
     Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
-         (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "",
-         reachable_.empty() ? std::string("nothing takes a tap")
-                            : fmt::format("only these take a tap, to no effect: {}", Text::Join(reachable_, ", ")),
+         (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "", WhatTakesATap(),
          Text::Join(lastMoves, "\n    "));
   }
 
@@ -167,6 +164,16 @@ class StandStillWatch {
   [[nodiscard]] std::int64_t Current() const { return std::max<std::int64_t>(lookedAt_ - since_, 0); }
 
  private:
+  /// What a look found: what takes a tap, and what the battle clocks show.
+  struct Sighting {
+    std::vector<std::string> reachable;
+    std::vector<std::string> clocks;
+    /// The last look that found this.
+    std::int64_t lastAt = 0;
+
+    [[nodiscard]] bool SameAs(const Sighting& other) const { return reachable == other.reachable && clocks == other.clocks; }
+  };
+
   /// Something that was within reach at the last look.
   struct Seen {
     Engine::Handle<Engine::SceneObject> object;
@@ -174,6 +181,31 @@ class StandStillWatch {
     /// Where the look reached it.
     Vector2 point;
   };
+
+  /// Keeps what a look found as the latest of the few remembered, and answers whether it is none of them.
+  bool Remember(Sighting sight, std::int64_t frame) {
+    sight.lastAt = frame;
+    const auto known = std::ranges::find_if(recent_, [&](const Sighting& other) { return other.SameAs(sight); });
+    const bool changed = known == recent_.end();
+    if (!changed) recent_.erase(known);
+    recent_.push_back(std::move(sight));
+    if (recent_.size() > Few) recent_.erase(recent_.begin());
+    return changed;
+  }
+
+  /// The path of each thing within reach while the game stood still, by the look that found it.
+  [[nodiscard]] std::string WhatTakesATap() const {
+    std::vector<std::string> looks;
+    for (const Sighting& sight : recent_) {
+      if (sight.lastAt >= since_) looks.push_back(sight.reachable.empty() ? "nothing" : Text::Join(sight.reachable, ", "));
+    }
+    std::ranges::sort(looks);
+    if (looks.size() > 1)
+      return fmt::format("it goes back and forth between what takes a tap, to no effect: {}", Text::Join(looks, " | "));
+    const std::vector<std::string>& reachable = recent_.back().reachable;
+    return reachable.empty() ? std::string("nothing takes a tap")
+                             : fmt::format("only these take a tap, to no effect: {}", Text::Join(reachable, ", "));
+  }
 
   /// Answers whether, since something that the last look found within reach has gone from sight, something that it did not
   /// find takes a finger: where what has gone was reached, or in the middle of what it found covered. A modal may take its rows
@@ -184,7 +216,7 @@ class StandStillWatch {
     DropGone();
     if (vacated_.empty()) return false;
     const auto isNew = [&](Engine::SceneObject* handler) {
-      return handler && !std::ranges::binary_search(reachable_, handler->Path());
+      return handler && !std::ranges::binary_search(recent_.back().reachable, handler->Path());
     };
     bool came = std::ranges::any_of(vacated_, [&](Vector2 point) { return isNew(PressedAt(point)); });
     came = came || std::ranges::any_of(covered_, [&](const Engine::Handle<Engine::SceneObject>& object) {
@@ -192,7 +224,6 @@ class StandStillWatch {
              Engine::SceneObject* handler = PressedAt(Engine::ScreenRect(*object).Center());
              return handler == object.Get() && isNew(handler);
            });
-    if (came) vacated_.clear();
     return came;
   }
 
@@ -245,8 +276,8 @@ class StandStillWatch {
   std::vector<Engine::Handle<Engine::SceneObject>> covered_;
   /// Where what has gone since the last look was reached.
   std::vector<Vector2> vacated_;
-  std::vector<std::string> reachable_;
-  std::vector<std::string> clocks_;
+  /// The last few looks that differed, the latest last.
+  std::vector<Sighting> recent_;
   std::int64_t since_ = 0;
   std::int64_t lookedAt_ = -Every;
   std::int64_t longest_ = 0;
