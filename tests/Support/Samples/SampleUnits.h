@@ -18,12 +18,13 @@ struct SampleUnit {
   Domain::Unit::Model::UnitAttribute attribute{};
   std::string nameRuby;
   int specialSkillLevel = 1;
+  /// Of its active skill and both passives.
+  int skillLevel = 1;
   /// Days after the first sample was obtained.
   int obtainedOn = 0;
   Domain::Unit::Model::Unisons unisons;
 };
 
-/// Its active skill and its two passives are at level 1.
 inline Domain::Unit::Model::UnitPtr MakeUnit(const SampleUnit& sample = {}) {
   using namespace Domain::Unit::Model;
   return std::make_shared<Unit>(Profile{.UnitID = sample.id,
@@ -34,7 +35,9 @@ inline Domain::Unit::Model::UnitPtr MakeUnit(const SampleUnit& sample = {}) {
                                         .CreatedAt = DateTime(2025, 1, 1).AddDays(sample.obtainedOn)},
                                 Status(std::to_string(sample.id), sample.attribute, 10000, AttackPowerType::Physical, 20),
                                 RarityStatus(sample.rarity), ClassStatus(sample.unitClass),
-                                Skills{{.Level = sample.specialSkillLevel}, {.Level = 1}, {{.Level = 1}, {.Level = 1}}},
+                                Skills{{.Level = sample.specialSkillLevel},
+                                       {.Level = sample.skillLevel},
+                                       {{.Level = sample.skillLevel}, {.Level = sample.skillLevel}}},
                                 sample.unisons);
 }
 
