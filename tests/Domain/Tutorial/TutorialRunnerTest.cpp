@@ -152,6 +152,40 @@ TEST_F(FirstRun, BackAtTheTitleTheRunIsAbandonedAndTheNextStartBuildsItAfresh) {
   EXPECT_TRUE(around_.isLit);
 }
 
+// The run is dropped at a lost battle as at the title, and begins again afresh as the player comes back to Home, in the change
+// that leads there, with nothing loaded over it; another try at the battle in between leaves it dropped.
+TEST_F(FirstRun, ALostBattleDropsTheRunUntilThePlayerIsBackInHome) {
+  ASSERT_TRUE(system_.TryStartTutorial());
+  Step(2);
+  around_.EnableInput(false);
+  system_.LeaveLostBattle();
+  EXPECT_FALSE(system_.IsRunningTutorial());
+  EXPECT_FALSE(around_.isLit);
+  EXPECT_TRUE(around_.isInputEnabled);
+
+  around_.step = std::make_shared<Lesson>();
+  scenes_.Enter(App::Scene::InGame);
+  EXPECT_FALSE(system_.IsRunningTutorial());
+  scenes_.Enter(App::Scene::Home);
+  EXPECT_TRUE(system_.IsRunningTutorial());
+  EXPECT_EQ(around_.built, 2);
+  EXPECT_THAT(scenes_.loaded, ElementsAre(App::Scene::Home));
+  Step(2);
+  EXPECT_TRUE(around_.isLit);
+
+  // Only once, and only for a run that was running.
+  scenes_.Enter(App::Scene::Home);
+  EXPECT_EQ(around_.built, 2);
+  around_.step->hasEnded = true;
+  Step(2);
+  ASSERT_FALSE(system_.IsRunningTutorial());
+  const int built = around_.built;
+  system_.LeaveLostBattle();
+  scenes_.Enter(App::Scene::Home);
+  EXPECT_EQ(around_.built, built);
+  EXPECT_FALSE(system_.IsRunningTutorial());
+}
+
 TEST_F(FirstRun, OtherScenesLeaveARunAlone) {
   ASSERT_TRUE(system_.TryStartTutorial());
   Step(2);

@@ -54,6 +54,7 @@ struct RunningTutorial final : Domain::Tutorial::System::UseCase::ITutorialSyste
   bool IsSummaryTutorialFinish() const override { return false; }
   bool IsRunningTutorial() const override { return true; }
   bool IsRunningAdditionalTutorial() const override { return false; }
+  void LeaveLostBattle() override {}
 };
 
 struct RecordedLoads final : Domain::SceneDTO::IInGameLoader {

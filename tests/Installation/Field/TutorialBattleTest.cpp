@@ -794,6 +794,44 @@ TEST_F(FirstGuidedBattleTest, ABattleWonWhileALessonStepWaitsLeavesTheResultFree
   EXPECT_EQ(ResumedLesson(), Domain::Tutorial::System::Model::TutorialGroupType::AutoBattleStartTutorial);
 }
 
+// The same battle lost: the waiting step held the input over the defeat, whose ways on then took no tap, and a step of the
+// result would have waited there for a new record. The lesson lets go at the defeat instead. The battle started again is an
+// ordinary one, and once the player is back in Home the lesson begins again from its first step, as a fresh start of the game
+// would begin it: the server has recorded nothing.
+TEST_F(FirstGuidedBattleTest, ABattleLostWhileALessonStepWaitsLeavesTheDefeatFreeAndTheLessonBeginsAgainInHome) {
+  auto handOver = MainQuest(1, 1);
+  // The first enemy through wins.
+  EditQuest(handOver).Life = 1;
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(handOver));
+  std::vector<std::string> started;
+  Lifetime watching;
+  Get<Domain::Tutorial::System::UseCase::ITutorialObservable>().OnStart().Subscribe(
+      watching, [&started](const Domain::Tutorial::System::Model::TutorialPtr& step) {
+        const Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
+        started.emplace_back(Engine::ShortTypeName(typeid(each)));
+      });
+  RunLesson(Domain::Tutorial::System::Model::TutorialGroupType::FirstBattleTutorial,
+            {"FirstBattleTutorial14", "FirstBattleTutorial15", "FirstBattleTutorial16"});
+  robot_.StepSeconds(1);
+  const auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
+  EXPECT_FALSE(input.IsInputEnabled());
+
+  robot_.Wait("最初からやり直す", 180);
+  EXPECT_TRUE(input.IsInputEnabled());
+  EXPECT_FALSE(Get<Domain::Tutorial::System::UseCase::ITutorialSystem>().IsRunningTutorial());
+  robot_.Tap("最初からやり直す");
+  ASSERT_TRUE(robot_.StepUntil([] { return IsIn("InGameSetup"); }) && robot_.StepUntil([] { return IsIn("InGame"); }));
+  EXPECT_EQ(CountNamed("LockImage"), 0);
+
+  robot_.Wait("撤退する", 180);
+  robot_.Tap("撤退する");
+  ASSERT_TRUE(robot_.StepUntil([] { return IsIn("Home"); }, 60));
+  EXPECT_TRUE(robot_.StepUntil([&started] { return !started.empty(); }, 20));
+  EXPECT_THAT(started, testing::ElementsAre("FirstBattleTutorial01"));
+  EXPECT_FALSE(Get<Domain::User::Model::UserTutorials>().TutorialIds.Contains(2));
+}
+
 TEST_F(TutorialBattleTest, AnOrdinaryBattleHasNoGuideAndNoLock) {
   ASSERT_TRUE(Play(MainQuest(1, 1)));
   EXPECT_EQ(CountNamed("TutorialTargetRect_MeleePosition_C"), 0);

@@ -53,6 +53,13 @@ TutorialTargetObjectPresenter::TutorialTargetObjectPresenter(
   }
 }
 
+TutorialDefeatPresenter::TutorialDefeatPresenter(const Battle::IInGameTutorialState& tutorialState,
+                                                 const Battle::IJudgement& judgement,
+                                                 Domain::Tutorial::System::UseCase::ITutorialSystem& tutorial) {
+  if (!tutorialState.IsRunningTutorial() || tutorialState.IsIntroTutorial()) return;
+  judgement.OnDefeat().Subscribe(lifetime_, [&tutorial] { tutorial.LeaveLostBattle(); });
+}
+
 TutorialTargetRectPresenter::TutorialTargetRectPresenter(const Battle::IInGameTutorialState& tutorialState,
                                                          View::IAllySpawnedUnitViewList& allies,
                                                          IUnitMenuPresenter& unitMenuPresenter, View::IUnitMenu& unitMenu,

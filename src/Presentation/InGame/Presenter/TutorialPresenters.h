@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Domain/InGame/Model/Flow/InGameTutorialState.h"
+#include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
@@ -15,6 +16,14 @@ class TutorialTargetObjectPresenter {
  public:
   TutorialTargetObjectPresenter(const Battle::IInGameTutorialState& tutorialState,
                                 const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial);
+};
+
+/// Lets the lessons of a guided battle go once it is lost, so that the defeat's ways on take taps; they begin again at the
+/// player's next arrival in Home. The introductory battle can neither be given up nor started again, and keeps them.
+class TutorialDefeatPresenter final : public Subscriber {
+ public:
+  TutorialDefeatPresenter(const Battle::IInGameTutorialState& tutorialState, const Battle::IJudgement& judgement,
+                          Domain::Tutorial::System::UseCase::ITutorialSystem& tutorial);
 };
 
 /// Puts the rectangles that the steps of a guided battle point at over its placement point, every hero placed and the button

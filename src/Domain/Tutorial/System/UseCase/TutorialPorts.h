@@ -24,13 +24,19 @@ class ITutorialSystem {
   [[nodiscard]] virtual bool IsSummaryTutorialFinish() const = 0;
   [[nodiscard]] virtual bool IsRunningTutorial() const = 0;
   [[nodiscard]] virtual bool IsRunningAdditionalTutorial() const = 0;
+  /// A guided battle has been lost. Its lesson was made for a battle that goes on to its win: a step of it would wait over the
+  /// defeat with the input held, and neither a fresh start of the battle nor the way home could be taken. The run is dropped
+  /// where it stands, as on a return to the title, and begins again from what the server has recorded once the player is back
+  /// in Home.
+  virtual void LeaveLostBattle() = 0;
 };
 
 /// Walks the first-run tutorial group by group.
 class ITutorialChecker {
  public:
   virtual ~ITutorialChecker() = default;
-  virtual void StartTutorial(Model::TutorialProgress progress) = 0;
+  /// With `isTransitionScene`, the first group's start scene is loaded first unless it is the present one.
+  virtual void StartTutorial(Model::TutorialProgress progress, bool isTransitionScene) = 0;
   /// Drops the run where it stands, and records nothing as done.
   virtual void Abandon() = 0;
   [[nodiscard]] virtual bool IsPlaying() const = 0;
@@ -42,7 +48,8 @@ class ITutorialCheckerObservable {
   virtual ~ITutorialCheckerObservable() = default;
   [[nodiscard]] virtual Stream<> OnStartTutorialCheck() const = 0;
   [[nodiscard]] virtual Stream<> OnEndTutorialCheck() const = 0;
-  /// Comes in place of the end, when the player is sent back to the title. Whatever the start took must be given back.
+  /// Comes in place of the end, when the run is dropped: on a return to the title, or a guided battle lost. Whatever the start
+  /// took must be given back.
   [[nodiscard]] virtual Stream<> OnAbandonTutorialCheck() const = 0;
 };
 

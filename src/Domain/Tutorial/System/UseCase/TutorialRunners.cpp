@@ -88,9 +88,9 @@ TutorialChecker::TutorialChecker(ITutorialGroup& groups, const ITutorialGroupObs
   groupEvents.OnEnd().Subscribe(lifetime_, [this](const TutorialGroupPtr& group) { OnGroupEnded(group); });
 }
 
-void TutorialChecker::StartTutorial(Model::TutorialProgress progress) {
+void TutorialChecker::StartTutorial(Model::TutorialProgress progress, bool isTransitionScene) {
   progress_ = std::move(progress);
-  groups_.StartTutorial(progress_->CurrentTutorialGroup(), true);
+  groups_.StartTutorial(progress_->CurrentTutorialGroup(), isTransitionScene);
   (progress_->IsEnded() ? end_ : start_).OnNext();
 }
 

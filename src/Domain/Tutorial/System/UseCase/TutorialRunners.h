@@ -64,12 +64,12 @@ class TutorialGroup final : public ITutorialGroup, public ITutorialGroupObservab
   Subject<Model::TutorialGroupPtr> end_;
 };
 
-/// Hands the groups of a progress to the group runner. Only the first of a run loads its start scene.
+/// Hands the groups of a progress to the group runner. Only the first of a run may load its start scene.
 class TutorialChecker final : public ITutorialChecker, public ITutorialCheckerObservable, public Subscriber {
  public:
   TutorialChecker(ITutorialGroup& groups, const ITutorialGroupObservable& groupEvents);
 
-  void StartTutorial(Model::TutorialProgress progress) override;
+  void StartTutorial(Model::TutorialProgress progress, bool isTransitionScene) override;
   void Abandon() override;
   [[nodiscard]] bool IsPlaying() const override { return groups_.IsPlaying(); }
 

@@ -55,6 +55,9 @@ void TutorialSystem::Initialize() {
   SetSpeedAt(runners_.groupEvents.OnEnd(), TutorialGroupType::FourthBattleTutorial, NormalBattleSpeed);
   sceneEvents_.OnStarted().Subscribe(lifetime_, [this](const App::SceneManager::TransitionScene& change) {
     if (IsRunningTutorial() && App::SceneManager::Enters(change, {App::Scene::Title})) AbandonTutorial();
+    // Home is on its way, and every group that a run can begin with there starts in it. The run is running before Home is
+    // made, which holds back what Home opens by itself while a lesson leads.
+    if (App::SceneManager::Enters(change, {App::Scene::Home}) && std::exchange(isResumedAtHome_, false)) StartRun(false);
   });
 }
 
@@ -64,14 +67,16 @@ void TutorialSystem::SetSpeedAt(const Stream<TutorialGroupPtr>& event, TutorialG
   });
 }
 
-bool TutorialSystem::TryStartTutorial() {
+bool TutorialSystem::TryStartTutorial() { return StartRun(true); }
+
+bool TutorialSystem::StartRun(bool isTransitionScene) {
   if (flags_.IsVorlanStrondSelectFinish()) return false;
   if (IsRunningTutorial()) return true;
 
   Model::TutorialProgress progress(runners_.groups.Create());
   if (progress.IsEnded()) return false;
   flags_.SetRunningTutorial(true);
-  runners_.checker.StartTutorial(std::move(progress));
+  runners_.checker.StartTutorial(std::move(progress), isTransitionScene);
   // Groups without an open step end at once, and then nothing has been loaded for the player.
   return IsRunningTutorial();
 }
@@ -88,6 +93,12 @@ void TutorialSystem::EndTutorial() {
   input_.EnableInput(true);
   StartAdditionalTutorial();
   missionBanners_.SetIsActive(true);
+}
+
+void TutorialSystem::LeaveLostBattle() {
+  if (!IsRunningTutorial()) return;
+  AbandonTutorial();
+  isResumedAtHome_ = true;
 }
 
 void TutorialSystem::AbandonTutorial() {

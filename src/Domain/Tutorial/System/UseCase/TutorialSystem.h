@@ -37,7 +37,8 @@ class VeteranCheck {
 };
 
 /// Starts and ends the first-run tutorial, and then starts the additional ones. A return to the title abandons a run; the next
-/// start picks up from what was recorded.
+/// start picks up from what was recorded. So does a guided battle lost, and the run then begins again as the player comes
+/// back to Home, by the battle's way home or after another try at it.
 class TutorialSystem final : public ITutorialSystem, public IInitializable, public Subscriber {
  public:
   struct Runners {
@@ -69,9 +70,11 @@ class TutorialSystem final : public ITutorialSystem, public IInitializable, publ
   [[nodiscard]] bool IsSummaryTutorialFinish() const override { return flags_.IsSummaryTutorialFinish(); }
   [[nodiscard]] bool IsRunningTutorial() const override { return flags_.IsRunningTutorial(); }
   [[nodiscard]] bool IsRunningAdditionalTutorial() const override { return flags_.IsRunningAdditionalTutorial(); }
+  void LeaveLostBattle() override;
 
  private:
   void SetSpeedAt(const Stream<Model::TutorialGroupPtr>& event, Model::TutorialGroupType type, int speed);
+  bool StartRun(bool isTransitionScene);
   void EndTutorial();
   void AbandonTutorial();
 
@@ -83,6 +86,8 @@ class TutorialSystem final : public ITutorialSystem, public IInitializable, publ
   Notification::UseCase::IMissionClearedNotificationDisplayer& missionBanners_;
   const App::SceneManager::ISceneSystemObservable& sceneEvents_;
   bool isAdditionalTutorialActive_ = false;
+  /// A run left at a lost battle, to begin again at the next arrival in Home.
+  bool isResumedAtHome_ = false;
 };
 
 }  // namespace Vorlan::Domain::Tutorial::System::UseCase
