@@ -1,5 +1,6 @@
 #include "Presentation/Tutorial/View/ModalPictureTutorial.h"
 
+#include "Core/FrameLoop.h"
 #include "Presentation/Common/View/ContentImage.h"
 
 namespace Vorlan::Presentation::Tutorial::View {
@@ -11,10 +12,14 @@ void ModalPictureTutorial::OnInitialize(Domain::Tutorial::System::Model::Picture
   const int count = static_cast<int>(pages_.size());
   pagerGroup_->Initialize(count, 1);
   contents_->DestroyChildren();
+  pictures_.clear();
   for (const auto& page : pages_) {
     auto& picture = picture_->Instantiate(*contents_);
     picture.SetActive(true);
-    picture.Require<Common::View::ContentImage>().Load(Common::View::SpriteAddress::In("Sprites/Tutorial", page.ImagePath));
+    auto& image = picture.Require<Common::View::ContentImage>();
+    pictures_.emplace_back(&image.GetImage());
+    // A page's picture may come after the page beside it has shown.
+    image.Load(Common::View::SpriteAddress::In("Sprites/Tutorial", page.ImagePath), {}, [this] { ReadyBeside(shown_); });
   }
   scrollSnapRect_->FinishSnapAction = [this](int horizontal, int) { ShowPage(horizontal); };
   scrollSnapRect_->SetStatus(count, 0, 0.2F);
@@ -26,6 +31,8 @@ void ModalPictureTutorial::OnInitialize(Domain::Tutorial::System::Model::Picture
 
 void ModalPictureTutorial::ShowPage(int index) {
   if (index < 0 || index >= static_cast<int>(pages_.size())) return;
+  shown_ = index;
+  ReadyBeside(index);
   title_->SetText(pages_[index].Title);
   message_->SetText(pages_[index].Message);
   pagerGroup_->SetPage(index + 1);
@@ -37,6 +44,21 @@ void ModalPictureTutorial::ShowPage(int index) {
   rightButton_->Object().SetActive(hasRight);
   // Once the last page has been seen, the lesson may be closed, also from an earlier page.
   if (close_ && !close_->Object().ActiveSelf() && index + 1 >= static_cast<int>(pages_.size())) close_->Object().SetActive(true);
+}
+
+void ModalPictureTutorial::ReadyBeside(int index) {
+  // The pages lie side by side, each as large as the next, and only the one on show is drawn: the others' pictures are begun
+  // as the one on show would draw them, once it stands where it shows.
+  readying_.Clear();
+  Frames::After(ReadyBesideAfterFrames).Subscribe(readying_, [this, index] {
+    Engine::Image* shown = pictures_[index].Get();
+    if (!shown) return;
+    for (const int beside : {index + 1, index - 1}) {
+      if (beside < 0 || beside >= static_cast<int>(pictures_.size())) continue;
+      const Engine::Image* picture = pictures_[beside].Get();
+      if (picture && picture->GetSprite()) shown->Prefetch(picture->GetSprite());
+    }
+  });
 }
 
 }  // namespace Vorlan::Presentation::Tutorial::View
