@@ -763,6 +763,27 @@ class FirstGuidedBattleTest : public TutorialBattleTest {
     Settle();
     ASSERT_TRUE(isStarted);
   }
+
+  /// The names of the steps that `events` tells of, in turn.
+  const std::vector<std::string>& Noted(const Stream<Domain::Tutorial::System::Model::TutorialPtr>& events) {
+    events.Subscribe(watching_, [this](const Domain::Tutorial::System::Model::TutorialPtr& step) {
+      const Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
+      noted_.emplace_back(Engine::ShortTypeName(typeid(each)));
+    });
+    return noted_;
+  }
+
+  /// Has the tutorial run the first battle's lesson from the step that points at the hero, which the hero, never placed, keeps
+  /// waiting with the input held.
+  void RunTheHerosLesson() {
+    RunLesson(Domain::Tutorial::System::Model::TutorialGroupType::FirstBattleTutorial,
+              {"FirstBattleTutorial14", "FirstBattleTutorial15", "FirstBattleTutorial16"});
+    robot_.StepSeconds(1);
+  }
+
+ private:
+  std::vector<std::string> noted_;
+  Lifetime watching_;
 };
 
 // The battle runs while a step waits to start, and the step holds the input: a hero withdrawn before the step that points at
@@ -771,16 +792,8 @@ class FirstGuidedBattleTest : public TutorialBattleTest {
 // leaves there comes back to the next lesson.
 TEST_F(FirstGuidedBattleTest, ABattleWonWhileALessonStepWaitsLeavesTheResultFreeAndTheLessonsGoOn) {
   ASSERT_NO_FATAL_FAILURE(Start(1));
-  std::vector<std::string> ended;
-  Lifetime watching;
-  Get<Domain::Tutorial::System::UseCase::ITutorialObservable>().OnEnd().Subscribe(
-      watching, [&ended](const Domain::Tutorial::System::Model::TutorialPtr& step) {
-        const Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
-        ended.emplace_back(Engine::ShortTypeName(typeid(each)));
-      });
-  RunLesson(Domain::Tutorial::System::Model::TutorialGroupType::FirstBattleTutorial,
-            {"FirstBattleTutorial14", "FirstBattleTutorial15", "FirstBattleTutorial16"});
-  robot_.StepSeconds(1);
+  const auto& ended = Noted(Get<Domain::Tutorial::System::UseCase::ITutorialObservable>().OnEnd());
+  RunTheHerosLesson();
   EXPECT_FALSE(Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>().IsInputEnabled());
 
   robot_.Wait("NewRecord/Window/ConfirmButton", 180);
@@ -804,16 +817,8 @@ TEST_F(FirstGuidedBattleTest, ABattleLostWhileALessonStepWaitsLeavesTheDefeatFre
   EditQuest(handOver).Life = 1;
   Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
   ASSERT_TRUE(Play(handOver));
-  std::vector<std::string> started;
-  Lifetime watching;
-  Get<Domain::Tutorial::System::UseCase::ITutorialObservable>().OnStart().Subscribe(
-      watching, [&started](const Domain::Tutorial::System::Model::TutorialPtr& step) {
-        const Domain::Tutorial::System::Model::AbstractTutorial& each = *step;
-        started.emplace_back(Engine::ShortTypeName(typeid(each)));
-      });
-  RunLesson(Domain::Tutorial::System::Model::TutorialGroupType::FirstBattleTutorial,
-            {"FirstBattleTutorial14", "FirstBattleTutorial15", "FirstBattleTutorial16"});
-  robot_.StepSeconds(1);
+  const auto& started = Noted(Get<Domain::Tutorial::System::UseCase::ITutorialObservable>().OnStart());
+  RunTheHerosLesson();
   const auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
   EXPECT_FALSE(input.IsInputEnabled());
 
