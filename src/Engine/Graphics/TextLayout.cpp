@@ -26,8 +26,8 @@ constexpr float MaxWrapWidth = 100'000;
 constexpr std::size_t LayoutsPerGeneration = 1024;
 /// A paragraph's last line this short reads as a stray: "ます" alone under a full line.
 constexpr int ShortTail = 2;
-/// How many characters' widths the lines may be narrowed by to give such a tail company.
-constexpr int TailSteps = 3;
+/// A katakana word longer than a line less this many characters breaks where it must.
+constexpr int WordRoom = 3;
 
 /// A letter of a katakana word: a break inside one splits the word, as it would a Latin one. The middle dot joins words, and
 /// a break after it is fine.
@@ -54,6 +54,32 @@ bool IsShortTail(const char* begin, const char* end) {
   for (const char* at = begin; at < end && letters <= ShortTail; at = g_utf8_next_char(at))
     letters += !IsPunctuation(g_utf8_get_char(at)) && !g_unichar_isspace(g_utf8_get_char(at));
   return letters <= ShortTail;
+}
+
+/// Byte ranges at the end of the paragraphs of `text`, each to be kept on one line so that no paragraph ends in a stray line:
+/// from the letter before the last break that would leave one to the paragraph's end. A break after a space stays.
+std::vector<std::pair<guint, guint>> ParagraphTails(const char* text) {
+  std::vector<std::pair<guint, guint>> tails;
+  for (const char* paragraph = text; *paragraph != 0;) {
+    gint delimiter = 0;
+    gint next = 0;
+    pango_find_paragraph_boundary(paragraph, -1, &delimiter, &next);
+    const char* const end = paragraph + delimiter;
+    const char* at = end;
+    int letters = 0;
+    while (at > paragraph) {
+      const gunichar before = g_utf8_get_char(g_utf8_prev_char(at));
+      const bool isLetter = !IsPunctuation(before) && !g_unichar_isspace(before);
+      if (g_unichar_isspace(before) || (isLetter && letters == ShortTail)) break;
+      letters += isLetter;
+      at = g_utf8_prev_char(at);
+    }
+    if (at > paragraph && at < end && !g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(at))))
+      tails.emplace_back(static_cast<guint>(g_utf8_prev_char(at) - text), static_cast<guint>(end - text));
+    if (next <= delimiter) break;
+    paragraph += next;
+  }
+  return tails;
 }
 
 /// Byte ranges of the katakana words of `text` of two letters up to `longest`, each to be kept on one line.
@@ -149,8 +175,7 @@ class Typesetter {
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     if (style.wrap && box.width < MaxWrapWidth) {
       pango_layout_set_width(layout_.get(), ToPango(std::max(box.width, 1.0f) + Tolerance));
-      // A word too long for a line narrowed by the tail's steps breaks where it must.
-      katakanaWords_ = KatakanaWords(text_.plain.c_str(), FloorToInt((box.width - TailSteps * style.size) / style.size));
+      katakanaWords_ = KatakanaWords(text_.plain.c_str(), FloorToInt((box.width - WordRoom * style.size) / style.size));
     }
   }
 
@@ -163,7 +188,7 @@ class Typesetter {
       size = std::max(size - 1, style_.minSize);
       Measure(size);
     }
-    KeepTailsCompany(size);
+    HoldTailsIfTheyFit(size);
     result_.carets_.resize(static_cast<std::size_t>(g_utf8_strlen(text_.plain.c_str(), -1)) + 1);
     float top = 0;
     for (const Line& line : lines_) {
@@ -198,19 +223,16 @@ class Typesetter {
                                                   result_.size_.y - outerLeading > box_.height + Tolerance);
   }
 
-  /// Narrows the lines a character's width at a time until no paragraph ends in a short tail, as long as that costs no line
-  /// and the text still fits; otherwise the lines stay as they were.
-  void KeepTailsCompany(float size) {
-    const int width = pango_layout_get_width(layout_.get());
-    if (width < 0 || !HasShortTail()) return;
+  /// Gives a paragraph's short last line company from the line above, which breaks a letter or two earlier, as long as that
+  /// costs no line and the text still fits; otherwise the lines stay as they were. The other lines keep their width.
+  void HoldTailsIfTheyFit(float size) {
+    if (pango_layout_get_width(layout_.get()) < 0 || !HasShortTail()) return;
     const int lineCount = result_.lineCount_;
-    for (int step = 1; step <= TailSteps; ++step) {
-      pango_layout_set_width(layout_.get(), width - ToPango(static_cast<float>(step) * size));
-      Measure(size);
-      if (result_.lineCount_ != lineCount || result_.overflows_) break;
-      if (!HasShortTail()) return;
-    }
-    pango_layout_set_width(layout_.get(), width);
+    const bool overflows = result_.overflows_;
+    tails_ = ParagraphTails(text_.plain.c_str());
+    Measure(size);
+    if (result_.lineCount_ == lineCount && (overflows || !result_.overflows_)) return;
+    tails_.clear();
     Measure(size);
   }
 
@@ -242,11 +264,13 @@ class Typesetter {
     const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
     pango_attr_list_insert(list.get(), pango_attr_font_features_new("liga=0"));
-    for (const auto& [begin, end] : katakanaWords_) {
-      PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
-      whole->start_index = begin;
-      whole->end_index = end;
-      pango_attr_list_insert(list.get(), whole);
+    for (const auto* ranges : {&katakanaWords_, &tails_}) {
+      for (const auto& [begin, end] : *ranges) {
+        PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = begin;
+        whole->end_index = end;
+        pango_attr_list_insert(list.get(), whole);
+      }
     }
     if (style_.letterSpacing != 0)
       pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(style_.letterSpacing)));
@@ -337,6 +361,7 @@ class Typesetter {
   RichText text_;
   std::vector<SpritePtr> sprites_;                      ///< One for each run.
   std::vector<std::pair<guint, guint>> katakanaWords_;  ///< Byte ranges, each kept on one line.
+  std::vector<std::pair<guint, guint>> tails_;          ///< The same, for the paragraphs' last letters.
   GObjectPtr<PangoLayout> layout_;
   float shrink_ = 1;
   std::vector<Line> lines_;

@@ -43,6 +43,12 @@ TEST(TextLayout, WrapsJapaneseWithoutStartingALineWithAFullStop) {
   EXPECT_EQ(layout->CharacterAt(layout->Caret(6, box).Center() + Vector2{4, 0}, box), 6);
 }
 
+int CharactersOnFirstLine(const TextLayout& layout, const Rect& box) {
+  int onFirst = 0;
+  while (onFirst < layout.Length() && layout.Caret(onFirst, box).y == layout.Caret(0, box).y) ++onFirst;
+  return onFirst;
+}
+
 int CharactersOnLastLine(const TextLayout& layout, const Rect& box) {
   const float lastTop = layout.Caret(layout.Length() - 1, box).y;
   int onLast = 0;
@@ -61,26 +67,30 @@ std::string Chances(std::string_view text, int longestWord) {
   return marked + std::string(text.substr(from));
 }
 
-// A paragraph's last line of a character or two is given company from the line above, unless that costs a line. A web
-// page's text holds its last letters together.
+// A paragraph's last line of a character or two is given company from the line above, unless that costs a line; the lines
+// above that keep their width. A web page's text holds its last letters together.
 TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
   const struct {
     std::string_view text;
     int lines;
+    int firstLine;
     int lastLine;
     std::string_view chances;
   } cases[] = {
-      {"あいうえおか", 2, 3, "あ|い|う|えおか"},
-      {"あいうえおかきくけこさ", 3, 3, "あ|い|う|え|お|か|き|く|けこさ"},
-      {"あいうえお\nか", 2, 1, "あ|い|う|え|お\n|か"},  // A paragraph of its own; after a space, a web page's too.
-      {"あいうえお\nかきくけこさ", 3, 1, "あ|い|う|え|お\n|か|き|く|けこさ"},  // Narrower lines would break the first.
-      {"あいうえおかき。", 2, 4, "あ|い|う|え|おかき。"},                      // Punctuation is no company.
+      {"あいうえおか", 2, 3, 3, "あ|い|う|えおか"},
+      {"あいうえおかきくけこさ", 3, 5, 3, "あ|い|う|え|お|か|き|く|けこさ"},
+      {"あいうえおかきくけこさしすせそた", 4, 5, 3, "あ|い|う|え|お|か|き|く|け|こ|さ|し|す|せそた"},
+      {"あいうえお\nか", 2, 6, 1, "あ|い|う|え|お\n|か"},  // A paragraph of its own; after a space, a web page's too.
+      {"あいうえお\nかきくけこさ", 3, 6, 3, "あ|い|う|え|お\n|か|き|く|けこさ"},  // Each paragraph is given its own.
+      {"あいうえおかき。", 2, 4, 4, "あ|い|う|え|おかき。"},                      // Punctuation is no company.
+      {"あいうえおかきくけこ ok", 3, 5, 2, "あ|い|う|え|お|か|き|く|け|こ |ok"},  // A word after a space may stand alone.
   };
   const Rect box{0, 0, 100, 200};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.text);
     const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 100});
     EXPECT_EQ(layout->LineCount(), each.lines);
+    EXPECT_EQ(CharactersOnFirstLine(*layout, box), each.firstLine);
     EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
     EXPECT_EQ(Chances(each.text, 5), each.chances);
   }
