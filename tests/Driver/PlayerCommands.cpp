@@ -108,9 +108,10 @@ Vector2 PromisingPoint(IRandom& random) {
 /// nothing else comes. After each move it also glances for what it last saw within reach and has gone from sight since. Once
 /// something has, and until the next look, it also asks whether something that the look did not find within reach now takes the
 /// finger, where what has gone was reached or where the look found something covered, as the screen beneath a modal is once the
-/// modal closes; then it looks at once, so that a state that lasts less than a second is seen too, while a hint that fades out
-/// with nothing new beneath it needs no look. It does not glance while the game takes no input, as while a menu plays its way
-/// in, when nothing is within reach however the game stands.
+/// modal closes. Something that none of the remembered looks found is change; something that one of them did may be a return to
+/// it, so the watch looks at once, and a state that lasts less than a second is seen too. A hint that fades out with nothing new
+/// beneath it needs no look. It does not glance while the game takes no input, as while a menu plays its way in, when nothing is
+/// within reach however the game stands.
 class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
@@ -123,7 +124,17 @@ class StandStillWatch {
 
   /// Fails once the game has stood still for the limit.
   void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {
-    if (frame - lookedAt_ < Every && !Glance()) return;
+    if (frame - lookedAt_ < Every) {
+      const std::optional<std::string> came = Glance();
+      if (!came) return;
+      // What none of the remembered looks found makes this a state unlike them, which needs no look to tell.
+      if (std::ranges::none_of(recent_,
+                               [&](const Sighting& sight) { return std::ranges::binary_search(sight.reachable, *came); })) {
+        vacated_.clear();
+        Changed(frame);
+        return;
+      }
+    }
     lookedAt_ = frame;
     seen_.clear();
     covered_.clear();
@@ -207,24 +218,30 @@ class StandStillWatch {
                              : fmt::format("only these take a tap, to no effect: {}", Text::Join(reachable, ", "));
   }
 
-  /// Answers whether, since something that the last look found within reach has gone from sight, something that it did not
-  /// find takes a finger: where what has gone was reached, or in the middle of what it found covered. A modal may take its rows
+  /// Answers what, since something that the last look found within reach has gone from sight, takes a finger that the look did
+  /// not find: where what has gone was reached, or in the middle of what it found covered. A modal may take its rows
   /// away a little before the screen beneath takes taps again, so the question stands until the next look. While the game takes
   /// no input, as while a menu plays its way in or out, it waits for the end.
-  bool Glance() {
-    if (!Engine::EventSystem::Current().Enabled()) return false;
+  std::optional<std::string> Glance() {
+    if (!Engine::EventSystem::Current().Enabled()) return std::nullopt;
     DropGone();
-    if (vacated_.empty()) return false;
-    const auto isNew = [&](Engine::SceneObject* handler) {
-      return handler && !std::ranges::binary_search(recent_.back().reachable, handler->Path());
+    if (vacated_.empty()) return std::nullopt;
+    const auto newPath = [&](Engine::SceneObject* handler) -> std::optional<std::string> {
+      if (!handler) return std::nullopt;
+      std::string path = handler->Path();
+      if (std::ranges::binary_search(recent_.back().reachable, path)) return std::nullopt;
+      return path;
     };
-    bool came = std::ranges::any_of(vacated_, [&](Vector2 point) { return isNew(PressedAt(point)); });
-    came = came || std::ranges::any_of(covered_, [&](const Engine::Handle<Engine::SceneObject>& object) {
-             if (!object || !Testing::Sight::IsVisible(*object)) return false;
-             Engine::SceneObject* handler = PressedAt(Engine::ScreenRect(*object).Center());
-             return handler == object.Get() && isNew(handler);
-           });
-    return came;
+    for (const Vector2 point : vacated_) {
+      if (auto path = newPath(PressedAt(point))) return path;
+    }
+    for (const Engine::Handle<Engine::SceneObject>& object : covered_) {
+      if (!object || !Testing::Sight::IsVisible(*object)) continue;
+      Engine::SceneObject* handler = PressedAt(Engine::ScreenRect(*object).Center());
+      if (handler != object.Get()) continue;
+      if (auto path = newPath(handler)) return path;
+    }
+    return std::nullopt;
   }
 
   /// Forgets what was within reach at the last look and has gone from sight since, with nothing of its path in its place, and
