@@ -165,6 +165,7 @@ struct Pickers : IUnitListRenderable, IUnitReplacementRenderable, IGadgetListRen
   MOCK_METHOD(void, Show, (const UnitList&), (override));
   MOCK_METHOD(void, Show, (const UnitsReplacement&), (override));
   MOCK_METHOD(void, SetSlot, (const SlotPtr&, const GadgetSlotPtr&), (override));
+  void Ready(const UnitList&) override {}
   void SetRemoveUnit(const UnitPtr&) override {}
   void Show(const std::vector<SlotPtr>&) override {}
   void Show(const GadgetList&) override {}

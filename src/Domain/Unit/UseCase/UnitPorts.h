@@ -94,6 +94,9 @@ class IUnitListRenderable {
  public:
   virtual ~IUnitListRenderable() = default;
   virtual void Show(const Model::UnitList& units) = 0;
+  /// Makes the list of these units, hidden, while the screen before it shows: a showing of the same units without a unit to take
+  /// out takes it up rather than make it anew.
+  virtual void Ready(const Model::UnitList& units) = 0;
   /// Marks the unit whose pick takes it out of its slot; null for none.
   virtual void SetRemoveUnit(const Model::UnitPtr& unit) = 0;
   virtual void Hide() = 0;

@@ -1,8 +1,15 @@
 #include "Presentation/Unit/Presenter/UnitList.h"
 
+#include "Core/FrameLoop.h"
+
 namespace Vorlan::Presentation::Unit::Presenter {
 
 using Domain::Unit::Model::UnitPtr;
+
+void UnitList::Ready(const Domain::Unit::Model::UnitList& units) {
+  readying_.Clear();
+  Frames::After(ReadyAfterFrames).Subscribe(readying_, [this, units] { view_.Ready(units); });
+}
 
 UnitButton::UnitButton(const View::IUnitSelectObservable& view, Domain::Unit::UseCase::IUnitSelect& select) {
   const auto pick = [&select](const UnitPtr& unit) { select.Do(unit); };

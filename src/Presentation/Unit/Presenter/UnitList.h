@@ -12,7 +12,14 @@ class UnitList final : public Domain::Unit::UseCase::IUnitListRenderable, public
  public:
   UnitList(View::IUnitListRenderer& view, const View::IUnitListObservable& events) : view_(view), events_(events) {}
 
-  void Show(const Domain::Unit::Model::UnitList& units) override { view_.ShowUnits(units); }
+  /// The list is readied this many frames after it is asked to be, rather than in the frames that open the screen before it.
+  static constexpr int ReadyAfterFrames = 2;
+
+  void Show(const Domain::Unit::Model::UnitList& units) override {
+    readying_.Clear();
+    view_.ShowUnits(units);
+  }
+  void Ready(const Domain::Unit::Model::UnitList& units) override;
   void SetRemoveUnit(const Domain::Unit::Model::UnitPtr& unit) override { view_.SetRemoveUnit(unit); }
   void Hide() override { view_.Hide(); }
   [[nodiscard]] Stream<> OnShow() const override { return events_.OnShow(); }
@@ -21,6 +28,7 @@ class UnitList final : public Domain::Unit::UseCase::IUnitListRenderable, public
  private:
   View::IUnitListRenderer& view_;
   const View::IUnitListObservable& events_;
+  Lifetime readying_;
 };
 
 /// Hands every pick, the remove cell's too, to what the menu does with it.

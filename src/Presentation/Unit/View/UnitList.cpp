@@ -1,7 +1,9 @@
 #include "Presentation/Unit/View/UnitList.h"
 
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Domain/InGame/Model/Value/UnitVocabulary.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Unit::View {
 
@@ -56,14 +58,12 @@ void UnitList::AddCell(const Engine::TemplateRef& cell, const UnitPtr& unit, Sub
   view.OnTap().Subscribe(view.GetLifetime(), [&forward](const UnitPtr& tapped) { forward.OnNext(tapped); });
 }
 
-void UnitList::ShowUnits(const Domain::Unit::Model::UnitList& units) {
-  panel_->SetActive(true);
+void UnitList::Build(const Domain::Unit::Model::UnitList& units, const UnitPtr& remove) {
   content_->DestroyChildren();
-  if (removeUnit_) {
-    const auto same = [this](const UnitPtr& unit) { return unit && unit->Profile().UnitID == removeUnit_->Profile().UnitID; };
-    if (const auto found = std::ranges::find_if(units, same); found != units.end())
-      removeUnit_->SetEventBonus((*found)->EventBonus());
-    AddCell(removeCell_, removeUnit_, removed_);
+  if (remove) {
+    const auto same = [&remove](const UnitPtr& unit) { return unit && unit->Profile().UnitID == remove->Profile().UnitID; };
+    if (const auto found = std::ranges::find_if(units, same); found != units.end()) remove->SetEventBonus((*found)->EventBonus());
+    AddCell(removeCell_, remove, removed_);
     for (const UnitPtr& unit : units) {
       if (unit && !same(unit)) AddCell(cell_, unit, selected_);
     }
@@ -73,6 +73,23 @@ void UnitList::ShowUnits(const Domain::Unit::Model::UnitList& units) {
     }
   }
   if (emptyText_) emptyText_->SetActive(content_->ChildCount() == 0);
+}
+
+void UnitList::Ready(const Domain::Unit::Model::UnitList& units) {
+  if (panel_->ActiveSelf()) return;
+  Build(units, nullptr);
+  readied_ = units;
+  // Not in the frame that makes the cells; and in two, as a picture at rest gets pixels of its own scale from the second frame
+  // that asks for them.
+  readying_.Clear();
+  for (const int frames : {1, 2}) Frames::After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(*panel_); });
+}
+
+void UnitList::ShowUnits(const Domain::Unit::Model::UnitList& units) {
+  panel_->SetActive(true);
+  readying_.Clear();
+  if (removeUnit_ || readied_ != units) Build(units, removeUnit_);
+  readied_.reset();
   shown_.OnNext();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "App/Behaviours/TextScroller.h"
 #include "App/ScrollRect/LoopScrollView.h"
@@ -52,6 +53,9 @@ class UnitListCell final : public Engine::Component {
 class IUnitListRenderer {
  public:
   virtual void ShowUnits(const Domain::Unit::Model::UnitList& units) = 0;
+  /// Makes the cells of these units while the panel is hidden, and begins their pixels over the next frames: the next showing
+  /// of the same units without a remove cell shows them as they are.
+  virtual void Ready(const Domain::Unit::Model::UnitList& units) = 0;
   /// Takes effect at the next showing; null for none.
   virtual void SetRemoveUnit(const UnitPtr& unit) = 0;
   virtual void Hide() = 0;
@@ -77,13 +81,14 @@ class IUnitSelectObservable {
   ~IUnitSelectObservable() = default;
 };
 
-/// The panel of the list. Every showing builds all its cells anew.
+/// The panel of the list. Every showing builds all its cells anew, but the first after they were readied for the same units.
 class UnitList final : public Engine::Component,
                        public IUnitListRenderer,
                        public IUnitListObservable,
                        public IUnitSelectObservable {
  public:
   void ShowUnits(const Domain::Unit::Model::UnitList& units) override;
+  void Ready(const Domain::Unit::Model::UnitList& units) override;
   void SetRemoveUnit(const UnitPtr& unit) override { removeUnit_ = unit; }
   void Hide() override;
 
@@ -96,6 +101,8 @@ class UnitList final : public Engine::Component,
   void Awake() override;
   void OnDestroy() override;
   void AddCell(const Engine::TemplateRef& cell, const UnitPtr& unit, Subject<UnitPtr>& forward);
+  /// The units' cells in place of any before, the remove cell's first if there is one.
+  void Build(const Domain::Unit::Model::UnitList& units, const UnitPtr& remove);
 
   Engine::Ref<Engine::SceneObject> panel_{this, "panel"};
   Engine::Ref<Engine::SceneObject> content_{this, "content"};
@@ -104,6 +111,9 @@ class UnitList final : public Engine::Component,
   Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
   Engine::OptionalRef<Engine::SceneObject> emptyText_{this, "emptyText"};
   UnitPtr removeUnit_;
+  /// The units whose cells were made ahead, until a showing takes them up or makes others.
+  std::optional<Domain::Unit::Model::UnitList> readied_;
+  Lifetime readying_;
   Subject<> shown_;
   Subject<> hidden_;
   Subject<UnitPtr> selected_;

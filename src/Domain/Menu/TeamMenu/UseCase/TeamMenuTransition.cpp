@@ -34,6 +34,8 @@ void TeamMenuTransition::Enter() {
   screens_.unitReplacement.Hide();
   screens_.gadgetList.Hide();
   screens_.gadgetEquip.Hide();
+  // An empty slot's tap opens the list of all units, whose cells it would otherwise make in the frame that opens it.
+  screens_.unitList.Ready(models_.unitSort.GetUnits());
 }
 
 void TeamMenuTransition::FillEditors() {

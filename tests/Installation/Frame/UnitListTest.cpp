@@ -1,0 +1,53 @@
+#include "Engine/Scene/Stage.h"
+#include "Installation/Frame/MenuFramesFixture.h"
+#include "Presentation/Unit/View/UnitList.h"
+
+namespace Vorlan::Testing {
+namespace {
+
+using Presentation::Unit::View::UnitListCell;
+
+/// A veteran at the team menu, with a slot of the current team emptied.
+class UnitListTest : public MenuFramesTest {
+ protected:
+  void OpenTeams() {
+    OpenHome();
+    drawn_.Tap("GlobalMenuButton_Unit");
+    drawn_.Tap("GlobalMenuButton_Team");
+    drawn_.Wait("TeamUnitIconEmpty");
+    drawn_.StepSeconds(1);
+  }
+
+  /// The list's cells, hidden or not.
+  static std::vector<UnitListCell*> Cells() {
+    Engine::SceneObject* list = Engine::Stage::Current().Find("UnitList");
+    Engine::SceneObject* panel = list ? list->Find("UnitListPanel") : nullptr;
+    if (!panel) return {};
+    return panel->GetComponentsInChildren<UnitListCell>(Engine::Inactive::Include);
+  }
+};
+
+// An empty slot's tap opens the list of all units, whose cells it would otherwise make in the frame that opens it. They are made
+// while the team shows, and the tap shows them as they are; a slot with a unit lists that unit first, to take it out, and makes
+// its own.
+TEST_F(UnitListTest, TheCellsOfAnEmptySlotsListAreMadeWhileTheTeamShows) {
+  OpenTeams();
+  const std::vector<UnitListCell*> readied = Cells();
+  ASSERT_FALSE(readied.empty()) << "no cells were made ahead";
+  drawn_.Tap("TeamUnitIconEmpty");
+  drawn_.Wait("UnitListPanel");
+  EXPECT_EQ(Cells(), readied);
+
+  drawn_.Tap("UnitListCloseButton");
+  drawn_.WaitGone("UnitListPanel");
+  drawn_.Tap("TeamUnitIcon1015001201");
+  drawn_.Wait("UnitListCellRemove");
+  const std::vector<UnitListCell*> cells = Cells();
+  ASSERT_FALSE(cells.empty());
+  ASSERT_TRUE(cells.front()->Unit());
+  EXPECT_EQ(cells.front()->Unit()->Profile().UnitID, 1015001201);
+  EXPECT_EQ(cells.size(), readied.size());
+}
+
+}  // namespace
+}  // namespace Vorlan::Testing
