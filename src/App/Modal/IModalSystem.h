@@ -6,6 +6,7 @@
 
 #include "App/Modal/Parameters.h"
 #include "Core/Reactive/Stream.h"
+#include "Core/Routine.h"
 
 namespace Vorlan::App::Modal {
 
@@ -18,6 +19,12 @@ class IModalSystem {
 
   /// Null, with an error logged, when the modal fails to initialise. A missing template or layer throws.
   virtual AbstractModal* Open(std::shared_ptr<Parameters> parameters) = 0;
+  /// Makes the modal that the parameters would open, hidden, over a few frames, and then throws it away: filled, laid out and
+  /// with its pictures begun aside, a part a frame, so that the frame that later opens it with the same texts and pictures finds
+  /// them set and made, and no frame carries all of a large one. Only for a modal whose initialising does nothing but fill its
+  /// views; one that fails to initialise is dropped quietly, as its opening will tell. Ending the routine early drops it too. A
+  /// system that shows nothing makes nothing.
+  virtual Routine Rehearse(std::shared_ptr<Parameters> /*parameters*/) { co_return; }
   /// Asks the most recently opened modal to close.
   virtual void ClosePrevious() = 0;
 

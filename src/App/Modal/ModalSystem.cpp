@@ -2,6 +2,8 @@
 
 #include "App/Modal/LockScroll.h"
 #include "Engine/Template/Template.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Layout.h"
 
 namespace Vorlan::App::Modal {
 namespace {
@@ -11,17 +13,54 @@ constexpr Vector2 Overscan{10, 10};
 
 bool Whichever(const AbstractModal&) { return true; }
 
+/// A rehearsed modal's pictures are begun a part a frame: its largest part is split into its own until there are this many.
+constexpr std::size_t RehearsedParts = 6;
+
+int ObjectsIn(const Engine::SceneObject& object) {
+  int count = 1;
+  for (const Engine::SceneObject* child : object.Children()) count += ObjectsIn(*child);
+  return count;
+}
+
+std::vector<Engine::SceneObject*> PartsOf(Engine::SceneObject& root) {
+  std::vector<Engine::SceneObject*> parts{&root};
+  while (parts.size() < RehearsedParts) {
+    const auto largest = std::ranges::max_element(parts, {}, [](const Engine::SceneObject* part) { return ObjectsIn(*part); });
+    Engine::SceneObject* split = *largest;
+    if (split->ChildCount() == 0) break;
+    parts.erase(largest);
+    parts.insert(parts.end(), split->Children().begin(), split->Children().end());
+  }
+  return parts;
+}
+
+/// Destroys a rehearsed modal however its rehearsal ends.
+struct Dropped {
+  explicit Dropped(Engine::SceneObject& made) : object(made) {}
+  Dropped(const Dropped&) = delete;
+  Dropped& operator=(const Dropped&) = delete;
+  ~Dropped() {
+    if (Engine::SceneObject* made = object.Get()) made->Destroy();
+  }
+
+  Engine::Handle<Engine::SceneObject> object;
+};
+
 }  // namespace
 
-AbstractModal* ModalSystem::Open(std::shared_ptr<Parameters> parameters) {
-  if (!parameters) Fail("A modal needs parameters.");
-  const auto source = Engine::Template::Load(parameters->PrefabName());
+Engine::SceneObject& ModalSystem::Make(const Parameters& parameters) {
+  const auto source = Engine::Template::Load(parameters.PrefabName());
   Engine::SceneObject& object =
-      source->InstantiateNamed({.parent = &canvases_.GetCanvasPanel(parameters->CanvasLayer()), .container = &container_});
+      source->InstantiateNamed({.parent = &canvases_.GetCanvasPanel(parameters.CanvasLayer()), .container = &container_});
   object.SetLocalScale(1);
   object.SetAnchoredPosition({});
   object.SetSizeDelta(Overscan);
+  return object;
+}
 
+AbstractModal* ModalSystem::Open(std::shared_ptr<Parameters> parameters) {
+  if (!parameters) Fail("A modal needs parameters.");
+  Engine::SceneObject& object = Make(*parameters);
   auto* modal = object.GetComponent<AbstractModal>();
   try {
     Show(object.Require<AbstractModal>(), std::move(parameters));
@@ -33,6 +72,32 @@ AbstractModal* ModalSystem::Open(std::shared_ptr<Parameters> parameters) {
   }
   openModal_.OnNext(modal);
   return modal;
+}
+
+Routine ModalSystem::Rehearse(std::shared_ptr<Parameters> parameters) {
+  if (!parameters) Fail("A modal needs parameters.");
+  Engine::SceneObject& object = Make(*parameters);
+  const Dropped dropped(object);
+  // Switched off before anything can draw it, tap it or find it, and before it starts or plays its opening; it wakes as an
+  // opened one does, so that its views are ready to be filled.
+  object.SetActive(false);
+  try {
+    object.Require<AbstractModal>().Initialize(std::move(parameters));
+  } catch (const std::exception&) {
+    // Its opening says what is wrong with it.
+    co_return;
+  }
+  co_await NextFrame();
+  if (!dropped.object) co_return;
+  Engine::Layout::Rebuild(object);
+  for (Engine::SceneObject* part : PartsOf(object)) {
+    co_await NextFrame();
+    if (!dropped.object) co_return;
+    Engine::PrefetchSubtree(*part);
+  }
+  // What the parts began serves the whole, which still begins what lies on the parts that were split.
+  co_await NextFrame();
+  if (dropped.object) Engine::PrefetchSubtree(object);
 }
 
 void ModalSystem::Show(AbstractModal& modal, std::shared_ptr<Parameters> parameters) {

@@ -26,6 +26,7 @@ class ModalSystem final : public IModalSystem, public IClearable, public IObserv
   ModalSystem(IModalCanvasLayer& canvases, Container& container) : canvases_(canvases), container_(container) {}
 
   AbstractModal* Open(std::shared_ptr<Parameters> parameters) override;
+  Routine Rehearse(std::shared_ptr<Parameters> parameters) override;
   void ClosePrevious() override;
 
   [[nodiscard]] bool Any() override;
@@ -44,6 +45,8 @@ class ModalSystem final : public IModalSystem, public IClearable, public IObserv
  private:
   using Test = std::function<bool(const AbstractModal&)>;
 
+  /// The modal's object, made from its template on its layer's canvas.
+  Engine::SceneObject& Make(const Parameters& parameters);
   void Show(AbstractModal& modal, std::shared_ptr<Parameters> parameters);
   [[nodiscard]] AbstractModal* Latest(const Test& test) const;
   void Discard(AbstractModal& modal);

@@ -6,6 +6,7 @@
 #include "App/TutorialSystem/ITutorialSystem.h"
 #include "App/TutorialSystem/TutorialInputModule.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Label.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Modal/View/ModalBase.h"
@@ -153,6 +154,38 @@ TEST_F(Modals, ClearedAndFailedOnesSayNothingAndLeaveTheBackKeyFree) {
   Step();
   Back();
   EXPECT_EQ(menuBacks_, 1);
+}
+
+// A rehearsal makes a modal hidden, filled and laid out, over a few frames, and drops it however it ends: nothing opens, shows or
+// finds it meanwhile, and one that fails to fill says nothing, as its opening will.
+TEST_F(Modals, ARehearsalFillsOneHiddenAndDropsIt) {
+  Get<IObservable>().OnOpenModal().Subscribe(lifetime_, [] { ADD_FAILURE(); });
+  const auto rehearsed = [] { return Engine::Stage::Current().FindComponent<SampleNote>(Engine::Inactive::Include); };
+  const std::string text = "新しいクエストが解放されました。";
+  Lifetime rehearsing;
+  bool ended = false;
+  Start(rehearsing, modals_.Rehearse(std::make_shared<NoteParameters>(text)), [&ended] { ended = true; });
+  Step(2);
+  SampleNote* note = rehearsed();
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->Object().ActiveInHierarchy());
+  EXPECT_FALSE(modals_.Any());
+  EXPECT_FALSE(Testing::Robot::PointOf("ModalNote"));
+  const auto labels = note->Object().GetComponentsInChildren<Engine::Label>(Engine::Inactive::Include);
+  const auto filled = std::ranges::find(labels, text, &Engine::Label::Text);
+  ASSERT_NE(filled, labels.end());
+  EXPECT_GT((*filled)->Object().Size().y, 0) << "not laid out";
+  Step(20);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(rehearsed(), nullptr);
+
+  for (const std::string& dropped : {text, std::string()}) {
+    Start(rehearsing, modals_.Rehearse(std::make_shared<NoteParameters>(dropped)));
+    Step();
+    rehearsing.Clear();
+    Step();
+    EXPECT_EQ(rehearsed(), nullptr) << dropped;
+  }
 }
 
 TEST_F(Modals, HoldTheirListsAtTheTopOnlyWhileOpening) {

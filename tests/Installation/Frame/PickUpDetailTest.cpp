@@ -28,5 +28,17 @@ TEST_F(PickUpDetailTest, TheHerosDetailIsReadWhileThePickUpShows) {
   drawn_.Wait("ModalUnitDetail");
 }
 
+// The detail then opens at a tap showing the hero's many texts and its marks, whose letters and pixels its first frames would
+// otherwise wait for. The detail of the hero on show is made behind the show, hidden, and dropped.
+TEST_F(PickUpDetailTest, TheHerosDetailIsMadeBehindTheShow) {
+  OpenHome();
+  drawn_.Tap("GlobalMenuButton_Gacha");
+  drawn_.Wait("GachaBanner1");
+  drawn_.StepSeconds(2);
+  robot_.Tap("PickUpDetailButton");
+  ExpectNoFrameHeld(10, "the pick-up hero's detail");
+  drawn_.Wait("ModalUnitDetail");
+}
+
 }  // namespace
 }  // namespace Vorlan::Testing

@@ -153,20 +153,38 @@ void GachaTopBg::SetUnitInfo(int index, const Model::GachaFeature& feature) {
 }
 
 PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
-                       Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup) {
-  info.OnTapped().Subscribe(lifetime_, [&units, &detail, &pickup] {
-    // The hero on show now, at its best.
+                       Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup,
+                       View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals)
+    : units_(units), modals_(modals) {
+  info.OnTapped().Subscribe(lifetime_, [this, &detail, &pickup] {
+    // The hero on show now.
     const auto* feature = pickup.CurrentGachaFeature();
     if (!feature) return;
-    if (auto unit = units.RequestGetUnitGachaPickUpStatus(feature->UnitId)) {
-      detail.Render(std::make_shared<Domain::Unit::Model::UnitDetailParameters>(std::move(unit), true));
-    }
+    if (auto parameters = DetailOf(feature->UnitId)) detail.Render(std::move(parameters));
+  });
+  // The tap's frame would otherwise set and lay out the detail's many texts and make their letters and the hero's marks.
+  show.OnChangeUnit().Subscribe(lifetime_, [this](const std::pair<int, Model::GachaFeature>& shown) {
+    readying_.Clear();
+    Start(readying_, ReadyingDetail(shown.second.UnitId));
   });
   info.OnUrlTapped().Subscribe(lifetime_, [](const std::string& videoId) {
     if (const std::string page = VideoPage(videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(page);
   });
   info.OnNext().Subscribe(lifetime_, [&pickup] { pickup.NextPickup(); });
   info.OnPrev().Subscribe(lifetime_, [&pickup] { pickup.PrevPickup(); });
+}
+
+std::shared_ptr<Domain::Unit::Model::UnitDetailParameters> PickUpInfo::DetailOf(std::int64_t unitId) const {
+  auto unit = units_.RequestGetUnitGachaPickUpStatus(unitId);
+  return unit ? std::make_shared<Domain::Unit::Model::UnitDetailParameters>(std::move(unit), true) : nullptr;
+}
+
+Routine PickUpInfo::ReadyingDetail(std::int64_t unitId) {
+  co_await Next(Frames::After(ReadyDetailAfterFrames));
+  // Its markup, unless the top has read it already, in pieces.
+  co_await Engine::Template::ReadAhead(Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName(),
+                                       GachaTop::DetailObjectsReadAFrame);
+  if (auto parameters = DetailOf(unitId)) co_await modals_.Rehearse(std::move(parameters));
 }
 
 std::string PickUpInfo::VideoPage(std::string_view videoId) {

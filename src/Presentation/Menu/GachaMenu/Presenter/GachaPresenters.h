@@ -104,13 +104,27 @@ class GachaTopBg final : public UseCase::IGachaTopBgRenderable, public Subscribe
 };
 
 /// The pick-up panel's buttons: the detail of the hero on show at its best, its introduction video, the next and the previous.
+/// The detail of each hero that comes on show is readied behind the show, for the tap that opens it.
 class PickUpInfo final : public Subscriber {
  public:
   PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
-             Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup);
+             Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup,
+             View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals);
+
+  /// A hero's detail is readied this many frames after the hero comes on show, past the first frames of its cut-in.
+  static constexpr int ReadyDetailAfterFrames = 30;
 
   /// The watch page of a video of the video service, or empty for no video.
   [[nodiscard]] static std::string VideoPage(std::string_view videoId);
+
+ private:
+  /// The detail of the hero, at its best, as its tap opens it; null for a hero that the player cannot look up.
+  [[nodiscard]] std::shared_ptr<Domain::Unit::Model::UnitDetailParameters> DetailOf(std::int64_t unitId) const;
+  Routine ReadyingDetail(std::int64_t unitId);
+
+  const Domain::Unit::UseCase::IUnitService& units_;
+  App::Modal::IModalSystem& modals_;
+  Lifetime readying_;
 };
 
 /// Opens the lineup's detail and odds.
