@@ -1,8 +1,10 @@
 #include "Presentation/Menu/GachaMenu/View/GachaTopBackground.h"
 
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
@@ -129,6 +131,7 @@ void GachaTopPickupBg::Loaded(int loadId, std::size_t index, const Engine::Templ
       auto& group = object.GetOrAddComponent<Engine::CanvasGroup>();
       group.SetAlpha(0);
       slots_[index] = {Engine::Handle(*animator), Engine::Handle(group)};
+      if (index == index_ && !readied) PrefetchCutin(index);
       const std::int64_t unitId = gachaFeatures_[index].UnitId;
       animator->OnFinishPlayVideo().Subscribe(loads_, [this, unitId, index, loadId] {
         const auto* current = CurrentGachaFeature();
@@ -158,6 +161,14 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
   if (isReleased_ || gachaFeatures_.empty()) co_return;
   for (const Slot& slot : slots_) {
     if (auto* cutin = slot.cutin.Get()) cutin->Initialize(soundPlayer, preferences);
+  }
+  // The first cut-in opens on large pictures of its own, which its first frames would wait for, keeping the last one on the
+  // screen: they were begun as it came, and the show waits for them a few frames at most.
+  PrefetchCutin(index_);
+  const double until = FrameLoop::Current().UnscaledTime() + MostWaitForFirstCutin;
+  while (Engine::TextureCache::Shown() && Engine::TextureCache::Shown()->IsRasterising() &&
+         FrameLoop::Current().UnscaledTime() < until) {
+    co_await NextFrame();
   }
   PlayCurrent();
 }
@@ -197,12 +208,16 @@ void GachaTopPickupBg::ShowPicture() {
 }
 
 void GachaTopPickupBg::PrefetchNextCutin() {
-  if (slots_.empty()) return;
-  const Slot& next = slots_[(index_ + 1) % slots_.size()];
-  auto* cutin = next.cutin.Get();
+  if (!slots_.empty()) PrefetchCutin((index_ + 1) % slots_.size());
+}
+
+void GachaTopPickupBg::PrefetchCutin(std::size_t index) {
+  if (index >= slots_.size()) return;
+  const Slot& slot = slots_[index];
+  auto* cutin = slot.cutin.Get();
   if (!cutin || cutin->IsPlaying()) return;
   // Hidden by its group between its turns, which a rehearsal would honour.
-  auto* group = next.group.Get();
+  auto* group = slot.group.Get();
   const float alpha = group ? group->Alpha() : 1;
   if (group) group->SetAlpha(1);
   cutin->Prefetch();

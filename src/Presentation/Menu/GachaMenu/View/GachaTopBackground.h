@@ -106,6 +106,9 @@ class GachaTopBg final : public Engine::Component, public IGachaTopBgRenderer {
 /// nothing, and whatever arrives for an earlier lineup is dropped.
 class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupBgRenderer, public IGachaTopPickupBgObservable {
  public:
+  /// The longest that the show waits, in seconds, once all has come, for the pixels of the first cut-in.
+  static constexpr double MostWaitForFirstCutin = 0.25;
+
   void Initialize(const std::vector<Model::GachaFeature>& features) override;
   void SetEnable(bool isEnabled) override;
   void Play(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& preferences) override;
@@ -139,6 +142,8 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
   void ShowPicture();
   /// The next hero's cut-in follows the picture, and its pixels, which went when it last ended, are made meanwhile.
   void PrefetchNextCutin();
+  /// Begins the pixels of a hero's cut-in as its first frame shows them.
+  void PrefetchCutin(std::size_t index);
   void HidePicture();
 
   Engine::Ref<Engine::Animator> animator_{this, "animator"};
