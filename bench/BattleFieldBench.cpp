@@ -88,9 +88,12 @@ Crowd& TheCrowd() {
 /// Takes the pixels nowhere, so that only our own share of a frame is timed.
 struct NoDevice final : Engine::ITextureFactory {
   struct NoTexture final : Engine::Texture {
+    using Texture::Texture;
     void Upload(int, int, const Engine::Bitmap&) override {}
   };
-  std::unique_ptr<Engine::Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
+  std::unique_ptr<Engine::Texture> CreateTexture(int width, int height) override {
+    return std::make_unique<NoTexture>(width, height);
+  }
 };
 
 /// Times the loop by the work of all threads as well: a software renderer draws on many, and on a busy machine the time that

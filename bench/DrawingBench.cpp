@@ -17,10 +17,11 @@ namespace {
 /// Takes the pixels nowhere, so that only our own share of a frame is timed.
 struct NoDevice final : ITextureFactory {
   struct NoTexture final : Texture {
+    using Texture::Texture;
     void Upload(int, int, const Bitmap&) override {}
   };
 
-  std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override { return std::make_unique<NoTexture>(width, height); }
 };
 
 /// A new texture cache rasterises every picture in the first frames, and a moving one at each size it passes through: a

@@ -157,7 +157,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
                         {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
                         color};
     }
-    AddPolygon(region.texture, std::span(corners).first(ink.size()), cut);
+    AddPolygon(region.texture, std::span(corners).first(ink.size()), cut, region.opaque);
   });
 }
 
@@ -249,7 +249,7 @@ void DrawList::AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& 
           {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
           color};
     }
-    AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)));
+    AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)), false, region.opaque);
   }
 }
 
@@ -309,7 +309,7 @@ void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && row == 1 && column == 1)) continue;
       AddPolygon(region.texture,
                  std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
-                 uncut);
+                 uncut, region.opaque);
     }
   }
 }
@@ -415,7 +415,7 @@ void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const P
     cover.insert(cover.end(), rim.begin(), rim.end());
   }
   PushClip(rect, paint.transform);
-  for (const Polygon& piece : cover) AddPolygon(white.texture, piece);
+  for (const Polygon& piece : cover) AddPolygon(white.texture, piece, false, white.opaque);
   PopClip();
 }
 
@@ -516,27 +516,27 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affi
   const Vector2 high = region.uv.Max();
   const PolygonCorner corners[] = {
       {at[0], {low.x, high.y}, color}, {at[1], high, color}, {at[2], {high.x, low.y}, color}, {at[3], low, color}};
-  AddPolygon(region.texture, corners);
+  AddPolygon(region.texture, corners, false, region.opaque);
 }
 
-void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut) {
-  if (recording_ && Repeats(ClipMemo::StepKind::Polygon, texture, corners, {})) return;
-  Cut(texture, corners, uncut ? clipPlanes_.size() : 0);
+void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut, bool opaque) {
+  if (recording_ && Repeats(ClipMemo::StepKind::Polygon, texture, corners, {}, opaque)) return;
+  Cut(texture, corners, uncut ? clipPlanes_.size() : 0, opaque);
   if (recording_) recording_->memo.steps_.back().pieceEnd = recording_->memo.pieceEnds_.size();
 }
 
 /// A slanted clip line is smoothed: the pixel-wide strip along it becomes a polygon of its own, which fades out.
-void DrawList::Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane) {
+void DrawList::Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane, bool opaque) {
   for (std::size_t index = firstPlane; index < clipPlanes_.size(); ++index) {
     const HalfPlane& plane = clipPlanes_[index];
     const float fringe = plane.Fringe();
     const HalfPlane body = plane.Inset(fringe);
     if (std::ranges::all_of(corners, [&](const PolygonCorner& corner) { return body.Depth(corner.position) >= 0; })) continue;
-    Cut(texture, body.Cut(corners), index + 1);
+    Cut(texture, body.Cut(corners), index + 1, opaque);
     if (fringe == 0) return;
     Polygon strip = plane.Inset(-fringe).Cut(body.Opposite().Cut(corners));
     for (PolygonCorner& corner : strip) corner.color = corner.color * (plane.Depth(corner.position) + fringe);
-    return Cut(texture, strip, index + 1);
+    return Cut(texture, strip, index + 1, opaque);
   }
   if (corners.size() < 3) return;
   if (recording_) {
@@ -544,17 +544,18 @@ void DrawList::Cut(const Texture* texture, std::span<const PolygonCorner> corner
     memo.pieceCorners_.insert(memo.pieceCorners_.end(), corners.begin(), corners.end());
     memo.pieceEnds_.push_back(memo.pieceCorners_.size());
   }
-  Emit(texture, corners);
+  Emit(texture, corners, opaque);
 }
 
 bool DrawList::Repeats(ClipMemo::StepKind kind, const Texture* texture, std::span<const PolygonCorner> corners,
-                       std::span<const HalfPlane> sides) {
+                       std::span<const HalfPlane> sides, bool opaque) {
   Recording& recording = *recording_;
   ClipMemo& memo = recording.memo;
   if (!recording.rewrites) {
     const std::size_t step = recording.repeated;
     if (step < memo.steps_.size() && memo.steps_[step].kind == kind && memo.steps_[step].texture == texture &&
-        std::ranges::equal(memo.Corners(step), corners) && std::ranges::equal(memo.Sides(step), sides)) {
+        memo.steps_[step].opaque == opaque && std::ranges::equal(memo.Corners(step), corners) &&
+        std::ranges::equal(memo.Sides(step), sides)) {
       ++recording.repeated;
       if (memo.steps_[step].pieceEnd > (step == 0 ? 0 : memo.steps_[step - 1].pieceEnd)) recording.heldTexture = texture;
       return true;
@@ -565,7 +566,7 @@ bool DrawList::Repeats(ClipMemo::StepKind kind, const Texture* texture, std::spa
   }
   memo.corners_.insert(memo.corners_.end(), corners.begin(), corners.end());
   memo.sides_.insert(memo.sides_.end(), sides.begin(), sides.end());
-  memo.steps_.push_back({kind, texture, memo.corners_.size(), memo.sides_.size(), memo.pieceEnds_.size()});
+  memo.steps_.push_back({kind, texture, opaque, memo.corners_.size(), memo.sides_.size(), memo.pieceEnds_.size()});
   return false;
 }
 
@@ -577,22 +578,55 @@ void DrawList::EmitRepeated() {
   for (std::size_t step = 0; step < recording.repeated; ++step) {
     for (; piece < memo.steps_[step].pieceEnd; ++piece) {
       const std::size_t start = piece == 0 ? 0 : memo.pieceEnds_[piece - 1];
-      Emit(memo.steps_[step].texture, std::span(memo.pieceCorners_).subspan(start, memo.pieceEnds_[piece] - start));
+      Emit(memo.steps_[step].texture, std::span(memo.pieceCorners_).subspan(start, memo.pieceEnds_[piece] - start),
+           memo.steps_[step].opaque);
     }
   }
   recording.heldTexture = nullptr;
 }
 
-void DrawList::Emit(const Texture* texture, std::span<const PolygonCorner> corners) {
-  if (batches_.empty() || batches_.back().texture != texture) {
-    lights_.clear();
-    // A battle's frame has thousands of vertices in a batch: room for a few hundred spares most of the growing.
-    constexpr std::size_t TypicalVertices = 256;
-    Batch& started = batches_.emplace_back(Batch{texture});
-    started.vertices.reserve(TypicalVertices);
-    started.indices.reserve(TypicalVertices * 3 / 2);
+DrawList::Batch& DrawList::BatchFor(const Texture* texture, std::span<const PolygonCorner> corners, bool opaque) {
+  // A batch costs the device about as much as blending and filtering this many pixels.
+  constexpr float PixelsWorthABatch = 128 * 128;
+  float doubled = 0;  // Twice the area, in pixels.
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    doubled += Cross(corners[index].position, corners[(index + 1) % corners.size()].position);
   }
-  Batch& batch = batches_.back();
+  const bool large = std::abs(doubled) / 2 >= PixelsWorthABatch;
+  Batch* last = batches_.empty() ? nullptr : &batches_.back();
+  // As most polygons are drawn: small, after others of their texture drawn in the usual way.
+  if (!large && last && last->texture == texture && !last->opaque && !last->exact) return *last;
+
+  const bool hides =
+      opaque && std::ranges::all_of(corners, [](const PolygonCorner& corner) { return ToByte(corner.color.a) == 255; });
+  // The texel under each pixel's centre lies as far from it as the texel under the first corner lies from that corner, and
+  // that distance is whole, as it is for a picture drawn at the scale it was rasterised at, on whole pixels.
+  const auto offset = [&](const PolygonCorner& corner) {
+    return Vector2{corner.uv.x * static_cast<float>(texture->Width()) - corner.position.x,
+                   corner.uv.y * static_cast<float>(texture->Height()) - (screenSize_.y - corner.position.y)};
+  };
+  constexpr float Tolerance = 1.0f / 1024;
+  const Vector2 first = offset(corners.front());
+  const bool exact = std::abs(first.x - std::round(first.x)) < Tolerance && std::abs(first.y - std::round(first.y)) < Tolerance &&
+                     std::ranges::all_of(
+                         corners,
+                         [&](const PolygonCorner& corner) {
+                           const Vector2 other = offset(corner);
+                           return std::abs(other.x - first.x) < Tolerance && std::abs(other.y - first.y) < Tolerance;
+                         });
+  const bool fits = last && last->texture == texture && (hides || !last->opaque) && (exact || !last->exact);
+  if (fits && !(large && ((hides && !last->opaque) || (exact && !last->exact)))) return *last;
+  lights_.clear();
+  // A battle's frame has thousands of vertices in a batch: room for a few hundred spares most of the growing.
+  constexpr std::size_t TypicalVertices = 256;
+  Batch& started = batches_.emplace_back(Batch{.texture = texture, .opaque = large && hides, .exact = large && exact});
+  started.vertices.reserve(TypicalVertices);
+  started.indices.reserve(TypicalVertices * 3 / 2);
+  return started;
+}
+
+void DrawList::Emit(const Texture* texture, std::span<const PolygonCorner> corners, bool opaque) {
+  Batch& batch = BatchFor(texture, corners, opaque);
   const int first = static_cast<int>(batch.vertices.size());
   for (const auto& [position, uv, color] : corners) {
     batch.vertices.push_back(

@@ -64,6 +64,7 @@ class ClipMemo {
   struct Step {
     StepKind kind;
     const Texture* texture;
+    bool opaque;  ///< Whether the texels that a polygon shows are.
     std::size_t cornerEnd;
     std::size_t sideEnd;
     std::size_t pieceEnd;
@@ -82,8 +83,9 @@ class ClipMemo {
   std::vector<PolygonCorner> pieceCorners_;
 };
 
-/// One frame's triangles, in drawing order. Clipping and blending are worked into the vertices, so only a change of texture
-/// starts a new batch, and the small pictures share their textures.
+/// One frame's triangles, in drawing order. Clipping and blending are worked into the vertices, so a new batch starts only with
+/// a change of texture or for a large picture that the device may draw more cheaply, and the small pictures share their
+/// textures.
 class DrawList {
  public:
   /// Screen pixels from the top left, a premultiplied colour and texture coordinates, as the graphics device takes them.
@@ -95,10 +97,16 @@ class DrawList {
     bool operator==(const Vertex&) const = default;
   };
 
+  /// A run of triangles that the device draws alike: with one texture, and for large pictures that allow it, without blending
+  /// or filtering, which a software renderer would otherwise do for each pixel.
   struct Batch {
     const Texture* texture;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    /// Every pixel drawn hides what lies beneath, so the device need not blend.
+    bool opaque = false;
+    /// Each pixel's centre falls on a texel's, so sampling the nearest texel gives what filtering would.
+    bool exact = false;
 
     bool operator==(const Batch&) const = default;
   };
@@ -159,15 +167,19 @@ class DrawList {
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
   /// A sprite too large for one texture, from those tiles of it that show.
   void AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& rect, float scale, const Paint& paint);
-  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut = false);
-  void Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane);
-  void Emit(const Texture* texture, std::span<const PolygonCorner> corners);
+  /// With `opaque`, all the texels that the polygon shows are: where its colour is too, it hides what lies beneath.
+  void AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut = false, bool opaque = false);
+  void Cut(const Texture* texture, std::span<const PolygonCorner> corners, std::size_t firstPlane, bool opaque);
+  void Emit(const Texture* texture, std::span<const PolygonCorner> corners, bool opaque);
+  /// The batch that the polygon goes into: the last one, unless the polygon cannot be drawn as it is, or is large enough to
+  /// pay for a batch of its own that the device draws more cheaply.
+  Batch& BatchFor(const Texture* texture, std::span<const PolygonCorner> corners, bool opaque);
   /// Whether the polygon just put at the end of the batch, from `first`, only adds light, the same as one before it does at the
   /// same place, which has then taken it in.
   bool TakenInByLight(Batch& batch, std::size_t first);
   /// Whether the step is the memo's next, and so may wait; otherwise it is written down, to be done now.
   bool Repeats(ClipMemo::StepKind kind, const Texture* texture, std::span<const PolygonCorner> corners,
-               std::span<const HalfPlane> sides);
+               std::span<const HalfPlane> sides, bool opaque = false);
   /// Draws the pieces held back so far.
   void EmitRepeated();
   [[nodiscard]] TextureRegion White() const;

@@ -22,8 +22,16 @@ namespace Vorlan::Engine {
 /// Pixels in the graphics device's memory.
 class Texture {
  public:
+  Texture(int width, int height) : width_(width), height_(height) {}
   virtual ~Texture() = default;
   virtual void Upload(int x, int y, const Bitmap& bitmap) = 0;
+
+  [[nodiscard]] int Width() const { return width_; }
+  [[nodiscard]] int Height() const { return height_; }
+
+ private:
+  int width_;
+  int height_;
 };
 
 class ITextureFactory {

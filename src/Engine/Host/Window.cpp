@@ -27,13 +27,23 @@ T* Checked(T* made, std::string_view what) {
 class DeviceTexture final : public Texture {
  public:
   DeviceTexture(SDL_Renderer* renderer, int width, int height)
-      : texture_(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+      : Texture(width, height),
+        renderer_(renderer),
+        texture_(Checked(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
                          "a texture")) {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_SetTextureBlendMode(Get(), premultiplied);
+    SDL_SetTextureBlendMode(Get(), Premultiplied());
     SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
+  }
+
+  /// Readies the texture to be drawn as the batch asks: the device takes a texture's blending with each thing drawn, but
+  /// changes its filtering at once, for all that it has yet to draw with it.
+  void DrawAs(const DrawList::Batch& batch) const {
+    const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : Premultiplied();
+    if (blend != blend_) SDL_SetTextureBlendMode(Get(), blend_ = blend);
+    const SDL_ScaleMode scale = batch.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (scale == scale_) return;
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(Get(), scale_ = scale);
   }
 
   void Upload(int x, int y, const Bitmap& bitmap) override {
@@ -44,7 +54,16 @@ class DeviceTexture final : public Texture {
   [[nodiscard]] SDL_Texture* Get() const { return texture_.get(); }
 
  private:
+  static SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  }
+
+  SDL_Renderer* renderer_;
   TexturePtr texture_;
+  // What the device was last told, so that it is told only of changes.
+  mutable SDL_BlendMode blend_ = Premultiplied();
+  mutable SDL_ScaleMode scale_ = SDL_ScaleModeLinear;
 };
 
 /// Without a graphics card the device keeps its textures in this process's heap: blocks of megabytes that come and go with
@@ -139,7 +158,9 @@ void Window::Submit(const std::vector<DrawList::Batch>& batches) {
   constexpr int Stride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : batches) {
     const DrawList::Vertex& first = batch.vertices.front();
-    SDL_RenderGeometryRaw(renderer_.get(), static_cast<const DeviceTexture*>(batch.texture)->Get(), &first.position.x, Stride,
+    const auto* texture = static_cast<const DeviceTexture*>(batch.texture);
+    texture->DrawAs(batch);
+    SDL_RenderGeometryRaw(renderer_.get(), texture->Get(), &first.position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(first.color.data()), Stride, &first.uv.x, Stride,
                           static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()),
                           sizeof(int));

@@ -103,9 +103,10 @@ SpritePtr Disc(std::uint32_t colour, bool speck = false) {
 /// Keeps no pixels, for looking at draw lists alone.
 struct NoDevice final : ITextureFactory {
   struct NoTexture final : Texture {
+    using Texture::Texture;
     void Upload(int, int, const Bitmap&) override {}
   };
-  std::unique_ptr<Texture> CreateTexture(int, int) override { return std::make_unique<NoTexture>(); }
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override { return std::make_unique<NoTexture>(width, height); }
 };
 
 std::size_t TrianglesOf(const DrawList& list) {
@@ -257,12 +258,17 @@ TEST(Drawing, TheSameLightTwiceAtOnePlaceIsDrawnOnceWithItsColoursAdded) {
   }
 }
 
+/// A square of one opaque colour.
+SpritePtr Plain(int side) {
+  Bitmap pixels(side, side);
+  std::ranges::fill(pixels.pixels, 0xff336699u);
+  return Sprite::FromPixels("plain", std::move(pixels));
+}
+
 TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
   NoDevice device;
   TextureCache textures(device);
-  Bitmap opaque(10, 10);
-  std::ranges::fill(opaque.pixels, 0xff336699u);
-  const SpritePtr backdrop = Sprite::FromPixels("backdrop", std::move(opaque));
+  const SpritePtr backdrop = Plain(10);
   const Rect screen{-1, -1, 102, 102};
   struct Case {
     const char* what;
@@ -299,6 +305,72 @@ TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
     list.DrawBox({10, 10, 20, 20}, {.color = Red});
     test.cover(list);
     EXPECT_NEAR(AreaOf(list.Batches()), test.area, 1) << test.what;
+  }
+}
+
+TEST(Drawing, ALargePictureThatHidesAllBeneathOrLiesOnItsTexelsHasABatchThatSkipsBlendingOrFiltering) {
+  NoDevice device;
+  TextureCache textures(device);
+  const SpritePtr opaque = Plain(200);
+  const SpritePtr disc = Disc(0xffff0000);
+  struct Case {
+    const char* what;
+    Paint paint;
+    Rect place{0, 0, 200, 200};
+    bool opaque = true;
+    bool exact = true;
+  };
+  const Affine rest = Affine::Translation({300, 300});
+  const Case cases[] = {
+      {"at rest on whole pixels", {rest}},
+      {"faded", {.transform = rest, .color = Color::White().WithAlpha(0.5f)}, {0, 0, 200, 200}, false},
+      {"adding light", {.transform = rest, .blend = Blend::Additive}, {0, 0, 200, 200}, false},
+      {"gliding", {.transform = Affine::Translation({300.3f, 300}), .moving = true}, {0, 0, 200, 200}, true, false},
+      {"stretched", {rest}, {0, 0, 300, 300}, true, false},
+      {"turned", {Affine::From({400, 400}, 90)}, {-100, -100, 200, 200}, true, false},
+      {"too small to pay for a batch", {rest}, {0, 0, 200, 60}, false, false},
+  };
+  for (const Case& test : cases) {
+    // Between gliding discs of the same texture, which need both.
+    const Paint gliding{.transform = Affine::Translation({10.5f, 10.5f}), .moving = true};
+    DrawList list(textures, {1000, 1000});
+    list.DrawSprite(*disc, {0, 0, 40, 40}, gliding);
+    list.DrawSprite(*opaque, test.place, test.paint);
+    list.DrawSprite(*disc, {0, 0, 40, 40}, gliding);
+    const auto& batches = list.Batches();
+    ASSERT_EQ(batches.size(), test.opaque || test.exact ? 3 : 1) << test.what;
+    EXPECT_EQ(batches[batches.size() / 2].opaque, test.opaque) << test.what;
+    EXPECT_EQ(batches[batches.size() / 2].exact, test.exact) << test.what;
+    EXPECT_FALSE(batches.front().opaque || batches.front().exact || batches.back().opaque || batches.back().exact) << test.what;
+    textures.EndFrame();
+  }
+}
+
+TEST(Drawing, APictureDrawnWithoutFilteringLeavesTheRestOfItsTextureFiltered) {
+  // From one page: a disc that glides and turns, which filtering smooths, and then a large opaque picture at rest beside it,
+  // which the device samples texel by texel. Each looks as it does alone.
+  Bitmap pixels(200, 200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; ++x) pixels.pixels[y * 200 + x] = (x + y) % 2 ? 0xff336699u : 0xffeeddccu;
+  }
+  const SpritePtr opaque = Sprite::FromPixels("opaque", std::move(pixels));
+  const SpritePtr disc = Disc(0xffff0000);
+  const auto shoot = [&](bool withDisc, bool withPicture) {
+    return Window(Display::Offscreen, {100, 100}).Capture({100, 100}, [&](DrawList& list) {
+      const Paint gliding{.transform = Affine::From({25.3f, 50.2f}, 30, {1.3f, 1.3f}), .moving = true};
+      if (withDisc) list.DrawSprite(*disc, {-20, -20, 40, 40}, gliding);
+      if (withPicture) list.DrawSprite(*opaque, {0, 0, 200, 200}, {Affine::Translation({50, -50})});
+    });
+  };
+  const Bitmap both = shoot(true, true);
+  const Bitmap discAlone = shoot(true, false);
+  const Bitmap pictureAlone = shoot(false, true);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const std::uint32_t pixel = both.pixels[static_cast<std::size_t>(y * 100 + x)];
+      ASSERT_EQ(pixel, (x < 50 ? discAlone : pictureAlone).pixels[static_cast<std::size_t>(y * 100 + x)]) << x << "," << y;
+      if (x >= 50) ASSERT_TRUE(pixel == 0xff336699u || pixel == 0xffeeddccu) << x << "," << y;
+    }
   }
 }
 

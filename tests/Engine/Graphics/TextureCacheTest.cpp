@@ -113,7 +113,8 @@ struct Field final : Picture {
 class TextureCacheTest : public testing::Test, private ITextureFactory {
  protected:
   struct CountedTexture final : Texture {
-    CountedTexture(std::shared_ptr<int> counter, Bitmap pixels) : counter(std::move(counter)), pixels(std::move(pixels)) {}
+    CountedTexture(int width, int height, std::shared_ptr<int> counter, Bitmap pixels)
+        : Texture(width, height), counter(std::move(counter)), pixels(std::move(pixels)) {}
     void Upload(int x, int y, const Bitmap& bitmap) override {
       if (pixels.pixels.empty()) return;
       ASSERT_TRUE(x >= 0 && y >= 0 && x + bitmap.width <= pixels.width && y + bitmap.height <= pixels.height);
@@ -129,7 +130,7 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
 
   std::unique_ptr<Texture> CreateTexture(int width, int height) override {
     widths_.push_back(width);
-    return std::make_unique<CountedTexture>(counter_, keepPixels_ ? Bitmap(width, height) : Bitmap());
+    return std::make_unique<CountedTexture>(width, height, counter_, keepPixels_ ? Bitmap(width, height) : Bitmap());
   }
   [[nodiscard]] long Textures() const { return counter_.use_count() - 1; }
 
