@@ -2,7 +2,10 @@
 
 #include "Core/Text.h"
 #include "Engine/Animation/CanvasHosts.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -138,10 +141,42 @@ void ParticleSystem::Spawn(int count) {
   }
 }
 
+const Sprite& ParticleSystem::ParticleSprite() {
+  if (!*sprite_) sprite_ = Parsed<SpritePtr>(DefaultSprite);
+  return **sprite_;
+}
+
+void ParticleSystem::PrefetchParticles() {
+  TextureCache* const cache = TextureCache::Shown();
+  if (!cache) return;
+  Affine pixelsToScreen;
+  if (TakesOwnTurn()) {
+    const Camera* const camera = Camera::Main();
+    if (!camera) return;
+    pixelsToScreen = camera->WorldToScreen() * PixelsToWorld();
+  } else {
+    // As its canvas draws it, of which a modal that opens may still be squeezed along one side.
+    pixelsToScreen = LocalToScreen(Object());
+  }
+  const Vector2 stretch = pixelsToScreen.Scale();
+  const float screenScale = std::max(stretch.x, stretch.y);
+  const Sprite& sprite = ParticleSprite();
+  if (screenScale <= 0 || sprite.Size().x <= 0) return;
+  const float born = growth_->keys.front().value;
+  const float largest = std::ranges::max(growth_->keys, {}, &Curve<float>::Key::value).value;
+  for (const float growth : {born, largest}) {
+    const float scale = screenScale * size_->high * growth / sprite.Size().x;
+    if (scale > 0) cache->Prefetch(sprite, scale);
+  }
+}
+
+void PrefetchParticlesWithin(SceneObject& root) {
+  for (ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) system->PrefetchParticles();
+}
+
 void ParticleSystem::Render(DrawList& list, const Paint& paint) {
   if (particles_.empty()) return;
-  if (!*sprite_) sprite_ = Parsed<SpritePtr>(DefaultSprite);
-  const Sprite& sprite = **sprite_;
+  const Sprite& sprite = ParticleSprite();
   const Vector2 here = Object().Position().XY();
   const Affine worldToPixels = (TakesOwnTurn() ? PixelsToWorld() : Object().LocalToWorld()).Inverse();
   for (const Particle& particle : particles_) {

@@ -51,6 +51,12 @@ class ParticleSystem final : public Renderer, public ICueTarget {
   /// False below a `UiParticle`, which draws it on its canvas.
   [[nodiscard]] bool TakesOwnTurn() const override;
 
+  /// Begins on worker threads the pixels of its particles' picture at the sizes at which they are born and at which they grow
+  /// largest, as it stands now, though it is switched off: for an effect that plays in a moment, such as a flash that reveals
+  /// a reward, whose first frame would otherwise wait for them. Its particles grow in between from those made nearest. Nothing
+  /// happens without a window, or, for one outside a canvas, a main camera.
+  void PrefetchParticles();
+
  private:
   enum class State { Stopped, Playing, Paused };
 
@@ -69,6 +75,7 @@ class ParticleSystem final : public Renderer, public ICueTarget {
   void OnDisable() override;
   void Update() override;
   void Render(DrawList& list, const Paint& paint) override;
+  [[nodiscard]] const Sprite& ParticleSprite();
   void PlayCue(std::string_view name, bool loop) override;
   void SetCueSpeed(float speed) override;
 
@@ -111,5 +118,9 @@ class ParticleSystem final : public Renderer, public ICueTarget {
   std::vector<Particle> particles_;
   SeededRandom random_{0};
 };
+
+/// Begins the pixels of every particle system at or below `root`, switched on or not, as `ParticleSystem::PrefetchParticles`
+/// does.
+void PrefetchParticlesWithin(SceneObject& root);
 
 }  // namespace Vorlan::Engine

@@ -1,6 +1,8 @@
 #include "Presentation/Common/View/ModalAcquireReward.h"
 
 #include "App/Sound/ISoundPlayer.h"
+#include "Core/FrameLoop.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Template/Element.h"
 #include "Presentation/Item/View/AcquireRewardItem.h"
 
@@ -12,6 +14,8 @@ constexpr std::size_t PoolMax = 18;
 constexpr int ColumneMaxCount = 6;
 constexpr float UnitWidth = 151;
 constexpr float RevealSeconds = 0.25F;
+/// How long before a cell's flash its pictures are begun.
+constexpr float FlashLeadSeconds = 0.1F;
 /// On top of the one that it weighs as a reward.
 constexpr std::size_t SubSkillWeight = 3;
 
@@ -54,6 +58,8 @@ void ModalAcquireReward::OnInitialize(ModalAcquireRewardParameters& parameters) 
   message_->SetText(parameters.Message);
   ChooseGrid(static_cast<int>(parameters.Rewards.size() + SubSkillWeight * parameters.GadgetSubSkills().size()));
   SetUp(parameters);
+  // Each cell appears in a flash, the first as soon as the window is open: their pictures are made while it opens.
+  Frames::After(1).Subscribe(lifetime_, [this] { Engine::PrefetchParticlesWithin(*content_); });
 
   close_->SetActive(false);
   skipButton_->SetActive(false);
@@ -93,10 +99,14 @@ Routine ModalAcquireReward::Reveal(std::size_t rewardCount) {
   skipButton_->SetActive(true);
   close_->SetActive(true);
   const auto cells = Cells();
-  for (IAcquireRewardItem* cell : std::span(cells).first(std::min({rewardCount, cells.size(), PoolMax}))) {
-    cell->Show();
+  const auto revealed = std::span(cells).first(std::min({rewardCount, cells.size(), PoolMax}));
+  for (std::size_t index = 0; index < revealed.size(); ++index) {
+    revealed[index]->Show();
     if (soundPlayer_) soundPlayer_->PlaySe(App::Sound::Se::AcquireRewardItemGet);
-    co_await WaitSeconds(RevealSeconds, TimeMode::Unscaled);
+    co_await WaitSeconds(RevealSeconds - FlashLeadSeconds, TimeMode::Unscaled);
+    // The flash before has grown past the size at which the next one begins, whose pixels it has let go by now.
+    if (index + 1 < revealed.size()) Engine::PrefetchParticlesWithin(revealed[index + 1]->Object());
+    co_await WaitSeconds(FlashLeadSeconds, TimeMode::Unscaled);
   }
   FinishReveal();
 }
