@@ -156,6 +156,7 @@ void GachaTopPickupBg::Play(App::Sound::ISoundPlayer& soundPlayer, const Domain:
 
 Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
                                   const Domain::User::Model::IReadUserPreferences& preferences) {
+  isShowing_ = false;
   HidePicture();
   while (!isLoadCompleted_) co_await NextFrame();
   if (isReleased_ || gachaFeatures_.empty()) co_return;
@@ -170,6 +171,7 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
          FrameLoop::Current().UnscaledTime() < until) {
     co_await NextFrame();
   }
+  isShowing_ = true;
   PlayCurrent();
 }
 
@@ -186,8 +188,8 @@ void GachaTopPickupBg::PlayCurrent() {
 }
 
 void GachaTopPickupBg::Move(int step) {
-  // Until every cut-in is in, the buttons wait with the show.
-  if (isReleased_ || !isLoadCompleted_ || gachaFeatures_.empty()) return;
+  // Until the show has begun, the buttons wait with it: a move meanwhile would play a cut-in that the show then plays again.
+  if (isReleased_ || !isLoadCompleted_ || !isShowing_ || gachaFeatures_.empty()) return;
   if (auto* cutin = slots_[index_].cutin.Get()) cutin->Skip();
   const auto count = static_cast<int>(gachaFeatures_.size());
   index_ = static_cast<std::size_t>((static_cast<int>(index_) + step + count) % count);

@@ -155,6 +155,8 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
   std::vector<Model::GachaFeature> gachaFeatures_;
   std::size_t index_ = 0;
   bool isLoadCompleted_ = false;
+  /// The show has played its first hero, after every cut-in came in and the first one's pixels were made.
+  bool isShowing_ = false;
   bool isReleased_ = true;
   /// Tells the loads of one lineup from those of an earlier one.
   int currentGachaLoadId_ = 0;
