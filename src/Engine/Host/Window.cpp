@@ -108,6 +108,10 @@ Window::VideoSystem::VideoSystem(Display display) {
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(Display display, Vector2 size) : video_(display), display_(display) {
+  // Nothing is drawn by depth. Without a graphics card the device drops what it has still to draw in a tile of the screen that
+  // an opaque triangle wholly covers, as a modal's window covers most of the menu beneath it, but only on a surface without
+  // a depth buffer, which the library would otherwise ask for.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(Checked(
       SDL_CreateWindow(Application::ProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
                        RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -122,6 +126,17 @@ Window::Window(Display display, Vector2 size) : video_(display), display_(displa
 
 Window::~Window() {
   if (TextureCache::Shown() == &textures_) TextureCache::SetShown(nullptr);
+}
+
+int Window::DepthBits() const {
+  // The library's own question fails where there is no depth buffer to ask about; the device's old one answers either way.
+  using GetIntegers = void (*)(unsigned query, int* values);
+  constexpr unsigned DepthBitsQuery = 0x0D56;
+  const auto get = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+  if (!get || SDL_GL_GetCurrentContext() == nullptr) Fail("There is no graphics device to ask about its depth.");
+  int bits = -1;
+  get(DepthBitsQuery, &bits);
+  return bits;
 }
 
 void Window::Close(SDL_Window* window) { SDL_DestroyWindow(window); }

@@ -49,6 +49,8 @@ class Window final : private ITextureFactory {
   void Invalidate() { shown_.reset(); }
   [[nodiscard]] Bitmap Capture(Vector2 size, const Painter& paint);
   void ForgetTextures() { textures_.Clear(); }
+  /// The bits of the drawing surface's depth buffer, as the device made it: none.
+  [[nodiscard]] int DepthBits() const;
   /// Takes the window off the screen, as the app ends.
   void Hide();
 

@@ -421,6 +421,14 @@ TEST(Drawing, OnlyAFrameThatDiffersIsDrawnAgain) {
   EXPECT_TRUE(show());
 }
 
+// Nothing is drawn by depth, and without a graphics card the device drops what an opaque triangle hides only on a surface
+// without a depth buffer.
+TEST(Drawing, TheScreenHasNoDepthBuffer) {
+  Window window(Display::Offscreen, {100, 100});
+  window.Show([](DrawList& list) { list.DrawBox({0, 0, 100, 100}, {}); });
+  EXPECT_EQ(window.DepthBits(), 0);
+}
+
 TEST(Drawing, AClipThatKeepsWhatItCutDrawsEachFrameAsOneThatCutsAnew) {
   NoDevice device;
   TextureCache textures(device);
