@@ -291,11 +291,14 @@ void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& pa
   const float margin = -region.area.x;
   const float side = std::min(mask->Corner(), rect.width / 2) + margin;
   const float end = std::min(mask->Corner(), rect.height / 2) + margin;
-  AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0, uncut);
+  // A mask's middle is solid white, unless it is a ring's or fades.
+  const bool solidMiddle = shape.ringWidth <= 0 && shape.blur <= 0;
+  AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0, uncut,
+            solidMiddle);
 }
 
 void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                         const Gradient& gradient, bool hollow, bool uncut) {
+                         const Gradient& gradient, bool hollow, bool uncut, bool solidMiddle) {
   const auto xs = Divide(rect.x, rect.width, border.left, border.right);
   const auto ys = Divide(rect.y, rect.height, border.bottom, border.top);
   const auto us = Divide(region.area.x, region.area.width, border.left, border.right);
@@ -306,10 +309,11 @@ void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border
   };
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && row == 1 && column == 1)) continue;
+      const bool middle = row == 1 && column == 1;
+      if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && middle)) continue;
       AddPolygon(region.texture,
                  std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
-                 uncut, region.opaque);
+                 uncut, region.opaque || (middle && solidMiddle));
     }
   }
 }

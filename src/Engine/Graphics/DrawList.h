@@ -158,9 +158,10 @@ class DrawList {
   template <class Draw>
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
   void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
-  /// With `uncut`, the slices lie inside the clips wherever they have ink, and are drawn without cutting.
+  /// With `uncut`, the slices lie inside the clips wherever they have ink, and are drawn without cutting; with `solidMiddle`,
+  /// the middle slice's texels are opaque, whether or not the rest of the region's are.
   void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                 const Gradient& gradient, bool hollow = false, bool uncut = false);
+                 const Gradient& gradient, bool hollow = false, bool uncut = false, bool solidMiddle = false);
   void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut = false);
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);

@@ -346,6 +346,48 @@ TEST(Drawing, ALargePictureThatHidesAllBeneathOrLiesOnItsTexelsHasABatchThatSkip
   }
 }
 
+// A large panel's solid middle, as a modal's window has, hides what lies beneath it, and has a batch of its own that the device
+// draws without blending; all that blends, or is too small to pay for a batch, keeps to the batch it is in.
+TEST(Drawing, ALargePanelsSolidMiddleHasABatchThatSkipsBlending) {
+  NoDevice device;
+  TextureCache textures(device);
+  constexpr Color Black{0, 0, 0};
+  struct Case {
+    const char* what;
+    PanelStyle style;
+    Rect place{100, 100, 200, 200};
+    float opacity = 1;
+    float opaqueArea = 0;
+  };
+  const Case cases[] = {
+      {"a solid fill", {.top = Red, .bottom = Color::White(), .radius = 20}, {100, 100, 200, 200}, 1, 160 * 160},
+      {"a faded one", {.top = Red, .bottom = Red, .radius = 20}, {100, 100, 200, 200}, 0.5f},
+      {"a translucent fill", {.top = Red, .bottom = Red.WithAlpha(0.9f), .radius = 20}},
+      {"a ring", {.radius = 20, .edge = Color::White(), .edgeWidth = 4}},
+      {"a blurred shadow", {.radius = 20, .shadow = Black, .shadowBlur = 10}},
+      {"a small fill", {.top = Red, .bottom = Red, .radius = 4}, {100, 100, 60, 60}},
+  };
+  for (const Case& test : cases) {
+    DrawList list(textures, {1000, 1000});
+    list.DrawPanel(test.style, test.place, {.color = Color::White().WithAlpha(test.opacity)});
+    float opaqueArea = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.opaque) opaqueArea += AreaOf({batch});
+    }
+    EXPECT_NEAR(opaqueArea, test.opaqueArea, 1) << test.what;
+    textures.EndFrame();
+  }
+
+  // Over red, the middle shows the fill alone and the rounded corners the red beside it, as when it blended.
+  constexpr Color Blue{0, 0, 1};
+  const Shot shot{Window(Display::Offscreen, {300, 300}).Capture({300, 300}, [&](DrawList& list) {
+    list.DrawBox({0, 0, 300, 300}, {.color = Red});
+    list.DrawPanel({.top = Blue, .bottom = Blue, .radius = 20}, {50, 50, 200, 200}, {});
+  })};
+  EXPECT_THAT((std::array{shot(150, 150), shot(60, 240), shot(51, 51), shot(50, 150)}),
+              testing::ElementsAre("#0000FF", "#0000FF", "#FF0000", "#0000FF"));
+}
+
 TEST(Drawing, APictureDrawnWithoutFilteringLeavesTheRestOfItsTextureFiltered) {
   // From one page: a disc that glides and turns, which filtering smooths, and then a large opaque picture at rest beside it,
   // which the device samples texel by texel. Each looks as it does alone.
