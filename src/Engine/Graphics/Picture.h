@@ -68,6 +68,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   /// Those pixels of what `Rasterise(scale)` makes that lie in `window`, the same as there in the whole. Only for a picture with
   /// `RasterBounds`, and for a window inside them.
   [[nodiscard]] virtual Bitmap RasteriseWindow(float scale, const PixelRect& window) const;
+  /// A picture that is drawn in this one's stead where a rectangle shows more than this one holds, such as a drawing with what
+  /// it draws past its edges. The texture cache answers what it is asked of this picture for that one too.
+  [[nodiscard]] virtual const Picture* Wider() const { return nullptr; }
 };
 
 }  // namespace Vorlan::Engine

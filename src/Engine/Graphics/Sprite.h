@@ -37,7 +37,9 @@ class Sprite : public Picture {
  public:
   /// The size is the root's `width` and `height`, or else its `viewBox`. The root may carry `data-pivot="x y"` (0 to 1, from
   /// the bottom left), `data-slice="left bottom right top"` (or one number for all) and `data-max-side`, the longest side in
-  /// pixels that is worth rasterising: a drawing without fine detail is magnified from it when drawn larger.
+  /// pixels that is worth rasterising: a drawing without fine detail is magnified from it when drawn larger. A backdrop made
+  /// for screens of many proportions may draw past its edges by `data-bleed="x y"` units on each side, and say by
+  /// `data-keep="width height"` how much of itself a cover should keep in view wherever the bleed can fill the rest.
   static SpritePtr FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters = {});
   /// Lets go of what the SVG library made of every drawing for its pixels, many times the drawing's own size, for once no
   /// pixels are being made for a while. A drawing's next pixels make it again from the drawing's text, alike.
@@ -56,6 +58,12 @@ class Sprite : public Picture {
   /// The sprite's rectangle around its pivot, in sprite pixels.
   [[nodiscard]] Rect Frame() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
 
+  /// The drawing with what it draws past its edges, a larger sprite with this one in its middle; null for most.
+  [[nodiscard]] const SpritePtr& Bleed() const { return bleed_; }
+  /// The width and height of it that a cover keeps in view wherever the bleed can fill the rest: the whole by default.
+  [[nodiscard]] Vector2 Kept() const { return kept_; }
+  [[nodiscard]] const Picture* Wider() const override { return bleed_.get(); }
+
   /// The opacity at a point from (0, 0), bottom left, to (1, 1); for hit tests.
   [[nodiscard]] float AlphaAt(Vector2 point) const;
 
@@ -71,6 +79,8 @@ class Sprite : public Picture {
   Vector2 size_;
   Vector2 pivot_;
   SpriteBorder border_;
+  SpritePtr bleed_;
+  Vector2 kept_ = size_;
   mutable Bitmap hitMask_;
 };
 

@@ -270,6 +270,23 @@ float ReadMostScale(std::string_view name, const pugi::xml_attribute& attribute,
   return numbers[0] / std::max(size.x, size.y);
 }
 
+void SetAttribute(pugi::xml_node& node, const char* name, const std::string& value) {
+  pugi::xml_attribute attribute = node.attribute(name);
+  if (!attribute) attribute = node.append_attribute(name);
+  attribute = value.c_str();
+}
+
+/// Two numbers of an attribute, none where it is absent.
+std::optional<Vector2> ReadPair(std::string_view name, const pugi::xml_attribute& attribute, bool positive) {
+  if (!attribute) return std::nullopt;
+  const auto numbers = Numbers(attribute);
+  const auto fits = [positive](float number) { return std::isfinite(number) && (positive ? number > 0 : number >= 0); };
+  if (numbers.size() != 2 || !std::ranges::all_of(numbers, fits)) {
+    Fail("{}: {} takes two numbers{}", name, attribute.name(), positive ? " above 0" : ", 0 or more");
+  }
+  return Vector2{numbers[0], numbers[1]};
+}
+
 }  // namespace
 
 std::string EscapeXml(std::string_view text) {
@@ -305,9 +322,34 @@ SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpritePa
   const SpriteBorder border = ReadBorder(name, root.attribute("data-slice"));
   const float mostScale = ReadMostScale(name, root.attribute("data-max-side"), size);
   const Vector2 zero{-view[0] * size.x / view[2], -view[1] * size.y / view[3]};
+  const Vector2 unit{size.x / view[2], size.y / view[3]};
+  const std::optional<Vector2> bleed = ReadPair(name, root.attribute("data-bleed"), false);
+  const std::optional<Vector2> kept = ReadPair(name, root.attribute("data-keep"), true);
+  if (kept && (kept->x > view[2] || kept->y > view[3])) Fail("{}: data-keep is larger than the drawing", name);
+
+  // The drawing with its bleed is the same text with the view widened, made only where a cover shows it.
+  SpritePtr whole;
+  if (bleed && (bleed->x > 0 || bleed->y > 0)) {
+    pugi::xml_node wider = xml.child("svg");
+    wider.remove_attribute("data-bleed");
+    wider.remove_attribute("data-keep");
+    const Vector2 margin = *bleed * 2;
+    SetAttribute(wider, "viewBox",
+                 fmt::format("{} {} {} {}", view[0] - bleed->x, view[1] - bleed->y, view[2] + margin.x, view[3] + margin.y));
+    SetAttribute(wider, "width", fmt::format("{}", size.x + margin.x * unit.x));
+    SetAttribute(wider, "height", fmt::format("{}", size.y + margin.y * unit.y));
+    std::ostringstream text;
+    xml.save(text, "", pugi::format_raw);
+    whole = FromSvg(name + " with its bleed", text.str());
+  }
+
   auto document = std::make_shared<SvgDocument>(name, std::move(source), size, zero);
-  return std::make_shared<SvgSprite>(std::move(name), std::move(document), "", Rect{0, 0, size.x, size.y}, pivot, border,
-                                     mostScale);
+  auto sprite =
+      std::make_shared<SvgSprite>(std::move(name), std::move(document), "", Rect{0, 0, size.x, size.y}, pivot, border, mostScale);
+  Sprite& made = *sprite;
+  if (kept) made.kept_ = *kept * unit;
+  made.bleed_ = std::move(whole);
+  return sprite;
 }
 
 }  // namespace Vorlan::Engine

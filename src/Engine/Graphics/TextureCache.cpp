@@ -528,12 +528,14 @@ void TextureCache::Complete(const std::function<void()>& draw) {
 }
 
 void TextureCache::KeepBegun(const Picture& picture) {
+  if (const Picture* wider = picture.Wider()) KeepBegun(*wider);
   const auto found = entries_.find(&picture);
   if (found == entries_.end()) return;
   for (Prefetched& made : found->second.prefetched) made.kept = true;
 }
 
 void TextureCache::LetGo(const Picture& picture) {
+  if (const Picture* wider = picture.Wider()) LetGo(*wider);
   const auto found = entries_.find(&picture);
   if (found == entries_.end()) return;
   found->second.lettingGo = true;
@@ -553,6 +555,7 @@ void TextureCache::RunAside(std::function<void()> job) { Rasterisers().Run(std::
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
 
 bool TextureCache::IsRasterising(const Picture& picture) const {
+  if (const Picture* wider = picture.Wider(); wider && IsRasterising(*wider)) return true;
   const auto found = entries_.find(&picture);
   return found != entries_.end() &&
          std::ranges::any_of(found->second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });

@@ -85,25 +85,41 @@ float Image::PreferredHeight(float width) const {
   return (Object().Hints().width ? width : std::min(width, native.x)) * native.y / native.x;
 }
 
-Rect Image::PictureRect(const Rect& rect) const {
-  if (fit_ == ImageFit::Stretch || IsSliced()) return rect;
-  const Vector2 native = GetSprite()->Size();
-  const Vector2 ratio = rect.Size() / native;
-  const Vector2 size = native * (fit_ == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y));
-  return Rect::FromCenter(rect.Center() + (rect.Size() - size) * (*focus_ - Vector2{0.5F, 0.5F}), size);
+Image::Placed Image::Place(const Rect& rect) const {
+  const Sprite& sprite = *GetSprite();
+  if (fit_ == ImageFit::Stretch || IsSliced()) return {sprite, rect};
+  const auto at = [&](const Sprite& shown, float scale) {
+    const Vector2 size = shown.Size() * scale;
+    return Placed{shown, Rect::FromCenter(rect.Center() + (rect.Size() - size) * (*focus_ - Vector2{0.5F, 0.5F}), size)};
+  };
+  const Vector2 ratio = rect.Size() / sprite.Size();
+  if (fit_ == ImageFit::Contain) return at(sprite, std::min(ratio.x, ratio.y));
+  const Sprite* bleed = sprite.Bleed().get();
+  if (!bleed) return at(sprite, std::max(ratio.x, ratio.y));
+  const Vector2 kept = rect.Size() / sprite.Kept();
+  const Vector2 whole = rect.Size() / bleed->Size();
+  const float scale = std::max(std::min(kept.x, kept.y), std::max(whole.x, whole.y));
+  const Placed alone = at(sprite, scale);
+  // A hundredth of a unit is rounding's, not a gap.
+  constexpr float Slack = 0.01F;
+  const bool covers = alone.rect.x <= rect.x + Slack && alone.rect.y <= rect.y + Slack &&
+                      alone.rect.Max().x >= rect.Max().x - Slack && alone.rect.Max().y >= rect.Max().y - Slack;
+  return covers ? alone : at(*bleed, scale);
 }
 
 bool Image::IsSolidAt(Vector2 point) const {
   if (alphaHitThreshold_ <= 0 || !GetSprite()) return true;
-  const Rect picture = PictureRect(Object().LocalRect());
-  return picture.Contains(point) && GetSprite()->AlphaAt((point - picture.Min()) / picture.Size()) >= alphaHitThreshold_;
+  const Placed picture = Place(Object().LocalRect());
+  return picture.rect.Contains(point) &&
+         picture.sprite.AlphaAt((point - picture.rect.Min()) / picture.rect.Size()) >= alphaHitThreshold_;
 }
 
 void Image::Draw(DrawList& list, const Rect& rect, const Paint& paint) {
   if (!GetSprite() || rect.IsEmpty() || list.IsClippedAway(rect, paint.transform)) return;
   if (IsSliced()) return list.DrawSlicedSprite(*GetSprite(), rect, paint);
   if (fit_ == ImageFit::Cover) list.PushClip(rect, paint.transform);
-  list.DrawSprite(*GetSprite(), PictureRect(rect), paint);
+  const Placed picture = Place(rect);
+  list.DrawSprite(picture.sprite, picture.rect, paint);
   if (fit_ == ImageFit::Cover) list.PopClip();
 }
 

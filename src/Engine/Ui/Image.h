@@ -46,7 +46,14 @@ class Image final : public Graphic, public ILayoutContent {
   /// begun aside at the scale a frame would ask for. Answers whether anything lacked a raster to stand in meanwhile. Takes its
   /// own hold of the sprite, which may be the image's own.
   bool RehearseWith(SpritePtr sprite);
-  [[nodiscard]] Rect PictureRect(const Rect& rect) const;
+  /// Where the picture lies in the rectangle, and which sprite draws it there: a cover of a sprite with a bleed is as large as
+  /// keeps the sprite's kept part wholly in view, unless the bleed would then leave some of the rectangle uncovered, and it is
+  /// drawn with its bleed where the sprite alone would not cover the rectangle.
+  struct Placed {
+    const Sprite& sprite;
+    Rect rect;
+  };
+  [[nodiscard]] Placed Place(const Rect& rect) const;
 
   Field<SpritePtr> sprite_{this, "sprite"};
   Field<ImageFit> fit_{this, "fit"};

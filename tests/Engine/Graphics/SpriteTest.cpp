@@ -174,6 +174,10 @@ TEST(Sprite, BadDataIsAnErrorThatNamesTheSprite) {
       {Svg(R"(viewBox="0 0 9 9" data-slice="1 2")"), "data-slice"},
       {Svg(R"(viewBox="0 0 9 9" data-max-side="0")"), "data-max-side"},
       {Svg(R"(viewBox="0 0 9 9" data-max-side="wide")"), "data-max-side"},
+      {Svg(R"(viewBox="0 0 9 9" data-bleed="4")"), "data-bleed takes two numbers"},
+      {Svg(R"(viewBox="0 0 9 9" data-bleed="4 -1")"), "data-bleed"},
+      {Svg(R"(viewBox="0 0 9 9" data-keep="9 0")"), "data-keep"},
+      {Svg(R"(viewBox="0 0 9 9" data-keep="10 9")"), "data-keep is larger than the drawing"},
       {png.substr(0, png.size() / 2), "Gem is a damaged PNG"},
       {std::string(png).replace(16, 1, "\x7f"), "Gem is larger than"},
   };

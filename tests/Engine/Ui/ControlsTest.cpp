@@ -92,6 +92,40 @@ TEST_F(ControlsTest, APictureOfOtherProportionsLiesWhereItsFocusSays) {
   }
 }
 
+TEST_F(ControlsTest, ACoverOfAWideRectangleFillsItsSidesFromTheDrawingsBleed) {
+  // A 16:9 drawing that goes on 40 units past each side. Its bleed's outer 20 units on the left and its top 4 units are
+  // empty: a press 5 pixels in from the left meets the outer bleed only where the bleed is drawn, and one 5 pixels below the
+  // top meets the empty top only where the whole height of the drawing is in view.
+  const auto drawing = [](std::string_view attributes) {
+    return Sprite::FromSvg("d", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 160 90" {}>)"
+                                            R"(<rect x="-20" y="4" width="220" height="86"/></svg>)",
+                                            attributes));
+  };
+  struct Case {
+    const char* size;
+    const char* attributes;
+    bool left;
+    bool top;
+  };
+  const Case cases[] = {
+      {"480 180", R"(data-bleed="40 0" data-keep="160 80")", false, true},  // as large as keeps 80 of the 90 units in view
+      {"480 180", R"(data-bleed="40 0")", false, false},                    // as large as keeps the whole height
+      {"480 180", "", true, true},                                          // cut top and bottom to fill the width
+      {"320 180", R"(data-bleed="40 0" data-keep="160 80")", true, false},  // the drawing alone fills a rectangle of its shape
+  };
+  for (const auto& [size, attributes, left, top] : cases) {
+    Show(fmt::format("<Image name='P' component='Button' size='{}' fit='cover' alphaHitThreshold='0.1'/>", size));
+    Find<Image>("P").SetSprite(drawing(attributes));
+    Step();
+    const auto& clicks = Record(Find<Button>("P").OnClick());
+    const Rect rect = ScreenRect(Find("P"));
+    robot_.TapAt({rect.x + 5, rect.Center().y});
+    robot_.TapAt({rect.Center().x, rect.Max().y - 5});
+    EXPECT_EQ(clicks.size(), (left ? 1 : 0) + (top ? 1 : 0)) << size << " " << attributes;
+    Find("P").Parent()->DestroyNow();
+  }
+}
+
 TEST_F(ControlsTest, ADropdownOpensOnScreenOverEverythingAndClosesOnAnyChoice) {
   Show("<Mask anchor='bottom' size='240 56'><Dropdown name='D' options='one, two, three'/></Mask><Panel height='600'/>");
   const auto& choices = Record(Find<Dropdown>("D").OnValueChanged());
