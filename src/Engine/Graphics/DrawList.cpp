@@ -64,28 +64,19 @@ std::array<float, 4> Divide(float start, float length, float first, float last) 
 std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
 /// The outline to draw of a region's ink, as shares of its area, for a picture that covers `pixels` on the screen. Each corner
-/// cut off the ink's box is a triangle more for the device to set up, which costs it about as much as filling a thousand
-/// pixels: on all but large pictures the box, written to `box`, is cheaper. Outside the ink either way, every pixel draws
-/// nothing.
-std::span<const Vector2> InkOutline(const TextureRegion& region, float pixels, std::array<Vector2, 4>& box) {
+/// more is a triangle more for the device to set up, and a long edge inside the picture along which it fills the blocks of
+/// pixels on both sides, which costs it about as much as filling a thousand pixels: on all but large pictures an outline of
+/// fewer corners is cheaper, though it takes in more clear pixels. Outside the ink, every pixel draws nothing either way.
+std::span<const Vector2> OutlineToDraw(const TextureRegion& region, float pixels) {
   constexpr float PixelsWorthACorner = 1024;
-  const auto ink = std::span(region.ink).first(static_cast<std::size_t>(region.inkCorners));
-  if (ink.size() <= box.size()) return ink;
-  Vector2 low = ink[0];
-  Vector2 high = ink[0];
-  float doubled = 0;  // Twice the outline's area, in shares.
-  for (std::size_t index = 0; index < ink.size(); ++index) {
-    const Vector2 point = ink[index];
-    const Vector2 next = ink[(index + 1) % ink.size()];
-    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    doubled += point.x * next.y - next.x * point.y;
+  const InkOutline* cheapest = &region.ink.front();
+  const auto cost = [pixels](const InkOutline& outline) {
+    return outline.area * pixels + PixelsWorthACorner * static_cast<float>(outline.count);
+  };
+  for (const InkOutline& outline : region.ink) {
+    if (cost(outline) < cost(*cheapest)) cheapest = &outline;
   }
-  const float saved = ((high.x - low.x) * (high.y - low.y) - std::abs(doubled) / 2) * pixels;
-  if (saved >= PixelsWorthACorner * static_cast<float>(ink.size() - box.size())) return ink;
-  // Clockwise from the top left, as the cache gives the ink.
-  box = {{{low.x, high.y}, {high.x, high.y}, {high.x, low.y}, {low.x, low.y}}};
-  return box;
+  return cheapest->Corners();
 }
 
 }  // namespace
@@ -147,9 +138,8 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) DropCovered();
     const bool cut = snaps && CutToRoundedClip(sprite, region, box, paint.transform);
     // Only the inked part is drawn: a software renderer spends as much on a clear pixel as on any other.
-    std::array<Vector2, 4> inkBox;
-    const auto ink = InkOutline(region, std::abs(paint.transform.Determinant()) * box.width * box.height, inkBox);
-    std::array<PolygonCorner, 8> corners;
+    const auto ink = OutlineToDraw(region, std::abs(paint.transform.Determinant()) * box.width * box.height);
+    std::array<PolygonCorner, InkOutline::MostCorners> corners;
     for (std::size_t index = 0; index < ink.size(); ++index) {
       // Turned round, to go counter-clockwise as the other shapes do.
       const Vector2 share = ink[ink.size() - 1 - index];
@@ -241,15 +231,17 @@ void DrawList::AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& 
   };
   for (const Shown& tile : shown) {
     const TextureRegion& region = tile.region;
-    std::array<PolygonCorner, 8> corners;
-    for (int index = 0; index < region.inkCorners; ++index) {
-      const Vector2 share = region.ink[static_cast<std::size_t>(region.inkCorners - 1 - index)];
-      corners[static_cast<std::size_t>(index)] = {
+    // Large, and so drawn by the tightest outline.
+    const auto ink = region.ink.back().Corners();
+    std::array<PolygonCorner, InkOutline::MostCorners> corners;
+    for (std::size_t index = 0; index < ink.size(); ++index) {
+      const Vector2 share = ink[ink.size() - 1 - index];
+      corners[index] = {
           paint.transform * Vector2{along(tile.low.x, tile.high.x, share.x), along(tile.low.y, tile.high.y, share.y)},
           {region.uv.x + share.x * region.uv.width, region.uv.y + (1 - share.y) * region.uv.height},
           color};
     }
-    AddPolygon(region.texture, std::span(corners).first(static_cast<std::size_t>(region.inkCorners)), false, region.opaque);
+    AddPolygon(region.texture, std::span(corners).first(ink.size()), false, region.opaque);
   }
 }
 
@@ -524,6 +516,13 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Affi
 }
 
 void DrawList::AddPolygon(const Texture* texture, std::span<const PolygonCorner> corners, bool uncut, bool opaque) {
+  // Of no colour and hiding nothing, as a faint light that fades out is near its end, it leaves every pixel as it was.
+  if (std::ranges::all_of(corners, [](const PolygonCorner& corner) {
+        const Color& color = corner.color;
+        return ToByte(color.r) == 0 && ToByte(color.g) == 0 && ToByte(color.b) == 0 && ToByte(color.a) == 0;
+      })) {
+    return;
+  }
   if (recording_ && Repeats(ClipMemo::StepKind::Polygon, texture, corners, {}, opaque)) return;
   Cut(texture, corners, uncut ? clipPlanes_.size() : 0, opaque);
   if (recording_) recording_->memo.steps_.back().pieceEnd = recording_->memo.pieceEnds_.size();

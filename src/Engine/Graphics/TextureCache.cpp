@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <thread>
 #include <utility>
 
@@ -94,37 +95,129 @@ void UploadWithBorderStrips(Texture& texture, int x, int y, const Bitmap& bitmap
 
 float Ratio(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
 
-/// Cuts a convex outline of up to eight corners by the half-plane where `a·x + b·y <= limit`.
-void Cut(std::array<Vector2, 8>& corners, int& count, float a, float b, float limit) {
-  std::array<Vector2, 8> kept{};
-  int keptCount = 0;
-  for (int index = 0; index < count; ++index) {
-    const Vector2 from = corners[static_cast<std::size_t>(index)];
-    const Vector2 to = corners[static_cast<std::size_t>((index + 1) % count)];
-    const float fromSide = a * from.x + b * from.y - limit;
-    const float toSide = a * to.x + b * to.y - limit;
-    if (fromSide <= 0 && keptCount < 8) kept[static_cast<std::size_t>(keptCount++)] = from;
-    if ((fromSide < 0) != (toSide < 0) && fromSide != 0 && toSide != 0 && keptCount < 8) {
-      kept[static_cast<std::size_t>(keptCount++)] = Lerp(from, to, fromSide / (fromSide - toSide));
-    }
-  }
-  corners = kept;
-  count = keptCount;
+/// A point of an outline, in pixels from a raster's top left: precise enough that lines drawn on until they meet stay true.
+struct OutlinePoint {
+  double x = 0;
+  double y = 0;
+
+  OutlinePoint operator+(OutlinePoint other) const { return {x + other.x, y + other.y}; }
+  OutlinePoint operator-(OutlinePoint other) const { return {x - other.x, y - other.y}; }
+  OutlinePoint operator*(double factor) const { return {x * factor, y * factor}; }
+};
+
+double Cross(OutlinePoint a, OutlinePoint b) { return a.x * b.y - a.y * b.x; }
+
+double AreaOf(const std::vector<OutlinePoint>& outline) {
+  double doubled = 0;
+  for (std::size_t index = 0; index < outline.size(); ++index)
+    doubled += Cross(outline[index], outline[(index + 1) % outline.size()]);
+  return std::abs(doubled) / 2;
 }
 
-/// Outlines the inked pixels by their bounding box less its corners, which round pictures leave clear, and tells whether
-/// every pixel is opaque. Each inked pixel keeps a pixel round it, which filtering reads. A `margin` of pixels round the
-/// picture is read for their ink, which filtering carries into it, but lies outside the outline.
+/// The convex hull of the points, clockwise on the raster (y down), without corners in a straight line.
+std::vector<OutlinePoint> HullOf(std::vector<OutlinePoint> points) {
+  std::ranges::sort(points, [](OutlinePoint a, OutlinePoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (points.size() < 3) return points;
+  std::vector<OutlinePoint> hull(2 * points.size());
+  std::size_t count = 0;
+  const auto add = [&](OutlinePoint point, std::size_t floor) {
+    while (count >= floor && Cross(hull[count - 1] - hull[count - 2], point - hull[count - 2]) <= 0) --count;
+    hull[count++] = point;
+  };
+  for (const OutlinePoint point : points) add(point, 2);
+  const std::size_t lower = count + 1;
+  for (std::size_t index = points.size() - 1; index-- > 0;) add(points[index], lower);
+  hull.resize(count - 1);
+  return hull;
+}
+
+/// Takes sides away, one at a time, until at most `most` corners are left: each time the side whose two neighbours, drawn on
+/// until they meet, add the least area, where they meet within the raster's `width` and `height`. Answers whether it got there.
+bool Simplify(std::vector<OutlinePoint>& outline, std::size_t most, double width, double height) {
+  // Lines nearer to parallel than this do not meet; a meeting this near the raster's edge lies on it.
+  constexpr double Tolerance = 1e-6;
+  while (outline.size() > most) {
+    const std::size_t count = outline.size();
+    std::size_t best = count;
+    double bestArea = 0;
+    OutlinePoint bestMeeting;
+    for (std::size_t index = 0; index < count; ++index) {
+      const OutlinePoint before = outline[(index + count - 1) % count];
+      const OutlinePoint from = outline[index];
+      const OutlinePoint to = outline[(index + 1) % count];
+      const OutlinePoint after = outline[(index + 2) % count];
+      const OutlinePoint incoming = from - before;
+      const OutlinePoint outgoing = to - after;
+      const double turn = Cross(incoming, outgoing);
+      if (std::abs(turn) < Tolerance) continue;
+      const OutlinePoint side = to - from;
+      const double along = Cross(side, outgoing) / turn;
+      if (along <= 0 || Cross(side, incoming) / turn <= 0) continue;
+      const OutlinePoint meeting = from + incoming * along;
+      if (meeting.x < -Tolerance || meeting.y < -Tolerance || meeting.x > width + Tolerance || meeting.y > height + Tolerance)
+        continue;
+      const double added = std::abs(Cross(side, meeting - from)) / 2;
+      if (best == count || added < bestArea) {
+        best = index;
+        bestArea = added;
+        bestMeeting = {std::clamp(meeting.x, 0.0, width), std::clamp(meeting.y, 0.0, height)};
+      }
+    }
+    if (best == count) return false;
+    outline[best] = bestMeeting;
+    outline.erase(outline.begin() + static_cast<std::ptrdiff_t>((best + 1) % count));
+  }
+  return true;
+}
+
+/// The part of a convex outline where `a·x + b·y <= limit`.
+std::vector<OutlinePoint> CutAlong(const std::vector<OutlinePoint>& outline, double a, double b, double limit) {
+  std::vector<OutlinePoint> kept;
+  for (std::size_t index = 0; index < outline.size(); ++index) {
+    const OutlinePoint from = outline[index];
+    const OutlinePoint to = outline[(index + 1) % outline.size()];
+    const double fromSide = a * from.x + b * from.y - limit;
+    const double toSide = a * to.x + b * to.y - limit;
+    if (fromSide <= 0) kept.push_back(from);
+    if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0))
+      kept.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
+  }
+  return kept;
+}
+
+/// The box with its corners cut off along `cuts` lines at even angles between its sides, each where it touches the hull. With
+/// the angles in shares of the box, an oval that fills it gets an even outline, as a circle would.
+std::vector<OutlinePoint> CutCorners(const std::vector<OutlinePoint>& box, const std::vector<OutlinePoint>& hull, int cuts,
+                                     bool inShares) {
+  const OutlinePoint low = box[0];
+  const OutlinePoint size = box[2] - box[0];
+  std::vector<OutlinePoint> outline = box;
+  const int perQuarter = cuts / 4;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    for (int step = 1; step <= perQuarter; ++step) {
+      const double angle = (quarter + static_cast<double>(step) / (perQuarter + 1)) * std::numbers::pi / 2;
+      const double a = std::cos(angle) / (inShares ? size.x : 1);
+      const double b = std::sin(angle) / (inShares ? size.y : 1);
+      double limit = -std::numeric_limits<double>::infinity();
+      for (const OutlinePoint point : hull) limit = std::max(limit, a * (point.x - low.x) + b * (point.y - low.y));
+      outline = CutAlong(outline, a, b, limit + a * low.x + b * low.y);
+    }
+  }
+  return outline;
+}
+
+/// Outlines the inked pixels by ever tighter convex outlines of their hull, and tells whether every pixel is opaque. Each inked
+/// pixel keeps a pixel round it, which filtering reads. A `margin` of pixels round the picture is read for their ink, which
+/// filtering carries into it, but lies outside the outlines.
 void OutlineInk(const Bitmap& bitmap, TextureRegion& region, int margin = 0) {
-  int left = bitmap.width;
-  int top = bitmap.height;
-  int right = -1;
-  int bottom = -1;
-  // The extremes of x + y and x - y, which place the diagonal cuts.
-  int lowSum = INT_MAX;
-  int highSum = INT_MIN;
-  int lowDifference = INT_MAX;
-  int highDifference = INT_MIN;
+  const auto width = static_cast<double>(bitmap.width - 2 * margin);
+  const auto height = static_cast<double>(bitmap.height - 2 * margin);
+  // The corners of each inked row's pixels, and of those round them, within the picture.
+  std::vector<OutlinePoint> reach;
+  double left = width;
+  double top = height;
+  double right = 0;
+  double bottom = 0;
   bool opaque = true;
   for (int y = 0; y < bitmap.height; ++y) {
     const std::uint32_t* row = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
@@ -136,44 +229,52 @@ void OutlineInk(const Bitmap& bitmap, TextureRegion& region, int margin = 0) {
     }
     int last = bitmap.width - 1;
     while ((row[last] >> 24) == 0) --last;
-    left = std::min(left, first);
-    right = std::max(right, last);
-    top = std::min(top, y);
-    bottom = y;
-    lowSum = std::min(lowSum, first + y);
-    highSum = std::max(highSum, last + y);
-    lowDifference = std::min(lowDifference, first - y);
-    highDifference = std::max(highDifference, last - y);
     if (opaque) opaque = std::all_of(row, row + bitmap.width, [](std::uint32_t pixel) { return (pixel >> 24) == 0xff; });
+    // The pixel (x, y) covers x to x + 1, and filtering reads one more on each side.
+    const double x0 = std::max(first - 1 - margin, 0);
+    const double x1 = std::min(static_cast<double>(last + 2 - margin), width);
+    const double y0 = std::max(y - 1 - margin, 0);
+    const double y1 = std::min(static_cast<double>(y + 2 - margin), height);
+    if (x0 >= x1 || y0 >= y1) continue;
+    reach.insert(reach.end(), {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}});
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y0);
+    bottom = std::max(bottom, y1);
   }
   region.opaque = opaque;
-  if (right < 0) {
-    region.inkCorners = 0;
+  if (reach.empty()) {
+    for (InkOutline& outline : region.ink) outline.count = 0;
     return;
   }
-  // In pixels from the top left: the pixel (x, y) covers x to x + 1, and filtering reads one more on each side.
-  const auto width = static_cast<float>(bitmap.width - 2 * margin);
-  const auto height = static_cast<float>(bitmap.height - 2 * margin);
-  const float x0 = static_cast<float>(std::max(left - 1, margin) - margin);
-  const float y0 = static_cast<float>(std::max(top - 1, margin) - margin);
-  const float x1 = std::min(static_cast<float>(right + 2 - margin), width);
-  const float y1 = std::min(static_cast<float>(bottom + 2 - margin), height);
-  if (x0 >= x1 || y0 >= y1) {
-    region.inkCorners = 0;
-    return;
+  const std::vector<OutlinePoint> hull = HullOf(std::move(reach));
+  const std::vector<OutlinePoint> box{{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  // Of each level the smallest of a few ways to outline the hull: taking its sides away until few enough are left, which
+  // suits a slanted shape, and cutting the box's corners off, which suits a round one, whose hull has sides along the box's
+  // that no fewer sides inside it take in. A level is never larger than one of fewer corners.
+  std::array<std::vector<OutlinePoint>, std::tuple_size_v<decltype(region.ink)>> levels;
+  std::vector<OutlinePoint> simplified = hull;
+  for (std::size_t level = levels.size(); level-- > 0;) {
+    const auto corners = InkOutline::CornersAt(level);
+    std::vector<std::vector<OutlinePoint>> ways{box};
+    if (Simplify(simplified, corners, width, height)) ways.push_back(simplified);
+    if (corners > box.size()) {
+      const int cuts = static_cast<int>(corners - box.size());
+      ways.push_back(CutCorners(box, hull, cuts, true));
+      ways.push_back(CutCorners(box, hull, cuts, false));
+    }
+    levels[level] = *std::ranges::min_element(ways, {}, AreaOf);
   }
-  const auto shifted = [margin](int limit, int a, int b) { return static_cast<float>(limit - (a + b) * margin); };
-  std::array<Vector2, 8> corners{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
-  int count = 4;
-  Cut(corners, count, -1, -1, shifted(-(lowSum - 2), -1, -1));
-  Cut(corners, count, 1, 1, shifted(highSum + 4, 1, 1));
-  Cut(corners, count, -1, 1, shifted(-(lowDifference - 3), -1, 1));
-  Cut(corners, count, 1, -1, shifted(highDifference + 3, 1, -1));
-  for (int index = 0; index < count; ++index) {
-    const Vector2 pixel = corners[static_cast<std::size_t>(index)];
-    region.ink[static_cast<std::size_t>(index)] = {pixel.x / width, 1 - pixel.y / height};
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    if (level > 0 && AreaOf(levels[level]) > AreaOf(levels[level - 1])) levels[level] = levels[level - 1];
+    InkOutline& ink = region.ink[level];
+    ink.count = static_cast<int>(levels[level].size());
+    for (std::size_t index = 0; index < levels[level].size(); ++index) {
+      const OutlinePoint pixel = levels[level][index];
+      ink.corners[index] = {static_cast<float>(pixel.x / width), static_cast<float>(1 - pixel.y / height)};
+    }
+    ink.area = static_cast<float>(AreaOf(levels[level]) / (width * height));
   }
-  region.inkCorners = count;
 }
 
 std::size_t PixelsOf(const PixelRect& rect) {

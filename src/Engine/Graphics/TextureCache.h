@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -40,15 +41,28 @@ class ITextureFactory {
   virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
 };
 
+/// A convex outline round all pixels of a picture with any ink, and a pixel more as filtering reaches that far, clockwise as
+/// shares of its region's `area` (y up): outside it nothing shows.
+struct InkOutline {
+  static constexpr std::size_t MostCorners = 12;
+  /// The most corners that the outline of each level has: a side more costs the graphics device a triangle.
+  static constexpr std::size_t CornersAt(std::size_t level) { return 4 * (level + 1); }
+
+  std::array<Vector2, MostCorners> corners{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  int count = 4;   ///< None for a blank picture.
+  float area = 1;  ///< As a share of the region's.
+
+  [[nodiscard]] std::span<const Vector2> Corners() const { return std::span(corners).first(static_cast<std::size_t>(count)); }
+};
+
 /// Where a picture lies in a texture.
 struct TextureRegion {
   const Texture* texture = nullptr;
   Rect uv;    ///< From the texture's top left.
   Rect area;  ///< What it shows, in the picture's own space.
-  /// The corners of a convex outline round all pixels with any ink, and a pixel more as filtering reaches that far, as shares
-  /// of `area` (y up): outside it nothing shows. Blank pictures have none.
-  std::array<Vector2, 8> ink{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
-  int inkCorners = 4;
+  /// The outline of its ink at each level, of at most `InkOutline::CornersAt` corners, each about as tight as that many allow:
+  /// the fewer corners, the more of the picture's clear pixels it takes in.
+  std::array<InkOutline, 3> ink;
   bool opaque = false;  ///< Whether every pixel hides what lies beneath.
   float scale = 0;
 

@@ -100,6 +100,35 @@ SpritePtr Disc(std::uint32_t colour, bool speck = false) {
   return Sprite::FromPixels("disc", std::move(bitmap));
 }
 
+/// A bar of `colour` across the diagonal, square at its ends, amid clear pixels, with a speck of ink in the two corners that it
+/// misses if asked.
+SpritePtr Bar(std::uint32_t colour, bool speck = false) {
+  constexpr int Side = 40;
+  Bitmap bitmap(Side, Side);
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const Vector2 from{static_cast<float>(x) + 0.5f - Side / 2.0f, static_cast<float>(y) + 0.5f - Side / 2.0f};
+      if (std::abs(from.x + from.y) < 24 && std::abs(from.x - from.y) < 6) bitmap.pixels[y * Side + x] = colour;
+    }
+  }
+  if (speck) {
+    for (const int corner : {Side - 1, Side * (Side - 1)}) bitmap.pixels[corner] = 0x01010101;
+  }
+  return Sprite::FromPixels("bar", std::move(bitmap));
+}
+
+/// A flat oval of `colour` that fills a picture of 320 by 80 pixels.
+SpritePtr Oval(std::uint32_t colour) {
+  Bitmap bitmap(320, 80);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const Vector2 from{(static_cast<float>(x) + 0.5f) / 160 - 1, (static_cast<float>(y) + 0.5f) / 40 - 1};
+      if (from.SqrMagnitude() < 1) bitmap.pixels[y * bitmap.width + x] = colour;
+    }
+  }
+  return Sprite::FromPixels("oval", std::move(bitmap));
+}
+
 /// Keeps no pixels, for looking at draw lists alone.
 struct NoDevice final : ITextureFactory {
   struct NoTexture final : Texture {
@@ -152,12 +181,14 @@ TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
     const auto shoot = [&](const SpritePtr& sprite) {
       return Draw([&](DrawList& list) { list.DrawSprite(*sprite, place, paint); });
     };
-    const Shot trimmed = shoot(Disc(0xffff0000));
-    const Shot whole = shoot(Disc(0xffff0000, true));
-    for (int y = 0; y < 100; ++y) {
-      for (int x = 0; x < 100; ++x) ASSERT_EQ(trimmed(x, y), whole(x, y)) << x << "," << y << " at " << scale;
+    for (const auto make : {Disc, Bar}) {
+      const Shot trimmed = shoot(make(0xffff0000, false));
+      const Shot whole = shoot(make(0xffff0000, true));
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(trimmed(x, y), whole(x, y)) << x << "," << y << " at " << scale;
+      }
     }
-    EXPECT_EQ(trimmed(inside.first, inside.second), "#FF0000") << scale;
+    EXPECT_EQ(shoot(Disc(0xffff0000))(inside.first, inside.second), "#FF0000") << scale;
   }
 
   NoDevice device;
@@ -171,8 +202,24 @@ TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
   // triangles that cut them off cost.
   EXPECT_EQ(areaOf(Disc(0xffff0000), 1), 20 * 20);
   EXPECT_LT(areaOf(Disc(0xffff0000), 12), 0.9f * 20 * 20 * 12 * 12);
+  // Slanted, in two triangles as well, along it; large, round it by as many as pay.
+  EXPECT_LT(areaOf(Bar(0xffff0000), 1), 0.5f * 40 * 40);
+  EXPECT_EQ(areaOf(Bar(0xffff0000, true), 1), 40 * 40);
+  EXPECT_LT(areaOf(Oval(0xffff0000), 8), 0.87f * 40 * 40 * 8 * 8);
   EXPECT_EQ(areaOf(Disc(0xffff0000, true), 12), 40 * 40 * 12 * 12);
   EXPECT_EQ(areaOf(Sprite::FromPixels("blank", Bitmap(8, 8)), 1), 0);
+}
+
+TEST(Drawing, ALightTooFaintToAddAnythingIsLeftOut) {
+  NoDevice device;
+  TextureCache textures(device);
+  const auto triangles = [&](float alpha) {
+    return TrianglesOfAFrame(textures, [&](DrawList& list) {
+      list.DrawSprite(*Disc(0xffffffff), {0, 0, 40, 40}, {.color = Color::White().WithAlpha(alpha), .blend = Blend::Additive});
+    });
+  };
+  EXPECT_EQ(triangles(0.001f), 0);
+  EXPECT_EQ(triangles(0.01f), 2);
 }
 
 TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {

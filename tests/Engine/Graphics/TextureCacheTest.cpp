@@ -507,7 +507,7 @@ TEST_F(TextureCacheTest, ARasterLargerThanAPageIsMadeOnlyInTheTilesAskedForEachB
       }
     }
     EXPECT_TRUE(region.opaque);
-    EXPECT_EQ(region.inkCorners, 4);
+    EXPECT_EQ(region.ink.back().count, 4);
   }
   EXPECT_EQ(field->Windows(), 2);
 }
@@ -537,7 +537,7 @@ TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWil
   const auto grid = cache_.Tiling(*field, 0.9f, false);
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->scale, 1);
-  for (const int row : {1, 2}) EXPECT_EQ(cache_.GetTile(*field, *grid, 1, row).inkCorners, 4);
+  for (const int row : {1, 2}) EXPECT_EQ(cache_.GetTile(*field, *grid, 1, row).ink.back().count, 4);
   EXPECT_EQ(field->Windows(), 2);
   // Kept for the frame that is to show them, as long as any prefetch is, though other rasters of the picture are drawn.
   cache_.Prefetch(*field, 0.9f, {0.8f, 0.8f, 0.1f, 0.1f});
