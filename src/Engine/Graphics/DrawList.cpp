@@ -279,12 +279,18 @@ void DrawList::DrawPanel(const PanelStyle& style, const Rect& rect, const Paint&
 
 void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut) {
   const auto mask = PanelMask::Of(shape);
-  const TextureRegion region = textures_.Get(*mask, LargerScale(paint.transform), !paint.moving);
+  const float scale = LargerScale(paint.transform);
+  const TextureRegion region = textures_.Get(*mask, scale, !paint.moving);
   const float margin = -region.area.x;
   const float side = std::min(mask->Corner(), rect.width / 2) + margin;
   const float end = std::min(mask->Corner(), rect.height / 2) + margin;
   // A mask's middle is solid white, unless it is a ring's or fades.
   const bool solidMiddle = shape.ringWidth <= 0 && shape.blur <= 0;
+  // A square one, on whole pixels and at the scale it was made at, is solid up to the pixels along its edge: a fill that takes in
+  // the screen hides all before it, as a full screen's backdrop does.
+  if (solidMiddle && shape.radius <= 0 && SitsOnPixels(paint) && region.HasScale(scale) && gradient.top.a >= 1 &&
+      gradient.bottom.a >= 1 && Covers(rect, paint.transform))
+    DropCovered();
   AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0, uncut,
             solidMiddle);
 }

@@ -329,6 +329,13 @@ TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
       {"an additive sprite", [&](DrawList& list) { list.DrawSprite(*backdrop, screen, {.blend = Blend::Additive}); },
        102 * 102 + 400},
       {"a box short of an edge", [&](DrawList& list) { list.DrawBox({1, 0, 100, 100}, {}); }, 100 * 100 + 400},
+      // The slices of a panel reach a pixel past its sides, where its edge fades.
+      {"a square panel's solid fill",
+       [&](DrawList& list) { list.DrawPanel({.top = Red, .bottom = Color::White()}, {0, 0, 100, 100}, {}); }, 102 * 102},
+      {"a rounded panel", [&](DrawList& list) { list.DrawPanel({.top = Red, .bottom = Red, .radius = 8}, {0, 0, 100, 100}, {}); },
+       102 * 102 + 400},
+      {"a square panel that glides",
+       [&](DrawList& list) { list.DrawPanel({.top = Red, .bottom = Red}, {0, 0, 100, 100}, {.moving = true}); }, 102 * 102 + 400},
       {"a turned sprite",
        [&](DrawList& list) { list.DrawSprite(*backdrop, {-100, -100, 200, 200}, {Affine::From({50, 50}, 45)}); },
        200 * 200 + 400},
@@ -352,6 +359,18 @@ TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
     list.DrawBox({10, 10, 20, 20}, {.color = Red});
     test.cover(list);
     EXPECT_NEAR(AreaOf(list.Batches()), test.area, 1) << test.what;
+    textures.EndFrame();
+  }
+
+  // A square panel that takes in the screen is solid to its outermost pixels at any scale, so that nothing beneath them shows.
+  constexpr Color Blue{0, 0, 1};
+  for (const float scale : {1.0f, 1.37f}) {
+    const Shot shot = Draw([&](DrawList& list) {
+      list.DrawBox({0, 0, 100, 100}, {.color = Red});
+      list.DrawPanel({.top = Blue, .bottom = Blue}, {0, 0, 100 / scale, 100 / scale}, {Affine::Scaling({scale, scale})});
+    });
+    EXPECT_THAT((std::array{shot(0, 0), shot(99, 99), shot(0, 99), shot(50, 50)}), testing::Each(testing::Eq("#0000FF")))
+        << scale;
   }
 }
 
