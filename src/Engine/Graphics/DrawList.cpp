@@ -292,25 +292,46 @@ void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& pa
       gradient.bottom.a >= 1 && Covers(rect, paint.transform))
     DropCovered();
   AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0, uncut,
-            solidMiddle);
+            solidMiddle, mask->SideInk(region.scale));
 }
 
 void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                         const Gradient& gradient, bool hollow, bool uncut, bool solidMiddle) {
+                         const Gradient& gradient, bool hollow, bool uncut, bool solidMiddle, float sideInk) {
   const auto xs = Divide(rect.x, rect.width, border.left, border.right);
   const auto ys = Divide(rect.y, rect.height, border.bottom, border.top);
   const auto us = Divide(region.area.x, region.area.width, border.left, border.right);
   const auto vs = Divide(region.area.y, region.area.height, border.bottom, border.top);
-  const auto corner = [&](int column, int row) {
-    const Vector2 point{xs[column], ys[row]};
-    return PolygonCorner{transform * point, region.UvAt({us[column], vs[row]}), gradient.At(point)};
+  // The span of a slice on the screen and in the picture, from the outer side of a hollow one's side to as far as it has ink.
+  struct Span {
+    float low;
+    float high;
+    float from;
+    float to;
+
+    void TrimTo(float ink, bool fromHigh) {
+      const float kept = to > from ? std::min(ink / (to - from), 1.0f) : 1;
+      if (fromHigh) {
+        low = high - (high - low) * kept;
+        from = to - (to - from) * kept;
+      } else {
+        high = low + (high - low) * kept;
+        to = from + (to - from) * kept;
+      }
+    }
   };
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const bool middle = row == 1 && column == 1;
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && middle)) continue;
-      AddPolygon(region.texture,
-                 std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
+      Span across{xs[column], xs[column + 1], us[column], us[column + 1]};
+      Span up{ys[row], ys[row + 1], vs[row], vs[row + 1]};
+      if (hollow && (row == 1) != (column == 1)) (row == 1 ? across : up).TrimTo(sideInk, (row == 1 ? column : row) == 2);
+      const auto corner = [&](bool right, bool top) {
+        const Vector2 point{right ? across.high : across.low, top ? up.high : up.low};
+        return PolygonCorner{transform * point, region.UvAt({right ? across.to : across.from, top ? up.to : up.from}),
+                             gradient.At(point)};
+      };
+      AddPolygon(region.texture, std::array{corner(false, false), corner(true, false), corner(true, true), corner(false, true)},
                  uncut, region.opaque || (middle && solidMiddle));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -159,9 +160,11 @@ class DrawList {
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
   void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
   /// With `uncut`, the slices lie inside the clips wherever they have ink, and are drawn without cutting; with `solidMiddle`,
-  /// the middle slice's texels are opaque, whether or not the rest of the region's are.
+  /// the middle slice's texels are opaque, whether or not the rest of the region's are. A `hollow` one's sides have ink only as
+  /// far as `sideInk` in from the region's edge, in the units of its area, and are drawn only so far.
   void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                 const Gradient& gradient, bool hollow = false, bool uncut = false, bool solidMiddle = false);
+                 const Gradient& gradient, bool hollow = false, bool uncut = false, bool solidMiddle = false,
+                 float sideInk = std::numeric_limits<float>::infinity());
   void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut = false);
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);

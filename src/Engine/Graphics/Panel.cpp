@@ -29,12 +29,26 @@ std::shared_ptr<const PanelMask> PanelMask::Of(Shape shape) {
 
 float PanelMask::Corner() const { return std::max(shape_.radius, shape_.ringWidth + 2) + shape_.blur; }
 
+float PanelMask::RasterScale(float scale) const { return std::min(scale, Bitmap::MaxSide / 4.0f / (Corner() + shape_.blur)); }
+
+float PanelMask::Margin(float scale) const { return std::ceil(shape_.blur * scale) + 1; }
+
+float PanelMask::Ring(float scale) const { return std::max(1.0f, std::round(shape_.ringWidth * scale)); }
+
+float PanelMask::SideInk(float scale) const {
+  scale = RasterScale(scale);
+  const float margin = Margin(scale);
+  if (shape_.ringWidth <= 0 || shape_.blur > 0) return (margin + std::ceil(Corner() * scale) + 1) / scale;
+  // A pixel whose centre lies half a pixel inside the ring is clear, and so is all that filtering reads beyond the next.
+  return (margin + Ring(scale) + 1) / scale;
+}
+
 Raster PanelMask::Rasterise(float scale) const {
-  scale = std::min(scale, Bitmap::MaxSide / 4.0f / (Corner() + shape_.blur));
-  const float margin = std::ceil(shape_.blur * scale) + 1;
+  scale = RasterScale(scale);
+  const float margin = Margin(scale);
   const float half = std::ceil(Corner() * scale) + 1;
   const float radius = shape_.radius * scale;
-  const float ring = std::max(1.0f, std::round(shape_.ringWidth * scale));
+  const float ring = Ring(scale);
   const int side = static_cast<int>(2 * (half + margin));
 
   const float length = static_cast<float>(side) / scale;

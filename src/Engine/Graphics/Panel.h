@@ -39,9 +39,18 @@ class PanelMask final : public Picture {
 
   /// How far into the box its corners reach; all between them may be stretched.
   [[nodiscard]] float Corner() const;
+  /// How far in from the edge of its raster at `scale` the sides between the corners have ink, or ink that filtering reads: a
+  /// ring's only as far as the ring, anything else's all the way.
+  [[nodiscard]] float SideInk(float scale) const;
   [[nodiscard]] Raster Rasterise(float scale) const override;
 
  private:
+  /// The scale that a raster for `scale` is made at: no larger than a texture holds.
+  [[nodiscard]] float RasterScale(float scale) const;
+  /// The clear pixels round the shape, and the ring's width, in pixels of a raster at `scale`.
+  [[nodiscard]] float Margin(float scale) const;
+  [[nodiscard]] float Ring(float scale) const;
+
   Shape shape_;
 };
 

@@ -167,6 +167,16 @@ float AreaOf(const std::vector<DrawList::Batch>& batches) {
   return area;
 }
 
+TEST(Drawing, APanelsEdgeIsDrawnOnlyAlongItself) {
+  NoDevice device;
+  TextureCache textures(device);
+  DrawList list(textures, {300, 200});
+  list.DrawPanel({.radius = 8, .edge = Color::White(), .edgeWidth = 2}, {50, 50, 200, 100}, {});
+  // Its corners and the few pixels of its sides that have ink, rather than the whole depth of its corners along each side.
+  EXPECT_GT(AreaOf(list.Batches()), 2 * (200 + 100) * 2);
+  EXPECT_LT(AreaOf(list.Batches()), 3000);
+}
+
 TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
   const Rect place{-20, -20, 40, 40};
   // Gliding and turned, so that filtering reads the neighbours of every inked pixel. The small disc is drawn as the box round
