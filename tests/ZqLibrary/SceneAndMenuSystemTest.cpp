@@ -143,6 +143,11 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
       gated->Open();
       Engine::TextureCache::WaitForRasters();
     }
+    // Then the heap's free pages are given back on a worker, behind the curtain still.
+    for (int frames = 0; frames < 2 && curtain.opened == opened; ++frames) {
+      FrameLoop::Current().WaitForBackground();
+      frame();
+    }
     EXPECT_EQ(curtain.opened, adds ? opened : opened + 1);
     frame();
     EXPECT_FALSE(scenes.IsLoading()) << "It waited for ever.";

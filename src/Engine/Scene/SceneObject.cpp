@@ -82,6 +82,16 @@ void SceneObject::DestroyChildren() {
   }
 }
 
+std::vector<std::unique_ptr<SceneObject>> SceneObject::TakeChildren() {
+  if (GetScene()) Fail("{} is in a scene; only a template's objects can be taken apart.", Path());
+  for (SceneObject* child : children_) {
+    child->parent_ = nullptr;
+    child->SetParentTransform(nullptr, false);
+  }
+  children_.clear();
+  return std::exchange(ownedChildren_, {});
+}
+
 Scene* SceneObject::GetScene() const { return parent_ ? parent_->GetScene() : scene_; }
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {

@@ -52,6 +52,8 @@ class SceneObject final : public Destructible, public Transform {
   void DestroyNow();
   /// Detaches the children at once and destroys them at the end of the frame.
   void DestroyChildren();
+  /// Hands over the children of an object of a template, which then owns none: for a template let go a piece at a time.
+  [[nodiscard]] std::vector<std::unique_ptr<SceneObject>> TakeChildren();
 
   /// None for an object of a template.
   [[nodiscard]] Scene* GetScene() const;

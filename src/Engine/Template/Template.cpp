@@ -1,5 +1,7 @@
 #include "Engine/Template/Template.h"
 
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -152,11 +154,37 @@ Routine Template::ReadAhead(std::string address, int objectsAFrame) {
 void Template::BeginChange() { ++changes; }
 
 void Template::LetUnusedGo() {
-  // A template that goes may have held others that it makes copies of.
-  while (std::erase_if(BuiltIn(), [](const auto& entry) {
-           return entry.second.change < changes && entry.second.made.use_count() == 1;
-         }) > 0) {
+  std::vector<std::unique_ptr<SceneObject>> left;
+  while (LetSomeGo(left, std::numeric_limits<int>::max())) {
   }
+}
+
+Routine Template::LetUnusedGoOverFrames(int objectsAFrame) {
+  std::vector<std::unique_ptr<SceneObject>> left;
+  while (LetSomeGo(left, objectsAFrame)) co_await NextFrame();
+}
+
+bool Template::LetSomeGo(std::vector<std::unique_ptr<SceneObject>>& left, int objects) {
+  // A template that goes may hold others that it makes copies of, which then go too.
+  const auto unused = [] {
+    return std::ranges::find_if(
+        BuiltIn(), [](const auto& entry) { return entry.second.change < changes && entry.second.made.use_count() == 1; });
+  };
+  for (; objects > 0; --objects) {
+    if (left.empty()) {
+      const auto going = unused();
+      if (going == BuiltIn().end()) return false;
+      // Its root goes now, with its own components; the objects below it, each with its own, one at a time.
+      const TemplatePtr made = std::move(going->second.made);
+      BuiltIn().erase(going);
+      left = made->root_->TakeChildren();
+      continue;
+    }
+    const std::unique_ptr<SceneObject> object = std::move(left.back());
+    left.pop_back();
+    std::ranges::move(object->TakeChildren(), std::back_inserter(left));
+  }
+  return !left.empty() || unused() != BuiltIn().end();
 }
 
 bool Template::Exists(std::string_view address) { return Assets::Read(fmt::format("{}.xml", address)).has_value(); }

@@ -31,6 +31,11 @@ class Template {
   /// Forgets the built-in templates of the scenes that went that nothing holds any more, such as another screen's menus, so
   /// that they do not stay for as long as the game runs. Those read since `BeginChange` stay; the next `Load` reads one anew.
   static void LetUnusedGo();
+  /// The same over frames, for a change whose curtain hides them: a large screen's templates take tens of milliseconds to
+  /// destroy. Each frame destroys `objectsAFrame` of their objects, from the next template's root down, and the first in the
+  /// frame in which it begins. A template that one of them held goes once that one has; one asked for again before its turn
+  /// stays.
+  static Routine LetUnusedGoOverFrames(int objectsAFrame);
   /// A template from a text. The last part of `address` is the root's default name. An `Assets::Overlay` supplies the
   /// files that it names and that are not built in.
   static TemplatePtr Parse(std::string_view xml, std::string_view address, const TemplateParameters& parameters = {});
@@ -56,6 +61,10 @@ class Template {
   }
 
  private:
+  /// Destroys up to `objects` objects of the templates that go: first those `left` of the last one, whose children are still
+  /// theirs, then the next template's. Answers whether any are left to destroy.
+  static bool LetSomeGo(std::vector<std::unique_ptr<SceneObject>>& left, int objects);
+
   std::unique_ptr<SceneObject> root_;
 };
 

@@ -58,13 +58,18 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (isLoaded) co_await Attempt(scene.AfterLoadScene());
 
   afterLoad_.OnNext(transition);
-  co_await AwaitPictures();
   if (leaving) {
     // What the scenes that went held is free by now, but in holes among what the new one has made, which would stay resident,
-    // and with their templates, which no other scene may ask for. The curtain still hides the frame that this takes.
-    Engine::Template::LetUnusedGo();
-    Heap::GiveFreePagesBack();
+    // and with their templates, which no other scene may ask for. The curtain still hides the frames that letting them go
+    // takes, the first of them those in which the new scene's pictures are made.
+    std::vector<Routine> settling;
+    settling.push_back(AwaitPictures());
+    settling.push_back(Engine::Template::LetUnusedGoOverFrames(ObjectsLetGoAFrame));
+    co_await Attempt(WhenAll(std::move(settling)));
+    co_await Attempt(GiveFreePagesBack());
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
+  } else {
+    co_await AwaitPictures();
   }
 
   if (isLoaded) currentScene_ = &scene;
@@ -89,6 +94,15 @@ Routine SceneSystem::AwaitPictures() {
   do {
     co_await NextFrame();
   } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < until);
+}
+
+Routine SceneSystem::GiveFreePagesBack() {
+  // On a worker: it takes tens of milliseconds on a loaded machine. This thread meanwhile waits for the heap's lock only for
+  // what its own cache of small blocks cannot serve.
+  bool isGivenBack = false;
+  Lifetime givingBack;
+  FrameLoop::Current().RunInBackground(givingBack, Heap::GiveFreePagesBack, [&isGivenBack] { isGivenBack = true; });
+  while (!isGivenBack) co_await NextFrame();
 }
 
 Routine SceneSystem::AddAndMerge(std::string sceneName) {

@@ -56,9 +56,14 @@ struct SceneType {
 /// stays shut, and whatever covers the scene until the change completes, such as a loading screen, stays, so that neither
 /// uncovers a screen that waits for them. For `MostPictureWait` seconds at most, so that a picture that never comes cannot
 /// hold the change.
+///
+/// Meanwhile, and still behind the curtain, what the scenes that went leave is let go over a few frames, each with a few
+/// milliseconds of it: their templates, `ObjectsLetGoAFrame` of their objects a frame, and then the heap's free pages, given
+/// back on a worker.
 class SceneSystem final : public ISceneNotices, public Subscriber {
  public:
   static constexpr float MostPictureWait = 0.5F;
+  static constexpr int ObjectsLetGoAFrame = 800;
 
   /// Without a `sceneManager` it uses the default one.
   explicit SceneSystem(ISceneManager* sceneManager = nullptr);
@@ -93,6 +98,7 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   Routine Change(IScene& scene, std::any parameter, bool isAdditive);
   Routine MoveCurtain(Routine (ISceneTransitionSystem::*move)());
   static Routine AwaitPictures();
+  static Routine GiveFreePagesBack();
   Routine AddAndMerge(std::string sceneName);
 
   DefaultSceneManager defaultManager_;

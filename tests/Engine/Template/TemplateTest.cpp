@@ -232,6 +232,43 @@ TEST_F(TemplateTest, AChangeOfScenesForgetsTheBuiltInTemplatesThatItsScenesLeftU
   EXPECT_NE(Template::Load("Widgets/Frames/Rule"), nullptr) << "and one that went is read anew";
 }
 
+// A large screen's templates take tens of milliseconds to destroy, which a change of scenes spreads over the frames behind its
+// curtain: so many objects a frame, from a template's root down, and none of one asked for again before its turn.
+TEST_F(TemplateTest, TheTemplatesThatAChangeLetsGoOverFramesGoAFewObjectsAFrame) {
+  Template::BeginChange();
+  Template::LetUnusedGo();
+  std::vector<Handle<SceneObject>> objects;
+  std::function<void(SceneObject&)> note = [&](SceneObject& object) {
+    objects.emplace_back(object);
+    for (SceneObject* child : object.Children()) note(*child);
+  };
+  for (const char* address : {"Widgets/Frames/Counter", "Widgets/Frames/Heading"}) {
+    const TemplatePtr made = Template::Load(address);
+    ASSERT_GT(made->Root().ChildCount(), 0) << address;
+    note(*made->Root().Child(0).Parent());
+  }
+  ASSERT_GE(objects.size(), 5U);
+  const std::weak_ptr<const Template> askedAgain = Template::Load("Widgets/Frames/Rule");
+  Template::BeginChange();
+  const auto gone = [&objects] { return std::ranges::count_if(objects, [](const auto& object) { return !object; }); };
+
+  bool ended = false;
+  Lifetime lettingGo;
+  Start(lettingGo, NotingTheEnd(Template::LetUnusedGoOverFrames(2), ended));
+  EXPECT_EQ(gone(), 2) << "the first objects go in the frame in which it begins, the first template's root first";
+  EXPECT_FALSE(objects.front());
+  EXPECT_NE(Template::Load("Widgets/Frames/Rule"), nullptr);
+  long before = gone();
+  for (int frame = 0; frame < 20 && !ended; ++frame) {
+    Step();
+    EXPECT_EQ(gone() - before, std::min(2L, std::ssize(objects) - before)) << frame;
+    before = gone();
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(gone(), std::ssize(objects)) << "every object of the templates that went";
+  EXPECT_FALSE(askedAgain.expired()) << "one asked for again before its turn stays";
+}
+
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Label>", "Test.xml:3: Start-end tags mismatch"},

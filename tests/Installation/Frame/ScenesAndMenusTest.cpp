@@ -1,10 +1,12 @@
 #include "App/Context/Context.h"
 #include "App/MenuManager/MenuManager.h"
 #include "App/SceneManager/HandOver.h"
+#include "Engine/Template/Template.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Logs/Failures.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/GameTest.h"
+#include "ZqLibrary/SceneSystem/SceneSystem.h"
 
 namespace Vorlan::Installation {
 namespace {
@@ -105,6 +107,31 @@ TEST_F(Scenes, ChangeBehindTheCurtainExceptForTheFirst) {
   EXPECT_THAT(journal, ElementsAre("started", "before covered", "midpoint covered", "after covered", "completed"));
   EXPECT_EQ(scenes_.SceneName(), "Home");
   EXPECT_EQ(Find("Start"), nullptr);
+}
+
+// A menu's template has thousands of objects, which would take tens of milliseconds to destroy in one frame. A change lets those
+// of the scenes that went go behind its curtain, so many a frame, and all of them before it completes.
+TEST_F(Scenes, TheTemplatesOfTheScenesThatWentGoAPieceAFrameBehindTheCurtain) {
+  Load(Scene::Title);
+  std::vector<Engine::Handle<Engine::SceneObject>> objects;
+  std::function<void(Engine::SceneObject&)> note = [&](Engine::SceneObject& object) {
+    objects.emplace_back(object);
+    for (Engine::SceneObject* child : object.Children()) note(*child);
+  };
+  for (Engine::SceneObject* child : Engine::Template::Load("Prefabs/Menu/QuestMenu")->Root().Children()) note(*child);
+  constexpr int AFrame = ZqLibrary::SceneSystem::SceneSystem::ObjectsLetGoAFrame;
+  ASSERT_GT(std::ssize(objects), 2 * AFrame);
+  const auto gone = [&objects] { return std::ranges::count_if(objects, [](const auto& object) { return !object; }); };
+
+  scenes_.LoadScene(Scene::Home);
+  long before = 0;
+  for (int frame = 0; frame < 600 && scenes_.IsLoading(); ++frame) {
+    Step();
+    EXPECT_LE(gone() - before, AFrame) << frame;
+    before = gone();
+  }
+  EXPECT_FALSE(scenes_.IsLoading());
+  EXPECT_EQ(gone(), std::ssize(objects));
 }
 
 TEST_F(Scenes, PresentersLiveInsideTheLifeOfTheirViews) {
