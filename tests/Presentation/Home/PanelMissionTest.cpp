@@ -181,6 +181,17 @@ TEST_F(PanelMissionGrid, AJustReceivedPanelBreaksAfterTheOthersAreHiddenAndTheCo
   EXPECT_EQ(finished, 1);
 }
 
+// A break's glow and stars are larger than anything on the sheet, and the break's first frame would wait for their pixels, made
+// only then. They are made a moment before.
+TEST_F(PanelMissionGrid, ABreakFindsThePicturesOfItsEffectMade) {
+  const Model::PanelMission sheet = Sheet();
+  grid_->Inisialize(sheet);
+  StepDrawnAndMade(3);
+  grid_->PlayEffect(sheet, [] {});
+  ExpectNoFrameHeld(60, "the break");
+  EXPECT_EQ(sounds_.effects.size(), 1U) << "it broke";
+}
+
 TEST_F(PanelMissionGrid, AHiddenPanelTakesNoTapAndAShownOneOpensItsDetail) {
   const Model::PanelMission sheet = Sheet();
   grid_->Inisialize(sheet);

@@ -5,6 +5,7 @@
 #include "App/Context/Context.h"
 #include "Core/Format.h"
 #include "Core/Log.h"
+#include "Engine/Animation/ParticleSystem.h"
 
 namespace Vorlan::Presentation::Home::View {
 
@@ -57,8 +58,12 @@ void PanelMissionPanel::HidePanel() {
 }
 
 Routine PanelMissionPanel::PlayBreak() {
-  co_await WaitSeconds(BreakDelay);
-  effect_->Instantiate(Object());
+  co_await WaitSeconds(BreakDelay - EffectLeadSeconds);
+  // The break's glow and stars are larger than anything on the sheet, whose opening has ended by now, and the first frame of the
+  // break would wait for their pixels.
+  Engine::PrefetchParticlesWithin(*effect_);
+  co_await WaitSeconds(EffectLeadSeconds);
+  effect_->SetActive(true);
   Group().SetAlpha(1);
   PlaySe();
   co_await WaitSeconds(BreakLength);

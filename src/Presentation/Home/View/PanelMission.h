@@ -22,6 +22,8 @@ class PanelMissionPanel final : public Engine::Component {
  public:
   static constexpr float BreakDelay = 0.5F;
   static constexpr float BreakLength = 0.5F;
+  /// How long before the break its effect's pictures are begun.
+  static constexpr float EffectLeadSeconds = 0.1F;
 
   void Construct(App::Sound::ISoundPlayer& sounds) { sounds_ = &sounds; }
   void SetPanel(const Domain::Menu::HomeMenu::Model::PanelMissionPanel& panel);
@@ -42,7 +44,7 @@ class PanelMissionPanel final : public Engine::Component {
   Engine::Ref<Engine::Label> progressText_{this, "progressText"};
   Engine::Ref<Engine::Label> goalText_{this, "goalText"};
   Engine::Ref<Common::View::Gauge> progressBar_{this, "progressBar"};
-  Engine::TemplateRef effect_{this, "effect"};
+  Engine::Ref<Engine::SceneObject> effect_{this, "effect"};
   std::optional<Domain::Menu::HomeMenu::Model::PanelMissionPanel> panel_;
   Subject<Domain::Menu::HomeMenu::Model::PanelMissionPanel> detail_;
   App::Sound::ISoundPlayer* sounds_ = nullptr;
