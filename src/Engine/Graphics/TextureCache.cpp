@@ -22,6 +22,22 @@ constexpr float MaxMinification = 0.55f;
 
 bool IsSameScale(float a, float b) { return std::abs(a - b) <= b * 0.002f; }
 
+/// Whether the pixels of one cut serve the other: the same but for rounding, as where one place on the screen is reached by two
+/// chains of transforms, which a rehearsal ahead and the frame that shows it are. What they differ by fades a pixel by less than
+/// a thousandth.
+bool IsSameCut(const RasterCut& one, const RasterCut& other) {
+  constexpr float Share = 1e-4f;
+  constexpr float Pixels = 1e-3f;
+  const auto near = [](float a, float b, float most) { return std::abs(a - b) <= most; };
+  const auto nearSides = [&](const HalfPlane& a, const HalfPlane& b) {
+    return near(a.normal.x, b.normal.x, Share) && near(a.normal.y, b.normal.y, Share) && near(a.offset, b.offset, Pixels);
+  };
+  return one.width == other.width && one.height == other.height && near(one.scale, other.scale, other.scale * Share) &&
+         near(one.origin.x, other.origin.x, Pixels) && near(one.origin.y, other.origin.y, Pixels) &&
+         near(one.stretch.x, other.stretch.x, other.stretch.x * Share) &&
+         near(one.stretch.y, other.stretch.y, other.stretch.y * Share) && std::ranges::equal(one.sides, other.sides, nearSides);
+}
+
 /// How far a raster may be zoomed to stand in for a few frames while the right one is made aside.
 constexpr float MaxStandInZoom = 2;
 /// Scales of one picture that may be made aside at once; a new one beyond them takes the place of the oldest.
@@ -441,19 +457,34 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   if (!entry.picture) entry.picture = picture.shared_from_this();
   const float wanted = picture.IsScalable() ? std::min(scale, picture.MostScale()) : 1;
   const bool aside = pass_ != Pass::Direct && picture.CanRasteriseAside();
-  TakePrefetched(entry, wanted, !aside);
+  // Pixels made ahead stay apart until a frame draws them, lest those drawn meanwhile at other scales supersede them: not in a
+  // rehearsal ahead, nor where the picture is drawn at a scale that it has pixels of.
+  const bool hasOwn =
+      std::ranges::any_of(entry.rasters, [wanted](const Stored& stored) { return stored.region.HasScale(wanted); });
+  if (!ahead_ && !hasOwn) TakePrefetched(entry, wanted, !aside);
   Choice choice = Choose(entry, wanted, exact);
-  const bool begun =
-      std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return Serves(made.scale, wanted); });
+  // At rest only pixels of the scale chosen serve.
+  const auto serving = [&](const Prefetched& made) {
+    return exact ? IsSameScale(made.scale, choice.scale) : Serves(made.scale, wanted);
+  };
+  const bool begun = std::ranges::any_of(entry.prefetched, serving);
   const bool inFrame = !choice.stored && aside && !ahead_ && !begun && MakesInFrame(picture, choice.scale);
   if (!choice.stored && aside && !inFrame) {
     if (!begun) Begin(entry, choice.scale);
-    if (Stored* standIn = StandIn(entry, wanted)) {
+    Stored* const standIn = StandIn(entry, wanted);
+    if (standIn && !ahead_) {
       choice.stored = standIn;
     } else if (pass_ == Pass::Rehearsal) {
-      begunAside_ = true;
+      // Ahead of the frame that draws them, pixels made and waiting for it lack nothing.
+      const bool waiting = ahead_ && std::ranges::any_of(entry.prefetched, [&](const Prefetched& made) {
+                             return serving(made) && IsReady(made.pixels);
+                           });
+      begunAside_ = begunAside_ || !(standIn || waiting);
+      // Of the scale the pixels are being made at, so that a rehearsal asks for all that they will be drawn with; ahead of the
+      // frame that draws it, so even where another raster would stand in meanwhile.
       TextureRegion nothing = White(nullptr);
       nothing.opaque = false;
+      nothing.scale = choice.scale;
       return nothing;
     } else {
       TakePrefetched(entry, wanted, true);
@@ -534,13 +565,12 @@ std::optional<TextureRegion> TextureCache::GetCut(const Picture& picture, const 
   if (!picture.RasterBounds(cut.scale)) return std::nullopt;
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
-  auto use = std::ranges::find(entry.cuts, cut, &CutUse::cut);
-  if (use == entry.cuts.end()) {
-    entry.cuts.push_back({.cut = cut, .firstAsked = frame_, .lastUsed = frame_});
-    return std::nullopt;
-  }
+  auto use = std::ranges::find_if(entry.cuts, [&cut](const CutUse& made) { return IsSameCut(made.cut, cut); });
+  if (use == entry.cuts.end()) use = entry.cuts.insert(entry.cuts.end(), {.cut = cut, .firstAsked = frame_});
   use->lastUsed = frame_;
-  if (use->firstAsked == frame_) return std::nullopt;
+  use->drawn = use->drawn || !ahead_;
+  // What is rehearsed ahead of the frame that shows it, with its cuts, rests where it will show, so its cut is begun at once.
+  if (use->firstAsked == frame_ && !cutsAhead_ && !use->picture) return std::nullopt;
   if (!use->picture) use->picture = std::make_shared<RasterCutPicture>(entry.picture, cut);
   Entry& made = entries_[use->picture.get()];
   if (!made.picture) made.picture = use->picture;
@@ -613,11 +643,12 @@ class During {
 
 }  // namespace
 
-bool TextureCache::Rehearse(const std::function<void()>& draw, bool ahead) {
+bool TextureCache::Rehearse(const std::function<void()>& draw, bool ahead, bool cuts) {
   begunAside_ = false;
   {
     const During rehearsal(pass_, Pass::Rehearsal);
     const During early(ahead_, ahead);
+    const During cutting(cutsAhead_, ahead && cuts);
     draw();
   }
   return std::exchange(begunAside_, false);
@@ -828,7 +859,7 @@ void TextureCache::EndFrame() {
     std::erase_if(entry.cuts, [&](const CutUse& use) {
       const std::uint64_t idle = frame_ - use.lastUsed;
       return abandoned || idle > IdleFrames || (!use.picture && idle > 0) ||
-             (use.lastUsed < lastCut && idle > SupersededFrames) || (lettingGo && idle > 0);
+             (use.drawn && use.lastUsed < lastCut && idle > SupersededFrames) || (lettingGo && use.drawn && idle > 0);
     });
     for (const Stored& stored : entry.rasters) {
       if (!stored.page || !expired(stored)) continue;

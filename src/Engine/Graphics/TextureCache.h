@@ -144,8 +144,9 @@ class TextureCache {
   /// The picture's raster as the cut says it is drawn, filtered as the graphics device would, and each pixel faded as cutting
   /// the picture along the cut's sides would fade it: for a picture that rests inside a rounded clip, which drawn whole is two
   /// triangles, where cut along the clip it is a hundred slivers. Only a cut asked for in two frames running is made, aside where
-  /// the picture can be, so that a picture gliding across its clip makes none; until its pixels are there, there is none, and the
-  /// caller cuts the picture itself. The cut is kept as the picture's tiles are.
+  /// the picture can be, so that a picture gliding across its clip makes none; one asked for in a rehearsal ahead that asks for
+  /// cuts is begun at once. Until its pixels are there, there is none, and the caller cuts the picture itself. The cut is kept as
+  /// the picture's tiles are.
   std::optional<TextureRegion> GetCut(const Picture& picture, const RasterCut& cut);
 
   /// Has a picture that will soon be drawn moving at about `scale` rasterised on a worker thread in the meantime, so that its
@@ -160,7 +161,9 @@ class TextureCache {
   /// nothing in it. Answers whether any that shows had none; then what `draw` made lacks them and is to be drawn again with
   /// `Complete`. The rasters that a frame's own rehearsal begins are made before those begun `ahead` of a later frame, or by
   /// `Prefetch`, which would otherwise keep it waiting for pictures that are not yet needed.
-  bool Rehearse(const std::function<void()>& draw, bool ahead = false);
+  /// With `cuts`, a rehearsal ahead also begins the pixels of the pictures at rest in rounded clips (see `GetCut`), for a view
+  /// that will show where it is rehearsed, as a list readied behind the screen before it does.
+  bool Rehearse(const std::function<void()>& draw, bool ahead = false, bool cuts = false);
   /// Runs `draw` after a rehearsal: what the rehearsal began is waited for, but where a nearby raster stands in, the picture is
   /// drawn from it.
   void Complete(const std::function<void()>& draw);
@@ -260,6 +263,7 @@ class TextureCache {
     std::shared_ptr<const Picture> picture;
     std::uint64_t firstAsked = 0;
     std::uint64_t lastUsed = 0;
+    bool drawn = false;  ///< Until then it was only rehearsed ahead, and waits as long as a prefetch does.
   };
 
   struct Entry {
@@ -305,6 +309,7 @@ class TextureCache {
   Pass pass_ = Pass::Direct;
   bool ahead_ = false;
   bool begunAside_ = false;
+  bool cutsAhead_ = false;
   std::chrono::steady_clock::duration madeInFrame_{};
   static inline TextureCache* shown_ = nullptr;
 };

@@ -163,7 +163,7 @@ Affine LocalToScreen(const SceneObject& object) {
   return camera ? camera->WorldToScreen() * object.LocalToWorld() : object.LocalToWorld();
 }
 
-void PrefetchSubtree(SceneObject& root) {
+void PrefetchSubtree(SceneObject& root, bool cuts) {
   TextureCache* const cache = TextureCache::Shown();
   const auto* canvas = root.GetComponentInParent<Canvas>();
   if (!cache || !canvas) return;
@@ -171,7 +171,7 @@ void PrefetchSubtree(SceneObject& root) {
   Layout::Rebuild(root);
   DrawList rehearsal(*cache, Screen::Size());
   const Paint paint{.transform = LocalToScreen(root), .moving = !canvas->IsOverlay()};
-  cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true);
+  cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true, cuts);
 }
 
 }  // namespace Vorlan::Engine

@@ -93,6 +93,7 @@ class Mask final : public Component, public ISubtreeEffect {
 /// `root` is switched off: for a view that is about to be switched on, so that its first frame does not wait for them. What
 /// cannot be made aside is made at once. The pixels are kept as long as those of any picture made ahead. Nothing happens
 /// without a window, or for an object on no canvas.
-void PrefetchSubtree(SceneObject& root);
+/// With `cuts`, the view will show where it is now, and its pictures at rest in rounded clips get their cut pixels too.
+void PrefetchSubtree(SceneObject& root, bool cuts = false);
 
 }  // namespace Vorlan::Engine

@@ -282,6 +282,40 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
               testing::ElementsAre("#000000", "#000000", "#0000FF", "#0000FF", "#FF0000", "#000000", "#000000"));
 }
 
+// A list readied behind the screen before it is rehearsed ahead where it will show, in two frames, before its pictures' pixels
+// are made: the first frame that shows it, a while later, draws each of its rounded portraits whole, from pixels cut for it
+// meanwhile. So too where the screen beneath shows the same portrait larger all the while, whose pixels would stand in.
+TEST(Drawing, APictureRehearsedAheadInARoundedClipIsDrawnWholeInItsFirstFrame) {
+  const SpritePtr flag = Sprite::FromSvg("flag", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+    <rect width="40" height="40" fill="#f00"/></svg>)svg");
+  const auto inClip = [&](DrawList& list) {
+    list.PushClip({20, 20, 60, 40}, {}, 10);
+    list.DrawSprite(*flag, {20, 20, 60, 40}, {});
+    list.PopClip();
+  };
+  for (const bool larger : {false, true}) {
+    const auto beneath = [&](DrawList& list) {
+      if (larger) list.DrawSprite(*flag, {0, 0, 80, 80}, {});
+    };
+    NoDevice device;
+    TextureCache textures(device);
+    for (int frame = 0; frame < 2; ++frame) TrianglesOfAFrame(textures, beneath);
+    for (int frame = 0; frame < 2; ++frame) {
+      DrawList rehearsal(textures, {100, 100});
+      textures.Rehearse([&] { inClip(rehearsal); }, true, true);
+      TrianglesOfAFrame(textures, beneath);
+    }
+    for (int frame = 0; frame < 90; ++frame) TrianglesOfAFrame(textures, beneath);
+    EXPECT_EQ(TrianglesOfAFrame(textures,
+                                [&](DrawList& list) {
+                                  beneath(list);
+                                  inClip(list);
+                                }),
+              larger ? 4 : 2)
+        << larger;
+  }
+}
+
 TEST(Drawing, TheSameLightTwiceAtOnePlaceIsDrawnOnceWithItsColoursAdded) {
   const Paint light{.color = {0.25f, 0.25f, 0.25f, 1}, .blend = Blend::Additive};
   const Paint bright{.color = {0.75f, 0.75f, 0.75f, 1}, .blend = Blend::Additive};

@@ -80,9 +80,9 @@ void UnitList::Ready(const Domain::Unit::Model::UnitList& units) {
   Build(units, nullptr);
   readied_ = units;
   // Not in the frame that makes the cells; and in two, as a picture at rest gets pixels of its own scale from the second frame
-  // that asks for them.
+  // that asks for them. The list shows where it is readied, so its portraits' pixels cut to their rounded frames are begun too.
   readying_.Clear();
-  for (const int frames : {1, 2}) Frames::After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(*panel_); });
+  for (const int frames : {1, 2}) Frames::After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(*panel_, true); });
 }
 
 void UnitList::ShowUnits(const Domain::Unit::Model::UnitList& units) {
