@@ -10,6 +10,9 @@
 namespace Vorlan::Engine {
 namespace {
 
+/// How long what must be on the disk before it goes on waits for it there.
+constexpr std::chrono::seconds SavePatience(5);
+
 struct StoredPreferences {
   std::map<std::string, int> ints;
   std::map<std::string, float> floats;
@@ -126,19 +129,40 @@ void Preferences::TakeWritten() {
   }
 }
 
-void Preferences::SaveAndWait(std::span<const std::string> keys) {
-  constexpr std::chrono::seconds Patience(5);
-  Save();
-  TakeWritten();
+bool Preferences::HoldsOnDisk(std::span<const std::string> keys) const {
   const auto isOnDisk = [this](const std::string& key) {
     const auto held = entries_.find(key);
     const auto stored = onDisk_.find(key);
     if (held == entries_.end() || stored == onDisk_.end()) return held == entries_.end() && stored == onDisk_.end();
     return held->second == stored->second;
   };
-  if (file_.empty() || std::ranges::all_of(keys, isOnDisk)) return;
+  return std::ranges::all_of(keys, isOnDisk);
+}
+
+void Preferences::SaveAndWait(std::span<const std::string> keys) {
+  Save();
+  TakeWritten();
+  if (file_.empty() || HoldsOnDisk(keys)) return;
   // The file alone: a start reads the copy only when the file is missing or damaged, and the copy is written after it.
-  if (!Files::WaitForWrites(file_, Patience)) Log::Warning("The preferences were not on the disk within {} s", Patience.count());
+  if (!Files::WaitForWrites(file_, SavePatience))
+    Log::Warning("The preferences were not on the disk within {} s", SavePatience.count());
+}
+
+bool Preferences::IsSaving(std::span<const std::string> keys) {
+  Save();
+  TakeWritten();
+  // The file's write of the last save is the newest of the file's, which took the place of any older one that waited.
+  const bool isWaiting = !file_.empty() && !HoldsOnDisk(keys) && !written_.empty() && !written_.front()->IsDone();
+  if (!isWaiting) {
+    savingSince_.reset();
+    return false;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!savingSince_) savingSince_ = now;
+  if (now - *savingSince_ < SavePatience) return true;
+  Log::Warning("The preferences were not on the disk within {} s", SavePatience.count());
+  savingSince_.reset();
+  return false;
 }
 
 }  // namespace Vorlan::Engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +50,10 @@ class Preferences : public Ambient<Preferences> {
   /// a few seconds at most: for what a crash that follows must not lose, such as the account. When it holds them already, this
   /// returns at once, as `Save` does, though other changes are still being written.
   void SaveAndWait(std::span<const std::string> keys);
+  /// Saves as `SaveAndWait` does, without waiting: answers whether the file does not hold the values of `keys` yet while its
+  /// write is under way, so that what must follow them can wait for them a frame at a time. A write that failed, or that has
+  /// taken longer than `SaveAndWait` waits, ends the wait as it ends that one's.
+  [[nodiscard]] bool IsSaving(std::span<const std::string> keys);
   /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
   /// of it.
   [[nodiscard]] bool TakeResetNotice();
@@ -64,6 +70,8 @@ class Preferences : public Ambient<Preferences> {
   [[nodiscard]] bool IsUnsaved() const;
   /// Brings `onDisk_` up to the saves whose file has been written since it was last looked at.
   void TakeWritten();
+  /// Whether the file on the disk holds the values of `keys` that the store holds, or like it, not the keys.
+  [[nodiscard]] bool HoldsOnDisk(std::span<const std::string> keys) const;
 
   std::filesystem::path file_;
   std::filesystem::path copy_;
@@ -76,6 +84,8 @@ class Preferences : public Ambient<Preferences> {
   std::deque<std::pair<Outcome, Entries>> unwritten_;
   bool isChanged_ = false;
   bool isReset_ = false;
+  /// Since when `IsSaving` has answered that the file does not hold its keys yet.
+  std::optional<std::chrono::steady_clock::time_point> savingSince_;
 };
 
 }  // namespace Vorlan::Engine

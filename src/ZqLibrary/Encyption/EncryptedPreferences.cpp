@@ -45,10 +45,16 @@ void EncryptedPreferences::DeleteAll() { preferences_.DeleteAll(); }
 
 void EncryptedPreferences::Save() { preferences_.Save(); }
 
-void EncryptedPreferences::SaveAndWait(std::initializer_list<std::string_view> names) {
+std::vector<std::string> EncryptedPreferences::KeysOf(std::initializer_list<std::string_view> names) const {
   std::vector<std::string> keys;
   for (const std::string_view name : names) keys.push_back(cipher_.EncryptData(name));
-  preferences_.SaveAndWait(keys);
+  return keys;
+}
+
+void EncryptedPreferences::SaveAndWait(std::initializer_list<std::string_view> names) { preferences_.SaveAndWait(KeysOf(names)); }
+
+bool EncryptedPreferences::IsSaving(std::initializer_list<std::string_view> names) {
+  return preferences_.IsSaving(KeysOf(names));
 }
 
 }  // namespace Vorlan::ZqLibrary::Encyption

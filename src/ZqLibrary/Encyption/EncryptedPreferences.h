@@ -39,9 +39,12 @@ class EncryptedPreferences {
   void Save();
   /// Saves, and returns once the disk holds the entries `names`: see `Preferences::SaveAndWait`.
   void SaveAndWait(std::initializer_list<std::string_view> names);
+  /// Saves, and answers whether the entries `names` are still on their way to the disk: see `Preferences::IsSaving`.
+  [[nodiscard]] bool IsSaving(std::initializer_list<std::string_view> names);
 
  private:
   [[nodiscard]] std::string TextOf(std::string_view name) const { return GetString(name, "").value_or(""); }
+  [[nodiscard]] std::vector<std::string> KeysOf(std::initializer_list<std::string_view> names) const;
 
   Engine::Preferences& preferences_;
   Encrypt cipher_;

@@ -56,6 +56,8 @@ struct Account final : User::Model::IUser {
   const std::string& UUIDHash() const override { return text; }
   void Update(std::string, std::string, std::string) override {}
   void SaveUser() override {}
+  void SaveUserLater() override {}
+  bool IsSavingUser() override { return false; }
   void DeleteUser() override {}
   int MasterVersion() const override { return 1; }
   void SetMasterVersion(int) override {}

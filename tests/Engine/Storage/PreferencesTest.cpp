@@ -181,6 +181,31 @@ TEST_F(PreferencesTest, SaveAndWaitWaitsOnlyUntilTheFileHoldsTheKeys) {
   EXPECT_THAT(OnDisk(file_), testing::HasSubstr("later"));
 }
 
+// The same, a frame at a time: the keys are on their way while the file does not hold them, and only then.
+TEST_F(PreferencesTest, IsSavingAnswersWhileTheFileDoesNotHoldTheKeys) {
+  Testing::ExpectErrorLog("Cannot write");
+  const std::vector<std::string> identity{"id"};
+  const Files::Writer writer;
+  Preferences preferences(file_);
+  preferences.SetString("id", "1");
+  Files::CreateFolder(file_.parent_path());
+  Testing::HeldWrite held(file_);
+  EXPECT_TRUE(preferences.IsSaving(identity));
+  EXPECT_TRUE(preferences.IsSaving(identity)) << "the writer has not come to it";
+  held.Release();  // That write fails, and the next save writes the file again.
+  ASSERT_TRUE(Files::WaitForWrites());
+  preferences.Save();
+  ASSERT_TRUE(Files::WaitForWrites());
+  EXPECT_FALSE(preferences.IsSaving(identity));
+  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("\"id\":\"1\""));
+
+  Testing::HeldWrite heldCopy(file_.string() + ".backup");
+  preferences.SetInt("later", 1);
+  EXPECT_FALSE(preferences.IsSaving(identity)) << "it waited for a key that the file holds already";
+  heldCopy.Release();
+  EXPECT_TRUE(Files::WaitForWrites());
+}
+
 TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
   const FrameLoop loop;
   const Platform platform(file_.parent_path());

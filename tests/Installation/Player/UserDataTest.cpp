@@ -6,6 +6,8 @@
 #include "Domain/Load/UseCase/ILoadService.h"
 #include "Domain/Title/UseCase/TitleServices.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
+#include "Engine/Storage/Files.h"
+#include "Support/Files/HeldWrite.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Server/PlayerFixture.h"
 
@@ -65,6 +67,28 @@ TEST_F(UserData, TheIdentityIsSavedEvenWhenTheCallerHasGone) {
   EXPECT_FALSE(WasLogged("secret"));
   Restart();
   EXPECT_EQ(Get<IUser>().UserID(), "u1");
+}
+
+// What the server does next for a new account must not outlive a crash that loses it, so the caller hears of the answer once
+// the disk holds the identity; the frames go on meanwhile, as a busy disk takes long to sync it.
+TEST_F(UserData, TheCallerGoesOnOnceTheDiskHoldsANewIdentityWithoutHoldingTheFrames) {
+  ExpectErrorLog("Cannot write");
+  server_.Result("User", R"({"User":{"UserId":"u2","Uuid":"id2","UidHash":"h2"},"ResponseToken":"t"})");
+  // The writer stops at a file before the identity's, which waits behind it.
+  const auto ahead = dataFolder_.Path() / "ahead";
+  HeldWrite held(ahead);
+  const auto aheadWritten = Engine::Files::WriteLater(ahead, "x");
+  user_.RequestGetUser(lifetime_, Note("ok"), Note("failed"));
+  for (int frame = 0; frame < 10; ++frame) loop_.Step();
+  EXPECT_EQ(Get<IUser>().UserID(), "u2");
+  EXPECT_THAT(outcomes_, IsEmpty()) << "it went on before the disk held the identity";
+  EXPECT_FALSE(WasLogged("not on the disk")) << "a frame waited for the disk";
+
+  held.Release();
+  Settle();
+  EXPECT_TRUE(aheadWritten->IsFailed());
+  EXPECT_THAT(outcomes_, ElementsAre("ok"));
+  EXPECT_FALSE(Get<IUser>().IsSavingUser());
 }
 
 TEST_F(UserData, AnAnswerWithoutAUserKeepsTheIdentity) {

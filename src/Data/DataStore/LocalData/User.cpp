@@ -44,13 +44,20 @@ void User::Update(std::string userId, std::string uuid, std::string uuidHash) {
 }
 
 void User::SaveUser() {
-  preferences_.SetString(UserIdSaveKey, userId_);
-  preferences_.SetString(UuidSaveKey, uuid_);
-  preferences_.SetString(UuidHashSaveKey, uuidHash_);
+  SaveUserLater();
   // What the server does next for this account must not outlive a crash that loses the account itself. An answer that only
   // repeats the saved identity, as at every start, has nothing to wait for.
   preferences_.SaveAndWait({UserIdSaveKey, UuidSaveKey, UuidHashSaveKey});
 }
+
+void User::SaveUserLater() {
+  preferences_.SetString(UserIdSaveKey, userId_);
+  preferences_.SetString(UuidSaveKey, uuid_);
+  preferences_.SetString(UuidHashSaveKey, uuidHash_);
+  preferences_.Save();
+}
+
+bool User::IsSavingUser() { return preferences_.IsSaving({UserIdSaveKey, UuidSaveKey, UuidHashSaveKey}); }
 
 void User::DeleteUser() {
   for (const std::string_view key : {UserIdSaveKey, UuidSaveKey, UuidHashSaveKey}) preferences_.DeleteKey(key);

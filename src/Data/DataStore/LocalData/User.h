@@ -17,6 +17,8 @@ class User final : public Domain::User::Model::IUser {
   [[nodiscard]] const std::string& UUIDHash() const override { return uuidHash_; }
   void Update(std::string userId, std::string uuid, std::string uuidHash) override;
   void SaveUser() override;
+  void SaveUserLater() override;
+  [[nodiscard]] bool IsSavingUser() override;
   void DeleteUser() override;
 
   [[nodiscard]] int MasterVersion() const override { return masterVersion_; }

@@ -1,6 +1,7 @@
 #include "Data/Repository/Player/UserRepository.h"
 
 #include "Core/Log.h"
+#include "Core/Routine.h"
 #include "Core/Text.h"
 #include "Data/Api/Connector/AccountApis.h"
 #include "Data/Api/IAPIConnector.h"
@@ -49,10 +50,16 @@ void UserRepository::RequestGetUser(Lifetime& lifetime, Completion<> succeeded, 
       return tell(false);
     }
     user_.Update(user->UserId, user->Uuid, user->UidHash);
-    user_.SaveUser();
+    user_.SaveUserLater();
     if (user->AutoQuestBattle) stores_.autoQuest.Update(*user);
     token_.Update(answer.Result->ResponseToken);
-    tell(true);
+    // What the server does next for this account must not outlive a crash that loses the account itself, so the caller hears
+    // of it once the disk holds a new identity; the frames go on meanwhile, as a sync takes long on a busy disk.
+    if (!user_.IsSavingUser()) return tell(true);
+    Start(lifetime_, [this, tell = std::move(tell)]() mutable -> Routine {
+      co_await WaitUntil([this] { return !user_.IsSavingUser(); });
+      tell(true);
+    });
   };
   userApi_.GetUser(lifetime_, onAnswer, [tell = tell](int, const std::string&) mutable { tell(false); });
 }
