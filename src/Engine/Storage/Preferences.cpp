@@ -149,7 +149,8 @@ void Preferences::SaveAndWait(std::span<const std::string> keys) {
 }
 
 bool Preferences::IsSaving(std::span<const std::string> keys) {
-  Save();
+  // Only what changed since: a write that failed ends the wait, rather than being tried again every frame that asks.
+  if (isChanged_) Save();
   TakeWritten();
   // The file's write of the last save is the newest of the file's, which took the place of any older one that waited.
   const bool isWaiting = !file_.empty() && !HoldsOnDisk(keys) && !written_.empty() && !written_.front()->IsDone();

@@ -50,9 +50,9 @@ class Preferences : public Ambient<Preferences> {
   /// a few seconds at most: for what a crash that follows must not lose, such as the account. When it holds them already, this
   /// returns at once, as `Save` does, though other changes are still being written.
   void SaveAndWait(std::span<const std::string> keys);
-  /// Saves as `SaveAndWait` does, without waiting: answers whether the file does not hold the values of `keys` yet while its
-  /// write is under way, so that what must follow them can wait for them a frame at a time. A write that failed, or that has
-  /// taken longer than `SaveAndWait` waits, ends the wait as it ends that one's.
+  /// Saves what changed since the last save, without waiting: answers whether the file does not hold the values of `keys` yet
+  /// while its write is under way, so that what must follow them can wait for them a frame at a time. A write that failed, or
+  /// that has taken longer than `SaveAndWait` waits, ends the wait as it ends that one's; the next `Save` tries it again.
   [[nodiscard]] bool IsSaving(std::span<const std::string> keys);
   /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
   /// of it.

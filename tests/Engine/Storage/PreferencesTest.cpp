@@ -206,6 +206,30 @@ TEST_F(PreferencesTest, IsSavingAnswersWhileTheFileDoesNotHoldTheKeys) {
   EXPECT_TRUE(Files::WaitForWrites());
 }
 
+// A disk that refuses the write ends the wait as soon as it has: the keys are not tried again a frame at a time until the
+// patience runs out, and the next save writes them once the disk takes them.
+TEST_F(PreferencesTest, IsSavingEndsOnceTheWriteFails) {
+  Testing::ExpectErrorLog("Cannot write");
+  const std::vector<std::string> identity{"id"};
+  const Files::Writer writer;
+  Preferences preferences(file_);
+  Files::CreateFolder(file_.parent_path());
+  Files::SimulateWriteFailure(file_.parent_path(), EROFS);
+  preferences.SetString("id", "1");
+  bool isSaving = preferences.IsSaving(identity);
+  for (int frame = 0; frame < 3 && isSaving; ++frame) {
+    ASSERT_TRUE(Files::WaitForWrites());
+    isSaving = preferences.IsSaving(identity);
+  }
+  EXPECT_FALSE(isSaving) << "it wrote the keys again instead of ending the wait";
+  EXPECT_FALSE(Testing::WasLogged("not on the disk"));
+
+  Files::SimulateWriteFailure(file_.parent_path(), 0);
+  preferences.Save();
+  ASSERT_TRUE(Files::WaitForWrites());
+  EXPECT_EQ(Preferences(file_).GetString("id"), "1");
+}
+
 TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
   const FrameLoop loop;
   const Platform platform(file_.parent_path());
