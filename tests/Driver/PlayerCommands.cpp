@@ -170,6 +170,26 @@ class StandStillWatch {
   [[nodiscard]] std::int64_t Longest() const { return longest_; }
   /// The monkey's frame at which that stand-still began.
   [[nodiscard]] std::int64_t LongestSince() const { return longestSince_; }
+  /// What the monkey's moves in that stand-still went to, the most frequent first: "Canvas/Button ×3".
+  [[nodiscard]] std::string LongestMoves() const {
+    constexpr std::size_t Listed = 6;
+    std::vector<std::pair<std::string, int>> moves(longestMoves_.begin(), longestMoves_.end());
+    std::ranges::stable_sort(moves, std::ranges::greater{}, &std::pair<std::string, int>::second);
+    std::vector<std::string> listed;
+    int others = 0;
+    for (const auto& [move, count] : moves) {
+      if (listed.size() < Listed) {
+        listed.push_back(fmt::format("{} ×{}", move, count));
+      } else {
+        others += count;
+      }
+    }
+    if (others > 0) listed.push_back(fmt::format("{} more elsewhere", others));
+    return listed.empty() ? std::string("nothing") : Text::Join(listed, ", ");
+  }
+
+  /// Counts a move of the monkey's towards the stand-still that it falls in, by what it went to.
+  void Moved(std::string move) { ++moves_[std::move(move)]; }
   /// How long the game had stood still when the watch last looked, in frames: a run that ends in a stand-still shorter than
   /// the limit may still have ended where the player cannot leave, which only a longer run tells.
   [[nodiscard]] std::int64_t Current() const { return std::max<std::int64_t>(lookedAt_ - since_, 0); }
@@ -280,12 +300,14 @@ class StandStillWatch {
   void Changed(std::int64_t frame) {
     Measure(frame);
     since_ = frame;
+    moves_.clear();
   }
 
   void Measure(std::int64_t frame) {
     if (frame - since_ <= longest_) return;
     longest_ = frame - since_;
     longestSince_ = since_;
+    longestMoves_ = moves_;
   }
 
   std::vector<Seen> seen_;
@@ -295,6 +317,9 @@ class StandStillWatch {
   std::vector<Vector2> vacated_;
   /// The last few looks that differed, the latest last.
   std::vector<Sighting> recent_;
+  /// What the monkey did since the game last changed, and in the longest stand-still, by move.
+  std::map<std::string, int> moves_;
+  std::map<std::string, int> longestMoves_;
   std::int64_t since_ = 0;
   std::int64_t lookedAt_ = -Every;
   std::int64_t longest_ = 0;
@@ -305,6 +330,12 @@ class StandStillWatch {
 std::string Under(Vector2 point) {
   const auto hit = Engine::EventSystem::Current().Raycast(point).object;
   return hit ? hit->Path() : std::string("nothing");
+}
+
+/// What a finger put down at a point goes to: what takes its press, or else what lies there.
+std::string Aim(Vector2 point) {
+  Engine::SceneObject* handler = PressedAt(point);
+  return handler ? handler->Path() : Under(point);
 }
 
 /// A quit that the monkey confirms starts the game again, as a player would, so that each run plays all its frames.
@@ -333,13 +364,16 @@ void Monkey(Session& session, const Arguments& arguments) {
     const Vector2 point = roll < 15 ? PromisingPoint(random) : AnyPoint(random);
     if (roll == 0) {
       note("back");
+      watch.Moved("the back key");
       player.Press(Engine::Key::Back);
     } else if (roll % 4 == 1) {
       const Vector2 to = AnyPoint(random);
       note(fmt::format("drag from {} to {:.0f},{:.0f}", Under(point), to.x, to.y));
+      watch.Moved(Aim(point));
       player.DragBetween(point, to);
     } else {
       note(fmt::format("tap {}{}", Under(point), roll == 2 ? " for 1 s" : ""));
+      watch.Moved(Aim(point));
       player.TapAt(point, roll == 2 ? 1 : 0);
     }
     if (!Engine::Application::Current().IsQuitting()) player.Step(random.Range(0, 12));
@@ -347,8 +381,8 @@ void Monkey(Session& session, const Arguments& arguments) {
   }
   fmt::print(
       "the monkey played {} frames and started the game again {} times; the longest stand-still was {} s, from its frame {}; it "
-      "ended standing still for {} s\n",
-      played, restarts, watch.Longest() / 60, watch.LongestSince(), watch.Current() / 60);
+      "ended standing still for {} s\n  its moves in the longest went to: {}\n",
+      played, restarts, watch.Longest() / 60, watch.LongestSince(), watch.Current() / 60, watch.LongestMoves());
 }
 
 const Command Commands[] = {
