@@ -39,7 +39,8 @@ class EncryptedPreferences {
   void Save();
   /// Saves, and returns once the disk holds the entries `names`: see `Preferences::SaveAndWait`.
   void SaveAndWait(std::initializer_list<std::string_view> names);
-  /// Saves, and answers whether the entries `names` are still on their way to the disk: see `Preferences::IsSaving`.
+  /// Saves what changed, and answers whether the entries `names` are still on their way to the disk: see
+  /// `Preferences::IsSaving`.
   [[nodiscard]] bool IsSaving(std::initializer_list<std::string_view> names);
 
  private:
