@@ -27,6 +27,7 @@
 #include "Engine/Host/Host.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Template/Template.h"
+#include "Engine/Ui/Image.h"
 #include "Installation/Game.h"
 #include "ProcessTime.h"
 #include "Support/Files/TempFolder.h"
@@ -91,9 +92,9 @@ class ForgetsTheGame {
 class RealTimeGame {
  public:
   explicit RealTimeGame(const std::filesystem::path& folder, const Sandbox::Server& server = TheServer(),
-                        std::string_view firstScene = "Boot")
+                        std::string_view firstScene = "Boot", Vector2 size = Engine::Screen::ReferenceSize)
       : settings_(Config::Settings::Parse(server.Settings())),
-        host_({.size = Engine::Screen::ReferenceSize, .dataFolder = folder}),
+        host_({.size = size, .dataFolder = folder}),
         game_(std::make_unique<Installation::Game>(firstScene)) {}
   RealTimeGame(const RealTimeGame&) = delete;
   RealTimeGame& operator=(const RealTimeGame&) = delete;
@@ -114,6 +115,9 @@ class RealTimeGame {
     std::this_thread::sleep_until(start + std::chrono::microseconds(16'166));
     return took;
   }
+
+  /// Whether the last frame kept the one before it on the screen, for pictures still being made.
+  [[nodiscard]] bool IsHolding() const { return host_.IsHoldingFrame(); }
 
   /// Runs frames until `condition` holds; fails after `seconds` of real time.
   void RunUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 60) {
@@ -219,19 +223,33 @@ double ProgramStartMilliseconds() {
   return MillisecondsSince(start);
 }
 
-/// From making the game to the first frame of the title's menu, with the splash tapped away as soon as it can be. Its counters:
-/// the program's own start (`vorlan --version`), the first frame of all, the splash's first and the title's, and what the way
+/// The title's backdrop is in full in the frame: drawn, and faded in if it came late.
+bool IsTitleBackdropShown() {
+  const auto found = Sight::FindAll("StartButton");
+  if (found.empty() || !Sight::IsVisible(*found.front())) return false;
+  const auto* backdrop = found.front()->GetComponentInChildren<Engine::Image>();
+  return backdrop && backdrop->GetSprite() && backdrop->Alpha() >= 1;
+}
+
+/// From making the game to the first frame of the title's menu, with the splash tapped away as soon as it can be, on a screen
+/// of the width given and the height that goes with it. Its counters: the program's own start (`vorlan --version`), the first
+/// frame of all, the splash's first and the title's, the first frame shown with the title's backdrop in full, and what the way
 /// from the tap on the splash to the title takes in simulated time, where work is free.
 void LaunchTitle(benchmark::State& state) {
   const bool warm = state.range(0) != 0;
+  // 16:9, and 21:9 at the reference height and at the height of a large monitor.
+  const Vector2 size = state.range(1) == 1750   ? Vector2{1750, 750}
+                       : state.range(1) == 2560 ? Vector2{2560, 1080}
+                                                : Engine::Screen::ReferenceSize;
   if (warm) WarmFolder();
   double first = 0;
   double splash = 0;
   double title = 0;
+  double backdrop = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const TempFolder fresh;
     const auto start = Clock::now();
-    RealTimeGame game(warm ? WarmFolder() : fresh.Path());
+    RealTimeGame game(warm ? WarmFolder() : fresh.Path(), TheServer(), "Boot", size);
     game.Frame();
     first += MillisecondsSince(start);
     game.RunUntil([] { return Robot::PointOf("SkipSplash").has_value(); }, "The splash");
@@ -241,6 +259,8 @@ void LaunchTitle(benchmark::State& state) {
     const double seconds = MillisecondsSince(start) / 1000;
     title += seconds * 1000;
     state.SetIterationTime(seconds);
+    game.RunUntil([&game] { return !game.IsHolding() && IsTitleBackdropShown(); }, "The title's backdrop");
+    backdrop += MillisecondsSince(start);
   }
   const auto iterations = static_cast<double>(state.iterations());
   {
@@ -256,12 +276,15 @@ void LaunchTitle(benchmark::State& state) {
   state.counters["firstFrameMs"] = first / iterations;
   state.counters["splashMs"] = splash / iterations;
   state.counters["titleMs"] = title / iterations;
+  state.counters["backdropMs"] = backdrop / iterations;
 }
 BENCHMARK(LaunchTitle)
     ->Name("Launch/title")
-    ->ArgName("warm")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"warm", "width"})
+    ->Args({0, 1334})
+    ->Args({1, 1334})
+    ->Args({1, 1750})
+    ->Args({1, 2560})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
