@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "Config/Global.h"
 #include "Data/Api/IAPIConnector.h"
 #include "Data/DataStore/LocalData/User.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Service/TakeOver/TakeOverService.h"
+#include "Support/Files/HeldWrite.h"
+#include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -15,7 +21,7 @@ namespace {
 
 using Domain::TakeOver::Model::Identity;
 
-/// What the server says to each user id.
+/// What the server says to each user id. The take-over's own requests wait for the test to answer them.
 struct Server final : Data::Api::IAPIConnector, Domain::User::UseCase::IUserService {
   struct Answer {
     bool canConnect = false;
@@ -25,12 +31,12 @@ struct Server final : Data::Api::IAPIConnector, Domain::User::UseCase::IUserServ
 
   explicit Server(const Domain::User::Model::IUser& user) : user_(user) {}
 
-  void WWW(Lifetime&, Data::Api::ConnectOne) override {}
+  void WWW(Lifetime&, Data::Api::ConnectOne request) override { sent.push_back(std::move(request)); }
   void CancelPause() override {}
   void ReConnect() override {}
   void ClearConnectAll() override {}
 
-  void RequestGetUser(Lifetime&, Completion<>, Completion<>) override {}
+  void RequestGetUser(Lifetime&, Completion<> succeeded, Completion<>) override { CallIfPresent(succeeded); }
   void RequestLogin(Lifetime&, Completion<>, Completion<>) override {}
   void RequestCanConnect(Lifetime&, ConnectResult onResult) override {
     asked.push_back(user_.UserID());
@@ -39,9 +45,16 @@ struct Server final : Data::Api::IAPIConnector, Domain::User::UseCase::IUserServ
   }
   void DeleteUserData() override { ++clearings; }
 
+  /// Answers the request sent last with a success whose `Result` is the given JSON.
+  void Reply(std::string_view result) const {
+    const Data::Api::ConnectOne& request = sent.back();
+    request.Succeeded(*request.Parser(std::string(R"({"Code":200,"Result":)").append(result).append("}")));
+  }
+
   const Domain::User::Model::IUser& user_;
   std::map<std::string, Answer> answers;
   std::vector<std::string> asked;
+  std::vector<Data::Api::ConnectOne> sent;
   int clearings = 0;
 };
 
@@ -53,9 +66,33 @@ class PendingTakeOver : public Testing::EngineTest {
  protected:
   PendingTakeOver() {
     user_.Update(own_.UserId, own_.Uuid, own_.UuidCheck);
-    user_.SaveUser();
+    user_.SaveUserLater();
     record_.SaveCheckUserData("target", own_);
   }
+
+  /// Stops the file writer at a file ahead of what is saved next, which waits behind it until the hold is released.
+  std::unique_ptr<Testing::HeldWrite> HoldTheDisk(std::string_view name) {
+    const auto ahead = dataFolder_.Path() / name;
+    auto held = std::make_unique<Testing::HeldWrite>(ahead);
+    Engine::Files::WriteLater(ahead, "x");
+    return held;
+  }
+
+  /// Frames as the game runs them, whose writes go on beside them.
+  void StepBesideTheDisk(int frames) {
+    for (; frames > 0; --frames) host_.Step();
+  }
+
+  /// What the next start reads from the disk, once the writes are done.
+  struct NextStart {
+    NextStart(const std::filesystem::path& file, const ZqLibrary::Encyption::Encrypt& cipher)
+        : store(file), preferences(store, cipher) {}
+
+    Engine::Preferences store;
+    ZqLibrary::Encyption::EncryptedPreferences preferences;
+    const Data::DataStore::LocalData::User user{preferences};
+    const Domain::TakeOver::Model::TakeOver record{preferences};
+  };
 
   struct Outcome {
     bool isSuccess = false;
@@ -75,8 +112,10 @@ class PendingTakeOver : public Testing::EngineTest {
   Identity Current() const { return {user_.UserID(), user_.UUID(), user_.UUIDHash()}; }
 
   Config::Global settings_{Testing::SampleSettings()};
-  Engine::Preferences store_;
-  ZqLibrary::Encyption::EncryptedPreferences preferences_{store_, {std::string(32, 'k'), std::string(32, 'v')}};
+  const std::filesystem::path file_ = dataFolder_.Path() / "account.json";
+  const ZqLibrary::Encyption::Encrypt cipher_{std::string(32, 'k'), std::string(32, 'v')};
+  Engine::Preferences store_{file_};
+  ZqLibrary::Encyption::EncryptedPreferences preferences_{store_, cipher_};
   Data::DataStore::LocalData::User user_{preferences_};
   Domain::TakeOver::Model::TakeOver record_{preferences_};
   Server server_{user_};
@@ -148,6 +187,72 @@ TEST_F(PendingTakeOver, AnAcceptedAccountIsSavedAndTheOldPlayerDataGoes) {
   EXPECT_EQ(server_.clearings, 1);
   const Data::DataStore::LocalData::User nextStart(preferences_);
   EXPECT_EQ(nextStart.UserID(), "target");
+}
+
+// What the server is asked next must not outlive a crash that loses what the device has saved: the take-over goes out once the
+// disk holds its record, and the player hears that it went through once the disk holds the new identity. The frames go on
+// meanwhile, as a sync takes long on a busy disk.
+TEST_F(PendingTakeOver, EachStepGoesOnOnceTheDiskHoldsWhatItReliesOnWithoutHoldingTheFrames) {
+  Testing::ExpectErrorLog("Cannot write");  // The files that hold the writer fail.
+  record_.DeleteTakeOver();
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  std::vector<std::string> outcomes;
+  const TakeOverService::Pair pair{"target", "PASSWORD12"};
+  const auto failed = [&outcomes](const std::string& message) { outcomes.push_back(message); };
+  const auto moved = [&outcomes] { outcomes.emplace_back("moved"); };
+  const auto allowed = [&, this] {
+    outcomes.emplace_back("allowed");
+    service_.RunTakeOver(lifetime_, pair, moved, failed);
+  };
+
+  auto held = HoldTheDisk("ahead-of-the-record");
+  service_.CheckTakeOver(lifetime_, pair, allowed, failed);
+  ASSERT_EQ(server_.sent.size(), 1U);
+  server_.Reply(R"({"UserId":"target"})");
+  StepBesideTheDisk(10);
+  EXPECT_TRUE(record_.IsTakeOver());
+  EXPECT_THAT(outcomes, testing::IsEmpty()) << "the take-over was asked for before the disk held its record";
+  EXPECT_EQ(server_.sent.size(), 1U);
+  held->Release();
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  StepBesideTheDisk(2);
+  EXPECT_THAT(outcomes, testing::ElementsAre("allowed"));
+  ASSERT_EQ(server_.sent.size(), 2U);
+
+  held = HoldTheDisk("ahead-of-the-identity");
+  server_.Reply(R"({"UserId":"target","Uuid":"device-uuid","UidHash":"device-hash"})");
+  StepBesideTheDisk(10);
+  EXPECT_EQ(Current(), pending_);
+  EXPECT_THAT(outcomes, testing::ElementsAre("allowed")) << "the player heard of it before the disk held the new identity";
+  held->Release();
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  StepBesideTheDisk(2);
+  EXPECT_THAT(outcomes, testing::ElementsAre("allowed", "moved"));
+  EXPECT_FALSE(Testing::WasLogged("not on the disk")) << "a frame waited for the disk";
+  EXPECT_EQ(server_.clearings, 1);
+
+  const NextStart next(file_, cipher_);
+  EXPECT_EQ(next.user.UserID(), "target");
+  EXPECT_FALSE(next.record.IsTakeOver());
+}
+
+// The same at a start that finds the take-over went through.
+TEST_F(PendingTakeOver, AStartThatFindsTheAccountTakenGoesOnOnceTheDiskHoldsIt) {
+  Testing::ExpectErrorLog("Cannot write");
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  server_.answers = {{"own", Moved}, {"target", Welcome}};
+  std::optional<bool> isSuccess;
+  const auto held = HoldTheDisk("ahead-of-the-identity");
+  service_.CheckPreUserData(lifetime_, [&isSuccess](bool success, const std::string&) { isSuccess = success; });
+  StepBesideTheDisk(10);
+  EXPECT_EQ(Current(), pending_);
+  EXPECT_FALSE(isSuccess.has_value()) << "the start went on before the disk held the new identity";
+  held->Release();
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  StepBesideTheDisk(2);
+  EXPECT_EQ(isSuccess, true);
+  EXPECT_FALSE(Testing::WasLogged("not on the disk")) << "a frame waited for the disk";
+  EXPECT_EQ(NextStart(file_, cipher_).user.UserID(), "target");
 }
 
 }  // namespace

@@ -139,20 +139,12 @@ bool Preferences::HoldsOnDisk(std::span<const std::string> keys) const {
   return std::ranges::all_of(keys, isOnDisk);
 }
 
-void Preferences::SaveAndWait(std::span<const std::string> keys) {
-  Save();
-  TakeWritten();
-  if (file_.empty() || HoldsOnDisk(keys)) return;
-  // The file alone: a start reads the copy only when the file is missing or damaged, and the copy is written after it.
-  if (!Files::WaitForWrites(file_, SavePatience))
-    Log::Warning("The preferences were not on the disk within {} s", SavePatience.count());
-}
-
 bool Preferences::IsSaving(std::span<const std::string> keys) {
   // Only what changed since: a write that failed ends the wait, rather than being tried again every frame that asks.
   if (isChanged_) Save();
   TakeWritten();
-  // The file's write of the last save is the newest of the file's, which took the place of any older one that waited.
+  // The file alone: a start reads the copy only when the file is missing or damaged, and the copy is written after it. The
+  // file's write of the last save is the newest of the file's, which took the place of any older one that waited.
   const bool isWaiting = !file_.empty() && !HoldsOnDisk(keys) && !written_.empty() && !written_.front()->IsDone();
   if (!isWaiting) {
     savingSince_.reset();

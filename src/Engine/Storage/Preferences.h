@@ -46,13 +46,11 @@ class Preferences : public Ambient<Preferences> {
 
   /// A failure is logged, and the changes wait for the next attempt.
   void Save();
-  /// Saves, and while the file on the disk does not yet hold the values of `keys` that the store holds, waits until it does, for
-  /// a few seconds at most: for what a crash that follows must not lose, such as the account. When it holds them already, this
-  /// returns at once, as `Save` does, though other changes are still being written.
-  void SaveAndWait(std::span<const std::string> keys);
-  /// Saves what changed since the last save, without waiting: answers whether the file does not hold the values of `keys` yet
-  /// while its write is under way, so that what must follow them can wait for them a frame at a time. A write that failed, or
-  /// that has taken longer than `SaveAndWait` waits, ends the wait as it ends that one's; the next `Save` tries it again.
+  /// Saves what changed since the last save, without waiting: answers whether the file on the disk does not hold the values of
+  /// `keys` that the store holds yet while its write is under way: for what a crash that follows must not lose, such as the
+  /// account, so that what relies on it can wait for it a frame at a time. Only the file counts, which a start reads before its
+  /// copy; other changes may still be being written. A write that failed, or that has taken more than a few seconds, ends the
+  /// wait; the next `Save` tries it again.
   [[nodiscard]] bool IsSaving(std::span<const std::string> keys);
   /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
   /// of it.

@@ -18,9 +18,14 @@ void TakeOverService::GetPassword(Lifetime& lifetime, Completion<std::string> su
 
 void TakeOverService::CheckTakeOver(Lifetime& lifetime, const Pair& pair, Completion<> succeeded,
                                     Completion<std::string> failed) {
-  const auto onAllowed = [this, succeeded](const std::string& userId) {
+  const auto onAllowed = [this, &lifetime, succeeded](const std::string& userId) {
     record_.SaveCheckUserData(userId, {user_.UserID(), user_.UUID(), user_.UUIDHash()});
-    CallIfPresent(succeeded);
+    // The take-over is asked for only once the disk holds its record; the frames go on meanwhile, as a sync takes long on a
+    // busy disk.
+    Start(lifetime, [this, succeeded]() -> Routine {
+      co_await WaitUntil([this] { return !record_.IsSaving(); });
+      CallIfPresent(succeeded);
+    });
   };
   // A fresh installation must register before the server listens to it.
   users_.RequestGetUser(
@@ -33,7 +38,10 @@ void TakeOverService::RunTakeOver(Lifetime& lifetime, const Pair& pair, Completi
   const auto onAnswer = [=, this](const Data::Api::Response::TakeOverRunApiResponse& answer) {
     if (!answer.Result || answer.Result->UserId.empty() || answer.Result->Uuid.empty()) return failed(NoIdentity);
     Adopt({answer.Result->UserId, answer.Result->Uuid, answer.Result->UidHash});
-    succeeded();
+    Start(lifetime_, [this, succeeded]() -> Routine {
+      co_await UntilSaved();
+      succeeded();
+    });
   };
   api_.RunTakeOver(lifetime_, pair.UserId, pair.Password, onAnswer, failed);
 }
@@ -51,6 +59,7 @@ Routine TakeOverService::CheckUserData(Completion<bool, std::string> callback) {
   const Answer taken = co_await ConnectAs(pending);
   if (!taken.isError) {
     Adopt(pending);
+    co_await UntilSaved();
     co_return callback(true, "");
   }
   // While the device's own account still works, the take-over has not happened.
@@ -72,9 +81,14 @@ Task<TakeOverService::Answer> TakeOverService::ConnectAs(Identity identity) {
 
 void TakeOverService::Adopt(const Identity& identity) {
   SwitchTo(identity);
-  user_.SaveUser();
+  user_.SaveUserLater();
   users_.DeleteUserData();
+  // Written with the identity or after it, never before: each save writes the whole store.
   record_.DeleteTakeOver();
+}
+
+Routine TakeOverService::UntilSaved() {
+  co_await WaitUntil([this] { return !user_.IsSavingUser(); });
 }
 
 }  // namespace Vorlan::Service::TakeOver

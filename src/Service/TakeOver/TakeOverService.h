@@ -38,7 +38,11 @@ class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService
   Routine CheckUserData(Completion<bool, std::string> callback);
   Task<Answer> ConnectAs(Identity identity);
   void SwitchTo(const Identity& identity) { user_.Update(identity.UserId, identity.Uuid, identity.UuidCheck); }
+  /// Makes `identity` the device's, and forgets the old account's data and the record of the take-over.
   void Adopt(const Identity& identity);
+  /// Until the disk holds the identity adopted: what the server hears next from this device is for that account, and must not
+  /// outlive a crash that loses it.
+  Routine UntilSaved();
 
   Data::Api::Connector::ITakeOverApi& api_;
   Domain::User::UseCase::IUserService& users_;

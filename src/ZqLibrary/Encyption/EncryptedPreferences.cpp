@@ -51,8 +51,6 @@ std::vector<std::string> EncryptedPreferences::KeysOf(std::initializer_list<std:
   return keys;
 }
 
-void EncryptedPreferences::SaveAndWait(std::initializer_list<std::string_view> names) { preferences_.SaveAndWait(KeysOf(names)); }
-
 bool EncryptedPreferences::IsSaving(std::initializer_list<std::string_view> names) {
   return preferences_.IsSaving(KeysOf(names));
 }

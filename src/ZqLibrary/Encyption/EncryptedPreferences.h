@@ -37,8 +37,6 @@ class EncryptedPreferences {
   /// Empties the whole store, its plain entries too.
   void DeleteAll();
   void Save();
-  /// Saves, and returns once the disk holds the entries `names`: see `Preferences::SaveAndWait`.
-  void SaveAndWait(std::initializer_list<std::string_view> names);
   /// Saves what changed, and answers whether the entries `names` are still on their way to the disk: see
   /// `Preferences::IsSaving`.
   [[nodiscard]] bool IsSaving(std::initializer_list<std::string_view> names);

@@ -55,7 +55,6 @@ struct Account final : User::Model::IUser {
   const std::string& UUID() const override { return text; }
   const std::string& UUIDHash() const override { return text; }
   void Update(std::string, std::string, std::string) override {}
-  void SaveUser() override {}
   void SaveUserLater() override {}
   bool IsSavingUser() override { return false; }
   void DeleteUser() override {}

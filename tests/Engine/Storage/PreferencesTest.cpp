@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/FrameLoop.h"
@@ -155,33 +156,8 @@ TEST_F(PreferencesTest, AFullOrReadOnlyDiskKeepsWhatWasStoredAndCountsOneSpellOf
   EXPECT_EQ(Files::WriteFailureSpells(), spells + 2);
 }
 
-// Waiting for the disk is for what a crash must not lose: an identity that it does not hold yet. One that it holds returns at
-// once, though other changes wait behind a slow write; and only the file is waited for, which a start reads before its copy.
-TEST_F(PreferencesTest, SaveAndWaitWaitsOnlyUntilTheFileHoldsTheKeys) {
-  Testing::ExpectErrorLog("Cannot write");
-  const std::vector<std::string> identity{"id"};
-  const Files::Writer writer;
-  Preferences preferences(file_);
-  preferences.SetString("id", "1");
-  preferences.Save();
-  ASSERT_TRUE(Files::WaitForWrites());
-
-  Testing::HeldWrite heldCopy(file_.string() + ".backup");
-  preferences.SetString("id", "2");
-  preferences.SaveAndWait(identity);
-  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("\"id\":\"2\"")) << "it returned before the file held the new identity";
-
-  // The writer is held at the copy, and this change waits behind it.
-  preferences.SetInt("later", 1);
-  preferences.SaveAndWait(identity);
-  EXPECT_THAT(OnDisk(file_), testing::Not(testing::HasSubstr("later")));
-  EXPECT_FALSE(Testing::WasLogged("not on the disk")) << "it waited for what the disk held already";
-  heldCopy.Release();
-  EXPECT_TRUE(Files::WaitForWrites());
-  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("later"));
-}
-
-// The same, a frame at a time: the keys are on their way while the file does not hold them, and only then.
+// Waiting for the disk is for what a crash must not lose, an identity that it does not hold yet, a frame at a time: the keys are
+// on their way while the file does not hold them, and only then. Only the file counts, which a start reads before its copy.
 TEST_F(PreferencesTest, IsSavingAnswersWhileTheFileDoesNotHoldTheKeys) {
   Testing::ExpectErrorLog("Cannot write");
   const std::vector<std::string> identity{"id"};
@@ -199,11 +175,18 @@ TEST_F(PreferencesTest, IsSavingAnswersWhileTheFileDoesNotHoldTheKeys) {
   EXPECT_FALSE(preferences.IsSaving(identity));
   EXPECT_THAT(OnDisk(file_), testing::HasSubstr("\"id\":\"1\""));
 
+  // The writer is held at the copy once it has written the file, and the next change waits behind it.
   Testing::HeldWrite heldCopy(file_.string() + ".backup");
+  preferences.SetString("id", "2");
+  for (int tries = 0; tries < 2000 && preferences.IsSaving(identity); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_THAT(OnDisk(file_), testing::HasSubstr("\"id\":\"2\"")) << "it ended before the file held the new identity";
   preferences.SetInt("later", 1);
   EXPECT_FALSE(preferences.IsSaving(identity)) << "it waited for a key that the file holds already";
+  EXPECT_THAT(OnDisk(file_), testing::Not(testing::HasSubstr("later")));
   heldCopy.Release();
   EXPECT_TRUE(Files::WaitForWrites());
+  EXPECT_FALSE(Testing::WasLogged("not on the disk"));
 }
 
 // A disk that refuses the write ends the wait as soon as it has: the keys are not tried again a frame at a time until the

@@ -43,13 +43,6 @@ void User::Update(std::string userId, std::string uuid, std::string uuidHash) {
   uuidHash_ = std::move(uuidHash);
 }
 
-void User::SaveUser() {
-  SaveUserLater();
-  // What the server does next for this account must not outlive a crash that loses the account itself. An answer that only
-  // repeats the saved identity, as at every start, has nothing to wait for.
-  preferences_.SaveAndWait({UserIdSaveKey, UuidSaveKey, UuidHashSaveKey});
-}
-
 void User::SaveUserLater() {
   preferences_.SetString(UserIdSaveKey, userId_);
   preferences_.SetString(UuidSaveKey, uuid_);

@@ -45,9 +45,12 @@ void TakeOver::SaveCheckUserData(const std::string& targetUserId, const Identity
   Write(store_, PendingKeys, {targetUserId, own.Uuid, own.UuidCheck});
   store_.SetString(PendingKeys.password, PasswordMarker);
   Write(store_, PreviousKeys, own);
-  // On the disk before the take-over is asked for, so that a start after a crash in between finds out what became of it.
-  store_.SaveAndWait({PendingKeys.userId, PendingKeys.uuid, PendingKeys.uuidCheck, PendingKeys.password, PreviousKeys.userId,
-                      PreviousKeys.uuid, PreviousKeys.uuidCheck});
+  store_.Save();
+}
+
+bool TakeOver::IsSaving() {
+  return store_.IsSaving({PendingKeys.userId, PendingKeys.uuid, PendingKeys.uuidCheck, PendingKeys.password, PreviousKeys.userId,
+                          PreviousKeys.uuid, PreviousKeys.uuidCheck});
 }
 
 void TakeOver::DeleteTakeOver() {

@@ -27,7 +27,11 @@ class TakeOver {
   /// The device's own account.
   [[nodiscard]] Identity Previous() const;
 
+  /// Hands the record to the disk and returns at once; `IsSaving` tells while it is on its way.
   void SaveCheckUserData(const std::string& targetUserId, const Identity& own);
+  /// Whether the record saved last is not on the disk yet while its write is under way, for a few seconds at most. The take-over
+  /// is asked for only once it is there, so that a start after a crash in between finds out what became of it.
+  [[nodiscard]] bool IsSaving();
   void DeleteTakeOver();
 
  private:

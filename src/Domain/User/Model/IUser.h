@@ -15,9 +15,8 @@ class IUser {
   [[nodiscard]] virtual const std::string& UUID() const = 0;
   [[nodiscard]] virtual const std::string& UUIDHash() const = 0;
   virtual void Update(std::string userId, std::string uuid, std::string uuidHash) = 0;
-  /// Returns once the disk holds the identity, as what follows must not outlive a crash that loses it.
-  virtual void SaveUser() = 0;
-  /// Hands the identity to the disk and returns at once; `IsSavingUser` tells while it is on its way.
+  /// Hands the identity to the disk and returns at once; `IsSavingUser` tells while it is on its way, as what the server does
+  /// next for a new identity must not outlive a crash that loses it.
   virtual void SaveUserLater() = 0;
   /// Whether the identity saved last is not on the disk yet while its write is under way, for a few seconds at most.
   [[nodiscard]] virtual bool IsSavingUser() = 0;
