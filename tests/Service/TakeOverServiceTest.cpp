@@ -66,7 +66,7 @@ class PendingTakeOver : public Testing::EngineTest {
  protected:
   PendingTakeOver() {
     user_.Update(own_.UserId, own_.Uuid, own_.UuidCheck);
-    user_.SaveUserLater();
+    user_.SaveUser();
     record_.SaveCheckUserData("target", own_);
   }
 

@@ -81,7 +81,7 @@ Task<TakeOverService::Answer> TakeOverService::ConnectAs(Identity identity) {
 
 void TakeOverService::Adopt(const Identity& identity) {
   SwitchTo(identity);
-  user_.SaveUserLater();
+  user_.SaveUser();
   users_.DeleteUserData();
   // Written with the identity or after it, never before: each save writes the whole store.
   record_.DeleteTakeOver();

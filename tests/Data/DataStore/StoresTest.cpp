@@ -96,7 +96,7 @@ TEST_F(StoresTest, TheIdentityLastsOnceSavedAndIsNeverStoredInTheClear) {
   EXPECT_NE(Get<IUser>().UUID(), unsaved);
 
   Get<IUser>().Update("17", "plain-uuid", "plain-hash");
-  Get<IUser>().SaveUserLater();
+  Get<IUser>().SaveUser();
   Get<IUser>().SetMasterVersion(3);
   Get<IUser>().SaveVersion();
   Restart();

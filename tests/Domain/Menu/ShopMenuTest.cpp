@@ -68,7 +68,7 @@ struct NoUser : User::Model::IUser {
   MOCK_METHOD(const std::string&, UUID, (), (const, override));
   MOCK_METHOD(const std::string&, UUIDHash, (), (const, override));
   MOCK_METHOD(void, Update, (std::string, std::string, std::string), (override));
-  MOCK_METHOD(void, SaveUserLater, (), (override));
+  MOCK_METHOD(void, SaveUser, (), (override));
   MOCK_METHOD(bool, IsSavingUser, (), (override));
   MOCK_METHOD(void, DeleteUser, (), (override));
   MOCK_METHOD(int, MasterVersion, (), (const, override));

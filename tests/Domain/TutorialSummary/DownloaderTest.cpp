@@ -55,7 +55,7 @@ struct Account final : User::Model::IUser {
   const std::string& UUID() const override { return text; }
   const std::string& UUIDHash() const override { return text; }
   void Update(std::string, std::string, std::string) override {}
-  void SaveUserLater() override {}
+  void SaveUser() override {}
   bool IsSavingUser() override { return false; }
   void DeleteUser() override {}
   int MasterVersion() const override { return 1; }

@@ -43,7 +43,7 @@ void User::Update(std::string userId, std::string uuid, std::string uuidHash) {
   uuidHash_ = std::move(uuidHash);
 }
 
-void User::SaveUserLater() {
+void User::SaveUser() {
   preferences_.SetString(UserIdSaveKey, userId_);
   preferences_.SetString(UuidSaveKey, uuid_);
   preferences_.SetString(UuidHashSaveKey, uuidHash_);

@@ -16,7 +16,7 @@ class User final : public Domain::User::Model::IUser {
   [[nodiscard]] const std::string& UUID() const override { return uuid_; }
   [[nodiscard]] const std::string& UUIDHash() const override { return uuidHash_; }
   void Update(std::string userId, std::string uuid, std::string uuidHash) override;
-  void SaveUserLater() override;
+  void SaveUser() override;
   [[nodiscard]] bool IsSavingUser() override;
   void DeleteUser() override;
 

@@ -50,7 +50,7 @@ void UserRepository::RequestGetUser(Lifetime& lifetime, Completion<> succeeded, 
       return tell(false);
     }
     user_.Update(user->UserId, user->Uuid, user->UidHash);
-    user_.SaveUserLater();
+    user_.SaveUser();
     if (user->AutoQuestBattle) stores_.autoQuest.Update(*user);
     token_.Update(answer.Result->ResponseToken);
     // What the server does next for this account must not outlive a crash that loses the account itself, so the caller hears

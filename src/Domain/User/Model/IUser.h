@@ -17,7 +17,7 @@ class IUser {
   virtual void Update(std::string userId, std::string uuid, std::string uuidHash) = 0;
   /// Hands the identity to the disk and returns at once; `IsSavingUser` tells while it is on its way, as what the server does
   /// next for a new identity must not outlive a crash that loses it.
-  virtual void SaveUserLater() = 0;
+  virtual void SaveUser() = 0;
   /// Whether the identity saved last is not on the disk yet while its write is under way, for a few seconds at most.
   [[nodiscard]] virtual bool IsSavingUser() = 0;
   /// Forgets the identity and draws a new one.
