@@ -31,6 +31,10 @@ bool IsInvisible(const Paint& paint) {
   return paint.color.a <= 0 || !std::isfinite(area) || area < MinScale * MinScale;
 }
 
+bool HasShadow(const PanelStyle& style) { return style.shadow.a > 0; }
+bool HasFill(const PanelStyle& style) { return style.top.a > 0 || style.bottom.a > 0; }
+bool HasEdge(const PanelStyle& style) { return style.edge.a > 0 && style.edgeWidth > 0; }
+
 bool SitsOnPixels(const Paint& paint) { return !paint.moving && paint.transform.IsAxisAligned(); }
 
 Vector2 Rounded(Vector2 point) { return {std::round(point.x), std::round(point.y)}; }
@@ -95,6 +99,16 @@ struct DrawList::Gradient {
 
 DrawList::DrawList(TextureCache& textures, Vector2 screenSize) : textures_(textures), screenSize_(screenSize) {}
 
+const std::vector<DrawList::Batch>& DrawList::Batches() {
+  DrawStack();
+  return batches_;
+}
+
+std::vector<DrawList::Batch> DrawList::TakeBatches() {
+  DrawStack();
+  return std::move(batches_);
+}
+
 /// A wedge of more than half a turn is not convex, so a radial fill is drawn a quarter at a time.
 template <class Draw>
 void DrawList::Filled(const Rect& rect, const Paint& paint, const Draw& draw) {
@@ -117,6 +131,7 @@ void DrawList::Filled(const Rect& rect, const Paint& paint, const Draw& draw) {
 }
 
 void DrawList::DrawBox(const Rect& rect, const Paint& paint) {
+  DrawStack();
   Filled(rect, paint, [&] {
     const Rect box = SitsOnPixels(paint) ? Snapped(rect, paint.transform) : rect;
     const Color color = Tinted(Color::White(), paint);
@@ -126,6 +141,7 @@ void DrawList::DrawBox(const Rect& rect, const Paint& paint) {
 }
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {
+  DrawStack();
   if (IsClippedAway(rect, paint.transform)) return;
   Filled(rect, paint, [&] {
     const Vector2 stretch = paint.transform.Scale() * rect.Size() / sprite.Size();
@@ -246,6 +262,7 @@ void DrawList::AddTiles(const Sprite& sprite, const TileGrid& grid, const Rect& 
 }
 
 void DrawList::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Paint& paint) {
+  DrawStack();
   if (IsClippedAway(rect, paint.transform)) return;
   Filled(rect, paint, [&] {
     const TextureRegion region = textures_.Get(sprite, LargerScale(paint.transform), !paint.moving);
@@ -257,46 +274,123 @@ void DrawList::DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Pa
 void DrawList::DrawPanel(const PanelStyle& style, const Rect& rect, const Paint& paint) {
   Paint leaning = paint;
   leaning.transform = paint.transform * Affine{.yAxis = {style.skew, 1}, .origin = {-style.skew * rect.Center().y, 0}};
-  Filled(rect, leaning, [&] {
-    const Rect box = SitsOnPixels(leaning) ? Snapped(rect, leaning.transform) : rect;
-    const float radius = Clamp(style.radius, 0, std::floor(std::min(rect.width, rect.height)) / 2);
-    if (style.shadow.a > 0) {
-      const Rect cast{box.x + style.shadowOffset.x, box.y + style.shadowOffset.y, box.width, box.height};
-      AddMask({.radius = radius, .blur = std::max(style.shadowBlur, 0.0f)}, cast, leaning, {Tinted(style.shadow, paint)});
-    }
+  if (rect.IsEmpty() || IsInvisible(leaning) || !(paint.fill.amount > 0)) return;
+  const float radius = Clamp(style.radius, 0, std::floor(std::min(rect.width, rect.height)) / 2);
+  // Its pixels are looked up now, as though it were drawn now, whether or not it is.
+  Stack drawn{.style = style, .rect = rect, .paint = paint};
+  if (HasShadow(style)) drawn.shadow = MaskFor({.radius = radius, .blur = std::max(style.shadowBlur, 0.0f)}, leaning);
+  if (HasFill(style)) drawn.fill = MaskFor({.radius = radius}, leaning);
+  if (HasEdge(style)) drawn.edge = MaskFor({.radius = radius, .ringWidth = style.edgeWidth}, leaning);
+  if (stack_ && stack_->style == style && stack_->rect == rect && stack_->paint == paint) {
+    ++stack_->copies;
+    return;
+  }
+  DrawStack();
+  stack_ = std::move(drawn);
+  // One that hides the whole screen drops all drawn before it at once, while the pictures that the frame lacks are counted.
+  const Rect box = SitsOnPixels(leaning) ? Snapped(rect, leaning.transform) : rect;
+  if (HasFill(style) && paint.fill.amount >= 1 &&
+      HidesTheScreen({.radius = radius}, stack_->fill, box, leaning, {Tinted(style.top, paint), Tinted(style.bottom, paint)}))
+    DrawStack();
+}
+
+void DrawList::DrawStack() {
+  if (!stack_) return;
+  // Let go of first, as drawing it opens and closes clips, which would draw it again.
+  const Stack stack = *std::exchange(stack_, std::nullopt);
+  const PanelStyle& style = stack.style;
+  const Paint& paint = stack.paint;
+  Paint leaning = paint;
+  leaning.transform = paint.transform * Affine{.yAxis = {style.skew, 1}, .origin = {-style.skew * stack.rect.Center().y, 0}};
+  Filled(stack.rect, leaning, [&] {
+    const Rect box = SitsOnPixels(leaning) ? Snapped(stack.rect, leaning.transform) : stack.rect;
+    const float radius = Clamp(style.radius, 0, std::floor(std::min(stack.rect.width, stack.rect.height)) / 2);
+    const PanelMask::Shape shadowShape{.radius = radius, .blur = std::max(style.shadowBlur, 0.0f)};
+    const PanelMask::Shape fillShape{.radius = radius};
+    const PanelMask::Shape edgeShape{.radius = radius, .ringWidth = style.edgeWidth};
+    const Rect cast{box.x + style.shadowOffset.x, box.y + style.shadowOffset.y, box.width, box.height};
+    const Gradient shadow{Tinted(style.shadow, paint)};
+    const Gradient fill{Tinted(style.top, paint), Tinted(style.bottom, paint), box, style.horizontal};
+    const Gradient edge{Tinted(style.edge, paint)};
     // The fill and the edge have no ink outside the outline; within clips that take in all of it, as a rounded cell's clip takes
     // in the panels of its size, cutting would only split their corners into slivers.
     const bool uncut = IsInsideClips(box, radius, leaning.transform);
-    if (style.top.a > 0 || style.bottom.a > 0) {
-      AddMask({.radius = radius}, box, leaning, {Tinted(style.top, paint), Tinted(style.bottom, paint), box, style.horizontal},
-              uncut);
-    }
-    if (style.edge.a > 0 && style.edgeWidth > 0) {
-      AddMask({.radius = radius, .ringWidth = style.edgeWidth}, box, leaning, {Tinted(style.edge, paint)}, uncut);
+
+    // Where the copies together let less than half a level of what lies beneath show through, the middle of all but the top
+    // one's fill is hidden, and so is all drawn under it. What the copies drew between their fills, a shadow and perhaps an
+    // edge over the fill beneath, showed only through the top one, and no more than the rounding of the layers left out.
+    const auto shared = [&]() -> std::optional<Gradient> {
+      if (stack.copies < 2 || !HasFill(style)) return std::nullopt;
+      const float alpha = std::min(fill.top.a, fill.bottom.a);
+      const auto through = [&](float layer) { return std::pow(1 - layer, static_cast<float>(stack.copies)); };
+      if (!(alpha > 0) || through(alpha) * 255 >= 0.5f) return std::nullopt;
+      const auto brightest = [](const Color& color) { return std::max({color.r, color.g, color.b}); };
+      const float beneath = std::max(brightest(fill.top), brightest(fill.bottom));
+      // A layer between two fills changes what shows of the one beneath at most by its light or its shade of that.
+      const auto change = [&](const Color& layer) { return std::max(brightest(layer), layer.a * beneath); };
+      float between = HasShadow(style) ? change(shadow.top) : 0;
+      const float inside = std::min(PanelMask::Of(fillShape)->Corner(), std::min(box.width, box.height) / 2);
+      if (HasEdge(style)) {
+        const auto ring = PanelMask::Of(edgeShape);
+        if (ring->Corner() > inside || ring->SideInk(stack.edge.scale) > inside) between += change(edge.top);
+      }
+      constexpr float LevelsLeftOut = 1.5f;
+      if ((1 - alpha) / alpha * between * 255 > LevelsLeftOut) return std::nullopt;
+      const auto together = [&](const Color& color) { return color * ((1 - through(color.a)) / color.a); };
+      return Gradient{together(fill.top), together(fill.bottom), fill.across, fill.horizontal};
+    }();
+    // A shadow's middle lies under the shared middle or the fill's solid rim around it: inside the edge, and clear of the
+    // rounded corners on at least one axis.
+    const bool shadowHidden = [&] {
+      if (!shared || !HasShadow(style)) return false;
+      const Vector2 scale = leaning.transform.Scale();
+      const float pixel = 1 / std::max(std::min(scale.x, scale.y), MinScale);
+      const float corner = PanelMask::Of(shadowShape)->Corner();
+      const float across = std::min(corner, cast.width / 2) - std::abs(style.shadowOffset.x);
+      const float up = std::min(corner, cast.height / 2) - std::abs(style.shadowOffset.y);
+      return std::min(across, up) >= (HasEdge(style) ? style.edgeWidth : 0) + pixel && std::max(across, up) >= radius + pixel;
+    }();
+
+    for (int copy = 1; copy <= stack.copies; ++copy) {
+      if (HasShadow(style))
+        AddMask(shadowShape, stack.shadow, cast, leaning, shadow, false, shadowHidden ? Slices::Rim : Slices::All);
+      if (HasFill(style)) {
+        AddMask(fillShape, stack.fill, box, leaning, fill, uncut, shared ? Slices::Rim : Slices::All);
+        if (shared && copy == stack.copies) AddMask(fillShape, stack.fill, box, leaning, *shared, uncut, Slices::Middle);
+      }
+      if (HasEdge(style)) AddMask(edgeShape, stack.edge, box, leaning, edge, uncut);
     }
   });
 }
 
-void DrawList::AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut) {
+TextureRegion DrawList::MaskFor(PanelMask::Shape shape, const Paint& paint) const {
+  return textures_.Get(*PanelMask::Of(shape), LargerScale(paint.transform), !paint.moving);
+}
+
+bool DrawList::HidesTheScreen(PanelMask::Shape shape, const TextureRegion& region, const Rect& rect, const Paint& paint,
+                              const Gradient& gradient) const {
+  // A square one, on whole pixels and at the scale it was made at, is solid up to the pixels along its edge: a fill that takes in
+  // the screen hides all before it, as a full screen's backdrop does.
+  return shape.ringWidth <= 0 && shape.blur <= 0 && shape.radius <= 0 && SitsOnPixels(paint) &&
+         region.HasScale(LargerScale(paint.transform)) && gradient.top.a >= 1 && gradient.bottom.a >= 1 &&
+         Covers(rect, paint.transform);
+}
+
+void DrawList::AddMask(PanelMask::Shape shape, const TextureRegion& region, const Rect& rect, const Paint& paint,
+                       const Gradient& gradient, bool uncut, Slices slices) {
   const auto mask = PanelMask::Of(shape);
-  const float scale = LargerScale(paint.transform);
-  const TextureRegion region = textures_.Get(*mask, scale, !paint.moving);
   const float margin = -region.area.x;
   const float side = std::min(mask->Corner(), rect.width / 2) + margin;
   const float end = std::min(mask->Corner(), rect.height / 2) + margin;
   // A mask's middle is solid white, unless it is a ring's or fades.
   const bool solidMiddle = shape.ringWidth <= 0 && shape.blur <= 0;
-  // A square one, on whole pixels and at the scale it was made at, is solid up to the pixels along its edge: a fill that takes in
-  // the screen hides all before it, as a full screen's backdrop does.
-  if (solidMiddle && shape.radius <= 0 && SitsOnPixels(paint) && region.HasScale(scale) && gradient.top.a >= 1 &&
-      gradient.bottom.a >= 1 && Covers(rect, paint.transform))
-    DropCovered();
+  if (slices != Slices::Middle && HidesTheScreen(shape, region, rect, paint, gradient)) DropCovered();
   AddSlices(region, {side, end, side, end}, Grown(rect, margin), paint.transform, gradient, shape.ringWidth > 0, uncut,
-            solidMiddle, mask->SideInk(region.scale));
+            solidMiddle, mask->SideInk(region.scale), slices);
 }
 
 void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
-                         const Gradient& gradient, bool hollow, bool uncut, bool solidMiddle, float sideInk) {
+                         const Gradient& gradient, bool hollow, bool uncut, bool solidMiddle, float sideInk, Slices slices) {
   const auto xs = Divide(rect.x, rect.width, border.left, border.right);
   const auto ys = Divide(rect.y, rect.height, border.bottom, border.top);
   const auto us = Divide(region.area.x, region.area.width, border.left, border.right);
@@ -323,6 +417,7 @@ void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border
     for (int column = 0; column < 3; ++column) {
       const bool middle = row == 1 && column == 1;
       if (xs[column] >= xs[column + 1] || ys[row] >= ys[row + 1] || (hollow && middle)) continue;
+      if (slices == (middle ? Slices::Rim : Slices::Middle)) continue;
       Span across{xs[column], xs[column + 1], us[column], us[column + 1]};
       Span up{ys[row], ys[row + 1], vs[row], vs[row + 1]};
       if (hollow && (row == 1) != (column == 1)) (row == 1 ? across : up).TrimTo(sideInk, (row == 1 ? column : row) == 2);
@@ -338,6 +433,7 @@ void DrawList::AddSlices(const TextureRegion& region, const SpriteBorder& border
 }
 
 void DrawList::DrawText(const TextLayout& text, const TextInk& ink, const Rect& rect, const Paint& paint) {
+  DrawStack();
   const Vector2 origin = text.Origin(rect);
   const Rect block{origin.x, origin.y - text.Size().y, text.Size().x, text.Size().y};
   if (IsInvisible(paint) || IsClippedAway(Grown(block, ink.outlineWidth + ink.shadowOffset.Magnitude()), paint.transform)) return;
@@ -371,6 +467,7 @@ void DrawList::AddGlyphs(const TextLayout& text, int visible, Vector2 origin, fl
 }
 
 void DrawList::DrawLine(std::span<const LinePoint> points, const Paint& paint, const Sprite* sprite) {
+  DrawStack();
   if (points.size() < 2 || IsInvisible(paint)) return;
   const float scale = LargerScale(paint.transform);
   const float widest = std::ranges::max(points, {}, &LinePoint::width).width * scale;
@@ -404,6 +501,7 @@ void DrawList::DrawLine(std::span<const LinePoint> points, const Paint& paint, c
 }
 
 void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const Paint& paint) {
+  DrawStack();
   if (IsInvisible(paint)) return;
   const TextureRegion white = White();
   const Color color = Tinted(Color::White(), paint);
@@ -443,6 +541,7 @@ void DrawList::DrawCutOut(const Rect& rect, std::span<const Hole> holes, const P
 }
 
 void DrawList::PushClip(const Rect& rect, const Affine& transform, float radius, ClipMemo* memo) {
+  DrawStack();
   const Rect area{rect.x, rect.y, std::max(rect.width, 0.0f), std::max(rect.height, 0.0f)};
   PushPolygonClip(RoundedOutline(area, radius, radius > 0 ? ClipCornerSteps : 0), transform);
   clipShapes_.back() = {.pixels = transform.Bounds(area), .rounded = radius > 0};
@@ -465,6 +564,7 @@ void DrawList::PushPolygonClip(std::span<const Vector2> points, const Affine& tr
 }
 
 void DrawList::PopClip() {
+  DrawStack();
   if (recording_ && clipStarts_.size() == recording_->depth) {
     EmitRepeated();
     recording_->memo.Keep(recording_->rewrites ? recording_->memo.steps_.size() : recording_->repeated);
@@ -478,6 +578,7 @@ void DrawList::PopClip() {
 }
 
 void DrawList::DropClips() {
+  DrawStack();
   if (recording_) {
     EmitRepeated();
     recording_->memo.Keep(0);

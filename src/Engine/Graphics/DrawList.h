@@ -13,13 +13,9 @@
 #include "Engine/Graphics/Polygon.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/TextLayout.h"
+#include "Engine/Graphics/TextureCache.h"
 
 namespace Vorlan::Engine {
-
-class Texture;
-class TextureCache;
-struct TextureRegion;
-struct TileGrid;
 
 VORLAN_ENUM(Blend, Normal, Additive);
 
@@ -29,6 +25,8 @@ VORLAN_ENUM(FillMethod, Left, Right, Bottom, Top, Clockwise, CounterClockwise);
 struct Fill {
   FillMethod method = FillMethod::Left;
   float amount = 1;
+
+  bool operator==(const Fill&) const = default;
 };
 
 /// Where and how something is drawn.
@@ -38,6 +36,8 @@ struct Paint {
   Blend blend = Blend::Normal;
   Fill fill;            ///< For boxes, sprites and panels.
   bool moving = false;  ///< Glides between pixels and shares textures between sizes, instead of being pixel-exact.
+
+  bool operator==(const Paint&) const = default;
 };
 
 /// An opening in a cut-out. A radius of half the side makes a circle.
@@ -118,6 +118,9 @@ class DrawList {
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);
   /// Stretches the middle of the sprite and keeps its border at one unit to the sprite pixel.
   void DrawSlicedSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);
+  /// Panels drawn one on another alike, as a card whose button is a card of the same size, are drawn together with what comes
+  /// next: where together they hide what lies beneath, the middle that they share is drawn once, in the colour that they make
+  /// together, and their rims as they are.
   void DrawPanel(const PanelStyle& style, const Rect& rect, const Paint& paint);
   void DrawText(const TextLayout& text, const TextInk& ink, const Rect& rect, const Paint& paint);
   /// A smooth-edged ribbon through the points. A sprite, if any, is stretched along it.
@@ -134,12 +137,27 @@ class DrawList {
   /// Whether nothing inside `rect` could show, so that the caller may skip it.
   [[nodiscard]] bool IsClippedAway(const Rect& rect, const Affine& transform) const;
 
-  [[nodiscard]] const std::vector<Batch>& Batches() const { return batches_; }
+  /// All that is drawn so far.
+  [[nodiscard]] const std::vector<Batch>& Batches();
   /// The batches, without copying them, for a list that is done with.
-  [[nodiscard]] std::vector<Batch> TakeBatches() { return std::move(batches_); }
+  [[nodiscard]] std::vector<Batch> TakeBatches();
 
  private:
   struct Gradient;
+
+  /// Which of a mask's nine slices to draw.
+  enum class Slices : std::uint8_t { All, Rim, Middle };
+
+  /// A panel drawn, how many times in a row, and the pixels of its shadow, fill and edge, looked up as it is drawn.
+  struct Stack {
+    PanelStyle style;
+    Rect rect;
+    Paint paint;
+    int copies = 1;
+    TextureRegion shadow;
+    TextureRegion fill;
+    TextureRegion edge;
+  };
 
   /// What is known of an open clip's outline.
   struct ClipShape {
@@ -158,14 +176,22 @@ class DrawList {
 
   template <class Draw>
   void Filled(const Rect& rect, const Paint& paint, const Draw& draw);
+  /// Draws the panels that wait, before anything else is.
+  void DrawStack();
   void PushPolygonClip(std::span<const Vector2> points, const Affine& transform);
   /// With `uncut`, the slices lie inside the clips wherever they have ink, and are drawn without cutting; with `solidMiddle`,
   /// the middle slice's texels are opaque, whether or not the rest of the region's are. A `hollow` one's sides have ink only as
   /// far as `sideInk` in from the region's edge, in the units of its area, and are drawn only so far.
   void AddSlices(const TextureRegion& region, const SpriteBorder& border, const Rect& rect, const Affine& transform,
                  const Gradient& gradient, bool hollow = false, bool uncut = false, bool solidMiddle = false,
-                 float sideInk = std::numeric_limits<float>::infinity());
-  void AddMask(PanelMask::Shape shape, const Rect& rect, const Paint& paint, const Gradient& gradient, bool uncut = false);
+                 float sideInk = std::numeric_limits<float>::infinity(), Slices slices = Slices::All);
+  /// The pixels of a mask for a panel drawn with `paint`.
+  [[nodiscard]] TextureRegion MaskFor(PanelMask::Shape shape, const Paint& paint) const;
+  /// Whether the mask, drawn with `gradient` over `rect`, hides the whole screen: all drawn before it need not be.
+  [[nodiscard]] bool HidesTheScreen(PanelMask::Shape shape, const TextureRegion& region, const Rect& rect, const Paint& paint,
+                                    const Gradient& gradient) const;
+  void AddMask(PanelMask::Shape shape, const TextureRegion& region, const Rect& rect, const Paint& paint,
+               const Gradient& gradient, bool uncut = false, Slices slices = Slices::All);
   void AddGlyphs(const TextLayout& text, int visible, Vector2 origin, float outline, const Paint& paint, const Color& color,
                  bool face);
   void AddQuad(const TextureRegion& region, const Rect& rect, const Affine& transform, const Color& color);
@@ -210,6 +236,7 @@ class DrawList {
   };
   std::vector<Light> lights_;
   std::optional<Recording> recording_;
+  std::optional<Stack> stack_;
 };
 
 }  // namespace Vorlan::Engine

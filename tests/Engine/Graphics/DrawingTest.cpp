@@ -138,7 +138,7 @@ struct NoDevice final : ITextureFactory {
   std::unique_ptr<Texture> CreateTexture(int width, int height) override { return std::make_unique<NoTexture>(width, height); }
 };
 
-std::size_t TrianglesOf(const DrawList& list) {
+std::size_t TrianglesOf(DrawList& list) {
   std::size_t count = 0;
   for (const DrawList::Batch& batch : list.Batches()) count += batch.indices.size() / 3;
   return count;
@@ -496,6 +496,80 @@ TEST(Drawing, ALargePanelsSolidMiddleHasABatchThatSkipsBlending) {
   })};
   EXPECT_THAT((std::array{shot(150, 150), shot(60, 240), shot(51, 51), shot(50, 150)}),
               testing::ElementsAre("#0000FF", "#0000FF", "#FF0000", "#0000FF"));
+}
+
+TEST(Drawing, PanelsStackedAlikeDrawTheMiddleTheyShareOnceAndLookTheSame) {
+  // A card as the theme draws one: a translucent gradient, an edge and a shadow cast downwards.
+  const PanelStyle card{.top = Color::FromBytes(35, 45, 92, 245),
+                        .bottom = Color::FromBytes(18, 24, 52, 245),
+                        .radius = 12,
+                        .edge = Color::FromBytes(74, 91, 166),
+                        .edgeWidth = 2,
+                        .shadow = {0, 0, 0, 0.3f},
+                        .shadowBlur = 1,
+                        .shadowOffset = {0, -3}};
+  PanelStyle opaque = card;
+  opaque.top = opaque.bottom = Red;
+  PanelStyle translucent = card;
+  translucent.top.a = translucent.bottom.a = 0.5f;
+  // A light between the two fills would show through the top one by more than rounding.
+  PanelStyle glowing = card;
+  glowing.shadow = Color::White();
+  const struct Case {
+    const char* what;
+    PanelStyle style;
+    int copies;
+    Paint paint;
+    bool shared;
+  } cases[] = {
+      {"a card on its button", card, 2, {Affine::Translation({40, 20})}, true},
+      {"gliding, scaled", card, 2, {.transform = Affine::From({30.4f, 10.7f}, 0, {1.37f, 1.37f}), .moving = true}, true},
+      {"three opaque ones", opaque, 3, {Affine::Translation({40, 20})}, true},
+      {"translucent ones", translucent, 2, {Affine::Translation({40, 20})}, false},
+      {"with a light between", glowing, 2, {Affine::Translation({40, 20})}, false},
+      {"faded in", card, 2, {.transform = Affine::Translation({40, 20}), .color = Color::White().WithAlpha(0.9f)}, false},
+  };
+  const Rect place{0, 0, 120, 150};
+  NoDevice device;
+  TextureCache textures(device);
+  for (const Case& test : cases) {
+    // Apart, as when anything is drawn between them.
+    const auto drawn = [&](DrawList& list, bool apart) {
+      list.DrawBox({0, 0, 100, 200}, {.color = Color::White()});
+      list.DrawBox({100, 0, 100, 200}, {.color = Red});
+      for (int copy = 0; copy < test.copies; ++copy) {
+        if (apart) list.DrawBox({}, {});
+        list.DrawPanel(test.style, place, test.paint);
+      }
+    };
+    const auto areaOf = [&](bool apart) {
+      DrawList list(textures, {200, 200});
+      drawn(list, apart);
+      const float area = AreaOf(list.Batches());
+      textures.EndFrame();
+      return area;
+    };
+    if (test.shared) {
+      EXPECT_LT(areaOf(false), areaOf(true) - (test.copies - 1) * 0.5f * place.width * place.height) << test.what;
+    } else {
+      EXPECT_EQ(areaOf(false), areaOf(true)) << test.what;
+    }
+
+    const auto shoot = [&](bool apart) {
+      return Window(Display::Offscreen, {200, 200}).Capture({200, 200}, [&](DrawList& list) { drawn(list, apart); });
+    };
+    const Bitmap together = shoot(false);
+    const Bitmap apart = shoot(true);
+    int most = 0;
+    for (std::size_t index = 0; index < apart.pixels.size(); ++index) {
+      for (const int shift : {0, 8, 16}) {
+        const auto channel = [&](const Bitmap& bitmap) { return static_cast<int>(bitmap.pixels[index] >> shift & 0xff); };
+        most = std::max(most, std::abs(channel(together) - channel(apart)));
+      }
+    }
+    // Within the rounding of the layers left out, each of which the device rounds as it blends it.
+    EXPECT_LE(most, 2) << test.what;
+  }
 }
 
 TEST(Drawing, APictureDrawnWithoutFilteringLeavesTheRestOfItsTextureFiltered) {
