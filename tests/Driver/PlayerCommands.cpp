@@ -1,5 +1,6 @@
 // What a player does.
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -81,22 +82,6 @@ std::optional<Rect> LessonHole() {
   return Engine::ScreenRect(*hole);
 }
 
-/// Blind taps would mostly miss, so most go to something that takes a press, and some to where a lesson points, as a player
-/// whom it guides would tap.
-Vector2 PromisingPoint(IRandom& random) {
-  if (const auto hole = LessonHole(); hole && random.Range(0, 3) == 0) {
-    return hole->Min() + hole->Size() * Vector2{0.3F + 0.4F * random.Value(), 0.3F + 0.4F * random.Value()};
-  }
-  auto handlers = Engine::Stage::Current().FindComponents<Engine::IPressHandler>();
-  random.Shuffle(handlers);
-  for (auto* handler : handlers) {
-    Engine::SceneObject& object = dynamic_cast<Engine::Component&>(*handler).Object();
-    if (!Testing::Sight::IsVisible(object)) continue;
-    if (const auto point = Testing::Sight::ReachablePoint(object)) return *point;
-  }
-  return AnyPoint(random);
-}
-
 /// Watches for a game that the player cannot leave: for a long while of game time, however the monkey taps, nothing that a finger
 /// reaches comes, goes or turns on or off, or it only goes back and forth between the same few states. A screen that moves on its
 /// own without giving the finger anything new, such as a battle frozen behind a lesson or a sign that the game waits, counts as
@@ -116,6 +101,9 @@ class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
   static constexpr std::int64_t Limit = 90 * 60;
+
+  /// Fails at a stand-still of `limit` frames.
+  explicit StandStillWatch(std::int64_t limit = Limit) : limit_(limit) {}
   /// How often the watch looks, in frames.
   static constexpr std::int64_t Every = 60;
 
@@ -155,7 +143,7 @@ class StandStillWatch {
     }
     if (Remember(std::move(sight), frame)) Changed(frame);
     Measure(frame);
-    if (frame - since_ < Limit) return;
+    if (frame - since_ < limit_) return;
     Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
          (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "", WhatTakesATap(),
          Text::Join(lastMoves, "\n    "));
@@ -189,7 +177,18 @@ class StandStillWatch {
   }
 
   /// Counts a move of the monkey's towards the stand-still that it falls in, by what it went to.
-  void Moved(std::string move) { ++moves_[std::move(move)]; }
+  void Moved(std::string move) {
+    movedTo_.insert(move.substr(move.rfind('/') + 1));
+    ++moves_[std::move(move)];
+  }
+
+  /// How often the monkey's moves went to an object since the game last changed.
+  [[nodiscard]] int Tried(const Engine::SceneObject& object) const {
+    // Most objects were never tried: their names tell so without the cost of their paths.
+    if (!movedTo_.contains(object.Name())) return 0;
+    const auto found = moves_.find(object.Path());
+    return found == moves_.end() ? 0 : found->second;
+  }
   /// How long the game had stood still when the watch last looked, in frames: a run that ends in a stand-still shorter than
   /// the limit may still have ended where the player cannot leave, which only a longer run tells.
   [[nodiscard]] std::int64_t Current() const { return std::max<std::int64_t>(lookedAt_ - since_, 0); }
@@ -301,6 +300,7 @@ class StandStillWatch {
     Measure(frame);
     since_ = frame;
     moves_.clear();
+    movedTo_.clear();
   }
 
   void Measure(std::int64_t frame) {
@@ -310,6 +310,7 @@ class StandStillWatch {
     longestMoves_ = moves_;
   }
 
+  std::int64_t limit_;
   std::vector<Seen> seen_;
   /// What the last look found visible but out of reach.
   std::vector<Engine::Handle<Engine::SceneObject>> covered_;
@@ -320,11 +321,38 @@ class StandStillWatch {
   /// What the monkey did since the game last changed, and in the longest stand-still, by move.
   std::map<std::string, int> moves_;
   std::map<std::string, int> longestMoves_;
+  /// The names of what the moves since the game last changed went to, by the last part of their paths.
+  std::set<std::string, std::less<>> movedTo_;
   std::int64_t since_ = 0;
   std::int64_t lookedAt_ = -Every;
   std::int64_t longest_ = 0;
   std::int64_t longestSince_ = 0;
 };
+
+/// Blind taps would mostly miss, so most go to something that takes a press, and some to where a lesson points, as a player
+/// whom it guides would tap. Of what takes a press, what has been tried less since the game last changed is tried first, as a
+/// player who finds a tap to no effect tries something else: the way on beside the opener of a modal, which leads only back to
+/// where the game stood, comes up in its turn rather than only as often as the opener and each of the modal's rows.
+Vector2 PromisingPoint(IRandom& random, const StandStillWatch& watch) {
+  if (const auto hole = LessonHole(); hole && random.Range(0, 3) == 0) {
+    return hole->Min() + hole->Size() * Vector2{0.3F + 0.4F * random.Value(), 0.3F + 0.4F * random.Value()};
+  }
+  // A weighted shuffle: with a key of u^(1 / w), for a random u and a weight w, what comes first, and first among those
+  // within reach, does so with a chance in proportion to its weight. A handler tried n times weighs 1 / (1 + n)², and its key
+  // is taken by its logarithm, which does not run to nought for a handler tried often.
+  std::vector<std::pair<double, Engine::SceneObject*>> handlers;
+  for (auto* handler : Engine::Stage::Current().FindComponents<Engine::IPressHandler>()) {
+    Engine::SceneObject& object = dynamic_cast<Engine::Component&>(*handler).Object();
+    const double tried = watch.Tried(object);
+    handlers.emplace_back(std::log(static_cast<double>(random.Value())) * (1 + tried) * (1 + tried), &object);
+  }
+  std::ranges::sort(handlers, std::ranges::greater{}, &std::pair<double, Engine::SceneObject*>::first);
+  for (const auto& [key, object] : handlers) {
+    if (!Testing::Sight::IsVisible(*object)) continue;
+    if (const auto point = Testing::Sight::ReachablePoint(*object)) return *point;
+  }
+  return AnyPoint(random);
+}
 
 /// What lies under a point, for the report of a failure.
 std::string Under(Vector2 point) {
@@ -345,7 +373,8 @@ void Monkey(Session& session, const Arguments& arguments) {
   const std::int64_t frames = Engine::Parsed<int>(arguments[0]);
   std::int64_t played = 0;
   int restarts = 0;
-  StandStillWatch watch;
+  StandStillWatch watch(arguments.size() > 1 ? static_cast<std::int64_t>(std::lround(ToSeconds(arguments[1]) * 60))
+                                             : StandStillWatch::Limit);
   std::vector<std::string> moves;
   const auto note = [&](std::string move) {
     moves.push_back(fmt::format("frame {}: {}", played, move));
@@ -361,7 +390,7 @@ void Monkey(Session& session, const Arguments& arguments) {
     watch.Look(played, moves);
     const std::int64_t at = FrameLoop::Current().FrameCount();
     const int roll = random.Range(0, 20);
-    const Vector2 point = roll < 15 ? PromisingPoint(random) : AnyPoint(random);
+    const Vector2 point = roll < 15 ? PromisingPoint(random, watch) : AnyPoint(random);
     if (roll == 0) {
       note("back");
       watch.Moved("the back key");
@@ -399,7 +428,8 @@ const Command Commands[] = {
     {"type", "TEXT", "replaces and submits the text of the field that was tapped",
      [](Session& session, const Arguments& arguments) { session.Player().Type(arguments[0]); }},
     {"back", "", "presses the back key", [](Session& session, const Arguments&) { session.Player().Press(Engine::Key::Back); }},
-    {"monkey", "FRAMES", "taps and drags at random, by the seed", Monkey},
+    {"monkey", "FRAMES [TIME]", "taps and drags at random, by the seed; fails on standing still for TIME, 90s by default",
+     Monkey},
 };
 
 }  // namespace
