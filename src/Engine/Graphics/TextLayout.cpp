@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,9 @@ constexpr std::size_t LayoutsPerGeneration = 1024;
 constexpr int ShortTail = 2;
 /// A katakana word longer than a line less this many characters breaks where it must.
 constexpr int WordRoom = 3;
+/// The most letters of a word that spaces set apart and that is kept whole: a longer run is running text beside a Latin word,
+/// as in "すべて Vorlan 開発チームによるものです。", and breaks as text does.
+constexpr int LongestSpacedWord = 8;
 
 /// A letter of a katakana word: a break inside one splits the word, as it would a Latin one. The middle dot joins words, and
 /// a break after it is fine.
@@ -98,6 +102,51 @@ std::vector<std::pair<guint, guint>> KatakanaWords(const char* text, int longest
     begin = nullptr;
     letters = 0;
     if (*at == 0) break;
+  }
+  return words;
+}
+
+/// A letter of Japanese script: a word that spaces set apart and that holds one is kept whole, as a Latin word is.
+bool IsJapanese(gunichar c) {
+  switch (g_unichar_get_script(c)) {
+    case G_UNICODE_SCRIPT_HAN:
+    case G_UNICODE_SCRIPT_HIRAGANA:
+    case G_UNICODE_SCRIPT_KATAKANA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// A space between words, not a line's end: a word that stands between line breaks alone is a line, not a word.
+bool IsWordSpace(gunichar c) { return c == '\t' || g_unichar_type(c) == G_UNICODE_SPACE_SEPARATOR; }
+
+/// Byte ranges of the words of `text` that a space sets apart and that hold a Japanese letter, of two letters up to
+/// `longest` and LongestSpacedWord, each to be kept on one line: "ダイゴ クラッシャー" breaks at its space rather than inside
+/// its second word.
+std::vector<std::pair<guint, guint>> SpacedWords(const char* text, int longest) {
+  longest = std::min(longest, LongestSpacedWord);
+  std::vector<std::pair<guint, guint>> words;
+  const char* begin = nullptr;
+  int letters = 0;
+  bool japanese = false;
+  bool afterSpace = false;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const gunichar c = *at != 0 ? g_utf8_get_char(at) : 0;
+    if (*at != 0 && !g_unichar_isspace(c)) {
+      if (!begin) begin = at;
+      ++letters;
+      japanese = japanese || IsJapanese(c);
+      continue;
+    }
+    const bool spaced = afterSpace || (*at != 0 && IsWordSpace(c));
+    if (begin && spaced && japanese && letters > 1 && letters <= longest)
+      words.emplace_back(static_cast<guint>(begin - text), static_cast<guint>(at - text));
+    begin = nullptr;
+    letters = 0;
+    japanese = false;
+    if (*at == 0) break;
+    afterSpace = IsWordSpace(c);
   }
   return words;
 }
@@ -176,14 +225,14 @@ class Typesetter {
     if (style.wrap && box.width < MaxWrapWidth) {
       pango_layout_set_width(layout_.get(), ToPango(std::max(box.width, 1.0f) + Tolerance));
       katakanaWords_ = KatakanaWords(text_.plain.c_str(), FloorToInt((box.width - WordRoom * style.size) / style.size));
+      spacedWords_ = SpacedWords(text_.plain.c_str(), FloorToInt(box.width / style.size));
     }
   }
 
   TextLayout Set() {
     result_.style_ = style_;
     float size = style_.size;
-    Measure(size);
-    KeepKatakanaWordsIfTheyFit(size);
+    KeepWordsIfTheyFit(size);
     while (result_.overflows_ && style_.minSize > 0 && size > style_.minSize) {
       size = std::max(size - 1, style_.minSize);
       Measure(size);
@@ -248,15 +297,23 @@ class Typesetter {
     return false;
   }
 
-  /// Words kept whole must cost no line and fit the box; otherwise the lines break where Pango alone would break them.
-  void KeepKatakanaWordsIfTheyFit(float size) {
-    if (katakanaWords_.empty()) return;
-    const int lineCount = result_.lineCount_;
-    const bool overflows = result_.overflows_;
-    const auto kept = std::exchange(katakanaWords_, {});
+  /// Words kept whole must cost no line and fit the box: first the words that spaces set apart with the katakana words, then
+  /// the katakana words alone; otherwise the lines break where Pango alone would break them.
+  void KeepWordsIfTheyFit(float size) {
+    const auto spaced = std::exchange(spacedWords_, {});
+    const auto katakana = std::exchange(katakanaWords_, {});
     Measure(size);
-    if (overflows || result_.lineCount_ != lineCount) return;
-    katakanaWords_ = kept;
+    if (spaced.empty() && katakana.empty()) return;
+    const int lineCount = result_.lineCount_;
+    for (const bool withSpaced : {true, false}) {
+      if (withSpaced ? spaced.empty() : katakana.empty()) continue;
+      spacedWords_ = withSpaced ? spaced : decltype(spaced){};
+      katakanaWords_ = katakana;
+      Measure(size);
+      if (!result_.overflows_ && result_.lineCount_ == lineCount) return;
+    }
+    spacedWords_.clear();
+    katakanaWords_.clear();
     Measure(size);
   }
 
@@ -264,7 +321,7 @@ class Typesetter {
     const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
     pango_attr_list_insert(list.get(), pango_attr_font_features_new("liga=0"));
-    for (const auto* ranges : {&katakanaWords_, &tails_}) {
+    for (const auto* ranges : {&katakanaWords_, &spacedWords_, &tails_}) {
       for (const auto& [begin, end] : *ranges) {
         PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
         whole->start_index = begin;
@@ -361,6 +418,7 @@ class Typesetter {
   RichText text_;
   std::vector<SpritePtr> sprites_;                      ///< One for each run.
   std::vector<std::pair<guint, guint>> katakanaWords_;  ///< Byte ranges, each kept on one line.
+  std::vector<std::pair<guint, guint>> spacedWords_;    ///< The same, for the words that spaces set apart.
   std::vector<std::pair<guint, guint>> tails_;          ///< The same, for the paragraphs' last letters.
   GObjectPtr<PangoLayout> layout_;
   float shrink_ = 1;
@@ -404,7 +462,9 @@ std::vector<std::size_t> LineBreakChances(std::string_view text, int longestWord
   std::vector<PangoLogAttr> breaks(static_cast<std::size_t>(length) + 1);
   pango_get_log_attrs(whole.c_str(), static_cast<int>(whole.size()), -1, pango_language_from_string("ja"), breaks.data(),
                       length + 1);
-  const auto words = KatakanaWords(whole.c_str(), longestWord);
+  auto words = KatakanaWords(whole.c_str(), longestWord);
+  std::ranges::move(SpacedWords(whole.c_str(), longestWord), std::back_inserter(words));
+  std::ranges::sort(words);
   auto word = words.begin();
   int character = 1;
   for (const char* at = g_utf8_next_char(whole.c_str()); *at != 0; at = g_utf8_next_char(at), ++character) {

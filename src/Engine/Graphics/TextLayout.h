@@ -106,8 +106,8 @@ class TextLayout {
 
 /// Where a text may break between lines, for a layout that breaks them itself, such as a web page's: the byte offsets, in
 /// order and never 0, before which a line may start. They follow the rules of a wrapped TextLayout: Pango's breaks for
-/// Japanese, katakana words of up to `longestWord` letters kept whole, and the text's last letters held together so that it
-/// cannot end in a stray line of one or two. Text that is not UTF-8 has none.
+/// Japanese, katakana words and Japanese words that spaces set apart of up to `longestWord` letters kept whole, and the
+/// text's last letters held together so that it cannot end in a stray line of one or two. Text that is not UTF-8 has none.
 std::vector<std::size_t> LineBreakChances(std::string_view text, int longestWord);
 
 }  // namespace Vorlan::Engine

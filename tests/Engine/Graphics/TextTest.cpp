@@ -97,30 +97,41 @@ TEST(TextLayout, AWrappedParagraphEndsInNoLoneCharacterOrTwo) {
 }
 
 // A katakana word moves to the next line whole, as a Latin one does, unless that costs a line; one too long for a line of
-// its own still breaks. A web page, which cannot try its lines, keeps every word that is not too long.
-TEST(TextLayout, AWrappedLineSplitsNoKatakanaWordThatFitsALine) {
+// its own still breaks. So does a Japanese word that a space sets apart, though it is too long to keep as a katakana word.
+// A web page, which cannot try its lines, keeps every word that is not too long.
+TEST(TextLayout, AWrappedLineSplitsNoWordThatFitsALine) {
   const struct {
     std::string_view text;
+    float width;
     int lines;
     int lastLine;
     std::string_view chances;
   } cases[] = {
-      {"あいうえおかきコンテナ", 2, 4, "あ|い|う|え|お|か|き|コンテナ"},
-      {"あいうえおかきボス・コンテナ", 2, 4, "あ|い|う|え|お|か|き|ボス・|コンテナ"},  // A break after the middle dot is fine.
-      {"あいうえおかき Vorlan", 2, 6, "あ|い|う|え|お|か|き |Vorlan"},
-      {"コンテナコンテナコンテナ", 2, 3, "コ|ン|テ|ナ|コ|ン|テ|ナ|コ|ンテナ"},  // Too long to keep: broken where it must be.
-      {"あいうえおかきコンテナあいうえおかきく", 2, 9,                          // Keeping it would cost a line.
+      {"あいうえおかきコンテナ", 200, 2, 4, "あ|い|う|え|お|か|き|コンテナ"},
+      {"あいうえおかきボス・コンテナ", 200, 2, 4,
+       "あ|い|う|え|お|か|き|ボス・|コンテナ"},  // A break after the middle dot is fine.
+      {"あいうえおかき Vorlan", 200, 2, 6, "あいうえおかき |Vorlan"},
+      {"コンテナコンテナコンテナ", 200, 2, 3, "コ|ン|テ|ナ|コ|ン|テ|ナ|コ|ンテナ"},  // Too long to keep: broken where it must be.
+      {"あいうえおかきコンテナあいうえおかきく", 200, 2, 9,                          // Keeping it would cost a line.
        "あ|い|う|え|お|か|き|コンテナ|あ|い|う|え|お|かきく"},
+      {"ダイゴ クラッシャー", 160, 2, 6, "ダイゴ |クラッシャー"},
+      {"あいうえお かきくけこ", 160, 2, 5, "あいうえお |かきくけこ"},
+      {"あいうえお\u3000かきくけこ", 160, 2, 5, "あいうえお\u3000|かきくけこ"},  // A full-width space sets words apart too.
+      {"あいう かきくけこさ すせ", 160, 2, 5, "あいう |かきくけこさ |すせ"},     // Keeping it would cost a line.
+      {"あいうえお\nかきくけこさしすせ", 160, 3, 3, "あ|い|う|え|お\n|か|き|く|け|こ|さ|しすせ"},  // No space: a line, no word.
+      {"あいう かきくけこ。", 160, 2, 6, "あいう |かきくけこ。"},                                  // Its full stop goes with it.
   };
-  const Rect box{0, 0, 200, 200};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.text);
-    const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = 200, .height = 200});
+    const Rect box{0, 0, each.width, 200};
+    const auto layout = TextLayout::Create(each.text, {.size = 20, .wrap = true}, {.width = each.width, .height = 200});
     EXPECT_EQ(layout->LineCount(), each.lines);
     EXPECT_FALSE(layout->Overflows());
     EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
     EXPECT_EQ(Chances(each.text, 7), each.chances);
   }
+  // A longer run of Japanese beside a Latin word is running text, not a word.
+  EXPECT_EQ(Chances("すべて Vorlan 開発チームによるものです。", 20), "すべて |Vorlan |開|発|チーム|に|よ|る|も|のです。");
 }
 
 TEST(TextLayout, TextThatCannotBreakHasNoChances) {
