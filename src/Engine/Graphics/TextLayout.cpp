@@ -151,6 +151,17 @@ std::vector<std::pair<guint, guint>> SpacedWords(const char* text, int longest) 
   return words;
 }
 
+/// Whether a line that starts before `at` begins a phrase there: after a space, or where kana that end a word give way to
+/// the letters that begin the next, as in "場合は|体力".
+bool StartsPhrase(const char* text, const char* at) {
+  if (at == text || *at == 0) return false;
+  const gunichar before = g_utf8_get_char(g_utf8_prev_char(at));
+  const gunichar c = g_utf8_get_char(at);
+  if (g_unichar_isspace(before)) return true;
+  return g_unichar_get_script(before) == G_UNICODE_SCRIPT_HIRAGANA &&
+         (g_unichar_get_script(c) == G_UNICODE_SCRIPT_HAN || IsKatakana(c));
+}
+
 int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
 float FromPango(int length) { return static_cast<float>(length) / PANGO_SCALE; }
 
@@ -238,6 +249,7 @@ class Typesetter {
       Measure(size);
     }
     HoldTailsIfTheyFit(size);
+    BalanceCentredTails(size);
     result_.carets_.resize(static_cast<std::size_t>(g_utf8_strlen(text_.plain.c_str(), -1)) + 1);
     float top = 0;
     for (const Line& line : lines_) {
@@ -315,6 +327,63 @@ class Typesetter {
     spacedWords_.clear();
     katakanaWords_.clear();
     Measure(size);
+  }
+
+  /// A centred paragraph whose last line is less than a third of the line above looks cut off: its last break moves to where
+  /// the two lines come out even, to the start of a phrase if one lies near, as long as that costs no line and the text
+  /// still fits. The lines above keep their breaks.
+  void BalanceCentredTails(float size) {
+    if (style_.align != TextAlign::Center || pango_layout_get_width(layout_.get()) < 0) return;
+    std::vector<std::pair<guint, guint>> balanced;
+    for (std::size_t index = 1; index < lines_.size(); ++index) {
+      const Line& above = lines_[index - 1];
+      const Line& last = lines_[index];
+      const bool endsParagraph = index + 1 == lines_.size() || lines_[index + 1].shaped->is_paragraph_start;
+      if (!endsParagraph || last.shaped->is_paragraph_start || last.width * 3 >= above.width) continue;
+      if (const auto start = EvenBreak(above, last))
+        balanced.emplace_back(*start, static_cast<guint>(last.shaped->start_index + last.shaped->length));
+    }
+    if (balanced.empty()) return;
+    const int lineCount = result_.lineCount_;
+    const bool overflows = result_.overflows_;
+    const auto held = tails_;
+    tails_.insert(tails_.end(), balanced.begin(), balanced.end());
+    Measure(size);
+    if (result_.lineCount_ == lineCount && (overflows || !result_.overflows_)) return;
+    tails_ = held;
+    Measure(size);
+  }
+
+  /// Where in `above` a break leaves it and `last` even: the chance to break nearest the middle of both, or the start of a
+  /// phrase within a sixth of their width from it.
+  [[nodiscard]] std::optional<guint> EvenBreak(const Line& above, const Line& last) const {
+    const float middle = (above.width + last.width) / 2;
+    const float reach = (above.width + last.width) / 6;
+    int count = 0;
+    const PangoLogAttr* const attributes = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+    const char* const text = text_.plain.c_str();
+    const char* const end = text + above.shaped->start_index + above.shaped->length;
+    int character = CharactersBetween(0, above.shaped->start_index);
+    std::optional<guint> nearest;
+    std::optional<guint> phrase;
+    float nearestOff = 0;
+    float phraseOff = 0;
+    for (const char* at = text + above.shaped->start_index; at < end; at = g_utf8_next_char(at), ++character) {
+      if (character >= count || !attributes[character].is_line_break || at == text + above.shaped->start_index) continue;
+      int x = 0;
+      pango_layout_line_index_to_x(above.shaped, static_cast<int>(at - text), false, &x);
+      const float off = std::abs(FromPango(x) - middle);
+      const auto byte = static_cast<guint>(at - text);
+      if (!nearest || off < nearestOff) {
+        nearest = byte;
+        nearestOff = off;
+      }
+      if (off <= reach && StartsPhrase(text, at) && (!phrase || off < phraseOff)) {
+        phrase = byte;
+        phraseOff = off;
+      }
+    }
+    return phrase ? phrase : nearest;
   }
 
   void ApplyAttributes() {

@@ -134,6 +134,36 @@ TEST(TextLayout, AWrappedLineSplitsNoWordThatFitsALine) {
   EXPECT_EQ(Chances("すべて Vorlan 開発チームによるものです。", 20), "すべて |Vorlan |開|発|チーム|に|よ|る|も|のです。");
 }
 
+// A centred paragraph's last line of less than a third of the line above comes out even with it, broken at the start of a
+// phrase if one lies near the middle; the paragraphs above keep their lines, and text set to one side its breaks.
+TEST(TextLayout, ACentredParagraphEndsInALineAsLongAsTheOneAbove) {
+  const struct {
+    std::string_view text;
+    TextAlign align;
+    int lines;
+    int firstLine;
+    int lastLine;
+  } cases[] = {
+      {"※諦める時やクエストに敗北した場合は体力は返還されます", TextAlign::Center, 2, 15, 12},
+      {"※諦める時やクエストに敗北した場合は体力は返還されます", TextAlign::Left, 2, 24, 3},
+      {"あいうえおかきくけこあいうえおかきくけこあいうえおかきく", TextAlign::Center, 2, 14, 14},  // No phrase: the middle.
+      {"あいうえおかきくけこあいうえおかきくけこあいうえおかきくけこあいうえ", TextAlign::Center, 2, 25, 9},  // Long enough.
+      {"クエストを諦めてクエスト選択画面に戻ります\n本当によろしいですか？\n"
+       "※諦める時やクエストに敗北した場合は体力は返還されます",
+       TextAlign::Center, 4, 22, 12},
+  };
+  const Rect box{0, 0, 510, 200};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    const auto layout =
+        TextLayout::Create(each.text, {.size = 20, .align = each.align, .wrap = true}, {.width = 510, .height = 200});
+    EXPECT_EQ(layout->LineCount(), each.lines);
+    EXPECT_FALSE(layout->Overflows());
+    EXPECT_EQ(CharactersOnFirstLine(*layout, box), each.firstLine);
+    EXPECT_EQ(CharactersOnLastLine(*layout, box), each.lastLine);
+  }
+}
+
 TEST(TextLayout, TextThatCannotBreakHasNoChances) {
   for (const std::string_view text : {"", "\xff\xfeあいう"}) EXPECT_THAT(LineBreakChances(text, 7), ElementsAre());
 }
