@@ -5,6 +5,7 @@
 #include "Presentation/Unit/View/UnitAcquireCloseUp.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/NotedSprite.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Unit::View {
@@ -68,6 +69,26 @@ TEST_F(UnitAcquireCloseUpTest, WithoutALineItStartsWithTheCutInAndASkipGoesStrai
   StepSeconds(1.8F);
   EXPECT_TRUE(IsShown("CloseUpCloseButton")) << "the cut-in's end must not play the hero a second time";
   EXPECT_FALSE(Part("NewMark").ActiveSelf());
+}
+
+// The hero's pictures are the largest of the menus, and a summon shows one close-up after another: each lets its hero's pixels go
+// as it closes, rather than holding them into the next one's.
+TEST_F(UnitAcquireCloseUpTest, TheHerosPixelsGoAsItCloses) {
+  closeUp_.Setup(Testing::MakeUnit(), false, "");
+  StepSeconds(0.5F);
+  const auto hero = std::make_shared<Testing::NotedSprite>();
+  Part("UnitImage").Require<Engine::Image>().SetSprite(hero);
+  robot_.Tap("CloseUpSkipButton");
+  StepDrawnAndMade(120);
+  ASSERT_TRUE(IsShown("CloseUpCloseButton"));
+  const std::size_t made = hero->Threads().size();
+  ASSERT_GT(made, 0U);
+
+  robot_.Tap("CloseUpCloseButton");
+  StepDrawnAndMade(1);
+  closeUp_.Object().SetActive(true);
+  StepDrawnAndMade(2);
+  EXPECT_GT(hero->Threads().size(), made) << "the hero's pixels were still held once the close-up had closed";
 }
 
 }  // namespace
