@@ -200,14 +200,16 @@ class PickupShow : public Testing::UiTest {
  protected:
   void SetUp() override {
     Show(R"(<Canvas><Object name="Pickup" component="GachaTopPickupBg" anchor="fill" animator="@picture" unitMainView="@figure"
-                descriptionText="@line" bandImage="@band" movieRoot="@movies" loadingImage="@loading">
+                descriptionText="@line" bandImage="@band" bandEnd="@bandEnd" movieRoot="@movies"
+                loadingImage="@loading">
               <Object id="picture" name="Picture" component="Animator" anchor="fill" initial="Idle">
                 <state name="Idle" duration="0.01"/>
                 <state name="Gacha_PickUpUnit" duration="0.5"/>
               </Object>
               <UnitMainView id="figure" size="100"/>
               <Label id="line"/>
-              <Panel id="band" size="10"/>
+              <Panel id="bandEnd" name="BandEnd" size="10"/>
+              <Panel id="band" name="Band" size="10"/>
               <Object id="movies" anchor="fill"/>
               <Object id="loading" size="10"/>
             </Object></Canvas>)");
@@ -250,6 +252,21 @@ TEST_F(PickupShow, WithoutCutInsThePicturesTakeTurnsAndAReleasedShowStandsStill)
   pickup_->NextPickup();
   Step(60);
   EXPECT_EQ(shown_.size(), before);
+}
+
+/// The band and its faded end take the colour of the hero on show, and change with it.
+TEST_F(PickupShow, TheBandAndItsEndTakeTheHerosColour) {
+  auto features = Features({"gold", "violet"});
+  features[0].BandColor = Color::FromBytes(240, 180, 40);
+  features[1].BandColor = Color::FromBytes(140, 80, 220);
+  pickup_->Initialize(features);
+  pickup_->Play(sounds_, preferences_);
+  for (const auto& feature : features) {
+    for (int frame = 0; frame < 120 && (shown_.empty() || shown_.back() != feature.Description); ++frame) Step();
+    ASSERT_EQ(shown_.back(), feature.Description);
+    EXPECT_EQ(Find<Engine::Panel>("Band").GetColor(), feature.BandColor) << feature.Description;
+    EXPECT_EQ(Find<Engine::Panel>("BandEnd").GetColor(), feature.BandColor) << feature.Description;
+  }
 }
 
 /// A newer lineup's show replaces the old one's: from then on only the new heroes take turns.

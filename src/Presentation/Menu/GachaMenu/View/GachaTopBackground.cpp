@@ -68,6 +68,7 @@ void GachaTopPickupBg::LoadImage(const Model::GachaFeature& feature) {
   unitMainView_->LoadImage(feature.Unit ? feature.Unit->Profile().ResourceId.Value : "");
   descriptionText_->SetText(feature.Description);
   bandImage_->SetColor(feature.BandColor);
+  bandEnd_->SetColor(feature.BandColor);
 }
 
 void GachaTopPickupBg::LoadMovie(const std::vector<Model::GachaFeature>& features, int loadId) {

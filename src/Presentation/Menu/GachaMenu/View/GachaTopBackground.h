@@ -150,6 +150,8 @@ class GachaTopPickupBg final : public Engine::Component, public IGachaTopPickupB
   Engine::Ref<Unit::View::UnitMainView> unitMainView_{this, "unitMainView"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
   Engine::Ref<Engine::Graphic> bandImage_{this, "bandImage"};
+  /// The band's faded end, in the band's colour.
+  Engine::Ref<Engine::Graphic> bandEnd_{this, "bandEnd"};
   Engine::Ref<Engine::SceneObject> movieRoot_{this, "movieRoot"};
   Engine::Ref<Engine::SceneObject> loadingImage_{this, "loadingImage"};
   std::vector<Model::GachaFeature> gachaFeatures_;
