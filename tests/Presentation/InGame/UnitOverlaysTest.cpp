@@ -8,13 +8,10 @@
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Domain/InGame/Model/Placement/AllyRelocator.h"
 #include "Domain/InGame/Model/Skill/SpecialPoint.h"
-#include "Engine/Graphics/Camera.h"
-#include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Hud/BattleHud.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
-#include "Presentation/InGame/View/Text/ReceivedDamageText.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Presentation/InGame/View/UnitGauges.h"
 #include "Support/Logs/Logs.h"
@@ -254,36 +251,6 @@ TEST_F(DamageTexts, ThoseOfAHiddenUnitWaitUntilItIsShownAgain) {
   EXPECT_THAT(Shown(), IsEmpty());
   enemy.RequestVisibleRenderer();
   EXPECT_THAT(Shown(), ElementsAre("10"));
-}
-
-// Under a control of the header a hit's number, with those that may stack above it, begins low enough to stay below it; a
-// number that passes no control rises where it would.
-TEST_F(DamageTexts, StayBelowTheHeadersControlsThatTheyWouldPass) {
-  Build<Engine::Camera>(R"(<Camera orthographicSize="3.75"/>)");
-  Build<Engine::Canvas>(R"(<Canvas><Object component="HeaderControl" anchor="top-right" size="100 60"/></Canvas>)");
-  constexpr float ControlBottom = 3.75f - 0.6f;
-  auto& spawner = Build<ReceivedDamageTextSpawner>("<DamageTexts/>");
-  IEnemyUnit& high = AddEnemy({}, {6.2f, 2});
-  spawner.FollowUnit(high);
-  auto& open = Build<ReceivedDamageTextSpawner>("<DamageTexts/>");
-  IEnemyUnit& aside = AddEnemy({}, {0, 2});
-  open.FollowUnit(aside);
-
-  high.DamageStatus().Damage(DamageRequests::Multi({}, high.DamageStatus(), {{Damage(1)}, {Damage(2)}, {Damage(3)}}));
-  aside.DamageStatus().Damage(DamageRequests::Multi({}, aside.DamageStatus(), {{Damage(4)}}));
-  loop.StepSeconds(0.25f);
-  std::vector<float> starts;
-  for (const auto* text : stage.FindComponents<ReceivedDamageText>()) {
-    if (text->Object().Position().x < 1) {
-      EXPECT_FLOAT_EQ(text->Object().Position().y, 2 + 0.7f);
-      continue;
-    }
-    starts.push_back(text->Object().Position().y);
-    EXPECT_LT(text->HighestBounds()->Max().y, ControlBottom);
-  }
-  ASSERT_EQ(starts.size(), 3U);
-  EXPECT_LT(starts[0], 2 + 0.7f);
-  EXPECT_TRUE(std::ranges::is_sorted(starts));
 }
 
 /// The row of effect icons over a unit, with pictures that never come.

@@ -1,7 +1,5 @@
 #include "Presentation/InGame/View/Text/ReceivedDamageText.h"
 
-#include <algorithm>
-
 #include "Core/FrameLoop.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 
@@ -19,16 +17,6 @@ void ReceivedDamageText::Initialize(const Battle::IReadOnlyInGameModeStatus& sta
 void ReceivedDamageText::Show(const std::string& effect, const std::string& value) {
   if (effectText_) effectText_->SetText(effect);
   if (valueText_) valueText_->SetText(value);
-}
-
-std::optional<Rect> ReceivedDamageText::HighestBounds() const {
-  std::optional<Rect> bounds;
-  for (const Engine::TextRenderer* text : {effectText_.Get(), valueText_.Get()}) {
-    if (!text || text->Text().empty()) continue;
-    bounds = bounds ? bounds->Union(text->Bounds()) : text->Bounds();
-  }
-  if (bounds) bounds->y += upPos_ + std::max(*downPos_, 0.0f) - mover_->LocalPosition().y;
-  return bounds;
 }
 
 void ReceivedDamageText::SetPaused(bool isPaused) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Domain/InGame/Model/Flow/InGameMode.h"
@@ -18,8 +17,6 @@ class ReceivedDamageText final : public Engine::Component {
   /// These hide and freeze it, and undo that.
   void Pause() { SetPaused(true); }
   void Resume() { SetPaused(false); }
-  /// The part of the world that its labels cover at the top of their moves; none while they are empty.
-  [[nodiscard]] std::optional<Rect> HighestBounds() const;
 
  private:
   void SetPaused(bool isPaused);

@@ -1,6 +1,5 @@
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 
-#include <algorithm>
 #include <map>
 
 #include "Core/Log.h"
@@ -9,7 +8,6 @@
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Unit/UnitContract.h"
-#include "Presentation/InGame/View/Hud/HeaderControl.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageText.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -71,16 +69,16 @@ void ReceivedDamageTextSpawner::SpawnHit(const IDamageable& target, const Damage
   if (resource.IsDisorderDamage()) {
     const auto word = AilmentWords.find(resource.DisorderType);
     if (word == AilmentWords.end()) return Log::Error("想定していないDisorderTypeが指定されました : {}", resource.DisorderType);
-    Create(*slip_, target, word->second, hit.DisplayValue());
+    Create(*slip_, target).Show(word->second, hit.DisplayValue());
   } else if (IsNegation(hit.DamageNegationType)) {
     sounds_->PlaySe(Se::Avoid);
-    CreateStacked(*damageNegation_, target, IsAvoid(hit.DamageNegationType) ? "回避" : "受け流し", "");
+    CreateStacked(*damageNegation_, target).Show(IsAvoid(hit.DamageNegationType) ? "回避" : "受け流し", "");
   } else {
     if (target.DamageStatus().IsInvincible()) sounds_->PlaySe(Se::Invincible);
     const bool isByAlly = resource.Attacker && IsAlly(resource.Attacker->AttackerUniqueIndex().IndexType());
     const auto& plain = isByAlly ? damageForStrond_ : damage_;
     const auto& critical = isByAlly ? criticalDamageForStrond_ : criticalDamage_;
-    CreateStacked(hit.Request.IsCritical ? *critical : *plain, target, "", hit.DisplayValue());
+    CreateStacked(hit.Request.IsCritical ? *critical : *plain, target).Show("", hit.DisplayValue());
   }
 }
 
@@ -88,33 +86,17 @@ Routine ReceivedDamageTextSpawner::SpawnHeal(const IDamageable& target, HealResu
   const auto word = HealWords.find(result.BuffDebuffType);
   if (word == HealWords.end()) co_return;
   co_await Wait(result.VfxOrder.Delay.Seconds());
-  if (!target.IsDead()) Create(*heal_, target, word->second, std::to_string(TruncateToInt<std::int64_t>(result.Heal.Value())));
+  if (!target.IsDead())
+    Create(*heal_, target).Show(word->second, std::to_string(TruncateToInt<std::int64_t>(result.Heal.Value())));
 }
 
 void ReceivedDamageTextSpawner::SpawnBuff(const IDamageable& target, BuffDebuffType type) {
-  if (const auto word = BuffWords.find(type); word != BuffWords.end()) Create(*heal_, target, word->second, "");
+  if (const auto word = BuffWords.find(type); word != BuffWords.end()) Create(*heal_, target).Show(word->second, "");
 }
 
-void ReceivedDamageTextSpawner::Create(const Engine::Template& source, const IDamageable& target, const std::string& effect,
-                                       const std::string& value) {
-  Place(source, target, effect, value, 0, 0);
-}
-
-void ReceivedDamageTextSpawner::CreateStacked(const Engine::Template& source, const IDamageable& target,
-                                              const std::string& effect, const std::string& value) {
-  if (stackIndex_ >= createStackPosY_->size()) stackIndex_ = 0;
-  const float stacked = createStackPosY_->at(stackIndex_++);
-  auto& text = Place(source, target, effect, value, stacked, std::ranges::max(*createStackPosY_) - stacked);
-  text.GetLifetime().OnEnd(lifetime_.Guard([this] { stackIndex_ -= stackIndex_ > 0 ? 1 : 0; }));
-}
-
-ReceivedDamageText& ReceivedDamageTextSpawner::Place(const Engine::Template& source, const IDamageable& target,
-                                                     const std::string& effect, const std::string& value, float stacked,
-                                                     float stackedAbove) {
-  const Vector3 position = target.BodyArea().Position().ToVector3() + Vector3{0, createPositionY_ + stacked, 0};
+ReceivedDamageText& ReceivedDamageTextSpawner::Create(const Engine::Template& source, const IDamageable& target, float rise) {
+  const Vector3 position = target.BodyArea().Position().ToVector3() + Vector3{0, createPositionY_ + rise, 0};
   auto& text = source.Instantiate<ReceivedDamageText>({.position = position});
-  text.Show(effect, value);
-  KeepBelowHeader(text, stackedAbove);
   text.Initialize(*status_, *time_);
   if (!isRenderer_.Value()) {
     text.Pause();
@@ -123,16 +105,11 @@ ReceivedDamageText& ReceivedDamageTextSpawner::Place(const Engine::Template& sou
   return text;
 }
 
-void ReceivedDamageTextSpawner::KeepBelowHeader(ReceivedDamageText& text, float above) {
-  const auto reach = text.HighestBounds();
-  if (!reach) return;
-  float over = 0;
-  for (const HeaderControl* control : HeaderControl::Shown()) {
-    const Rect band = control->WorldRect();
-    if (reach->x < band.x + band.width && band.x < reach->x + reach->width)
-      over = std::max(over, reach->Max().y + above + *clearance_ - band.y);
-  }
-  if (over > 0) text.Object().SetPosition(text.Object().Position() - Vector3{0, over, 0});
+ReceivedDamageText& ReceivedDamageTextSpawner::CreateStacked(const Engine::Template& source, const IDamageable& target) {
+  if (stackIndex_ >= createStackPosY_->size()) stackIndex_ = 0;
+  auto& text = Create(source, target, createStackPosY_->at(stackIndex_++));
+  text.GetLifetime().OnEnd(lifetime_.Guard([this] { stackIndex_ -= stackIndex_ > 0 ? 1 : 0; }));
+  return text;
 }
 
 Routine ReceivedDamageTextSpawner::Wait(float battleSeconds) const {

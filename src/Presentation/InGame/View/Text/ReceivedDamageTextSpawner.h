@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/InGame/Model/Combat/Damage.h"
 #include "Domain/InGame/Model/Combat/Heal.h"
@@ -34,14 +31,8 @@ class ReceivedDamageTextSpawner final : public Engine::Component {
   Routine SpawnHeal(const Battle::IDamageable& target, Battle::HealResult result);
   void SpawnBuff(const Battle::IDamageable& target, Battle::BuffDebuffType type);
   void SpawnHit(const Battle::IDamageable& target, const Battle::DamageResource& resource, const Battle::DamageResult& hit);
-  void Create(const Engine::Template& source, const Battle::IDamageable& target, const std::string& effect,
-              const std::string& value);
-  void CreateStacked(const Engine::Template& source, const Battle::IDamageable& target, const std::string& effect,
-                     const std::string& value);
-  ReceivedDamageText& Place(const Engine::Template& source, const Battle::IDamageable& target, const std::string& effect,
-                            const std::string& value, float stacked, float stackedAbove);
-  /// Lowers a text that would rise, with the texts that may stack `above` it, behind a shown control of the header.
-  void KeepBelowHeader(ReceivedDamageText& text, float above);
+  ReceivedDamageText& Create(const Engine::Template& source, const Battle::IDamageable& target, float rise = 0);
+  ReceivedDamageText& CreateStacked(const Engine::Template& source, const Battle::IDamageable& target);
   Routine Wait(float battleSeconds) const;
 
   Engine::TemplateRef damage_{this, "damage"};
@@ -53,8 +44,6 @@ class ReceivedDamageTextSpawner final : public Engine::Component {
   Engine::TemplateRef damageNegation_{this, "damageNegation"};
   Engine::Field<float> createPositionY_{this, "createPositionY"};
   Engine::Field<std::vector<float>> createStackPosY_{this, "createStackPosY", {0, 0.5f, 1}};
-  /// How far below the header's controls a text stays, in world units.
-  Engine::Field<float> clearance_{this, "clearance", 0.08f};
 
   const Battle::IInGameTime* time_ = nullptr;
   const Battle::IReadOnlyInGameModeStatus* status_ = nullptr;
