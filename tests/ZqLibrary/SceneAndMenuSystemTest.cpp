@@ -44,6 +44,30 @@ class PlainMenu final : public MenuSystem::Menu {
 
 VORLAN_COMPONENT(PlainMenu);
 
+/// Comes in from nothing: its entrance's first frame hides its page, which its showing brings in at once.
+class Entrance final : public MenuSystem::ITransitionSystem {
+ public:
+  explicit Entrance(Engine::SceneObject& page) : page_(page) {}
+
+  void SetEnterFirstFrame() override { page_->SetActive(false); }
+  void SetEnterEndFrame() override { page_->SetActive(true); }
+  Routine ShowTransition() override {
+    page_->SetActive(true);
+    co_await NextFrame();
+  }
+  Routine HideTransition() override { co_await NextFrame(); }
+
+ private:
+  Engine::Handle<Engine::SceneObject> page_;
+};
+
+class EnteringMenu final : public MenuSystem::Menu {
+  [[nodiscard]] std::string GetMenuName() const override { return "Entering"; }
+  void OnAwake() override { SetTransitionSystem(std::make_unique<Entrance>(*Object().Find("Page"))); }
+};
+
+VORLAN_COMPONENT(EnteringMenu);
+
 using Systems = Testing::EngineTest;
 
 TEST_F(Systems, ASceneObjectIsReusedAndItsFailingHookDoesNotEndTheChange) {
@@ -266,6 +290,53 @@ TEST_F(Systems, MenusReadAheadArePreparedOnlyWhileNoSwitchRunsAndOnlyIfNotYetMad
   EXPECT_EQ(loader.holds, 1);
   menus.DeleteAll();
   EXPECT_EQ(loader.holds, 0) << "a stopped switch lets the input go";
+}
+
+/// Makes menus within the frame, each with `picture` in all its images, as its presenters would fill them once it shows.
+class PicturingLoader final : public MenuSystem::IMenuLoader {
+ public:
+  Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override {
+    MenuSystem::IMenu* menu = co_await builtIn_.Load(std::move(type));
+    for (auto* image : menu->Canvas().Object().GetComponentsInChildren<Engine::Image>()) image->SetSprite(picture);
+    co_return menu;
+  }
+  Routine Prepare(const MenuSystem::MenuType& type, int objectsAFrame) override { return builtIn_.Prepare(type, objectsAFrame); }
+
+  Engine::SpritePtr picture;
+
+ private:
+  MenuSystem::MenuResourceLoader builtIn_{"Menus/{0}"};
+};
+
+/// A menu that a switch makes is posed where its entrance begins before the frame that makes it is drawn. Drawn at rest, it
+/// showed for that frame over the menu still to leave, and the frame waited for its pictures.
+TEST_F(Systems, AMenuMadeForASwitchDrawsNothingOfItselfBeforeItsEntrance) {
+  const Engine::Assets::Overlay files([](std::string_view path) {
+    return path == "Menus/Entering.xml"
+               ? std::optional<std::string>(
+                     R"(<Canvas component="EnteringMenu"><Object name="Page" anchor="fill"><Image anchor="fill"/></Object></Canvas>)")
+               : std::nullopt;
+  });
+  host_.Show();
+  const auto gated = std::make_shared<Testing::GatedSprite>();
+  auto owned = std::make_unique<PicturingLoader>();
+  owned->picture = gated;
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
+  bool isShowStarted = false;
+  menus.OnMenuShowStarted().Subscribe(lifetime_, [&](MenuSystem::IMenu*) { isShowStarted = true; });
+
+  menus.TransitionToMenu("Entering").Subscribe(lifetime_, [] {});
+  ASSERT_NE(menus.GetMenu("Entering"), nullptr) << "made in the frame of the tap";
+  for (int frame = 0; !isShowStarted; ++frame) {
+    ASSERT_LT(frame, 10);
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << frame << " frames after the tap";
+    Step();
+  }
+  gated->Open();
+  Engine::TextureCache::WaitForRasters();
+  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  menus.DeleteAll();
 }
 
 /// A menu opened before it is made: the last piece of its reading, its copy and the start of its showing cost about as much

@@ -4,6 +4,7 @@
 
 #include "App/Context/Context.h"
 #include "App/TutorialSystem/Cutout.h"
+#include "App/TutorialSystem/TutorialInputModule.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -56,6 +57,8 @@ SceneObject* FindShown(std::string_view path) {
   if (SceneObject* found = FindShownIf(path, [](const SceneObject&) { return true; })) return found;
   return Engine::Stage::Current().Find(path);
 }
+
+bool MayLift(SceneObject& target) { return IsClearOfThePlayersOverlays(target) && !Engine::PrefetchSubtree(target); }
 
 SceneObject& TutorialCanvasLayer::GetCanvas() {
   if (!canvas_) canvas_ = frontCamera_.AddCanvas(address_);

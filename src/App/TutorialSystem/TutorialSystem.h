@@ -15,6 +15,12 @@ namespace Vorlan::App::TutorialSystem {
 [[nodiscard]] Engine::SceneObject* FindShownIf(std::string_view path,
                                                const std::function<bool(const Engine::SceneObject&)>& test);
 
+/// Whether a lesson may lift `target` over its shade now: it is clear of what the player opened (see
+/// `IsClearOfThePlayersOverlays`), and the pictures that it shows are made, those not yet begun being begun here. Its copy then
+/// shows whole from its first frame, rather than hold the screen while they are made, as a cell of a list that opens under the
+/// lesson would.
+[[nodiscard]] bool MayLift(Engine::SceneObject& target);
+
 /// Makes the overlay's canvas on first use.
 class TutorialCanvasLayer {
  public:

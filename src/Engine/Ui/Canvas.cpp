@@ -163,15 +163,15 @@ Affine LocalToScreen(const SceneObject& object) {
   return camera ? camera->WorldToScreen() * object.LocalToWorld() : object.LocalToWorld();
 }
 
-void PrefetchSubtree(SceneObject& root, bool cuts) {
+bool PrefetchSubtree(SceneObject& root, bool cuts) {
   TextureCache* const cache = TextureCache::Shown();
   const auto* canvas = root.GetComponentInParent<Canvas>();
-  if (!cache || !canvas) return;
+  if (!cache || !canvas) return false;
   // A view that has never been switched on may never have been laid out.
   Layout::Rebuild(root);
   DrawList rehearsal(*cache, Screen::Size());
   const Paint paint{.transform = LocalToScreen(root), .moving = !canvas->IsOverlay()};
-  cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true, cuts);
+  return cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true, cuts);
 }
 
 }  // namespace Vorlan::Engine

@@ -94,6 +94,7 @@ class Mask final : public Component, public ISubtreeEffect {
 /// cannot be made aside is made at once. The pixels are kept as long as those of any picture made ahead. Nothing happens
 /// without a window, or for an object on no canvas.
 /// With `cuts`, the view will show where it is now, and its pictures at rest in rounded clips get their cut pixels too.
-void PrefetchSubtree(SceneObject& root, bool cuts = false);
+/// Answers whether any of the pixels that it would need are still being made.
+bool PrefetchSubtree(SceneObject& root, bool cuts = false);
 
 }  // namespace Vorlan::Engine

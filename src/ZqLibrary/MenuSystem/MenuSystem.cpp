@@ -115,9 +115,11 @@ Routine MenuSystem::Switch(MenuType type, std::any parameter) {
     if (FrameLoop::Current().FrameCount() != asked) co_await NextFrame();
   }
   IMenu& next = *co_await GetOrCreateMenu(std::move(type));
+  // Posed where its entrance begins before any frame draws it: the frame that makes it would otherwise draw it at rest, over
+  // the menu that is still to leave, and wait for the pictures of a screen that it has yet to fill.
+  next.SetEnterFirstFrame();
   if (!isMade) co_await NextFrame();
   held.End();
-  next.SetEnterFirstFrame();
 
   changeStart_.OnNext({previous, &next});
   showStarted_.OnNext(&next);

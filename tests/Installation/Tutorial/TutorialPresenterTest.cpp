@@ -7,9 +7,11 @@
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/GameTest.h"
+#include "Support/Screen/GatedSprite.h"
 
 namespace Vorlan::Presentation::Tutorial {
 namespace {
@@ -247,6 +249,30 @@ TEST_F(Highlights, ALessonStepWaitsForWhatThePlayerOpenedOverItsTargetToGo) {
   input.EnableInput(false);
   for (const auto& step : StepsPointingAt("Buttons/CloseButton")) EXPECT_TRUE(step->IsStartOK());
   closeAll();
+}
+
+// A lesson's copy of its target shows the target's pictures, so a step lifts it only once they are made: a cell of a list that
+// opened under the lesson held the screen for its first frames, as the step lifted it in the frame that filled it.
+TEST_F(Highlights, ALessonStepWaitsForItsTargetsPicturesToBeMade) {
+  auto& portrait = Build<Engine::Image>(R"(<Canvas order="10"><Image name="Portrait" size="400 400"/></Canvas>)");
+  host_.Show();
+  for (const auto& step : StepsPointingAt("Portrait")) {
+    const Model::AbstractTutorial& kind = *step;
+    SCOPED_TRACE(Engine::ShortTypeName(typeid(kind)));
+    const auto gated = std::make_shared<Testing::GatedSprite>();
+    portrait.SetSprite(gated);
+    for (int frame = 0; frame < 3; ++frame) {
+      EXPECT_FALSE(step->IsStartOK());
+      host_.Step();  // Without waiting for the pixels begun aside, as a robot's step would.
+    }
+    gated->Open();
+    Engine::TextureCache::WaitForRasters();
+    ASSERT_TRUE(step->IsStartOK());
+    Get<UseCase::ITutorialRenderable>().Play(step);
+    ExpectNoFrameHeld(3, "the lifted portrait");
+    step->Close();
+    Step();
+  }
 }
 
 // A hero's detail over the battle is the player's, opened while the input was free. A skill's detail opened from it while a

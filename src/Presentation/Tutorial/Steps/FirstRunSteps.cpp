@@ -1,7 +1,6 @@
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 
 #include "App/Scenario/ScenarioParameter.h"
-#include "App/TutorialSystem/TutorialInputModule.h"
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipConditions.h"
@@ -52,8 +51,8 @@ bool LessonStep::IsStartOK() {
   if (IsResultLeft()) return true;
   const auto objects = TutorialObjects();
   if (!objects) return true;
-  const Engine::SceneObject* target = App::TutorialSystem::FindShown(objects->OriginalObjectName);
-  return target && App::TutorialSystem::IsClearOfThePlayersOverlays(*target);
+  Engine::SceneObject* target = App::TutorialSystem::FindShown(objects->OriginalObjectName);
+  return target && App::TutorialSystem::MayLift(*target);
 }
 
 bool LessonStep::IsEnded() {

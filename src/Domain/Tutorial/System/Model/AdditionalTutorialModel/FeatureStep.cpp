@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App/TutorialSystem/TutorialInputModule.h"
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Core/FrameLoop.h"
 #include "Domain/Quest/Model/Quest.h"
@@ -169,8 +168,8 @@ std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
 bool FeatureStep::IsStartOK() {
   if (!plan_.start()) return false;
   if (!plan_.highlight || IsResultLeft()) return true;
-  const Engine::SceneObject* target = App::TutorialSystem::FindShown(plan_.highlight());
-  return target && App::TutorialSystem::IsClearOfThePlayersOverlays(*target);
+  Engine::SceneObject* target = App::TutorialSystem::FindShown(plan_.highlight());
+  return target && App::TutorialSystem::MayLift(*target);
 }
 
 bool FeatureStep::IsEnded() {
