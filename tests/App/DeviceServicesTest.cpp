@@ -8,8 +8,10 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Device/Review.h"
 #include "Engine/Device/Telemetry.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleSettings.h"
+#include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/UiTest.h"
 #include "Support/Server/LocalServer.h"
 
@@ -202,6 +204,38 @@ TEST_F(DeviceServices, EachTapTakesTheOneSparkOver) {
     EXPECT_NEAR(shown.y, point.y, 0.5F);
   }
   EXPECT_EQ(effector.GetComponentsInChildren<ParticleSystem>(Inactive::Include).size(), 2u) << "one ring and its stars";
+}
+
+// A tap's ring finds its first pixels made, after a rest as while the ring of the tap before still grows, which lets them go. A
+// tap that made them in its own frame held that frame whenever a worker was drawing from the same drawing, as one is then.
+TEST_F(DeviceServices, ATapsRingFindsItsFirstSizesMadeThoughAWorkerDrawsTheRing) {
+  host_.Show();
+  SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate();
+  const Input::InputTouchModule touch;
+  effector.Require<Input::ScreenTapEffector>().Construct(touch);
+  const auto tap = [this](Vector2 point) {
+    input_.PointerDown(point);
+    Step();
+    input_.PointerUp(point);
+  };
+  for (const bool isRingGrowing : {false, true}) {
+    SCOPED_TRACE(isRingGrowing ? "while the last ring grows" : "after a rest");
+    if (isRingGrowing) tap({900, 500});
+    StepDrawnAndMade(6);
+    const auto larger = std::make_shared<Testing::GatedSprite>("Ring#larger");
+    TextureCache::Shown()->Prefetch(*larger, 4);
+    input_.PointerDown({400, 300});
+    for (int frame = 0; frame < 3; ++frame) {
+      // Without waiting for the pixels begun aside, as a robot's step would.
+      host_.Step();
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame()) << frame << " frames after the tap";
+    }
+    input_.PointerUp({400, 300});
+    larger->Open();
+    TextureCache::WaitForRasters();
+    StepSeconds(1);
+  }
 }
 
 }  // namespace

@@ -3,15 +3,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 
 #include "Engine/Graphics/Sprite.h"
 
 namespace Vorlan::Testing {
 
-/// A drawing of 40 units square whose pixels are made only once it is let, or after five seconds.
+/// A drawing of 40 units square whose pixels are made only once it is let, or after five seconds. Its name may make it another
+/// size of a drawing of the game's, "Ring#larger".
 class GatedSprite final : public Engine::Sprite {
  public:
-  GatedSprite() : Sprite("Gated", {40, 40}) {}
+  explicit GatedSprite(std::string name = "Gated") : Sprite(std::move(name), {40, 40}) {}
 
   [[nodiscard]] Engine::Raster Rasterise(float scale) const override {
     std::unique_lock lock(mutex_);
