@@ -126,11 +126,13 @@ class StandStillWatch {
     lookedAt_ = frame;
     seen_.clear();
     covered_.clear();
+    coveredAt_.clear();
     vacated_.clear();
     Sighting sight;
     for (const Reach& reach : VisibleHandlers()) {
       if (!reach.point) {
         covered_.emplace_back(*reach.object);
+        coveredAt_.insert(reach.object);
         continue;
       }
       sight.reachable.push_back(reach.object->Path());
@@ -181,6 +183,9 @@ class StandStillWatch {
     movedTo_.insert(move.substr(move.rfind('/') + 1));
     ++moves_[std::move(move)];
   }
+
+  /// Whether the last look found the object visible but out of reach, as what lies beneath a modal is.
+  [[nodiscard]] bool WasCovered(const Engine::SceneObject& object) const { return coveredAt_.contains(&object); }
 
   /// How often the monkey's moves went to an object since the game last changed.
   [[nodiscard]] int Tried(const Engine::SceneObject& object) const {
@@ -314,6 +319,8 @@ class StandStillWatch {
   std::vector<Seen> seen_;
   /// What the last look found visible but out of reach.
   std::vector<Engine::Handle<Engine::SceneObject>> covered_;
+  /// The same, to be told apart quickly. Only compared, never followed.
+  std::set<const Engine::SceneObject*> coveredAt_;
   /// Where what has gone since the last look was reached.
   std::vector<Vector2> vacated_;
   /// The last few looks that differed, the latest last.
@@ -339,17 +346,26 @@ Vector2 PromisingPoint(IRandom& random, const StandStillWatch& watch) {
   }
   // A weighted shuffle: with a key of u^(1 / w), for a random u and a weight w, what comes first, and first among those
   // within reach, does so with a chance in proportion to its weight. A handler tried n times weighs 1 / (1 + n)², and its key
-  // is taken by its logarithm, which does not run to nought for a handler tried often.
-  std::vector<std::pair<double, Engine::SceneObject*>> handlers;
+  // is taken by its logarithm, which does not run to nought for a handler tried often. What the last look found covered is
+  // tried after the rest: it mostly still is, and finding so costs a raycast at each of its sample points, while what has been
+  // tried, and so was within reach, comes late.
+  struct Candidate {
+    bool covered;
+    double key;
+    Engine::SceneObject* object;
+  };
+  std::vector<Candidate> handlers;
   for (auto* handler : Engine::Stage::Current().FindComponents<Engine::IPressHandler>()) {
     Engine::SceneObject& object = dynamic_cast<Engine::Component&>(*handler).Object();
     const double tried = watch.Tried(object);
-    handlers.emplace_back(std::log(static_cast<double>(random.Value())) * (1 + tried) * (1 + tried), &object);
+    handlers.push_back(
+        {watch.WasCovered(object), std::log(static_cast<double>(random.Value())) * (1 + tried) * (1 + tried), &object});
   }
-  std::ranges::sort(handlers, std::ranges::greater{}, &std::pair<double, Engine::SceneObject*>::first);
-  for (const auto& [key, object] : handlers) {
-    if (!Testing::Sight::IsVisible(*object)) continue;
-    if (const auto point = Testing::Sight::ReachablePoint(*object)) return *point;
+  std::ranges::sort(handlers,
+                    [](const Candidate& a, const Candidate& b) { return a.covered != b.covered ? b.covered : a.key > b.key; });
+  for (const Candidate& candidate : handlers) {
+    if (!Testing::Sight::IsVisible(*candidate.object)) continue;
+    if (const auto point = Testing::Sight::ReachablePoint(*candidate.object)) return *point;
   }
   return AnyPoint(random);
 }
