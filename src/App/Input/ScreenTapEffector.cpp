@@ -13,9 +13,9 @@ void ScreenTapEffector::Construct(const IInputModule& input) {
     if (input.GetPointerDown()) return ShowAt(input.GetPointerPosition().XY());
     // The ring lets its first sizes go as it grows, and a tap that made them in its own frame held that frame whenever a worker
     // was drawing from the same drawing, as one is while the ring of the tap before grows, or the frame had spent its time for
-    // small pictures. The pixels of the ring and its stars at their first and largest sizes are begun in the frames without a
-    // tap instead, which costs nothing while they are there.
-    if (Object().ActiveInHierarchy()) Engine::PrefetchParticlesWithin(*tapEffect_);
+    // small pictures. The ring's pixels at its first and largest sizes are begun in the frames without a tap instead, which
+    // costs nothing while they are there.
+    if (Object().ActiveInHierarchy()) tapEffect_->Require<Engine::ParticleSystem>().PrefetchParticles();
   });
 }
 
