@@ -83,6 +83,49 @@ std::span<const Vector2> OutlineToDraw(const TextureRegion& region, float pixels
   return cheapest->Corners();
 }
 
+/// An outline of a picture's ink, as shares of its area, cut to a box.
+struct Outline {
+  std::array<Vector2, InkOutline::MostCorners + 4> corners;
+  std::size_t count = 0;
+
+  [[nodiscard]] std::span<const Vector2> Corners() const { return std::span(corners).first(count); }
+};
+
+/// The part of the ink that a polygon of `color` draws with a visible change: outside a picture's faint box of a level, its
+/// texels, as filtering reads them, have less ink than that, and with a colour that weak, change no pixel by as much as half of
+/// one of its 255 levels, up or down.
+Outline VisiblePart(const TextureRegion& region, std::span<const Vector2> ink, const Color& color) {
+  Outline outline;
+  std::ranges::copy(ink, outline.corners.begin());
+  outline.count = ink.size();
+  // As the device is given it, in bytes.
+  const int strongest = std::max({ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+  std::optional<Rect> box;
+  for (std::size_t level = 0; level < region.faint.size(); ++level) {
+    if (2 * strongest * TextureRegion::FaintLevels[level] <= 255) box = region.faint[level];
+  }
+  if (!box) return outline;
+  // Each side of the box in turn cuts off what lies beyond it.
+  const auto cut = [&](auto depth) {
+    Outline kept;
+    for (std::size_t index = 0; index < outline.count; ++index) {
+      const Vector2 from = outline.corners[index];
+      const Vector2 to = outline.corners[(index + 1) % outline.count];
+      const float a = depth(from);
+      const float b = depth(to);
+      if (a >= 0) kept.corners[kept.count++] = from;
+      if ((a >= 0) != (b >= 0)) kept.corners[kept.count++] = from + (to - from) * (a / (a - b));
+    }
+    outline = kept;
+  };
+  cut([&](Vector2 point) { return point.x - box->x; });
+  cut([&](Vector2 point) { return box->x + box->width - point.x; });
+  cut([&](Vector2 point) { return point.y - box->y; });
+  cut([&](Vector2 point) { return box->y + box->height - point.y; });
+  if (outline.count < 3) outline.count = 0;
+  return outline;
+}
+
 }  // namespace
 
 /// A premultiplied colour that changes evenly across a rectangle.
@@ -153,9 +196,13 @@ void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& p
     const Color color = Tinted(Color::White(), paint);
     if (region.opaque && color.a >= 1 && Covers(box, paint.transform)) DropCovered();
     const bool cut = snaps && CutToRoundedClip(sprite, region, box, paint.transform);
-    // Only the inked part is drawn: a software renderer spends as much on a clear pixel as on any other.
-    const auto ink = OutlineToDraw(region, std::abs(paint.transform.Determinant()) * box.width * box.height);
-    std::array<PolygonCorner, InkOutline::MostCorners> corners;
+    // Only the inked part is drawn, and of a faint one only what shows: a software renderer spends as much on a pixel that
+    // nothing changes as on any other.
+    const Outline shown =
+        VisiblePart(region, OutlineToDraw(region, std::abs(paint.transform.Determinant()) * box.width * box.height), color);
+    const auto ink = shown.Corners();
+    if (ink.empty()) return;
+    std::array<PolygonCorner, std::tuple_size_v<decltype(shown.corners)>> corners;
     for (std::size_t index = 0; index < ink.size(); ++index) {
       // Turned round, to go counter-clockwise as the other shapes do.
       const Vector2 share = ink[ink.size() - 1 - index];

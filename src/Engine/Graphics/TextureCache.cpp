@@ -222,6 +222,47 @@ std::vector<OutlinePoint> CutCorners(const std::vector<OutlinePoint>& box, const
   return outline;
 }
 
+/// Boxes the pixels of each faint level of ink, and the pixel round each that filtering reads, within the picture; an opaque
+/// picture has none fainter than its whole.
+void OutlineFaintInk(const Bitmap& bitmap, TextureRegion& region, int margin) {
+  region.faint.fill({0, 0, 1, 1});
+  if (region.opaque) return;
+  constexpr std::size_t Levels = std::tuple_size_v<decltype(region.faint)>;
+  // The furthest pixels out of each level, left, top, right and bottom.
+  std::array<std::array<int, 4>, Levels> found;
+  found.fill({bitmap.width, bitmap.height, -1, -1});
+  for (int y = 0; y < bitmap.height; ++y) {
+    const std::uint32_t* row = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
+    // A row without a level has none above it either.
+    for (std::size_t level = 0; level < Levels; ++level) {
+      const auto strong = [&](std::uint32_t pixel) { return static_cast<int>(pixel >> 24) >= TextureRegion::FaintLevels[level]; };
+      int first = 0;
+      while (first < bitmap.width && !strong(row[first])) ++first;
+      if (first == bitmap.width) break;
+      int last = bitmap.width - 1;
+      while (!strong(row[last])) --last;
+      auto& [left, top, right, bottom] = found[level];
+      left = std::min(left, first);
+      top = std::min(top, y);
+      right = std::max(right, last);
+      bottom = std::max(bottom, y);
+    }
+  }
+  const auto width = static_cast<double>(bitmap.width - 2 * margin);
+  const auto height = static_cast<double>(bitmap.height - 2 * margin);
+  for (std::size_t level = 0; level < Levels; ++level) {
+    const auto [x0, y0, x1, y1] = found[level];
+    const double left = std::max(x0 - 1 - margin, 0);
+    const double right = std::min(static_cast<double>(x1 + 2 - margin), width);
+    const double top = std::max(y0 - 1 - margin, 0);
+    const double bottom = std::min(static_cast<double>(y1 + 2 - margin), height);
+    region.faint[level] = x1 >= 0 && left < right && top < bottom
+                              ? Rect{static_cast<float>(left / width), static_cast<float>(1 - bottom / height),
+                                     static_cast<float>((right - left) / width), static_cast<float>((bottom - top) / height)}
+                              : Rect{};
+  }
+}
+
 /// Outlines the inked pixels by ever tighter convex outlines of their hull, and tells whether every pixel is opaque. Each inked
 /// pixel keeps a pixel round it, which filtering reads. A `margin` of pixels round the picture is read for their ink, which
 /// filtering carries into it, but lies outside the outlines.
@@ -259,6 +300,7 @@ void OutlineInk(const Bitmap& bitmap, TextureRegion& region, int margin = 0) {
     bottom = std::max(bottom, y1);
   }
   region.opaque = opaque;
+  OutlineFaintInk(bitmap, region, margin);
   if (reach.empty()) {
     for (InkOutline& outline : region.ink) outline.count = 0;
     return;

@@ -63,6 +63,10 @@ struct TextureRegion {
   /// The outline of its ink at each level, of at most `InkOutline::CornersAt` corners, each about as tight as that many allow:
   /// the fewer corners, the more of the picture's clear pixels it takes in.
   std::array<InkOutline, 3> ink;
+  /// For each of `FaintLevels`, the box round the pixels of at least that much ink out of 255, and the pixel round each that
+  /// filtering reads, as shares of `area` (y up): outside it the picture is fainter. Empty for a picture with none so strong.
+  std::array<Rect, 6> faint{{{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}}};
+  static constexpr std::array<int, 6> FaintLevels{2, 4, 8, 16, 32, 64};
   bool opaque = false;  ///< Whether every pixel hides what lies beneath.
   float scale = 0;
 

@@ -232,6 +232,72 @@ TEST(Drawing, ALightTooFaintToAddAnythingIsLeftOut) {
   EXPECT_EQ(triangles(0.01f), 2);
 }
 
+/// A soft light that fades from white in its middle to nothing at its rim, filling a picture of 64 pixels a side.
+SpritePtr SoftLight() {
+  constexpr int Side = 64;
+  Bitmap bitmap(Side, Side);
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const float from = Distance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, {32, 32}) / 32;
+      const auto ink = static_cast<std::uint32_t>(std::lround(255 * Clamp01(1 - from) * Clamp01(1 - from)));
+      bitmap.pixels[y * Side + x] = ink * 0x01010101u;
+    }
+  }
+  return Sprite::FromPixels("soft", std::move(bitmap));
+}
+
+TEST(Drawing, AFaintPictureIsDrawnOnlyWhereItChangesAPixel) {
+  const SpritePtr light = SoftLight();
+  const Rect place{0, 0, 64, 64};
+  const struct Case {
+    const char* what;
+    Paint paint;
+    bool trimmed;
+  } cases[] = {
+      {"a faint light", {.transform = Affine::Translation({20, 30}), .color = {1, 1, 1, 0.02f}, .blend = Blend::Additive}, true},
+      {"a fainter one, gliding",
+       {.transform = Affine::From({10.3f, 20.6f}, 0, {1.37f, 1.37f}),
+        .color = {1, 0.5f, 0.2f, 0.006f},
+        .blend = Blend::Additive,
+        .moving = true},
+       true},
+      {"a faint veil", {.transform = Affine::Translation({20, 30}), .color = {0.2f, 0.3f, 1, 0.03f}}, true},
+      {"a bright light", {.transform = Affine::Translation({20, 30}), .color = {1, 1, 1, 0.5f}, .blend = Blend::Additive}, false},
+  };
+  NoDevice device;
+  TextureCache textures(device);
+  for (const Case& test : cases) {
+    // Over light and dark, which a veil changes most.
+    const auto backdrop = [](DrawList& list) {
+      list.DrawBox({0, 0, 60, 150}, {.color = Color::White()});
+      list.DrawBox({60, 0, 90, 150}, {.color = {0.1f, 0.4f, 0.2f}});
+    };
+    const auto shoot = [&](bool whole) {
+      return Window(Display::Offscreen, {150, 150}).Capture({150, 150}, [&](DrawList& list) {
+        backdrop(list);
+        // A picture without a border drawn sliced is one quad over all of it.
+        if (whole) return list.DrawSlicedSprite(*light, place, test.paint);
+        list.DrawSprite(*light, place, test.paint);
+      });
+    };
+    const Bitmap trimmed = shoot(false);
+    const Bitmap whole = shoot(true);
+    for (std::size_t index = 0; index < whole.pixels.size(); ++index)
+      ASSERT_EQ(trimmed.pixels[index], whole.pixels[index]) << test.what << " at " << index % 150 << "," << index / 150;
+
+    DrawList list(textures, {150, 150});
+    list.DrawSprite(*light, place, test.paint);
+    const float drawn = AreaOf(list.Batches());
+    const float all = std::abs(test.paint.transform.Determinant()) * place.width * place.height;
+    if (test.trimmed) {
+      EXPECT_LT(drawn, 0.8f * all) << test.what;
+    } else {
+      EXPECT_NEAR(drawn, all, 1) << test.what;
+    }
+    textures.EndFrame();
+  }
+}
+
 TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {
   const auto drawn = [](DrawList& list, float shift) {
     list.PushClip({20, 20, 60, 40}, {}, 6);
