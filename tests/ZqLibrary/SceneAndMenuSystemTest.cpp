@@ -178,6 +178,65 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
   }
 }
 
+// As the splash has the title's backdrop made while it plays: the change that brings it in does not wait for the picture, and
+// the one to the title waits for it, behind the curtain, before the title starts and looks for it.
+TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotForEver) {
+  const Engine::Assets::Overlay files([](std::string_view path) {
+    return path == "Scenes/A.xml" ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
+                                  : std::nullopt;
+  });
+  host_.Show();
+  NotingCurtain curtain;
+  SceneSystem::SceneSystem scenes;
+  scenes.SetTransitionSystem(&curtain);
+  const auto frame = [this] {
+    FrameLoop::Current().WaitForBackground();
+    host_.Step();
+    host_.Show();
+  };
+  std::shared_ptr<Testing::GatedSprite> gated;
+  int loads = 0;
+  bool isMadeAtLoad = false;
+  Lifetime watching;
+  scenes.OnAfterLoadScene().Subscribe(watching, [&] {
+    ++loads;
+    isMadeAtLoad = !Engine::TextureCache::Shown()->IsRasterising(*gated);
+  });
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes ? "a picture that comes" : "one that never comes");
+    gated = std::make_shared<Testing::GatedSprite>();
+    // Readied by the scene that will go, where its image would show it.
+    scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
+    for (int frames = 0; frames < 3 && loads == 0; ++frames) frame();
+    Engine::Stage::Current().FindComponents<Engine::Image>().back()->Prefetch(gated);
+    Engine::TextureCache::Shown()->ForLater(*gated);
+    for (int frames = 0; frames < 10 && scenes.IsLoading(); ++frames) frame();
+    ASSERT_FALSE(scenes.IsLoading()) << "It waited for a picture made for a later scene.";
+    ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
+
+    loads = 0;
+    scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
+    for (int frames = 0; frames < 10; ++frames) frame();
+    EXPECT_EQ(loads, 0) << "It loaded the scene before the picture made for it.";
+    if (comes) {
+      gated->Open();
+      Engine::TextureCache::WaitForRasters();
+      for (int frames = 0; frames < 3 && loads == 0; ++frames) frame();
+      EXPECT_EQ(loads, 1);
+      EXPECT_TRUE(isMadeAtLoad);
+    } else {
+      for (int frames = 0; frames < 60 * SceneSystem::SceneSystem::MostPictureWait && loads == 0; ++frames) frame();
+      EXPECT_EQ(loads, 1) << "It waited for ever.";
+      EXPECT_FALSE(isMadeAtLoad);
+      gated->Open();
+      Engine::TextureCache::WaitForRasters();
+    }
+    for (int frames = 0; frames < 60 && scenes.IsLoading(); ++frames) frame();
+    EXPECT_FALSE(scenes.IsLoading());
+    loads = 0;
+  }
+}
+
 TEST_F(Systems, DownloadedMenusMayBeMissingOrUnwilling) {
   Testing::AllowErrorLog("Missing");
   Testing::MountContent({{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"},

@@ -497,6 +497,7 @@ Vector2 TextureRegion::UvAt(Vector2 point) const {
 TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact) {
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
+  for (Prefetched& made : entry.prefetched) made.forLater = false;
   const float wanted = picture.IsScalable() ? std::min(scale, picture.MostScale()) : 1;
   const bool aside = pass_ != Pass::Direct && picture.CanRasteriseAside();
   // Pixels made ahead stay apart until a frame draws them, lest those drawn meanwhile at other scales supersede them: not in a
@@ -708,6 +709,18 @@ void TextureCache::KeepBegun(const Picture& picture) {
   for (Prefetched& made : found->second.prefetched) made.kept = true;
 }
 
+void TextureCache::ForLater(const Picture& picture) {
+  if (const Picture* wider = picture.Wider()) ForLater(*wider);
+  const auto found = entries_.find(&picture);
+  if (found == entries_.end()) return;
+  for (Prefetched& made : found->second.prefetched) made.forLater = true;
+  for (const auto& [key, use] : found->second.tiles) {
+    if (const auto tile = entries_.find(use.tile.get()); tile != entries_.end()) {
+      for (Prefetched& made : tile->second.prefetched) made.forLater = true;
+    }
+  }
+}
+
 void TextureCache::LetGo(const Picture& picture) {
   if (const Picture* wider = picture.Wider()) LetGo(*wider);
   const auto found = entries_.find(&picture);
@@ -737,7 +750,15 @@ bool TextureCache::IsRasterising(const Picture& picture) const {
 
 bool TextureCache::IsRasterising() const {
   return std::ranges::any_of(entries_, [](const auto& item) {
-    return std::ranges::any_of(item.second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
+    return std::ranges::any_of(item.second.prefetched,
+                               [](const Prefetched& made) { return !made.forLater && !IsReady(made.pixels); });
+  });
+}
+
+bool TextureCache::IsRasterisingForLater() const {
+  return std::ranges::any_of(entries_, [](const auto& item) {
+    return std::ranges::any_of(item.second.prefetched,
+                               [](const Prefetched& made) { return made.forLater && !IsReady(made.pixels); });
   });
 }
 

@@ -180,6 +180,12 @@ class TextureCache {
   /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
   void KeepBegun(const Picture& picture);
 
+  /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
+  /// the splash has made while it plays: `IsRasterising()`, which a change of scenes waits on once the new scene is there,
+  /// leaves them out until a frame asks for the picture again, and `IsRasterisingForLater()` tells of them instead.
+  /// `IsRasterising(picture)` counts them still.
+  void ForLater(const Picture& picture);
+
   /// Lets go, at the end of the frame, of the picture's rasters that the frame has not drawn, rather than after the idle rule:
   /// for a picture that was shown for a passing moment and is not likely to be shown again soon. Pixels being made aside for
   /// it stay, as they were asked for since.
@@ -194,8 +200,10 @@ class TextureCache {
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
-  /// Whether any pixels are being made aside.
+  /// Whether any pixels are being made aside, but for those begun for a later screen.
   [[nodiscard]] bool IsRasterising() const;
+  /// Whether pixels begun for a later screen are still being made: the change into it waits for them before it brings it in.
+  [[nodiscard]] bool IsRasterisingForLater() const;
   /// Runs work that pictures need before they can be drawn, such as cutting a figure's parts out of its drawings, on the
   /// threads that make pixels aside, after what they were given before.
   static void RunAside(std::function<void()> job);
@@ -251,6 +259,7 @@ class TextureCache {
     std::uint64_t since = 0;
     std::future<Prepared> pixels;
     bool kept = false;
+    bool forLater = false;  ///< By `ForLater`, until a frame asks for the picture.
   };
 
   /// A tile of a picture's raster, itself a picture with an entry of its own, which goes once the picture's entry lets go.

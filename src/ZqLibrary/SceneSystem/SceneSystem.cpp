@@ -51,6 +51,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   beforeLoad_.OnNext(transition);
   if (leaving) co_await Attempt(leaving->Terminate());
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
+  if (leaving) co_await AwaitPicturesMadeForIt();
 
   midpoint_.OnNext(transition);
   const std::string name = scene.GetSceneName();
@@ -94,6 +95,13 @@ Routine SceneSystem::AwaitPictures() {
   do {
     co_await NextFrame();
   } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < until);
+}
+
+Routine SceneSystem::AwaitPicturesMadeForIt() {
+  using Engine::TextureCache;
+  const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
+  while (TextureCache::Shown() && TextureCache::Shown()->IsRasterisingForLater() && FrameLoop::Current().UnscaledTime() < until)
+    co_await NextFrame();
 }
 
 Routine SceneSystem::GiveFreePagesBack() {

@@ -57,6 +57,10 @@ struct SceneType {
 /// uncovers a screen that waits for them. For `MostPictureWait` seconds at most, so that a picture that never comes cannot
 /// hold the change.
 ///
+/// Pictures that the scene that goes had made aside for a later screen, such as the splash for the title, are waited for before
+/// the new scene is loaded, behind the curtain and for `MostPictureWait` seconds at most too, so that a screen that looks for
+/// them as it starts finds them made.
+///
 /// Meanwhile, and still behind the curtain, what the scenes that went leave is let go over a few frames, each with a few
 /// milliseconds of it: their templates, `ObjectsLetGoAFrame` of their objects a frame, and then the heap's free pages, given
 /// back on a worker.
@@ -98,6 +102,9 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   Routine Change(IScene& scene, std::any parameter, bool isAdditive);
   Routine MoveCurtain(Routine (ISceneTransitionSystem::*move)());
   static Routine AwaitPictures();
+  /// Waits for the pictures that the scene that goes had made for a later screen, behind the curtain, before the new scene is
+  /// loaded: the screen that they were made for finds them there as it starts.
+  static Routine AwaitPicturesMadeForIt();
   static Routine GiveFreePagesBack();
   Routine AddAndMerge(std::string sceneName);
 

@@ -366,6 +366,30 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFram
   EXPECT_TRUE(square2->scales.empty());
 }
 
+TEST_F(TextureCacheTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUntilAFrameAsksForThem) {
+  const auto later = std::make_shared<Testing::GatedSprite>();
+  const auto now = std::make_shared<Testing::GatedSprite>();
+  cache_.Prefetch(*later, 1);
+  cache_.Prefetch(*now, 1);
+  cache_.ForLater(*later);
+  EXPECT_TRUE(cache_.IsRasterising()) << "the one that is not for later";
+  now->Open();
+  for (int tries = 0; tries < 500 && cache_.IsRasterising(*now); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_FALSE(cache_.IsRasterising());
+  EXPECT_TRUE(cache_.IsRasterising(*later));
+  cache_.EndFrame();
+  EXPECT_FALSE(cache_.IsRasterising()) << "frames that do not draw it";
+
+  // A frame that draws it waits for it as for any other.
+  EXPECT_TRUE(cache_.Rehearse([&] { cache_.Get(*later, 1, true); }));
+  EXPECT_TRUE(cache_.IsRasterising());
+  later->Open();
+  TextureCache::WaitForRasters();
+  EXPECT_FALSE(cache_.IsRasterising());
+  EXPECT_TRUE(cache_.Get(*later, 1, true).HasScale(1));
+}
+
 TEST_F(TextureCacheTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
   auto square = std::make_shared<AsideSquare>();
   const std::weak_ptr<AsideSquare> watched = square;

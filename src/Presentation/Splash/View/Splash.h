@@ -9,18 +9,15 @@
 
 namespace Vorlan::Presentation::Splash::View {
 
-/// The maker's logo, whose animation ends in the state "Exit". Meanwhile it has the title's backdrop and logo made, and a tap
-/// that skips it leads on once they are, so that the title's first frame does not wait for them.
+/// The maker's logo, whose animation ends in the state "Exit". Meanwhile it has the title's backdrop and logo made, for a later
+/// screen: a tap that skips it leads on at once, and the change to the title waits for them behind its curtain, so that the
+/// title's first frame does not.
 class Splash final : public Engine::Component, public Presenter::ISplashRender {
  public:
   [[nodiscard]] Stream<> OnTapedNextScene() const override { return next_; }
 
-  /// The longest that a tap waits for the title's pictures, after which the title's first frame waits for the rest.
-  static constexpr float MostWait = 0.5F;
-
  private:
   void Start() override;
-  Routine LeadOn();
 
   Engine::Ref<Engine::Button> nextSceneButton_{this, "nextSceneButton"};
   Engine::Ref<Engine::Image> titleBackdrop_{this, "titleBackdrop"};
@@ -28,7 +25,6 @@ class Splash final : public Engine::Component, public Presenter::ISplashRender {
   Engine::Ref<Engine::Image> titleName_{this, "titleName"};
   Engine::Ref<Engine::Animator> animator_{this, "animator"};
   std::vector<Engine::SpritePtr> made_;
-  bool leading_ = false;
   Subject<> next_;
 };
 
