@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <unordered_map>
@@ -40,16 +41,15 @@ bool IsKatakana(gunichar c) {
          (c >= 0xFF66 && c <= 0xFF9F);
 }
 
+/// Whether a character's class, such as its kind or its script, is one of `classes`.
+template <typename Class>
+bool IsOneOf(Class found, std::initializer_list<Class> classes) {
+  return std::ranges::find(classes, found) != classes.end();
+}
+
 /// Punctuation that ends a line gives a stray tail no company: "ます。" reads as alone as "ます".
 bool IsPunctuation(gunichar c) {
-  switch (g_unichar_type(c)) {
-    case G_UNICODE_CLOSE_PUNCTUATION:
-    case G_UNICODE_FINAL_PUNCTUATION:
-    case G_UNICODE_OTHER_PUNCTUATION:
-      return true;
-    default:
-      return false;
-  }
+  return IsOneOf(g_unichar_type(c), {G_UNICODE_CLOSE_PUNCTUATION, G_UNICODE_FINAL_PUNCTUATION, G_UNICODE_OTHER_PUNCTUATION});
 }
 
 /// Whether a paragraph's last line reads as a stray: its punctuation and spaces do not count.
@@ -108,14 +108,7 @@ std::vector<std::pair<guint, guint>> KatakanaWords(const char* text, int longest
 
 /// A letter of Japanese script: a word that spaces set apart and that holds one is kept whole, as a Latin word is.
 bool IsJapanese(gunichar c) {
-  switch (g_unichar_get_script(c)) {
-    case G_UNICODE_SCRIPT_HAN:
-    case G_UNICODE_SCRIPT_HIRAGANA:
-    case G_UNICODE_SCRIPT_KATAKANA:
-      return true;
-    default:
-      return false;
-  }
+  return IsOneOf(g_unichar_get_script(c), {G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA});
 }
 
 /// A space between words, not a line's end: a word that stands between line breaks alone is a line, not a word.
