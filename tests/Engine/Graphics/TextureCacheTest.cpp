@@ -28,11 +28,14 @@ struct Square final : Picture {
 /// A square that may be rasterised on another thread, and notes on which.
 struct AsideSquare final : Picture {
   [[nodiscard]] Raster Rasterise(float scale) const override {
+    // Made on a worker while the game thread may make it for another cache.
+    const std::scoped_lock lock(mutex);
     threads.push_back(std::this_thread::get_id());
     return {Bitmap(CeilToInt(10 * scale), CeilToInt(10 * scale)), {0, 0, 10, 10}};
   }
   [[nodiscard]] bool CanRasteriseAside() const override { return true; }
 
+  mutable std::mutex mutex;
   mutable std::vector<std::thread::id> threads;
 };
 
