@@ -191,11 +191,6 @@ TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAn
   host_.Show();
   auto& image = Find<Image>("Picture");
   const SpritePtr star = image.GetSprite();
-  const auto drawing = [](std::string name) {
-    return Sprite::FromSvg(std::move(name),
-                           "<svg xmlns='http://www.w3.org/2000/svg' width='60' height='40'><rect width='60' "
-                           "height='40' fill='#39d5ff'/></svg>");
-  };
   const auto waitWhile = [&](const std::function<bool()>& condition) {
     for (int frame = 0; frame < 2000 && condition(); ++frame) {
       Step();
@@ -204,10 +199,14 @@ TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAn
     }
   };
 
-  const SpritePtr loaded = drawing("Loaded");
+  // The pictures made aside are let be made only once the test has looked: one that a worker made at once would be shown at
+  // once, as one rasterised already is. A step waits for the pixels being made.
+  const auto loaded = std::make_shared<GatedSprite>("Loaded");
   int shown = 0;
   image.SetSpriteOnceRasterised(loaded, [&] { ++shown; });
   EXPECT_EQ(image.GetSprite(), star);
+  EXPECT_EQ(shown, 0);
+  loaded->Open();
   waitWhile([&] { return shown == 0; });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(image.GetSprite(), loaded);
@@ -218,10 +217,11 @@ TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAn
   EXPECT_EQ(shown, 2);
 
   // A sprite set while another is made aside holds, and the one made aside is never shown.
-  const SpritePtr late = drawing("Late");
+  const auto late = std::make_shared<GatedSprite>("Late");
   image.SetSpriteOnceRasterised(late, [&] { ++shown; });
   image.SetSprite(loaded);
-  waitWhile([&] { return TextureCache::Shown()->IsRasterising(*late); });
+  late->Open();
+  waitWhile([&] { return !late->IsMade() || TextureCache::Shown()->IsRasterising(*late); });
   Step(2);
   EXPECT_EQ(image.GetSprite(), loaded);
   EXPECT_EQ(shown, 2);
