@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Service/TakeOver/TakeOverService.h"
 #include "Support/Files/HeldWrite.h"
+#include "Support/Files/StorageNotices.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Screen/EngineTest.h"
@@ -120,7 +122,8 @@ class PendingTakeOver : public Testing::EngineTest {
   Domain::TakeOver::Model::TakeOver record_{preferences_};
   Server server_{user_};
   Data::Api::Connector::TakeOverApi api_{server_};
-  TakeOverService service_{api_, server_, user_, preferences_};
+  Testing::StorageNotices notices_;
+  TakeOverService service_{api_, server_, user_, preferences_, notices_};
   const Identity own_{"own", "device-uuid", "device-hash"};
   const Identity pending_{"target", "device-uuid", "device-hash"};
 };
@@ -233,6 +236,66 @@ TEST_F(PendingTakeOver, EachStepGoesOnOnceTheDiskHoldsWhatItReliesOnWithoutHoldi
 
   const NextStart next(file_, cipher_);
   EXPECT_EQ(next.user.UserID(), "target");
+  EXPECT_FALSE(next.record.IsTakeOver());
+}
+
+// On a full or read-only disk, nothing goes to the server that relies on what the disk does not hold. A record that it cannot
+// hold ends the attempt before the take-over is asked for, and the player hears why. The identity that the server has moved the
+// account to is held only in memory: the player hears of it, and it is written again each time they close the notice, until
+// the disk takes it and they hear that the take-over went through.
+TEST_F(PendingTakeOver, ADiskThatCannotBeWrittenHoldsEachStepUntilItHoldsWhatTheStepReliesOn) {
+  Testing::ExpectErrorLog("Cannot write");
+  record_.DeleteTakeOver();
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  std::vector<std::string> outcomes;
+  const TakeOverService::Pair pair{"target", "PASSWORD12"};
+  const auto failed = [&outcomes](const std::string& message) { outcomes.push_back(message); };
+  const auto moved = [&outcomes] { outcomes.emplace_back("moved"); };
+  const auto allowed = [&, this] {
+    outcomes.emplace_back("allowed");
+    service_.RunTakeOver(lifetime_, pair, moved, failed);
+  };
+  const auto settle = [this] {
+    for (int frame = 0; frame < 3; ++frame) {
+      ASSERT_TRUE(Engine::Files::WaitForWrites());
+      StepBesideTheDisk(1);
+    }
+  };
+
+  Engine::Files::SimulateWriteFailure(dataFolder_.Path(), EROFS);
+  service_.CheckTakeOver(lifetime_, pair, allowed, failed);
+  server_.Reply(R"({"UserId":"target"})");
+  settle();
+  EXPECT_THAT(outcomes, testing::IsEmpty()) << "the take-over was asked for though the disk did not hold its record";
+  EXPECT_EQ(server_.sent.size(), 1U);
+  EXPECT_EQ(notices_.told, 1);
+  EXPECT_FALSE(record_.IsTakeOver()) << "a start in this run would check a take-over that was never asked for";
+
+  Engine::Files::SimulateWriteFailure(dataFolder_.Path(), 0);
+  service_.CheckTakeOver(lifetime_, pair, allowed, failed);
+  server_.Reply(R"({"UserId":"target"})");
+  settle();
+  ASSERT_THAT(outcomes, testing::ElementsAre("allowed"));
+  ASSERT_EQ(server_.sent.size(), 3U);
+
+  Engine::Files::SimulateWriteFailure(dataFolder_.Path(), ENOSPC);
+  server_.Reply(R"({"UserId":"target","Uuid":"moved-uuid","UidHash":"moved-hash"})");
+  settle();
+  EXPECT_EQ(notices_.told, 2);
+  notices_.Close();
+  settle();
+  EXPECT_EQ(notices_.told, 3) << "closing the notice did not try the write again";
+  EXPECT_THAT(outcomes, testing::ElementsAre("allowed")) << "the player heard that it went through before the disk held it";
+  EXPECT_EQ(NextStart(file_, cipher_).user.UserID(), "own");
+
+  Engine::Files::SimulateWriteFailure(dataFolder_.Path(), 0);
+  notices_.Close();
+  settle();
+  EXPECT_THAT(outcomes, testing::ElementsAre("allowed", "moved"));
+  EXPECT_EQ(notices_.told, 3);
+  const NextStart next(file_, cipher_);
+  EXPECT_EQ(next.user.UserID(), "target");
+  EXPECT_EQ(next.user.UUID(), "moved-uuid");
   EXPECT_FALSE(next.record.IsTakeOver());
 }
 

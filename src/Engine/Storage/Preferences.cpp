@@ -158,4 +158,9 @@ bool Preferences::IsSaving(std::span<const std::string> keys) {
   return false;
 }
 
+bool Preferences::HasFailedToSave(std::span<const std::string> keys) {
+  TakeWritten();
+  return !file_.empty() && !HoldsOnDisk(keys) && !written_.empty() && written_.front()->IsFailed();
+}
+
 }  // namespace Vorlan::Engine

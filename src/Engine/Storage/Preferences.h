@@ -52,6 +52,9 @@ class Preferences : public Ambient<Preferences> {
   /// copy; other changes may still be being written. A write that failed, or that has taken more than a few seconds, ends the
   /// wait; the next `Save` tries it again.
   [[nodiscard]] bool IsSaving(std::span<const std::string> keys);
+  /// Whether the file on the disk does not hold the values of `keys` that the store holds because its last write failed, as on
+  /// a full or read-only disk: what relies on them cannot go on once `IsSaving` has ended. The next `Save` tries it again.
+  [[nodiscard]] bool HasFailedToSave(std::span<const std::string> keys);
   /// Answers once whether the file and its copy were both damaged, so that the store started empty and the player should hear
   /// of it.
   [[nodiscard]] bool TakeResetNotice();

@@ -21,10 +21,13 @@ void TakeOverService::CheckTakeOver(Lifetime& lifetime, const Pair& pair, Comple
   const auto onAllowed = [this, &lifetime, succeeded](const std::string& userId) {
     record_.SaveCheckUserData(userId, {user_.UserID(), user_.UUID(), user_.UUIDHash()});
     // The take-over is asked for only once the disk holds its record; the frames go on meanwhile, as a sync takes long on a
-    // busy disk.
+    // busy disk. Without it a start after a crash could not find out what became of the account, so a record that the disk
+    // cannot hold ends the attempt, and the player may try again once they have made room.
     Start(lifetime, [this, succeeded]() -> Routine {
       co_await WaitUntil([this] { return !record_.IsSaving(); });
-      CallIfPresent(succeeded);
+      if (!record_.HasFailedToSave()) co_return CallIfPresent(succeeded);
+      record_.DeleteTakeOver();
+      storage_.Tell({});
     });
   };
   // A fresh installation must register before the server listens to it.
@@ -88,7 +91,12 @@ void TakeOverService::Adopt(const Identity& identity) {
 }
 
 Routine TakeOverService::UntilSaved() {
-  co_await WaitUntil([this] { return !user_.IsSavingUser(); });
+  for (;;) {
+    co_await WaitUntil([this] { return !user_.IsSavingUser(); });
+    if (!user_.HasFailedToSaveUser()) co_return;
+    co_await Callback([this](const Emitter<>& done) { storage_.Tell(done.Scope().Guard([done] { done.OnNext(); })); });
+    user_.SaveUser();
+  }
 }
 
 }  // namespace Vorlan::Service::TakeOver

@@ -2,6 +2,7 @@
 
 #include "Core/Routine.h"
 #include "Data/Api/Connector/AccountApis.h"
+#include "Domain/Api/Model/Error.h"
 #include "Domain/TakeOver/Model/TakeOver.h"
 #include "Domain/TakeOver/UseCase/ITakeOverService.h"
 #include "Domain/User/Model/IUser.h"
@@ -15,8 +16,9 @@ class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService
   using Pair = Domain::TakeOver::Model::TakeOverModel;
 
   TakeOverService(Data::Api::Connector::ITakeOverApi& api, Domain::User::UseCase::IUserService& users,
-                  Domain::User::Model::IUser& user, ZqLibrary::Encyption::EncryptedPreferences& store)
-      : api_(api), users_(users), user_(user), record_(store) {}
+                  Domain::User::Model::IUser& user, ZqLibrary::Encyption::EncryptedPreferences& store,
+                  Domain::Api::Model::IStorageErrorNotice& storage)
+      : api_(api), users_(users), user_(user), record_(store), storage_(storage) {}
 
   void GetPassword(Lifetime& lifetime, Completion<std::string> succeeded, Completion<std::string> failed) override;
   void CheckTakeOver(Lifetime& lifetime, const Pair& pair, Completion<> succeeded, Completion<std::string> failed) override;
@@ -41,13 +43,15 @@ class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService
   /// Makes `identity` the device's, and forgets the old account's data and the record of the take-over.
   void Adopt(const Identity& identity);
   /// Until the disk holds the identity adopted: what the server hears next from this device is for that account, and must not
-  /// outlive a crash that loses it.
+  /// outlive a crash that loses it. The server has given the account to that identity alone, so a write that fails is tried
+  /// again each time the player has closed the notice that asks them to make room.
   Routine UntilSaved();
 
   Data::Api::Connector::ITakeOverApi& api_;
   Domain::User::UseCase::IUserService& users_;
   Domain::User::Model::IUser& user_;
   Domain::TakeOver::Model::ITakeOver record_;
+  Domain::Api::Model::IStorageErrorNotice& storage_;
 };
 
 }  // namespace Vorlan::Service::TakeOver

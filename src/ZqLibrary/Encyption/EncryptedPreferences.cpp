@@ -55,4 +55,8 @@ bool EncryptedPreferences::IsSaving(std::initializer_list<std::string_view> name
   return preferences_.IsSaving(KeysOf(names));
 }
 
+bool EncryptedPreferences::HasFailedToSave(std::initializer_list<std::string_view> names) {
+  return preferences_.HasFailedToSave(KeysOf(names));
+}
+
 }  // namespace Vorlan::ZqLibrary::Encyption

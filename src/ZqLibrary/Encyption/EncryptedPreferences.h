@@ -40,6 +40,8 @@ class EncryptedPreferences {
   /// Saves what changed, and answers whether the entries `names` are still on their way to the disk: see
   /// `Preferences::IsSaving`.
   [[nodiscard]] bool IsSaving(std::initializer_list<std::string_view> names);
+  /// Whether the last write of the entries `names` failed: see `Preferences::HasFailedToSave`.
+  [[nodiscard]] bool HasFailedToSave(std::initializer_list<std::string_view> names);
 
  private:
   [[nodiscard]] std::string TextOf(std::string_view name) const { return GetString(name, "").value_or(""); }

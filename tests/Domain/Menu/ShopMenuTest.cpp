@@ -70,6 +70,7 @@ struct NoUser : User::Model::IUser {
   MOCK_METHOD(void, Update, (std::string, std::string, std::string), (override));
   MOCK_METHOD(void, SaveUser, (), (override));
   MOCK_METHOD(bool, IsSavingUser, (), (override));
+  MOCK_METHOD(bool, HasFailedToSaveUser, (), (override));
   MOCK_METHOD(void, DeleteUser, (), (override));
   MOCK_METHOD(int, MasterVersion, (), (const, override));
   MOCK_METHOD(void, SetMasterVersion, (int), (override));

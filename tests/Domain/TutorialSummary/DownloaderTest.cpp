@@ -57,6 +57,7 @@ struct Account final : User::Model::IUser {
   void Update(std::string, std::string, std::string) override {}
   void SaveUser() override {}
   bool IsSavingUser() override { return false; }
+  bool HasFailedToSaveUser() override { return false; }
   void DeleteUser() override {}
   int MasterVersion() const override { return 1; }
   void SetMasterVersion(int) override {}

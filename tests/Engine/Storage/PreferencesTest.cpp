@@ -190,7 +190,8 @@ TEST_F(PreferencesTest, IsSavingAnswersWhileTheFileDoesNotHoldTheKeys) {
 }
 
 // A disk that refuses the write ends the wait as soon as it has: the keys are not tried again a frame at a time until the
-// patience runs out, and the next save writes them once the disk takes them.
+// patience runs out, what relies on them hears that the disk does not hold them, and the next save writes them once the disk
+// takes them. Keys that the file holds already are not lost with a later write.
 TEST_F(PreferencesTest, IsSavingEndsOnceTheWriteFails) {
   Testing::ExpectErrorLog("Cannot write");
   const std::vector<std::string> identity{"id"};
@@ -205,12 +206,23 @@ TEST_F(PreferencesTest, IsSavingEndsOnceTheWriteFails) {
     isSaving = preferences.IsSaving(identity);
   }
   EXPECT_FALSE(isSaving) << "it wrote the keys again instead of ending the wait";
+  EXPECT_TRUE(preferences.HasFailedToSave(identity)) << "the failed write passed for one that held the keys";
   EXPECT_FALSE(Testing::WasLogged("not on the disk"));
 
   Files::SimulateWriteFailure(file_.parent_path(), 0);
   preferences.Save();
+  EXPECT_FALSE(preferences.HasFailedToSave(identity)) << "a write under way is not a failed one";
   ASSERT_TRUE(Files::WaitForWrites());
   EXPECT_EQ(Preferences(file_).GetString("id"), "1");
+  EXPECT_FALSE(preferences.HasFailedToSave(identity));
+
+  Files::SimulateWriteFailure(file_.parent_path(), ENOSPC);
+  preferences.SetInt("later", 1);
+  preferences.Save();
+  ASSERT_TRUE(Files::WaitForWrites());
+  EXPECT_TRUE(preferences.HasFailedToSave(std::vector<std::string>{"later"}));
+  EXPECT_FALSE(preferences.HasFailedToSave(identity)) << "the file holds the identity already";
+  Files::SimulateWriteFailure(file_.parent_path(), 0);
 }
 
 TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {

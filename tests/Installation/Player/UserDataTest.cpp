@@ -91,6 +91,23 @@ TEST_F(UserData, TheCallerGoesOnOnceTheDiskHoldsANewIdentityWithoutHoldingTheFra
   EXPECT_FALSE(Get<IUser>().IsSavingUser());
 }
 
+// The server has made an account that a disk which cannot be written does not hold: the next start would make another, so the
+// caller goes no further with it, and the player hears why each time. Once the disk takes writes, the next request keeps it.
+TEST_F(UserData, ANewAccountThatTheDiskCannotHoldGoesNoFurtherUntilItDoes) {
+  ExpectErrorLog("Cannot write");
+  server_.Result("User", R"({"User":{"UserId":"u3","Uuid":"id3","UidHash":"h3"},"ResponseToken":"t"})");
+  for (const int error : {EROFS, ENOSPC, 0}) {
+    SCOPED_TRACE(error);
+    Engine::Files::SimulateWriteFailure(dataFolder_.Path(), error);
+    user_.RequestGetUser(lifetime_, Note("ok"), Note("failed"));
+    Settle();
+  }
+  EXPECT_THAT(outcomes_, ElementsAre("failed", "failed", "ok"));
+  EXPECT_EQ(storageNotices_.told, 2);
+  Restart();
+  EXPECT_EQ(Get<IUser>().UserID(), "u3");
+}
+
 TEST_F(UserData, AnAnswerWithoutAUserKeepsTheIdentity) {
   ExpectErrorLog("names no user");
   const std::string uuid = Get<IUser>().UUID();

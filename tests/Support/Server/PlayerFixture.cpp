@@ -29,6 +29,7 @@ PlayerFixture::PlayerFixture() {
   container_->Bind<SeededRandom, IRandom>(std::uint64_t{1});
   Installation::Installer::InstallUserModels(*container_);
   Installation::Installer::InstallPlayerData(*container_);
+  container_->BindInstance<Domain::Api::Model::IStorageErrorNotice>(storageNotices_);
   container_->Start();
   AddUnits();
   AddSkills();

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Support/Files/StorageNotices.h"
 #include "Support/Server/ServerFixture.h"
 
 namespace Vorlan::Testing {
@@ -24,6 +25,8 @@ class PlayerFixture : public ServerFixture {
   [[nodiscard]] std::map<std::string, std::string> LastForm() const;
   /// Answers `path` with a success whose envelope also has the given JSON members.
   void AnswerWith(const std::string& path, std::string_view members);
+
+  StorageNotices storageNotices_;
 
  private:
   void AddUnits();

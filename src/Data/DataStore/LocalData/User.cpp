@@ -52,6 +52,8 @@ void User::SaveUser() {
 
 bool User::IsSavingUser() { return preferences_.IsSaving({UserIdSaveKey, UuidSaveKey, UuidHashSaveKey}); }
 
+bool User::HasFailedToSaveUser() { return preferences_.HasFailedToSave({UserIdSaveKey, UuidSaveKey, UuidHashSaveKey}); }
+
 void User::DeleteUser() {
   for (const std::string_view key : {UserIdSaveKey, UuidSaveKey, UuidHashSaveKey}) preferences_.DeleteKey(key);
   preferences_.Save();

@@ -18,6 +18,7 @@ class User final : public Domain::User::Model::IUser {
   void Update(std::string userId, std::string uuid, std::string uuidHash) override;
   void SaveUser() override;
   [[nodiscard]] bool IsSavingUser() override;
+  [[nodiscard]] bool HasFailedToSaveUser() override;
   void DeleteUser() override;
 
   [[nodiscard]] int MasterVersion() const override { return masterVersion_; }

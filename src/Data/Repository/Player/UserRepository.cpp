@@ -55,13 +55,20 @@ void UserRepository::RequestGetUser(Lifetime& lifetime, Completion<> succeeded, 
     token_.Update(answer.Result->ResponseToken);
     // What the server does next for this account must not outlive a crash that loses the account itself, so the caller hears
     // of it once the disk holds a new identity; the frames go on meanwhile, as a sync takes long on a busy disk.
-    if (!user_.IsSavingUser()) return tell(true);
+    if (!user_.IsSavingUser()) return TellSaved(tell);
     Start(lifetime_, [this, tell = std::move(tell)]() mutable -> Routine {
       co_await WaitUntil([this] { return !user_.IsSavingUser(); });
-      tell(true);
+      TellSaved(tell);
     });
   };
   userApi_.GetUser(lifetime_, onAnswer, [tell = tell](int, const std::string&) mutable { tell(false); });
+}
+
+void UserRepository::TellSaved(const std::function<void(bool)>& tell) {
+  if (!user_.HasFailedToSaveUser()) return tell(true);
+  Log::Warning("The account's identity could not be saved, so the start goes no further");
+  storage_.Tell({});
+  tell(false);
 }
 
 void UserRepository::RequestCanConnect(Lifetime& lifetime, Domain::User::UseCase::IUserService::ConnectResult onResult) {

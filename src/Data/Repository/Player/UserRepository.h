@@ -5,6 +5,7 @@
 #include "Data/DataStore/User/CollectionStores.h"
 #include "Data/DataStore/User/QuestStores.h"
 #include "Data/Translation/PlayerLevelExpSettings.h"
+#include "Domain/Api/Model/Error.h"
 #include "Domain/User/Model/IUser.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserAttribute.h"
@@ -54,12 +55,22 @@ class UserRepository final : public IInitializable, public Subscriber {
   };
 
   UserRepository(const Stores& stores, const Models& models, Domain::User::Model::IUser& user, Api::Connector::UserApi& userApi,
-                 Api::Connector::LoginApi& loginApi, Api::RequestToken& token, const IClock& clock)
-      : stores_(stores), models_(models), user_(user), userApi_(userApi), loginApi_(loginApi), token_(token), clock_(clock) {}
+                 Api::Connector::LoginApi& loginApi, Api::RequestToken& token, const IClock& clock,
+                 Domain::Api::Model::IStorageErrorNotice& storage)
+      : stores_(stores),
+        models_(models),
+        user_(user),
+        userApi_(userApi),
+        loginApi_(loginApi),
+        token_(token),
+        clock_(clock),
+        storage_(storage) {}
 
   void Initialize() override;
 
-  /// The identity is saved even if `lifetime` has ended by then. An answer without one is a failure.
+  /// The identity is saved even if `lifetime` has ended by then. An answer without one is a failure, and so is an identity that
+  /// the disk cannot hold, of which the player is told: what the server does next for an account that the next start would not
+  /// know would be lost with it. The next request saves it again.
   void RequestGetUser(Lifetime& lifetime, Completion<> succeeded, Completion<> failed);
   void RequestCanConnect(Lifetime& lifetime, Domain::User::UseCase::IUserService::ConnectResult onResult);
   void RequestLogin(Lifetime& lifetime, Completion<> succeeded, Completion<> failed);
@@ -78,6 +89,8 @@ class UserRepository final : public IInitializable, public Subscriber {
   void SubscribeTutorials();
   void CopyGachaTickets();
   void CopyGachaPoints();
+  /// Tells the caller of `RequestGetUser` whether the identity it saved is on the disk, once its write has ended.
+  void TellSaved(const std::function<void(bool)>& tell);
 
   Stores stores_;
   Models models_;
@@ -86,6 +99,7 @@ class UserRepository final : public IInitializable, public Subscriber {
   Api::Connector::LoginApi& loginApi_;
   Api::RequestToken& token_;
   const IClock& clock_;
+  Domain::Api::Model::IStorageErrorNotice& storage_;
 };
 
 /// The thresholds of player levels are all there is to ask, under the translation's own names.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Core/Reactive/Stream.h"
@@ -49,6 +50,15 @@ class IAPIErrorAction {
   virtual void ReConnect() = 0;
   /// Drops every request; none of their callbacks runs.
   virtual void ClearConnectAll() = 0;
+};
+
+/// Tells the player that the device's data cannot be written, as on a full or read-only disk, when what they asked for cannot
+/// go on without it: each time, though a spell of failed writes is otherwise told of once.
+class IStorageErrorNotice {
+ public:
+  virtual ~IStorageErrorNotice() = default;
+  /// `closed` runs once the player has closed the notice. While one shows, no other opens, and `closed` waits for that one.
+  virtual void Tell(std::function<void()> closed) = 0;
 };
 
 }  // namespace Vorlan::Domain::Api::Model

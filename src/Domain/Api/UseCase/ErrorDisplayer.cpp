@@ -51,16 +51,24 @@ void ErrorDisplayer::GiveUpAndLoad(Scene scene) {
 
 // Writes fail on worker threads too, so the count is looked at once a frame rather than announced.
 StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable)
-    : toldSpells_(Engine::Files::WriteFailureSpells()) {
-  FrameLoop::Current().OnUpdate().Subscribe(lifetime_, [this, &renderable] {
-    const int spells = Engine::Files::WriteFailureSpells();
-    if (spells == toldSpells_) return;
-    toldSpells_ = spells;
-    renderable.Render(std::make_shared<ErrorMessageParameters>(
+    : renderable_(renderable), toldSpells_(Engine::Files::WriteFailureSpells()) {
+  FrameLoop::Current().OnUpdate().Subscribe(lifetime_, [this] {
+    if (Engine::Files::WriteFailureSpells() != toldSpells_) Tell({});
+  });
+}
+
+void StorageErrorDisplayer::Tell(std::function<void()> closed) {
+  toldSpells_ = Engine::Files::WriteFailureSpells();
+  if (!isShowing_) {
+    isShowing_ = true;
+    shown_ = std::make_shared<ErrorMessageParameters>(
         "保存できません",
         "端末の空き容量が不足しているか、書き込みができないため、\nデータを保存できませんでした。\n"
-        "空き容量を確保してから、もう一度お試しください。"));
-  });
+        "空き容量を確保してから、もう一度お試しください。");
+    shown_->OnClosed().First().Subscribe(lifetime_, [this] { isShowing_ = false; });
+    renderable_.Render(shown_);
+  }
+  if (closed) shown_->OnClosed().First().Subscribe(lifetime_, std::move(closed));
 }
 
 }  // namespace Vorlan::Domain::Api::UseCase

@@ -30,14 +30,21 @@ class ErrorDisplayer final : public Subscriber {
   App::SceneManager::ISceneSystem& scenes_;
 };
 
-/// Tells the player once of each spell in which the device's data cannot be written, as on a full or read-only disk. What was
-/// stored stays as it was, and what waits to be stored is tried again with the next save.
-class StorageErrorDisplayer final : public Subscriber {
+/// Tells the player once of each spell in which the device's data cannot be written, as on a full or read-only disk, and again
+/// whenever what they asked for waits for the disk. What was stored stays as it was, and what waits to be stored is tried again
+/// with the next save.
+class StorageErrorDisplayer final : public Model::IStorageErrorNotice, public Subscriber {
  public:
   explicit StorageErrorDisplayer(IErrorMessageRenderable& renderable);
 
+  void Tell(std::function<void()> closed) override;
+
  private:
+  IErrorMessageRenderable& renderable_;
   int toldSpells_;
+  /// The notice shown last.
+  std::shared_ptr<Modal::Model::ErrorMessageParameters> shown_;
+  bool isShowing_ = false;
 };
 
 }  // namespace Vorlan::Domain::Api::UseCase

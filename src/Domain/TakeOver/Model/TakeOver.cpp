@@ -15,6 +15,11 @@ struct Keys {
 constexpr Keys PendingKeys{"TAKEOVER_USER_ID", "TAKEOVER_UUID", "TAKEOVER_UUID_CHECK", "TAKEOVER_PASSWORD"};
 constexpr Keys PreviousKeys{"TAKEOVER_PRE_USER_ID", "TAKEOVER_PRE_UUID", "TAKEOVER_PRE_UUID_CHECK", "TAKEOVER_PRE_PASSWORD"};
 
+/// What a pending take-over writes.
+constexpr std::initializer_list<std::string_view> RecordNames = {
+    PendingKeys.userId,  PendingKeys.uuid,  PendingKeys.uuidCheck, PendingKeys.password,
+    PreviousKeys.userId, PreviousKeys.uuid, PreviousKeys.uuidCheck};
+
 /// Stands in for the password, of which nothing is needed but that there was one.
 constexpr std::string_view PasswordMarker = "*";
 
@@ -48,10 +53,9 @@ void TakeOver::SaveCheckUserData(const std::string& targetUserId, const Identity
   store_.Save();
 }
 
-bool TakeOver::IsSaving() {
-  return store_.IsSaving({PendingKeys.userId, PendingKeys.uuid, PendingKeys.uuidCheck, PendingKeys.password, PreviousKeys.userId,
-                          PreviousKeys.uuid, PreviousKeys.uuidCheck});
-}
+bool TakeOver::IsSaving() { return store_.IsSaving(RecordNames); }
+
+bool TakeOver::HasFailedToSave() { return store_.HasFailedToSave(RecordNames); }
 
 void TakeOver::DeleteTakeOver() {
   for (const Keys& keys : {PendingKeys, PreviousKeys}) {

@@ -32,6 +32,8 @@ class TakeOver {
   /// Whether the record saved last is not on the disk yet while its write is under way, for a few seconds at most. The take-over
   /// is asked for only once it is there, so that a start after a crash in between finds out what became of it.
   [[nodiscard]] bool IsSaving();
+  /// Whether the disk does not hold the record saved last because its write failed.
+  [[nodiscard]] bool HasFailedToSave();
   void DeleteTakeOver();
 
  private:

@@ -1,5 +1,7 @@
 #include "Domain/Title/UseCase/NextScene.h"
 
+#include <utility>
+
 #include "Engine/Storage/Preferences.h"
 
 namespace Vorlan::Domain::Title::UseCase {
@@ -74,10 +76,11 @@ void NextScene::LoadNext(State state) {
 }
 
 void NextScene::LoadUser() {
-  const bool isNewPlayer = device_.user.UserID().empty();
+  // A new account whose identity the disk could not hold is asked for again, by the id that the server gave it.
+  isNewPlayer_ = isNewPlayer_ || device_.user.UserID().empty();
   missionBanners_.SetIsActive(false);
-  const auto onLoaded = [this, isNewPlayer] {
-    if (isNewPlayer) {
+  const auto onLoaded = [this] {
+    if (std::exchange(isNewPlayer_, false)) {
       device_.analytics.SendEvent(EventType::Registration);
       device_.analytics.SendEvent(EventType::TutorialStart);
     }

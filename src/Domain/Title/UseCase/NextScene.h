@@ -89,6 +89,8 @@ class NextScene final : public Subscriber {
   State state_ = State::User;
   bool isChecking_ = false;
   bool isDownloading_ = false;
+  /// Whether the account was made by this start, until the disk holds it.
+  bool isNewPlayer_ = false;
   Subject<int> showTermsOfService_;
   Subject<std::string> showErrorMessage_;
   Subject<std::string> showAppVersionUpMessage_;

@@ -20,6 +20,9 @@ class IUser {
   virtual void SaveUser() = 0;
   /// Whether the identity saved last is not on the disk yet while its write is under way, for a few seconds at most.
   [[nodiscard]] virtual bool IsSavingUser() = 0;
+  /// Whether the disk does not hold the identity saved last because its write failed, as on a full or read-only disk. The next
+  /// `SaveUser` tries it again.
+  [[nodiscard]] virtual bool HasFailedToSaveUser() = 0;
   /// Forgets the identity and draws a new one.
   virtual void DeleteUser() = 0;
 

@@ -12,7 +12,7 @@ void InstallConnecting(Container& container) {
   using namespace Domain::Api::UseCase;
   container.Bind<Presentation::Api::Presenter::ErrorMessage, IErrorMessageRenderable>();
   container.Bind<ErrorDisplayer>(std::function<void()>([] { Engine::Application::Current().Quit(); }));
-  container.Bind<StorageErrorDisplayer>();
+  container.Bind<StorageErrorDisplayer, Domain::Api::Model::IStorageErrorNotice>();
   container.Bind<Presentation::Api::Presenter::Connecting, IConnectingRenderable>();
   container.BindEach<ConnectingDisplayer, AssetDownloadDisplayer>();
   container.Bind<AssetDownloadInitializer>().Eager();
