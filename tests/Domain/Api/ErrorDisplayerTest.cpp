@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Core/FrameLoop.h"
 #include "Domain/Api/UseCase/ErrorDisplayer.h"
 
 namespace Vorlan::Domain::Api::UseCase {
@@ -104,6 +105,52 @@ TEST_F(ErrorDisplay, ARetryIsSentAgainOnConfirmAndGivenUpOnCancelOrAClosingWitho
     EXPECT_EQ(requests_.calls, std::vector<std::string>{"clear"}) << byCancel;
     EXPECT_EQ(scenes_.loaded, std::vector<Scene>{Scene::Title}) << byCancel;
   }
+}
+
+/// Opens the notices of a disk that cannot be written, and knows which are open, as the modal system does.
+struct Notices final : IErrorMessageRenderable, App::Modal::IModalSystem {
+  void Render(std::shared_ptr<ErrorParameters> parameters) override {
+    opened.push_back(std::move(parameters));
+    shown.push_back(opened.back().get());
+  }
+  App::Modal::AbstractModal* Open(std::shared_ptr<App::Modal::Parameters> /*parameters*/) override { return nullptr; }
+  void ClosePrevious() override {}
+  [[nodiscard]] bool Any() override { return !shown.empty(); }
+  [[nodiscard]] bool Exists(const App::Modal::Parameters& parameters) const override {
+    return std::ranges::find(shown, &parameters) != shown.end();
+  }
+  [[nodiscard]] bool Exists(std::string_view /*name*/) const override { return false; }
+  [[nodiscard]] App::Modal::AbstractModal* FindModal(const std::type_info& /*type*/) const override { return nullptr; }
+
+  /// As the player closes one: the modal goes, and then its parameters tell.
+  void Close(std::size_t index) {
+    std::erase(shown, opened[index].get());
+    opened[index]->Close();
+  }
+
+  std::vector<std::shared_ptr<ErrorParameters>> opened;
+  std::vector<const App::Modal::Parameters*> shown;
+};
+
+TEST(StorageErrorDisplay, OneNoticeShowsAtATimeAndOneClearedAwayWithoutClosingIsShownAnew) {
+  const FrameLoop frames;
+  Notices notices;
+  StorageErrorDisplayer displayer{notices, notices};
+  std::vector<std::string> closed;
+  displayer.Tell([&] { closed.emplace_back("first"); });
+  displayer.Tell([&] { closed.emplace_back("second"); });
+  ASSERT_EQ(notices.opened.size(), 1U) << "a second notice over the one that shows";
+  notices.Close(0);
+  EXPECT_THAT(closed, testing::ElementsAre("first", "second"));
+
+  // A return to the title clears the modals away, with no closing: what asks next must still be told, and hear of its closing.
+  displayer.Tell({});
+  ASSERT_EQ(notices.opened.size(), 2U);
+  notices.shown.clear();
+  displayer.Tell([&] { closed.emplace_back("third"); });
+  ASSERT_EQ(notices.opened.size(), 3U) << "the notice cleared away was taken to be showing still";
+  notices.Close(2);
+  EXPECT_THAT(closed, testing::ElementsAre("first", "second", "third"));
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void ErrorDisplayer::GiveUpAndLoad(Scene scene) {
 }
 
 // Writes fail on worker threads too, so the count is looked at once a frame rather than announced.
-StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable)
-    : renderable_(renderable), toldSpells_(Engine::Files::WriteFailureSpells()) {
+StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals)
+    : renderable_(renderable), modals_(modals), toldSpells_(Engine::Files::WriteFailureSpells()) {
   FrameLoop::Current().OnUpdate().Subscribe(lifetime_, [this] {
     if (Engine::Files::WriteFailureSpells() != toldSpells_) Tell({});
   });
@@ -59,13 +59,12 @@ StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable
 
 void StorageErrorDisplayer::Tell(std::function<void()> closed) {
   toldSpells_ = Engine::Files::WriteFailureSpells();
-  if (!isShowing_) {
-    isShowing_ = true;
+  // Asked of the modals rather than noted on closing: one cleared away never closes, and would otherwise be waited on for good.
+  if (!shown_ || !modals_.Exists(*shown_)) {
     shown_ = std::make_shared<ErrorMessageParameters>(
         "保存できません",
         "端末の空き容量が不足しているか、書き込みができないため、\nデータを保存できませんでした。\n"
         "空き容量を確保してから、もう一度お試しください。");
-    shown_->OnClosed().First().Subscribe(lifetime_, [this] { isShowing_ = false; });
     renderable_.Render(shown_);
   }
   if (closed) shown_->OnClosed().First().Subscribe(lifetime_, std::move(closed));

@@ -35,16 +35,17 @@ class ErrorDisplayer final : public Subscriber {
 /// with the next save.
 class StorageErrorDisplayer final : public Model::IStorageErrorNotice, public Subscriber {
  public:
-  explicit StorageErrorDisplayer(IErrorMessageRenderable& renderable);
+  StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals);
 
   void Tell(std::function<void()> closed) override;
 
  private:
   IErrorMessageRenderable& renderable_;
+  const App::Modal::IModalSystem& modals_;
   int toldSpells_;
-  /// The notice shown last.
+  /// The notice shown last, which may since have been closed, or cleared away with the other modals without closing, as a
+  /// return to the title clears them.
   std::shared_ptr<Modal::Model::ErrorMessageParameters> shown_;
-  bool isShowing_ = false;
 };
 
 }  // namespace Vorlan::Domain::Api::UseCase
