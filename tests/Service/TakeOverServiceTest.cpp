@@ -110,6 +110,17 @@ class PendingTakeOver : public Testing::EngineTest {
     return outcome.value_or(Outcome{});
   }
 
+  /// Takes the account over as the title's input does: once the check allows it, the take-over is asked for. Each outcome is
+  /// noted in `outcomes_`.
+  void TakeOver() {
+    const auto failed = [this](const std::string& message) { outcomes_.push_back(message); };
+    const auto allowed = [this, failed] {
+      outcomes_.emplace_back("allowed");
+      service_.RunTakeOver(lifetime_, {"target", "PASSWORD12"}, [this] { outcomes_.emplace_back("moved"); }, failed);
+    };
+    service_.CheckTakeOver(lifetime_, {"target", "PASSWORD12"}, allowed, failed);
+  }
+
   std::string Stored(std::string_view key) const { return preferences_.GetString(key, "").value_or(""); }
   Identity Current() const { return {user_.UserID(), user_.UUID(), user_.UUIDHash()}; }
 
@@ -126,6 +137,7 @@ class PendingTakeOver : public Testing::EngineTest {
   TakeOverService service_{api_, server_, user_, preferences_, notices_};
   const Identity own_{"own", "device-uuid", "device-hash"};
   const Identity pending_{"target", "device-uuid", "device-hash"};
+  std::vector<std::string> outcomes_;
 };
 
 TEST_F(PendingTakeOver, TheRecordKeepsTheDevicesOwnAccountAndNoPassword) {
@@ -199,38 +211,30 @@ TEST_F(PendingTakeOver, EachStepGoesOnOnceTheDiskHoldsWhatItReliesOnWithoutHoldi
   Testing::ExpectErrorLog("Cannot write");  // The files that hold the writer fail.
   record_.DeleteTakeOver();
   ASSERT_TRUE(Engine::Files::WaitForWrites());
-  std::vector<std::string> outcomes;
-  const TakeOverService::Pair pair{"target", "PASSWORD12"};
-  const auto failed = [&outcomes](const std::string& message) { outcomes.push_back(message); };
-  const auto moved = [&outcomes] { outcomes.emplace_back("moved"); };
-  const auto allowed = [&, this] {
-    outcomes.emplace_back("allowed");
-    service_.RunTakeOver(lifetime_, pair, moved, failed);
-  };
 
   auto held = HoldTheDisk("ahead-of-the-record");
-  service_.CheckTakeOver(lifetime_, pair, allowed, failed);
+  TakeOver();
   ASSERT_EQ(server_.sent.size(), 1U);
   server_.Reply(R"({"UserId":"target"})");
   StepBesideTheDisk(10);
   EXPECT_TRUE(record_.IsTakeOver());
-  EXPECT_THAT(outcomes, testing::IsEmpty()) << "the take-over was asked for before the disk held its record";
+  EXPECT_THAT(outcomes_, testing::IsEmpty()) << "the take-over was asked for before the disk held its record";
   EXPECT_EQ(server_.sent.size(), 1U);
   held->Release();
   ASSERT_TRUE(Engine::Files::WaitForWrites());
   StepBesideTheDisk(2);
-  EXPECT_THAT(outcomes, testing::ElementsAre("allowed"));
+  EXPECT_THAT(outcomes_, testing::ElementsAre("allowed"));
   ASSERT_EQ(server_.sent.size(), 2U);
 
   held = HoldTheDisk("ahead-of-the-identity");
   server_.Reply(R"({"UserId":"target","Uuid":"device-uuid","UidHash":"device-hash"})");
   StepBesideTheDisk(10);
   EXPECT_EQ(Current(), pending_);
-  EXPECT_THAT(outcomes, testing::ElementsAre("allowed")) << "the player heard of it before the disk held the new identity";
+  EXPECT_THAT(outcomes_, testing::ElementsAre("allowed")) << "the player heard of it before the disk held the new identity";
   held->Release();
   ASSERT_TRUE(Engine::Files::WaitForWrites());
   StepBesideTheDisk(2);
-  EXPECT_THAT(outcomes, testing::ElementsAre("allowed", "moved"));
+  EXPECT_THAT(outcomes_, testing::ElementsAre("allowed", "moved"));
   EXPECT_FALSE(Testing::WasLogged("not on the disk")) << "a frame waited for the disk";
   EXPECT_EQ(server_.clearings, 1);
 
@@ -247,14 +251,6 @@ TEST_F(PendingTakeOver, ADiskThatCannotBeWrittenHoldsEachStepUntilItHoldsWhatThe
   Testing::ExpectErrorLog("Cannot write");
   record_.DeleteTakeOver();
   ASSERT_TRUE(Engine::Files::WaitForWrites());
-  std::vector<std::string> outcomes;
-  const TakeOverService::Pair pair{"target", "PASSWORD12"};
-  const auto failed = [&outcomes](const std::string& message) { outcomes.push_back(message); };
-  const auto moved = [&outcomes] { outcomes.emplace_back("moved"); };
-  const auto allowed = [&, this] {
-    outcomes.emplace_back("allowed");
-    service_.RunTakeOver(lifetime_, pair, moved, failed);
-  };
   const auto settle = [this] {
     for (int frame = 0; frame < 3; ++frame) {
       ASSERT_TRUE(Engine::Files::WaitForWrites());
@@ -263,19 +259,19 @@ TEST_F(PendingTakeOver, ADiskThatCannotBeWrittenHoldsEachStepUntilItHoldsWhatThe
   };
 
   Engine::Files::SimulateWriteFailure(dataFolder_.Path(), EROFS);
-  service_.CheckTakeOver(lifetime_, pair, allowed, failed);
+  TakeOver();
   server_.Reply(R"({"UserId":"target"})");
   settle();
-  EXPECT_THAT(outcomes, testing::IsEmpty()) << "the take-over was asked for though the disk did not hold its record";
+  EXPECT_THAT(outcomes_, testing::IsEmpty()) << "the take-over was asked for though the disk did not hold its record";
   EXPECT_EQ(server_.sent.size(), 1U);
   EXPECT_EQ(notices_.told, 1);
   EXPECT_FALSE(record_.IsTakeOver()) << "a start in this run would check a take-over that was never asked for";
 
   Engine::Files::SimulateWriteFailure(dataFolder_.Path(), 0);
-  service_.CheckTakeOver(lifetime_, pair, allowed, failed);
+  TakeOver();
   server_.Reply(R"({"UserId":"target"})");
   settle();
-  ASSERT_THAT(outcomes, testing::ElementsAre("allowed"));
+  ASSERT_THAT(outcomes_, testing::ElementsAre("allowed"));
   ASSERT_EQ(server_.sent.size(), 3U);
 
   Engine::Files::SimulateWriteFailure(dataFolder_.Path(), ENOSPC);
@@ -285,13 +281,13 @@ TEST_F(PendingTakeOver, ADiskThatCannotBeWrittenHoldsEachStepUntilItHoldsWhatThe
   notices_.Close();
   settle();
   EXPECT_EQ(notices_.told, 3) << "closing the notice did not try the write again";
-  EXPECT_THAT(outcomes, testing::ElementsAre("allowed")) << "the player heard that it went through before the disk held it";
+  EXPECT_THAT(outcomes_, testing::ElementsAre("allowed")) << "the player heard that it went through before the disk held it";
   EXPECT_EQ(NextStart(file_, cipher_).user.UserID(), "own");
 
   Engine::Files::SimulateWriteFailure(dataFolder_.Path(), 0);
   notices_.Close();
   settle();
-  EXPECT_THAT(outcomes, testing::ElementsAre("allowed", "moved"));
+  EXPECT_THAT(outcomes_, testing::ElementsAre("allowed", "moved"));
   EXPECT_EQ(notices_.told, 3);
   const NextStart next(file_, cipher_);
   EXPECT_EQ(next.user.UserID(), "target");
