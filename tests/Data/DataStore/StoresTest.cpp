@@ -1,10 +1,12 @@
 #include "Core/Crypto/Crypto.h"
 #include "Data/Api/UserUpdateReflection.h"
+#include "Data/DataStore/LocalData/User.h"
 #include "Data/DataStore/User/AccountStores.h"
 #include "Data/DataStore/User/CollectionStores.h"
 #include "Data/DataStore/User/QuestStores.h"
 #include "Domain/User/Model/IUser.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/Preferences.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Server/ServerFixture.h"
 
@@ -88,12 +90,22 @@ TEST_F(StoresTest, OnlyNewTutorialsAreAnnouncedByAMerge) {
   EXPECT_THAT(added, ElementsAre(1, 2));
 }
 
-TEST_F(StoresTest, TheIdentityLastsOnceSavedAndIsNeverStoredInTheClear) {
+// A new installation's identity lasts from its first start: the server makes the account at the first request that carries it,
+// and a start after an answer lost on its way back must find that account.
+TEST_F(StoresTest, TheIdentityLastsFromTheFirstStartAndIsNeverStoredInTheClear) {
   using Domain::User::Model::IUser;
-  const std::string unsaved = Get<IUser>().UUID();
-  EXPECT_EQ(Get<IUser>().UUIDHash(), Crypto::ToHex(Crypto::Md5(unsaved + Config::Global::GetCheckSalt())));
+  const std::string drawn = Get<IUser>().UUID();
+  EXPECT_EQ(Get<IUser>().UUIDHash(), Crypto::ToHex(Crypto::Md5(drawn + Config::Global::GetCheckSalt())));
+  ASSERT_TRUE(Engine::Files::WaitForWrites());
+  {
+    Engine::Preferences disk(dataFolder_.Path() / "preferences.json");
+    const auto& cipher = Config::Global::Settings().PreferencesCipher;
+    ZqLibrary::Encyption::EncryptedPreferences enciphered(disk, {cipher.Key, cipher.Iv});
+    EXPECT_EQ(LocalData::User(enciphered).UUID(), drawn) << "the disk did not hold the identity drawn";
+  }
   Restart();
-  EXPECT_NE(Get<IUser>().UUID(), unsaved);
+  EXPECT_EQ(Get<IUser>().UUID(), drawn);
+  EXPECT_EQ(Get<IUser>().UserID(), "");
 
   Get<IUser>().Update("17", "plain-uuid", "plain-hash");
   Get<IUser>().SaveUser();

@@ -30,6 +30,14 @@ void User::InitializeUser() {
   userId_ = preferences_.GetString(UserIdSaveKey, "").value_or("");
   uuid_ = preferences_.GetString(UuidSaveKey, uuid).value_or("");
   uuidHash_ = preferences_.GetString(UuidHashSaveKey, hash).value_or("");
+  // A new installation keeps the identity it has drawn from the start: the server makes its account at the first request that
+  // carries it, and when the answer is lost on its way back, the next start must ask with the same identity to find it.
+  if (uuid_ == uuid) {
+    uuidHash_ = hash;
+    preferences_.SetString(UuidSaveKey, uuid_);
+    preferences_.SetString(UuidHashSaveKey, uuidHash_);
+    preferences_.Save();
+  }
 }
 
 void User::InitializeVersion() {
