@@ -820,9 +820,14 @@ TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale
     return prepared;
   }
   Prepared prepared{.raster = picture.Rasterise(scale)};
-  if (prepared.raster.bitmap.pixels.size() <= MostCopiedPixels) prepared.bordered = WithBorder(prepared.raster.bitmap);
   prepared.region = {.area = prepared.raster.area, .scale = scale};
   OutlineInk(prepared.raster.bitmap, prepared.region);
+  if (prepared.raster.bitmap.pixels.size() <= MostCopiedPixels) {
+    prepared.bordered = WithBorder(prepared.raster.bitmap);
+    // Only the bordered copy goes up, so the raster keeps only its size, as a tile's does: pixels made ahead may wait many
+    // frames to be drawn, and would otherwise wait twice over.
+    prepared.raster.bitmap.pixels = std::vector<std::uint32_t>();
+  }
   return prepared;
 }
 

@@ -242,9 +242,9 @@ class TextureCache {
     bool kept = false;         ///< By `Keep`, until it is drawn.
   };
 
-  /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered alongside, by whoever made it, and goes
-  /// up in one piece; a large one goes up as it is, and its border as strips, as a bordered copy would cost as much memory again.
-  /// A tile is made bordered, and its raster keeps only the size.
+  /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered by whoever made it, and goes up in one
+  /// piece, its raster keeping only the size, as a tile's does; a large one goes up as it is, and its border as strips, as a
+  /// bordered copy would cost as much memory again. A tile is made bordered.
   struct Prepared {
     Raster raster;
     Bitmap bordered;
