@@ -395,6 +395,8 @@ class FrameTimes {
     double logicMs = 0;
     const Driver::Step* step = nullptr;
     double mainMs = 0;
+    ThreadTime logicThread;  ///< Where the game thread's time went in the logic.
+    double startS = 0;       ///< On the system's monotonic clock, to find the frame in a trace.
   };
 
   /// The slowest frame of a kind, by processor time.
@@ -422,11 +424,13 @@ class FrameTimes {
   explicit FrameTimes(const Driver::Session& session) : session_(session) {}
 
   void Run(Engine::Host& host) {
+    const ThreadTime thread = ThreadTime::Now();
     const auto start = Clock::now();
     const double processor = ProcessMilliseconds();
     const double main = ThreadMilliseconds();
     host.Step();
     const double logic = MillisecondsSince(start);
+    const ThreadTime logicThread = ThreadTime::Now() - thread;
     // A restart makes a new game, whose frames count from one again and whose scenes may bear the names of the last: its start
     // opens no menu.
     const std::int64_t frameCount = FrameLoop::Current().FrameCount();
@@ -437,8 +441,13 @@ class FrameTimes {
     // more of them and outrunning every wait that it measures in its own time.
     if (host.IsHoldingFrame() && host.TargetFrameRate() > 0)
       std::this_thread::sleep_until(start + std::chrono::duration<double>(0.97 / host.TargetFrameRate()));
-    Frame frame{MillisecondsSince(start), ProcessMilliseconds() - processor, logic, session_.CurrentStep(),
-                ThreadMilliseconds() - main};
+    Frame frame{MillisecondsSince(start),
+                ProcessMilliseconds() - processor,
+                logic,
+                session_.CurrentStep(),
+                ThreadMilliseconds() - main,
+                logicThread,
+                std::chrono::duration<double>(start.time_since_epoch()).count()};
     if (still_.ms == 0) still_.step = frame.step;
     still_.ms += frame.realMs;
     if (frame.realMs > still_.longest.realMs) still_.longest = frame;
@@ -499,6 +508,19 @@ class FrameTimes {
   std::vector<Still> stills_;
 };
 
+/// Where the real time of a frame's logic went: the game thread ran, was ready but had no processor, or slept, waiting for
+/// another thread, the disk or a timer; and when it began, to find it in a trace of the scheduler taken on the monotonic clock. A
+/// wait for a processor is counted as it ends, so one that began before the logic may count in full.
+std::string LogicTimes(const FrameTimes::Frame& frame) {
+  const ThreadTime& thread = frame.logicThread;
+  const double ready = std::clamp(thread.readyMs, 0.0, std::max(0.0, frame.logicMs - thread.runMs));
+  return fmt::format(
+      "{:.1f} ms run, {:.1f} ready for a processor, {:.1f} asleep in {} waits, {} times made to give way, {} "
+      "pages waited for from the disk, from {:.3f} s",
+      thread.runMs, ready, std::max(0.0, frame.logicMs - thread.runMs - ready), thread.sleeps, thread.preempted, thread.faults,
+      frame.startS);
+}
+
 std::string Where(const Driver::Step* step) {
   return step ? fmt::format("{} {}", std::filesystem::path(step->where).filename().string(), step->text) : "";
 }
@@ -509,7 +531,8 @@ std::string Where(const Driver::Step* step) {
 /// and `inSceneMainMs` that frame's real time and its game thread's processor time, `inSceneMostMainMs` the game thread's longest
 /// in any of those steps' frames; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames
 /// that kept the last one for pictures still being made; `sceneChangeMs` the slowest in steps that changed them. The counters
-/// `...Over50` count the frames over 50 ms. The five slowest frames and still screens are listed when any frame is over.
+/// `...Over50` count the frames over 50 ms. The five slowest frames and still screens are listed when any frame is over, each
+/// with where the real time of its logic went.
 void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
   const auto steps = Driver::ReadFlow(flow);
   for ([[maybe_unused]] auto iteration : state) {
@@ -542,6 +565,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
       const auto& frame = slow[index];
       fmt::print(stderr, "  {:6.1f} {:6.1f} {:6.1f} {:6.1f} ms at {}\n", frame.processorMs, frame.realMs, frame.logicMs,
                  frame.mainMs, Where(frame.step));
+      fmt::print(stderr, "           logic: {}\n", LogicTimes(frame));
     }
     fmt::print(stderr, "  in steps that kept the scenes, the screen stood still longest from:\n");
     for (const FrameTimes::Still& still : stills) {
@@ -550,6 +574,7 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
           "  {:6.1f} ms, {} frames held for pictures, the longest {:.1f} ms with {:.1f} ms of logic and {:.1f} ms of the game "
           "thread's time, at {}\n",
           still.ms, still.held, still.longest.realMs, still.longest.logicMs, still.longest.mainMs, Where(still.step));
+      fmt::print(stderr, "           logic: {}\n", LogicTimes(still.longest));
     }
   }
 }
