@@ -144,6 +144,7 @@ class StandStillWatch {
         sight.clocks.push_back(Text::Join(Testing::Sight::TextsOf(clock->Object()), ""));
     }
     if (Remember(std::move(sight), frame)) Changed(frame);
+    sinceLook_.clear();
     Measure(frame);
     if (frame - since_ < limit_) return;
     Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
@@ -180,14 +181,15 @@ class StandStillWatch {
 
   /// Counts a move of the monkey's towards the stand-still that it falls in, by what it went to.
   void Moved(std::string move) {
-    movedTo_.insert(move.substr(move.rfind('/') + 1));
-    ++moves_[std::move(move)];
+    sinceLook_.push_back(move);
+    Count(std::move(move));
   }
 
   /// Whether the last look found the object visible but out of reach, as what lies beneath a modal is.
   [[nodiscard]] bool WasCovered(const Engine::SceneObject& object) const { return coveredAt_.contains(&object); }
 
-  /// How often the monkey's moves went to an object since the game last changed.
+  /// How often the monkey's moves went to an object since the game last changed: a drag that began on it, and was counted apart,
+  /// did not press it.
   [[nodiscard]] int Tried(const Engine::SceneObject& object) const {
     // Most objects were never tried: their names tell so without the cost of their paths.
     if (!movedTo_.contains(object.Name())) return 0;
@@ -301,11 +303,20 @@ class StandStillWatch {
     });
   }
 
+  /// The moves since the last look go with the change that this look or glance found: the move that brought it is among them, and
+  /// those after it were made in the new state. A modal opened from a result is found a moment after the tap that opened it,
+  /// which then counted for nothing once the modal had closed again, and the opener came up as often as the way on beside it.
   void Changed(std::int64_t frame) {
     Measure(frame);
     since_ = frame;
     moves_.clear();
     movedTo_.clear();
+    for (const std::string& move : sinceLook_) Count(move);
+  }
+
+  void Count(std::string move) {
+    movedTo_.insert(move.substr(move.rfind('/') + 1));
+    ++moves_[std::move(move)];
   }
 
   void Measure(std::int64_t frame) {
@@ -330,6 +341,8 @@ class StandStillWatch {
   std::map<std::string, int> longestMoves_;
   /// The names of what the moves since the game last changed went to, by the last part of their paths.
   std::set<std::string, std::less<>> movedTo_;
+  /// The moves since the last look.
+  std::vector<std::string> sinceLook_;
   std::int64_t since_ = 0;
   std::int64_t lookedAt_ = -Every;
   std::int64_t longest_ = 0;
@@ -414,7 +427,9 @@ void Monkey(Session& session, const Arguments& arguments) {
     } else if (roll % 4 == 1) {
       const Vector2 to = AnyPoint(random);
       note(fmt::format("drag from {} to {:.0f},{:.0f}", Under(point), to.x, to.y));
-      watch.Moved(Aim(point));
+      // A drag that leaves what it began on presses nothing: counted as a try of that, it made the only way on, or the close of a
+      // modal, seem tried while it had never been pressed.
+      watch.Moved("drag from " + Aim(point));
       player.DragBetween(point, to);
     } else {
       note(fmt::format("tap {}{}", Under(point), roll == 2 ? " for 1 s" : ""));
