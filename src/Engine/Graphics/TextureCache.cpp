@@ -63,6 +63,12 @@ void GiveFreePagesBack() {
   Heap::GiveFreePagesBack();
 }
 
+/// What the workers' scratch may leave free but resident in the heap while they go on making pixels: a burst of the pictures
+/// that a screen or its menus bring left 20 to 36 MB in holes on a busy machine, where the workers seldom rest, until they did.
+/// Past this much it goes back as they work. Some 10 MB of the process's own, its threads' stacks and pages partly in use, never
+/// go back.
+constexpr std::size_t MostFreeResident = std::size_t{16} << 20;
+
 /// The threads that rasterise aside. A few, since each keeps fonts of its own for the drawings' texts while it lasts. A worker
 /// lasts through the bursts of new drawings that a scene or a menu brings, and ends once none came for a while, so that a
 /// player who stays on one screen does not keep every worker's fonts. Then the screen is settled, and what the burst freed
@@ -660,6 +666,7 @@ void TextureCache::Begin(Entry& entry, float scale) {
     } catch (...) {
       pixels->set_exception(std::current_exception());
     }
+    Heap::GiveFreePagesBackOver(MostFreeResident);
   };
   if (pass_ == Pass::Rehearsal && !ahead_) {
     Rasterisers().RunFirst(std::move(job));
