@@ -117,10 +117,11 @@ TEST_F(PackerTest, RefusesAMapThatCannotBePlayed) {
       {R"(<route id="1" points="A"/><route id="1" points="B"/>)", "a route 1 already"},
       {R"(<route id="1" points="A, B" kind="PingPong" seam="1"/>)", "seam"},
       {R"(<route id="1" points="A, B" air="true"/><place on="A" kind="Melee"/>)", "ground route"},
+      {R"(<point label="Up" at="0 -40"/><route id="1" points="Up, A" air="true"/>)", "under the top bar"},
       {R"(<place on="A" kind="Shooter"/>)", "<base>"},
   };
   for (const auto& [plan, message] : faults) {
-    Write("Bad.map.xml", fmt::format(R"(<map><point label="A" at="0 0"/><point label="B" at="90 0"/>{}</map>)", plan));
+    Write("Bad.map.xml", fmt::format(R"(<map><point label="A" at="0 60"/><point label="B" at="90 60"/>{}</map>)", plan));
     EXPECT_THAT([&] { Pack(); }, testing::ThrowsMessage<std::exception>(HasSubstr(message)));
   }
 }

@@ -19,6 +19,10 @@ VORLAN_ENUM(PlaceAttribute, None, Power, Technique, Speed, Intellect, Body);
 /// drawing's coordinates: pixels from the middle, y down.
 class MapMaker {
  public:
+  /// A flier is drawn 2.9 above its route, its bar and effect icons higher still; above this line they pass under the counters
+  /// and buttons at the top of the battle.
+  static constexpr float HighestFlight = 50;
+
   explicit MapMaker(Recipe& recipe) : plan_(recipe.Markup()), name_(recipe.Address().substr(recipe.Address().rfind('/') + 1)) {}
 
   FileSet Make() {
@@ -74,6 +78,9 @@ class MapMaker {
     for (const std::string& label : labels) {
       const Vector2 at = Find(label, route);
       if (at == last) route.where.Fail(fmt::format("the step to \"{}\" has no length", label));
+      if (!isGround && at.y < HighestFlight)
+        route.where.Fail(
+            fmt::format("a flier at \"{}\" would show its bar under the top bar: keep it at y {} or more", label, HighestFlight));
       if (isGround && last) Pave(*last, at);
       if (isGround) onRoad_.insert(label);
       last = at;
