@@ -1,5 +1,7 @@
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Label.h"
+#include "Engine/Ui/Layout.h"
 #include "Presentation/Unit/View/UnitList.h"
 #include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/Sight.h"
@@ -10,7 +12,7 @@ namespace {
 
 class UnitListCellTest : public Testing::UiTest {};
 
-TEST_F(UnitListCellTest, AStrongHerosValuesStayInsideTheCell) {
+TEST_F(UnitListCellTest, AStrongHerosValuesStayInsideTheCellsMarginsOnEveryScreen) {
   Show(R"(<Include src="Prefabs/Menu/Team/UnitListCell" name="Cell"/>)");
   auto& cell = Find<UnitListCell>("Cell");
   const auto unit = Testing::MakeUnit({.rarity = {.Level = 100, .MaxLevel = 100, .Rarity = 10, .Cost = 18},
@@ -20,14 +22,21 @@ TEST_F(UnitListCellTest, AStrongHerosValuesStayInsideTheCell) {
   unit->SetEventBonus(150);
   ASSERT_GE(unit->TotalStatus().TotalPower(), 10000);
   cell.SetUnit(unit);
-  Step();
 
-  EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
-  const Rect box = Engine::ScreenRect(cell.Object());
-  for (const Engine::Label* label : cell.Object().GetComponentsInChildren<Engine::Label>()) {
-    const Rect text = Engine::ScreenRect(label->Object());
-    EXPECT_GE(text.Min().x, box.Min().x) << label->Text();
-    EXPECT_LE(text.Max().x, box.Max().x) << label->Text();
+  // A row too wide for the cell squeezes its labels rather than reaching past it.
+  for (const Vector2 screen : {Vector2{1334, 750}, Vector2{1024, 768}}) {
+    Engine::Screen::Set(screen);
+    Step();
+    EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
+    const Rect box = Engine::ScreenRect(cell.Object());
+    const float margin = 6 * box.Size().x / cell.Object().Size().x;
+    for (const Engine::Label* label : cell.Object().GetComponentsInChildren<Engine::Label>()) {
+      const Rect text = Engine::ScreenRect(label->Object());
+      EXPECT_GE(text.Min().x, box.Min().x + margin) << label->Text() << " at " << screen.x;
+      EXPECT_LE(text.Max().x, box.Max().x - margin) << label->Text() << " at " << screen.x;
+      EXPECT_GE(label->Object().Size().x, Engine::Layout::PreferredWidth(label->Object()) - 0.01F)
+          << label->Text() << " is squeezed at " << screen.x;
+    }
   }
 }
 
