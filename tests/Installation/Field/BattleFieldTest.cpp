@@ -19,6 +19,7 @@
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/BehaviourTree/Tree.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/WorldRenderers.h"
@@ -406,6 +407,31 @@ TEST_F(BattleFieldTest, ASpecialSkillPlaysItsCutInAndCinematicAndLandsBeforeTheB
   EXPECT_EQ(modes, expected);
   // The hero was hidden for the cinematic and is back.
   EXPECT_TRUE(std::ranges::any_of(hero->Object().GetComponentsInChildren<Engine::Renderer>(), &Engine::Renderer::Enabled));
+}
+
+// A skill aimed at the edge of the field: the cinematic's camera stays inside the map's background, from its first frame on,
+// which would otherwise show the field from the aimed point and then jump.
+TEST_F(BattleFieldTest, ACinematicShowsTheFieldFromWhereItStaysFromItsFirstFrame) {
+  Start(1, 8);
+  Place(0, 1);
+  const auto hero = FigureOf(Allies(), 0);
+  ASSERT_TRUE(hero);
+  Step(20);
+  const Rect background = Engine::Stage::Current().FindComponent<View::Map>()->MapBgBounds();
+  InBattle<Presentation::InGame::Presenter::ISpecialSkillPresenter>().EffectStart(
+      {&hero->Unit(), {background.Max().x, background.Center().y}});
+  const auto special = [] {
+    const auto cameras = Engine::Camera::All();
+    const auto found =
+        std::ranges::find(cameras, "SpecialCamera", [](const Engine::Camera* camera) { return camera->Object().Name(); });
+    return found == cameras.end() ? nullptr : *found;
+  };
+  ASSERT_TRUE(robot_.StepUntil([&special] { return special() != nullptr; }, 10));
+  const Rect first = special()->View();
+  EXPECT_LE(first.Max().x, background.Max().x + 0.01f) << "The first frame shows the field past the background's edge.";
+  Step();
+  ASSERT_TRUE(special());
+  EXPECT_NEAR(special()->View().x, first.x, 0.01f) << "The camera moved after the first frame.";
 }
 
 TEST_F(BattleFieldTest, AHeroWithoutCutInOrCinematicStillLandsItsSkillAndTheBattleGoesOn) {

@@ -207,6 +207,10 @@ void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   isEndTimeline_ = false;
   ResetSeQueue();
   ViewParent().SetActive(true);
+  // Where its first frame shows the field from: the late update that keeps the camera inside the map's background comes only
+  // after the start of a component switched on during a frame, in the next, and the first frame would show the field from the
+  // aimed point itself, past the background's edge and its pixels made ahead.
+  AdjustCameraPosition();
   if (!timeline_) {
     Log::Error("The cinematic {} has no sequence to play.", Object().Name());
     return OnTimelineEnd();
