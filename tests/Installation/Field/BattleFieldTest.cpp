@@ -81,6 +81,14 @@ class BattleFieldTest : public BattleSceneTest {
     ASSERT_EQ(Allies().Count(), before + 1);
   }
 
+  /// The cinematic's camera while a special skill's close-up shows.
+  static const Engine::Camera* SpecialCamera() {
+    const auto cameras = Engine::Camera::All();
+    const auto found =
+        std::ranges::find(cameras, "SpecialCamera", [](const Engine::Camera* camera) { return camera->Object().Name(); });
+    return found == cameras.end() ? nullptr : *found;
+  }
+
   static const ReactiveCollection<View::AllyUnitBase*>& Allies() {
     return InBattle<View::IAllySpawnedUnitViewList>().GetAllyList();
   }
@@ -420,18 +428,35 @@ TEST_F(BattleFieldTest, ACinematicShowsTheFieldFromWhereItStaysFromItsFirstFrame
   const Rect background = Engine::Stage::Current().FindComponent<View::Map>()->MapBgBounds();
   InBattle<Presentation::InGame::Presenter::ISpecialSkillPresenter>().EffectStart(
       {&hero->Unit(), {background.Max().x, background.Center().y}});
-  const auto special = [] {
-    const auto cameras = Engine::Camera::All();
-    const auto found =
-        std::ranges::find(cameras, "SpecialCamera", [](const Engine::Camera* camera) { return camera->Object().Name(); });
-    return found == cameras.end() ? nullptr : *found;
-  };
-  ASSERT_TRUE(robot_.StepUntil([&special] { return special() != nullptr; }, 10));
-  const Rect first = special()->View();
+  ASSERT_TRUE(robot_.StepUntil([] { return SpecialCamera() != nullptr; }, 10));
+  const Rect first = SpecialCamera()->View();
   EXPECT_LE(first.Max().x, background.Max().x + 0.01f) << "The first frame shows the field past the background's edge.";
   Step();
-  ASSERT_TRUE(special());
-  EXPECT_NEAR(special()->View().x, first.x, 0.01f) << "The camera moved after the first frame.";
+  ASSERT_TRUE(SpecialCamera());
+  EXPECT_NEAR(SpecialCamera()->View().x, first.x, 0.01f) << "The camera moved after the first frame.";
+}
+
+// The close-up of the hero is made while the cut-in plays, posed as its first frame shows it, so that neither that frame nor
+// those in which the hero grows to its full size wait for it.
+TEST_F(BattleFieldTest, ACinematicsFirstFramesFindTheHerosCloseUpMade) {
+  Start(1, 8);
+  Place(0, 1);
+  const auto hero = FigureOf(Allies(), 0);
+  ASSERT_TRUE(hero);
+  StepDrawnAndMade(20);
+  const Position at = hero->Unit().BodyArea().Position();
+  InBattle<Presentation::InGame::Presenter::ISpecialSkillPresenter>().EffectStart({&hero->Unit(), {at.X(), at.Y()}});
+  // The cut-in's frames, in which what they begin is made, as on a wall clock.
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    if (SpecialCamera()) break;
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
+  ASSERT_TRUE(SpecialCamera());
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The close-up's first frame waited for its pictures.";
+  ExpectNoFrameHeld(20, "the close-up");
 }
 
 TEST_F(BattleFieldTest, AHeroWithoutCutInOrCinematicStillLandsItsSkillAndTheBattleGoesOn) {

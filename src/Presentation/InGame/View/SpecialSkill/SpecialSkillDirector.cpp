@@ -207,6 +207,9 @@ void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   isEndTimeline_ = false;
   ResetSeQueue();
   ViewParent().SetActive(true);
+  // The cut-in before it showed the same hero, and has just let go of the pictures that its last frame did not draw, such as
+  // the aura, which shows from the close-up's second frame: rehearsed now, they stay.
+  RehearseFirstFrame();
   // Where its first frame shows the field from: the late update that keeps the camera inside the map's background comes only
   // after the start of a component switched on during a frame, in the next, and the first frame would show the field from the
   // aimed point itself, past the background's edge and its pixels made ahead.
@@ -218,6 +221,20 @@ void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   timeline_->SetTime(0);
   timeline_->Play();
   ResetPlaySpeed();
+}
+
+void SpecialSkillAnimator::RehearseFirstFrame() {
+  // Posed as its first frame shows it, then put back at the start, from which `Play` poses it anew.
+  if (timeline_) {
+    timeline_->SetTime(FirstFrameSeconds);
+    timeline_->Evaluate();
+  }
+  {
+    // The hero's aura, hidden at rest, has begun to show by then.
+    const Engine::Skeleton::PosedAt figures(FirstFrameSeconds);
+    Engine::PrefetchSubtree(ViewParent());
+  }
+  if (timeline_) timeline_->SetTime(0);
 }
 
 void SpecialSkillAnimator::PrefetchField(const Map& map, Vector2 target) const {

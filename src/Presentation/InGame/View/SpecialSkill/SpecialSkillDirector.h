@@ -150,6 +150,9 @@ class SpecialSkillAnimator final : public Engine::Component {
   [[nodiscard]] static Vector2 ClampToArea(Vector2 wanted, Vector2 half, Vector2 centre, Vector2 extents);
 
  private:
+  /// Draws its first frame ahead, which begins the pixels that it lacks and keeps those that it finds to the end of this frame,
+  /// as a frame that drew them would.
+  void RehearseFirstFrame();
   [[nodiscard]] ShakeParameter Shake() const { return {*shakeDuration_, *shakeStrength_, *shakeVibrato_, *shakeRandomness_}; }
   /// Half the view that the camera is kept to within the map's background.
   [[nodiscard]] Vector2 HalfView() const;
