@@ -22,6 +22,7 @@
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/CameraController.h"
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
+#include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
@@ -340,6 +341,44 @@ TEST_F(FirstMenuTest, APlacedHerosFigureIsMadeWhileItsSortiePlays) {
   ASSERT_TRUE(figure()->Enabled());
   host_.Show();
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The frame that first shows the figure waited for its parts.";
+}
+
+/// A battle as its play begins, before any hero is placed, loaded with a window open, as in the game.
+class FirstChoiceTest : public BattleControlsTest {
+ protected:
+  void SetUp() override {
+    host_.Show();
+    ASSERT_TRUE(Play(MainQuest(1, 8)));
+  }
+};
+
+// The points' highlights are made while the battle loads, so that the frames in which the first hero chosen lights them up wait
+// for none of them.
+TEST_F(FirstChoiceTest, TheFirstHeroChosenLightsThePointsUpInFramesThatWaitForNothing) {
+  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(0));
+  ASSERT_NE(unit, nullptr);
+  for (int frame = 0; frame < 3 || !InBattle<IPlayerCost>().Enough(unit->Cost()); ++frame) {
+    ASSERT_LT(frame, 2400) << "The cost of the first hero did not come.";
+    DrawAndWait();
+  }
+  const auto icons = Engine::Stage::Current().FindComponents<View::DraggableAllyIcon>();
+  const auto icon = std::ranges::find(icons, unit, &View::DraggableAllyIcon::DeckUnit);
+  ASSERT_NE(icon, icons.end());
+  const auto point = Sight::ReachablePoint((*icon)->Object());
+  ASSERT_TRUE(point);
+  const auto lit = [] {
+    return std::ranges::any_of(InBattle<View::Map>().GetAllyPositions(), [](const View::IAllyPosition* position) {
+      return position->View().Find("ActiveTarget")->ActiveSelf();
+    });
+  };
+  Engine::Input::Current().PointerDown(*point);
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 2) Engine::Input::Current().PointerUp(*point);
+    robot_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for its pictures, " << frame << " frames after the press.";
+  }
+  EXPECT_TRUE(lit());
 }
 
 using RelocationTest = BattleControlsTest;

@@ -1,5 +1,6 @@
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
@@ -40,8 +41,10 @@ void AllyPositionBase::Start() {
   const Color color = loader.GetPositionColor(attribute_);
   activeIcon_->SetColor(color);
   inactiveIcon_->SetColor(color.WithAlpha(attributeOffIconAlpha_));
-  StartRoutine(
-      loader.LoadUnitAttributeOnIcon(attribute_, [this](const SpritePtr& mark) { unitAttributeOnIcon_->SetSprite(mark); }));
+  StartRoutine(loader.LoadUnitAttributeOnIcon(attribute_, [this](const SpritePtr& mark) {
+    unitAttributeOnIcon_->SetSprite(mark);
+    PrefetchHighlights();
+  }));
   StartRoutine(
       loader.LoadUnitAttributeOffIcon(attribute_, [this](const SpritePtr& mark) { unitAttributeOffIcon_->SetSprite(mark); }));
   StartRoutine(
@@ -93,6 +96,12 @@ void AllyPositionBase::SwitchTarget(bool isTarget, bool isShowCantPlace) {
   activeIcon_->SetActive(isTarget);
   inactiveIcon_->SetActive(!isTarget);
   cantPlaceIcon_->SetActive(isShowCantPlace);
+}
+
+void AllyPositionBase::PrefetchHighlights() {
+  for (SceneObject* highlight : {&activeIcon_->Object(), &*cantPlaceIcon_}) {
+    for (Renderer* renderer : highlight->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->Prefetch();
+  }
 }
 
 void AllyPositionBase::ShowCost(float cost) {

@@ -53,6 +53,9 @@ class AllyPositionBase : public Engine::Component {
   void Start() override;
   void LateUpdate() override;
   void SwitchTarget(bool isTarget, bool isShowCantPlace);
+  /// Begins the pixels of its highlights, hidden until a hero is in hand, which the battle's first choice would otherwise wait
+  /// for: while the battle loads behind its curtain, once the field's camera is placed.
+  void PrefetchHighlights();
   void ShowCost(float cost);
   void HideCost() { costView_->SetActive(false); }
 
