@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <exception>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "Core/Log.h"
 
 namespace Vorlan::inline Core {
 
-ThreadPool::ThreadPool() : ThreadPool(std::max(2, static_cast<int>(std::thread::hardware_concurrency()) - 2)) {}
+int UsableProcessors() {
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0) return CPU_COUNT(&allowed);
+#endif
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+ThreadPool::ThreadPool() : ThreadPool(std::max(2, UsableProcessors() - 2)) {}
 
 void ThreadPool::Run(std::function<void()> job) { Queue(std::move(job), false); }
 
@@ -93,7 +106,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>
 }
 
 std::size_t ParallelParts(std::size_t size, std::size_t minimumPart) {
-  static const std::size_t processors = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  static const auto processors = static_cast<std::size_t>(std::clamp(UsableProcessors(), 1, 8));
   return std::clamp<std::size_t>(size / std::max<std::size_t>(minimumPart, 1), 1, processors);
 }
 

@@ -11,6 +11,10 @@
 
 namespace Vorlan::inline Core {
 
+/// How many processors this process may run on: those its affinity allows, which a container or `taskset` may set below the
+/// machine's count. Pools size themselves by it, lest more workers than processors take turns with the main thread.
+[[nodiscard]] int UsableProcessors();
+
 /// Runs jobs on a few worker threads, which start when they are first needed. A job's exception is logged. Destroying the pool
 /// waits for the running jobs and drops the others.
 class ThreadPool {

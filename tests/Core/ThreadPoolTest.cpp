@@ -8,6 +8,10 @@
 
 #include "Core/ThreadPool.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace Vorlan {
 namespace {
 
@@ -91,6 +95,26 @@ TEST(ThreadPool, JobsRunFirstGoAheadOfThoseWaitingInTheirOwnOrder) {
   pool.WaitUntilIdle();
   EXPECT_EQ(order, (std::vector<char>{'c', 'd', 'a', 'b', 'f', 'e'}));
 }
+
+#if defined(__linux__)
+// A process kept to fewer processors than the machine has, as by a container or `taskset`, sizes its pools by those it has.
+TEST(ThreadPool, CountsTheProcessorsThatTheProcessMayRunOn) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &before)) continue;
+    CPU_SET(cpu, &one);
+    break;
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+  const int kept = UsableProcessors();
+  ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(UsableProcessors(), CPU_COUNT(&before));
+}
+#endif
 
 }  // namespace
 }  // namespace Vorlan

@@ -74,8 +74,8 @@ constexpr std::size_t MostFreeResident = std::size_t{16} << 20;
 /// player who stays on one screen does not keep every worker's fonts. Then the screen is settled, and what the burst freed
 /// goes back too.
 ThreadPool& Rasterisers() {
-  static ThreadPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, TextureCache::MostRasterisers),
-                         std::chrono::seconds(3), GiveFreePagesBack);
+  static ThreadPool pool(std::clamp(UsableProcessors() - 2, 1, TextureCache::MostRasterisers), std::chrono::seconds(3),
+                         GiveFreePagesBack);
   return pool;
 }
 
