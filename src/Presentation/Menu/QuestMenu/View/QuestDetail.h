@@ -108,7 +108,6 @@ class StageDetail final : public Engine::Component {
   [[nodiscard]] Stream<> OnTapQuestMissionDetail() const { return clearMissionDetailButton_->OnClick(); }
   [[nodiscard]] Stream<> OnTapSubSkillDetail() const { return subSkillDetailButton_->OnClick(); }
   [[nodiscard]] Stream<> OnTapBestTimeDetail() const { return bestTimeDetailButton_->OnClick(); }
-  [[nodiscard]] Stream<> OnTapStageDetail() const { return stageDetailButton_->OnClick(); }
 
  private:
   void Awake() override;
@@ -139,7 +138,6 @@ class StageDetail final : public Engine::Component {
   Engine::Ref<Engine::Button> enemyDetailButton_{this, "enemyDetailButton"};
   Engine::Ref<Engine::Button> clearMissionDetailButton_{this, "clearMissionDetailButton"};
   Engine::Ref<Engine::Button> subSkillDetailButton_{this, "subSkillDetailButton"};
-  Engine::Ref<Engine::Button> stageDetailButton_{this, "stageDetailButton"};
   Engine::Ref<Engine::Button> bestTimeDetailButton_{this, "bestTimeDetailButton"};
   Engine::Ref<Engine::Button> switchButton_{this, "switchButton"};
   App::Time::IGameTime* gameTime_ = nullptr;
@@ -192,7 +190,7 @@ class QuestDetail final : public Engine::Component,
     return WithQuest(stageDetail_->OnTapBestTimeDetail());
   }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnTapStageDetail() const override {
-    return WithQuest(stageDetail_->OnTapStageDetail());
+    return WithQuest(stageDetailButton_->OnClick());
   }
 
  private:
@@ -216,6 +214,7 @@ class QuestDetail final : public Engine::Component,
   Engine::Ref<Engine::Button> autoCancelbutton_{this, "autoCancelbutton"};
   Engine::Ref<Engine::Button> autoFinishbutton_{this, "autoFinishbutton"};
   Engine::Ref<Engine::Button> expBoostButton_{this, "expBoostButton"};
+  Engine::Ref<Engine::Button> stageDetailButton_{this, "stageDetailButton"};
   Engine::Ref<Engine::SceneObject> autoButtonDisableObj_{this, "autoButtonDisableObj"};
   Engine::Ref<Engine::SceneObject> skipBtnDisableObj_{this, "skipBtnDisableObj"};
   Engine::Ref<Engine::SceneObject> autoDrivingAreaObj_{this, "autoDrivingAreaObj"};
