@@ -214,7 +214,7 @@ void APIConnector::FailByTransport(const Request& request, const std::string& er
 
   Log::Info("===Connection Failed!!===");
   const bool isOver = HoldAndCountFailure();
-  Report(isOver ? ErrorCode::RetryOver : ErrorCode::Network, request->Url, "", !isOver);
+  Report(isOver ? ErrorCode::RetryOver : ErrorCode::Network, request->Url, "", !isOver && request->IsRetrySelect);
 }
 
 /// Calls the failure callback, and tells whether the request is still the head afterwards.

@@ -21,7 +21,8 @@ struct ConnectOne {
   OrderedMap<std::string, std::string> Parameters;
   /// Queues the request even if its URL is queued already. Otherwise it is dropped without a callback, which stops double taps.
   bool IsMultiRegist = false;
-  /// Offers a retry after a time-out.
+  /// Offers a retry after a time-out, a dropped connection or an answer that cannot be read, rather than ending the game on the
+  /// last two. The retry carries the same nonce, so that the server answers again what it has already done.
   bool IsRetrySelect = false;
   bool IsShowConnecting = true;
   /// Lets the answer replace the announcements about heroes and gadgets.

@@ -35,8 +35,12 @@ Error ErrorReceiver::Explain(const Api::Error& error) const {
       shown.ServerMessage = shown.Message;
       return shown;
     }
-    case ErrorCode::RetryOver:
     case ErrorCode::Network:
+      // A request that the server may already have carried out, and whose loss would cost the player what it paid for, is sent
+      // again with its nonce, by which the server knows it; any other ends the game.
+      if (error.IsRetry) return show(text(ConnectionFailedTitle), text(ConfirmRetryYesNoMessage), &Error::IsRetry);
+      [[fallthrough]];
+    case ErrorCode::RetryOver:
     case ErrorCode::UserBan:
       return show("シャットダウン", text(ConnectionErrorShutDownMessage), &Error::IsShutDown);
     case ErrorCode::Timeout:

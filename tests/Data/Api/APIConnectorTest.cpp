@@ -222,6 +222,51 @@ TEST_F(APIConnectorTest, AWinThatTimesOutIsSentAgainAndOneRefusedLeadsHome) {
   }
 }
 
+// The server may have begun the battle, and taken its stamina, or counted the win, when its answer is lost or cut short: a retry
+// with the same nonce is answered with what it did. Any other request ends the game.
+TEST_F(APIConnectorTest, ABattleWhoseConnectionDropsOrWhoseAnswerIsCutShortIsSentAgainWithItsNonce) {
+  ServerBattleApi battle(Get<IAPIConnector>(), Domain::Master::Model::QuestType::Main);
+  const std::pair<std::string, std::function<void()>> requests[] = {
+      {"Quest/Main/BattleStart", [&] { battle.StartBattle(lifetime_, {1, 2, 3}, Note("answered"), Note("failed")); }},
+      {"Quest/Main/WinBattleResult", [&] { battle.WinBattle(lifetime_, {}, Note("answered"), Note("failed")); }},
+  };
+  const std::string whole = fmt::format(R"({{"Code":200,{}}})", CoinUpdate);
+  const Testing::LocalServer::Answer spoilt[] = {
+      {.status = 503}, {whole.substr(0, whole.size() / 2)}, {.body = whole, .isCutOff = true}};
+  Testing::AllowErrorLog("cannot be read");
+  for (const auto& [path, request] : requests) {
+    for (const auto& answer : spoilt) {
+      Forget();
+      const std::size_t before = real_.Requests().size();
+      Serve(path, answer);
+      request();
+      Settle();
+      ASSERT_EQ(errors_.size(), 1U) << path << " " << answer.status;
+      EXPECT_TRUE(errors_[0].IsRetry);
+      EXPECT_FALSE(errors_[0].IsShutDown || errors_[0].IsBackToHome);
+      EXPECT_EQ(errors_[0].Title, "ConnectionFailedTitle");
+      EXPECT_EQ(Coins(), 0U);
+
+      Serve(path, {whole});
+      Get<IAPIConnector>().ReConnect();
+      Settle();
+      EXPECT_THAT(notes_, ElementsAre("failed", "answered")) << path;
+      EXPECT_EQ(Coins(), std::numeric_limits<std::uint64_t>::max());
+      const auto sent = real_.Requests();
+      ASSERT_EQ(sent.size(), before + 2);
+      EXPECT_EQ(sent[before].headers.at("Nonce"), sent[before + 1].headers.at("Nonce"));
+      Stores(R"({"Coin":{}})");
+    }
+  }
+
+  Forget();
+  Serve("Login", {.status = 503});
+  Login();
+  ASSERT_EQ(errors_.size(), 1U);
+  EXPECT_TRUE(errors_[0].IsShutDown);
+  EXPECT_FALSE(errors_[0].IsRetry);
+}
+
 TEST_F(APIConnectorTest, ABrokenAnswerIsNoSuccessAndChangesNothing) {
   const std::string whole = fmt::format(R"({{"MasterVersionSum":9,{},"NewUnits":[7]}})", CoinUpdate);
   const Testing::LocalServer::Answer answers[] = {

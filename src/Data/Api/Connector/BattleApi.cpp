@@ -16,14 +16,18 @@ void ServerBattleApi::StartBattle(Lifetime& lifetime, const PostParameter::Battl
   const auto fields = questType_ == QuestType::CycleEvent
                           ? GetParameter(PostParameter::CycleEventQuestBattleStart{start.ChapterId, start.QuestId, start.TeamId})
                           : GetParameter(start);
-  client_.WWW(lifetime, Post(KindOf(questType_, Operation::BattleStart), fields, succeeded, failed));
+  ConnectOne request = Post(KindOf(questType_, Operation::BattleStart), fields, succeeded, failed);
+  // The server takes the stamina as it starts the battle: a start whose answer does not come, or comes cut short, is sent
+  // again rather than given up, so that the battle that was paid for is the one that is played.
+  request.IsRetrySelect = true;
+  client_.WWW(lifetime, std::move(request));
 }
 
 void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBattleResult& result, OnResult succeeded,
                                 Failed failed) {
   ConnectOne request = Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed);
-  // The finished battle has nothing to offer but its result: a time-out asks to send it again, and an error leads Home, whose
-  // answer shows whether the win counted.
+  // The finished battle has nothing to offer but its result: a time-out, a dropped connection or an answer cut short asks to
+  // send it again, and an error leads Home, whose answer shows whether the win counted.
   request.IsRetrySelect = true;
   request.IsBackToHomeOnFailure = true;
   client_.WWW(lifetime, std::move(request));
