@@ -153,5 +153,31 @@ TEST(StorageErrorDisplay, OneNoticeShowsAtATimeAndOneClearedAwayWithoutClosingIs
   EXPECT_THAT(closed, testing::ElementsAre("first", "second", "third"));
 }
 
+TEST(StorageErrorDisplay, WhatWaitsForANoticeClearedAwayHearsBackAndMayAskAgain) {
+  FrameLoop frames;
+  Notices notices;
+  StorageErrorDisplayer displayer{notices, notices};
+  int heard = 0;
+  std::function<void()> waitForTheDisk = [&] {
+    // As a save that the disk still refuses asks once more.
+    if (++heard == 1) displayer.Tell(waitForTheDisk);
+  };
+  displayer.Tell(waitForTheDisk);
+  frames.Step();
+  EXPECT_EQ(heard, 0) << "heard back while the notice showed";
+
+  notices.shown.clear();  // A return to the title clears the modals away, with no closing.
+  frames.Step();
+  EXPECT_EQ(heard, 1);
+  ASSERT_EQ(notices.opened.size(), 2U) << "the second asking was not told";
+  frames.Step();
+  EXPECT_EQ(heard, 1);
+  notices.Close(1);
+  EXPECT_EQ(heard, 2);
+  frames.Step();
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(notices.opened.size(), 2U);
+}
+
 }  // namespace
 }  // namespace Vorlan::Domain::Api::UseCase

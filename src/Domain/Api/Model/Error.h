@@ -57,7 +57,8 @@ class IAPIErrorAction {
 class IStorageErrorNotice {
  public:
   virtual ~IStorageErrorNotice() = default;
-  /// `closed` runs once the player has closed the notice. While one shows, no other opens, and `closed` waits for that one.
+  /// `closed` runs once the player has closed the notice, or once it has gone without closing, cleared away with the other
+  /// modals. While one shows, no other opens, and `closed` waits for that one.
   virtual void Tell(std::function<void()> closed) = 0;
 };
 

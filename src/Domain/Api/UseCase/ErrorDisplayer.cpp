@@ -53,6 +53,9 @@ void ErrorDisplayer::GiveUpAndLoad(Scene scene) {
 StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals)
     : renderable_(renderable), modals_(modals), toldSpells_(Engine::Files::WriteFailureSpells()) {
   FrameLoop::Current().OnUpdate().Subscribe(lifetime_, [this] {
+    // A notice cleared away with the other modals, as a return to the title clears them, never closes: what waited for it is
+    // told that it has gone, and asks again if the disk still fails it.
+    if (!waiting_.empty() && !IsShowing()) HearBack();
     if (Engine::Files::WriteFailureSpells() != toldSpells_) Tell({});
   });
 }
@@ -60,14 +63,22 @@ StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable
 void StorageErrorDisplayer::Tell(std::function<void()> closed) {
   toldSpells_ = Engine::Files::WriteFailureSpells();
   // Asked of the modals rather than noted on closing: one cleared away never closes, and would otherwise be waited on for good.
-  if (!shown_ || !modals_.Exists(*shown_)) {
+  if (!IsShowing()) {
     shown_ = std::make_shared<ErrorMessageParameters>(
         "保存できません",
         "端末の空き容量が不足しているか、書き込みができないため、\nデータを保存できませんでした。\n"
         "空き容量を確保してから、もう一度お試しください。");
+    shown_->OnClosed().First().Subscribe(lifetime_, [this] { HearBack(); });
     renderable_.Render(shown_);
   }
-  if (closed) shown_->OnClosed().First().Subscribe(lifetime_, std::move(closed));
+  if (closed) waiting_.push_back(std::move(closed));
+}
+
+bool StorageErrorDisplayer::IsShowing() const { return shown_ && modals_.Exists(*shown_); }
+
+void StorageErrorDisplayer::HearBack() {
+  // Each may ask again, and so wait for the next notice.
+  for (const auto& closed : std::exchange(waiting_, {})) closed();
 }
 
 }  // namespace Vorlan::Domain::Api::UseCase

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "App/Modal/IModalSystem.h"
 #include "App/SceneManager/ISceneSystem.h"
@@ -40,12 +41,17 @@ class StorageErrorDisplayer final : public Model::IStorageErrorNotice, public Su
   void Tell(std::function<void()> closed) override;
 
  private:
+  [[nodiscard]] bool IsShowing() const;
+  /// Tells those waiting that the notice has gone, closed or cleared away.
+  void HearBack();
+
   IErrorMessageRenderable& renderable_;
   const App::Modal::IModalSystem& modals_;
   int toldSpells_;
   /// The notice shown last, which may since have been closed, or cleared away with the other modals without closing, as a
   /// return to the title clears them.
   std::shared_ptr<Modal::Model::ErrorMessageParameters> shown_;
+  std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace Vorlan::Domain::Api::UseCase
