@@ -222,13 +222,15 @@ TEST_F(APIConnectorTest, AWinThatTimesOutIsSentAgainAndOneRefusedLeadsHome) {
   }
 }
 
-// The server may have begun the battle, and taken its stamina, or counted the win, when its answer is lost or cut short: a retry
-// with the same nonce is answered with what it did. Any other request ends the game.
+// The server may have begun the battle and taken its stamina, counted the win, or given the stamina back for a battle given up,
+// when its answer is lost or cut short: a retry with the same nonce is answered with what it did. Any other request ends the
+// game.
 TEST_F(APIConnectorTest, ABattleWhoseConnectionDropsOrWhoseAnswerIsCutShortIsSentAgainWithItsNonce) {
   ServerBattleApi battle(Get<IAPIConnector>(), Domain::Master::Model::QuestType::Main);
   const std::pair<std::string, std::function<void()>> requests[] = {
       {"Quest/Main/BattleStart", [&] { battle.StartBattle(lifetime_, {1, 2, 3}, Note("answered"), Note("failed")); }},
       {"Quest/Main/WinBattleResult", [&] { battle.WinBattle(lifetime_, {}, Note("answered"), Note("failed")); }},
+      {"Quest/Main/LoseBattleResult", [&] { battle.LoseBattle(lifetime_, Note("answered"), Note("failed")); }},
   };
   const std::string whole = fmt::format(R"({{"Code":200,{}}})", CoinUpdate);
   const Testing::LocalServer::Answer spoilt[] = {

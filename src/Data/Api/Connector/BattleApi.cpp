@@ -34,7 +34,10 @@ void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBatt
 }
 
 void ServerBattleApi::LoseBattle(Lifetime& lifetime, Done succeeded, Failed failed) {
-  client_.WWW(lifetime, Post(KindOf(questType_, Operation::LoseBattleResult), succeeded, failed));
+  ConnectOne request = Post(KindOf(questType_, Operation::LoseBattleResult), succeeded, failed);
+  // The server gives the stamina back as it ends the battle, which the player was promised as they gave up.
+  request.IsRetrySelect = true;
+  client_.WWW(lifetime, std::move(request));
 }
 
 void ServerBattleApi::RetryBattle(Lifetime& lifetime, Done succeeded, Failed failed) {
