@@ -1,6 +1,7 @@
 #include "Engine/Ui/RecyclingScrollView.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Core/Log.h"
 #include "Engine/Ui/LayoutGroups.h"
@@ -117,13 +118,22 @@ std::vector<float> RecyclingScrollView::MeasureEach(SceneObject& sample, const M
   return lengths;
 }
 
-Vector2 RecyclingScrollView::MeasureContent(Vector2 view) const {
-  if (!metrics_ || IsEndless()) return view;
+float RecyclingScrollView::ContentLength() const {
   const int lines = LineOf(totalCount_ - 1, metrics_->perLine) + 1;
   const float cells = metrics_->starts.empty() ? LengthOfCells(lines, metrics_->cell.y, metrics_->gap.y)
                                                : std::max(metrics_->starts.back() - metrics_->gap.y, 0.0F);
-  const float length = metrics_->origin.y + cells + metrics_->endPadding;
-  return Turned({Turned(view).x, std::max(length, Turned(view).y)});
+  return metrics_->origin.y + cells + metrics_->endPadding;
+}
+
+Vector2 RecyclingScrollView::MeasureContent(Vector2 view) const {
+  if (!metrics_ || IsEndless()) return view;
+  return Turned({Turned(view).x, std::max(ContentLength(), Turned(view).y)});
+}
+
+// Before its first cell is measured, a list takes only its paddings; filled, it asks again.
+float RecyclingScrollView::ContentHeight(float /*width*/) const {
+  if (IsEndless()) return std::numeric_limits<float>::infinity();
+  return metrics_ ? ContentLength() : padding_->top + padding_->bottom;
 }
 
 void RecyclingScrollView::ShowCellsInSight() {

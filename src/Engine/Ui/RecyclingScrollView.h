@@ -23,7 +23,8 @@ class ICellSource {
 /// A vertical or horizontal list or grid of any length that keeps only the cells in sight, as children of its content in
 /// the order of their indexes. All cells are as large as the first one; across the axis, those without a size share the room.
 /// With `sizeEachCell`, a finite list of one cell to a line gives each cell the length that it asks for once filled: it fills
-/// one cell with every entry to measure them, so keep it to lists of a page or so.
+/// one cell with every entry to measure them, so keep it to lists of a page or so. A finite vertical list with a `maxHeight`
+/// is as tall as its cells and paddings, up to that, once it has been filled.
 class RecyclingScrollView final : public ScrollView {
  public:
   /// As a total count: cells without end, in both directions.
@@ -61,6 +62,9 @@ class RecyclingScrollView final : public ScrollView {
   void OnRectResized() override;
   void OnMoved() override { ShowCellsInSight(); }
   [[nodiscard]] Vector2 MeasureContent(Vector2 view) const override;
+  [[nodiscard]] float ContentHeight(float width) const override;
+  /// Along the axis, from the start of the first padding to the end of the last.
+  [[nodiscard]] float ContentLength() const;
   [[nodiscard]] bool IsEndless() const override { return totalCount_ < 0; }
 
   [[nodiscard]] Vector2 Turned(Vector2 value) const;

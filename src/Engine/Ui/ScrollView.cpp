@@ -47,12 +47,13 @@ Vector2 ScrollView::MeasureContent(Vector2 view) const {
   return {width, axis_ == ScrollAxis::Horizontal ? view.y : std::max(view.y, Layout::PreferredHeight(Content(), width))};
 }
 
+float ScrollView::ContentHeight(float width) const { return Layout::PreferredHeight(Content(), width); }
+
 float ScrollView::PreferredWidth() const { return axis_ == ScrollAxis::Vertical ? Layout::PreferredWidth(Content()) : 0; }
 
 float ScrollView::PreferredHeight(float width) const {
   if (axis_ == ScrollAxis::Horizontal) return Layout::PreferredHeight(Content(), Layout::PreferredWidth(Content()));
-  return maxHeight_ > 0 && axis_ == ScrollAxis::Vertical ? std::min<float>(maxHeight_, Layout::PreferredHeight(Content(), width))
-                                                         : 0;
+  return maxHeight_ > 0 && axis_ == ScrollAxis::Vertical ? std::min<float>(maxHeight_, ContentHeight(width)) : 0;
 }
 
 void ScrollView::Arrange() {

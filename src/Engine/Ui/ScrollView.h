@@ -52,6 +52,8 @@ class ScrollView : public Component, public ILayoutGroup, public ISubtreeEffect,
   [[nodiscard]] ScrollAxis Axis() const { return axis_; }
   /// The content's size in a view of this size.
   [[nodiscard]] virtual Vector2 MeasureContent(Vector2 view) const;
+  /// How tall the content is at that width, which a view with a `maxHeight` asks for up to that.
+  [[nodiscard]] virtual float ContentHeight(float width) const;
   /// Without ends, any offset is in range.
   [[nodiscard]] virtual bool IsEndless() const { return false; }
   virtual void OnMoved() {}

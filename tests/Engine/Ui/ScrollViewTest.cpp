@@ -105,7 +105,11 @@ TEST_F(ScrollViewTest, AViewWithAHeightLimitGrowsWithItsRowsAndScrollsOnlyBeyond
 class RecyclingTest : public ScrollViewTest, public ICellSource {
  protected:
   RecyclingScrollView& Fill(std::string_view attributes, std::string_view cell, int count) {
-    Show(fmt::format("<RecyclingScrollView name='View' size='400 250' {}/>", attributes));
+    return FillIn(fmt::format("<RecyclingScrollView name='View' size='400 250' {}/>", attributes), cell, count);
+  }
+  /// `markup` holds a view named View.
+  RecyclingScrollView& FillIn(std::string_view markup, std::string_view cell, int count) {
+    Show(markup);
     pool_.emplace(Find("View"),
                   [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& { return ++made_, source->Instantiate(); });
     auto& view = Find<RecyclingScrollView>("View");
@@ -174,6 +178,25 @@ TEST_F(RecyclingTest, EachCellCanTakeTheLengthOfItsEntryAlsoWhenItIsReused) {
   EXPECT_EQ(view.CellAt(0)->Size().y, 50);
   EXPECT_EQ(view.CellAt(1)->Size().y, 150);
   EXPECT_LE(made_, 4);
+}
+
+TEST_F(RecyclingTest, AListWithAHeightLimitIsAsTallAsItsCellsAndFollowsTheirCount) {
+  RecyclingScrollView& view = FillIn(
+      "<Column anchor='center' width='400'><RecyclingScrollView name='View' maxHeight='250' gap='10' padding='5'/></Column>",
+      "<Object height='90'/>", 1);
+  Step();
+  EXPECT_FLOAT_EQ(view.Object().Size().y, 100);
+  // Paddings and cells of 90 with gaps of 10, up to the limit.
+  const std::tuple<int, float, std::vector<int>> cases[] = {
+      {3, 250, {0, 1, 2}}, {0, 10, {}}, {2, 200, {0, 1}}, {9, 250, {0, 1, 2}}};
+  for (const auto& [count, height, shown] : cases) {
+    view.SetTotalCount(count);
+    view.RefreshCells();
+    Step();
+    EXPECT_FLOAT_EQ(view.Object().Size().y, height) << count;
+    EXPECT_FLOAT_EQ(view.MaxOffset().y, std::max(static_cast<float>(count) * 100 - height, 0.0F)) << count;
+    EXPECT_EQ(Shown(), shown) << count;
+  }
 }
 
 TEST_F(RecyclingTest, AnEndlessListRunsBackPastZero) {
