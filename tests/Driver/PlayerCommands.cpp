@@ -96,7 +96,9 @@ std::optional<Rect> LessonHole() {
 /// modal closes. Something that none of the remembered looks found is change; something that one of them did may be a return to
 /// it, so the watch looks at once, and a state that lasts less than a second is seen too. A hint that fades out with nothing new
 /// beneath it needs no look. It does not glance while the game takes no input, as while a menu plays its way in, when nothing is
-/// within reach however the game stands.
+/// within reach however the game stands. A screen laid over another takes nothing from sight, so before each move it also asks
+/// whether the move reaches what the last look did not find within reach, and if so looks at once: a way on that opens such a
+/// screen and is left again within the second is seen.
 class StandStillWatch {
  public:
   /// Longer than the server's time-out, while a long battle or show changes what can be tapped far sooner.
@@ -110,7 +112,7 @@ class StandStillWatch {
   /// How many of the last looks that differed are remembered: going back and forth between no more than these is standing still.
   static constexpr std::size_t Few = 3;
 
-  /// Fails once the game has stood still for the limit.
+  /// Looks at what is within reach once a second, and glances between: fails once the game has stood still for the limit.
   void Look(std::int64_t frame, const std::vector<std::string>& lastMoves) {
     if (frame - lookedAt_ < Every) {
       const std::optional<std::string> came = Glance();
@@ -123,33 +125,15 @@ class StandStillWatch {
         return;
       }
     }
-    lookedAt_ = frame;
-    seen_.clear();
-    covered_.clear();
-    coveredAt_.clear();
-    vacated_.clear();
-    Sighting sight;
-    for (const Reach& reach : VisibleHandlers()) {
-      if (!reach.point) {
-        covered_.emplace_back(*reach.object);
-        coveredAt_.insert(reach.object);
-        continue;
-      }
-      sight.reachable.push_back(reach.object->Path());
-      seen_.push_back({*reach.object, sight.reachable.back(), *reach.point});
-    }
-    std::ranges::sort(sight.reachable);
-    for (auto* clock : Engine::Stage::Current().FindComponents<Presentation::InGame::View::BattleTimer>()) {
-      if (Testing::Sight::IsVisible(clock->Object()))
-        sight.clocks.push_back(Text::Join(Testing::Sight::TextsOf(clock->Object()), ""));
-    }
-    if (Remember(std::move(sight), frame)) Changed(frame);
-    sinceLook_.clear();
-    Measure(frame);
-    if (frame - since_ < limit_) return;
-    Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
-         (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "", WhatTakesATap(),
-         Text::Join(lastMoves, "\n    "));
+    LookNow(frame, lastMoves);
+  }
+
+  /// Looks at once if the monkey's next move reaches what the last look did not find within reach: it came since, as the rows of
+  /// a screen laid over the one before do.
+  void Reaching(std::int64_t frame, const Engine::SceneObject* handler, const std::vector<std::string>& lastMoves) {
+    if (!handler || recent_.empty() || !Engine::EventSystem::Current().Enabled()) return;
+    if (std::ranges::binary_search(recent_.back().reachable, handler->Path())) return;
+    LookNow(frame, lastMoves);
   }
 
   [[nodiscard]] static bool IsWaiting() {
@@ -218,6 +202,37 @@ class StandStillWatch {
     /// Where the look reached it.
     Vector2 point;
   };
+
+  /// Looks at what is within reach now, and fails once the game has stood still for the limit.
+  void LookNow(std::int64_t frame, const std::vector<std::string>& lastMoves) {
+    lookedAt_ = frame;
+    seen_.clear();
+    covered_.clear();
+    coveredAt_.clear();
+    vacated_.clear();
+    Sighting sight;
+    for (const Reach& reach : VisibleHandlers()) {
+      if (!reach.point) {
+        covered_.emplace_back(*reach.object);
+        coveredAt_.insert(reach.object);
+        continue;
+      }
+      sight.reachable.push_back(reach.object->Path());
+      seen_.push_back({*reach.object, sight.reachable.back(), *reach.point});
+    }
+    std::ranges::sort(sight.reachable);
+    for (auto* clock : Engine::Stage::Current().FindComponents<Presentation::InGame::View::BattleTimer>()) {
+      if (Testing::Sight::IsVisible(clock->Object()))
+        sight.clocks.push_back(Text::Join(Testing::Sight::TextsOf(clock->Object()), ""));
+    }
+    if (Remember(std::move(sight), frame)) Changed(frame);
+    sinceLook_.clear();
+    Measure(frame);
+    if (frame - since_ < limit_) return;
+    Fail("the game has stood still for {} s of play, since the monkey's frame {}: {}{}\n  the monkey's last moves:\n    {}",
+         (frame - since_) / 60, since_, IsWaiting() ? "the sign that it waits for the server stands; " : "", WhatTakesATap(),
+         Text::Join(lastMoves, "\n    "));
+  }
 
   /// Keeps what a look found as the latest of the few remembered, and answers whether it is none of them.
   bool Remember(Sighting sight, std::int64_t frame) {
@@ -420,6 +435,7 @@ void Monkey(Session& session, const Arguments& arguments) {
     const std::int64_t at = FrameLoop::Current().FrameCount();
     const int roll = random.Range(0, 20);
     const Vector2 point = roll < 15 ? PromisingPoint(random, watch) : AnyPoint(random);
+    if (roll != 0) watch.Reaching(played, PressedAt(point), moves);
     if (roll == 0) {
       note("back");
       watch.Moved("the back key");
