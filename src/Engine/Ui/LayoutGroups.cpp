@@ -45,7 +45,9 @@ void Shrink(const std::vector<SceneObject*>& children, std::vector<float>& width
   for (std::size_t i = 0; i < children.size(); ++i) {
     const LayoutHints& hints = children[i]->Hints();
     excess += hints.grow > 0 ? hints.minSize.x : widths[i];
-    slack.push_back(hints.width || hints.grow > 0 ? 0 : widths[i] - hints.minSize.x);
+    // A given width gives way only down to a least width given with it.
+    const bool isFixed = hints.width && hints.minSize.x <= 0;
+    slack.push_back(isFixed || hints.grow > 0 ? 0 : std::max(widths[i] - hints.minSize.x, 0.0F));
   }
   const float totalSlack = Sum(slack);
   if (excess <= 0 || totalSlack <= 0) return;
@@ -204,6 +206,14 @@ Grid::Metrics Grid::Measure(float width) const {
   const float room = width - padding_->Horizontal();
   Metrics metrics{Layout::FlowingChildren(Object()), cell_->value_or(Vector2{NaturalCellWidth(), 0})};
   metrics.columns = columns_ > 0 ? *columns_ : CellsThatFit(room, metrics.cell.x, gap_->x);
+  if (columns_ <= 0 && minCellWidth_ > 0) {
+    // Cells narrow, down to their least width, where that makes room for another column.
+    const int columns = CellsThatFit(room, std::min<float>(minCellWidth_, metrics.cell.x), gap_->x);
+    if (columns > metrics.columns) {
+      metrics.columns = columns;
+      metrics.cell.x = (room + gap_->x) / static_cast<float>(columns) - gap_->x;
+    }
+  }
   if (*cell_) return metrics;
   if (columns_ > 0) metrics.cell.x = (room + gap_->x) / static_cast<float>(columns_) - gap_->x;
   for (SceneObject* child : metrics.children)

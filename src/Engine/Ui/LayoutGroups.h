@@ -41,7 +41,8 @@ class LineLayout : public Component, public ILayoutGroup {
   Field<Alignment> align_;
 };
 
-/// Lays its children out from left to right, centred vertically. When they do not fit, those without a width give way.
+/// Lays its children out from left to right, centred vertically. When they do not fit, those without a width give way, and
+/// those with a width and a smaller `minWidth` down to that.
 class Row final : public LineLayout {
  public:
   Row() : LineLayout(Alignment::Center) {}
@@ -67,8 +68,9 @@ class Column final : public LineLayout {
   [[nodiscard]] Span Horizontal(SceneObject& child, float width) const;
 };
 
-/// Lays its children out in equal cells, row by row. Without `columns` a row takes as many as fit; without `cell` the
-/// columns share the width, or the cells are as large as the largest child.
+/// Lays its children out in equal cells, row by row. Without `columns` a row takes as many as fit, and with `minCellWidth`
+/// the cells narrow down to it where that fits one more; without `cell` the columns share the width, or the cells are as
+/// large as the largest child.
 class Grid final : public Component, public ILayoutGroup {
  public:
   [[nodiscard]] Vector2 CellSize() const { return Measure(Object().Size().x).cell; }
@@ -93,6 +95,7 @@ class Grid final : public Component, public ILayoutGroup {
 
   Field<std::optional<Vector2>> cell_{this, "cell"};
   Field<int> columns_{this, "columns"};
+  Field<float> minCellWidth_{this, "minCellWidth"};
   Field<Vector2> gap_{this, "gap"};
   Field<Insets> padding_{this, "padding"};
   Field<Justify> justify_{this, "justify"};

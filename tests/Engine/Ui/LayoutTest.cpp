@@ -28,12 +28,20 @@ TEST_F(LayoutTest, PlacesAnObject) {
        "0 170 30 30"},
       {"<Row align='stretch'><Object width='100'/><Object grow='1'/><Object name='A' grow='2'/></Row>", "200 0 200 200"},
       {"<Row align='stretch'><Object name='A' grow='1'/><Object grow='1' minWidth='300'/></Row>", "0 0 100 200"},
+      // A given width gives way down to its least width when a growing neighbour needs the room, and no further.
+      {"<Row align='stretch'><Object name='A' width='150' minWidth='80'/><Object grow='1' minWidth='300'/></Row>", "0 0 100 200"},
+      {"<Row align='stretch'><Object name='A' width='150' minWidth='120'/><Object grow='1' minWidth='300'/></Row>",
+       "0 0 120 200"},
+      {"<Row align='stretch'><Object name='A' width='150'/><Object grow='1' minWidth='300'/></Row>", "0 0 150 200"},
       {"<Row justify='between'><Object size='20'/><Object name='A' size='20'/><Object size='20'/></Row>", "190 90 20 20"},
       {"<Row><Object width='350'/><Object name='A'><Object size='100 20'/></Object></Row>", "350 90 50 20"},
       {"<Column padding='10' justify='end'><Object name='A' height='30'/></Column>", "10 160 380 30"},
       {"<Column align='center'><Spacer/><Object name='A' size='40'/><Spacer grow='3'/></Column>", "180 40 40 40"},
       {"<Grid cell='120 50' gap='20 5'><Object/><Object/><Object/><Object name='A'/></Grid>", "0 55 120 50"},
       {"<Grid columns='2' gap='20'><Object height='30'/><Object name='A'/></Grid>", "210 0 190 30"},
+      // Narrower cells where that fits another column, and the given width where it would not.
+      {"<Grid cell='150 50' minCellWidth='110' gap='20'><Object/><Object/><Object name='A'/></Grid>", "280 0 120 50"},
+      {"<Grid cell='190 50' minCellWidth='170' gap='20'><Object/><Object name='A'/></Grid>", "210 0 190 50"},
       {"<Image name='A' anchor='top-left' height='64' sprite='Sprites/Icons/Star'/>", "0 0 64 64"},
   };
   for (const auto& [markup, place] : cases) {

@@ -109,7 +109,7 @@ void ShopScrollView::Show(Model::ShopItemSize size, const std::vector<Model::Sho
   now_ = now;
   const int index = std::max(0, static_cast<int>(size) - 1);
   const bool isSmall = index == 0;
-  // The small cells lie three in a row at 16:9 and more on a wider screen, the large two.
+  // The small cells lie three in a row at 16:9 and the large two, and more on a wider screen.
   for (int i = 0; i < std::ssize(contents_); ++i) contents_[i].SetActive((i == 0) == isSmall);
   if (index < std::ssize(shopItemTemplates_) && !contents_.empty()) {
     auto& content = contents_[isSmall ? 0 : std::min<std::size_t>(1, contents_.size() - 1)];
