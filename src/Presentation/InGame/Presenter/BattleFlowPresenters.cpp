@@ -53,7 +53,7 @@ void PausePresenter::ConfirmGiveUp() {
   question->OnConfirmed().Subscribe(lifetime_, [this] {
     const Domain::SceneDTO::ToHomeDTO backToQuest{use_.quest.QuestType(), use_.quest.ChapterId(), use_.quest.QuestId(), false};
     use_.quest.Retire(lifetime_.Guard([this, backToQuest] { use_.home.LoadScene(backToQuest); }),
-                      [] { Log::Warning("Quest retire failed"); });
+                      [] { Log::Error("Quest retire failed"); });
   });
   use_.questions.Render(question);
 }
