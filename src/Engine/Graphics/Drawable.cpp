@@ -16,10 +16,21 @@ namespace {
 std::unordered_set<Drawable*> active;
 std::uint64_t created = 0;
 
+/// The last of `cameras` that sees it, which shows it over what the others drew; null when none does.
+const Camera* LastToSee(const Drawable& drawable, const std::vector<Camera*>& cameras) {
+  const auto seeing =
+      std::ranges::find_if(cameras.rbegin(), cameras.rend(), [&](const Camera* camera) { return drawable.IsSeenBy(*camera); });
+  return seeing == cameras.rend() ? nullptr : *seeing;
+}
+
 void DrawView(DrawList& list, const Camera* camera) {
   const Affine worldToScreen = camera ? camera->WorldToScreen() : Affine();
+  const std::vector<Camera*> cameras = camera ? std::vector<Camera*>() : Camera::All();
   for (Drawable* drawable : Drawable::InOrder(camera)) {
-    if (!Contain([&] { drawable->Draw(list, worldToScreen); })) list.DropClips();
+    const Camera* lifter = drawable->IsLifted() ? LastToSee(*drawable, cameras) : nullptr;
+    if (drawable->IsLifted() && !lifter) continue;
+    const Affine transform = lifter ? lifter->WorldToScreen() : worldToScreen;
+    if (!Contain([&] { drawable->Draw(list, transform); })) list.DropClips();
   }
 }
 
@@ -38,7 +49,8 @@ bool Drawable::IsSeenBy(const Camera& camera) const { return camera.Sees(Object(
 std::vector<Drawable*> Drawable::InOrder(const Camera* camera) {
   std::vector<std::tuple<int, float, std::uint64_t, Drawable*>> turns;
   for (Drawable* drawable : active) {
-    const bool inView = camera ? !drawable->IsOverlay() && drawable->IsSeenBy(*camera) : drawable->IsOverlay();
+    const bool inView = camera ? !drawable->IsOverlay() && !drawable->IsLifted() && drawable->IsSeenBy(*camera)
+                               : drawable->IsOverlay() || drawable->IsLifted();
     if (!inView || !drawable->TakesOwnTurn()) continue;
     const float z = drawable->Object().Position().z;
     turns.emplace_back(drawable->sortingOrder_, std::isnan(z) ? 0 : -z, drawable->age_, drawable);

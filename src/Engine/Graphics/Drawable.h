@@ -12,8 +12,8 @@ class Camera;
 class DrawList;
 
 /// A component that takes a turn when the frame is drawn: a renderer or a canvas. Each camera draws those on its layers by
-/// sorting order, then from far to near, then from old to new; the overlays follow. A subclass that overrides `OnEnable` or
-/// `OnDisable` calls these.
+/// sorting order, then from far to near, then from old to new; the overlays follow, and with them the lifted ones. A subclass
+/// that overrides `OnEnable` or `OnDisable` calls these.
 class Drawable : public Component {
  public:
   ~Drawable() override;
@@ -23,13 +23,17 @@ class Drawable : public Component {
 
   /// An overlay is drawn after all cameras, and its world is the screen.
   [[nodiscard]] virtual bool IsOverlay() const { return false; }
+  /// A lifted one of the world takes its turn among the overlays, by its sorting order there, as the last camera that sees
+  /// it shows it: for what floats over part of the interface, such as the numbers of hits over a screen's top bar.
+  [[nodiscard]] bool IsLifted() const { return lifted_ && !IsOverlay(); }
+  void SetLifted(bool lifted) { lifted_ = lifted; }
   /// False for one that something else draws, such as a figure on a canvas.
   [[nodiscard]] virtual bool TakesOwnTurn() const { return true; }
   [[nodiscard]] virtual bool IsSeenBy(const Camera& camera) const;
 
   virtual void Draw(DrawList& list, const Affine& worldToScreen) = 0;
 
-  /// What `camera` draws, back to front; the overlays, for none.
+  /// What `camera` draws, back to front; the overlays and the lifted, for none.
   static std::vector<Drawable*> InOrder(const Camera* camera);
 
  protected:
@@ -39,6 +43,7 @@ class Drawable : public Component {
 
  private:
   Field<int> sortingOrder_{this, "order"};
+  Field<bool> lifted_{this, "lifted"};
   std::uint64_t age_;
 };
 

@@ -797,5 +797,23 @@ TEST_F(WorldDrawing, OrderComesBeforeDepthAndCamerasKeepToTheirLayers) {
   EXPECT_THAT((std::array{shot(567, 375), shot(667, 475)}), testing::ElementsAre("#FF0000", "#00FF00"));
 }
 
+TEST_F(WorldDrawing, ALiftedOneTakesItsTurnAmongTheOverlaysAsTheLastCameraThatSeesItShowsIt) {
+  Build(R"(
+    <Object>
+      <Camera orthographicSize="3.75" x="1" background="#000080" ignoredLayers="11"/>
+      <Camera orthographicSize="3.75" x="2" depth="1" main="false" layers="11"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#ff0000" lifted="true" order="20"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#ff0000" x="2" lifted="true" order="40"/>
+      <SpriteRenderer sprite="Particles/Dot" color="#ffff00" x="1" y="1" layer="11" lifted="true" order="40"/>
+    </Object>)");
+  Build(R"(<Canvas order="10"><Panel anchor="fill" fill="#00ff00" raycast="false"/></Canvas>)");
+  Build(R"(<Canvas order="30"><Panel anchor="fill" inset="0 0 250 0" fill="#0000ff" raycast="false"/></Canvas>)");
+  Step();
+  Shot shot{host_.Screenshot()};
+  // Below the overlay of order 30, over it, and where the second camera shows the world rather than the first.
+  EXPECT_THAT((std::array{shot(567, 375), shot(767, 375), shot(567, 475), shot(667, 475), shot(567, 100)}),
+              testing::ElementsAre("#0000FF", "#FF0000", "#FFFF00", "#0000FF", "#00FF00"));
+}
+
 }  // namespace
 }  // namespace Vorlan::Engine
