@@ -13,11 +13,14 @@ void GiveFreePagesBack();
 /// Gives the free pages inside the heap back, as `GiveFreePagesBack` does, where more than `most` bytes of the memory that the
 /// process holds resident, and did not map from a file, are not in use: for a worker that has just freed much, such as one that
 /// makes pictures, whose bursts otherwise leave their scratch resident until the workers rest, and the longer the busier the
-/// machine. It looks at most every `Interval`, from whichever thread calls it first, and answers whether it gave them back.
+/// machine. It looks at most every `Interval`, from whichever thread calls it first, and only once that resident memory has
+/// grown by a `GrowthBeforeALook`th of `most` since it last looked or gave pages back; it answers whether it gave them back.
 bool GiveFreePagesBackOver(std::size_t most);
 
 /// How often `GiveFreePagesBackOver` looks, at most, in milliseconds.
 inline constexpr int IntervalMilliseconds = 250;
+/// The part of its bound by which the resident memory must grow before `GiveFreePagesBackOver` looks again.
+inline constexpr std::size_t GrowthBeforeALook = 4;
 
 /// The resident memory that the process did not map from a file and the heap does not use: the heap's free pages, the threads'
 /// stacks and what else was mapped apart from the heap. None where the C library does not tell what it uses.

@@ -49,7 +49,7 @@ class Holes {
 
 void PastTheInterval() { std::this_thread::sleep_for(std::chrono::milliseconds(Heap::IntervalMilliseconds + 20)); }
 
-TEST(Heap, FreePagesGoBackOnlyOnceMoreThanTheBoundStandsResident) {
+TEST(Heap, FreePagesGoBackOnlyOnceMoreThanTheBoundStandsResidentAndItGrows) {
   PastTheInterval();
   Heap::GiveFreePagesBack();
   const Holes holes(32 * Megabyte);
@@ -58,7 +58,13 @@ TEST(Heap, FreePagesGoBackOnlyOnceMoreThanTheBoundStandsResident) {
   // Under the bound nothing is done.
   EXPECT_FALSE(Heap::GiveFreePagesBackOver(before + 64 * Megabyte));
   EXPECT_GT(Heap::UnusedResident(), 24 * Megabyte);
+  // Nor over it while the resident memory has not grown since the last look: the next allocations take the holes first.
+  PastTheInterval();
+  EXPECT_FALSE(Heap::GiveFreePagesBackOver(8 * Megabyte));
+  EXPECT_GT(Heap::UnusedResident(), 24 * Megabyte);
 
+  // More than the holes hold grows it.
+  const Holes more(64 * Megabyte);
   PastTheInterval();
   EXPECT_TRUE(Heap::GiveFreePagesBackOver(8 * Megabyte));
   EXPECT_LT(Heap::UnusedResident(), before - 24 * Megabyte);
