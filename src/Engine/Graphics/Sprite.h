@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +43,11 @@ class Sprite : public Picture {
   /// `data-keep="width height"` how much of itself a cover should keep in view wherever the bleed can fill the rest.
   static SpritePtr FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters = {});
   /// Lets go of what the SVG library made of every drawing for its pixels, many times the drawing's own size, for once no
-  /// pixels are being made for a while. A drawing's next pixels make it again from the drawing's text, alike.
-  static void LetDrawingsGo();
+  /// pixels are being made for a while; or only of the drawings that have made none since `undrawnSince`, such as those of a
+  /// scene that another has taken the place of. A drawing's next pixels make it again from the drawing's text, alike. One that
+  /// is making pixels at the moment keeps it. Answers how many drawings let it go.
+  static std::size_t LetDrawingsGo(
+      std::chrono::steady_clock::time_point undrawnSince = std::chrono::steady_clock::time_point::max());
   static SpritePtr FromPng(std::string name, std::string_view bytes);
   /// Takes SVG or PNG, whichever the bytes are.
   static SpritePtr Decode(std::string name, std::string_view bytes, const SpriteParameters& parameters = {});

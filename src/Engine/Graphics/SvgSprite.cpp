@@ -1,6 +1,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -93,12 +94,14 @@ class SvgDocument {
     AllDocuments().all.erase(this);
   }
 
-  /// Drops the library's handle, which holds many times the text's size for as long as it lasts.
-  void LetGo() {
-    const std::scoped_lock lock(mutex_);
-    if (!handle_) return;
+  /// Drops the library's handle, which holds many times the text's size for as long as it lasts, unless it has been used since
+  /// `unusedSince` or is in use now.
+  bool LetGo(std::chrono::steady_clock::time_point unusedSince) {
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock() || !handle_ || used_ >= unusedSince) return false;
     handle_.reset();
     parsed_ = false;
+    return true;
   }
 
   /// Where the drawing's own (0, 0) lies.
@@ -162,6 +165,7 @@ class SvgDocument {
 
   /// Without a base address the library refuses every reference to another file.
   RsvgHandle* Handle() {
+    used_ = std::chrono::steady_clock::now();
     if (!parsed_) {
       parsed_ = true;
       GError* error = nullptr;
@@ -184,6 +188,7 @@ class SvgDocument {
   std::once_flag cutMade_;
   std::optional<SvgCut> cut_;
   std::mutex mutex_;
+  std::chrono::steady_clock::time_point used_;
 };
 
 class SvgSprite final : public Sprite {
@@ -297,10 +302,11 @@ std::string FillSpriteParameters(std::string_view name, std::string_view svg, co
   return Substitute(name, svg, parameters);
 }
 
-void Sprite::LetDrawingsGo() {
+std::size_t Sprite::LetDrawingsGo(std::chrono::steady_clock::time_point undrawnSince) {
   Documents& documents = AllDocuments();
   const std::scoped_lock lock(documents.mutex);
-  for (SvgDocument* document : documents.all) document->LetGo();
+  return static_cast<std::size_t>(
+      std::ranges::count_if(documents.all, [undrawnSince](SvgDocument* document) { return document->LetGo(undrawnSince); }));
 }
 
 SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters) {

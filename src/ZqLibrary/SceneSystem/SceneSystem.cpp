@@ -1,6 +1,10 @@
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
 
+#include <chrono>
+#include <cstdlib>
+
 #include "Core/Heap.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
@@ -41,6 +45,7 @@ IScene& SceneSystem::GetOrCreate(SceneType type) {
 }
 
 Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) {
+  const auto began = std::chrono::steady_clock::now();
   const TransitionScene transition{currentScene_, &scene, isAdditive};
   IScene* const leaving = isAdditive ? nullptr : currentScene_;
   isLoading_ = true;
@@ -52,6 +57,16 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (leaving) co_await Attempt(leaving->Terminate());
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
   if (leaving) co_await AwaitPicturesMadeForIt();
+  // What the SVG library made of the drawings of the scene that went, many times their size, would stay until the picture
+  // workers rest, which on a busy machine they seldom do: beside all that the new scene makes as it loads, at its highest in
+  // memory. The drawings that have made no pixels since the change began let it go behind the curtain, and its pages go back
+  // before the new scene takes more; those that the new scene draws make it again from their text.
+  if (leaving) {
+    co_await Attempt(OnAWorker([began] {
+      Engine::Sprite::LetDrawingsGo(began);
+      Heap::GiveFreePagesBack();
+    }));
+  }
 
   midpoint_.OnNext(transition);
   const std::string name = scene.GetSceneName();
@@ -67,7 +82,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
     settling.push_back(AwaitPictures());
     settling.push_back(Engine::Template::LetUnusedGoOverFrames(ObjectsLetGoAFrame));
     co_await Attempt(WhenAll(std::move(settling)));
-    co_await Attempt(GiveFreePagesBack());
+    co_await Attempt(OnAWorker(Heap::GiveFreePagesBack));
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
   } else {
     co_await AwaitPictures();
@@ -104,13 +119,13 @@ Routine SceneSystem::AwaitPicturesMadeForIt() {
     co_await NextFrame();
 }
 
-Routine SceneSystem::GiveFreePagesBack() {
-  // On a worker: it takes tens of milliseconds on a loaded machine. This thread meanwhile waits for the heap's lock only for
+Routine SceneSystem::OnAWorker(std::function<void()> job) {
+  // Letting memory go takes tens of milliseconds on a loaded machine. This thread meanwhile waits for the heap's lock only for
   // what its own cache of small blocks cannot serve.
-  bool isGivenBack = false;
-  Lifetime givingBack;
-  FrameLoop::Current().RunInBackground(givingBack, Heap::GiveFreePagesBack, [&isGivenBack] { isGivenBack = true; });
-  while (!isGivenBack) co_await NextFrame();
+  bool isDone = false;
+  Lifetime working;
+  FrameLoop::Current().RunInBackground(working, std::move(job), [&isDone] { isDone = true; });
+  while (!isDone) co_await NextFrame();
 }
 
 Routine SceneSystem::AddAndMerge(std::string sceneName) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <concepts>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,7 +106,8 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   /// Waits for the pictures that the scene that goes had made for a later screen, behind the curtain, before the new scene is
   /// loaded: the screen that they were made for finds them there as it starts.
   static Routine AwaitPicturesMadeForIt();
-  static Routine GiveFreePagesBack();
+  /// Runs a job that lets memory go on a worker, and waits for it.
+  static Routine OnAWorker(std::function<void()> job);
   Routine AddAndMerge(std::string sceneName);
 
   DefaultSceneManager defaultManager_;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Core/Log.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Sprite.h"
@@ -39,6 +42,21 @@ TEST(Sprite, ADrawingThatWasLetGoDrawsAndCutsOutAsBefore) {
   EXPECT_NEAR(hat->Size().x, 24, 0.01) << "its outline and the margin round it";
   Sprite::LetDrawingsGo();
   EXPECT_EQ(sprite->Rasterise(2).bitmap.pixels, before.pixels);
+}
+
+TEST(Sprite, OnlyTheDrawingsThatHaveDrawnNothingSinceAMomentLetGo) {
+  const auto svg = Svg(R"(viewBox="0 0 4 4")", R"(<rect width="4" height="3" fill="#f00"/>)");
+  const auto before = Sprite::FromSvg("before", svg);
+  const auto since = Sprite::FromSvg("since", svg);
+  Sprite::LetDrawingsGo();
+  const Bitmap drawn = before->Rasterise(1).bitmap;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto moment = std::chrono::steady_clock::now();
+  EXPECT_EQ(since->Rasterise(1).bitmap.pixels, drawn.pixels);
+  EXPECT_EQ(Sprite::LetDrawingsGo(moment), 1);
+  EXPECT_EQ(Sprite::LetDrawingsGo(moment), 0) << "what is let go is gone";
+  EXPECT_EQ(before->Rasterise(1).bitmap.pixels, drawn.pixels);
+  EXPECT_EQ(Sprite::LetDrawingsGo(), 2) << "both, once the first has drawn again";
 }
 
 TEST(Sprite, APartIsCutOutAroundTheDrawingsZero) {
