@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Core/Container.h"
+#include "Core/Lifetime.h"
 
 namespace Vorlan::Installation {
 
@@ -22,6 +23,7 @@ class Game {
   [[nodiscard]] Container& Project() const { return *project_; }
 
  private:
+  Lifetime readingAhead_;
   std::shared_ptr<Container> project_ = std::make_shared<Container>();
 };
 

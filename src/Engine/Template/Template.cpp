@@ -9,6 +9,7 @@
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Engine/Template/Blueprint.h"
+#include "Engine/Template/MarkupAhead.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -187,7 +188,7 @@ bool Template::LetSomeGo(std::vector<std::unique_ptr<SceneObject>>& left, int ob
   return !left.empty() || unused() != BuiltIn().end();
 }
 
-bool Template::Exists(std::string_view address) { return Assets::Read(fmt::format("{}.xml", address)).has_value(); }
+bool Template::Exists(std::string_view address) { return Assets::HasMarkup(address); }
 
 TemplatePtr Template::Parse(std::string_view xml, std::string_view address, const TemplateParameters& parameters) {
   return Build(Expand(Element::Parse(xml, fmt::format("{}.xml", address)), address, parameters));
