@@ -40,7 +40,8 @@ bool IsSameCut(const RasterCut& one, const RasterCut& other) {
 
 /// How far a raster may be zoomed to stand in for a few frames while the right one is made aside.
 constexpr float MaxStandInZoom = 2;
-/// Scales of one picture that may be made aside at once; a new one beyond them takes the place of the oldest.
+/// Scales of one picture that may be made aside at once, besides those held for a screen; a new one beyond them takes the place
+/// of the oldest.
 constexpr std::size_t MaxPrefetched = 3;
 
 template <class T>
@@ -517,6 +518,11 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
     return exact ? IsSameScale(made.scale, choice.scale) : Serves(made.scale, wanted);
   };
   const bool begun = std::ranges::any_of(entry.prefetched, serving);
+  if (ahead_) {
+    for (Prefetched& made : entry.prefetched) {
+      if (serving(made)) Hold(made);
+    }
+  }
   const bool inFrame = !choice.stored && aside && !ahead_ && !begun && MakesInFrame(picture, choice.scale);
   if (!choice.stored && aside && !inFrame) {
     if (!begun) Begin(entry, choice.scale);
@@ -650,16 +656,34 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
   const bool served = std::ranges::any_of(entry.rasters, [asked = std::min(scale, most)](const Stored& stored) {
     return stored.kept ? stored.region.HasScale(asked) : Serves(stored.region.scale, asked);
   });
-  const bool begun =
-      std::ranges::any_of(entry.prefetched, [wanted](const Prefetched& made) { return IsSameScale(made.scale, wanted); });
-  if (!served && !begun) Begin(entry, wanted);
+  const auto begun =
+      std::ranges::find_if(entry.prefetched, [wanted](const Prefetched& made) { return IsSameScale(made.scale, wanted); });
+  if (begun != entry.prefetched.end()) {
+    Hold(*begun);
+  } else if (!served) {
+    Begin(entry, wanted);
+  }
+}
+
+void TextureCache::Hold(Prefetched& made) const {
+  if (!holding_.expired()) made.heldUntil = holding_;
+}
+
+TextureCache::Holding::Holding(TextureCache* cache, std::weak_ptr<const void> until)
+    : cache_(cache), before_(cache ? std::exchange(cache->holding_, std::move(until)) : std::weak_ptr<const void>()) {}
+
+TextureCache::Holding::~Holding() {
+  if (cache_) cache_->holding_ = std::move(before_);
 }
 
 void TextureCache::Begin(Entry& entry, float scale) {
-  // One made beyond the most is left to finish unread.
-  if (entry.prefetched.size() >= MaxPrefetched) entry.prefetched.erase(entry.prefetched.begin());
+  // One made beyond the most is left to finish unread. Those held for a screen are not counted: a picture that many things
+  // show at sizes of their own, such as a glow, is made ahead at each.
+  const auto unheld = [](const Prefetched& made) { return made.heldUntil.expired(); };
+  if (std::ranges::count_if(entry.prefetched, unheld) >= static_cast<std::ptrdiff_t>(MaxPrefetched))
+    entry.prefetched.erase(std::ranges::find_if(entry.prefetched, unheld));
   auto pixels = std::make_shared<std::promise<Prepared>>();
-  entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future()});
+  entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future(), .heldUntil = holding_});
   auto job = [picture = entry.picture, scale, pixels] {
     try {
       pixels->set_value(Prepare(*picture, scale));
@@ -900,8 +924,9 @@ void TextureCache::EndFrame() {
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
-    std::erase_if(entry.prefetched,
-                  [&](const Prefetched& made) { return (abandoned && !made.kept) || frame_ - made.since > IdleFrames; });
+    std::erase_if(entry.prefetched, [&](const Prefetched& made) {
+      return (abandoned && !made.kept) || (frame_ - made.since > IdleFrames && made.heldUntil.expired());
+    });
     const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
     std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;
     for (const auto& [key, use] : entry.tiles) {

@@ -180,6 +180,22 @@ class TextureCache {
   /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
   void KeepBegun(const Picture& picture);
 
+  /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin, or find begun, wait for a frame to take them for as
+  /// long as `until` lives, rather than only for `IdleFrames`: for what a screen makes ahead for a moment that may come late,
+  /// such as a battle's figures, which show once a hero is placed or an enemy comes. They still go with their picture, once
+  /// nothing else holds it. Without a cache, nothing is held.
+  class Holding {
+   public:
+    Holding(TextureCache* cache, std::weak_ptr<const void> until);
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+    ~Holding();
+
+   private:
+    TextureCache* cache_;
+    std::weak_ptr<const void> before_;
+  };
+
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
   /// the splash has made while it plays: `IsRasterising()`, which a change of scenes waits on once the new scene is there,
   /// leaves them out until a frame asks for the picture again, and `IsRasterisingForLater()` tells of them instead.
@@ -259,7 +275,8 @@ class TextureCache {
     std::uint64_t since = 0;
     std::future<Prepared> pixels;
     bool kept = false;
-    bool forLater = false;  ///< By `ForLater`, until a frame asks for the picture.
+    bool forLater = false;                ///< By `ForLater`, until a frame asks for the picture.
+    std::weak_ptr<const void> heldUntil;  ///< By `Holding`: no idle rule while it lives.
   };
 
   /// A tile of a picture's raster, itself a picture with an entry of its own, which goes once the picture's entry lets go.
@@ -306,6 +323,8 @@ class TextureCache {
   Stored& Place(Entry& entry, Prepared prepared);
   /// Takes in pixels made aside that serve `scale` once they are ready, or at once when `wait`.
   void TakePrefetched(Entry& entry, float scale, bool wait);
+  /// Holds pixels being made for what the `Holding` under way holds them for, if any.
+  void Hold(Prefetched& made) const;
   /// A raster near enough in scale to be drawn from while the right one is made, among those stored or made aside and ready.
   Stored* StandIn(Entry& entry, float scale);
   /// Whether a raster that a frame lacks is made in it rather than aside.
@@ -323,6 +342,7 @@ class TextureCache {
   bool ahead_ = false;
   bool begunAside_ = false;
   bool cutsAhead_ = false;
+  std::weak_ptr<const void> holding_;  ///< What a `Holding` under way holds its pixels for.
   std::chrono::steady_clock::duration madeInFrame_{};
   static inline TextureCache* shown_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <mutex>
 #include <thread>
 
@@ -506,6 +507,46 @@ TEST_F(TextureCacheTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTake
   for (std::uint64_t frame = 0; frame <= TextureCache::IdleFrames; ++frame) cache_.EndFrame();
   endFrames(2000, watched);
   EXPECT_TRUE(watched.expired());
+}
+
+// As a battle's figures, made while it loads and shown once a hero is placed, however long the player waits for that.
+TEST_F(TextureCacheTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
+  const auto figure = std::make_shared<AsideSquare>();
+  const auto flash = std::make_shared<AsideSquare>();
+  const auto unheld = std::make_shared<AsideSquare>();
+  auto battle = std::make_shared<int>();
+  // The flash was begun at one size before, by a prefetch of its own, and is held once the battle asks for it too; its other
+  // sizes, more than a picture is otherwise made at ahead, are all kept.
+  constexpr std::array FlashSizes{0.5f, 1.0f, 2.0f, 4.0f};
+  cache_.Prefetch(*flash, 2);
+  {
+    const TextureCache::Holding holding(&cache_, battle);
+    cache_.Rehearse([&] { cache_.Get(*figure, 1.3f, true); }, true);
+    for (const float size : FlashSizes) cache_.Prefetch(*flash, size);
+  }
+  cache_.Rehearse([&] { cache_.Get(*unheld, 1.3f, true); }, true);  // Once the holding is over.
+  TextureCache::WaitForRasters();
+  for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  EXPECT_TRUE(cache_.Get(*figure, 1.3f, true).HasScale(1.3f));
+  for (const float size : FlashSizes) EXPECT_TRUE(cache_.Get(*flash, size, false).HasScale(size)) << size;
+  ASSERT_EQ(figure->threads.size(), 1) << "made again";
+  EXPECT_NE(figure->threads[0], std::this_thread::get_id());
+  EXPECT_EQ(flash->threads.size(), FlashSizes.size());
+  EXPECT_EQ(std::ranges::count(flash->threads, std::this_thread::get_id()), 0) << "made again";
+  cache_.Get(*unheld, 1.3f, true);
+  EXPECT_EQ(unheld->threads.size(), 2) << "pixels made ahead outside the holding were kept past the idle rule";
+
+  // Once the screen is over, what it held and no frame took goes as any pixels made ahead do.
+  const auto other = std::make_shared<AsideSquare>();
+  {
+    const TextureCache::Holding holding(&cache_, battle);
+    cache_.Rehearse([&] { cache_.Get(*other, 1.3f, true); }, true);
+  }
+  TextureCache::WaitForRasters();
+  battle.reset();
+  for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  EXPECT_TRUE(cache_.Get(*other, 1.3f, true).HasScale(1.3f));
+  EXPECT_EQ(other->threads.size(), 2) << "the pixels held for the screen outlived it";
 }
 
 TEST_F(TextureCacheTest, ARasterLargerThanAPageIsMadeOnlyInTheTilesAskedForEachBorderedByItsNeighbours) {
