@@ -381,6 +381,54 @@ TEST_F(FirstChoiceTest, TheFirstHeroChosenLightsThePointsUpInFramesThatWaitForNo
   EXPECT_TRUE(lit());
 }
 
+// What the battle's cast shows is made while it loads, and kept for the battle: a player who waits longer than pixels made ahead
+// are otherwise kept, then chooses a hero, which lights the points up, and places a healer, which shows the moment it comes with
+// the flash of its arrival, its point's burst and the icons of its effects, meets no frame that waits for them.
+TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesThatWaitForNothing) {
+  const auto& deck = InBattle<IDeck>().DeckUnits();
+  const auto healer = std::ranges::find(deck, UnitType::Healer, &DeckUnit::UnitType);
+  ASSERT_NE(healer, deck.end()) << "The team has no healer.";
+  const DeckUnit& unit = **healer;
+  const DeckUnit& other = *deck.at(healer == deck.begin() ? 1 : 0);
+  struct Gain final : IPlayerCostRecoverValue {
+    explicit Gain(float value) : value(value) {}
+    [[nodiscard]] float Value() const override { return value; }
+    float value;
+  };
+  InBattle<IPlayerCost>().IncreaseCost(Gain(unit.Cost().Value() + other.Cost().Value()));
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  // Frames of the field as it stands, for longer than the idle rule gives pixels that no frame has taken.
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+
+  const auto icons = Engine::Stage::Current().FindComponents<View::DraggableAllyIcon>();
+  const auto icon = std::ranges::find(icons, &other, &View::DraggableAllyIcon::DeckUnit);
+  ASSERT_NE(icon, icons.end());
+  const auto press = Sight::ReachablePoint((*icon)->Object());
+  ASSERT_TRUE(press);
+  Engine::Input::Current().PointerDown(*press);
+  for (int frame = 0; frame < 3; ++frame) {
+    robot_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for the points' highlights, " << frame << " frames after the press.";
+  }
+  Engine::Input::Current().PointerUp(*press);
+  robot_.Step();
+
+  const auto& points = InBattle<View::Map>().GetAllyPositions();
+  const auto point = std::ranges::find_if(points, [&unit](const View::IAllyPosition* position) {
+    return position->IsPlaceable(unit.AttackActionType()) && position->IsUnitAttribute(unit.UnitAttribute());
+  });
+  ASSERT_NE(point, points.end()) << "No point of the healer's attribute takes it.";
+  InBattle<Domain::InGame::UseCase::ISpawnAllyUnitFromDeck>().Do(unit, PositionId((*point)->Id()));
+  for (int frame = 0; frame < 20; ++frame) {
+    robot_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for its pictures, " << frame << " frames after the healer came.";
+  }
+  EXPECT_TRUE(std::ranges::any_of(InBattle<ISpawnedUnitList>().GetAllyList().Items(),
+                                  [&unit](const IAllyUnit* ally) { return ally->UnitId() == unit.UnitId(); }));
+}
+
 using RelocationTest = BattleControlsTest;
 
 TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWithIt) {

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Template/Template.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -18,6 +19,7 @@ Routine UnitLoader::Invoke() {
   });
 
   const BattleManifest manifest = BattleManifest::Of(sources_);
+  cast_ = {.allies = manifest.Allies, .enemies = manifest.Enemies, .effectIcons = manifest.EffectIcons};
   for (const std::string& path : manifest.Music) Plan(loaders_.sounds.PreLoadBgmAsync(path, {}, note_));
   for (const std::string& path : manifest.Sounds) Plan(loaders_.sounds.PreLoadSeAsync(path, {}, note_));
   for (const DeckUnit* ally : manifest.Allies) PlanAlly(*ally);
@@ -81,7 +83,10 @@ void UnitLoader::PlanStage(const BattleManifest& manifest) {
     Plan(loaders_.units.LoadEnemyUnitIconAsync(id, Expect("LoadFortUnitIconAsync", "ResourceId = " + id.Value)));
   }
   for (const std::string& name : manifest.Gimmicks) Plan(loaders_.gimmicks.LoadGimmickPrefabAsync(name, {}, note_));
-  for (const std::string& name : manifest.Effects) Plan(loaders_.vfx.PreLoadVfxPrefabAsync(name, {}, note_));
+  for (const std::string& name : manifest.Effects) {
+    Plan(loaders_.vfx.PreLoadVfxPrefabAsync(
+        name, [this](const Engine::TemplatePtr& effect) { cast_.effects.push_back(effect); }, note_));
+  }
   for (const std::string& name : manifest.EffectSounds) Plan(loaders_.vfx.PreLoadVfxSoundAsync(name, {}, note_));
   for (const std::string& name : manifest.EffectIcons) {
     Plan(loaders_.icons.LoadEffectIconAsync(name, Expect("LoadEffectIconAsync", "EffectIconName = " + name)));

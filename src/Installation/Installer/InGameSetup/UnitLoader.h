@@ -7,6 +7,7 @@
 #include "Domain/Load/UseCase/ConnectingScene.h"
 #include "Installation/Installer/InGameSetup/BattleManifest.h"
 #include "Installation/Installer/InGameSetup/ISetup.h"
+#include "Presentation/InGame/Service/BattleCast.h"
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/Service/ResourceLoader.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
@@ -30,10 +31,11 @@ class UnitLoader final : public ISetup {
     Presentation::InGame::Service::IResourceLoader& resources;
   };
 
+  /// Tells `cast` who the battle shows, and the effects that it could load.
   UnitLoader(const BattleManifest::Sources& sources, const Loaders& loaders,
              Presentation::InGameSetup::IInGameSetupConnectingRenderable& indicator,
-             Domain::Load::UseCase::IConnectingSceneRenderable& connectingScene)
-      : sources_(sources), loaders_(loaders), indicator_(indicator), connectingScene_(connectingScene) {}
+             Domain::Load::UseCase::IConnectingSceneRenderable& connectingScene, Presentation::InGame::Service::BattleCast& cast)
+      : sources_(sources), loaders_(loaders), indicator_(indicator), connectingScene_(connectingScene), cast_(cast) {}
 
   Routine Invoke() override;
 
@@ -52,6 +54,7 @@ class UnitLoader final : public ISetup {
   const Loaders& loaders_;
   Presentation::InGameSetup::IInGameSetupConnectingRenderable& indicator_;
   Domain::Load::UseCase::IConnectingSceneRenderable& connectingScene_;
+  Presentation::InGame::Service::BattleCast& cast_;
   std::vector<Routine> planned_;
   std::vector<std::string> failures_;
   const Presentation::InGame::Service::OnFailure note_ = [this](const std::string& message) { failures_.push_back(message); };

@@ -59,6 +59,10 @@ void AllySpawner::ShowEach(Stream<Battle::AllySpawnResult<Model>> spawned) {
   });
 }
 
+void AllySpawner::PrefetchArrival() const {
+  if (spawnEffect_) spawnEffect_->PrefetchParticles();
+}
+
 void AllySpawner::InitializeUnit(AllyUnitBase& view, Battle::IAllyUnit& unit) {
   Presenter::IActiveSkillAnimator* animator = view.ActiveSkillAnimator();
   if (animator) activeSkillAnimators_.push_back(animator);

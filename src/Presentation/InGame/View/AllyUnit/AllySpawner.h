@@ -23,6 +23,8 @@ class AllySpawner final : public Engine::Component, public Presenter::IActiveSki
 
   [[nodiscard]] const ReactiveCollection<AllyUnitBase*>& GetAllyList() const { return allyList_; }
   [[nodiscard]] Presenter::IActiveSkillAnimator& Get(const Battle::IAllyUnit& ally) override;
+  /// Begins the pixels of the flash of a hero's arrival, at every size that its sparks take.
+  void PrefetchArrival() const;
 
  private:
   /// For a figure that shows no skill: the skill takes effect and ends at once.

@@ -90,6 +90,18 @@ void UnitEffectIcon::UpdateCount(int count) {
   text_->Object().SetActive(hasCount);
 }
 
+void UnitEffectIcon::Prefetch(const Engine::SpritePtr& picture) {
+  icon_->SetSprite(picture);
+  icon_->Prefetch();
+}
+
+void UnitEffectIcons::PrefetchIcons(const std::vector<Engine::SpritePtr>& pictures) {
+  if (pictures.empty()) return;
+  auto& icon = iconTemplate_->Instantiate<UnitEffectIcon>(Object());
+  for (const Engine::SpritePtr& picture : pictures) icon.Prefetch(picture);
+  icon.Object().SetActive(false);
+}
+
 UnitEffectIcon& UnitEffectIcons::MakeIcon() {
   auto& icon = iconTemplate_->Instantiate<UnitEffectIcon>(Object());
   if (!isRenderer_) {

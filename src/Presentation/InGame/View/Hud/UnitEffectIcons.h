@@ -297,6 +297,8 @@ class UnitEffectIcon final : public EffectIconBase<UnitEffectIcon, Engine::Sprit
 
   /// Clears the number and hides it until there is one.
   void Prepare();
+  /// Begins the pixels of `picture` as this icon would show it.
+  void Prefetch(const Engine::SpritePtr& picture);
 
  private:
   friend EffectIconBase;
@@ -313,6 +315,8 @@ class UnitEffectIcons final : public EffectIconRow<UnitEffectIcons, UnitEffectIc
   void SetAllRenderersActive();
   /// New icons start hidden until `SetAllRenderersActive`; those that exist are left as they are.
   void SetAllRenderersInActive() { isRenderer_ = false; }
+  /// Begins the pixels of each picture as an icon of the row shows it, with an icon made for it and left switched off.
+  void PrefetchIcons(const std::vector<Engine::SpritePtr>& pictures);
 
  private:
   friend EffectIconRow;

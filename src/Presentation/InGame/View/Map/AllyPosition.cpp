@@ -1,6 +1,8 @@
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
@@ -53,6 +55,9 @@ void AllyPositionBase::Start() {
   StartRoutine(loader.LoadActiveElementVfx(attribute_, [this](const TemplatePtr& effect) {
     activeElementVfx_ = AddEffect(*effect, Object());
     activeElementVfx_->SetActive(false);
+    // It bursts as a hero arrives on a point of its attribute, and its sparks are as new as the hero.
+    const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), highlightsHeld_);
+    Engine::PrefetchParticlesWithin(*activeElementVfx_);
   }));
 }
 
@@ -99,6 +104,7 @@ void AllyPositionBase::SwitchTarget(bool isTarget, bool isShowCantPlace) {
 }
 
 void AllyPositionBase::PrefetchHighlights() {
+  const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), highlightsHeld_);
   for (SceneObject* highlight : {&activeIcon_->Object(), &*cantPlaceIcon_}) {
     for (Renderer* renderer : highlight->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->Prefetch();
   }

@@ -54,7 +54,8 @@ class AllyPositionBase : public Engine::Component {
   void LateUpdate() override;
   void SwitchTarget(bool isTarget, bool isShowCantPlace);
   /// Begins the pixels of its highlights, hidden until a hero is in hand, which the battle's first choice would otherwise wait
-  /// for: while the battle loads behind its curtain, once the field's camera is placed.
+  /// for: while the battle loads behind its curtain, once the field's camera is placed. They are kept for as long as the point
+  /// is, however long the first choice is put off.
   void PrefetchHighlights();
   void ShowCost(float cost);
   void HideCost() { costView_->SetActive(false); }
@@ -79,6 +80,8 @@ class AllyPositionBase : public Engine::Component {
   Engine::Handle<Engine::SceneObject> activeElementVfx_;
   int id_ = 0;
   bool isShowSortieable_ = false;
+  /// What the pixels of its highlights and of its burst made ahead are held for.
+  std::shared_ptr<const bool> highlightsHeld_ = std::make_shared<const bool>();
 };
 using IAllyPosition = AllyPositionBase;
 

@@ -1,0 +1,81 @@
+#include "Presentation/InGame/View/CastAhead.h"
+
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Template/Template.h"
+#include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
+#include "Presentation/InGame/View/Map/Map.h"
+
+namespace Vorlan::Presentation::InGame::View {
+
+VORLAN_COMPONENT(CastAhead);
+
+void CastAhead::Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units,
+                          Service::IEffectIconResourceLoader& icons, const Map& map, AllySpawner& allies) {
+  cast_ = &cast;
+  units_ = &units;
+  icons_ = &icons;
+  map_ = &map;
+  allies_ = &allies;
+}
+
+void CastAhead::Start() {
+  if (!cast_) return;
+  // Outside the scene and never switched on, so that nothing in the copies wakes, nor is found there: they only hold and are
+  // drawn ahead.
+  figures_ = Engine::SceneObject::CreateDormant("Figures");
+  figures_->SetActive(false);
+  StartRoutine(MakeAhead());
+}
+
+Routine CastAhead::MakeAhead() {
+  // The set-up has loaded all of these: each answers at once.
+  const auto stand = [this](const Engine::TemplatePtr& source) {
+    if (source) Stand(*source);
+  };
+  const auto quiet = [](const std::string&) {};
+  std::vector<Routine> loads;
+  for (const Battle::DeckUnit* ally : cast_->allies)
+    loads.push_back(units_->LoadUnitPrefabAsync(ally->UnitType(), ally->ResourceId(), stand, quiet));
+  for (const auto& enemy : cast_->enemies) {
+    loads.push_back(enemy->BehaviorId.Exists() ? units_->LoadBossPrefabAsync(enemy->ResourceId, stand, quiet)
+                                               : units_->LoadEnemyUnitPrefabAsync(enemy->AttackActionType, enemy->GroundOrAir,
+                                                                                  enemy->ResourceId, stand, quiet));
+  }
+  for (const std::string& name : cast_->effectIcons) {
+    loads.push_back(icons_->LoadEffectIconAsync(name, [this](const Engine::SpritePtr& icon) {
+      if (icon) effectIcons_.push_back(icon);
+    }));
+  }
+  co_await WhenAll(std::move(loads));
+  for (const Engine::TemplatePtr& effect : cast_->effects) {
+    if (effect) Stand(*effect);
+  }
+  Prefetch();
+}
+
+void CastAhead::Stand(const Engine::Template& source) {
+  // Where a hero would stand: the scale at which the field shows a figure is the same all over it.
+  const auto& points = map_->GetAllyPositions();
+  const Vector3 at = points.empty() ? Vector3{} : points.front()->View().Position();
+  source.Instantiate({.parent = figures_.get(), .position = at});
+}
+
+void CastAhead::Prefetch() const {
+  const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), battle_);
+  {
+    // As each figure first shows, in the first moment of its first animation.
+    const Engine::Skeleton::PosedAt figures(0);
+    for (Engine::Renderer* renderer : figures_->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+      renderer->Prefetch();
+  }
+  Engine::PrefetchParticlesWithin(*figures_);
+  allies_->PrefetchArrival();
+  if (auto* row = figures_->GetComponentInChildren<UnitEffectIcons>(Engine::Inactive::Include)) row->PrefetchIcons(effectIcons_);
+}
+
+}  // namespace Vorlan::Presentation::InGame::View
