@@ -373,8 +373,10 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFram
 TEST_F(TextureCacheTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUntilAFrameAsksForThem) {
   const auto later = std::make_shared<Testing::GatedSprite>();
   const auto now = std::make_shared<Testing::GatedSprite>();
-  cache_.Prefetch(*later, 1);
+  // The one for now is begun first: with a single picture worker, as on a machine of three processors, the one for later
+  // would otherwise hold the worker at its gate.
   cache_.Prefetch(*now, 1);
+  cache_.Prefetch(*later, 1);
   cache_.ForLater(*later);
   EXPECT_TRUE(cache_.IsRasterising()) << "the one that is not for later";
   now->Open();
