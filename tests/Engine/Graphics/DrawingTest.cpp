@@ -334,9 +334,11 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
   const auto triangles = [&](float shift) { return TrianglesOfAFrame(textures, [&](DrawList& list) { drawn(list, shift); }); };
   // Gliding, a frame at each place, it is cut along the clip every time.
   for (const float shift : {0.25f, 0.5f, 0.75f}) EXPECT_GT(triangles(shift), 20) << shift;
-  // At rest, once its pixels are made, it is a rectangle.
+  // At rest, once its pixels are made, it is a rectangle. The first frame there draws it cut; the next begins its pixels aside,
+  // and draws it cut unless a worker was quick enough to make them within the frame.
   EXPECT_GT(triangles(0), 20);
-  EXPECT_GT(triangles(0), 20);  // begun aside
+  (void)triangles(0);
+  TextureCache::WaitForRasters();
   EXPECT_EQ(triangles(0), 2);
 
   Window window(Display::Offscreen, {100, 100});
