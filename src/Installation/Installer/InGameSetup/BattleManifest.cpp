@@ -29,15 +29,13 @@ void AddVfx(BattleManifest& manifest, const VfxNames& names) {
   AddOnce(manifest.EffectSounds, names.SeName);
 }
 
-void AddEffect(BattleManifest& manifest, Domain::Skill::Model::EffectType type) {
-  const EffectVfxNames& names = ConstantEffectVfxs::GetEffectVfxNames(type);
-  AddVfx(manifest, names.InEffectVfxNames);
-  AddVfx(manifest, names.ActivationVfxNames);
-  AddOnce(manifest.EffectIcons, names.IconPath);
-}
-
 void AddEffects(BattleManifest& manifest, const auto& effects) {
-  for (const SkillEffectOrder& effect : effects) AddEffect(manifest, effect.EffectType);
+  for (const SkillEffectOrder& effect : effects) {
+    const EffectVfxNames& names = ConstantEffectVfxs::GetEffectVfxNames(effect.EffectType);
+    AddVfx(manifest, names.InEffectVfxNames);
+    AddVfx(manifest, names.ActivationVfxNames);
+    AddOnce(manifest.EffectIcons, names.IconPath);
+  }
 }
 
 void AddSkills(BattleManifest& manifest, const auto& skills) {
@@ -75,10 +73,6 @@ BattleManifest BattleManifest::Of(const Sources& from) {
   AddVfx(manifest, HealResult::HealVfxNames());
   AddVfx(manifest, Domain::InGame::UseCase::AffectHpAbsorption::HpAbsorptionHealVfxNames());
   for (const auto& ally : from.deck.DeckUnits()) AddAlly(manifest, *ally, from);
-  // What a hero gains on a point of its own attribute.
-  for (const auto type :
-       {Domain::Skill::Model::EffectType::PlaceAttributeAttackUp, Domain::Skill::Model::EffectType::PlaceAttributeHpUp})
-    AddEffect(manifest, type);
 
   for (int wave = 1; wave <= from.waves.MaxWave(); ++wave) {
     AddEachKindOnce(manifest.Enemies, from.waves.GetEnemySpawnOrders(wave));

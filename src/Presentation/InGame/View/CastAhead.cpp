@@ -1,5 +1,6 @@
 #include "Presentation/InGame/View/CastAhead.h"
 
+#include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Renderer.h"
@@ -15,10 +16,13 @@ namespace Vorlan::Presentation::InGame::View {
 VORLAN_COMPONENT(CastAhead);
 
 void CastAhead::Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units,
-                          Service::IEffectIconResourceLoader& icons, const Map& map, AllySpawner& allies) {
+                          Service::IEffectIconResourceLoader& icons, Service::IVfxResourceLoader& vfx,
+                          Domain::User::Model::IReadUserPreferences& preferences, const Map& map, AllySpawner& allies) {
   cast_ = &cast;
   units_ = &units;
   icons_ = &icons;
+  vfx_ = &vfx;
+  preferences_ = &preferences;
   map_ = &map;
   allies_ = &allies;
 }
@@ -33,7 +37,7 @@ void CastAhead::Start() {
 }
 
 Routine CastAhead::MakeAhead() {
-  // The set-up has loaded all of these: each answers at once.
+  // The set-up has loaded all of these but the attribute's bonus: each answers at once.
   const auto stand = [this](const Engine::TemplatePtr& source) {
     if (source) Stand(*source);
   };
@@ -46,7 +50,14 @@ Routine CastAhead::MakeAhead() {
                                                : units_->LoadEnemyUnitPrefabAsync(enemy->AttackActionType, enemy->GroundOrAir,
                                                                                   enemy->ResourceId, stand, quiet));
   }
-  for (const std::string& name : cast_->effectIcons) {
+  std::vector<std::string> iconNames = cast_->effectIcons;
+  // What a hero gains on a point of its own attribute shows as it lands there; the set-up does not load it.
+  for (const auto type : {Battle::StatusUpDownType::PlaceAttributeAttackUp, Battle::StatusUpDownType::PlaceAttributeHpUp}) {
+    const Battle::EffectVfxNames& names = Battle::ConstantEffectVfxs::GetEffectVfxNames(type);
+    if (std::ranges::find(iconNames, names.IconPath) == iconNames.end()) iconNames.push_back(names.IconPath);
+    if (!preferences_->EffectLight()) loads.push_back(vfx_->LoadVfxPrefabAsync(names.InEffectVfxNames, stand, quiet));
+  }
+  for (const std::string& name : iconNames) {
     loads.push_back(icons_->LoadEffectIconAsync(name, [this](const Engine::SpritePtr& icon) {
       if (icon) effectIcons_.push_back(icon);
     }));

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Service/BattleCast.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
+#include "Presentation/InGame/Service/VfxResourceLoader.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -17,13 +19,15 @@ class Map;
 
 /// Makes, while the battle loads behind its curtain, the pixels of what its cast will show: the figure of each hero of the deck
 /// and of each kind of enemy, the flash of a hero's arrival, the visual effects of the battle and the icons of the effects that
-/// its units cast. A healer shows the moment it is placed, and an enemy the moment it comes, with no sortie to make them behind,
-/// and the first hero placed lights its effects up at once. What is made is kept for as long as the battle lasts, however long
-/// the player waits before placing a hero, and held by copies of them kept outside the scene, never woken.
+/// its units cast, and the bonus that a hero gains on a point of its own attribute. A healer shows the moment it is placed, and
+/// an enemy the moment it comes, with no sortie to make them behind, and the first hero placed lights its effects up at once.
+/// What is made is kept for as long as the battle lasts, however long the player waits before placing a hero, and held by copies
+/// of them kept outside the scene, never woken.
 class CastAhead final : public Engine::Component {
  public:
   void Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units, Service::IEffectIconResourceLoader& icons,
-                 const Map& map, AllySpawner& allies);
+                 Service::IVfxResourceLoader& vfx, Domain::User::Model::IReadUserPreferences& preferences, const Map& map,
+                 AllySpawner& allies);
 
  private:
   void Start() override;
@@ -34,6 +38,8 @@ class CastAhead final : public Engine::Component {
   const Service::BattleCast* cast_ = nullptr;
   Service::IUnitResourceLoader* units_ = nullptr;
   Service::IEffectIconResourceLoader* icons_ = nullptr;
+  Service::IVfxResourceLoader* vfx_ = nullptr;
+  Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
   const Map* map_ = nullptr;
   AllySpawner* allies_ = nullptr;
   /// The copies, one for each hero, kind of enemy and effect.
