@@ -25,10 +25,12 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
@@ -724,6 +726,44 @@ TEST_F(TutorialBattleTest, AWithdrawnIntroductoryHeroComesBackOnlyForALessonStil
     robot_.StepSeconds(1);
     EXPECT_EQ(Engine::Stage::Current().Find(FigureName("1001000101")) != nullptr, each.comesBack);
   }
+}
+
+/// The introductory battle of a new player, who owns none of the heroes that it lends.
+class IntroBattleTest : public TutorialBattleTest {
+ protected:
+  IntroBattleTest() : TutorialBattleTest(Sandbox::Start::New) {}
+};
+
+// The detail of a lent hero shows it as the battle has it, from the ally summary's icon of a hero on the field as in the form of
+// the deck: looked up among the player's own heroes, it opened nothing.
+TEST_F(IntroBattleTest, ALentHerosDetailShowsItAsTheBattleHasIt) {
+  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  View::AllyUnitBase* figure = AwaitFigure("1023001901");
+  ASSERT_NE(figure, nullptr);
+  IAllyUnit& hero = figure->Unit();
+  const auto isOpen = [] { return InBattle<IUnitDetailObservable>().Visible().Value(); };
+  const auto level = [this] {
+    Engine::SceneObject* label =
+        robot_.Wait("UnitDetail").FindIf([](Engine::SceneObject& each) { return each.Name() == "Level"; });
+    return label ? label->Require<Engine::Label>().Text() : std::string("none");
+  };
+
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&hero);
+  robot_.StepSeconds(0.3F);
+  robot_.Tap("AllySummaryIcon/DetailButton");
+  robot_.Step();
+  ASSERT_TRUE(isOpen());
+  EXPECT_EQ(level(), "100");
+  Shot("lent-hero-detail");
+  InBattle<View::IUnitDetail>().Hide();
+  robot_.Step();
+
+  InBattle<Presenter::UnitDetailPresenter>().Show(*InBattle<IDeck>().Get(hero.Index()));
+  robot_.Step();
+  ASSERT_TRUE(isOpen());
+  EXPECT_EQ(level(), "100");
+  EXPECT_THAT(LoggedLines(Log::Level::Warning), testing::Not(testing::Contains(testing::HasSubstr("1023001901"))));
+  EXPECT_EQ(Get<Domain::Unit::UseCase::IUnitService>().RequestGetUserUnit(1023001901), nullptr) << "the player owns it";
 }
 
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {
