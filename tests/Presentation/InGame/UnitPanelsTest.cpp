@@ -111,12 +111,21 @@ class BossPanel : public FieldFixture {
         <Image id="gauge" name="Bar"/><Image id="overGauge" name="Over"/>
         <Object id="bossName" name="Scroller" component="TextScroller"><Label id="label" name="Name" text="BOSS"/></Object>
       </Object>
-      <Object id="effectIcons" name="Row" component="BossUnitEffectIcons">
-        <Template id="iconTemplate"><Object component="BossUnitEffectIcon"><Image id="icon"/><Label id="text"/></Object></Template>
+      <Object id="effectArea" name="Effects" anchor="right" pivot="0 0.5" size="10 38" active="false">
+        <Object id="effectIcons" name="Row" component="BossUnitEffectIcons" anchor="left" scale="2" size="80 16">
+          <Template id="iconTemplate">
+            <Object component="BossUnitEffectIcon" size="16"><Image id="icon"/><Label id="text"/></Object>
+          </Template>
+        </Object>
       </Object>
     </Object>)");
   const Engine::SceneObject& gauge = *panel.Object().Find("Gauge");
-  const BossUnitEffectIcons& row = panel.Object().Find("Row")->Require<BossUnitEffectIcons>();
+  const BossUnitEffectIcons& row =
+      panel.Object()
+          .FindIf([](const Engine::SceneObject& object) { return object.Name() == "Row"; }, Engine::Inactive::Include)
+          ->Require<BossUnitEffectIcons>();
+  Engine::SceneObject& effects = *panel.Object().FindIf(
+      [](const Engine::SceneObject& object) { return object.Name() == "Effects"; }, Engine::Inactive::Include);
 };
 
 TEST_F(BossPanel, ShowsTheFirstBossAloneUntilItLeavesWithItsBarOverItsMaximum) {
@@ -160,6 +169,42 @@ TEST_F(BossPanel, KeepsOneIconForAStackAndClearsAllThatALeavingBossHad) {
   EXPECT_TRUE(row.Icons().empty());
   Give(next, StatusUpDownType::AttackUp, 1000);
   EXPECT_EQ(row.Icons().size(), 1U);
+}
+
+/// The place of the boss's effects shows only while it has some, as wide as a page of their icons with the padding on both
+/// sides: a boss without effects leaves no empty slot beside its bar.
+TEST_F(BossPanel, TheBossesEffectsTakeRoomOnlyWhileItHasSomeAndFitAPageOfTheirIcons) {
+  IEnemyUnit& boss = AddEnemy({.IsBoss = true});
+  loop.Step();
+  EXPECT_FALSE(effects.ActiveSelf());
+
+  const auto edges = [this] {
+    const Rect place = effects.WorldRect();
+    const Rect first = row.Icons().front()->Object().WorldRect();
+    const Rect last = row.Icons()[std::min<std::size_t>(row.Icons().size(), 4) - 1]->Object().WorldRect();
+    return std::pair{first.x - place.x, place.Max().x - last.Max().x};
+  };
+  const auto up = Give(boss, StatusUpDownType::AttackUp, 1000);
+  ASSERT_TRUE(effects.ActiveSelf());
+  EXPECT_NEAR(effects.Size().x, 6 * 2 + 16 * 2, 0.01F);
+  EXPECT_NEAR(edges().first, 6, 0.01F);
+  EXPECT_NEAR(edges().second, 6, 0.01F);
+
+  // Five icons: the first page holds four, and the others cross-fade in their slots.
+  for (const auto type :
+       {StatusUpDownType::DefenseDown, StatusUpDownType::SpeedUp, StatusUpDownType::SpeedDown, StatusUpDownType::AttackDown})
+    Give(boss, type, 1000);
+  ASSERT_EQ(row.Icons().size(), 5U);
+  EXPECT_NEAR(effects.Size().x, 6 * 2 + (18.2F * 3 + 16) * 2, 0.01F);
+  EXPECT_NEAR(edges().first, 6, 0.01F);
+  EXPECT_NEAR(edges().second, 6, 0.01F);
+
+  boss.Kill();
+  loop.Step();
+  EXPECT_FALSE(effects.ActiveSelf());
+  AddEnemy({.IsBoss = true});
+  loop.Step();
+  EXPECT_FALSE(effects.ActiveSelf());  // The next boss has no effects yet.
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void BossUnitEffectIcon::LoadIcon(const std::string& iconPath, Service::IEffectI
 void BossUI::Start() {
   hpGauge_->Hide();
   effectIcons_->Hide();
+  FitEffects();
   if (!spawnedUnitList_) return;
   const auto& enemies = spawnedUnitList_->GetEnemyList();
   enemies.ObserveAdd().Subscribe(lifetime_, [this](const CollectionEvent<Battle::IEnemyUnit*>& added) {
@@ -71,6 +72,7 @@ void BossUI::OnBossAdded(Battle::IEnemyUnit& boss) {
   effectIcons_->Show();
   hpGauge_->SetBossHp(boss.HP(), boss.UnitName());
   Watch(boss);
+  FitEffects();
 }
 
 void BossUI::OnBossRemoved(const Battle::IEnemyUnit& boss) {
@@ -82,18 +84,29 @@ void BossUI::OnBossRemoved(const Battle::IEnemyUnit& boss) {
   bossDisposables_.Clear();
   stackableDict_.clear();
   effectIcons_->Clear();
+  FitEffects();
 }
 
 void BossUI::Watch(Battle::IEnemyUnit& boss) {
   ObserveShownEffects(
-      bossDisposables_, boss, [this](const Entry& entry) { OnAdded(entry); }, [this](const Entry& entry) { OnRemoved(entry); });
+      bossDisposables_, boss,
+      [this](const Entry& entry) {
+        OnAdded(entry);
+        FitEffects();
+      },
+      [this](const Entry& entry) {
+        OnRemoved(entry);
+        FitEffects();
+      });
   const auto& disorders = boss.StatusCondition().Disorders();
   disorders.ObserveAdd().Subscribe(bossDisposables_, [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& added) {
     effectIcons_->ShowDisorderIcon(added.value);
+    FitEffects();
   });
   disorders.ObserveRemove().Subscribe(bossDisposables_,
                                       [this](const CollectionEvent<std::shared_ptr<Battle::IDisorder>>& removed) {
                                         effectIcons_->RemoveDisorderIcon(removed.value);
+                                        FitEffects();
                                       });
 }
 
@@ -117,6 +130,16 @@ void BossUI::ShowCounted(const Entry& entry) {
   const int stacks = found == stackableDict_.end() ? 0 : static_cast<int>(found->second.size());
   effectIcons_->ShowCountableIcon(entry.key, *entry.names, entry.isStackCountable ? stacks : std::min(stacks, 1),
                                   entry.isPositive);
+}
+
+void BossUI::FitEffects() {
+  const auto extent = currentBoss_ ? effectIcons_->PageExtent() : std::nullopt;
+  effectArea_->SetActive(extent.has_value());
+  if (!extent) return;
+  // The row's first icon keeps the padding from the left edge, where the place starts, and the place ends as far past its last.
+  const float scale = effectIcons_->Object().LocalScale().x;
+  effectIcons_->Object().SetAnchoredX(*effectPadding_ - extent->first * scale);
+  effectArea_->SetWidth(*effectPadding_ * 2 + (extent->second - extent->first) * scale);
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -71,7 +71,8 @@ class BossUnitEffectIcons final : public EffectIconRow<BossUnitEffectIcons, Boss
 };
 
 /// The boss panel: the first boss that enters the field gets the bar and the row of its effects, until it leaves. A boss that
-/// enters while another is shown gets no panel. Part of the battle HUD.
+/// enters while another is shown gets no panel. The row stands in a place of its own beside the bar, shown only while the boss
+/// has effects and as wide as a page of their icons. Part of the battle HUD.
 class BossUI final : public Engine::Component {
  public:
   void Construct(const Battle::ISpawnedUnitList& spawnedUnitList) { spawnedUnitList_ = &spawnedUnitList; }
@@ -89,9 +90,14 @@ class BossUI final : public Engine::Component {
   void OnAdded(const Entry& entry);
   void OnRemoved(const Entry& entry);
   void ShowCounted(const Entry& entry);
+  /// Fits the place of the effects to the icons of a page, or hides it when there are none.
+  void FitEffects();
 
   Engine::Ref<BossEnemyHPGauge> hpGauge_{this, "hpGauge"};
   Engine::Ref<BossUnitEffectIcons> effectIcons_{this, "effectIcons"};
+  Engine::Ref<Engine::SceneObject> effectArea_{this, "effectArea"};
+  /// Between the icons and the edges of their place, in canvas units.
+  Engine::Field<float> effectPadding_{this, "effectPadding", 6};
   const Battle::ISpawnedUnitList* spawnedUnitList_ = nullptr;
   Battle::IEnemyUnit* currentBoss_ = nullptr;
   /// The subscriptions to the shown boss's effects, which end when it leaves.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Core/FrameLoop.h"
@@ -167,6 +168,14 @@ class EffectIconRow : public Engine::Component {
   }
 
   [[nodiscard]] const IconList& Icons() const { return icons_; }
+  /// Where a page of the icons stands across the row, in its units: from the first one's left edge to the last one's right.
+  /// Empty for none.
+  [[nodiscard]] std::optional<std::pair<float, float>> PageExtent() const {
+    const int shown = std::min(static_cast<int>(icons_.size()), PageSize());
+    if (shown == 0 || !icons_.front()) return std::nullopt;
+    const float half = icons_.front()->Object().Size().x / 2;
+    return std::pair{*firstIconPosX_ - half, *firstIconPosX_ + *diffIconPosX_ * static_cast<float>(shown - 1) + half};
+  }
 
  protected:
   EffectIconRow(std::string_view templateName, float firstIconPosX, float diffIconPosX)
