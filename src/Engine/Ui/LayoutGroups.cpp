@@ -242,8 +242,12 @@ void Grid::Arrange() {
   if (justify_ == Justify::Between && columns > 1) step.x += spare / static_cast<float>(columns - 1);
 
   const Vector2 origin{padding_->left + spare * Lead(justify_), padding_->top};
+  // A short last row moves by half the cells that it lacks.
+  const int lastRow = (count - 1) / columns;
+  const int lacking = count > 0 && centerLastRow_ && justify_ != Justify::Between ? used - (count - lastRow * columns) : 0;
   for (int i = 0; i < count; ++i) {
-    const Vector2 corner = origin + step * Vector2{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+    Vector2 corner = origin + step * Vector2{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+    if (i / columns == lastRow) corner.x += step.x * static_cast<float>(lacking) / 2;
     Layout::Place(*children[static_cast<std::size_t>(i)], {corner.x, corner.y, cell.x, cell.y});
   }
 }

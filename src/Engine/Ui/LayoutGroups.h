@@ -70,7 +70,7 @@ class Column final : public LineLayout {
 
 /// Lays its children out in equal cells, row by row. Without `columns` a row takes as many as fit, and with `minCellWidth`
 /// the cells narrow down to it where that fits one more; without `cell` the columns share the width, or the cells are as
-/// large as the largest child.
+/// large as the largest child. With `centerLastRow` a last row of fewer cells stands in the middle of the rows above it.
 class Grid final : public Component, public ILayoutGroup {
  public:
   [[nodiscard]] Vector2 CellSize() const { return Measure(Object().Size().x).cell; }
@@ -99,6 +99,7 @@ class Grid final : public Component, public ILayoutGroup {
   Field<Vector2> gap_{this, "gap"};
   Field<Insets> padding_{this, "padding"};
   Field<Justify> justify_{this, "justify"};
+  Field<bool> centerLastRow_{this, "centerLastRow"};
 };
 
 /// The length of `count` cells with gaps between them.

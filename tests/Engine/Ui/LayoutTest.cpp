@@ -42,6 +42,12 @@ TEST_F(LayoutTest, PlacesAnObject) {
       // Narrower cells where that fits another column, and the given width where it would not.
       {"<Grid cell='150 50' minCellWidth='110' gap='20'><Object/><Object/><Object name='A'/></Grid>", "280 0 120 50"},
       {"<Grid cell='190 50' minCellWidth='170' gap='20'><Object/><Object name='A'/></Grid>", "210 0 190 50"},
+      // A short last row in the middle of the rows above it, wherever they lie.
+      {"<Grid columns='3' cell='100 50' gap='20' justify='center' centerLastRow='true'><Object/><Object/><Object/><Object/>"
+       "<Object name='A'/></Grid>",
+       "210 70 100 50"},
+      {"<Grid columns='3' cell='100 50' gap='20' centerLastRow='true'><Object/><Object/><Object/><Object name='A'/></Grid>",
+       "120 70 100 50"},
       {"<Image name='A' anchor='top-left' height='64' sprite='Sprites/Icons/Star'/>", "0 0 64 64"},
   };
   for (const auto& [markup, place] : cases) {
