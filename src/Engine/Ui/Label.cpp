@@ -40,7 +40,12 @@ float Label::PreferredWidth() const { return std::ceil(TextLayout::Create(Text()
 
 float Label::PreferredHeight(float width) const {
   const TextBox box{.width = wrap_ ? width + Slack : TextBox::Unbounded};
-  return std::ceil(TextLayout::Create(Text(), Style(), box)->Size().y);
+  const auto layout = TextLayout::Create(Text(), Style(), box);
+  const int lines = layout->LineCount();
+  // The lines of one size are of one height.
+  if (maxLines_ > 0 && lines > maxLines_)
+    return std::ceil(layout->Size().y * static_cast<float>(*maxLines_) / static_cast<float>(lines));
+  return std::ceil(layout->Size().y);
 }
 
 const TextLayout& Label::Typeset() const {

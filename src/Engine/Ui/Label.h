@@ -10,7 +10,8 @@
 namespace Vorlan::Engine {
 
 /// Shows a text, with the tags of `RichText`. Without a size of its own it asks the layout for the text's; in too little
-/// room it wraps if it may, and shrinks as far as `minFontSize`.
+/// room it wraps if it may, and shrinks as far as `minFontSize`. With `maxLines` it asks for no more than that many lines'
+/// height, and a longer text shrinks into them.
 class Label final : public Graphic, public ILayoutContent {
  public:
   /// With its tags.
@@ -45,6 +46,7 @@ class Label final : public Graphic, public ILayoutContent {
   Field<TextAlign> align_{this, "align", TextAlign::Left};
   Field<TextVerticalAlign> verticalAlign_{this, "verticalAlign", TextVerticalAlign::Middle};
   Field<bool> wrap_{this, "wrap"};
+  Field<int> maxLines_{this, "maxLines"};
   Field<bool> rich_{this, "rich", true};
   Field<Color> outline_{this, "outline", Color::Clear()};
   Field<float> outlineWidth_{this, "outlineWidth", 2};

@@ -85,6 +85,23 @@ TEST_F(LayoutTest, ALabelShrinksBeforeItOverflows) {
   EXPECT_TRUE(label.Overflows());
 }
 
+TEST_F(LayoutTest, ALabelOfAFewLinesAtMostShrinksIntoThemRatherThanGrowTaller) {
+  Show(
+      "<Column name='Box' anchor='center' width='200'><Label name='Text' style='body' maxLines='2' minFontSize='10' text='あ'/>"
+      "</Column>");
+  auto& label = Find<Label>("Text");
+  const float oneLine = label.Object().Size().y;
+  label.SetText("夕暮れの街に、青い結晶の光がともる。仲間を配置しよう。");
+  Layout::Rebuild(label.Object());
+  EXPECT_NEAR(Find("Box").Size().y, oneLine * 2, 2);
+  EXPECT_LT(label.Typeset().Size().x, 200.5F);
+  EXPECT_FALSE(label.Overflows());
+  // Within its lines it keeps its size.
+  label.SetText("夕暮れの街に");
+  Layout::Rebuild(label.Object());
+  EXPECT_NEAR(Find("Box").Size().y, oneLine, 1);
+}
+
 TEST_F(LayoutTest, TheCanvasKeepsTheWholeReferenceInViewOnAnyScreen) {
   Show("<Object name='All'/>");
   const std::pair<Vector2, Vector2> cases[] = {
