@@ -36,9 +36,6 @@ struct InGameLayer {
   static constexpr int AllyTapCollider = 10;
   static constexpr int EnemyTapCollider = 0;
   static constexpr int MapEffect = 30;
-  /// Among the overlays, for what is lifted over the top bar and the boss's panel and stays under the deck and the pause
-  /// panel: the numbers of hits and the units' effect icons.
-  static constexpr int OverHud = 950;
 
   struct Settings {
     /// The depth of a unit of height, and how much nearer a figure is than the ground that it stands on.

@@ -75,12 +75,12 @@ void ObserveShownEffects(Lifetime& lifetime, const Battle::ISkillEffectable& uni
 }
 
 void UnitEffectIcon::Prepare() {
-  // Allies' and enemies' icons alike rise over the top bar and the boss's panel, as the numbers of hits do: those of a unit
-  // high on the field would otherwise sit under the panel.
+  // Allies' and enemies' icons alike sit with the allies' gauges. They are drawn among the overlays, by that order, over the
+  // boss's panel, whose order is lower: those of a unit high on the field would otherwise sit under the panel.
+  icon_->SetSortingOrder(InGameLayer::AllyUnitGauge);
+  text_->SetSortingOrder(InGameLayer::AllyUnitGauge);
   icon_->SetLifted(true);
-  icon_->SetSortingOrder(InGameLayer::OverHud);
   text_->SetLifted(true);
-  text_->SetSortingOrder(InGameLayer::OverHud);
   text_->SetText("");
   text_->Object().SetActive(false);
 }
