@@ -70,10 +70,13 @@ TEST_F(LargeOffer, FitsTheLongestLinesTheContentMayGiveWithinItsCard) {
 
     EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
     EXPECT_THAT(OutsideTheCard(), testing::IsEmpty());
-    // Held, it is marked bought in the corner where a featured offer's mark would stand.
-    EXPECT_TRUE(Find("Offer/Purchased").ActiveSelf());
-    EXPECT_FALSE(Testing::Sight::IsVisible(
-        *Find("Offer").FindIf([](Engine::SceneObject& object) { return object.Name() == "PickUp"; }, Engine::Inactive::Include)));
+    // Held, it is marked bought, clear of the mark that it keeps as a featured offer.
+    const Engine::SceneObject& bought = Find("Offer/Purchased/Mark");
+    const Engine::SceneObject& featured =
+        *Find("Offer").FindIf([](Engine::SceneObject& object) { return object.Name() == "PickUp"; }, Engine::Inactive::Include);
+    EXPECT_TRUE(Testing::Sight::IsVisible(bought));
+    EXPECT_TRUE(Testing::Sight::IsVisible(featured));
+    EXPECT_FALSE(bought.WorldRect().Overlaps(featured.WorldRect()));
   }
 }
 

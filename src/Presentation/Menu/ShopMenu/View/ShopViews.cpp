@@ -74,6 +74,7 @@ void ShopItemBase::SetItem(const Model::ShopItemPtr& shopItem, DateTime now) {
   costIcon_->SetActive(isPriced);
   paidOnly_->SetActive(isPriced && item.IsCostPaid);
   costText_->SetText(item.IsCostDiamond ? PriceText(item.CostAmount) : FormatNumber(item.Price, "N0") + "円");
+  pickUpIcon_->SetActive(item.IsFeature);
   newIcon_->SetActive(item.IsNew);
   limitGroup_->SetActive(item.PurchaseCountMax > 0);
   remainingCount_->SetText(std::to_string(item.RemainingPurchaseCount));
@@ -89,11 +90,8 @@ void ShopItemBase::SetItem(const Model::ShopItemPtr& shopItem, DateTime now) {
   passInfoValidateDay_->Initialize(item.IsSeasonPass && isHeld, validity, item.IsSeasonPass);
   passValidateDay_->Initialize(item.IsUsefulPass && isHeld, validity, false);
   infoButton_->Object().SetActive(item.IsSeasonPass && !isHeld);
-  const bool isPurchased =
-      isPass && (item.IsSeasonPass ? isHeld && !item.IsPassAvailablePurchase() : !item.IsPassAvailablePurchase());
-  purchased_->SetActive(isPurchased);
-  // The bought mark takes the corner of the picture where a featured offer's mark stands.
-  pickUpIcon_->SetActive(item.IsFeature && !isPurchased);
+  purchased_->SetActive(isPass &&
+                        (item.IsSeasonPass ? isHeld && !item.IsPassAvailablePurchase() : !item.IsPassAvailablePurchase()));
 }
 
 void PassValidateDay::Initialize(bool isActive, const std::string& expiredDate, bool isInfoButton) {
