@@ -60,9 +60,17 @@ void Skeleton::Advance(float seconds) {
   }
 }
 
-Pose Skeleton::CurrentPose() const {
+const Rig::Animation* Skeleton::PosedAnimation() const {
+  if (!posedAt_) return animation_;
+  if (!posedAt_->animation.empty()) {
+    if (const Rig::Animation* named = GetRig().FindAnimation(posedAt_->animation)) return named;
+  }
   // One that has not been switched on yet starts with its first animation.
-  if (posedAt_) return GetRig().PoseAt(animation_ ? animation_ : GetRig().FindAnimation(*initial_), *posedAt_);
+  return animation_ ? animation_ : GetRig().FindAnimation(*initial_);
+}
+
+Pose Skeleton::CurrentPose() const {
+  if (posedAt_) return GetRig().PoseAt(PosedAnimation(), posedAt_->seconds);
   Pose pose = GetRig().PoseAt(animation_, playhead_.Time());
   const float blend = playhead_.Elapsed() / BlendSeconds;
   for (std::size_t bone = 0; blend < 1 && bone < previousPose_.size(); ++bone)
@@ -71,7 +79,19 @@ Pose Skeleton::CurrentPose() const {
 }
 
 std::vector<BonePlacement> Skeleton::Placements() const {
-  return GetRig().Place(CurrentPose(), animation_ && animation_->mirrored);
+  const Rig::Animation* animation = PosedAnimation();
+  return GetRig().Place(CurrentPose(), animation && animation->mirrored);
+}
+
+std::vector<std::pair<std::string, float>> Skeleton::Reveals() const {
+  std::vector<std::pair<std::string, float>> moments;
+  std::vector<const Rig::Motion*> seen;
+  for (const Rig::Animation& animation : GetRig().Animations()) {
+    if (std::ranges::find(seen, animation.motion.get()) != seen.end()) continue;
+    seen.push_back(animation.motion.get());
+    for (const float moment : GetRig().Reveals(animation)) moments.emplace_back(animation.name, moment);
+  }
+  return moments;
 }
 
 std::vector<Skeleton::Attachment> Skeleton::Cut(const Rig& rig, const std::vector<SpritePtr>& skin) {
@@ -141,7 +161,9 @@ Rect Skeleton::BoundsAt(const Rig::Animation& animation, float time) const {
 
 void Skeleton::DrawParts(DrawList& list, const Paint& paint) const {
   const auto placements = Placements();
+  const bool onlyHidden = posedAt_ && posedAt_->parts == PosedParts::HiddenAtRest;
   for (const auto& [sprite, bone] : Attachments()) {
+    if (onlyHidden && !GetRig().IsHiddenAtRest(bone)) continue;
     const auto& [transform, color] = placements[bone];
     list.DrawSprite(*sprite, sprite->Frame(), {paint.transform * transform, paint.color * color, paint.blend, {}, true});
   }

@@ -48,22 +48,36 @@ class Skeleton final : public Component, public ICueTarget {
   /// `paint` places the feet and gives the size of an art pixel.
   void DrawParts(DrawList& list, const Paint& paint) const;
 
+  /// Which parts a posed skeleton draws: all, or only those that the rest pose hides.
+  enum class PosedParts { All, HiddenAtRest };
+  /// Where a `PosedAt` poses every skeleton.
+  struct Posing {
+    float seconds = 0;
+    std::string animation;
+    PosedParts parts = PosedParts::All;
+  };
   /// While it lasts, every skeleton is posed at this time of its animation, whatever its own clock says: for pictures made ahead
   /// of a moment that a figure has not yet reached, such as a cut-in's first frame, in which parts that are hidden at rest have
-  /// begun to show. Nothing of a skeleton's own state changes.
+  /// begun to show. With `animation`, a skeleton whose rig has one of that name is posed in it instead; with `parts`, it may
+  /// draw only what its rest pose hides, whose pixels the rest pose does not make. Nothing of a skeleton's own state changes.
   class PosedAt {
    public:
-    explicit PosedAt(float seconds) : before_(std::exchange(posedAt_, seconds)) {}
+    explicit PosedAt(float seconds, std::string animation = {}, PosedParts parts = PosedParts::All)
+        : before_(std::exchange(posedAt_, Posing{seconds, std::move(animation), parts})) {}
     PosedAt(const PosedAt&) = delete;
     PosedAt& operator=(const PosedAt&) = delete;
-    ~PosedAt() { posedAt_ = before_; }
+    ~PosedAt() { posedAt_ = std::move(before_); }
 
    private:
-    std::optional<float> before_;
+    std::optional<Posing> before_;
   };
 
   /// The drawings of its parts, once they have been cut out of its skin to be drawn or measured, or aside; none before.
   [[nodiscard]] std::vector<SpritePtr> PartsCut() const;
+
+  /// The moments of each of its animations at which a part hidden at rest shows, as `Rig::Reveals` finds them: an animation
+  /// that another mirrors is named once.
+  [[nodiscard]] std::vector<std::pair<std::string, float>> Reveals() const;
 
   /// Begins cutting its parts out of its skin on the threads that make pixels aside, for a figure that stands hidden to be
   /// shown or readied soon, so that the frame that first draws or measures it finds them cut. Should that frame come first, it
@@ -83,6 +97,8 @@ class Skeleton final : public Component, public ICueTarget {
 
   [[nodiscard]] const Rig& GetRig() const;
   [[nodiscard]] const std::vector<Attachment>& Attachments() const;
+  /// The animation that it is posed in: its own, or while a `PosedAt` lasts, the one that that names if it has one.
+  [[nodiscard]] const Rig::Animation* PosedAnimation() const;
   [[nodiscard]] Pose CurrentPose() const;
   [[nodiscard]] std::vector<BonePlacement> Placements() const;
   [[nodiscard]] Rect BoundsOf(const std::vector<BonePlacement>& placements) const;
@@ -109,7 +125,7 @@ class Skeleton final : public Component, public ICueTarget {
 
   mutable std::optional<std::vector<Attachment>> attachments_;
   mutable std::shared_ptr<CutAside> cutAside_;
-  static inline std::optional<float> posedAt_;
+  static inline std::optional<Posing> posedAt_;
   Subject<std::string> events_;
   Subject<std::string> completed_;
 };

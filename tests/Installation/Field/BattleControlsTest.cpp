@@ -26,6 +26,7 @@
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
+#include "Presentation/InGame/View/Projectile/Projectile.h"
 #include "Support/Battle/BattleSceneTest.h"
 
 namespace Vorlan::Testing {
@@ -427,6 +428,56 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
   }
   EXPECT_TRUE(std::ranges::any_of(InBattle<ISpawnedUnitList>().GetAllyList().Items(),
                                   [&unit](const IAllyUnit* ally) { return ally->UnitId() == unit.UnitId(); }));
+}
+
+// The parts of a figure that only its attacks and skills show, and the shots of the shooters, are made with the cast: a first
+// shot and a hero's strikes and skills, long after the battle loaded, meet no frame that waits for them.
+TEST_F(FirstChoiceTest, AFirstShotAndAHerosStrikesLongAfterTheBattleLoadedShowInFramesThatWaitForNothing) {
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  struct Gain final : IPlayerCostRecoverValue {
+    [[nodiscard]] float Value() const override { return 100; }
+  };
+  InBattle<IPlayerCost>().IncreaseCost(Gain());
+  hero_ = Place(0, 1);
+  other_ = Place(1, 6);
+  ASSERT_TRUE(hero_ && other_);
+  ASSERT_EQ(other_->AttackStatus().AttackActionType(), AttackActionType::Shoot);
+
+  // The shooter's first shot, with every frame before it drawn and its pictures made.
+  const auto shots = [] { return Engine::Stage::Current().FindComponents<View::Projectile::Projectile>().size(); };
+  for (int frame = 0; shots() == 0; ++frame) {
+    ASSERT_LT(frame, 1800) << "The shooter did not shoot.";
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+    robot_.Step();
+  }
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The frame of the first shot waited for its pictures.";
+  Engine::TextureCache::WaitForRasters();
+
+  // Each of the hero's animations played through, frame by frame.
+  const Engine::SkeletonRenderer* figure = nullptr;
+  for (const View::AllyUnitBase* view : Engine::Stage::Current().FindComponents<View::AllyUnitBase>()) {
+    if (&view->Unit() == hero_)
+      figure = view->Object().GetComponentInChildren<Engine::SkeletonRenderer>(Engine::Inactive::Include);
+  }
+  ASSERT_NE(figure, nullptr);
+  ASSERT_TRUE(figure->Enabled());
+  auto& skeleton = figure->Object().Require<Engine::Skeleton>();
+  int played = 0;
+  for (const auto& animation : skeleton.Animations()) {
+    if (!animation.name.starts_with("attack") && !animation.name.starts_with("skill")) continue;
+    ++played;
+    skeleton.SetAnimation(animation.name, false);
+    for (float time = 0; time < animation.Duration(); time += 1.0F / 60) {
+      skeleton.Advance(1.0F / 60);
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame()) << animation.name << " waited for its pictures at " << time << " s.";
+      Engine::TextureCache::WaitForRasters();
+    }
+  }
+  EXPECT_GT(played, 0);
 }
 
 using RelocationTest = BattleControlsTest;

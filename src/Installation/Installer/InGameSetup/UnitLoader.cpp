@@ -40,7 +40,8 @@ void UnitLoader::PlanAlly(const DeckUnit& ally) {
   Plan(units.LoadAllyUnitIconAsync(id, Expect("LoadAllyUnitIconAsync", "ResourceId = " + id.Value)));
   Plan(units.LoadSpecialSkillAnimatorPrefabAsync(id, {}, note_));
   Plan(units.LoadSpecialSkillCutinAnimatorPrefabAsync(id, {}, note_));
-  if (ally.AttackActionType() == AttackActionType::Shoot) Plan(units.LoadProjectilePrefabAsync({ally.UnitId(), id}, {}, note_));
+  if (ally.AttackActionType() == AttackActionType::Shoot)
+    Plan(units.LoadProjectilePrefabAsync({ally.UnitId(), id}, castShot_, note_));
 }
 
 void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy) {
@@ -56,7 +57,7 @@ void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy) {
   Plan(units.LoadEnemyUnitIconAsync(id, Expect("LoadEnemyUnitIconAsync", "ResourceId = " + id.Value)));
   if (enemy.BehaviorId.Exists() && plannedTrees_.insert(enemy.BehaviorId.Value).second) Plan(LoadTree(enemy.BehaviorId));
   if (enemy.AttackActionType == AttackActionType::Shoot)
-    Plan(units.LoadProjectilePrefabAsync({enemy.EnemyUnitId, id}, {}, note_));
+    Plan(units.LoadProjectilePrefabAsync({enemy.EnemyUnitId, id}, castShot_, note_));
 }
 
 Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {

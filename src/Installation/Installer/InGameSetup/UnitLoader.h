@@ -58,6 +58,9 @@ class UnitLoader final : public ISetup {
   std::vector<Routine> planned_;
   std::vector<std::string> failures_;
   const Presentation::InGame::Service::OnFailure note_ = [this](const std::string& message) { failures_.push_back(message); };
+  const Presentation::InGame::Service::OnTemplate castShot_ = [this](const std::shared_ptr<const Engine::Template>& shot) {
+    if (shot) cast_.projectiles.push_back(shot);
+  };
   std::set<std::int64_t> plannedTrees_;
   int loadedCount_ = 0;
   int maxCount_ = 0;

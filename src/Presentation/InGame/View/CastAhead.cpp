@@ -63,8 +63,10 @@ Routine CastAhead::MakeAhead() {
     }));
   }
   co_await WhenAll(std::move(loads));
-  for (const Engine::TemplatePtr& effect : cast_->effects) {
-    if (effect) Stand(*effect);
+  for (const auto* shown : {&cast_->effects, &cast_->projectiles}) {
+    for (const Engine::TemplatePtr& source : *shown) {
+      if (source) Stand(*source);
+    }
   }
   Prefetch();
 }
@@ -83,6 +85,14 @@ void CastAhead::Prefetch() const {
     const Engine::Skeleton::PosedAt figures(0);
     for (Engine::Renderer* renderer : figures_->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
       renderer->Prefetch();
+  }
+  // And as each of its animations first shows a part hidden at rest, such as the flash of a strike or the aura of a skill.
+  for (Engine::SkeletonRenderer* renderer :
+       figures_->GetComponentsInChildren<Engine::SkeletonRenderer>(Engine::Inactive::Include)) {
+    for (const auto& [animation, moment] : renderer->Object().Require<Engine::Skeleton>().Reveals()) {
+      const Engine::Skeleton::PosedAt posed(moment, animation, Engine::Skeleton::PosedParts::HiddenAtRest);
+      renderer->Prefetch();
+    }
   }
   Engine::PrefetchParticlesWithin(*figures_);
   allies_->PrefetchArrival();

@@ -18,11 +18,12 @@ class AllySpawner;
 class Map;
 
 /// Makes, while the battle loads behind its curtain, the pixels of what its cast will show: the figure of each hero of the deck
-/// and of each kind of enemy, the flash of a hero's arrival, the visual effects of the battle and the icons of the effects that
-/// its units cast, and the bonus that a hero gains on a point of its own attribute. A healer shows the moment it is placed, and
-/// an enemy the moment it comes, with no sortie to make them behind, and the first hero placed lights its effects up at once.
-/// What is made is kept for as long as the battle lasts, however long the player waits before placing a hero, and held by copies
-/// of them kept outside the scene, never woken.
+/// and of each kind of enemy, with the parts that only its attacks and skills show, the shots of its shooters, the flash of a
+/// hero's arrival, the visual effects of the battle and the icons of the effects that its units cast, and the bonus that a hero
+/// gains on a point of its own attribute. A healer shows the moment it is placed, and an enemy the moment it comes, with no
+/// sortie to make them behind, and the first hero placed lights its effects up at once. What is made is kept for as long as the
+/// battle lasts, however long the player waits before placing a hero, and held by copies of them kept outside the scene, never
+/// woken.
 class CastAhead final : public Engine::Component {
  public:
   void Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units, Service::IEffectIconResourceLoader& icons,
@@ -42,7 +43,7 @@ class CastAhead final : public Engine::Component {
   Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
   const Map* map_ = nullptr;
   AllySpawner* allies_ = nullptr;
-  /// The copies, one for each hero, kind of enemy and effect.
+  /// The copies, one for each hero, kind of enemy, effect and shot.
   std::unique_ptr<Engine::SceneObject> figures_;
   std::vector<Engine::SpritePtr> effectIcons_;
   /// What the pixels made ahead are held for: the battle.
