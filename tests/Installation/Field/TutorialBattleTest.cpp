@@ -23,6 +23,7 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Label.h"
@@ -31,6 +32,7 @@
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
+#include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
@@ -481,6 +483,41 @@ TEST_F(TutorialBattleTest, TheFirstIntroductorySkillLessonWaitsOutAnAimBegunBefo
   EXPECT_FALSE(tapHero.IsStartOK());
   ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 120));
   EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
+}
+
+// As the lesson on a hero begins, what it shows next is made and kept: however long the player reads first, the frames that open
+// the hero's menu and begin the aim of its special skill wait for none of their circles.
+TEST_F(TutorialBattleTest, TheCirclesThatALessonOnAHeroShowsNextAreMadeAsItBegins) {
+  host_.Show();
+  const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+  ASSERT_TRUE(hero && step);
+  IAllyUnit& named = *hero;
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
+  RunLesson(Domain::Tutorial::System::Model::TutorialGroupType::IntroBattleTutorial, {"IntroBattleTutorial05"});
+  ASSERT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 60));
+  for (int frame = 0; frame < 3; ++frame) {
+    robot_.Step();
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+  }
+  // Longer than the idle rule gives pixels that no frame has taken.
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&named);
+  robot_.Step();
+  ASSERT_TRUE(IsMenuOpen());
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The menu's first frame waited for the hero's circles.";
+  Engine::TextureCache::WaitForRasters();
+
+  auto& aim = InBattle<View::ISpecialSkillRangeSelector>();
+  aim.SetUnitData(named);
+  aim.StartAim(View::SpecialSkillRangeSelectRequestForm::CreateDragStart(
+      OnScreen(*AwaitFigure("1001000101")->Object().Find("TutorialTargetRect1"))));
+  robot_.Step();
+  ASSERT_TRUE(aim.IsAiming());
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The aim's first frame waited for its circles.";
 }
 
 // The skill may go between the lesson that opens the hero's menu and the one that points at its button, as by a tap that

@@ -16,6 +16,7 @@ struct Aiming final : View::ISpecialSkillRangeSelector {
   void SetUnitData(Domain::InGame::Model::IAllyUnit&) override {}
   void StartAim(const View::SpecialSkillRangeSelectRequestForm&) override {}
   void SetForceDisabled() override {}
+  void Prefetch(const Domain::InGame::Model::IAllyUnit&) override {}
 
   Subject<Vector3> decided;
   Subject<Domain::InGame::Model::SpecialSkillCancelReason> cancelled;

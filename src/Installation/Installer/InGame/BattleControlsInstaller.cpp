@@ -34,12 +34,14 @@ class BattleControlsInstaller final : public App::Context::Installer {
     BindView<View::AllySummaryDetail, View::IAllySummaryDetail>(container);
     BindView<View::EnemySummaryDetail, View::IEnemySummaryDetail>(container);
     BindView<View::UnitMenu>(container);
-    // A guided battle marks what its steps point at, chooses a hero's new point its own way and lets its lessons go when lost.
+    // A guided battle marks what its steps point at, readies what a lesson on a hero shows next, chooses a hero's new point its
+    // own way and lets its lessons go when lost.
     const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
     const bool isGuided = tutorial && tutorial->IsRunningTutorial();
     if (isGuided) {
       container.Bind<TutorialTargetObjectPresenter>().Eager();
       container.Bind<TutorialTargetRectPresenter>().Eager();
+      container.Bind<TutorialLessonAheadPresenter>().Eager();
       container.Bind<TutorialDefeatPresenter>().Eager();
       container
           .Bind<TutorialAllyRelocateSelectPresenter, IAllyRelocateSelectPresenter, Domain::InGame::Model::IRelocateSelectable>()

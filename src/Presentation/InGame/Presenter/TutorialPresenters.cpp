@@ -4,12 +4,14 @@
 
 #include "App/TutorialSystem/TutorialInputModule.h"
 #include "Core/Format.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/EventTrigger.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
+#include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/Tutorial/TutorialTargets.h"
 
 namespace Vorlan::Presentation::InGame::Presenter {
@@ -58,6 +60,23 @@ TutorialDefeatPresenter::TutorialDefeatPresenter(const Battle::IInGameTutorialSt
                                                  Domain::Tutorial::System::UseCase::ITutorialSystem& tutorial) {
   if (!tutorialState.IsRunningTutorial() || tutorialState.IsIntroTutorial()) return;
   judgement.OnDefeat().Subscribe(lifetime_, [&tutorial] { tutorial.LeaveLostBattle(); });
+}
+
+TutorialLessonAheadPresenter::TutorialLessonAheadPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
+                                                           View::IAllyAttackRange& attackRange,
+                                                           View::IAllyActiveSkillRange& activeSkillRange,
+                                                           View::ISpecialSkillRangeSelector& aim) {
+  tutorial.OnStart().Subscribe(lifetime_, [this, &attackRange, &activeSkillRange, &aim](const auto& step) {
+    const auto objects = step ? step->TutorialObjects() : std::nullopt;
+    const SceneObject* target = objects ? Engine::Stage::Current().Find(objects->OriginalObjectName) : nullptr;
+    auto* view = TryGetComponentInParent<View::AllyUnitBase>(target);
+    if (!view || !view->IsBound() || view->Unit().Disposed()) return;
+    lesson_ = std::make_shared<const bool>();
+    const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), lesson_);
+    attackRange.Prefetch(view->Unit());
+    activeSkillRange.Prefetch(view->Unit());
+    aim.Prefetch(view->Unit());
+  });
 }
 
 TutorialTargetRectPresenter::TutorialTargetRectPresenter(const Battle::IInGameTutorialState& tutorialState,

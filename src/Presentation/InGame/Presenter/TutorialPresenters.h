@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Domain/InGame/Model/Flow/InGameTutorialState.h"
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
+#include "Presentation/InGame/View/Aim/AttackRanges.h"
+#include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/Map/Map.h"
 
@@ -24,6 +27,19 @@ class TutorialDefeatPresenter final : public Subscriber {
  public:
   TutorialDefeatPresenter(const Battle::IInGameTutorialState& tutorialState, const Battle::IJudgement& judgement,
                           Domain::Tutorial::System::UseCase::ITutorialSystem& tutorial);
+};
+
+/// Readies, as a step of a guided battle points at a hero, what its lesson shows next: the circles of the hero's menu and of an
+/// aim of its special skill, which are kept until another step points at a hero, however long the player reads first.
+class TutorialLessonAheadPresenter final : public Subscriber {
+ public:
+  TutorialLessonAheadPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
+                               View::IAllyAttackRange& attackRange, View::IAllyActiveSkillRange& activeSkillRange,
+                               View::ISpecialSkillRangeSelector& aim);
+
+ private:
+  /// What the pixels readied for the lesson are held for.
+  std::shared_ptr<const bool> lesson_;
 };
 
 /// Puts the rectangles that the steps of a guided battle point at over its placement point, every hero placed and the button

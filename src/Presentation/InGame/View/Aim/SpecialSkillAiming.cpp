@@ -172,6 +172,28 @@ void SpecialSkillRangeSelector::StartAim(const SpecialSkillRangeSelectRequestFor
       attackRangeUpdate_, [this](Battle::Pixel radius) { attackRangeSprite_->Object().SetLocalScale(2 * radius.UnitNum()); });
 }
 
+// Around the hero, the reach and the circle that the skill would hit, with its arrow, at their sizes; where each stands meanwhile
+// is left as it was.
+void SpecialSkillRangeSelector::Prefetch(const Battle::IAllyUnit& ally) {
+  const Battle::ISpecialSkill* skill = ally.SpecialSkill();
+  if (!skill) return;
+  const Vector3 at = Vector3::From(ally.BodyArea().Position().ToVector2());
+  const auto rehearse = [&at](Engine::SpriteRenderer& circle, float diameter) {
+    if (diameter <= 0) return;
+    Engine::SceneObject& object = circle.Object();
+    const Vector3 position = object.Position();
+    const Vector3 scale = object.LocalScale();
+    object.SetPosition(at);
+    object.SetLocalScale(diameter);
+    for (Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+      renderer->Prefetch();
+    object.SetPosition(position);
+    object.SetLocalScale(scale);
+  };
+  rehearse(*selectRangeSprite_, 2 * skill->SelectRange().UnitNum());
+  rehearse(*attackRangeSprite_, 2 * skill->AffectedAttackRange().Value().UnitNum());
+}
+
 Vector3 SpecialSkillRangeSelector::GetClosestPosition(Vector2 world) const {
   constexpr float Z = -0.2F;
   const Vector2 centre = UnitPosition();

@@ -90,6 +90,8 @@ class ISpecialSkillRangeSelector {
   virtual void StartAim(const SpecialSkillRangeSelectRequestForm& form) = 0;
   /// Ends the lock on field clicks at once.
   virtual void SetForceDisabled() = 0;
+  /// Readies the circles of an aim of `ally`'s special skill as they would first show, without showing them.
+  virtual void Prefetch(const Battle::IAllyUnit& ally) = 0;
 };
 
 class SpecialSkillRangeSelector final : public Engine::Component, public ISpecialSkillRangeSelector {
@@ -134,6 +136,7 @@ class SpecialSkillRangeSelector final : public Engine::Component, public ISpecia
   void SetUnitData(Battle::IAllyUnit& unit) override;
   void StartAim(const SpecialSkillRangeSelectRequestForm& form) override;
   void SetForceDisabled() override { disablationTimer_.Complete(); }
+  void Prefetch(const Battle::IAllyUnit& ally) override;
   void StartDisablationTimer();
 
  private:
