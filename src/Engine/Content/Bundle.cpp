@@ -68,6 +68,16 @@ std::optional<std::string> Bundle::Read(std::string_view path) {
   return entry != index_.end() ? std::optional(Read(entry->second)) : std::nullopt;
 }
 
+FileSet Bundle::ReadAddress(std::string_view address) {
+  const std::string stem = std::string(address) + '.';
+  FileSet files;
+  for (auto entry = index_.lower_bound(stem); entry != index_.end() && entry->first.starts_with(stem); ++entry) {
+    const std::string_view extension = std::string_view(entry->first).substr(stem.size());
+    if (extension.find_first_of("./") == std::string_view::npos) files.emplace(entry->first, Read(entry->second));
+  }
+  return files;
+}
+
 FileSet Bundle::ReadAll() {
   FileSet files;
   for (const auto& [path, extent] : index_) files[path] = Read(extent);
@@ -78,6 +88,7 @@ std::string Bundle::Read(Extent extent) {
   // Checked first, so that a forged size allocates nothing.
   if (extent.offset + extent.size > stream_->Length()) Fail("The bundle is cut short.");
   std::string bytes(static_cast<std::size_t>(extent.size), '\0');
+  const std::scoped_lock lock(reading_);
   stream_->Seek(extent.offset);
   if (stream_->Read(bytes) != bytes.size()) Fail("The bundle cannot be read.");
   return bytes;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,7 +45,8 @@ class FileStream final : public ISeekableStream {
 /// The bytes of files, by their paths.
 using FileSet = std::map<std::string, std::string, std::less<>>;
 
-/// An archive of content files, read from its stream as they are asked for. docs/content.md has the format.
+/// An archive of content files, read from its stream as they are asked for. docs/content.md has the format. Any thread may
+/// read from it, and several at once.
 class Bundle {
  public:
   /// Fails unless the stream is one whole bundle.
@@ -53,6 +55,8 @@ class Bundle {
   static std::string Pack(const FileSet& files);
 
   [[nodiscard]] std::optional<std::string> Read(std::string_view path);
+  /// The files of one address: its path with an extension, as "Icons/Gem.svg" is of "Icons/Gem".
+  [[nodiscard]] FileSet ReadAddress(std::string_view address);
   [[nodiscard]] FileSet ReadAll();
 
  private:
@@ -64,6 +68,8 @@ class Bundle {
   std::string Read(Extent extent);
 
   std::unique_ptr<ISeekableStream> stream_;
+  /// The stream reads from where it was last sent.
+  std::mutex reading_;
   std::map<std::string, Extent, std::less<>> index_;
 };
 

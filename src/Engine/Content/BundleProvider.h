@@ -38,11 +38,14 @@ class IBundleResource {
 /// The game's own way to fetch, store and open bundles.
 class IBundleProvider {
  public:
+  using OnOpen = std::function<void(const std::shared_ptr<IBundleResource>&)>;
+
   virtual ~IBundleProvider() = default;
 
-  /// Throws when no bundle results. `onProgress` is told the bytes downloaded so far.
-  virtual Task<std::shared_ptr<IBundleResource>> Provide(BundleLocation location,
-                                                         std::function<void(std::int64_t)> onProgress) = 0;
+  /// Throws when no bundle results. `onProgress` is told the bytes downloaded so far. `onOpen` is given the answer once it is
+  /// open and whole, before it is answered, on the thread that opened it, which may be a worker's.
+  virtual Task<std::shared_ptr<IBundleResource>> Provide(BundleLocation location, std::function<void(std::int64_t)> onProgress,
+                                                         OnOpen onOpen) = 0;
   virtual void Release(const BundleLocation& location, IBundleResource* resource) = 0;
   /// The bytes that `Provide` would download.
   [[nodiscard]] virtual std::int64_t ComputeSize(const BundleLocation& location) const = 0;

@@ -1,6 +1,8 @@
 #include "Engine/Content/ContentSystem.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
@@ -30,12 +32,44 @@ CatalogPtr ReadCatalog(const std::filesystem::path& file, const std::string& id,
 
 }  // namespace
 
+/// Reads that wait for a bundle being opened, made by the thread that opens it as soon as it is.
+class ReadsOnOpen {
+ public:
+  /// Given null when the bundle is gone.
+  using Read = std::function<void(Bundle*)>;
+
+  /// Null when the read is to wait for the bundle; once it is open, the bundle, which the caller is to read from.
+  std::shared_ptr<IBundleResource> Add(Read read) {
+    const std::scoped_lock lock(mutex_);
+    if (!opened_) reads_.push_back(std::move(read));
+    return opened_;
+  }
+
+  /// Makes those that wait.
+  void Run(const std::shared_ptr<IBundleResource>& opened) {
+    for (const Read& read : Take(opened)) read(opened->GetAssetBundle());
+  }
+
+  /// Takes no more, and answers those that wait.
+  std::vector<Read> Take(const std::shared_ptr<IBundleResource>& opened) {
+    const std::scoped_lock lock(mutex_);
+    opened_ = opened;
+    return std::exchange(reads_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::shared_ptr<IBundleResource> opened_;
+  std::vector<Read> reads_;
+};
+
 /// One bundle from the request for it until it is closed. Operations that use it share it.
 struct ContentSystem::Fetch {
   BundleLocation location;
   std::shared_ptr<ByteCounts> bytes = std::make_shared<ByteCounts>();
   std::shared_ptr<IBundleResource> resource;
   std::exception_ptr exception;
+  std::shared_ptr<ReadsOnOpen> readsOnOpen = std::make_shared<ReadsOnOpen>();
 };
 
 std::string MessageOf(const std::exception_ptr& exception) {
@@ -199,14 +233,60 @@ Operation<bool> ContentSystem::DownloadDependencies(Locations locations) {
   });
 }
 
+/// The files of an asset's own address, read from its bundle on a worker thread; the rest only once `isRead`.
+struct ContentSystem::OwnFiles {
+  bool isBegun = false;
+  std::atomic<bool> isRead = false;
+  FileSet files;
+  std::exception_ptr exception;
+};
+
+/// Begins reading the files of `address` from its own bundle, the first of its location's: on a worker once it is open, or in
+/// the work that opens it until then. Begins nothing for a bundle that could not be opened.
+void ContentSystem::ReadAside(const Locations& locations, const Fetches& bundles, const std::string& address,
+                              const std::shared_ptr<OwnFiles>& own) {
+  const std::string name = locations.front().Dependencies().front().FileName();
+  const auto found = std::ranges::find_if(bundles, [&name](const auto& bundle) { return bundle->location.FileName() == name; });
+  if (found == bundles.end()) return;
+  const Fetch& fetch = **found;
+  const auto read = [own, address](Bundle* bundle) {
+    try {
+      if (bundle) own->files = bundle->ReadAddress(address);
+    } catch (const std::exception&) {
+      own->exception = std::current_exception();
+    }
+    own->isRead = true;
+  };
+  if (fetch.bytes->IsDone && !fetch.resource) return;
+  own->isBegun = true;
+  if (auto opened = fetch.resource ? fetch.resource : fetch.readsOnOpen->Add(read)) {
+    FrameLoop::Current().RunInBackground(
+        lifetime_, [read, opened = std::move(opened)] { read(opened->GetAssetBundle()); }, [] {});
+  }
+}
+
 std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, Reader read) {
   const auto state = std::make_shared<OperationState>();
   state->name = "Load " + address;
-  const auto load = [this, state, address = std::move(address), read = std::move(read)]() -> Routine {
-    const Fetches bundles = co_await Open(Require(Text::Cut(address, "?").first), *state);
+  std::string key(Text::Cut(address, "?").first);
+  // Its bundles are asked for, and its files read if they are open, in the call: what a worker opens or reads by the next frame
+  // leaves that frame nothing to wait for. An unknown key fails in the frame, as any failure does.
+  Locations locations = Locate(key);
+  Fetches requested = locations.empty() ? Fetches() : RequestBundles(locations, *state);
+  const auto own = std::make_shared<OwnFiles>();
+  if (!requested.empty()) ReadAside(locations, requested, key, own);
+  const auto load = [this, state, address = std::move(address), key = std::move(key), locations = std::move(locations),
+                     requested = std::move(requested), own, read = std::move(read)]() -> Routine {
+    const Locations located = locations.empty() ? Require(key) : locations;
+    const Fetches bundles = requested.empty() ? co_await Open(located, *state) : co_await Opened(requested);
+    if (!own->isBegun) ReadAside(located, bundles, key, own);
+    co_await WaitUntil([own] { return !own->isBegun || own->isRead; });
+    if (own->exception) std::rethrow_exception(own->exception);
     AssetDecoder decode;
     {
-      const Assets::Overlay files([&bundles](std::string_view path) -> std::optional<std::string> {
+      // What the asset's files refer to in other bundles, such as an atlas's pictures, is read as it is asked for.
+      const Assets::Overlay files([&bundles, &own](std::string_view path) -> std::optional<std::string> {
+        if (const auto file = own->files.find(path); file != own->files.end()) return file->second;
         for (const auto& fetch : bundles) {
           if (auto bytes = fetch->resource->GetAssetBundle()->Read(path)) return bytes;
         }
@@ -214,6 +294,7 @@ std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, Re
       });
       if (!read(decode)) Fail("\"{}\" holds no asset of that kind.", address);
     }
+    own->files.clear();
     if (!decode) co_return;
     struct Outcome {
       bool done = false;
@@ -248,6 +329,10 @@ bool ContentSystem::IsLoading() {
 }
 
 Task<ContentSystem::Fetches> ContentSystem::Open(Locations locations, OperationState& state) {
+  co_return co_await Opened(RequestBundles(locations, state));
+}
+
+ContentSystem::Fetches ContentSystem::RequestBundles(const Locations& locations, OperationState& state) {
   Fetches needed;
   for (const auto& [name, bundle] : DistinctBundles(locations)) {
     const auto known = fetches_.find(name);
@@ -256,11 +341,15 @@ Task<ContentSystem::Fetches> ContentSystem::Open(Locations locations, OperationS
     if (!fetch->bytes->IsDone) state.downloads.push_back(fetch->bytes);
     needed.push_back(fetch);
   }
-  co_await WaitUntil([&needed] { return std::ranges::all_of(needed, [](const auto& fetch) { return fetch->bytes->IsDone; }); });
-  for (const auto& fetch : needed) {
+  return needed;
+}
+
+Task<ContentSystem::Fetches> ContentSystem::Opened(Fetches fetches) {
+  co_await WaitUntil([&fetches] { return std::ranges::all_of(fetches, [](const auto& fetch) { return fetch->bytes->IsDone; }); });
+  for (const auto& fetch : fetches) {
     if (fetch->exception) std::rethrow_exception(fetch->exception);
   }
-  co_return needed;
+  co_return fetches;
 }
 
 Routine ContentSystem::Provide(std::shared_ptr<Fetch> fetch) {
@@ -268,7 +357,17 @@ Routine ContentSystem::Provide(std::shared_ptr<Fetch> fetch) {
   try {
     bytes.TotalBytes = Provider().ComputeSize(fetch->location);
     fetch->resource = co_await Provider().Provide(
-        fetch->location, [&bytes](std::int64_t received) { bytes.DownloadedBytes = std::min(received, bytes.TotalBytes); });
+        fetch->location, [&bytes](std::int64_t received) { bytes.DownloadedBytes = std::min(received, bytes.TotalBytes); },
+        [reads = fetch->readsOnOpen](const std::shared_ptr<IBundleResource>& opened) { reads->Run(opened); });
+    // A provider that opened it without a word leaves the reads that wait for it to a worker.
+    if (std::vector<ReadsOnOpen::Read> left = fetch->readsOnOpen->Take(fetch->resource); !left.empty()) {
+      FrameLoop::Current().RunInBackground(
+          lifetime_,
+          [left = std::move(left), resource = fetch->resource] {
+            for (const ReadsOnOpen::Read& read : left) read(resource ? resource->GetAssetBundle() : nullptr);
+          },
+          [] {});
+    }
   } catch (const std::exception&) {
     fetch->exception = std::current_exception();
     fetches_.erase(fetch->location.FileName());  // The next operation tries again.

@@ -60,8 +60,9 @@ class ContentSystem : public Ambient<ContentSystem> {
   Operation<bool> DownloadDependencies(std::string key);
   Operation<bool> DownloadDependencies(Locations locations);
 
-  /// Loads any kind of asset that `ReadAsset` knows, and first downloads what it needs. Nothing is merged or cached here. A kind
-  /// that `ReadAssetAside` knows is decoded on a worker thread, so that no frame waits for it.
+  /// Loads any kind of asset that `ReadAsset` knows, and first downloads what it needs. Nothing is merged or cached here. The
+  /// bundles are opened, and the asset's own files read from its bundle, on a worker thread from the call on, so that no frame
+  /// waits for the disk; a kind that `ReadAssetAside` knows is decoded on one too.
   template <class T>
   Operation<std::shared_ptr<const T>> Load(std::string address) {
     const auto asset = std::make_shared<std::shared_ptr<const T>>();
@@ -88,6 +89,7 @@ class ContentSystem : public Ambient<ContentSystem> {
  private:
   struct Fetch;
   using Fetches = std::vector<std::shared_ptr<Fetch>>;
+  struct OwnFiles;
 
   template <class Body>
   auto Begin(std::string name, Body body);
@@ -95,6 +97,8 @@ class ContentSystem : public Ambient<ContentSystem> {
   /// puts in `decode` finishes the asset on a worker thread.
   using Reader = std::function<bool(AssetDecoder& decode)>;
   std::shared_ptr<OperationState> BeginLoad(std::string address, Reader read);
+  void ReadAside(const Locations& locations, const Fetches& bundles, const std::string& address,
+                 const std::shared_ptr<OwnFiles>& own);
   Routine Supervise(std::shared_ptr<OperationState> state, std::function<Routine()> work);
 
   std::vector<CatalogPtr>& Catalogs();
@@ -104,6 +108,10 @@ class ContentSystem : public Ambient<ContentSystem> {
   Task<std::string> Get(std::string url);
   Task<std::vector<CatalogPtr>> OutdatedCatalogs();
   Task<Fetches> Open(Locations locations, OperationState& state);
+  /// Has the bundles of `locations` provided, those not yet open or on their way from now on.
+  Fetches RequestBundles(const Locations& locations, OperationState& state);
+  /// Waits until they are open, and fails if one could not be.
+  static Task<Fetches> Opened(Fetches fetches);
   Routine Provide(std::shared_ptr<Fetch> fetch);
   void CloseIdle(const std::function<bool(const BundleLocation&)>& isUnwanted);
 

@@ -21,7 +21,8 @@ CustomAssetBundleResource::CustomAssetBundleResource(const std::filesystem::path
                                                   BundleCipher::SaltOf(file.filename().native()))) {}
 
 Task<std::shared_ptr<IBundleResource>> CustomAssetBundleProvider::Provide(BundleLocation location,
-                                                                          std::function<void(std::int64_t)> onProgress) {
+                                                                          std::function<void(std::int64_t)> onProgress,
+                                                                          OnOpen onOpen) {
   const std::filesystem::path file = SavePath(location);
   const std::string name = file.filename().string();
   // A stored bundle that a damaged disk spoilt, though its size is right, is fetched again, once.
@@ -32,50 +33,45 @@ Task<std::shared_ptr<IBundleResource>> CustomAssetBundleProvider::Provide(Bundle
           co_await Request(http_, {.url = location.Url, .saveTo = file, .expectedSize = location.Size, .onProgress = onProgress});
       if (!response.IsSuccess()) throw RemoteProviderException("Cannot download " + location.Url, response.error);
     }
-    std::string problem;
-    try {
-      auto resource = std::make_shared<CustomAssetBundleResource>(file, password_);
-      problem = co_await Check(file);
-      if (problem.empty()) co_return resource;
-    } catch (const std::exception& error) {
-      problem = error.what();
-    }
+    Opening opening = co_await Open(file, onOpen);
+    if (opening.problem.empty()) co_return std::move(opening.resource);
     Files::Delete(file);
-    if (!isStored) Fail("Cannot open {}: {}", name, problem);
-    Log::Warning("The stored {} is damaged ({}) and is fetched again", name, problem);
+    if (!isStored) Fail("Cannot open {}: {}", name, opening.problem);
+    Log::Warning("The stored {} is damaged ({}) and is fetched again", name, opening.problem);
   }
 }
 
-Task<std::string> CustomAssetBundleProvider::Check(std::filesystem::path file) {
+Task<CustomAssetBundleProvider::Opening> CustomAssetBundleProvider::Open(std::filesystem::path file, OnOpen onOpen) {
   std::string name = file.filename().string();
   const auto named = NamedContentHash(name);
-  if (!named || checked_.contains(name)) co_return "";
+  const bool isToCheck = named && !checked_.contains(name);
   struct Outcome {
     bool done = false;
-    std::string problem;
+    Opening opening;
   };
   const auto outcome = std::make_shared<Outcome>();
-  const auto check = [outcome, file, name, password = password_, hash = std::string(*named)] {
+  // The index is read, and the content deciphered and hashed, from the disk: a frame would wait for it, tens of milliseconds
+  // for a large bundle, such as the music's, or for a small one that the system no longer keeps in its cache.
+  const auto open = [outcome, file, name, password = password_, hash = isToCheck ? std::string(*named) : std::string(),
+                     onOpen = std::move(onOpen)] {
+    Opening& opening = outcome->opening;
     try {
-      SeekableAesStream plain(std::make_unique<FileStream>(file), password, BundleCipher::SaltOf(name));
-      std::string bytes(static_cast<std::size_t>(plain.Length()), '\0');
-      if (plain.Read(bytes) != bytes.size() || ContentHash(bytes, password) != hash)
-        outcome->problem = "its content does not match its name";
+      opening.resource = std::make_shared<CustomAssetBundleResource>(file, password);
+      if (!hash.empty()) {
+        SeekableAesStream plain(std::make_unique<FileStream>(file), password, BundleCipher::SaltOf(name));
+        std::string bytes(static_cast<std::size_t>(plain.Length()), '\0');
+        if (plain.Read(bytes) != bytes.size() || ContentHash(bytes, password) != hash)
+          opening.problem = "its content does not match its name";
+      }
+      if (opening.problem.empty() && onOpen) onOpen(opening.resource);
     } catch (const std::exception& error) {
-      outcome->problem = error.what();
+      opening.problem = error.what();
     }
   };
-  // Reading, deciphering and hashing a large bundle, such as the music's, would hold up a frame for tens of milliseconds; a
-  // small one takes less than a worker's answer, which comes in a later frame.
-  std::error_code unreadable;
-  if (std::filesystem::file_size(file, unreadable) > MostCheckedInFrame) {
-    FrameLoop::Current().RunInBackground(checks_, check, [outcome] { outcome->done = true; });
-    co_await WaitUntil([outcome] { return outcome->done; });
-  } else {
-    check();
-  }
-  if (outcome->problem.empty()) checked_.insert(std::move(name));
-  co_return outcome->problem;
+  FrameLoop::Current().RunInBackground(checks_, open, [outcome] { outcome->done = true; });
+  co_await WaitUntil([outcome] { return outcome->done; });
+  if (outcome->opening.problem.empty() && isToCheck) checked_.insert(std::move(name));
+  co_return std::move(outcome->opening);
 }
 
 void CustomAssetBundleProvider::Release(const BundleLocation& location, IBundleResource* resource) {

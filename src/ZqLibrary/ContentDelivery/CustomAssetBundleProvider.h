@@ -33,18 +33,20 @@ class CustomAssetBundleProvider final : public Engine::IBundleProvider {
       : http_(http), folder_(std::move(folder)), password_(std::move(password)) {}
 
   Task<std::shared_ptr<Engine::IBundleResource>> Provide(Engine::BundleLocation location,
-                                                         std::function<void(std::int64_t)> onProgress) override;
+                                                         std::function<void(std::int64_t)> onProgress, OnOpen onOpen) override;
   void Release(const Engine::BundleLocation& location, Engine::IBundleResource* resource) override;
   [[nodiscard]] std::int64_t ComputeSize(const Engine::BundleLocation& location) const override;
 
  private:
   [[nodiscard]] std::filesystem::path SavePath(const Engine::BundleLocation& location) const;
-  /// Checks, on a worker thread, the content of a stored bundle against the hash in its name, once in a run. Answers what is
-  /// wrong with it, or nothing.
-  Task<std::string> Check(std::filesystem::path file);
-
-  /// Bytes of a bundle that are checked inside a frame; a larger one is checked on a worker thread.
-  static constexpr std::uintmax_t MostCheckedInFrame = std::uintmax_t{1} << 20;
+  /// A stored bundle opened, or what is wrong with it.
+  struct Opening {
+    std::shared_ptr<CustomAssetBundleResource> resource;
+    std::string problem;
+  };
+  /// Opens a stored bundle on a worker thread, and the first time in a run checks its content against the hash in its name;
+  /// then gives it to `onOpen` there.
+  Task<Opening> Open(std::filesystem::path file, OnOpen onOpen);
 
   Engine::IHttpClient& http_;
   std::filesystem::path folder_;

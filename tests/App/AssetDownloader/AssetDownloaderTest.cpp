@@ -49,10 +49,12 @@ class AssetDownloaderTest : public testing::Test {
     return files;
   }
 
-  /// Runs frames until all is quiet, and answers what was published meanwhile.
+  /// Runs frames until all is quiet, and answers what was published meanwhile. Each waits for the answers and for the workers,
+  /// which open the bundles, as a frame of the game would find them a frame or so later.
   std::string Settle() {
     for (int frame = 0; frame < 20; ++frame) {
       HttpClient::Current().WaitForAnswers();
+      loop_.WaitForBackground();
       loop_.Step();
     }
     return std::exchange(events_, {});

@@ -16,8 +16,10 @@ class StoredBundles final : public IBundleProvider {
  public:
   explicit StoredBundles(std::filesystem::path file) : file_(std::move(file)) {}
 
-  Task<std::shared_ptr<IBundleResource>> Provide(BundleLocation, std::function<void(std::int64_t)>) override {
-    co_return std::make_shared<Opened>(std::make_unique<FileStream>(file_));
+  Task<std::shared_ptr<IBundleResource>> Provide(BundleLocation, std::function<void(std::int64_t)>, OnOpen onOpen) override {
+    auto opened = std::make_shared<Opened>(std::make_unique<FileStream>(file_));
+    onOpen(opened);
+    co_return opened;
   }
   void Release(const BundleLocation&, IBundleResource*) override {}
   [[nodiscard]] std::int64_t ComputeSize(const BundleLocation&) const override { return 0; }
@@ -58,7 +60,7 @@ class ContentSystemTest : public Testing::EngineTest {
   ContentSystem& content_ = ContentSystem::Current();
 };
 
-// The frame that opens a bundle reads the sound's bytes; a worker decodes them, and the clip comes in a later frame.
+// A worker reads the sound's bytes as its bundle opens and another decodes them; the clip comes in a later frame than the text.
 TEST_F(ContentSystemTest, ASoundIsDecodedAsideAfterTheFrameThatReadsIt) {
   const auto sound = content_.Load<AudioClip>("Sounds/Click");
   const auto text = content_.Load<std::string>("Sounds/Note");

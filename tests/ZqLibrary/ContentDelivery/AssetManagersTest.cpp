@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "Engine/Animation/Clip.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Logs/Logs.h"
@@ -16,6 +18,17 @@ struct MapInformation {
   VORLAN_FIELDS(lines)
 };
 
+/// What the calling thread has read so far, from files or anything else.
+std::int64_t BytesReadByThisThread() {
+  std::ifstream io("/proc/thread-self/io");
+  std::string name;
+  std::int64_t bytes = 0;
+  while (io >> name >> bytes) {
+    if (name == "rchar:") return bytes;
+  }
+  return 0;
+}
+
 std::string Square(int side) {
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"/>)", side);
 }
@@ -32,6 +45,7 @@ class AssetManagersTest : public Testing::EngineTest {
         {"Sheets/Both.xml", R"(<atlas><sprite name="s" src="Icons/Small"/><sprite name="l" src="Icons/Large"/></atlas>)"},
         {"Clips/Fade.xml", R"(<clip name="Fade" duration="2"/>)"},
         {"Maps/One.json", R"({"lines":3})"},
+        {"Notes/Long.txt", std::string(400'000, 'n')},
     });
   }
 
@@ -146,6 +160,18 @@ TEST_F(AssetManagersTest, TheContentSystemTellsWhileALoadIsOnItsWayWhetherOrNotI
   EXPECT_GT(frames, 0);
   EXPECT_FALSE(content.IsLoading());
   EXPECT_TRUE(kept.IsDone());
+}
+
+// Its index, the check of its content against its name and the asset's own file are read on workers: a frame that waited for
+// the disk would stand still for as long as it took. The load still takes a single frame.
+TEST_F(AssetManagersTest, AStoredBundleIsOpenedCheckedAndReadFromOnWorkers) {
+  const std::int64_t before = BytesReadByThisThread();
+  const auto note = ContentSystem::Current().Load<std::string>("Notes/Long");
+  Step();
+  ASSERT_TRUE(note.IsDone());
+  ASSERT_TRUE(note.Result());
+  EXPECT_EQ(note.Result()->size(), 400'000u);
+  EXPECT_LT(BytesReadByThisThread() - before, 40'000) << "The game thread read the bundle.";
 }
 
 }  // namespace
