@@ -442,9 +442,11 @@ using namespace Domain::Menu::SubSkillMixedMenu::UseCase;
 
 struct List : IGadgetSelectRenderable {
   void Show() override { isShown = true; }
+  void Ready() override { isReadiedHidden = !isShown; }
   void Hide() override { isShown = false; }
 
   bool isShown = false;
+  bool isReadiedHidden = false;
 };
 
 struct Pages : IGadgetStatusRenderable, ISubSkillMixedTopRenderable {
@@ -460,6 +462,7 @@ TEST_F(PlayerMenus, TheGadgetMenuListsGadgetsAndSetsASubSkillBySlotId) {
   Open(InstallGadgetMenuDomain);
   EXPECT_CALL(pages, Hide());
   menus_.Show(App::Menu::Gadget);
+  EXPECT_TRUE(list.isReadiedHidden);
   EXPECT_TRUE(list.isShown);
   ASSERT_THAT(IdsOf(In<Model::GadgetSelect>().Gadgets()), ElementsAre(5, 9));
 

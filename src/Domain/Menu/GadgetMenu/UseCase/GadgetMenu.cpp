@@ -9,7 +9,11 @@ GadgetMenuTransition::GadgetMenuTransition(const App::MenuManager::IMenuSystemOb
                                            const Gadget::UseCase::IGadgetService& service, Model::IGadgetSelect& listed,
                                            IGadgetSelectRenderable& list, IGadgetStatusRenderable& status) {
   const auto isThisMenu = [&menus](const App::MenuManager::IMenu* menu) { return menus.IsMatchMenu(App::Menu::Gadget, menu); };
-  menus.OnMenuShowStarted().Where(isThisMenu).Subscribe(lifetime_, [&status] { status.Hide(); });
+  menus.OnMenuShowStarted().Where(isThisMenu).Subscribe(lifetime_, [&] {
+    status.Hide();
+    listed.SetGadgets(service.RequestGetGadgets());
+    list.Ready();
+  });
   menus.OnMenuShowCompleted().Where(isThisMenu).Subscribe(lifetime_, [&] {
     listed.SetGadgets(service.RequestGetGadgets());
     list.Show();

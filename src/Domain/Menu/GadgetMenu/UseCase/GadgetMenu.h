@@ -19,6 +19,8 @@ class IGadgetSelectRenderable {
  public:
   virtual ~IGadgetSelectRenderable() = default;
   virtual void Show() = 0;
+  /// Makes the list behind the screen, for a `Show` soon after.
+  virtual void Ready() = 0;
   virtual void Hide() = 0;
 };
 
@@ -40,7 +42,7 @@ class IModalSubSkillSetRenderable : public App::Modal::IRenderable<Model::ModalS
 using IModalSubSkillSetConfirmRenderable = App::Modal::IRenderable<Model::ModalSubSkillSetConfirmParameters>;
 using IModalSubSkillFinalConfirmRenderable = App::Modal::IRenderable<Model::ModalSubSkillFinalConfirmParameters>;
 
-/// Lists the player's gadgets anew each time the gadget menu opens.
+/// Lists the player's gadgets anew each time the gadget menu opens: readied as it begins to come in, and shown once it is in.
 class GadgetMenuTransition final : public Subscriber {
  public:
   GadgetMenuTransition(const App::MenuManager::IMenuSystemObservable& menus, const Gadget::UseCase::IGadgetService& service,

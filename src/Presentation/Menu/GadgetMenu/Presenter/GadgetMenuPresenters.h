@@ -48,6 +48,7 @@ class GadgetSelect final : public UseCase::IGadgetSelectRenderable, public Subsc
                const Domain::Quest::UseCase::IQuestService& quests);
 
   void Show() override;
+  void Ready() override { view_.Ready(sort_.Sort(listed_.Gadgets())); }
   void Hide() override { view_.Hide(); }
 
  private:

@@ -1,7 +1,9 @@
 #include "Presentation/Menu/GadgetMenu/View/GadgetSelect.h"
 
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Menu::GadgetMenu::View {
 
@@ -78,8 +80,24 @@ void GadgetSelect::Show(const GadgetList& gadgets) {
 }
 
 void GadgetSelectScrollViewInitializer::SetUp(const GadgetList& gadgets) {
+  readying_.Clear();
   emptyText_->SetActive(gadgets.empty());
+  Object().SetActive(true);
+  auto& list = Object().Require<App::ScrollRect::LoopScrollView>();
+  if (std::exchange(isReadied_, false))
+    list.UpdateScroll(gadgets);
+  else
+    list.SetUp(cell_.Get(), gadgets);
+}
+
+void GadgetSelectScrollViewInitializer::Ready(const GadgetList& gadgets) {
+  Object().SetActive(false);
   Object().Require<App::ScrollRect::LoopScrollView>().SetUp(cell_.Get(), gadgets);
+  isReadied_ = true;
+  // Not in the frame that makes the cells; and in two, as a picture at rest gets pixels of its own scale from the second frame
+  // that asks for them. The list shows where it is readied, so the pixels of its pictures cut to rounded frames are begun too.
+  readying_.Clear();
+  for (const int frames : {1, 2}) Frames::After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(Object(), true); });
 }
 
 void GadgetSelect::SetShown(bool isShown) {

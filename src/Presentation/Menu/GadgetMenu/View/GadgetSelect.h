@@ -68,6 +68,9 @@ class GadgetSelectItem final : public Engine::Component, public App::ScrollRect:
 class IGadgetSelectRenderer {
  public:
   virtual void Show(const GadgetList& gadgets) = 0;
+  /// Makes the cells of the list's first screenful behind the screen and begins their pictures, so that the frame of a `Show`
+  /// soon after does not wait for them.
+  virtual void Ready(const GadgetList& gadgets) = 0;
   virtual void Hide() = 0;
 
  protected:
@@ -85,17 +88,23 @@ class IGadgetSelectObservable {
 /// Fills the list's loop scroll view with a cell for each gadget, and shows the empty text for none.
 class GadgetSelectScrollViewInitializer final : public Engine::Component {
  public:
+  /// Fills again the cells that `Ready` made, if it did.
   void SetUp(const GadgetList& gadgets);
+  /// Fills the cells with the list switched off, which it stays until `SetUp`.
+  void Ready(const GadgetList& gadgets);
 
  private:
   Engine::TemplateRef cell_{this, "cell"};
   Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  bool isReadied_ = false;
+  Lifetime readying_;
 };
 
 /// The list, which tells of the gadget tapped.
 class GadgetSelect final : public Engine::Component, public IGadgetSelectRenderer, public IGadgetSelectObservable {
  public:
   void Show(const GadgetList& gadgets) override;
+  void Ready(const GadgetList& gadgets) override { scrollView_->Ready(gadgets); }
   void Hide() override { SetShown(false); }
   [[nodiscard]] Stream<GadgetPtr> OnClick() const override { return clicked_; }
 
