@@ -71,7 +71,7 @@ TEST_F(LargeOffer, FitsTheLongestLinesTheContentMayGiveWithinItsCard) {
     EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
     EXPECT_THAT(OutsideTheCard(), testing::IsEmpty());
     // Held, it is marked bought, clear of the mark that it keeps as a featured offer.
-    const Engine::SceneObject& bought = Find("Offer/Purchased/Mark");
+    const Engine::SceneObject& bought = Find("Offer/Purchased/Tag");
     const Engine::SceneObject& featured =
         *Find("Offer").FindIf([](Engine::SceneObject& object) { return object.Name() == "PickUp"; }, Engine::Inactive::Include);
     EXPECT_TRUE(Testing::Sight::IsVisible(bought));
