@@ -47,13 +47,28 @@ class BattleControlsTest : public BattleSceneTest {
     ASSERT_TRUE(hero_ && other_);
   }
 
+  /// The hero of a slot of the deck placed on a point, once the cost for it has come; none, and a failure that says why, if it
+  /// could not be.
   IAllyUnit* Place(int slot, int point) {
     const auto* unit = InBattle<IDeck>().Get(InDeckIndex(slot));
-    if (!unit || !robot_.StepUntil([unit] { return InBattle<IPlayerCost>().Enough(unit->Cost()); }, 40)) return nullptr;
+    if (!unit) {
+      ADD_FAILURE() << "The deck has no hero in slot " << slot << ".";
+      return nullptr;
+    }
+    if (!robot_.StepUntil([unit] { return InBattle<IPlayerCost>().Enough(unit->Cost()); }, 40)) {
+      ADD_FAILURE() << "The cost of the hero in slot " << slot << " did not come.";
+      return nullptr;
+    }
+    const auto& allies = InBattle<ISpawnedUnitList>().GetAllyList().Items();
+    const IAllyUnit* last = allies.empty() ? nullptr : allies.back();
     InBattle<Domain::InGame::UseCase::ISpawnAllyUnitFromDeck>().Do(*unit, PositionId(point));
     robot_.Step();
-    const auto& allies = InBattle<ISpawnedUnitList>().GetAllyList().Items();
-    return allies.empty() ? nullptr : allies.back();
+    // A refused placement leaves the hero placed before it last.
+    if (allies.empty() || allies.back() == last) {
+      ADD_FAILURE() << "The hero in slot " << slot << " was not placed on point " << point << ".";
+      return nullptr;
+    }
+    return allies.back();
   }
 
   static void OpenMenu(IAllyUnit* ally) { InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(ally); }
@@ -77,6 +92,8 @@ class SpecialSkillAimTest : public BattleControlsTest {
  protected:
   void SetUp() override {
     BattleControlsTest::SetUp();
+    // Without its heroes there is nothing to aim with.
+    if (HasFatalFailure()) return;
     InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
     OpenMenu(hero_);
     ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
