@@ -141,19 +141,17 @@ Pose Rig::PoseAt(const Animation* animation, float time) const {
   return pose;
 }
 
-std::vector<float> Rig::Reveals(const Animation& animation) const {
-  std::vector<float> moments;
+std::vector<std::pair<int, float>> Rig::Reveals(const Animation& animation) const {
+  std::vector<std::pair<int, float>> reveals;
   const auto& [clip, bones] = *animation.motion;
   for (std::size_t track = 0; track < bones.size(); ++track) {
     const Track& changes = clip.tracks[track];
     const auto* alpha = std::get_if<Curve<float>>(&changes.curve);
     if (changes.property != AnimatedProperty::Alpha || !alpha || !IsHiddenAtRest(bones[track])) continue;
     const auto shows = std::ranges::find_if(alpha->keys, [](const auto& key) { return key.value > 0; });
-    if (shows != alpha->keys.end()) moments.push_back(shows->time);
+    if (shows != alpha->keys.end()) reveals.emplace_back(bones[track], shows->time);
   }
-  std::ranges::sort(moments);
-  moments.erase(std::ranges::unique(moments).begin(), moments.end());
-  return moments;
+  return reveals;
 }
 
 std::vector<BonePlacement> Rig::Place(const Pose& pose, bool mirrored) const {

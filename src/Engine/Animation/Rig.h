@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Animation/Clip.h"
@@ -71,9 +72,9 @@ class Rig {
   [[nodiscard]] Pose PoseAt(const Animation* animation, float time) const;
   /// Whether the bone, and so what it carries, shows nothing in the rest pose, as the flash of a strike.
   [[nodiscard]] bool IsHiddenAtRest(int bone) const { return bones_[static_cast<std::size_t>(bone)].rest.color.a <= 0; }
-  /// The moments at which the animation shows a bone that is hidden at rest, such as the flash of a strike: the first key of
-  /// each of its tracks of such a bone's alpha that makes it show, in order of time, each once.
-  [[nodiscard]] std::vector<float> Reveals(const Animation& animation) const;
+  /// Each bone hidden at rest that the animation shows, such as the flash of a strike, with the moment at which it first does:
+  /// the first key of its track of the bone's alpha that makes it show.
+  [[nodiscard]] std::vector<std::pair<int, float>> Reveals(const Animation& animation) const;
   [[nodiscard]] std::vector<BonePlacement> Place(const Pose& pose, bool mirrored) const;
 
  private:

@@ -85,11 +85,14 @@ std::vector<BonePlacement> Skeleton::Placements() const {
 
 std::vector<std::pair<std::string, float>> Skeleton::Reveals() const {
   std::vector<std::pair<std::string, float>> moments;
-  std::vector<const Rig::Motion*> seen;
+  std::vector<int> shown;
   for (const Rig::Animation& animation : GetRig().Animations()) {
-    if (std::ranges::find(seen, animation.motion.get()) != seen.end()) continue;
-    seen.push_back(animation.motion.get());
-    for (const float moment : GetRig().Reveals(animation)) moments.emplace_back(animation.name, moment);
+    for (const auto& [bone, moment] : GetRig().Reveals(animation)) {
+      if (std::ranges::find(shown, bone) != shown.end()) continue;
+      shown.push_back(bone);
+      const std::pair<std::string, float> at{animation.name, moment};
+      if (std::ranges::find(moments, at) == moments.end()) moments.push_back(at);
+    }
   }
   return moments;
 }

@@ -75,8 +75,9 @@ class Skeleton final : public Component, public ICueTarget {
   /// The drawings of its parts, once they have been cut out of its skin to be drawn or measured, or aside; none before.
   [[nodiscard]] std::vector<SpritePtr> PartsCut() const;
 
-  /// The moments of each of its animations at which a part hidden at rest shows, as `Rig::Reveals` finds them: an animation
-  /// that another mirrors is named once.
+  /// Where its parts hidden at rest show, each once: the animation that first shows it, of those of its rig in their order, and
+  /// the moment at which it does, as `Rig::Reveals` finds them. Pixels made for a part there serve it wherever it shows at
+  /// about that size, and stand in where it grows or shrinks further.
   [[nodiscard]] std::vector<std::pair<std::string, float>> Reveals() const;
 
   /// Begins cutting its parts out of its skin on the threads that make pixels aside, for a figure that stands hidden to be
