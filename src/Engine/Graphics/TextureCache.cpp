@@ -346,6 +346,9 @@ std::size_t PixelsOf(const PixelRect& rect) {
   return static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
 }
 
+/// The bytes that a raster of `width` by `height` takes with the pixel round it that filtering reads.
+std::size_t BorderedBytes(int width, int height) { return PixelsOf({0, 0, width + 2, height + 2}) * sizeof(std::uint32_t); }
+
 /// The name of the drawing that a sprite is made from, which its parts share: a part is named after its drawing, then `#` and
 /// its element. None for other pictures, which may share anything.
 std::optional<std::string_view> DrawingOf(const Picture& picture) {
@@ -469,12 +472,23 @@ class RasterCutPicture final : public Picture {
 
   [[nodiscard]] bool IsScalable() const override { return false; }
   [[nodiscard]] bool CanRasteriseAside() const override { return aside_; }
+  [[nodiscard]] const RasterCut& Cut() const { return cut_; }
 
  private:
   std::weak_ptr<const Picture> whole_;
   bool aside_;
   RasterCut cut_;
 };
+
+/// What the pixels of a picture at a scale take, as they are made ahead and then go up; nothing for one whose size is not told.
+std::size_t HeldBytesOf(const Picture& picture, float scale) {
+  if (const auto* tile = dynamic_cast<const RasterTile*>(&picture))
+    return BorderedBytes(tile->Window().width, tile->Window().height);
+  if (const auto* cut = dynamic_cast<const RasterCutPicture*>(&picture))
+    return BorderedBytes(cut->Cut().width, cut->Cut().height);
+  const auto bounds = picture.RasterBounds(scale);
+  return bounds ? BorderedBytes(bounds->width, bounds->height) : 0;
+}
 
 }  // namespace
 
@@ -520,7 +534,7 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   const bool begun = std::ranges::any_of(entry.prefetched, serving);
   if (ahead_) {
     for (Prefetched& made : entry.prefetched) {
-      if (serving(made)) Hold(made);
+      if (serving(made)) Hold(*entry.picture, made);
     }
   }
   const bool inFrame = !choice.stored && aside && !ahead_ && !begun && MakesInFrame(picture, choice.scale);
@@ -648,7 +662,7 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
     for (int row = firstRow; row < pastRow; ++row) {
       for (int column = firstColumn; column < pastColumn; ++column) {
         Entry& tile = TileEntry(entry, grid, column, row);
-        if (tile.rasters.empty() && tile.prefetched.empty()) Begin(tile, wanted);
+        if (tile.rasters.empty() && tile.prefetched.empty() && HasRoomFor(*tile.picture, wanted)) Begin(tile, wanted);
       }
     }
     return;
@@ -659,21 +673,48 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
   const auto begun =
       std::ranges::find_if(entry.prefetched, [wanted](const Prefetched& made) { return IsSameScale(made.scale, wanted); });
   if (begun != entry.prefetched.end()) {
-    Hold(*begun);
-  } else if (!served) {
+    Hold(picture, *begun);
+  } else if (!served && HasRoomFor(picture, wanted)) {
     Begin(entry, wanted);
   }
 }
 
-void TextureCache::Hold(Prefetched& made) const {
-  if (!holding_.expired()) made.heldUntil = holding_;
+bool TextureCache::HasRoomFor(const Picture& picture, float scale) const {
+  if (!holding_ || holding_->until_.expired()) return true;
+  const std::size_t bytes = HeldBytesOf(picture, scale);
+  if (holding_->Fits(bytes)) return true;
+  holding_->refusedBytes_ += bytes;
+  return false;
 }
 
-TextureCache::Holding::Holding(TextureCache* cache, std::weak_ptr<const void> until)
-    : cache_(cache), before_(cache ? std::exchange(cache->holding_, std::move(until)) : std::weak_ptr<const void>()) {}
+bool TextureCache::Hold(const Picture& picture, Prefetched& made) const {
+  if (!holding_ || holding_->until_.expired()) return false;
+  const std::weak_ptr<const void>& until = holding_->until_;
+  const bool already = !made.heldUntil.expired() && !made.heldUntil.owner_before(until) && !until.owner_before(made.heldUntil);
+  if (already) return true;
+  const std::size_t bytes = HeldBytesOf(picture, made.scale);
+  if (!holding_->Fits(bytes)) {
+    holding_->refusedBytes_ += bytes;
+    return false;
+  }
+  holding_->heldBytes_ += bytes;
+  made.heldUntil = until;
+  return true;
+}
+
+TextureCache::Holding::Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes)
+    : cache_(cache),
+      until_(std::move(until)),
+      mostBytes_(mostBytes),
+      before_(cache ? std::exchange(cache->holding_, this) : nullptr) {}
 
 TextureCache::Holding::~Holding() {
-  if (cache_) cache_->holding_ = std::move(before_);
+  if (cache_) cache_->holding_ = before_;
+}
+
+bool TextureCache::Holding::Fits(std::size_t bytes) {
+  full_ = full_ || bytes > mostBytes_ - heldBytes_;
+  return !full_;
 }
 
 void TextureCache::Begin(Entry& entry, float scale) {
@@ -683,7 +724,8 @@ void TextureCache::Begin(Entry& entry, float scale) {
   if (std::ranges::count_if(entry.prefetched, unheld) >= static_cast<std::ptrdiff_t>(MaxPrefetched))
     entry.prefetched.erase(std::ranges::find_if(entry.prefetched, unheld));
   auto pixels = std::make_shared<std::promise<Prepared>>();
-  entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future(), .heldUntil = holding_});
+  entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future()});
+  Hold(*entry.picture, entry.prefetched.back());
   auto job = [picture = entry.picture, scale, pixels] {
     try {
       pixels->set_value(Prepare(*picture, scale));

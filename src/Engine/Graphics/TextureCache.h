@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -184,16 +185,35 @@ class TextureCache {
   /// long as `until` lives, rather than only for `IdleFrames`: for what a screen makes ahead for a moment that may come late,
   /// such as a battle's figures, which show once a hero is placed or an enemy comes. They still go with their picture, once
   /// nothing else holds it. Without a cache, nothing is held.
+  /// It holds at most `mostBytes` of pixels, in the order they are asked for, and stops at the first that would take it past
+  /// them: that one and all after it are not held, and `Prefetch` does not begin them, so that each is made when it first
+  /// shows, as it would be without; a rehearsal ahead begins them as it would without a holding.
   class Holding {
    public:
-    Holding(TextureCache* cache, std::weak_ptr<const void> until);
+    static constexpr std::size_t Unbounded = std::numeric_limits<std::size_t>::max();
+
+    Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes = Unbounded);
     Holding(const Holding&) = delete;
     Holding& operator=(const Holding&) = delete;
     ~Holding();
 
+    /// The pixels it holds, in bytes, as the graphics device's memory will take them.
+    [[nodiscard]] std::size_t HeldBytes() const { return heldBytes_; }
+    /// Those that it left out, from the first that would have taken it past its budget.
+    [[nodiscard]] std::size_t RefusedBytes() const { return refusedBytes_; }
+
    private:
+    friend class TextureCache;
+    /// Whether pixels of `bytes` more keep it within its budget, as all before them did.
+    [[nodiscard]] bool Fits(std::size_t bytes);
+
     TextureCache* cache_;
-    std::weak_ptr<const void> before_;
+    std::weak_ptr<const void> until_;
+    std::size_t mostBytes_;
+    std::size_t heldBytes_ = 0;
+    std::size_t refusedBytes_ = 0;
+    bool full_ = false;
+    Holding* before_;
   };
 
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
@@ -323,8 +343,12 @@ class TextureCache {
   Stored& Place(Entry& entry, Prepared prepared);
   /// Takes in pixels made aside that serve `scale` once they are ready, or at once when `wait`.
   void TakePrefetched(Entry& entry, float scale, bool wait);
-  /// Holds pixels being made for what the `Holding` under way holds them for, if any.
-  void Hold(Prefetched& made) const;
+  /// Whether the pixels of the picture at `scale` may be begun: without a `Holding` under way always, with one where they fit in
+  /// its budget; those that do not are counted among those it left out.
+  bool HasRoomFor(const Picture& picture, float scale) const;
+  /// Holds pixels being made for what the `Holding` under way holds them for, if any and if it has room for them; answers
+  /// whether they are held.
+  bool Hold(const Picture& picture, Prefetched& made) const;
   /// A raster near enough in scale to be drawn from while the right one is made, among those stored or made aside and ready.
   Stored* StandIn(Entry& entry, float scale);
   /// Whether a raster that a frame lacks is made in it rather than aside.
@@ -342,7 +366,7 @@ class TextureCache {
   bool ahead_ = false;
   bool begunAside_ = false;
   bool cutsAhead_ = false;
-  std::weak_ptr<const void> holding_;  ///< What a `Holding` under way holds its pixels for.
+  Holding* holding_ = nullptr;  ///< The one under way, the latest begun.
   std::chrono::steady_clock::duration madeInFrame_{};
   static inline TextureCache* shown_ = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "App/SceneManager/ISceneSystem.h"
+#include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Engine/Template/Assets.h"
+#include "Presentation/InGame/Service/BattleCast.h"
+#include "Presentation/InGame/View/CastAhead.h"
 #include "Support/Battle/BattleSceneTest.h"
 
 namespace Vorlan::Testing {
@@ -28,6 +32,47 @@ TEST_F(BattleSetUpTest, TheBattleLoadsOnceTheCurtainHasOpenedOnItsSetUp) {
       },
       60));
   EXPECT_FALSE(isCountedUnderTheCurtain) << "the set-up began its loads while the curtain still opened on it";
+}
+
+/// A battle of the sample quests, with the budget of what it makes of its cast ahead as it loads given or left as it is.
+class CastAheadTest : public BattleSceneTest {
+ protected:
+  const Presentation::InGame::View::CastAhead* Play(std::optional<std::size_t> mostBytes) {
+    using namespace Domain::InGame::Model;
+    host_.Show();  // The window, with the cache that the pixels are made in.
+    Load(MainQuest(1, 1));
+    if (!robot_.StepUntil([] { return IsIn("InGameSetup"); })) return nullptr;
+    if (mostBytes) InBattle<Presentation::InGame::Service::BattleCast>().mostHeldBytes = *mostBytes;
+    if (!robot_.StepUntil([] { return IsIn("InGame") && IsPlay(InBattle<IReadOnlyInGameModeStatus>().Mode().Value()); }))
+      return nullptr;
+    heroes_ = InBattle<IDeck>().DeckUnits().size();
+    const auto found = Engine::Stage::Current().FindComponents<Presentation::InGame::View::CastAhead>();
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+  std::size_t heroes_ = 0;
+};
+
+TEST_F(CastAheadTest, TheWholeCastOfASampleBattleIsHeldWithinTheBudget) {
+  const auto* cast = Play(std::nullopt);
+  ASSERT_TRUE(cast);
+  EXPECT_GT(cast->Figures(), heroes_);
+  EXPECT_EQ(cast->FiguresHeld(), cast->Figures());
+  EXPECT_EQ(cast->LeftOutBytes(), 0);
+  EXPECT_GT(cast->HeldBytes(), 0);
+  EXPECT_LE(cast->HeldBytes(), Presentation::InGame::Service::BattleCast{}.mostHeldBytes);
+}
+
+// A cast that passes its budget is held up to it, from the first hero of the deck: the heroes' figures before the enemies', and
+// nothing from the first that does not fit.
+TEST_F(CastAheadTest, ACastPastItsBudgetIsHeldUpToItInTheOrderThatTheBattleNeedsIt) {
+  constexpr std::size_t Budget = std::size_t{1} << 20;
+  const auto* cast = Play(Budget);
+  ASSERT_TRUE(cast);
+  EXPECT_LE(cast->HeldBytes(), Budget);
+  EXPECT_GT(cast->LeftOutBytes(), 0);
+  EXPECT_GT(cast->FiguresHeld(), 0) << "the first hero's figure was left out";
+  EXPECT_LT(cast->FiguresHeld(), heroes_) << "a budget smaller than the heroes' figures held more than they";
 }
 
 }  // namespace

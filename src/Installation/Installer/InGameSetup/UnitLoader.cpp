@@ -19,7 +19,9 @@ Routine UnitLoader::Invoke() {
   });
 
   const BattleManifest manifest = BattleManifest::Of(sources_);
-  cast_ = {.allies = manifest.Allies, .enemies = manifest.Enemies, .effectIcons = manifest.EffectIcons};
+  cast_.allies = manifest.Allies;
+  cast_.enemies = manifest.Enemies;
+  cast_.effectIcons = manifest.EffectIcons;
   for (const std::string& path : manifest.Music) Plan(loaders_.sounds.PreLoadBgmAsync(path, {}, note_));
   for (const std::string& path : manifest.Sounds) Plan(loaders_.sounds.PreLoadSeAsync(path, {}, note_));
   for (const DeckUnit* ally : manifest.Allies) PlanAlly(*ally);

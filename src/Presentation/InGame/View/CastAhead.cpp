@@ -37,25 +37,27 @@ void CastAhead::Start() {
 }
 
 Routine CastAhead::MakeAhead() {
-  // The set-up has loaded all of these but the attribute's bonus: each answers at once.
-  const auto stand = [this](const Engine::TemplatePtr& source) {
-    if (source) Stand(*source);
+  // The set-up has loaded all of these but the attribute's bonus: each answers at once, in the order asked.
+  const auto stand = [this](std::vector<Engine::SceneObject*>& into) {
+    return [this, &into](const Engine::TemplatePtr& source) {
+      if (source) into.push_back(&Stand(*source));
+    };
   };
   const auto quiet = [](const std::string&) {};
   std::vector<Routine> loads;
   for (const Battle::DeckUnit* ally : cast_->allies)
-    loads.push_back(units_->LoadUnitPrefabAsync(ally->UnitType(), ally->ResourceId(), stand, quiet));
+    loads.push_back(units_->LoadUnitPrefabAsync(ally->UnitType(), ally->ResourceId(), stand(heroes_), quiet));
   for (const auto& enemy : cast_->enemies) {
-    loads.push_back(enemy->BehaviorId.Exists() ? units_->LoadBossPrefabAsync(enemy->ResourceId, stand, quiet)
+    loads.push_back(enemy->BehaviorId.Exists() ? units_->LoadBossPrefabAsync(enemy->ResourceId, stand(enemies_), quiet)
                                                : units_->LoadEnemyUnitPrefabAsync(enemy->AttackActionType, enemy->GroundOrAir,
-                                                                                  enemy->ResourceId, stand, quiet));
+                                                                                  enemy->ResourceId, stand(enemies_), quiet));
   }
   std::vector<std::string> iconNames = cast_->effectIcons;
   // What a hero gains on a point of its own attribute shows as it lands there; the set-up does not load it.
   for (const auto type : {Battle::StatusUpDownType::PlaceAttributeAttackUp, Battle::StatusUpDownType::PlaceAttributeHpUp}) {
     const Battle::EffectVfxNames& names = Battle::ConstantEffectVfxs::GetEffectVfxNames(type);
     if (std::ranges::find(iconNames, names.IconPath) == iconNames.end()) iconNames.push_back(names.IconPath);
-    if (!preferences_->EffectLight()) loads.push_back(vfx_->LoadVfxPrefabAsync(names.InEffectVfxNames, stand, quiet));
+    if (!preferences_->EffectLight()) loads.push_back(vfx_->LoadVfxPrefabAsync(names.InEffectVfxNames, stand(landings_), quiet));
   }
   for (const std::string& name : iconNames) {
     loads.push_back(icons_->LoadEffectIconAsync(name, [this](const Engine::SpritePtr& icon) {
@@ -63,40 +65,53 @@ Routine CastAhead::MakeAhead() {
     }));
   }
   co_await WhenAll(std::move(loads));
-  for (const auto* shown : {&cast_->effects, &cast_->projectiles}) {
-    for (const Engine::TemplatePtr& source : *shown) {
-      if (source) Stand(*source);
-    }
+  for (const Engine::TemplatePtr& effect : cast_->effects) {
+    if (effect) effects_.push_back(&Stand(*effect));
+  }
+  for (const Engine::TemplatePtr& shot : cast_->projectiles) {
+    if (shot) shots_.push_back(&Stand(*shot));
   }
   Prefetch();
 }
 
-void CastAhead::Stand(const Engine::Template& source) {
+Engine::SceneObject& CastAhead::Stand(const Engine::Template& source) {
   // Where a hero would stand: the scale at which the field shows a figure is the same all over it.
   const auto& points = map_->GetAllyPositions();
   const Vector3 at = points.empty() ? Vector3{} : points.front()->View().Position();
-  source.Instantiate({.parent = figures_.get(), .position = at});
+  return source.Instantiate({.parent = figures_.get(), .position = at});
 }
 
-void CastAhead::Prefetch() const {
-  const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), battle_);
-  {
-    // As each figure first shows, in the first moment of its first animation.
-    const Engine::Skeleton::PosedAt figures(0);
-    for (Engine::Renderer* renderer : figures_->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
-      renderer->Prefetch();
-  }
-  // And as each of its animations first shows a part hidden at rest, such as the flash of a strike or the aura of a skill.
-  for (Engine::SkeletonRenderer* renderer :
-       figures_->GetComponentsInChildren<Engine::SkeletonRenderer>(Engine::Inactive::Include)) {
-    for (const auto& [animation, moment] : renderer->Object().Require<Engine::Skeleton>().Reveals()) {
-      const Engine::Skeleton::PosedAt posed(moment, animation, Engine::Skeleton::PosedParts::HiddenAtRest);
-      renderer->Prefetch();
+void CastAhead::Prefetch() {
+  Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), battle_, cast_->mostHeldBytes);
+  // As each figure first shows, in the first moment of its first animation, with the sparks of what it plays.
+  const auto figure = [this, &holding](Engine::SceneObject& copy) {
+    {
+      const Engine::Skeleton::PosedAt first(0);
+      for (Engine::Renderer* renderer : copy.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+        renderer->Prefetch();
     }
-  }
-  Engine::PrefetchParticlesWithin(*figures_);
+    // And as each of its animations first shows a part hidden at rest, such as the flash of a strike or the aura of a skill.
+    for (Engine::SkeletonRenderer* renderer : copy.GetComponentsInChildren<Engine::SkeletonRenderer>(Engine::Inactive::Include)) {
+      for (const auto& [animation, moment] : renderer->Object().Require<Engine::Skeleton>().Reveals()) {
+        const Engine::Skeleton::PosedAt posed(moment, animation, Engine::Skeleton::PosedParts::HiddenAtRest);
+        renderer->Prefetch();
+      }
+    }
+    Engine::PrefetchParticlesWithin(copy);
+    if (holding.RefusedBytes() == 0) ++figuresHeld_;
+  };
+  // In the order that the battle needs them, should they not all fit: the heroes, which the player places first, and what shows
+  // as they arrive and land, then the enemies wave by wave, the shots of the shooters, then the effects that skills play.
+  for (Engine::SceneObject* hero : heroes_) figure(*hero);
   allies_->PrefetchArrival();
+  for (Engine::SceneObject* bonus : landings_) figure(*bonus);
   if (auto* row = figures_->GetComponentInChildren<UnitEffectIcons>(Engine::Inactive::Include)) row->PrefetchIcons(effectIcons_);
+  for (Engine::SceneObject* enemy : enemies_) figure(*enemy);
+  for (Engine::SceneObject* shot : shots_) figure(*shot);
+  for (Engine::SceneObject* effect : effects_) figure(*effect);
+  figureCount_ = heroes_.size() + landings_.size() + enemies_.size() + shots_.size() + effects_.size();
+  heldBytes_ = holding.HeldBytes();
+  leftOutBytes_ = holding.RefusedBytes();
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -23,18 +23,26 @@ class Map;
 /// gains on a point of its own attribute. A healer shows the moment it is placed, and an enemy the moment it comes, with no
 /// sortie to make them behind, and the first hero placed lights its effects up at once. What is made is kept for as long as the
 /// battle lasts, however long the player waits before placing a hero, and held by copies of them kept outside the scene, never
-/// woken.
+/// woken: as much of it as the cast's budget allows, in the order that the battle needs it.
 class CastAhead final : public Engine::Component {
  public:
   void Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units, Service::IEffectIconResourceLoader& icons,
                  Service::IVfxResourceLoader& vfx, Domain::User::Model::IReadUserPreferences& preferences, const Map& map,
                  AllySpawner& allies);
 
+  /// Once the battle has loaded: how many figures it made ahead, heroes, bonuses, kinds of enemy, shots and effects, and of them,
+  /// in that order, how many it holds whole, within the cast's budget; the bytes that it holds, and those of what it left out
+  /// from the first that would have passed the budget.
+  [[nodiscard]] std::size_t Figures() const { return figureCount_; }
+  [[nodiscard]] std::size_t FiguresHeld() const { return figuresHeld_; }
+  [[nodiscard]] std::size_t HeldBytes() const { return heldBytes_; }
+  [[nodiscard]] std::size_t LeftOutBytes() const { return leftOutBytes_; }
+
  private:
   void Start() override;
   Routine MakeAhead();
-  void Stand(const Engine::Template& source);
-  void Prefetch() const;
+  Engine::SceneObject& Stand(const Engine::Template& source);
+  void Prefetch();
 
   const Service::BattleCast* cast_ = nullptr;
   Service::IUnitResourceLoader* units_ = nullptr;
@@ -45,9 +53,19 @@ class CastAhead final : public Engine::Component {
   AllySpawner* allies_ = nullptr;
   /// The copies, one for each hero, kind of enemy, effect and shot.
   std::unique_ptr<Engine::SceneObject> figures_;
+  std::vector<Engine::SceneObject*> heroes_;
+  /// The bonus of a hero on a point of its own attribute.
+  std::vector<Engine::SceneObject*> landings_;
+  std::vector<Engine::SceneObject*> enemies_;
+  std::vector<Engine::SceneObject*> shots_;
+  std::vector<Engine::SceneObject*> effects_;
   std::vector<Engine::SpritePtr> effectIcons_;
   /// What the pixels made ahead are held for: the battle.
   std::shared_ptr<const bool> battle_ = std::make_shared<const bool>();
+  std::size_t figureCount_ = 0;
+  std::size_t figuresHeld_ = 0;
+  std::size_t heldBytes_ = 0;
+  std::size_t leftOutBytes_ = 0;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View
