@@ -1,5 +1,6 @@
 #include "Presentation/InGame/View/CastAhead.h"
 
+#include "Core/Heap.h"
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
@@ -17,7 +18,8 @@ VORLAN_COMPONENT(CastAhead);
 
 void CastAhead::Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units,
                           Service::IEffectIconResourceLoader& icons, Service::IVfxResourceLoader& vfx,
-                          Domain::User::Model::IReadUserPreferences& preferences, const Map& map, AllySpawner& allies) {
+                          Domain::User::Model::IReadUserPreferences& preferences, const Map& map, AllySpawner& allies,
+                          const Battle::IJudgement& judgement) {
   cast_ = &cast;
   units_ = &units;
   icons_ = &icons;
@@ -25,6 +27,7 @@ void CastAhead::Construct(const Service::BattleCast& cast, Service::IUnitResourc
   preferences_ = &preferences;
   map_ = &map;
   allies_ = &allies;
+  judgement.OnVictory().Subscribe(lifetime_, [this] { LetGo(); });
 }
 
 void CastAhead::Start() {
@@ -40,7 +43,7 @@ Routine CastAhead::MakeAhead() {
   // The set-up has loaded all of these but the attribute's bonus: each answers at once, in the order asked.
   const auto stand = [this](std::vector<Engine::SceneObject*>& into) {
     return [this, &into](const Engine::TemplatePtr& source) {
-      if (source) into.push_back(&Stand(*source));
+      if (source && figures_) into.push_back(&Stand(*source));
     };
   };
   const auto quiet = [](const std::string&) {};
@@ -65,6 +68,7 @@ Routine CastAhead::MakeAhead() {
     }));
   }
   co_await WhenAll(std::move(loads));
+  if (!figures_) co_return;
   for (const Engine::TemplatePtr& effect : cast_->effects) {
     if (effect) effects_.push_back(&Stand(*effect));
   }
@@ -112,6 +116,25 @@ void CastAhead::Prefetch() {
   figureCount_ = heroes_.size() + landings_.size() + enemies_.size() + shots_.size() + effects_.size();
   heldBytes_ = holding.HeldBytes();
   leftOutBytes_ = holding.RefusedBytes();
+}
+
+void CastAhead::LetGo() {
+  // Won, the battle brings no hero or enemy more: what was held for those that never came goes, with the copies, before the
+  // result makes its own pictures. So does what the SVG library made of the drawings that have made no pixels since, the cast's
+  // among them, many times their size, which would otherwise stay until the picture workers rest, beside the result's. The
+  // figures on the field are drawn from their pixels; a drawing asked for new ones makes it again from its text.
+  battle_.reset();
+  heroes_.clear();
+  landings_.clear();
+  enemies_.clear();
+  shots_.clear();
+  effects_.clear();
+  effectIcons_.clear();
+  figures_.reset();
+  Engine::TextureCache::RunAside([won = std::chrono::steady_clock::now()] {
+    Engine::Sprite::LetDrawingsGo(won);
+    Heap::GiveFreePagesBack();
+  });
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

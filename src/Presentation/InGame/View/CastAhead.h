@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Component.h"
@@ -11,6 +12,7 @@
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
 #include "Presentation/InGame/Service/VfxResourceLoader.h"
+#include "Presentation/InGame/Vocabulary.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -21,14 +23,14 @@ class Map;
 /// and of each kind of enemy, with the parts that only its attacks and skills show, the shots of its shooters, the flash of a
 /// hero's arrival, the visual effects of the battle and the icons of the effects that its units cast, and the bonus that a hero
 /// gains on a point of its own attribute. A healer shows the moment it is placed, and an enemy the moment it comes, with no
-/// sortie to make them behind, and the first hero placed lights its effects up at once. What is made is kept for as long as the
-/// battle lasts, however long the player waits before placing a hero, and held by copies of them kept outside the scene, never
-/// woken: as much of it as the cast's budget allows, in the order that the battle needs it.
+/// sortie to make them behind, and the first hero placed lights its effects up at once. What is made is kept until the battle is
+/// won, however long the player waits before placing a hero, and held by copies of them kept outside the scene, never woken: as
+/// much of it as the cast's budget allows, in the order that the battle needs it.
 class CastAhead final : public Engine::Component {
  public:
   void Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units, Service::IEffectIconResourceLoader& icons,
                  Service::IVfxResourceLoader& vfx, Domain::User::Model::IReadUserPreferences& preferences, const Map& map,
-                 AllySpawner& allies);
+                 AllySpawner& allies, const Battle::IJudgement& judgement);
 
   /// Once the battle has loaded: how many figures it made ahead, heroes, bonuses, kinds of enemy, shots and effects, and of them,
   /// in that order, how many it holds whole, within the cast's budget; the bytes that it holds, and those of what it left out
@@ -43,6 +45,8 @@ class CastAhead final : public Engine::Component {
   Routine MakeAhead();
   Engine::SceneObject& Stand(const Engine::Template& source);
   void Prefetch();
+  /// Once the battle is won.
+  void LetGo();
 
   const Service::BattleCast* cast_ = nullptr;
   Service::IUnitResourceLoader* units_ = nullptr;
