@@ -14,6 +14,18 @@ class LayoutTest : public Testing::UiTest {
     return fmt::format("{} {} {} {}", RoundToInt(rect.x - box.x), RoundToInt(box.Max().y - rect.Max().y), RoundToInt(rect.width),
                        RoundToInt(rect.height));
   }
+
+  /// Shows a column 200 wide of the label "Text" (with its own extra attributes) and what follows it, then gives the label a
+  /// text of several lines at its size; returns the height that one line took.
+  float OneLineThenALongText(std::string_view labelAttributes, std::string_view after = "") {
+    Show(fmt::format("<Column name='Box' anchor='center' width='200'><Label name='Text' style='body' {} text='あ'/>{}</Column>",
+                     labelAttributes, after));
+    auto& label = Find<Label>("Text");
+    const float oneLine = label.Object().Size().y;
+    label.SetText("夕暮れの街に、青い結晶の光がともる。仲間を配置しよう。");
+    Layout::Rebuild(label.Object());
+    return oneLine;
+  }
 };
 
 TEST_F(LayoutTest, PlacesAnObject) {
@@ -58,14 +70,8 @@ TEST_F(LayoutTest, PlacesAnObject) {
 }
 
 TEST_F(LayoutTest, ChangesReachTheAncestorsByTheEndOfTheFrameOrOnRequest) {
-  Show(
-      "<Column name='Box' anchor='center' width='200'><Label name='Text' style='body' text='あ'/><Object name='A' "
-      "height='10'/></Column>");
+  const float oneLine = OneLineThenALongText("", "<Object name='A' height='10'/>");
   auto& label = Find<Label>("Text");
-  const float oneLine = label.Object().Size().y;
-
-  label.SetText("夕暮れの街に、青い結晶の光がともる。仲間を配置しよう。");
-  Layout::Rebuild(label.Object());
   EXPECT_GE(label.LineCount(), 3);
   EXPECT_FALSE(label.Overflows());
   EXPECT_NEAR(Find("Box").Size().y, oneLine * static_cast<float>(label.LineCount()) + 10, 3);
@@ -86,13 +92,8 @@ TEST_F(LayoutTest, ALabelShrinksBeforeItOverflows) {
 }
 
 TEST_F(LayoutTest, ALabelOfAFewLinesAtMostShrinksIntoThemRatherThanGrowTaller) {
-  Show(
-      "<Column name='Box' anchor='center' width='200'><Label name='Text' style='body' maxLines='2' minFontSize='10' text='あ'/>"
-      "</Column>");
+  const float oneLine = OneLineThenALongText("maxLines='2' minFontSize='10'");
   auto& label = Find<Label>("Text");
-  const float oneLine = label.Object().Size().y;
-  label.SetText("夕暮れの街に、青い結晶の光がともる。仲間を配置しよう。");
-  Layout::Rebuild(label.Object());
   EXPECT_NEAR(Find("Box").Size().y, oneLine * 2, 2);
   EXPECT_LT(label.Typeset().Size().x, 200.5F);
   EXPECT_FALSE(label.Overflows());
