@@ -50,13 +50,15 @@ class Holes {
 void PastTheInterval() { std::this_thread::sleep_for(std::chrono::milliseconds(Heap::IntervalMilliseconds + 20)); }
 
 TEST(Heap, FreePagesGoBackOnlyOnceMoreThanTheBoundStandsResidentAndItGrows) {
+  // A look that gives the pages back, so that the growth below is counted from here, whatever earlier looks left behind.
   PastTheInterval();
-  Heap::GiveFreePagesBack();
+  ASSERT_TRUE(Heap::GiveFreePagesBackOver(0));
   const Holes holes(32 * Megabyte);
   const std::size_t before = Heap::UnusedResident();
   ASSERT_GT(before, 24 * Megabyte);
-  // Under the bound nothing is done.
-  EXPECT_FALSE(Heap::GiveFreePagesBackOver(before + 64 * Megabyte));
+  // Under the bound nothing is done, though the resident memory has grown enough for a look.
+  PastTheInterval();
+  EXPECT_FALSE(Heap::GiveFreePagesBackOver(before + 16 * Megabyte));
   EXPECT_GT(Heap::UnusedResident(), 24 * Megabyte);
   // Nor over it while the resident memory has not grown since the last look: the next allocations take the holes first.
   PastTheInterval();
