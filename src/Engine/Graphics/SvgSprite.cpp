@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <unordered_set>
+#include <vector>
 
 #include "Core/Log.h"
 #include "Core/Text.h"
@@ -94,14 +95,13 @@ class SvgDocument {
     AllDocuments().all.erase(this);
   }
 
-  /// Drops the library's handle, which holds many times the text's size for as long as it lasts, unless it has been used since
-  /// `unusedSince` or is in use now.
-  bool LetGo(std::chrono::steady_clock::time_point unusedSince) {
+  /// Gives up the library's handle, which holds many times the text's size for as long as it lasts, unless it has been used
+  /// since `unusedSince` or is in use now: none then. The caller drops it, which takes a while for a large drawing.
+  GObjectPtr<RsvgHandle> LetGo(std::chrono::steady_clock::time_point unusedSince) {
     const std::unique_lock lock(mutex_, std::try_to_lock);
-    if (!lock.owns_lock() || !handle_ || used_ >= unusedSince) return false;
-    handle_.reset();
+    if (!lock.owns_lock() || !handle_ || used_ >= unusedSince) return nullptr;
     parsed_ = false;
-    return true;
+    return std::move(handle_);
   }
 
   /// Where the drawing's own (0, 0) lies.
@@ -303,10 +303,17 @@ std::string FillSpriteParameters(std::string_view name, std::string_view svg, co
 }
 
 std::size_t Sprite::LetDrawingsGo(std::chrono::steady_clock::time_point undrawnSince) {
-  Documents& documents = AllDocuments();
-  const std::scoped_lock lock(documents.mutex);
-  return static_cast<std::size_t>(
-      std::ranges::count_if(documents.all, [undrawnSince](SvgDocument* document) { return document->LetGo(undrawnSince); }));
+  // Dropped once the list is free again: a drawing made or gone meanwhile, as a screen's come and go on the game's thread,
+  // waits only for the list to be gone through, not for the library to free them, some 4 ms for a battle's 120 drawings.
+  std::vector<GObjectPtr<RsvgHandle>> dropped;
+  {
+    Documents& documents = AllDocuments();
+    const std::scoped_lock lock(documents.mutex);
+    for (SvgDocument* document : documents.all) {
+      if (auto handle = document->LetGo(undrawnSince)) dropped.push_back(std::move(handle));
+    }
+  }
+  return dropped.size();
 }
 
 SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters) {
