@@ -26,7 +26,6 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
-#include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/TutorialPresenters.h"
@@ -181,6 +180,12 @@ class TutorialBattleTest : public BattleSceneTest {
 
   static Vector2 OnScreen(const Engine::SceneObject& object, Vector2 offset = {}) {
     return Engine::Camera::Main()->WorldToScreenPoint(object.Position().XY() + offset);
+  }
+
+  template <class T>
+  static bool IsBoundInBattle() {
+    return App::Context::Context::ContainerOf(*Engine::Stage::Current().ActiveScene().Roots().front())->TryResolve<T>() !=
+           nullptr;
   }
 
   static bool IsMenuOpen() {
@@ -431,8 +436,8 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonsWaitOutASkillUsedBeforeIts
   EXPECT_TRUE(tapHero.IsEnded());
 }
 
-// Before the first skill lesson, a hero's menu may already have asked whether to withdraw it, or shown its detail: the lesson
-// waits until that has gone, as it would otherwise point at a hero behind it in a battle that it stops.
+// Before the first skill lesson, a hero's menu may already have asked whether to withdraw it: the lesson waits until that has
+// gone, as it would otherwise point at a hero behind it in a battle that it stops.
 TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOverTheField) {
   const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
   ASSERT_NE(hero, nullptr);
@@ -446,11 +451,6 @@ TEST_F(TutorialBattleTest, TheIntroductorySkillLessonWaitsUntilNothingStandsOver
   robot_.Tap("キャンセル");
   robot_.WaitGone("ModalConfirm");
   EXPECT_TRUE(tapHero.IsStartOK());
-
-  // Likewise a hero's detail, opened from the summary beside the menu.
-  robot_.Tap("AllySummaryIcon/DetailButton");
-  robot_.Wait("UnitPanels/UnitDetail");
-  EXPECT_FALSE(tapHero.IsStartOK());
 }
 
 // A tap that reaches the first hero's special skill button as the pictures before its lesson close begins an aim. The skill
@@ -549,37 +549,27 @@ TEST_F(TutorialBattleTest, TheSpecialSkillButtonLessonWaitsOutASkillUsedAsItsHer
   EXPECT_TRUE(named.SpecialSkill()->Enabled().Value());
 }
 
-// A question or a hero's detail opened while the input was free stays over the field when the next step holds the input. It
-// was there before the hold, so it still answers, the step that waits for it to go can start, and the battle's own controls
-// stay held.
+// A question opened while the input was free stays over the field when the next step holds the input. It was there before the
+// hold, so it still answers, the step that waits for it to go can start, and the battle's own controls stay held.
 TEST_F(TutorialBattleTest, WhatStandsOverTheFieldWhenALessonHoldsTheInputStillClosesAndTheLessonGoesOn) {
-  struct Case {
-    const char* open;
-    const char* standing;
-    const char* close;
-  };
-  for (const Case& each : {Case{"WithdrawalAllyButton", "ModalConfirm", "キャンセル"},
-                           Case{"AllySummaryIcon/DetailButton", "UnitPanels/UnitDetail", "UnitDetail/Window/CloseButton"}}) {
-    SCOPED_TRACE(each.standing);
-    const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
-    ASSERT_NE(hero, nullptr);
-    ASSERT_NE(step, nullptr);
-    Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
-    auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
-    input.EnableInput(true);
-    InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
-    robot_.Tap(each.open);
-    robot_.Wait(each.standing);
+  const auto [hero, step] = IntroLessonOn("1001000101", "IntroBattleTutorial05");
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(step, nullptr);
+  Domain::Tutorial::System::Model::AbstractTutorial& tapHero = *step;
+  auto& input = Get<Domain::Tutorial::System::UseCase::ITutorialInputEnableManager>();
+  input.EnableInput(true);
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(hero);
+  robot_.Tap("WithdrawalAllyButton");
+  robot_.Wait("ModalConfirm");
 
-    input.EnableInput(false);
-    robot_.Tap(each.close);
-    robot_.WaitGone(each.standing);
-    EXPECT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 5));
-    // The menu under it is the battle's, and stays held.
-    robot_.Tap(each.open);
-    robot_.StepSeconds(0.5F);
-    EXPECT_EQ(App::TutorialSystem::FindShown(each.standing), nullptr);
-  }
+  input.EnableInput(false);
+  robot_.Tap("キャンセル");
+  robot_.WaitGone("ModalConfirm");
+  EXPECT_TRUE(robot_.StepUntil([&] { return tapHero.IsStartOK(); }, 5));
+  // The menu under it is the battle's, and stays held.
+  robot_.Tap("WithdrawalAllyButton");
+  robot_.StepSeconds(0.5F);
+  EXPECT_EQ(App::TutorialSystem::FindShown("ModalConfirm"), nullptr);
 }
 
 // Likewise the quest's missions, which a guided quest's lessons may have carried from the home screen into the battle: the
@@ -765,42 +755,39 @@ TEST_F(TutorialBattleTest, AWithdrawnIntroductoryHeroComesBackOnlyForALessonStil
   }
 }
 
-/// The introductory battle of a new player, who owns none of the heroes that it lends.
-class IntroBattleTest : public TutorialBattleTest {
- protected:
-  IntroBattleTest() : TutorialBattleTest(Sandbox::Start::New) {}
-};
+// A battle that a tutorial guides chooses a hero's new point its own way, marks what its steps point at and opens no detail of
+// a hero or an enemy: its lessons reach a hero's menu through the marks on the heroes, and the ally summary's icon opens
+// nothing. The fourth quest, which the tutorial leaves to the player, and a battle outside the tutorial keep the battle's own.
+TEST_F(TutorialBattleTest, OnlyAGuidedBattleSwapsInItsOwnPresentersAndOpensNoDetail) {
+  struct Case {
+    const char* name;
+    bool isTutorialRunning;
+    std::optional<int> quest;  // None for the introductory battle.
+    bool isGuided;
+  };
+  for (const Case& each : {Case{"introductory", true, std::nullopt, true}, Case{"first", true, 1, true},
+                           Case{"fourth", true, 4, false}, Case{"untutored", false, 1, false}}) {
+    SCOPED_TRACE(each.name);
+    Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(each.isTutorialRunning);
+    ASSERT_TRUE(Play(each.quest ? MainQuest(1, *each.quest) : Domain::SceneDTO::ToInGameDTO::AsTutorial()));
+    EXPECT_EQ(!IsBoundInBattle<Presenter::UnitDetailPresenter>(), each.isGuided);
+    EXPECT_EQ(IsBoundInBattle<Presenter::TutorialTargetObjectPresenter>(), each.isGuided);
+    EXPECT_EQ(IsBoundInBattle<Presenter::TutorialTargetRectPresenter>(), each.isGuided);
+    EXPECT_EQ(dynamic_cast<Presenter::TutorialAllyRelocateSelectPresenter*>(
+                  &InBattle<Presenter::IAllyRelocateSelectPresenter>()) != nullptr,
+              each.isGuided);
+  }
 
-// The detail of a lent hero shows it as the battle has it, from the ally summary's icon of a hero on the field as in the form of
-// the deck: looked up among the player's own heroes, it opened nothing.
-TEST_F(IntroBattleTest, ALentHerosDetailShowsItAsTheBattleHasIt) {
-  ASSERT_NO_FATAL_FAILURE(StartIntro());
+  Get<Domain::Tutorial::Model::IWriteTutorialFlags>().SetRunningTutorial(true);
+  ASSERT_TRUE(Play(Domain::SceneDTO::ToInGameDTO::AsTutorial()));
   View::AllyUnitBase* figure = AwaitFigure("1023001901");
   ASSERT_NE(figure, nullptr);
-  IAllyUnit& hero = figure->Unit();
-  const auto isOpen = [] { return InBattle<IUnitDetailObservable>().Visible().Value(); };
-  const auto level = [this] {
-    Engine::SceneObject* label =
-        robot_.Wait("UnitDetail").FindIf([](Engine::SceneObject& each) { return each.Name() == "Level"; });
-    return label ? label->Require<Engine::Label>().Text() : std::string("none");
-  };
-
-  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&hero);
+  InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&figure->Unit());
   robot_.StepSeconds(0.3F);
   robot_.Tap("AllySummaryIcon/DetailButton");
-  robot_.Step();
-  ASSERT_TRUE(isOpen());
-  EXPECT_EQ(level(), "100");
-  Shot("lent-hero-detail");
-  InBattle<View::IUnitDetail>().Hide();
-  robot_.Step();
-
-  InBattle<Presenter::UnitDetailPresenter>().Show(*InBattle<IDeck>().Get(hero.Index()));
-  robot_.Step();
-  ASSERT_TRUE(isOpen());
-  EXPECT_EQ(level(), "100");
-  EXPECT_THAT(LoggedLines(Log::Level::Warning), testing::Not(testing::Contains(testing::HasSubstr("1023001901"))));
-  EXPECT_EQ(Get<Domain::Unit::UseCase::IUnitService>().RequestGetUserUnit(1023001901), nullptr) << "the player owns it";
+  robot_.StepSeconds(0.3F);
+  EXPECT_FALSE(InBattle<IUnitDetailObservable>().Visible().Value());
+  EXPECT_TRUE(IsMenuOpen());
 }
 
 TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaused) {

@@ -27,8 +27,6 @@ struct SampleUnit {
 
 inline Domain::Unit::Model::UnitPtr MakeUnit(const SampleUnit& sample = {}) {
   using namespace Domain::Unit::Model;
-  // Not the battle's status, which a test of the battle also sees.
-  using Domain::Unit::Model::Status;
   return std::make_shared<Unit>(Profile{.UnitID = sample.id,
                                         .ResourceId = ResourceId::FromNumber(sample.id),
                                         .Nickname = "暁の",

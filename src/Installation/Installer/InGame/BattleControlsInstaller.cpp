@@ -35,7 +35,8 @@ class BattleControlsInstaller final : public App::Context::Installer {
     BindView<View::EnemySummaryDetail, View::IEnemySummaryDetail>(container);
     BindView<View::UnitMenu>(container);
     // A guided battle marks what its steps point at, readies what a lesson on a hero shows next, chooses a hero's new point its
-    // own way and lets its lessons go when lost.
+    // own way and lets its lessons go when lost. It opens no hero's or enemy's detail: its lessons reach a hero's menu through
+    // the marks on the heroes alone.
     const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
     const bool isGuided = tutorial && tutorial->IsRunningTutorial();
     if (isGuided) {
@@ -54,8 +55,10 @@ class BattleControlsInstaller final : public App::Context::Installer {
     container.Bind<ActiveSkillPresenter>().Eager();
     container.BindEach<UnitMenuPresenter::Services>();
     container.Bind<UnitMenuPresenter>().Eager();
-    container.BindEach<UnitDetailPresenter::Services>();
-    container.Bind<UnitDetailPresenter>().Eager();
+    if (!isGuided) {
+      container.BindEach<UnitDetailPresenter::Services>();
+      container.Bind<UnitDetailPresenter>().Eager();
+    }
     container.Bind<UnitDetailObserver>().Eager();
     container.Bind<UnitSkillInfoObserver>().Eager();
     container.Bind<UnitSpecialSkillInfoObserver>().Eager();

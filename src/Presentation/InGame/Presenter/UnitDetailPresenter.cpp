@@ -44,8 +44,7 @@ Battle::IAllyUnit* UnitDetailPresenter::AllyOf(const Battle::ISpawnedUnitList& s
   return nullptr;
 }
 
-Domain::Unit::Model::UnitPtr UnitDetailPresenter::UnitOf(Battle::InDeckIndex index, const Battle::AllyUnitId& unitId) const {
-  if (Domain::Unit::Model::UnitPtr lent = use_.deck.LentUnit(index)) return lent;
+Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUnitId& unitId) const {
   const std::string& text = unitId.Value();
   std::int64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -60,14 +59,14 @@ Domain::Unit::Model::UnitPtr UnitDetailPresenter::UnitOf(Battle::InDeckIndex ind
 
 void UnitDetailPresenter::Show(Battle::IDeckUnit& deckUnit) {
   if (IsPaused()) return;
-  if (const auto unit = UnitOf(deckUnit.Index(), deckUnit.UnitId())) use_.unitDetail.Show(unit, deckUnit);
+  if (const auto unit = UserUnit(deckUnit.UnitId())) use_.unitDetail.Show(unit, deckUnit);
 }
 
 void UnitDetailPresenter::Show(Battle::IAllyUnit& ally) {
   if (IsPaused()) return;
   Battle::IDeckUnit* deckUnit = use_.deck.Get(ally.Index());
   if (!deckUnit) return Log::Error("The deck has no slot {}; the hero's detail is not shown.", ally.Index().Value());
-  if (const auto unit = UnitOf(ally.Index(), ally.UnitId())) use_.unitDetail.Show(unit, ally, *deckUnit);
+  if (const auto unit = UserUnit(ally.UnitId())) use_.unitDetail.Show(unit, ally, *deckUnit);
 }
 
 void UnitDetailPresenter::Show(Battle::IEnemyUnit& enemyUnit) {

@@ -13,8 +13,7 @@ namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Opens the full detail of a hero from a long press on its deck icon or a tap on the ally summary's icon, and of an enemy or
 /// fort from the enemy summary. A tap on the deck icon of a hero that is on the field opens or closes that hero's menu, as a tap
-/// on the hero itself does. Nothing opens while the battle is paused, nor for a hero, enemy or fort that cannot be looked up. A
-/// hero that the player borrows for the battle, as in the introductory one, is shown as the deck holds it.
+/// on the hero itself does. Nothing opens while the battle is paused, nor for a hero, enemy or fort that cannot be looked up.
 class UnitDetailPresenter final : public Subscriber {
  public:
   struct Services {
@@ -40,8 +39,7 @@ class UnitDetailPresenter final : public Subscriber {
 
  private:
   [[nodiscard]] bool IsPaused() const { return Battle::IsPause(use_.status.Mode().Value()); }
-  /// The hero of a deck slot: the deck's own if the player borrows it, else the player's.
-  [[nodiscard]] Domain::Unit::Model::UnitPtr UnitOf(Battle::InDeckIndex index, const Battle::AllyUnitId& unitId) const;
+  [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId) const;
 
   Services use_;
 };

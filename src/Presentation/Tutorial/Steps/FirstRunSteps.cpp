@@ -253,9 +253,8 @@ StepPlan InBattle(StepPlan plan) {
 }
 
 Wait NotPaused() { return Gone("PauseView/View"); }
-/// Nothing stands over the field that a step would point past: no question, such as whether to withdraw a hero, and no
-/// hero's detail.
-Wait FieldInSight() { return All({Gone("ModalConfirm"), Gone("UnitPanels/UnitDetail")}); }
+/// Nothing stands over the field that a step would point past: no question, such as whether to withdraw a hero.
+Wait FieldInSight() { return Gone("ModalConfirm"); }
 Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
 std::string UnitOnField(const std::string& hero) { return InGame::View::AllyUnitBase::FigureName(hero); }
 Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
@@ -318,8 +317,8 @@ void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, f
   // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it; before the
   // first lesson a tap through the closing pictures may do so too. The battle stands still from the step's start, so the step
   // starts only once this hero's skill is ready, it stands at its point, no aim runs (one would fire the skill in the stopped
-  // battle) and nothing (a question, a hero's detail) stands over the field, and it goes on only with this hero's menu: a
-  // highlighted hero or button that cannot be used would leave the player no way on.
+  // battle) and no question stands over the field, and it goes on only with this hero's menu: a highlighted hero or button
+  // that cannot be used would leave the player no way on.
   Wait start = waitsForCost
                    ? All({CostRise(8, tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
                    : All({Found(tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()});

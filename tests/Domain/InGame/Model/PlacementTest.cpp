@@ -4,7 +4,6 @@
 #include "Support/Battle/BattleFixture.h"
 #include "Support/Logs/Failures.h"
 #include "Support/Logs/Logs.h"
-#include "Support/Samples/SampleUnits.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -45,19 +44,15 @@ TEST_F(DeckTest, WithdrawalsRaiseTheCostButNotTheRefundOfAnEarlierOrder) {
   EXPECT_THAT([&] { (void)orders.Create(InDeckIndex(0), PositionId(1)); }, FailsWith("no placement point 1"));
 }
 
-// The player borrows the tutorial's heroes, and the deck lends each as it was given; the player's own deck lends none.
-TEST_F(DeckTest, TheTutorialDeckHoldsAndLendsTheGivenHeroes) {
+TEST_F(DeckTest, TheTutorialDeckHoldsTheGivenHeroes) {
   struct Setting : ITutorialDeckSettable {
-    Domain::Unit::Model::UnitList heroes = {MakeUnit({.id = 4}), MakeUnit({.id = 5, .skillLevel = 3})};
-    Domain::Unit::Model::UnitList Get() const override { return heroes; }
-  } setting;
-  const TutorialDeck deck(time, setting);
+    std::vector<std::shared_ptr<const Domain::Unit::Model::IOutGameDeckUnit>> Get() const override {
+      return {Hero{}.Slot(4).DeckUnit, Hero{}.Slot(5).DeckUnit};
+    }
+  };
+  const TutorialDeck deck(time, Setting());
   EXPECT_EQ(deck.Get(InDeckIndex(1))->UnitId(), AllyUnitId("5"));
-  EXPECT_EQ(deck.Get(InDeckIndex(1))->Status().PassiveSkill2Level(), 3);
-  EXPECT_EQ(deck.LentUnit(InDeckIndex(1)), setting.heroes[1]);
-  EXPECT_EQ(deck.LentUnit(InDeckIndex(2)), nullptr);
-  EXPECT_EQ(deck.LentUnit(InDeckIndex(-1)), nullptr);
-  EXPECT_EQ(Deck(time, {Hero{}.Slot(4)}).LentUnit(InDeckIndex(0)), nullptr);
+  EXPECT_EQ(deck.Get(InDeckIndex(1))->Status().PassiveSkill2Level(), 1);
 }
 
 TEST_F(DeckTest, ACoolTimeRestartedAsItEndsRunsAtItsNormalSpeed) {

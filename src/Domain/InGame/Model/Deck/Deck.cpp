@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "Domain/Unit/Model/Unit.h"
-
 namespace Vorlan::Domain::InGame::Model {
 
 namespace {
 
-std::vector<Unit::Model::IOutGameDeckSlot> BareSlots(const std::vector<std::shared_ptr<Unit::Model::Unit>>& heroes) {
+std::vector<Unit::Model::IOutGameDeckSlot> BareSlots(const ITutorialDeckSettable& setting) {
   std::vector<Unit::Model::IOutGameDeckSlot> slots;
-  for (const auto& hero : heroes) slots.push_back({hero, {}});
+  for (auto& unit : setting.Get()) slots.push_back({std::move(unit), {}});
   return slots;
 }
 
@@ -36,13 +34,6 @@ DeckUnit* Deck::Get(InDeckIndex index) const {
   return unit == units_.end() ? nullptr : unit->get();
 }
 
-TutorialDeck::TutorialDeck(const IInGameTime& time, const ITutorialDeckSettable& setting)
-    : LentHeroes{setting.Get()}, Deck(time, BareSlots(heroes)) {}
-
-std::shared_ptr<Unit::Model::Unit> TutorialDeck::LentUnit(InDeckIndex index) const {
-  // The deck numbers its slots in the order of its heroes.
-  const auto slot = static_cast<std::size_t>(index.Value());
-  return index.Value() >= 0 && slot < heroes.size() ? heroes[slot] : nullptr;
-}
+TutorialDeck::TutorialDeck(const IInGameTime& time, const ITutorialDeckSettable& setting) : Deck(time, BareSlots(setting)) {}
 
 }  // namespace Vorlan::Domain::InGame::Model

@@ -9,10 +9,6 @@
 #include "Domain/InGame/Model/Flow/Countdown.h"
 #include "Domain/InGame/Model/Fwd.h"
 
-namespace Vorlan::Domain::Unit::Model {
-class Unit;
-}  // namespace Vorlan::Domain::Unit::Model
-
 namespace Vorlan::Domain::InGame::Model {
 
 using EquippedGadget = Unit::Model::OutGameDeckGadget;
@@ -58,9 +54,6 @@ class IDeck {
   [[nodiscard]] virtual const std::vector<std::unique_ptr<DeckUnit>>& DeckUnits() const = 0;
   /// Null for an index outside the deck.
   [[nodiscard]] virtual DeckUnit* Get(InDeckIndex index) const = 0;
-  /// The hero of a slot that the player does not own but borrows for this battle, as it fights here; null for the player's
-  /// own, which the player's stores hold.
-  [[nodiscard]] virtual std::shared_ptr<Unit::Model::Unit> LentUnit(InDeckIndex /*index*/) const { return nullptr; }
 };
 
 /// Numbers the slots from 0 in their order. One per battle.
@@ -78,20 +71,13 @@ class Deck : public IDeck {
 class ITutorialDeckSettable {
  public:
   virtual ~ITutorialDeckSettable() = default;
-  [[nodiscard]] virtual std::vector<std::shared_ptr<Unit::Model::Unit>> Get() const = 0;
+  [[nodiscard]] virtual std::vector<std::shared_ptr<const Unit::Model::IOutGameDeckUnit>> Get() const = 0;
 };
 
-/// The heroes that a deck is made of, kept from before the deck is made.
-struct LentHeroes {
-  std::vector<std::shared_ptr<Unit::Model::Unit>> heroes;
-};
-
-/// The fixed heroes of the introductory battle, without gadgets. The player borrows them all.
-class TutorialDeck final : private LentHeroes, public Deck {
+/// The fixed heroes of the introductory battle, without gadgets.
+class TutorialDeck final : public Deck {
  public:
   TutorialDeck(const IInGameTime& time, const ITutorialDeckSettable& setting);
-
-  [[nodiscard]] std::shared_ptr<Unit::Model::Unit> LentUnit(InDeckIndex index) const override;
 };
 
 }  // namespace Vorlan::Domain::InGame::Model

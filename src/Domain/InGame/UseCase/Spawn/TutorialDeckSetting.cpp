@@ -18,8 +18,8 @@ constexpr int SkillLevel = 5;
 
 }  // namespace
 
-std::vector<std::shared_ptr<Unit::Model::Unit>> TutorialDeckSetting::Get() const {
-  std::vector<std::shared_ptr<Unit::Model::Unit>> deck;
+std::vector<std::shared_ptr<const Unit::Model::IOutGameDeckUnit>> TutorialDeckSetting::Get() const {
+  std::vector<std::shared_ptr<const Unit::Model::IOutGameDeckUnit>> deck;
   for (const std::int64_t id : UnitIds) {
     auto unit = units_.RequestGetUnit(id, Level, Rarity, ClassLevel, SkillLevel, SkillLevel, SkillLevel, clock_.Now());
     if (!unit) Fail("The master data lack hero {} of the tutorial deck", id);

@@ -12,7 +12,7 @@ class TutorialDeckSetting final : public Model::ITutorialDeckSettable {
   TutorialDeckSetting(const Unit::UseCase::IUnitService& units, const IClock& clock) : units_(units), clock_(clock) {}
 
   /// Fails when the master data lack one of them, since the tutorial's steps name heroes by their slot.
-  [[nodiscard]] std::vector<std::shared_ptr<Unit::Model::Unit>> Get() const override;
+  [[nodiscard]] std::vector<std::shared_ptr<const Unit::Model::IOutGameDeckUnit>> Get() const override;
 
  private:
   const Unit::UseCase::IUnitService& units_;
