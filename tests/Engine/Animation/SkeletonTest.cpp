@@ -20,6 +20,17 @@ const std::map<std::string, std::string, std::less<>> Files = {
       </rig>)"},
     {"Brute.xml", R"(<rig base="Stick"><animation name="attack" duration="2"/><animation name="open" mirror="false"/></rig>)"},
     {"Lame.xml", "<rig base=\"Stick\">\n<animation name=\"kick\" target=\"leg\" x=\"1\"/></rig>"},
+    // A strike's slash shows in its attack and, earlier, in its skill, which also shows an aura and a shout at one moment.
+    {"Striker.xml", R"(
+      <rig base="Stick">
+        <bone name="slash" parent="arm" alpha="0"/><bone name="aura" parent="body" alpha="0"/>
+        <bone name="shout" parent="body" alpha="0"/>
+        <animation name="attack" duration="0.6"><track target="slash" alpha="0: 0; 0.2: 1; 0.4: 0"/></animation>
+        <animation name="skill" duration="1">
+          <track target="slash" alpha="0: 0; 0.1: 1; 0.2: 0"/><track target="aura" alpha="0: 0; 0.3: 1"/>
+          <track target="shout" alpha="0: 0; 0.3: 1; 0.5: 0"/>
+        </animation>
+      </rig>)"},
     {"Stick.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -200 200 200">
                        <rect id="body" x="-5" y="-50" width="10" height="50"/><rect id="arm" y="-51" width="80" height="2"/></svg>)"},
 };
@@ -116,6 +127,14 @@ TEST_F(SkeletonTest, PartsCutAsideServeTheFirstFrameThatNeedsThem) {
   EXPECT_EQ(hurried.PartsCut(), cut);
   TextureCache::WaitForRasters();
   EXPECT_EQ(hurried.PartsCut(), cut);
+}
+
+// Pixels made for a part hidden at rest serve it wherever it shows, so each is posed once for the figure: where the first of
+// its animations that shows it first does. Neither the slash's earlier moment in the skill, nor the mirrored animations, which
+// show the same, pose it again, and the aura and the shout that show together are posed together.
+TEST_F(SkeletonTest, EachPartHiddenAtRestIsPosedOnceForTheFigure) {
+  EXPECT_THAT(Figure("Striker").Reveals(), ElementsAre(testing::Pair("attack_L", 0.2F), testing::Pair("skill_L", 0.3F)));
+  EXPECT_THAT(Figure().Reveals(), testing::IsEmpty());
 }
 
 TEST_F(SkeletonTest, ARigInheritsAndReplacesAnimations) {
