@@ -1,10 +1,13 @@
 #include "App/SceneManager/ISceneSystem.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Engine/Content/Catalog.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Template/Assets.h"
 #include "Presentation/InGame/Service/BattleCast.h"
 #include "Presentation/InGame/View/CastAhead.h"
 #include "Support/Battle/BattleSceneTest.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -73,6 +76,47 @@ TEST_F(CastAheadTest, ACastPastItsBudgetIsHeldUpToItInTheOrderThatTheBattleNeeds
   EXPECT_GT(cast->LeftOutBytes(), 0);
   EXPECT_GT(cast->FiguresHeld(), 0) << "the first hero's figure was left out";
   EXPECT_LT(cast->FiguresHeld(), heroes_) << "a budget smaller than the heroes' figures held more than they";
+}
+
+// The set-up tries each of its loads once and lists what failed: a hero's figure and the icon of an effect of the heroes'
+// skills, which what makes the cast ahead takes from it rather than asking for them again. Only that asks for the bonus of a
+// hero on a point of its own attribute, whose failures are no failures of the set-up. Each failure is reported once, as it
+// happens, and the battle goes on.
+TEST_F(CastAheadTest, EachLoadIsTriedOnceAndTheSetUpListsOnlyItsOwnFailures) {
+  struct Case {
+    const char* address;
+    bool isSetUps;
+  };
+  const std::vector<Case> cases = {
+      {"Prefabs/Unit/Skeleton/InGame/Ally/Melee/InGameAllyUnit_1015001201", true},
+      {"Sprites/EffectIcon/attack_up_effect_icon", true},
+      {"Prefabs/Effects/Effect/place_attribute_attack_up_in_effect", false},
+      {"Sprites/EffectIcon/place_attribute_hp_up_effect_icon", false},
+  };
+  // A catalogue that comes before the content's and places them in a bundle that is nowhere.
+  std::string addresses;
+  for (const Case& each : cases) addresses += fmt::format("{}\"{}\"", addresses.empty() ? "" : ",", each.address);
+  Engine::ContentSystem::Current().AddLocator(std::make_shared<const Engine::Catalog>(
+      "Unreachable", "/",
+      fmt::format(R"({{"format":1,"bundles":[{{"file":"nowhere.bundle","size":1,"needs":[],"labels":[],"addresses":[{}]}}]}})",
+                  addresses)));
+  AllowErrorLog();
+
+  ASSERT_TRUE(Play(std::nullopt));
+  const std::vector<std::string> errors = LoggedLines(Log::Level::Error);
+  const auto list = std::ranges::find_if(
+      errors, [](const std::string& line) { return line.find("SetUpLoad failed list") != std::string::npos; });
+  ASSERT_NE(list, errors.end());
+  // The content reports each load that fails.
+  const std::vector<std::string> warnings = LoggedLines(Log::Level::Warning);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.address);
+    const std::string_view address = each.address;
+    EXPECT_EQ(list->find(address.substr(address.rfind('/') + 1)) != std::string::npos, each.isSetUps);
+    const std::string load = fmt::format("Load {}:", address);
+    EXPECT_EQ(std::ranges::count_if(warnings, [&](const std::string& line) { return line.find(load) != std::string::npos; }), 1)
+        << "times asked for";
+  }
 }
 
 }  // namespace

@@ -19,13 +19,14 @@ Routine UnitLoader::Invoke() {
   });
 
   const BattleManifest manifest = BattleManifest::Of(sources_);
-  cast_.allies = manifest.Allies;
-  cast_.enemies = manifest.Enemies;
-  cast_.effectIcons = manifest.EffectIcons;
+  cast_.heroes.assign(manifest.Allies.size(), nullptr);
+  cast_.enemies.assign(manifest.Enemies.size(), nullptr);
+  cast_.effectIconNames = manifest.EffectIcons;
+  cast_.effectIcons.assign(manifest.EffectIcons.size(), nullptr);
   for (const std::string& path : manifest.Music) Plan(loaders_.sounds.PreLoadBgmAsync(path, {}, note_));
   for (const std::string& path : manifest.Sounds) Plan(loaders_.sounds.PreLoadSeAsync(path, {}, note_));
-  for (const DeckUnit* ally : manifest.Allies) PlanAlly(*ally);
-  for (const auto& enemy : manifest.Enemies) PlanEnemy(*enemy);
+  for (std::size_t slot = 0; slot < manifest.Allies.size(); ++slot) PlanAlly(*manifest.Allies[slot], slot);
+  for (std::size_t slot = 0; slot < manifest.Enemies.size(); ++slot) PlanEnemy(*manifest.Enemies[slot], slot);
   PlanStage(manifest);
 
   connectingScene_.HideProgress();
@@ -35,10 +36,10 @@ Routine UnitLoader::Invoke() {
     Log::Error("SetUpLoad failed list.\n----------\n{}\n----------", fmt::join(failures_, "\n----------\n"));
 }
 
-void UnitLoader::PlanAlly(const DeckUnit& ally) {
+void UnitLoader::PlanAlly(const DeckUnit& ally, std::size_t slot) {
   const auto& units = loaders_.units;
   const ResourceId& id = ally.ResourceId();
-  Plan(units.LoadUnitPrefabAsync(ally.UnitType(), id, {}, note_));
+  Plan(units.LoadUnitPrefabAsync(ally.UnitType(), id, Keep(cast_.heroes, slot), note_));
   Plan(units.LoadAllyUnitIconAsync(id, Expect("LoadAllyUnitIconAsync", "ResourceId = " + id.Value)));
   Plan(units.LoadSpecialSkillAnimatorPrefabAsync(id, {}, note_));
   Plan(units.LoadSpecialSkillCutinAnimatorPrefabAsync(id, {}, note_));
@@ -46,14 +47,14 @@ void UnitLoader::PlanAlly(const DeckUnit& ally) {
     Plan(units.LoadProjectilePrefabAsync({ally.UnitId(), id}, castShot_, note_));
 }
 
-void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy) {
+void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy, std::size_t slot) {
   const auto& units = loaders_.units;
   const ResourceId& id = enemy.ResourceId;
   if (enemy.BehaviorId.Exists()) {
-    Plan(units.LoadBossPrefabAsync(id, {}, note_));
+    Plan(units.LoadBossPrefabAsync(id, Keep(cast_.enemies, slot), note_));
     Plan(units.LoadBossUIAsync(id, {}, note_));
   } else {
-    Plan(units.LoadEnemyUnitPrefabAsync(enemy.AttackActionType, enemy.GroundOrAir, id, {}, note_));
+    Plan(units.LoadEnemyUnitPrefabAsync(enemy.AttackActionType, enemy.GroundOrAir, id, Keep(cast_.enemies, slot), note_));
     Plan(units.LoadEnemyUnitUIAsync(enemy.AttackActionType, enemy.GroundOrAir, id, {}, note_));
   }
   Plan(units.LoadEnemyUnitIconAsync(id, Expect("LoadEnemyUnitIconAsync", "ResourceId = " + id.Value)));
@@ -91,8 +92,14 @@ void UnitLoader::PlanStage(const BattleManifest& manifest) {
         name, [this](const Engine::TemplatePtr& effect) { cast_.effects.push_back(effect); }, note_));
   }
   for (const std::string& name : manifest.EffectSounds) Plan(loaders_.vfx.PreLoadVfxSoundAsync(name, {}, note_));
-  for (const std::string& name : manifest.EffectIcons) {
-    Plan(loaders_.icons.LoadEffectIconAsync(name, Expect("LoadEffectIconAsync", "EffectIconName = " + name)));
+  for (std::size_t slot = 0; slot < manifest.EffectIcons.size(); ++slot) {
+    const std::string& name = manifest.EffectIcons[slot];
+    Plan(loaders_.icons.LoadEffectIconAsync(
+        name, [keep = Keep(cast_.effectIcons, slot), expect = Expect("LoadEffectIconAsync", "EffectIconName = " + name)](
+                  const std::shared_ptr<const Engine::Sprite>& icon) {
+          keep(icon);
+          expect(icon);
+        }));
   }
 }
 

@@ -31,7 +31,7 @@ class UnitLoader final : public ISetup {
     Presentation::InGame::Service::IResourceLoader& resources;
   };
 
-  /// Tells `cast` who the battle shows, and the effects that it could load.
+  /// Gives `cast` what it has loaded of who and what the battle shows.
   UnitLoader(const BattleManifest::Sources& sources, const Loaders& loaders,
              Presentation::InGameSetup::IInGameSetupConnectingRenderable& indicator,
              Domain::Load::UseCase::IConnectingSceneRenderable& connectingScene, Presentation::InGame::Service::BattleCast& cast)
@@ -40,14 +40,20 @@ class UnitLoader final : public ISetup {
   Routine Invoke() override;
 
  private:
-  void PlanAlly(const Domain::InGame::Model::DeckUnit& ally);
-  void PlanEnemy(const Domain::InGame::Model::EnemySpawnOrder& enemy);
+  /// `slot` is the hero's place in the deck, or the enemy's among the kinds, in the cast.
+  void PlanAlly(const Domain::InGame::Model::DeckUnit& ally, std::size_t slot);
+  void PlanEnemy(const Domain::InGame::Model::EnemySpawnOrder& enemy, std::size_t slot);
   void PlanStage(const BattleManifest& manifest);
   /// The tree, and what its nodes will show.
   Routine LoadTree(Domain::Unit::Model::BehaviorId id);
   /// Each load counts once, when it ends.
   void Plan(Routine load);
   Presentation::InGame::Service::OnSprite Expect(const char* load, std::string parameter);
+  /// Puts what a load brings in its slot of the cast, whatever order the loads end in.
+  template <class Loaded>
+  static Completion<Loaded> Keep(std::vector<Loaded>& into, std::size_t slot) {
+    return [&into, slot](const Loaded& loaded) { into[slot] = loaded; };
+  }
   void ShowProgress();
 
   const BattleManifest::Sources& sources_;

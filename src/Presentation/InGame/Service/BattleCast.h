@@ -5,22 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "Domain/InGame/Model/Deck/Deck.h"
-#include "Domain/InGame/Model/Enemy/SpawnOrder.h"
-
 namespace Vorlan::Engine {
+class Sprite;
 class Template;
 }  // namespace Vorlan::Engine
 
 namespace Vorlan::Presentation::InGame::Service {
 
-/// Who a battle will show, each once, as its set-up reads and loads it: the heroes of its deck, the kinds of enemy that its waves
-/// bring, the icons of the effects that they cast, and of the visual effects that it plays and the shots that its shooters fire,
-/// those that could be loaded.
+/// Who a battle will show, each once, as its set-up loads it, for the battle to make their pictures ahead: the figures of the
+/// heroes of its deck in deck order and of the kinds of enemy that its waves bring in the order they first come, each null where
+/// it could not be loaded; the icons of the effects that they cast, by the names the set-up asked for; and the visual effects
+/// that it plays and the shots that its shooters fire, those that could be loaded. What makes the cast ahead asks for none of
+/// these again, so that a failed load is tried and reported once.
 struct BattleCast {
-  std::vector<const Domain::InGame::Model::DeckUnit*> allies;
-  Domain::InGame::Model::EnemySpawnOrderList enemies;
-  std::vector<std::string> effectIcons;
+  std::vector<std::shared_ptr<const Engine::Template>> heroes;
+  std::vector<std::shared_ptr<const Engine::Template>> enemies;
+  std::vector<std::string> effectIconNames;
+  /// One for each of `effectIconNames`.
+  std::vector<std::shared_ptr<const Engine::Sprite>> effectIcons;
   std::vector<std::shared_ptr<const Engine::Template>> effects;
   std::vector<std::shared_ptr<const Engine::Template>> projectiles;
   /// The most bytes of their pixels that the battle makes while it loads and holds while it lasts: the heaviest cast of the

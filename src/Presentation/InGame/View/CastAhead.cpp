@@ -16,12 +16,10 @@ namespace Vorlan::Presentation::InGame::View {
 
 VORLAN_COMPONENT(CastAhead);
 
-void CastAhead::Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units,
-                          Service::IEffectIconResourceLoader& icons, Service::IVfxResourceLoader& vfx,
-                          Domain::User::Model::IReadUserPreferences& preferences, const Map& map, AllySpawner& allies,
-                          const Battle::IJudgement& judgement) {
+void CastAhead::Construct(const Service::BattleCast& cast, Service::IEffectIconResourceLoader& icons,
+                          Service::IVfxResourceLoader& vfx, Domain::User::Model::IReadUserPreferences& preferences,
+                          const Map& map, AllySpawner& allies, const Battle::IJudgement& judgement) {
   cast_ = &cast;
-  units_ = &units;
   icons_ = &icons;
   vfx_ = &vfx;
   preferences_ = &preferences;
@@ -40,32 +38,35 @@ void CastAhead::Start() {
 }
 
 Routine CastAhead::MakeAhead() {
-  // The set-up has loaded all of these but the attribute's bonus: each answers at once, in the order asked.
-  const auto stand = [this](std::vector<Engine::SceneObject*>& into) {
-    return [this, &into](const Engine::TemplatePtr& source) {
-      if (source && figures_) into.push_back(&Stand(*source));
-    };
-  };
+  // The set-up has loaded the figures, effects, shots and icons of the cast, and tried each once: a figure or an icon that it
+  // could not load is not asked for again. What a hero gains on a point of its own attribute, which shows as it lands there, the
+  // set-up does not load.
+  for (const Engine::TemplatePtr& hero : cast_->heroes) {
+    if (hero) heroes_.push_back(&Stand(*hero));
+  }
+  for (const Engine::TemplatePtr& enemy : cast_->enemies) {
+    if (enemy) enemies_.push_back(&Stand(*enemy));
+  }
+  for (const Engine::SpritePtr& icon : cast_->effectIcons) {
+    if (icon) effectIcons_.push_back(icon);
+  }
   const auto quiet = [](const std::string&) {};
   std::vector<Routine> loads;
-  for (const Battle::DeckUnit* ally : cast_->allies)
-    loads.push_back(units_->LoadUnitPrefabAsync(ally->UnitType(), ally->ResourceId(), stand(heroes_), quiet));
-  for (const auto& enemy : cast_->enemies) {
-    loads.push_back(enemy->BehaviorId.Exists() ? units_->LoadBossPrefabAsync(enemy->ResourceId, stand(enemies_), quiet)
-                                               : units_->LoadEnemyUnitPrefabAsync(enemy->AttackActionType, enemy->GroundOrAir,
-                                                                                  enemy->ResourceId, stand(enemies_), quiet));
-  }
-  std::vector<std::string> iconNames = cast_->effectIcons;
-  // What a hero gains on a point of its own attribute shows as it lands there; the set-up does not load it.
   for (const auto type : {Battle::StatusUpDownType::PlaceAttributeAttackUp, Battle::StatusUpDownType::PlaceAttributeHpUp}) {
     const Battle::EffectVfxNames& names = Battle::ConstantEffectVfxs::GetEffectVfxNames(type);
-    if (std::ranges::find(iconNames, names.IconPath) == iconNames.end()) iconNames.push_back(names.IconPath);
-    if (!preferences_->EffectLight()) loads.push_back(vfx_->LoadVfxPrefabAsync(names.InEffectVfxNames, stand(landings_), quiet));
-  }
-  for (const std::string& name : iconNames) {
-    loads.push_back(icons_->LoadEffectIconAsync(name, [this](const Engine::SpritePtr& icon) {
-      if (icon) effectIcons_.push_back(icon);
-    }));
+    if (std::ranges::find(cast_->effectIconNames, names.IconPath) == cast_->effectIconNames.end()) {
+      loads.push_back(icons_->LoadEffectIconAsync(names.IconPath, [this](const Engine::SpritePtr& icon) {
+        if (icon) effectIcons_.push_back(icon);
+      }));
+    }
+    if (!preferences_->EffectLight()) {
+      loads.push_back(vfx_->LoadVfxPrefabAsync(
+          names.InEffectVfxNames,
+          [this](const Engine::TemplatePtr& source) {
+            if (source && figures_) landings_.push_back(&Stand(*source));
+          },
+          quiet));
+    }
   }
   co_await WhenAll(std::move(loads));
   if (!figures_) co_return;

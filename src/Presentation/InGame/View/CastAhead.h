@@ -10,7 +10,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Service/BattleCast.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
-#include "Presentation/InGame/Service/UnitResourceLoader.h"
 #include "Presentation/InGame/Service/VfxResourceLoader.h"
 #include "Presentation/InGame/Vocabulary.h"
 
@@ -28,9 +27,9 @@ class Map;
 /// much of it as the cast's budget allows, in the order that the battle needs it.
 class CastAhead final : public Engine::Component {
  public:
-  void Construct(const Service::BattleCast& cast, Service::IUnitResourceLoader& units, Service::IEffectIconResourceLoader& icons,
-                 Service::IVfxResourceLoader& vfx, Domain::User::Model::IReadUserPreferences& preferences, const Map& map,
-                 AllySpawner& allies, const Battle::IJudgement& judgement);
+  void Construct(const Service::BattleCast& cast, Service::IEffectIconResourceLoader& icons, Service::IVfxResourceLoader& vfx,
+                 Domain::User::Model::IReadUserPreferences& preferences, const Map& map, AllySpawner& allies,
+                 const Battle::IJudgement& judgement);
 
   /// Once the battle has loaded: how many figures it made ahead, heroes, bonuses, kinds of enemy, shots and effects, and of them,
   /// in that order, how many it holds whole, within the cast's budget; the bytes that it holds, and those of what it left out
@@ -49,7 +48,6 @@ class CastAhead final : public Engine::Component {
   void LetGo();
 
   const Service::BattleCast* cast_ = nullptr;
-  Service::IUnitResourceLoader* units_ = nullptr;
   Service::IEffectIconResourceLoader* icons_ = nullptr;
   Service::IVfxResourceLoader* vfx_ = nullptr;
   Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
