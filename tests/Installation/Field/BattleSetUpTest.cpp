@@ -1,11 +1,22 @@
+#include <atomic>
+
 #include "App/SceneManager/ISceneSystem.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
+#include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Domain/InGame/Model/Flow/Judgement.h"
+#include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Content/Catalog.h"
 #include "Engine/Content/ContentSystem.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Template/Assets.h"
+#include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/BattleCast.h"
 #include "Presentation/InGame/View/CastAhead.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
+#include "Presentation/InGame/View/Map/Map.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
 
@@ -53,6 +64,31 @@ class CastAheadTest : public BattleSceneTest {
     return found.size() == 1 ? found.front() : nullptr;
   }
 
+  /// Whether a copy of `figure`, standing where the battle makes its figures ahead, in the first moment of its first animation,
+  /// begins the pixels of any of its pictures: none when the battle holds them still. The threads that make pixels are kept
+  /// busy meanwhile, so that what is begun is still being made when it is looked at.
+  static bool BeginsPixels(const Engine::Template& figure) {
+    Engine::TextureCache::WaitForRasters();
+    std::atomic<bool> busy = true;
+    for (int each = 0; each < Engine::TextureCache::MostRasterisers; ++each) {
+      Engine::TextureCache::RunAside([&busy] { busy.wait(true); });
+    }
+    const auto aside = Engine::SceneObject::CreateDormant("Aside");
+    aside->SetActive(false);
+    const Vector3 at = InBattle<Presentation::InGame::View::Map>().GetAllyPositions().front()->View().Position();
+    Engine::SceneObject& copy = figure.Instantiate({.parent = aside.get(), .position = at});
+    {
+      const Engine::Skeleton::PosedAt first(0);
+      for (Engine::Renderer* renderer : copy.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+        renderer->Prefetch();
+    }
+    const bool begun = Engine::TextureCache::Shown()->IsRasterising();
+    busy = false;
+    busy.notify_all();
+    Engine::TextureCache::WaitForRasters();
+    return begun;
+  }
+
   std::size_t heroes_ = 0;
 };
 
@@ -76,6 +112,32 @@ TEST_F(CastAheadTest, ACastPastItsBudgetIsHeldUpToItInTheOrderThatTheBattleNeeds
   EXPECT_GT(cast->LeftOutBytes(), 0);
   EXPECT_GT(cast->FiguresHeld(), 0) << "the first hero's figure was left out";
   EXPECT_LT(cast->FiguresHeld(), heroes_) << "a budget smaller than the heroes' figures held more than they";
+}
+
+// Once the battle is won it brings no hero or enemy more, and lets go of what it made ahead for them before the result makes its
+// own pictures: a hero who was never placed, whose figure the battle held however long it lasted, is made anew if it is asked
+// for after the win.
+TEST_F(CastAheadTest, AWonBattleLetsGoOfThePicturesItMadeAheadOfItsCast) {
+  ASSERT_TRUE(Play(std::nullopt));
+  const Engine::TemplatePtr hero = InBattle<Presentation::InGame::Service::BattleCast>().heroes.front();
+  ASSERT_TRUE(hero);
+  // Longer than the idle rule gives pixels that no frame has taken.
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  EXPECT_FALSE(BeginsPixels(*hero)) << "the battle did not hold the figure that it made ahead";
+
+  bool isWon = false;
+  Lifetime watching;
+  InBattle<Domain::InGame::Model::IJudgement>().OnVictory().Subscribe(watching, [&isWon] { isWon = true; });
+  ASSERT_TRUE(robot_.StepUntil(
+      [&isWon] {
+        for (Domain::InGame::Model::IEnemyUnit* enemy :
+             InBattle<Domain::InGame::Model::ISpawnedUnitList>().GetEnemyList().Items())
+          if (enemy && !enemy->IsDead()) enemy->Kill();
+        return isWon;
+      },
+      180));
+  host_.Show();
+  EXPECT_TRUE(BeginsPixels(*hero)) << "the won battle still holds what it made ahead";
 }
 
 // The set-up tries each of its loads once and lists what failed: a hero's figure and the icon of an effect of the heroes'
