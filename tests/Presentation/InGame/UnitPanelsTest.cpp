@@ -2,11 +2,14 @@
 
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/WorldRenderers.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Hud/BossUI.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
+#include "Presentation/InGame/View/Overhead.h"
 #include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
@@ -174,9 +177,11 @@ TEST_F(BossPanel, KeepsOneIconForAStackAndClearsAllThatALeavingBossHad) {
 /// The place of the boss's effects shows only while it has some, as wide as a page of their icons with the padding on both
 /// sides: a boss without effects leaves no empty slot beside its bar.
 TEST_F(BossPanel, TheBossesEffectsTakeRoomOnlyWhileItHasSomeAndFitAPageOfTheirIcons) {
+  EXPECT_FALSE(panel.CoveredRect());
   IEnemyUnit& boss = AddEnemy({.IsBoss = true});
   loop.Step();
   EXPECT_FALSE(effects.ActiveSelf());
+  EXPECT_EQ(panel.CoveredRect(), panel.Object().WorldRect());
 
   const auto edges = [this] {
     const Rect place = effects.WorldRect();
@@ -189,6 +194,8 @@ TEST_F(BossPanel, TheBossesEffectsTakeRoomOnlyWhileItHasSomeAndFitAPageOfTheirIc
   EXPECT_NEAR(effects.Size().x, 6 * 2 + 16 * 2, 0.01F);
   EXPECT_NEAR(edges().first, 6, 0.01F);
   EXPECT_NEAR(edges().second, 6, 0.01F);
+  ASSERT_TRUE(panel.CoveredRect());
+  EXPECT_EQ(panel.CoveredRect()->Union(effects.WorldRect()), *panel.CoveredRect());
 
   // Five icons: the first page holds four, and the others cross-fade in their slots.
   for (const auto type :
@@ -202,9 +209,53 @@ TEST_F(BossPanel, TheBossesEffectsTakeRoomOnlyWhileItHasSomeAndFitAPageOfTheirIc
   boss.Kill();
   loop.Step();
   EXPECT_FALSE(effects.ActiveSelf());
+  EXPECT_FALSE(panel.CoveredRect());
   AddEnemy({.IsBoss = true});
   loop.Step();
   EXPECT_FALSE(effects.ActiveSelf());  // The next boss has no effects yet.
+}
+
+/// What shows over a unit high on the field stands just below the boss's panel while a boss has it, its pictures as they were
+/// among themselves, and at its own place again once the boss goes; a unit beside the panel, or what is hidden over one, is
+/// never moved for it.
+TEST_F(BossPanel, TheBarsAndIconsOverAUnitStandClearOfThePanelWhileABossHasIt) {
+  Engine::Template::Parse(R"(<Camera orthographicSize="3.75"/>)", "Test")->Instantiate();
+  // In the world: across -1.5 to 1.5, from 2.8 up to 3.2.
+  panel.Object().SetSize({3, 0.4F});
+  panel.Object().SetLocalPosition({0, 3, 0});
+  container.BindInstance<IFieldCover>(panel);
+  const auto overhead = [this](float x, std::string_view hidden = "") -> Overhead& {
+    return Build<Overhead>(fmt::format(R"(
+      <Object component="Overhead" x="{}" y="2.6">
+        <SpriteRenderer name="Bars" sprite="Sprites/Battle/Bar" drawSize="0.4 0.1"/>
+        <SpriteRenderer name="Icons" sprite="Sprites/Battle/Bar" drawSize="1.2 0.3" y="0.3" {}/>
+      </Object>)",
+                                       x, hidden));
+  };
+  Overhead& high = overhead(0);
+  Overhead& beside = overhead(2.5F);
+  Overhead& bare = overhead(0, R"(active="false")");
+  const auto top = [](const Overhead& over) {
+    return over.Object().Find("Icons")->Require<Engine::SpriteRenderer>().Bounds().Max().y;
+  };
+  loop.Step();
+  EXPECT_EQ(high.Drop(), 0);
+
+  IEnemyUnit& boss = AddEnemy({.IsBoss = true});
+  loop.Step();
+  // Its icons reached 3.05, over the panel's lower edge; they now stop short of it by the gap.
+  EXPECT_NEAR(top(high), 2.8F - 0.04F, 0.001F);
+  EXPECT_NEAR(high.Drop(), 3.05F - 2.76F, 0.001F);
+  EXPECT_NEAR(high.Object().Find("Bars")->Position().y, 2.6F - high.Drop(), 0.001F);
+  loop.Step();
+  EXPECT_NEAR(top(high), 2.76F, 0.001F);  // Steady from frame to frame.
+  EXPECT_EQ(beside.Drop(), 0);
+  EXPECT_EQ(bare.Drop(), 0);  // Its bars alone stop at 2.65.
+
+  boss.Kill();
+  loop.Step();
+  EXPECT_EQ(high.Drop(), 0);
+  EXPECT_FLOAT_EQ(high.Object().Position().y, 2.6F);
 }
 
 }  // namespace

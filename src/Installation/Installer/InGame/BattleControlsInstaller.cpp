@@ -11,6 +11,7 @@
 #include "Presentation/InGame/View/Deck/AllyDragManager.h"
 #include "Presentation/InGame/View/Deck/DeckView.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
+#include "Presentation/InGame/View/Hud/BossUI.h"
 #include "Presentation/InGame/View/Hud/DetailPanels.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 
@@ -24,6 +25,7 @@ class BattleControlsInstaller final : public App::Context::Installer {
     BindView<View::StartAnimator>(container);
     BindView<View::PauseButton>(container);
     BindView<View::PauseView>(container);
+    BindView<View::BossUI, View::IFieldCover>(container);
     BindView<View::DeckView>(container);
     container.BindEach<View::DraggableAllyIcon::Services, View::AllyTapSpawnManager::Services>();
     BindView<View::AllyTapSpawnManager>(container);

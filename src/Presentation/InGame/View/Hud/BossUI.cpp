@@ -14,6 +14,7 @@
 #include "Domain/InGame/Model/Status/OnHitEffectStatus.h"
 #include "Domain/InGame/Model/Status/SkillStatus.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -130,6 +131,12 @@ void BossUI::ShowCounted(const Entry& entry) {
   const int stacks = found == stackableDict_.end() ? 0 : static_cast<int>(found->second.size());
   effectIcons_->ShowCountableIcon(entry.key, *entry.names, entry.isStackCountable ? stacks : std::min(stacks, 1),
                                   entry.isPositive);
+}
+
+std::optional<Rect> BossUI::CoveredRect() const {
+  if (!currentBoss_ || !Object().ActiveInHierarchy()) return std::nullopt;
+  const Rect panel = Engine::ScreenRect(Object());
+  return effectArea_->ActiveSelf() ? panel.Union(Engine::ScreenRect(*effectArea_)) : panel;
 }
 
 void BossUI::FitEffects() {

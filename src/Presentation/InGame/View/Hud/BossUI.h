@@ -13,6 +13,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
+#include "Presentation/InGame/View/Overhead.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -72,12 +73,14 @@ class BossUnitEffectIcons final : public EffectIconRow<BossUnitEffectIcons, Boss
 
 /// The boss panel: the first boss that enters the field gets the bar and the row of its effects, until it leaves. A boss that
 /// enters while another is shown gets no panel. The row stands in a place of its own beside the bar, shown only while the boss
-/// has effects and as wide as a page of their icons. Part of the battle HUD.
-class BossUI final : public Engine::Component {
+/// has effects and as wide as a page of their icons. Part of the battle HUD. While a boss has the panel, the bars and icons
+/// over the units keep clear of it and of its effects.
+class BossUI final : public Engine::Component, public IFieldCover {
  public:
   void Construct(const Battle::ISpawnedUnitList& spawnedUnitList) { spawnedUnitList_ = &spawnedUnitList; }
 
   [[nodiscard]] Battle::IEnemyUnit* CurrentBoss() const { return currentBoss_; }
+  [[nodiscard]] std::optional<Rect> CoveredRect() const override;
 
  private:
   using Entry = ShownEffect;
