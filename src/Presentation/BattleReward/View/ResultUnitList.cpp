@@ -51,8 +51,10 @@ Routine ResultUnitList::Show(const VictoryDetail& detail) {
   coin_->PlayAnimation(coinsBefore, coins, CountUpDuration, "N0");
   co_await WaitSeconds(CountUpDuration);
 
+  const bool isSolo = result.Units.size() == 1 && soloIcon_.size() > 0 && soloParent_;
+  const Engine::Template& cell = isSolo ? *soloIcon_[0] : *icon_;
   for (const auto& gain : result.Units) {
-    auto& icon = icon_->Instantiate<Unit::View::UnitIconReinforcement>(*iconParent_);
+    auto& icon = cell.Instantiate<Unit::View::UnitIconReinforcement>(isSolo ? *soloParent_ : *iconParent_);
     Core::Start(icon.GetLifetime(), icon.PlayGaugeAnimation(gain, CountUpDuration, *unitLevels_, *sounds_));
   }
   co_await WaitSeconds(0.5F);

@@ -49,6 +49,9 @@ class ResultUnitList final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> iconParent_{this, "iconParent"};
   Engine::Ref<Engine::SceneObject> noUnits_{this, "noUnits"};
   Engine::TemplateRef icon_{this, "unitCell"};
+  /// The larger card of a lone hero, and where it stands; without them it gets the others' kind.
+  Engine::TemplateList soloIcon_{this, "soloCell"};
+  Engine::OptionalRef<Engine::SceneObject> soloParent_{this, "soloParent"};
 
   const Domain::User::Model::UserAttribute* player_ = nullptr;
   const Domain::User::Model::Wallet* wallet_ = nullptr;

@@ -20,6 +20,7 @@ void UnitIconReinforcement::Fill(const UnitReinforcement& gain) {
   icon_->SetUnit(gain.Unit);
   arousalLevel_->SetArousalLevel(gain.Unit->TotalStatus().Rarity());
   cost_->SetText(std::to_string(gain.Unit->TotalStatus().Cost()));
+  if (name_) name_->SetText(gain.Unit->Profile().SummaryDetailName());
   prevLevel_->SetText(fmt::format("<size=18>Lv.</size>{}", gain.BeforeLevel));
   levelUpEffect_->SetActive(false);
   nextExp_->Object().SetActive(!wasAtMax);

@@ -44,6 +44,8 @@ class UnitIconReinforcement final : public Engine::Component {
   Engine::Ref<UnitIcon> icon_{this, "icon"};
   Engine::Ref<ArousalLevel> arousalLevel_{this, "arousalLevel"};
   Engine::Ref<Engine::Label> cost_{this, "cost"};
+  /// A larger card names its unit.
+  Engine::OptionalRef<Engine::Label> name_{this, "name"};
   Engine::Ref<Engine::Label> prevLevel_{this, "prevLevel"};
   Engine::Ref<Engine::Label> newLevel_{this, "newLevel"};
   Engine::Ref<Engine::SceneObject> levelUpEffect_{this, "levelUpEffect"};
