@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "App/Extensions/DateTimeExtensions.h"
 #include "Presentation/Home/View/NormalMission.h"
+#include "Support/Screen/Sight.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
@@ -133,6 +134,31 @@ TEST_F(RewardConfirmList, EachRewardHasARowWithItsNameAndAmountAndANewListReplac
   list.SetUp({{item, 1}});
   Step();
   EXPECT_EQ(Find("Rewards").Children().size(), 1U);
+}
+
+class MissionReward : public Testing::UiTest {};
+
+/// At each size that the missions' lists, their detail and an event's line rewards give it, a reward whose picture is raised
+/// off the foot of its seat stands even the widest amount below the picture, clear of it, and within the seat.
+TEST_F(MissionReward, TheAmountStandsBelowItsRaisedPicture) {
+  struct Case {
+    int size;
+    int fontSize;
+  };
+  for (const auto [size, fontSize] : {Case{80, 16}, Case{88, 18}, Case{64, 14}}) {
+    SCOPED_TRACE(size);
+    Show(fmt::format(R"(<RewardIcon name="Reward{}" size="{}" fontSize="{}" picture="0.16 0.3 0.84 0.98"/>)", size, size,
+                     fontSize));
+    Engine::SceneObject& reward = Find(fmt::format("Reward{}", size));
+    Below(reward, "Amount").Require<Engine::Label>().SetText("×5000");
+    Step();
+    const Rect amount = Below(reward, "Amount").WorldRect();
+    const Rect picture = Below(reward, "Icon").WorldRect();
+    const Rect seat = Below(reward, "ItemRoot").WorldRect();
+    EXPECT_LE(amount.Max().y, picture.y);
+    EXPECT_GE(amount.y, seat.y);
+    EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
+  }
 }
 
 }  // namespace
