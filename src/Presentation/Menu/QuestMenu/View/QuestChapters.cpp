@@ -23,6 +23,8 @@ void QuestChapter::Show(const Domain::Quest::Model::QuestChapter& chapter) {
   chapter_ = chapter;
   banner_->Load(SpriteAddress::In(QuestImageFolder, chapter.ImageName));
   titleText_->SetText(chapter.IsShowChapterTitle ? chapter.Title : std::string());
+  // A chapter whose banner carries its name has its count in the middle, with no empty line above it.
+  titleText_->Object().SetActive(!titleText_->Text().empty());
   countText_->SetText(Format("{0}/{1}", chapter.ClearedCount(), chapter.TotalCount()));
   const bool isPending = !chapter.IsLock() && !IsUnlockConsumed(PreferencesKey());
   lockObject_->SetActive(isPending || chapter.IsLock());
