@@ -138,24 +138,26 @@ TEST_F(RewardConfirmList, EachRewardHasARowWithItsNameAndAmountAndANewListReplac
 
 class MissionReward : public Testing::UiTest {};
 
-/// At each size that the missions' lists, their detail and an event's line rewards give it, a reward whose picture is raised
-/// off the foot of its seat stands even the widest amount below the picture, clear of it, and within the seat.
+/// At each size that the missions' lists, their detail, an event's line rewards and a quest's missions give it, a reward whose
+/// picture is raised off the foot of its seat stands even the widest amount below the picture, clear of it, and within the seat.
 TEST_F(MissionReward, TheAmountStandsBelowItsRaisedPicture) {
   struct Case {
     int size;
     int fontSize;
+    const char* picture;
   };
-  for (const auto [size, fontSize] : {Case{80, 16}, Case{88, 18}, Case{64, 14}}) {
-    SCOPED_TRACE(size);
-    Show(fmt::format(R"(<RewardIcon name="Reward{}" size="{}" fontSize="{}" picture="0.16 0.3 0.84 0.98"/>)", size, size,
-                     fontSize));
-    Engine::SceneObject& reward = Find(fmt::format("Reward{}", size));
+  for (const auto [size, fontSize, picture] : {Case{80, 16, "0.16 0.3 0.84 0.98"}, Case{88, 18, "0.16 0.3 0.84 0.98"},
+                                               Case{64, 14, "0.16 0.3 0.84 0.98"}, Case{64, 16, "0.17 0.33 0.83 0.98"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", size, fontSize));
+    const std::string name = fmt::format("Reward{}x{}", size, fontSize);
+    Show(fmt::format(R"(<RewardIcon name="{}" size="{}" fontSize="{}" picture="{}"/>)", name, size, fontSize, picture));
+    Engine::SceneObject& reward = Find(name);
     Below(reward, "Amount").Require<Engine::Label>().SetText("×5000");
     Step();
     const Rect amount = Below(reward, "Amount").WorldRect();
-    const Rect picture = Below(reward, "Icon").WorldRect();
+    const Rect shown = Below(reward, "Icon").WorldRect();
     const Rect seat = Below(reward, "ItemRoot").WorldRect();
-    EXPECT_LE(amount.Max().y, picture.y);
+    EXPECT_LE(amount.Max().y, shown.y);
     EXPECT_GE(amount.y, seat.y);
     EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
   }
