@@ -497,6 +497,25 @@ TEST_F(FirstChoiceTest, AFirstShotAndAHerosStrikesLongAfterTheBattleLoadedShowIn
   EXPECT_GT(played, 0);
 }
 
+// The circles of an aim are made while the hero's menu shows its special skill ready, and held while it shows: an aim long after
+// the skill became ready under the open menu shows them in a frame that waits for none.
+TEST_F(FirstChoiceTest, AnAimLongAfterTheSkillBecameReadyInItsHerosMenuShowsInAFrameThatWaitsForNothing) {
+  hero_ = Place(0, 1);
+  ASSERT_TRUE(hero_);
+  OpenMenu(hero_);
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
+  ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
+  for (int frame = 0; frame < 3; ++frame) DrawAndWait();
+  // The player reads the menu for longer than the idle rule keeps pixels that no frame has taken.
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+
+  robot_.Tap("SpecialSkillButton");
+  ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The aim's first frame waited for its circle.";
+}
+
 using RelocationTest = BattleControlsTest;
 
 TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWithIt) {

@@ -4,6 +4,7 @@
 
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Input/EventSystem.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
@@ -168,12 +169,27 @@ void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
     ClearUnit();
     menu_.CloseMenu();
   });
+  // As the menu opens with the skill ready, or as it becomes ready while the menu shows.
+  if (const Battle::ISpecialSkill* skill = unit->SpecialSkill()) {
+    skill->Enabled().Subscribe(unitLifetime_, [this, unit](bool enabled) {
+      if (enabled) PrefetchAim(*unit);
+    });
+  }
   use_.sounds.PlaySe(App::Sound::Se::BattleUnitSelect);
+}
+
+void UnitMenuPresenter::PrefetchAim(const Battle::IAllyUnit& unit) {
+  // Not during a special skill's close-up, whose own pictures are made then.
+  if (!Battle::IsPlay(use_.status.Mode().Value()) || unit.Disposed()) return;
+  aimAhead_ = std::make_shared<const bool>();
+  const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), aimAhead_);
+  use_.specialSkillSelector.Prefetch(unit);
 }
 
 void UnitMenuPresenter::ClearUnit() {
   shownUnit_ = nullptr;
   unitLifetime_.Clear();
+  aimAhead_.reset();
 }
 
 }  // namespace Vorlan::Presentation::InGame::Presenter

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/InGame/Model/Flow/BattleControls.h"
 #include "Domain/InGame/Model/Flow/InGameTutorialState.h"
@@ -70,7 +72,9 @@ class AllyRelocateSelectPresenter final : public Subscriber, public IAllyRelocat
   Lifetime unitLifetime_;
 };
 
-/// Opens the menu of the hero tapped on the field and carries out its commands, the aim of its special skill among them.
+/// Opens the menu of the hero tapped on the field and carries out its commands, the aim of its special skill among them. The
+/// circles of the aim are made while the menu shows the skill ready, and held while the hero is shown, however long the player
+/// takes to choose.
 class UnitMenuPresenter final : public Subscriber {
  public:
   struct Services {
@@ -97,6 +101,7 @@ class UnitMenuPresenter final : public Subscriber {
  private:
   void ClearUnit();
   void SubscribeAim();
+  void PrefetchAim(const Battle::IAllyUnit& unit);
   [[nodiscard]] bool IsPlaying() const;
 
   View::IUnitMenu& menu_;
@@ -104,6 +109,8 @@ class UnitMenuPresenter final : public Subscriber {
   Battle::IAllyUnit* shownUnit_ = nullptr;
   bool allowClick_ = false;
   Lifetime unitLifetime_;
+  /// What the pixels of the shown hero's aim are held for.
+  std::shared_ptr<const bool> aimAhead_;
 };
 using IUnitMenuPresenter = UnitMenuPresenter;
 using IActiveSkillPresenter = ActiveSkillPresenter;
