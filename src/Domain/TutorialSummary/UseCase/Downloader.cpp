@@ -1,6 +1,5 @@
 #include "Domain/TutorialSummary/UseCase/Downloader.h"
 
-#include <cmath>
 #include <set>
 
 #include "Core/Format.h"
@@ -53,8 +52,7 @@ void Downloader::OnCatalog(const App::AssetDownloader::ResourceLocations& locati
 
 void Downloader::Confirm(std::int64_t bytes) {
   if (bytes <= 0) return nextScene_.Do();
-  // Two decimals are all that a player reads.
-  const float megaBytes = std::round(InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).MegaBytes() * 100) / 100;
+  const float megaBytes = InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).ShownMegaBytes();
   const auto message = std::make_shared<Common::Model::CloseMessageParameters>(
       "ダウンロード確認", Format("ダウンロードサイズ: {0}MB\nダウンロードを開始します", megaBytes), "ダウンロード", false,
       Common::Model::CloseMessageParameters::StandardFontSize, false);
