@@ -34,6 +34,8 @@ class IMenuSystem {
   [[nodiscard]] virtual Stream<> ReturnToPreviousMenu() = 0;
   /// Prepares these menus ahead, in frames when nothing else happens, so that each opens faster the first time.
   virtual void ReadAhead(std::vector<Menu> menus) = 0;
+  /// Readies a made menu that is hidden and soon to come back, so that the frames that bring it in need not wait for it.
+  virtual void ReadyToShow(Menu menu) = 0;
 };
 
 class IMenuSystemObservable : public ZqLibrary::MenuSystem::IMenuNotices {

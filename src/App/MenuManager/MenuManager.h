@@ -40,6 +40,7 @@ class MenuManager final : public IMenuSystem, public IMenuSystemObservable, publ
   [[nodiscard]] Stream<> TransitionToMenu(Menu menu, std::any parameter = {}) override;
   [[nodiscard]] Stream<> ReturnToPreviousMenu() override { return system_.ReturnToPreviousMenu(); }
   void ReadAhead(std::vector<Menu> menus) override;
+  void ReadyToShow(Menu menu) override { system_.ReadyToShow(MenuTypeOf(menu)); }
 
   [[nodiscard]] bool IsMatchMenu(Menu menu, const IMenu* instance) const override;
   [[nodiscard]] Stream<TransitionMenu> OnMenuChangeStart() const override { return system_.OnMenuChangeStart(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/FrameLoop.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Layout.h"
@@ -74,6 +75,22 @@ void MenuSystem::ReadAhead(std::vector<MenuType> types) {
   Start(readingAhead_, ReadEach(std::move(types)));
 }
 
+void MenuSystem::ReadyToShow(const MenuType& type) {
+  IMenu* const menu = GetMenu(type);
+  Engine::TextureCache* const cache = Engine::TextureCache::Shown();
+  if (!menu || menu->IsActive() || !cache) return;
+  readied_ = menu;
+  readiedPictures_ = std::make_shared<bool>();
+  const Engine::TextureCache::Holding holding(cache, readiedPictures_);
+  PrefetchPictures(*menu);
+}
+
+void MenuSystem::Shown(const IMenu& menu) {
+  if (&menu != readied_) return;
+  readied_ = nullptr;
+  readiedPictures_.reset();
+}
+
 Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
   // Each menu is read in pieces over a few frames, and begun only once a switch and the taps that end it are well past.
   constexpr int QuietFrames = 10;
@@ -91,6 +108,7 @@ Routine MenuSystem::SetFirst(MenuType type, std::any parameter) {
   co_await menu.ForceShowRoutine(std::move(parameter));
   Contain([&] { menu.Refresh(); });
   stack_.push_back(&menu);
+  Shown(menu);
   changed_.OnNext({nullptr, &menu});
 }
 
@@ -134,6 +152,7 @@ Routine MenuSystem::Switch(MenuType type, std::any parameter) {
   }
 
   busy.End();
+  Shown(next);
   showCompleted_.OnNext(&next);
   changed_.OnNext({previous, &next});
 }
@@ -158,6 +177,7 @@ Routine MenuSystem::Pop() {
   RefreshActiveMenus();
 
   busy.End();
+  Shown(target);
   changed_.OnNext({&popped, &target});
 }
 
@@ -202,6 +222,8 @@ void MenuSystem::RefreshActiveMenus() {
 }
 
 void MenuSystem::DeleteAll() {
+  readied_ = nullptr;
+  readiedPictures_.reset();
   menusInUse_.Clear();
   stack_.clear();
   for (const auto& [type, menu] : std::exchange(cachedMenus_, {})) menu->Destroy();

@@ -48,6 +48,10 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   /// Has the loader prepare the menus that may come next, one in a frame of its own after a few frames in which no switch ran,
   /// so that the frame that first shows one does less. Menus already made are passed over. Replaces an earlier list.
   void ReadAhead(std::vector<MenuType> types);
+  /// Begins aside the pictures of a made menu that is hidden and soon to show again, such as the one that a passing menu leads
+  /// back to, and keeps what it begins until that menu next shows. One that has not shown for a while has let its pixels go, and
+  /// its backdrop alone takes longer to make than the change into it. Replaces an earlier one.
+  void ReadyToShow(const MenuType& type);
 
   [[nodiscard]] Stream<TransitionMenu> OnMenuChangeStart() const override { return changeStart_; }
   [[nodiscard]] Stream<TransitionMenu> OnMenuChanged() const override { return changed_; }
@@ -68,6 +72,8 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   Task<IMenu*> GetOrCreateMenu(MenuType type);
   Routine Hide(IMenu& menu);
   Routine Show(IMenu& menu, std::any parameter);
+  /// Lets go of what was kept for the menu if it was readied to show.
+  void Shown(const IMenu& menu);
 
   Engine::SceneObject& menusRoot_;
   std::unique_ptr<IMenuLoader> menuCreator_;
@@ -84,6 +90,9 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   /// Owns whatever uses the present menus.
   Lifetime menusInUse_;
   Lifetime readingAhead_;
+  /// The menu readied to show, and what the pixels begun for it are kept for, until it shows.
+  IMenu* readied_ = nullptr;
+  std::shared_ptr<const void> readiedPictures_;
 };
 
 }  // namespace Vorlan::ZqLibrary::MenuSystem

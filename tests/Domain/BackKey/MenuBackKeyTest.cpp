@@ -43,6 +43,7 @@ struct Menus final : App::MenuManager::IMenuSystemObservable,
   Stream<> InitialSettingMenu(App::Menu, std::any) override { return {}; }
   Stream<> TransitionToMenu(App::Menu, std::any) override { return {}; }
   void ReadAhead(std::vector<App::Menu>) override {}
+  void ReadyToShow(App::Menu) override {}
   Stream<> ReturnToPreviousMenu() override {
     asked.push_back("return");
     IMenu* const left = trail.back();

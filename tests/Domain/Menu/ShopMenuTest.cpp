@@ -59,6 +59,7 @@ struct FakeMenus final : App::MenuManager::IMenuSystem {
   }
   Stream<> ReturnToPreviousMenu() override { return {}; }
   void ReadAhead(std::vector<App::Menu>) override {}
+  void ReadyToShow(App::Menu) override {}
 
   std::vector<std::pair<App::Menu, ShopType>> opened;
 };

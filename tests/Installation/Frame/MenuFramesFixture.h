@@ -13,10 +13,11 @@ namespace Vorlan::Testing {
 /// A veteran at home with the sample content, every frame drawn, for what the menus make in the frames that open them.
 class MenuFramesTest : public SandboxTest {
  protected:
-  MenuFramesTest() {
+  /// With `isBonusDue`, the day's login bonus is still to be shown, over the first home.
+  explicit MenuFramesTest(bool isBonusDue = false) {
     MountPackedContent();
     Get<Engine::Preferences>().SetInt(Domain::Menu::HomeMenu::UseCase::LoginOpenSettings::TutorialKey, 1);
-    Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().Clear();
+    if (!isBonusDue) Get<Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService>().Clear();
     // The ring under the finger, whatever the tap opens, is no picture of the menus'.
     Get<App::Input::ScreenTapEffector>().Object().SetActive(false);
   }

@@ -20,7 +20,8 @@ class LoginBonusTop final : public Domain::Menu::LoginBonusMenu::UseCase::ILogin
     Domain::AdReward::UseCase::IAdRewardRenderable& adverts;
   };
 
-  LoginBonusTop(View::LoginBonusTopView& view, const Services& services, App::MenuManager::IMenuSystemObservable& menuEvents);
+  LoginBonusTop(View::LoginBonusTopView& view, const Services& services, App::MenuManager::IMenuSystemObservable& menuEvents,
+                App::MenuManager::IMenuSystem& menus);
   void HiddenHeder() override { services_.header.Visible(false); }
 
  private:

@@ -82,6 +82,7 @@ Routine LoginBonusTopView::ShowFirstSheet() {
   if (sheets_.empty() || !sheets_.front()) co_return;
   sheets_.front()->Show(true);
   optionObject_->SetActive(!sheets_.front()->IsLogin());
+  if (sheets_.size() == 1) lastSheetShown_.OnNext();
   co_await NextFrame();
   laterSheetsReady_ = true;
   PrefetchLaterSheets();
@@ -113,7 +114,11 @@ void LoginBonusTopView::Page(int step) {
 void LoginBonusTopView::CloseBonusView() {
   if (ILoginBonus* shown = SheetAt(nowIndex_)) shown->Show(false);
   ++nowIndex_;
-  if (ILoginBonus* next = SheetAt(nowIndex_)) return next->Show(true);
+  if (ILoginBonus* next = SheetAt(nowIndex_)) {
+    next->Show(true);
+    if (nowIndex_ + 1 == sheets_.size()) lastSheetShown_.OnNext();
+    return;
+  }
   nowIndex_ = 0;
   close_.OnNext();
 }

@@ -21,6 +21,8 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   [[nodiscard]] Stream<int> OnPlayAd() const { return playAd_; }
   [[nodiscard]] Stream<int> OnAdPass() const { return adPass_; }
   [[nodiscard]] Stream<> OnClose() const { return close_; }
+  /// The sheet whose close leaves the menu has shown.
+  [[nodiscard]] Stream<> OnLastSheetShown() const { return lastSheetShown_; }
   [[nodiscard]] Stream<Model::LoginBonusRewardModel> OnReceiveReward() const { return received_; }
 
  private:
@@ -53,6 +55,7 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   Subject<int> playAd_;
   Subject<int> adPass_;
   Subject<> close_;
+  Subject<> lastSheetShown_;
   Subject<Model::LoginBonusRewardModel> received_;
 };
 
