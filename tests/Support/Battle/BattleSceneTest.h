@@ -5,6 +5,7 @@
 
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
+#include "Core/Log.h"
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
@@ -24,9 +25,14 @@ class BattleSceneTest : public SandboxTest {
  protected:
   explicit BattleSceneTest(Sandbox::Start start = Sandbox::Start::Veteran) : SandboxTest(start) { MountPackedContent(); }
 
+  /// Fails, rather than hands over nothing, where the account's quests or teams have not come.
   Domain::SceneDTO::ToInGameDTO MainQuest(int chapter, int quest) {
-    return {Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, chapter, quest)->Battle,
-            Get<Domain::Team::UseCase::ITeamService>().RequestGetTeams()->FindCurrentTeam()};
+    const auto found =
+        Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, chapter, quest);
+    if (!found) Fail("The account has no main quest {}-{}.", chapter, quest);
+    const auto teams = Get<Domain::Team::UseCase::ITeamService>().RequestGetTeams();
+    if (!teams || !teams->FindCurrentTeam()) Fail("The account has no team.");
+    return {found->Battle, teams->FindCurrentTeam()};
   }
 
   /// Gives the hand-over a copy of its main quest's row, to be changed.

@@ -20,6 +20,9 @@ class SandboxTest : public EngineTest {
   /// `amend` may change the game's bindings before they start, on every launch.
   explicit SandboxTest(Sandbox::Start start = Sandbox::Start::Veteran, void (*amend)(Container&) = nullptr)
       : start_(start), amend_(amend) {
+    // A server that is still working on an answer is waited for, however long a loaded machine keeps it from the processor:
+    // the wait for the network would otherwise give up on it and go on with what it has not yet sent.
+    robot_.WatchServer([this] { return server_ && server_->IsAnswering(); });
     Restart();
   }
 
