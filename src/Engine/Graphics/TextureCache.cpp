@@ -690,16 +690,23 @@ bool TextureCache::HasRoomFor(const Picture& picture, float scale) const {
 bool TextureCache::Hold(const Picture& picture, Prefetched& made) const {
   if (!holding_ || holding_->until_.expired()) return false;
   const std::weak_ptr<const void>& until = holding_->until_;
-  const bool already = !made.heldUntil.expired() && !made.heldUntil.owner_before(until) && !until.owner_before(made.heldUntil);
-  if (already) return true;
+  const auto same = [&until](const std::weak_ptr<const void>& held) {
+    return !held.owner_before(until) && !until.owner_before(held);
+  };
+  if (std::ranges::any_of(made.heldFor, same)) return true;
   const std::size_t bytes = HeldBytesOf(picture, made.scale);
   if (!holding_->Fits(bytes)) {
     holding_->refusedBytes_ += bytes;
     return false;
   }
   holding_->heldBytes_ += bytes;
-  made.heldUntil = until;
+  std::erase_if(made.heldFor, [](const std::weak_ptr<const void>& held) { return held.expired(); });
+  made.heldFor.push_back(until);
   return true;
+}
+
+bool TextureCache::Prefetched::IsHeld() const {
+  return std::ranges::any_of(heldFor, [](const std::weak_ptr<const void>& held) { return !held.expired(); });
 }
 
 TextureCache::Holding::Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes)
@@ -720,7 +727,7 @@ bool TextureCache::Holding::Fits(std::size_t bytes) {
 void TextureCache::Begin(Entry& entry, float scale) {
   // One made beyond the most is left to finish unread. Those held for a screen are not counted: a picture that many things
   // show at sizes of their own, such as a glow, is made ahead at each.
-  const auto unheld = [](const Prefetched& made) { return made.heldUntil.expired(); };
+  const auto unheld = [](const Prefetched& made) { return !made.IsHeld(); };
   if (std::ranges::count_if(entry.prefetched, unheld) >= static_cast<std::ptrdiff_t>(MaxPrefetched))
     entry.prefetched.erase(std::ranges::find_if(entry.prefetched, unheld));
   auto pixels = std::make_shared<std::promise<Prepared>>();
@@ -967,7 +974,7 @@ void TextureCache::EndFrame() {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
     std::erase_if(entry.prefetched, [&](const Prefetched& made) {
-      return (abandoned && !made.kept) || (frame_ - made.since > IdleFrames && made.heldUntil.expired());
+      return (abandoned && !made.kept) || (frame_ - made.since > IdleFrames && !made.IsHeld());
     });
     const auto latest = std::ranges::max_element(entry.rasters, {}, &Stored::lastDrawn);
     std::uint64_t lastDrawn = latest == entry.rasters.end() ? 0 : latest->lastDrawn;

@@ -183,8 +183,8 @@ class TextureCache {
 
   /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin, or find begun, wait for a frame to take them for as
   /// long as `until` lives, rather than only for `IdleFrames`: for what a screen makes ahead for a moment that may come late,
-  /// such as a battle's figures, which show once a hero is placed or an enemy comes. They still go with their picture, once
-  /// nothing else holds it. Without a cache, nothing is held.
+  /// such as a battle's figures, which show once a hero is placed or an enemy comes; pixels that several ask for, for as long as
+  /// any of theirs lives. They still go with their picture, once nothing else holds it. Without a cache, nothing is held.
   /// It holds at most `mostBytes` of pixels, in the order they are asked for, and stops at the first that would take it past
   /// them: that one and all after it are not held, and `Prefetch` does not begin them, so that each is made when it first
   /// shows, as it would be without; a rehearsal ahead begins them as it would without a holding.
@@ -295,8 +295,12 @@ class TextureCache {
     std::uint64_t since = 0;
     std::future<Prepared> pixels;
     bool kept = false;
-    bool forLater = false;                ///< By `ForLater`, until a frame asks for the picture.
-    std::weak_ptr<const void> heldUntil;  ///< By `Holding`: no idle rule while it lives.
+    bool forLater = false;  ///< By `ForLater`, until a frame asks for the picture.
+    /// What each `Holding` that asked for them holds them for: no idle rule while any of them lives, so that a screen's part
+    /// that goes, such as a hero's menu, does not take them from another that still waits for them, such as a lesson.
+    std::vector<std::weak_ptr<const void>> heldFor;
+
+    [[nodiscard]] bool IsHeld() const;
   };
 
   /// A tile of a picture's raster, itself a picture with an entry of its own, which goes once the picture's entry lets go.

@@ -551,6 +551,41 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   EXPECT_EQ(other->threads.size(), 2) << "the pixels held for the screen outlived it";
 }
 
+// Pixels that two parts of a screen hold, such as a lesson and a hero's menu that ready the same aim, wait for as long as either
+// lasts: the one that goes first does not take them from the other.
+TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {
+  const auto circle = std::make_shared<AsideSquare>();
+  auto lesson = std::make_shared<int>();
+  auto menu = std::make_shared<int>();
+  for (const auto& part : {lesson, menu}) {
+    const TextureCache::Holding holding(&cache_, part);
+    cache_.Rehearse([&] { cache_.Get(*circle, 1.3f, true); }, true);
+  }
+  TextureCache::WaitForRasters();
+  const auto idle = [this] {
+    for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  };
+  menu.reset();
+  idle();
+  EXPECT_TRUE(cache_.Get(*circle, 1.3f, true).HasScale(1.3f));
+  ASSERT_EQ(circle->threads.size(), 1) << "the part that went took the pixels from the one that still holds them";
+  EXPECT_NE(circle->threads[0], std::this_thread::get_id());
+
+  // Once both have gone, what no frame took goes as any pixels made ahead do.
+  const auto other = std::make_shared<AsideSquare>();
+  menu = std::make_shared<int>();
+  for (const auto& part : {lesson, menu}) {
+    const TextureCache::Holding holding(&cache_, part);
+    cache_.Rehearse([&] { cache_.Get(*other, 1.3f, true); }, true);
+  }
+  TextureCache::WaitForRasters();
+  lesson.reset();
+  menu.reset();
+  idle();
+  cache_.Get(*other, 1.3f, true);
+  EXPECT_EQ(other->threads.size(), 2) << "the pixels held for the parts outlived them";
+}
+
 // A screen that holds what it makes ahead within a budget holds it in the order asked for, up to the first picture that would
 // take it past, and begins none from there, though a later one is small enough: each of those is made when it is first drawn.
 TEST_F(TextureCacheTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) {
