@@ -52,7 +52,7 @@ Task<std::int64_t> ContentDownload::GetDownloadSize(Locations locations) {
 }
 
 Task<bool> ContentDownload::Confirm(std::int64_t bytes) {
-  const float megaBytes = InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).ShownMegaBytes();
+  const float megaBytes = InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).MegaBytes();
   const auto question = std::make_shared<Common::Model::ConfirmMessageParameters>(
       "ダウンロード確認", Format("ダウンロードサイズ: {0}MB\nダウンロードしますか？", megaBytes), "OK", "キャンセル");
   const Stream<> declined = Merge(question->OnCanceled(), question->OnClosed());

@@ -52,7 +52,7 @@ void Downloader::OnCatalog(const App::AssetDownloader::ResourceLocations& locati
 
 void Downloader::Confirm(std::int64_t bytes) {
   if (bytes <= 0) return nextScene_.Do();
-  const float megaBytes = InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).ShownMegaBytes();
+  const float megaBytes = InGame::Model::DataSizeUnit::CreateBytes(static_cast<float>(bytes)).MegaBytes();
   const auto message = std::make_shared<Common::Model::CloseMessageParameters>(
       "ダウンロード確認", Format("ダウンロードサイズ: {0}MB\nダウンロードを開始します", megaBytes), "ダウンロード", false,
       Common::Model::CloseMessageParameters::StandardFontSize, false);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "Domain/InGame/Model/Value/Rounding.h"
 
 namespace Vorlan::Domain::InGame::Model {
@@ -30,8 +28,6 @@ class DataSizeUnit {
   [[nodiscard]] constexpr int Bytes() const { return bytes_; }
   [[nodiscard]] constexpr float KiloBytes() const { return kiloBytes_; }
   [[nodiscard]] constexpr float MegaBytes() const { return megaBytes_; }
-  /// The megabytes as a player reads them, to two decimals at most.
-  [[nodiscard]] float ShownMegaBytes() const { return std::round(megaBytes_ * 100) / 100; }
 
   [[nodiscard]] constexpr DataSizeUnit Sum(const DataSizeUnit& other) const {
     return CreateBytes(SumAsFloat(bytes_, other.bytes_));

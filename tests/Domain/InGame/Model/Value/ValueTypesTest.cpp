@@ -54,9 +54,6 @@ TEST(DataSizeUnit, CountsInThousands) {
   EXPECT_EQ(DataSizeUnit::One, DataSizeUnit(DataSizeUnit::Unit::KiloBytes, 1));
   EXPECT_EQ(DataSizeUnit::CreateMegaBytes(1.5F).Sum(DataSizeUnit::One).Bytes(), 1'501'000);
   EXPECT_EQ(DataSizeUnit::CreateBytes(2'500'000).MegaBytes(), 2.5F);
-  // A download's question reads two decimals at most.
-  EXPECT_FLOAT_EQ(DataSizeUnit::CreateBytes(5'577'143).ShownMegaBytes(), 5.58F);
-  EXPECT_FLOAT_EQ(DataSizeUnit::CreateBytes(1'500'000).ShownMegaBytes(), 1.5F);
 }
 
 TEST(Stats, ReadAsTheScreensShowThem) {
