@@ -338,7 +338,7 @@ struct QuestPages final {
   struct Detail final : Page, IQuestDetailRenderable {
     using Page::Page;
     void Show(const QuestPtr& quest) override { Note(fmt::format("show {}", quest->ID)); }
-    void Ready(const QuestPtr&) override {}
+    void Ready(const QuestPtr& quest) override { Note(fmt::format("ready {}", quest->ID)); }
     void Hide() override { Note("hide"); }
   };
   struct Deck final : Page, IDeckSelectRenderable {
@@ -458,6 +458,8 @@ TEST_F(QuestMenu, AReturnFromABattleReopensTheQuestWhereThePlayerLeftIt) {
   EXPECT_THAT(ReturnTo({QuestType::Main, 1, 2}),
               ElementsAre("genres hide", "chapters show メイン・ノーマル skip", "chapters hide", "quests show 1 skip",
                           "detail show 2", "quests hide"));
+  EXPECT_LT(std::ranges::find(pages_.log, "detail ready 2"), std::ranges::find(pages_.log, "genres show"))
+      << "the detail is readied before the frame that shows it";
   EXPECT_EQ(handOver_, Domain::SceneDTO::ToHomeDTO{}) << "read once";
   EXPECT_FALSE(shell_.isBarShown);
   EXPECT_FALSE(shell_.isProfileShown);

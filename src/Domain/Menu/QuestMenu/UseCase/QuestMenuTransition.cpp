@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Core/FrameLoop.h"
+
 namespace Vorlan::Domain::Menu::QuestMenu::UseCase {
 
 using App::MenuManager::TransitionMenu;
@@ -27,6 +29,7 @@ QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& ser
     return shell_.menus.IsMatchMenu(App::Menu::Quest, change.NextMenu);
   };
   shell_.menus.OnMenuChangeStart().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
+    routing_.Clear();
     refresh_.All();
     pages_.genres.Hide();
     HideInnerPages();
@@ -59,7 +62,35 @@ void QuestMenuTransition::LeaveTopPage() {
   shell_.header.VisibleProfile(false);
 }
 
+namespace {
+
+/// The open quest that `place` names, which a return lands on the detail of; none for the other returns.
+Quest::Model::QuestPtr ReturnedQuest(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
+  if (place.IsScenarioBook || place.QuestType == QuestType{} || place.QuestType == QuestType::CycleEvent || place.QuestID <= 0)
+    return nullptr;
+  const auto* genre = genres.GetGenre(place.QuestType);
+  const auto* tab = genre ? genre->GetQuestChapterTab(place.QuestType) : nullptr;
+  const auto* chapter = tab ? tab->QuestChapters.GetQuestChapter(place.ChapterID) : nullptr;
+  if (!chapter || chapter->IsLock()) return nullptr;
+  auto quest = chapter->Quests.GetQuest(place.QuestID);
+  return quest && !quest->IsLock() ? quest : nullptr;
+}
+
+}  // namespace
+
 void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
+  // A return to a quest's detail fills the genres, chapters and quests and shows the detail in one frame; the detail's text
+  // and pictures are readied a frame before, while the menu still waits, so that they do not add to it.
+  routing_.Clear();
+  if (const auto quest = ReturnedQuest(genres, handOver_)) {
+    pages_.detail.Ready(quest);
+    Frames::After(1).Subscribe(routing_, [this, genres] { RouteNow(genres); });
+    return;
+  }
+  RouteNow(genres);
+}
+
+void QuestMenuTransition::RouteNow(const Quest::Model::QuestGenres& genres) {
   pages_.genres.Show(genres);
   refresh_.All();
   const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
