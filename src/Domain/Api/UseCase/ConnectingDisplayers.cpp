@@ -1,7 +1,5 @@
 #include "Domain/Api/UseCase/ConnectingDisplayers.h"
 
-#include <algorithm>
-
 #include "App/AssetDownloader/IAssetDownloader.h"
 #include "Config/Global.h"
 #include "Domain/Load/UseCase/ConnectingScene.h"
@@ -24,31 +22,18 @@ ConnectingDisplayer::ConnectingDisplayer(const Model::IAPIConnectorObservable& r
 AssetDownloadDisplayer::AssetDownloadDisplayer(const IAssetDownloaderObservable& downloads,
                                                const App::SceneManager::ISceneSystemObservable& scenes,
                                                IConnectingRenderable& sign) {
-  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload()).Subscribe(lifetime_, [this, &sign] {
-    files_.reset();
-    sign.Hide();
-  });
-  downloads.OnDownloadedFiles().Subscribe(lifetime_, [this, &sign](const DownloadCount& files) {
-    files_ = files;
-    sign.UpdateDownloadCount(files.Count(), files.Total());
-  });
+  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload()).Subscribe(lifetime_, [&sign] { sign.Hide(); });
+  downloads.OnDownloadedFiles().Subscribe(
+      lifetime_, [&sign](const DownloadCount& files) { sign.UpdateDownloadCount(files.Count(), files.Total()); });
   downloads.OnCreatedDownloadStatus().Subscribe(lifetime_, [this, &sign](const DownloadStatus& status) {
     sign.Show(false, isTutorialSummaryScene_);
-    Frames::EveryUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [this, &sign, status] {
-      sign.UpdateDownloadProgress(ProgressOf(status));
+    Frames::EveryUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [&sign, status] {
+      sign.UpdateDownloadProgress(status.GetPercent());
     });
   });
   scenes.OnStarted().Subscribe(lifetime_, [this](const App::SceneManager::TransitionScene& change) {
     isTutorialSummaryScene_ = App::SceneManager::Enters(change, {App::Scene::TutorialSummary});
   });
-}
-
-float AssetDownloadDisplayer::ProgressOf(const DownloadStatus& status) const {
-  // A file's bytes are all in some time before it is deciphered and checked, and the count then still says it is not done: the
-  // bar is of the whole download, so that the two agree.
-  if (!files_ || files_->Total() <= 0) return status.GetPercent();
-  const float file = std::min(status.GetPercent(), 1.0F);
-  return std::min((static_cast<float>(files_->Count()) + file) / static_cast<float>(files_->Total()), 1.0F);
 }
 
 AssetDownloadInitializer::AssetDownloadInitializer(IAssetDownloader& downloader) {

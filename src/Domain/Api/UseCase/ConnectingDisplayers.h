@@ -1,11 +1,13 @@
 #pragma once
 
-#include <optional>
-
-#include "App/AssetDownloader/IAssetDownloader.h"
 #include "App/SceneManager/ISceneSystem.h"
 #include "Domain/Api/Model/Error.h"
 #include "Domain/Master/Model/Master.h"
+
+namespace Vorlan::App::AssetDownloader {
+class IAssetDownloader;
+class IAssetDownloaderObservable;
+}  // namespace Vorlan::App::AssetDownloader
 
 namespace Vorlan::Domain::Api::UseCase {
 
@@ -27,19 +29,14 @@ class ConnectingDisplayer final : public Subscriber {
                       IConnectingRenderable& sign, const Master::Model::IMasterRepositoryObservable& master);
 };
 
-/// Shows the sign during the download of content. While files are fetched one after the other, its progress is that of all of
-/// them, the file under way counted by its bytes.
+/// Shows the sign during the download of content.
 class AssetDownloadDisplayer final : public Subscriber {
  public:
   AssetDownloadDisplayer(const App::AssetDownloader::IAssetDownloaderObservable& downloads,
                          const App::SceneManager::ISceneSystemObservable& scenes, IConnectingRenderable& sign);
 
  private:
-  [[nodiscard]] float ProgressOf(const App::AssetDownloader::DownloadStatus& status) const;
-
   bool isTutorialSummaryScene_ = false;
-  /// Of the files fetched one after the other, until they end.
-  std::optional<App::AssetDownloader::DownloadCount> files_;
 };
 
 /// Tells the downloader where the content lies. It is made when the project container starts.
