@@ -24,6 +24,25 @@ TEST_F(Effects, AFittedImageCoversTheCanvasInItsOwnProportions) {
   }
 }
 
+TEST_F(Effects, ACardGrowsIntoTheShareOfItsRoomThatIsSpareAndNeverShrinks) {
+  struct Case {
+    Vector2 room;
+    float scale;
+  };
+  // The height decides, then the width, then the cap; a room short of the share leaves it as it is.
+  for (const Case& c : {Case{{1000, 400}, 1.6F}, Case{{500, 800}, 1.25F}, Case{{2000, 2000}, 2}, Case{{1000, 200}, 1}}) {
+    SCOPED_TRACE(c.room.y);
+    auto& room = Build(fmt::format(R"(<Column size="{} {}" justify="center">
+      <Object name="Card" component="RoomScale" share="0.5 0.4" maxScale="2" size="200 100" alignSelf="center"/>
+    </Column>)",
+                                   c.room.x, c.room.y));
+    Step();
+    const auto& card = room.Find("Card")->Require<RoomScale>();
+    EXPECT_FLOAT_EQ(card.Scale(), c.scale);
+    EXPECT_EQ(card.Object().Size(), Vector2(200, 100)) << "its layout is its own";
+  }
+}
+
 TEST_F(Effects, InactiveGraphicsAreDimmedAndGetTheirOwnOpacitiesBack) {
   auto& inactive = Build<GraphicsInactive>(R"(<Object component="GraphicsInactive">
     <Image name="Full"/><Image name="Half" color="text/0.5"/></Object>)");

@@ -1,5 +1,7 @@
 #include "Presentation/Common/View/Effects.h"
 
+#include <algorithm>
+
 #include "Engine/Animation/Tweens.h"
 
 namespace Vorlan::Presentation::Common::View {
@@ -15,6 +17,7 @@ VORLAN_COMPONENT(ArrowMover);
 VORLAN_COMPONENT(Blink);
 VORLAN_COMPONENT(GraphicsInactive);
 VORLAN_COMPONENT(CanvasFitImage);
+VORLAN_COMPONENT(RoomScale);
 
 void ArrowMover::ResetAnimation() {
   swing_.Kill();
@@ -43,6 +46,17 @@ void GraphicsInactive::SetActive(bool isActive) {
 void CanvasFitImage::ResizeImage(float width, float height) {
   const Vector2 design = defaultSizeDelta_;
   image_->SetSize(design * std::max(width / design.x, height / design.y));
+}
+
+void RoomScale::LateUpdate() {
+  const Engine::SceneObject* parent = Object().Parent();
+  const Vector2 own = Object().Size();
+  if (!parent || own.x <= 0 || own.y <= 0) return;
+  const Vector2 room = parent->Size();
+  const Vector2 share = share_;
+  const float fits = std::min(room.x * share.x / own.x, room.y * share.y / own.y);
+  const float scale = std::clamp(fits, 1.0F, std::max(*maxScale_, 1.0F));
+  if (scale != Scale()) Object().SetLocalScale(scale);
 }
 
 }  // namespace Vorlan::Presentation::Common::View

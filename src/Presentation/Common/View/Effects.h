@@ -57,4 +57,18 @@ class CanvasFitImage final : public Engine::Component {
   Engine::Field<Vector2> defaultSizeDelta_{this, "defaultSizeDelta", {2048, 512}};
 };
 
+/// Scales its object up, about its pivot, into the room that its parent has to spare: as far as `share` of the parent's width
+/// and of its height allow, up to `maxScale`, and never below its own size. So a lone card stands larger in the tall panel of a
+/// 4:3 screen, and as it is where the panel is no taller than its share needs.
+class RoomScale final : public Engine::Component {
+ public:
+  [[nodiscard]] float Scale() const { return Object().LocalScale().x; }
+
+ private:
+  void LateUpdate() override;
+
+  Engine::Field<Vector2> share_{this, "share", {1, 1}};
+  Engine::Field<float> maxScale_{this, "maxScale", 1.5F};
+};
+
 }  // namespace Vorlan::Presentation::Common::View
