@@ -391,7 +391,15 @@ struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
     change.OnNext({});
     changed.OnNext({});
   }
-  bool IsMatchMenu(App::Menu menu, const App::MenuManager::IMenu*) const override { return menu == App::Menu::Quest; }
+  /// Begins a change from the quest menu to another.
+  void Leave() {
+    isLeaving = true;
+    change.OnNext({});
+    isLeaving = false;
+  }
+  bool IsMatchMenu(App::Menu menu, const App::MenuManager::IMenu*) const override {
+    return menu == App::Menu::Quest && !isLeaving;
+  }
   Stream<App::MenuManager::MenuParameter> OnMenuParameterShowStarted() const override { return started; }
   Stream<App::MenuManager::IMenu*> OnMenuShowStarted() const override { return {}; }
   Stream<App::MenuManager::IMenu*> OnMenuShowCompleted() const override { return {}; }
@@ -402,6 +410,7 @@ struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
   Subject<App::MenuManager::MenuParameter> started;
   Subject<App::MenuManager::TransitionMenu> change;
   Subject<App::MenuManager::TransitionMenu> changed;
+  bool isLeaving = false;
 };
 
 struct HomeShell final : HeaderStub, Domain::Home::UseCase::IGlobalMenuRender {
@@ -464,6 +473,25 @@ TEST_F(QuestMenu, AReturnFromABattleReopensTheQuestWhereThePlayerLeftIt) {
   EXPECT_FALSE(shell_.isBarShown);
   EXPECT_FALSE(shell_.isProfileShown);
   EXPECT_THAT(ReturnTo({}), ElementsAre("genres opening"));
+}
+
+TEST_F(QuestMenu, AMenuLeftInTheFrameBeforeTheReturnedDetailNeitherOpensItNorKeepsThePlace) {
+  Stores(R"({"MainQuests":[{"ChapterId":1,"QuestId":1}]})");
+  handOver_ = {QuestType::Main, 1, 2};
+  menus_.Open();
+  for (int frame = 0; frame < 10 && std::ranges::find(pages_.log, "detail ready 2") == pages_.log.end(); ++frame) {
+    loop_.Step();
+  }
+  ASSERT_THAT(pages_.log, testing::Contains("detail ready 2"));
+  ASSERT_THAT(pages_.log, testing::Not(testing::Contains("genres show")));
+
+  pages_.log.clear();
+  menus_.Leave();
+  Settle();
+  EXPECT_THAT(pages_.log, testing::IsEmpty()) << "no page of the menu left opens behind the next";
+  EXPECT_TRUE(shell_.isBarShown);
+  EXPECT_TRUE(shell_.isProfileShown);
+  EXPECT_THAT(ReturnTo(handOver_), ElementsAre("genres opening")) << "opened again with what is left of the hand-over";
 }
 
 TEST_F(QuestMenu, AReturnToALockedOrMissingPlaceStopsAtTheListAboveIt) {

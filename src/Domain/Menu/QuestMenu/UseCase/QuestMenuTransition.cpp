@@ -28,8 +28,10 @@ QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& ser
   const auto isToQuests = [this](const TransitionMenu& change) {
     return shell_.menus.IsMatchMenu(App::Menu::Quest, change.NextMenu);
   };
+  // A route put off to the next frame goes with any change of menu: one that a tap begins in between leaves the quest menu,
+  // whose pages must not open behind it nor take the change's touch lock away.
+  shell_.menus.OnMenuChangeStart().Subscribe(lifetime_, [this](const TransitionMenu&) { routing_.Clear(); });
   shell_.menus.OnMenuChangeStart().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
-    routing_.Clear();
     refresh_.All();
     pages_.genres.Hide();
     HideInnerPages();
@@ -80,20 +82,21 @@ Quest::Model::QuestPtr ReturnedQuest(const Quest::Model::QuestGenres& genres, co
 
 void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
   // A return to a quest's detail fills the genres, chapters and quests and shows the detail in one frame; the detail's text
-  // and pictures are readied a frame before, while the menu still waits, so that they do not add to it.
+  // and pictures are readied a frame before, while the menu still waits, so that they do not add to it. The hand-over is this
+  // answer's alone, also when a change of menu drops the route: the next opening lands on the genres.
   routing_.Clear();
-  if (const auto quest = ReturnedQuest(genres, handOver_)) {
+  const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
+  if (const auto quest = ReturnedQuest(genres, place)) {
     pages_.detail.Ready(quest);
-    Frames::After(1).Subscribe(routing_, [this, genres] { RouteNow(genres); });
+    Frames::After(1).Subscribe(routing_, [this, genres, place] { RouteNow(genres, place); });
     return;
   }
-  RouteNow(genres);
+  RouteNow(genres, place);
 }
 
-void QuestMenuTransition::RouteNow(const Quest::Model::QuestGenres& genres) {
+void QuestMenuTransition::RouteNow(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
   pages_.genres.Show(genres);
   refresh_.All();
-  const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
   const bool hasBook = place.QuestType == QuestType::Main || place.QuestType == QuestType::CycleEvent;
   if (place.IsScenarioBook && hasBook) return ReopenBook(place);
   if (place.QuestType == QuestType::CycleEvent) return ReopenEvent(place.ChapterID);

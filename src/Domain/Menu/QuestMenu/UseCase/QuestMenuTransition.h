@@ -71,7 +71,7 @@ class QuestMenuTransition : public Subscriber {
   void HideInnerPages();
   void LeaveTopPage();
   void Route(const Quest::Model::QuestGenres& genres);
-  void RouteNow(const Quest::Model::QuestGenres& genres);
+  void RouteNow(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place);
   void ReopenBook(const SceneDTO::ToHomeDTO& place);
   void ReopenEvent(int eventId);
   /// False when the genres have no list for the kind.
@@ -85,7 +85,7 @@ class QuestMenuTransition : public Subscriber {
   CycleEventMenu::Model::ICycleEvent& event_;
   /// Those that the menu was opened with, if any.
   std::optional<std::vector<HomeMenu::Model::EventLineup>> eventLineups_;
-  /// A route put off to the next frame, dropped when the menu opens again.
+  /// A route put off to the next frame, dropped by the next change of menu.
   Lifetime routing_;
 };
 
