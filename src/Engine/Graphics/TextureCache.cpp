@@ -539,7 +539,7 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
   }
   const bool inFrame = !choice.stored && aside && !ahead_ && !begun && MakesInFrame(picture, choice.scale);
   if (!choice.stored && aside && !inFrame) {
-    if (!begun) Begin(entry, choice.scale);
+    if (!begun && (!ahead_ || HasRoomFor(picture, choice.scale))) Begin(entry, choice.scale);
     Stored* const standIn = StandIn(entry, wanted);
     if (standIn && !ahead_) {
       choice.stored = standIn;
@@ -683,7 +683,7 @@ bool TextureCache::HasRoomFor(const Picture& picture, float scale) const {
   if (!holding_ || holding_->until_.expired()) return true;
   const std::size_t bytes = HeldBytesOf(picture, scale);
   if (holding_->Fits(bytes)) return true;
-  holding_->refusedBytes_ += bytes;
+  Refuse(picture, scale, bytes);
   return false;
 }
 
@@ -696,13 +696,20 @@ bool TextureCache::Hold(const Picture& picture, Prefetched& made) const {
   if (std::ranges::any_of(made.heldFor, same)) return true;
   const std::size_t bytes = HeldBytesOf(picture, made.scale);
   if (!holding_->Fits(bytes)) {
-    holding_->refusedBytes_ += bytes;
+    Refuse(picture, made.scale, bytes);
     return false;
   }
   holding_->heldBytes_ += bytes;
   std::erase_if(made.heldFor, [](const std::weak_ptr<const void>& held) { return held.expired(); });
   made.heldFor.push_back(until);
   return true;
+}
+
+void TextureCache::Refuse(const Picture& picture, float scale, std::size_t bytes) const {
+  const std::pair<const Picture*, float> refused{&picture, scale};
+  if (std::ranges::find(holding_->refused_, refused) != holding_->refused_.end()) return;
+  holding_->refused_.push_back(refused);
+  holding_->refusedBytes_ += bytes;
 }
 
 bool TextureCache::Prefetched::IsHeld() const {

@@ -13,6 +13,7 @@
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Graphics/Picture.h"
@@ -186,8 +187,8 @@ class TextureCache {
   /// such as a battle's figures, which show once a hero is placed or an enemy comes; pixels that several ask for, for as long as
   /// any of theirs lives. They still go with their picture, once nothing else holds it. Without a cache, nothing is held.
   /// It holds at most `mostBytes` of pixels, in the order they are asked for, and stops at the first that would take it past
-  /// them: that one and all after it are not held, and `Prefetch` does not begin them, so that each is made when it first
-  /// shows, as it would be without; a rehearsal ahead begins them as it would without a holding.
+  /// them: that one and all after it are not held, and neither `Prefetch` nor a rehearsal ahead begins them, so that each is
+  /// made when it first shows, as it would be without.
   class Holding {
    public:
     static constexpr std::size_t Unbounded = std::numeric_limits<std::size_t>::max();
@@ -199,7 +200,8 @@ class TextureCache {
 
     /// The pixels it holds, in bytes, as the graphics device's memory will take them.
     [[nodiscard]] std::size_t HeldBytes() const { return heldBytes_; }
-    /// Those that it left out, from the first that would have taken it past its budget.
+    /// Those that it left out, from the first that would have taken it past its budget: a picture's at each scale once, however
+    /// often they are asked for.
     [[nodiscard]] std::size_t RefusedBytes() const { return refusedBytes_; }
 
    private:
@@ -212,6 +214,7 @@ class TextureCache {
     std::size_t mostBytes_;
     std::size_t heldBytes_ = 0;
     std::size_t refusedBytes_ = 0;
+    std::vector<std::pair<const Picture*, float>> refused_;
     bool full_ = false;
     Holding* before_;
   };
@@ -353,6 +356,8 @@ class TextureCache {
   /// Holds pixels being made for what the `Holding` under way holds them for, if any and if it has room for them; answers
   /// whether they are held.
   bool Hold(const Picture& picture, Prefetched& made) const;
+  /// Counts the pixels of the picture at `scale` among those that the `Holding` under way left out, unless it has already.
+  void Refuse(const Picture& picture, float scale, std::size_t bytes) const;
   /// A raster near enough in scale to be drawn from while the right one is made, among those stored or made aside and ready.
   Stored* StandIn(Entry& entry, float scale);
   /// Whether a raster that a frame lacks is made in it rather than aside.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "Core/Random.h"
@@ -588,30 +590,41 @@ TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) 
 
 // A screen that holds what it makes ahead within a budget holds it in the order asked for, up to the first picture that would
 // take it past, and begins none from there, though a later one is small enough: each of those is made when it is first drawn.
+// So whether it asks for the pictures by name or draws them in a rehearsal ahead, and however often: each counts once.
 TEST_F(TextureCacheTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) {
-  // 30 pixels square, and 32 with the border that filtering reads: 4,096 bytes each; the last one 64.
-  const std::array cast{std::make_shared<SizedSquare>(30), std::make_shared<SizedSquare>(30), std::make_shared<SizedSquare>(30),
-                        std::make_shared<SizedSquare>(2)};
-  const auto battle = std::make_shared<int>();
-  std::size_t held = 0;
-  std::size_t leftOut = 0;
-  {
-    TextureCache::Holding holding(&cache_, battle, 10'000);
-    for (const auto& square : cast) cache_.Prefetch(*square, 1);
-    held = holding.HeldBytes();
-    leftOut = holding.RefusedBytes();
-  }
-  EXPECT_EQ(held, 2 * 4'096);
-  EXPECT_EQ(leftOut, 4'096 + 64);
-  TextureCache::WaitForRasters();
-  for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
-  for (std::size_t index = 0; index < cast.size(); ++index) {
-    const SizedSquare& square = *cast[index];
-    EXPECT_TRUE(cache_.Get(square, 1, true).HasScale(1));
-    const std::scoped_lock lock(square.mutex);
-    ASSERT_EQ(square.threads.size(), 1) << index;
-    EXPECT_EQ(square.threads.front() == std::this_thread::get_id(), index >= 2)
-        << index << (index >= 2 ? ": made ahead past the budget" : ": not held for the screen");
+  const std::pair<std::string_view, std::function<void(TextureCache&, const Picture&)>> asks[] = {
+      {"by name", [](TextureCache& cache, const Picture& picture) { cache.Prefetch(picture, 1); }},
+      {"in a rehearsal ahead",
+       [](TextureCache& cache, const Picture& picture) { cache.Rehearse([&] { cache.Get(picture, 1, true); }, true); }},
+  };
+  for (const auto& [way, ask] : asks) {
+    SCOPED_TRACE(way);
+    // 30 pixels square, and 32 with the border that filtering reads: 4,096 bytes each; the last one 64.
+    const std::array cast{std::make_shared<SizedSquare>(30), std::make_shared<SizedSquare>(30), std::make_shared<SizedSquare>(30),
+                          std::make_shared<SizedSquare>(2)};
+    const auto battle = std::make_shared<int>();
+    std::size_t held = 0;
+    std::size_t leftOut = 0;
+    {
+      TextureCache::Holding holding(&cache_, battle, 10'000);
+      for (int time = 0; time < 2; ++time) {
+        for (const auto& square : cast) ask(cache_, *square);
+      }
+      held = holding.HeldBytes();
+      leftOut = holding.RefusedBytes();
+    }
+    EXPECT_EQ(held, 2 * 4'096);
+    EXPECT_EQ(leftOut, 4'096 + 64);
+    TextureCache::WaitForRasters();
+    for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+    for (std::size_t index = 0; index < cast.size(); ++index) {
+      const SizedSquare& square = *cast[index];
+      EXPECT_TRUE(cache_.Get(square, 1, true).HasScale(1));
+      const std::scoped_lock lock(square.mutex);
+      ASSERT_EQ(square.threads.size(), 1) << index << ": made ahead past the budget, and again when drawn";
+      EXPECT_EQ(square.threads.front() == std::this_thread::get_id(), index >= 2)
+          << index << (index >= 2 ? ": made ahead past the budget" : ": not held for the screen");
+    }
   }
 }
 
