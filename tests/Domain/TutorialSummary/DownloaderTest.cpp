@@ -117,12 +117,12 @@ class SummaryDownload : public testing::Test {
 };
 
 TEST_F(SummaryDownload, AsksOnceWithTheSizeDownloadsTheMissingAndSavesTheVersion) {
-  content.catalog = {Content::Location("a", 1'000'000), Content::Location("a", 1'000'000), Content::Location("b", 500'000),
+  content.catalog = {Content::Location("a", 1'000'000), Content::Location("a", 1'000'000), Content::Location("b", 577'143),
                      Content::Location("c", 0)};
   Start();
   EXPECT_FALSE(prompt.shown);
   ASSERT_EQ(messages.opened.size(), 1U);
-  EXPECT_EQ(messages.opened[0]->Message, "ダウンロードサイズ: 1.5MB\nダウンロードを開始します");
+  EXPECT_EQ(messages.opened[0]->Message, "ダウンロードサイズ: 1.577143MB\nダウンロードを開始します") << "not rounded";
   EXPECT_FALSE(messages.opened[0]->IsEnableOutAreaTouch);
   Agree();
   ASSERT_TRUE(content.downloading);
