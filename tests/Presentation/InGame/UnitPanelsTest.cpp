@@ -215,47 +215,62 @@ TEST_F(BossPanel, TheBossesEffectsTakeRoomOnlyWhileItHasSomeAndFitAPageOfTheirIc
   EXPECT_FALSE(effects.ActiveSelf());  // The next boss has no effects yet.
 }
 
-/// What shows over a unit high on the field stands just below the boss's panel while a boss has it, its pictures as they were
-/// among themselves, and at its own place again once the boss goes; a unit beside the panel, or what is hidden over one, is
-/// never moved for it.
+/// What shows over a unit high on the field keeps clear of the boss's panel while a boss has it: its icons stand beside its bars,
+/// and the whole as much lower as it still needs; at its own place again once the boss goes. A unit beside the panel, or what is
+/// hidden over one, is never moved for it.
 TEST_F(BossPanel, TheBarsAndIconsOverAUnitStandClearOfThePanelWhileABossHasIt) {
   Engine::Template::Parse(R"(<Camera orthographicSize="3.75"/>)", "Test")->Instantiate();
-  // In the world: across -1.5 to 1.5, from 2.8 up to 3.2.
+  // In the world: across -1.5 to 1.5, from 2.8 up to 3.2; what shows keeps 0.04 below it.
   panel.Object().SetSize({3, 0.4F});
   panel.Object().SetLocalPosition({0, 3, 0});
   container.BindInstance<IFieldCover>(panel);
-  const auto overhead = [this](float x, std::string_view hidden = "") -> Overhead& {
+  const auto overhead = [this](float x, float y, std::string_view hidden = "") -> Overhead& {
     return Build<Overhead>(fmt::format(R"(
-      <Object component="Overhead" x="{}" y="2.6">
+      <Object component="Overhead" x="{}" y="{}" icons="@icons">
         <SpriteRenderer name="Bars" sprite="Sprites/Battle/Bar" drawSize="0.4 0.1"/>
-        <SpriteRenderer name="Icons" sprite="Sprites/Battle/Bar" drawSize="1.2 0.3" y="0.3" {}/>
+        <SpriteRenderer id="icons" name="Icons" sprite="Sprites/Battle/Bar" drawSize="1.2 0.3" y="0.3" {}/>
       </Object>)",
-                                       x, hidden));
+                                       x, y, hidden));
   };
-  Overhead& high = overhead(0);
-  Overhead& beside = overhead(2.5F);
-  Overhead& bare = overhead(0, R"(active="false")");
-  const auto top = [](const Overhead& over) {
-    return over.Object().Find("Icons")->Require<Engine::SpriteRenderer>().Bounds().Max().y;
+  Overhead& high = overhead(0, 2.6F);
+  Overhead& higher = overhead(0, 2.7F);
+  Overhead& beside = overhead(2.5F, 2.6F);
+  Overhead& bare = overhead(0, 2.6F, R"(active="false")");
+  Overhead& bareHigher = overhead(0, 2.75F, R"(active="false")");
+  const auto bounds = [](const Overhead& over, std::string_view name) {
+    return over.Object().Find(name)->Require<Engine::SpriteRenderer>().Bounds();
   };
   loop.Step();
   EXPECT_EQ(high.Drop(), 0);
+  EXPECT_EQ(high.IconShift(), Vector2());
 
   IEnemyUnit& boss = AddEnemy({.IsBoss = true});
   loop.Step();
-  // Its icons reached 3.05, over the panel's lower edge; they now stop short of it by the gap.
-  EXPECT_NEAR(top(high), 2.8F - 0.04F, 0.001F);
-  EXPECT_NEAR(high.Drop(), 3.05F - 2.76F, 0.001F);
-  EXPECT_NEAR(high.Object().Find("Bars")->Position().y, 2.6F - high.Drop(), 0.001F);
+  // Its icons reached 3.05; beside the bars, to their right and at their height, they stop at 2.75.
+  EXPECT_EQ(high.Drop(), 0);
+  EXPECT_NEAR(bounds(high, "Icons").x, 0.2F + 0.04F, 0.001F);
+  EXPECT_NEAR(bounds(high, "Icons").Center().y, 2.6F, 0.001F);
+  EXPECT_NEAR(bounds(high, "Bars").Center().y, 2.6F, 0.001F);
+  // Beside its bars they would still reach 2.85: the whole stands lower by what is left.
+  EXPECT_NEAR(higher.Drop(), 2.85F - 2.76F, 0.001F);
+  EXPECT_NEAR(bounds(higher, "Icons").Max().y, 2.76F, 0.001F);
+  EXPECT_NEAR(bounds(higher, "Bars").Center().y, 2.7F - higher.Drop(), 0.001F);
+  // Bars alone are only dropped.
+  EXPECT_NEAR(bareHigher.Drop(), 2.8F - 2.76F, 0.001F);
+  EXPECT_EQ(bareHigher.IconShift(), Vector2());
   loop.Step();
-  EXPECT_NEAR(top(high), 2.76F, 0.001F);  // Steady from frame to frame.
+  EXPECT_NEAR(bounds(higher, "Icons").Max().y, 2.76F, 0.001F);  // Steady from frame to frame.
+  EXPECT_NEAR(bounds(high, "Icons").x, 0.24F, 0.001F);
   EXPECT_EQ(beside.Drop(), 0);
+  EXPECT_EQ(beside.IconShift(), Vector2());
   EXPECT_EQ(bare.Drop(), 0);  // Its bars alone stop at 2.65.
 
   boss.Kill();
   loop.Step();
-  EXPECT_EQ(high.Drop(), 0);
-  EXPECT_FLOAT_EQ(high.Object().Position().y, 2.6F);
+  EXPECT_EQ(higher.Drop(), 0);
+  EXPECT_EQ(high.IconShift(), Vector2());
+  EXPECT_FLOAT_EQ(higher.Object().Position().y, 2.7F);
+  EXPECT_NEAR(bounds(high, "Icons").Center().y, 2.9F, 0.001F);
 }
 
 }  // namespace
