@@ -34,13 +34,6 @@ T* Enclosing(const Engine::SceneObject& object) {
   return nullptr;
 }
 
-bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& outer) {
-  for (const Engine::SceneObject* above = &object; above; above = above->Parent()) {
-    if (above == &outer) return true;
-  }
-  return false;
-}
-
 /// Modals of one layer lie on one panel, the later over the earlier; a higher layer lies over a lower one.
 bool IsOver(const Modal::AbstractModal& modal, const Modal::AbstractModal& under) {
   if (modal.Layer() != under.Layer()) return modal.Layer() > under.Layer();
@@ -67,13 +60,13 @@ bool IsClearOfThePlayersOverlays(const Engine::SceneObject& object) {
   const auto isThePlayers = [module](const Engine::SceneObject& over) { return !module || module->IsProcessableObject(&over); };
   const auto* host = Enclosing<Modal::AbstractModal>(object);
   for (const auto* modal : stage.FindComponents<Modal::AbstractModal>()) {
-    if (modal->IsDuringCloseAnimation() || IsWithin(object, modal->Object())) continue;
+    if (modal->IsDuringCloseAnimation() || object.IsWithin(modal->Object())) continue;
     if (host && !IsOver(*modal, *host)) continue;
     if (isThePlayers(modal->Object())) return false;
   }
   if (host) return true;
   return std::ranges::none_of(stage.FindComponents<TutorialInputModuleOverlay>(), [&](const TutorialInputModuleOverlay* panel) {
-    return !IsWithin(object, panel->Object()) && isThePlayers(panel->Object());
+    return !object.IsWithin(panel->Object()) && isThePlayers(panel->Object());
   });
 }
 

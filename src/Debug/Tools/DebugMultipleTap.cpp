@@ -12,17 +12,6 @@ VORLAN_COMPONENT(DebugMultipleTap);
 
 namespace TouchHelper = ZqLibrary::Utilities::TouchHelper;
 
-namespace {
-
-bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& ancestor) {
-  for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
-    if (at == &ancestor) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void DebugMultipleTap::Awake() {
   Object().SetActive(false);
   // At most one toggle a frame, however many fingers press the button.
@@ -57,7 +46,7 @@ void DebugMultipleTap::Replay() {
   for (Engine::PointerEvent& event : pointerEventDataList_) {
     event.hit = Engine::EventSystem::Current().Raycast(event.position);
     // The release that ended the recording lies on the button itself.
-    if (!event.hit.object || IsWithin(*event.hit.object, startEndButton_->Object())) continue;
+    if (!event.hit.object || event.hit.object->IsWithin(startEndButton_->Object())) continue;
     for (Engine::SceneObject* object = event.hit.object.Get(); object; object = object->Parent()) {
       if (auto* press = PointerHandlerOf<Engine::IPressHandler>(*object)) {
         press->OnPointerClick(event);

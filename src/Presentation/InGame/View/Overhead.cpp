@@ -10,17 +10,6 @@ namespace Vorlan::Presentation::InGame::View {
 
 VORLAN_COMPONENT(Overhead);
 
-namespace {
-
-bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& ancestor) {
-  for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
-    if (at == &ancestor) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void Overhead::Awake() {
   home_ = Object().LocalPosition();
   if (icons_) iconsHome_ = icons_->LocalPosition();
@@ -91,7 +80,7 @@ std::optional<Rect> Overhead::ShownBounds(Engine::SceneObject& object, const Eng
   object.ForEach([&bounds, skip](Engine::SceneObject& each) {
     const auto* picture = each.GetComponent<Engine::SpriteRenderer>();
     if (!picture || !picture->Enabled() || picture->Alpha() <= 0 || !picture->GetSprite()) return;
-    if (skip && IsWithin(each, *skip)) return;
+    if (skip && each.IsWithin(*skip)) return;
     const Rect rect = picture->Bounds();
     if (rect.IsEmpty()) return;
     bounds = bounds ? bounds->Union(rect) : rect;
