@@ -516,6 +516,58 @@ TEST_F(FirstChoiceTest, AnAimLongAfterTheSkillBecameReadyInItsHerosMenuShowsInAF
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The aim's first frame waited for its circle.";
 }
 
+// The circles of an aim given up stay ready while its hero's menu comes back: the aim tapped next shows in frames that wait for
+// nothing.
+TEST_F(FirstChoiceTest, ASecondAimAfterOneGivenUpInTheSameMenuShowsInFramesThatWaitForNothing) {
+  hero_ = Place(0, 1);
+  ASSERT_TRUE(hero_);
+  OpenMenu(hero_);
+  StepDrawnAndMade(3);
+  InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
+  ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
+  StepDrawnAndMade(3);
+  int held = 0;
+  Robot drawn(host_, [&held](Engine::Host& host) {
+    host.Step();
+    host.Show();
+    held += host.IsHoldingFrame() ? 1 : 0;
+    Engine::TextureCache::WaitForRasters();
+  });
+  const auto button = Robot::PointOf("SpecialSkillButton");
+  const auto away = Robot::PointOf("BastionCounter");
+  ASSERT_TRUE(button && away);
+  drawn.DragBetween(*button, *away);
+  ASSERT_TRUE(IsMenuOpen()) << "The aim was not given up.";
+  for (int frame = 0; frame < 30; ++frame) drawn.Step();
+
+  held = 0;
+  drawn.Tap("SpecialSkillButton");
+  ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
+  for (int frame = 0; frame < 40; ++frame) drawn.Step();
+  EXPECT_EQ(held, 0) << "Frames of the second aim waited for its circles.";
+}
+
+// A special skill that becomes ready while the battle is paused has its aim's circles made as play comes back.
+TEST_F(FirstChoiceTest, AnAimOfASkillThatBecameReadyDuringAPauseShowsInAFrameThatWaitsForNothing) {
+  hero_ = Place(0, 1);
+  ASSERT_TRUE(hero_);
+  OpenMenu(hero_);
+  StepDrawnAndMade(3);
+  auto& status = InBattle<Domain::InGame::UseCase::IInGameStatusController>();
+  status.ChangeMode(InGameMode::Pause);
+  InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
+  ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
+  StepDrawnAndMade(3);
+  status.ChangeMode(InGameMode::Play);
+  StepDrawnAndMade(3);
+  ASSERT_TRUE(IsMenuOpen());
+
+  robot_.Tap("SpecialSkillButton");
+  ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The aim's first frame waited for its circle.";
+}
+
 using RelocationTest = BattleControlsTest;
 
 TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWithIt) {

@@ -105,6 +105,30 @@ UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& serv
   });
 }
 
+void UnitMenuPresenter::CancelAim(const Battle::SpecialSkillCancelReason& reason) {
+  if (reason.IsDead) {
+    // The aiming hero left the field: the aim ends as a whole, and no menu opens for a hero that is gone.
+    use_.specialSkill.AimEnd();
+    use_.camera.ChangePanAndZoomEnable(true);
+    use_.specialSkillSelector.SetForceDisabled();
+    ClearUnit();
+    return;
+  }
+  if (!shownUnit_) return;
+  use_.specialSkill.AimEnd();
+  use_.camera.ChangePanAndZoomEnable(true);
+  Battle::IAllyUnit& unit = *shownUnit_;
+  menu_.OpenMenu(unit);
+  use_.specialSkillSelector.SetUnitData(unit);
+  // The aim lets go of its reach at the end of this frame: the next aim's is made after that, or as play comes back from the
+  // pause that gave it up.
+  aimAhead_.reset();
+  Frames::After(1).Subscribe(unitLifetime_, [this, &unit] {
+    const Battle::ISpecialSkill* skill = unit.SpecialSkill();
+    if (skill && skill->Enabled().Value()) PrefetchAim(unit);
+  });
+}
+
 bool UnitMenuPresenter::IsPlaying() const {
   const Battle::InGameMode mode = use_.status.Mode().Value();
   return mode != Battle::InGameMode::End && mode != Battle::InGameMode::Pause;
@@ -119,24 +143,8 @@ void UnitMenuPresenter::SubscribeAim() {
     menu_.CloseMenu();
     use_.sounds.PlaySe(App::Sound::Se::BattleSpecialSkill);
   });
-  use_.specialSkillSelector.OnCancelAimingAsObservable().Subscribe(lifetime_,
-                                                                   [this](const Battle::SpecialSkillCancelReason& reason) {
-                                                                     if (reason.IsDead) {
-                                                                       // The aiming hero left the field: the aim ends as a whole,
-                                                                       // and no menu opens for a hero that is gone.
-                                                                       use_.specialSkill.AimEnd();
-                                                                       use_.camera.ChangePanAndZoomEnable(true);
-                                                                       use_.specialSkillSelector.SetForceDisabled();
-                                                                       ClearUnit();
-                                                                       return;
-                                                                     }
-                                                                     if (!shownUnit_) return;
-                                                                     use_.specialSkill.AimEnd();
-                                                                     use_.camera.ChangePanAndZoomEnable(true);
-                                                                     Battle::IAllyUnit& unit = *shownUnit_;
-                                                                     menu_.OpenMenu(unit);
-                                                                     use_.specialSkillSelector.SetUnitData(unit);
-                                                                   });
+  use_.specialSkillSelector.OnCancelAimingAsObservable().Subscribe(
+      lifetime_, [this](const Battle::SpecialSkillCancelReason& reason) { CancelAim(reason); });
   const auto decide = [this](Vector3 position) {
     if (!IsPlaying() || !shownUnit_) return;
     use_.specialSkill.AimEnd();
@@ -169,10 +177,14 @@ void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
     ClearUnit();
     menu_.CloseMenu();
   });
-  // As the menu opens with the skill ready, or as it becomes ready while the menu shows.
+  // As the menu opens with the skill ready, as it becomes ready while the menu shows, or, where it became ready outside play, as
+  // play comes back.
   if (const Battle::ISpecialSkill* skill = unit->SpecialSkill()) {
     skill->Enabled().Subscribe(unitLifetime_, [this, unit](bool enabled) {
       if (enabled) PrefetchAim(*unit);
+    });
+    use_.status.Mode().Subscribe(unitLifetime_, [this, unit, skill](Battle::InGameMode mode) {
+      if (Battle::IsPlay(mode) && skill->Enabled().Value() && !aimAhead_) PrefetchAim(*unit);
     });
   }
   use_.sounds.PlaySe(App::Sound::Se::BattleUnitSelect);

@@ -73,8 +73,8 @@ class AllyRelocateSelectPresenter final : public Subscriber, public IAllyRelocat
 };
 
 /// Opens the menu of the hero tapped on the field and carries out its commands, the aim of its special skill among them. The
-/// circles of the aim are made while the menu shows the skill ready, and held while the hero is shown, however long the player
-/// takes to choose.
+/// circles of the aim are made while the menu shows the skill ready, and again as an aim given up brings it back or as play comes
+/// back to it, and held while the hero is shown, however long the player takes to choose.
 class UnitMenuPresenter final : public Subscriber {
  public:
   struct Services {
@@ -101,6 +101,8 @@ class UnitMenuPresenter final : public Subscriber {
  private:
   void ClearUnit();
   void SubscribeAim();
+  /// An aim given up brings the menu back, unless its hero has left.
+  void CancelAim(const Battle::SpecialSkillCancelReason& reason);
   void PrefetchAim(const Battle::IAllyUnit& unit);
   [[nodiscard]] bool IsPlaying() const;
 
