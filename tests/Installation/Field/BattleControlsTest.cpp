@@ -1,3 +1,5 @@
+#include <future>
+
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
@@ -35,6 +37,23 @@ namespace {
 using namespace Domain::InGame::Model;
 namespace View = Presentation::InGame::View;
 namespace Presenter = Presentation::InGame::Presenter;
+
+/// Keeps the threads that make pixels aside busy for as long as it lasts, as a loaded machine may: what is begun meanwhile is
+/// not made before the frame that draws it.
+class BusyRasterisers {
+ public:
+  BusyRasterisers() {
+    for (int thread = 0; thread < Engine::TextureCache::MostRasterisers; ++thread)
+      Engine::TextureCache::RunAside([gate = gate_] { gate.wait(); });
+  }
+  BusyRasterisers(const BusyRasterisers&) = delete;
+  BusyRasterisers& operator=(const BusyRasterisers&) = delete;
+  ~BusyRasterisers() { open_.set_value(); }
+
+ private:
+  std::promise<void> open_;
+  std::shared_future<void> gate_ = open_.get_future().share();
+};
 
 /// A quest of the sample content on the real battle screen, with two heroes on the field.
 class BattleControlsTest : public BattleSceneTest {
@@ -545,6 +564,39 @@ TEST_F(FirstChoiceTest, ASecondAimAfterOneGivenUpInTheSameMenuShowsInFramesThatW
   ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
   for (int frame = 0; frame < 40; ++frame) drawn.Step();
   EXPECT_EQ(held, 0) << "Frames of the second aim waited for its circles.";
+}
+
+// The reach and marks of an active skill are made as its hero's menu opens while the skill cools, and held while the menu shows:
+// the skill that becomes ready under the menu shows them in a frame that waits for nothing, however busy the workers are then.
+TEST_F(FirstChoiceTest, TheMarksOfASkillThatBecomesReadyUnderItsMenuShowInAFrameThatWaitsForNothing) {
+  struct Gain final : IPlayerCostRecoverValue {
+    [[nodiscard]] float Value() const override { return 100; }
+  };
+  InBattle<IPlayerCost>().IncreaseCost(Gain());
+  other_ = Place(1, 6);
+  ASSERT_TRUE(other_);
+  ActiveSkill& skill = *other_->ActiveSkill();
+  InBattle<SkillAutoMode>().ChangeTo(false);
+  ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
+  skill.Start();
+  StepDrawnAndMade(3);
+  OpenMenu(other_);
+  StepDrawnAndMade(3);
+  // The player reads the menu for longer than the idle rule keeps pixels that no frame has taken.
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  const auto remaining = [&skill] { return skill.RemainingCoolTime().Value().RemainingSeconds(); };
+  ASSERT_TRUE(robot_.StepUntil([&remaining] { return remaining() < 0.1F; }, 60));
+  StepDrawnAndMade(2);
+  ASSERT_TRUE(IsMenuOpen());
+  ASSERT_FALSE(skill.Enabled().Value());
+
+  const BusyRasterisers busy;
+  for (int frame = 0; !skill.Enabled().Value(); ++frame) {
+    ASSERT_LT(frame, 60) << "The skill did not become ready.";
+    host_.Step();
+  }
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame()) << "The frame in which the skill became ready waited for its marks.";
 }
 
 // A special skill that becomes ready while the battle is paused has its aim's circles made as play comes back.

@@ -3,6 +3,7 @@
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/InGame/View/Enemy/EnemyUnitBase.h"
 #include "Presentation/InGame/View/Enemy/Fort.h"
@@ -29,13 +30,22 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
   use_.tapSpawn.OnSelectModeEnded().Subscribe(lifetime_, [this](const auto&) { HideDeckUnit(); });
   use_.drag.OnDragEnded().Subscribe(lifetime_, [this](const auto&) { HideDeckUnit(); });
   use_.unitMenu.OnOpen().Subscribe(lifetime_, [this](Battle::IAllyUnit* ally) {
+    marksAhead_.reset();
     if (!ally) return;
     use_.allySummary.Show(*ally);
     use_.allyAttackRange.Show(ally);
     use_.allyActiveSkillRange.Show(ally);
     use_.deckView.Hide();
+    // A skill that cools as the menu opens shows its reach and marks the moment it becomes ready under the menu.
+    const Battle::IActiveSkill* skill = ally->ActiveSkill();
+    if (skill && !skill->Enabled().Value() && Battle::IsPlay(use_.status.Mode().Value())) {
+      marksAhead_ = std::make_shared<const bool>();
+      const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), marksAhead_);
+      PrefetchSkillMarks(*ally);
+    }
   });
   use_.unitMenu.OnClose().Subscribe(lifetime_, [this] {
+    marksAhead_.reset();
     use_.allySummary.Hide();
     use_.allyAttackRange.Hide();
     use_.allyActiveSkillRange.Hide();

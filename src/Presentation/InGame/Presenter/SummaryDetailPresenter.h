@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
@@ -17,8 +19,8 @@ namespace Vorlan::Presentation::InGame::Presenter {
 /// Shows the summaries and the range circles as the battle goes: the ally summary in the deck bar's place while a hero is being
 /// placed or its menu is open, and the enemy summary of the enemy or fort that the player taps, until the player touches
 /// something else or it leaves the field. What a hero's menu shows on the field is readied ahead: its attack range as the hero
-/// is placed, and its skill's reach and marks whenever the skill becomes ready, when the player is likely to open it. One per
-/// battle scene.
+/// is placed, and its skill's reach and marks whenever the skill becomes ready, when the player is likely to open it, or as the
+/// menu opens while the skill cools, held until the menu closes. One per battle scene.
 class SummaryDetailPresenter final : public Subscriber {
  public:
   struct Services {
@@ -51,6 +53,8 @@ class SummaryDetailPresenter final : public Subscriber {
   Services use_;
   Lifetime enemyDespawn_;
   Lifetime fortDespawn_;
+  /// What the pixels of the reach and marks of the skill of the hero in the menu are held for, while the skill cools.
+  std::shared_ptr<const bool> marksAhead_;
 };
 
 }  // namespace Vorlan::Presentation::InGame::Presenter
