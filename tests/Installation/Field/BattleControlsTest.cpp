@@ -535,6 +535,21 @@ TEST_F(FirstChoiceTest, AnAimLongAfterTheSkillBecameReadyInItsHerosMenuShowsInAF
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The aim's first frame waited for its circle.";
 }
 
+// The deck's icons are kept while a hero's menu hides the deck: a menu read for longer than the idle rule keeps pixels that no
+// frame draws closes onto icons that show in frames that wait for nothing.
+TEST_F(FirstChoiceTest, TheDecksIconsAfterAMenuReadLongShowInFramesThatWaitForNothing) {
+  hero_ = Place(0, 1);
+  ASSERT_TRUE(hero_);
+  StepDrawnAndMade(3);
+  OpenMenu(hero_);
+  // The field held still, so that nothing new comes meanwhile.
+  InBattle<IInGameTimeScaleChanger>().ChangeScale(0);
+  StepDrawnAndMade(static_cast<int>(Engine::TextureCache::IdleFrames) + 10);
+  OpenMenu(hero_);
+  ASSERT_FALSE(IsMenuOpen());
+  ExpectNoFrameHeld(12, "the deck coming back");
+}
+
 // The circles of an aim given up stay ready while its hero's menu comes back: the aim tapped next shows in frames that wait for
 // nothing.
 TEST_F(FirstChoiceTest, ASecondAimAfterOneGivenUpInTheSameMenuShowsInFramesThatWaitForNothing) {

@@ -5,6 +5,8 @@
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -166,6 +168,7 @@ void DeckView::Construct(const Service::InGameObjectTemplateInstantiater& instan
 }
 
 void DeckView::Show() {
+  hidden_.Clear();
   if (!animator_) return;
   animator_->ResetTrigger("Hide");
   animator_->SetTrigger("Open");
@@ -175,6 +178,18 @@ void DeckView::Hide() {
   if (!animator_) return;
   animator_->ResetTrigger("Open");
   animator_->SetTrigger("Hide");
+  Vorlan::Start(hidden_.Renew(), KeepIconsReady());
+}
+
+// A faded bar draws nothing, and pixels that no frame draws go after the cache's idle rule: the icons are rehearsed, unfaded,
+// well within it, which keeps their pixels and makes none anew. Each hiding rehearses them at once, so that a bar hidden again
+// and again, as the player goes from hero to hero, keeps them too.
+Routine DeckView::KeepIconsReady() {
+  constexpr int Period = static_cast<int>(Engine::TextureCache::IdleFrames / 2);
+  for (;;) {
+    Engine::PrefetchSubtree(*allyIconsParent_);
+    co_await WaitFrames(Period);
+  }
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

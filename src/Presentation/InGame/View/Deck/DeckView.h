@@ -120,7 +120,8 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
   Engine::Ref<Engine::SceneObject> specialSkillIconObj_{this, "specialSkillIconObj"};
 };
 
-/// The bar of the deck's icons, one for each hero in deck order.
+/// The bar of the deck's icons, one for each hero in deck order. While a summary or a hero's menu hides it, however long, the
+/// icons' pixels are kept as they were while it showed, so that the frames that bring it back wait for none of them.
 class DeckView final : public Engine::Component {
  public:
   void Construct(const Service::InGameObjectTemplateInstantiater& instantiater, const Battle::IDeck& deck);
@@ -130,7 +131,10 @@ class DeckView final : public Engine::Component {
   void Hide();
 
  private:
+  Routine KeepIconsReady();
+
   std::vector<DraggableAllyIcon*> allyIcons_;
+  Lifetime hidden_;
   Engine::Ref<Engine::SceneObject> allyIconsParent_{this, "allyIconsParent"};
   Engine::TemplateRef allyIconTemplate_{this, "allyIconTemplate"};
   Engine::OptionalRef<Engine::Animator> animator_{this, "animator"};
