@@ -15,6 +15,7 @@
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
@@ -579,6 +580,31 @@ TEST_F(FirstChoiceTest, ASecondAimAfterOneGivenUpInTheSameMenuShowsInFramesThatW
   ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
   for (int frame = 0; frame < 40; ++frame) drawn.Step();
   EXPECT_EQ(held, 0) << "Frames of the second aim waited for its circles.";
+}
+
+// A hero's first drag from the deck shows its figure, its range and its summary in frames that wait for nothing.
+TEST_F(FirstChoiceTest, AHerosFirstDragFromTheDeckShowsInFramesThatWaitForNothing) {
+  struct Gain final : IPlayerCostRecoverValue {
+    [[nodiscard]] float Value() const override { return 100; }
+  };
+  InBattle<IPlayerCost>().IncreaseCost(Gain());
+  StepDrawnAndMade(3);
+  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(0));
+  ASSERT_NE(unit, nullptr);
+  const auto from = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
+  ASSERT_TRUE(from);
+  const Vector2 to = Engine::Screen::Size() * 0.5F;
+  Engine::Input::Current().PointerDown(*from);
+  for (int frame = 0; frame < 30; ++frame) {
+    Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
+    robot_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
+    Engine::TextureCache::WaitForRasters();
+  }
+  EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
+  Engine::Input::Current().PointerUp(to);
+  robot_.Step(2);
 }
 
 // The reach and marks of an active skill are made as its hero's menu opens while the skill cools, and held while the menu shows:

@@ -118,4 +118,14 @@ void DraggableUnitAttackRange::Show(Vector3 position, float scale) {
   Object().SetActive(true);
 }
 
+void DraggableUnitAttackRange::Prefetch(Vector3 position, float scale) {
+  const Vector3 shownAt = Object().Position();
+  const Vector3 shownScale = Object().LocalScale();
+  Object().SetPosition(position);
+  Object().SetLocalScale(scale);
+  attackRange_->Prefetch();
+  Object().SetPosition(shownAt);
+  Object().SetLocalScale(shownScale);
+}
+
 }  // namespace Vorlan::Presentation::InGame::View

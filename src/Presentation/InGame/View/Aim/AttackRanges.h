@@ -117,6 +117,8 @@ class DraggableUnitAttackRange final : public Engine::Component {
   /// `position` in the world; `scale` is the diameter in world units.
   void Show(Vector3 position, float scale);
   void Hide() { Object().SetActive(false); }
+  /// Begins aside the circle's pixels as `Show` would draw them, without showing it.
+  void Prefetch(Vector3 position, float scale);
 
  private:
   void Awake() override;

@@ -98,8 +98,15 @@ void AllyDraggableUnit::LateUpdate() {
   }
   if (!deckUnit_) return;
   const Vector3 at = view_->Position();
-  const float diameter = 2 * Battle::Pixel(static_cast<float>(deckUnit_->Status().AttackRange)).UnitNum();
-  attackRange_->Show({at.x, at.y, at.z + 0.1F}, diameter);
+  attackRange_->Show({at.x, at.y, at.z + 0.1F}, RangeDiameter(*deckUnit_));
+}
+
+void AllyDraggableUnit::PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position) {
+  attackRange_->Prefetch({position.x, position.y, position.z + 0.1F}, RangeDiameter(unit));
+}
+
+float AllyDraggableUnit::RangeDiameter(const Battle::IDeckUnit& unit) {
+  return 2 * Battle::Pixel(static_cast<float>(unit.Status().AttackRange)).UnitNum();
 }
 
 void AllyDragManager::Construct(const Service::InGameObjectTemplateInstantiater& templateInstantiater,
@@ -134,6 +141,9 @@ void AllyDragManager::Start() {
     icon->OnDragStart().Subscribe(lifetime_, [this, icon] {
       if (!IsDragging() && icon->DeckUnit()) StartDrag(*icon);
     });
+    icon->OnPressToDrag().Subscribe(lifetime_, [this, icon] {
+      if (!IsDragging() && icon->DeckUnit()) PrefetchRange(*icon->DeckUnit());
+    });
   }
 }
 
@@ -158,6 +168,19 @@ void AllyDragManager::StartDrag(const DraggableAllyIcon& icon) {
   unit->OnBeginDrag();
   cameraView_->ChangePanAndZoomEnable(false);
   allyDrag_->StartDrag();
+}
+
+void AllyDragManager::PrefetchRange(const Battle::IDeckUnit& deckUnit) {
+  if (!rehearsal_) {
+    rehearsal_ = Engine::SceneObject::CreateDormant("DraggableAllyAhead");
+    rehearsal_->SetActive(false);
+    draggablePrefab_->Instantiate(*rehearsal_);
+  }
+  auto* unit = rehearsal_->GetComponentInChildren<AllyDraggableUnit>(Engine::Inactive::Include);
+  if (!unit) return;
+  // Where the drag would start, under the finger.
+  const Vector2 pointer = Engine::Camera::MainScreenToWorld(Engine::EventSystem::Current().GetInput().PointerPosition());
+  unit->PrefetchRange(deckUnit, Vector3::From(pointer));
 }
 
 void AllyDragManager::EndDrag(bool isCancel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ class AllyDraggableUnit final : public Engine::Component {
   [[nodiscard]] const AllyPositionBase* TargetPosition() const;
 
   void SetUnitData(const Battle::IDeckUnit& unitData, Service::IUnitResourceLoader& resourceLoader);
+  /// Begins aside the pixels of the range that a drag of `unit` shows around it at `position`, in the world.
+  void PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position);
   void OnBeginDrag() { onStartedDrag_.OnNext(deckUnit_); }
   void OnDrag(const Engine::PointerEvent& event);
   void OnEndDrag();
@@ -37,6 +40,8 @@ class AllyDraggableUnit final : public Engine::Component {
   void LateUpdate() override;
   void OnEnter(const Engine::Collider& other);
   void OnExit(const Engine::Collider& other);
+  /// In world units.
+  [[nodiscard]] static float RangeDiameter(const Battle::IDeckUnit& unit);
 
   Engine::Ref<Engine::SceneObject> view_{this, "view"};
   Engine::Ref<DraggableUnitAttackRange> attackRange_{this, "attackRange"};
@@ -50,7 +55,8 @@ class AllyDraggableUnit final : public Engine::Component {
 };
 
 /// Places a hero by dragging its deck icon onto a point. Battle time stands still, and the player can neither pan nor zoom,
-/// while a hero is dragged; a pause or the end of the battle drops it.
+/// while a hero is dragged; a pause or the end of the battle drops it. The range that a drag shows is begun as the icon is
+/// pressed, a few frames before the finger has moved far enough to drag, so that the drag's first frames do not wait for it.
 class AllyDragManager final : public Engine::Component {
  public:
   void Construct(const Service::InGameObjectTemplateInstantiater& templateInstantiater,
@@ -67,12 +73,15 @@ class AllyDragManager final : public Engine::Component {
   void Start() override;
   void StartDrag(const DraggableAllyIcon& icon);
   void EndDrag(bool isCancel);
+  void PrefetchRange(const Battle::IDeckUnit& unit);
 
   Engine::TemplateRef draggablePrefab_{this, "draggablePrefab"};
   Subject<const Battle::IDeckUnit*> onDragStarted_;
   Subject<SpawnRequestForm> onPlaceToPosition_;
   Subject<const Battle::IDeckUnit*> onDragEnded_;
   Engine::Handle<AllyDraggableUnit> draggingUnit_;
+  /// A copy of the hero in hand, outside the scene and never woken, that only draws ranges ahead.
+  std::unique_ptr<Engine::SceneObject> rehearsal_;
   const Service::InGameObjectTemplateInstantiater* templateInstantiater_ = nullptr;
   Battle::IAllyDrag* allyDrag_ = nullptr;
   Presenter::ICameraView* cameraView_ = nullptr;

@@ -119,6 +119,7 @@ void DraggableAllyIcon::OnPointerDown(const Engine::PointerEvent& event) {
   isHold_ = true;
   pointerDownPosition_ = event.position;
   holdCounter_ = 0;
+  if (CanSpawnOperation() && !IsFunctionClose_Drag()) onPressToDrag_.OnNext();
 }
 
 void DraggableAllyIcon::Update() {

@@ -85,6 +85,8 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
   [[nodiscard]] Stream<> OnDragStart() const { return onDragStart_; }
   [[nodiscard]] Stream<> OnTap() const { return onTap_; }
   [[nodiscard]] Stream<> OnTapSpawnStart() const { return onTapSpawnStart_; }
+  /// A press that may go on to drag the hero out, as it begins.
+  [[nodiscard]] Stream<> OnPressToDrag() const { return onPressToDrag_; }
   /// The cost is enough and the cool time over.
   [[nodiscard]] bool CanSpawn() const;
   /// Also not on the field, and no other placement under way.
@@ -107,6 +109,7 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
   Subject<> onDragStart_;
   Subject<> onTap_;
   Subject<> onTapSpawnStart_;
+  Subject<> onPressToDrag_;
   float holdCounter_ = 0;
   Vector2 pointerDownPosition_;
   bool isHold_ = false;
