@@ -1,5 +1,3 @@
-#include <future>
-
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
@@ -31,6 +29,7 @@
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Projectile/Projectile.h"
 #include "Support/Battle/BattleSceneTest.h"
+#include "Support/Screen/BusyRasterisers.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -38,23 +37,6 @@ namespace {
 using namespace Domain::InGame::Model;
 namespace View = Presentation::InGame::View;
 namespace Presenter = Presentation::InGame::Presenter;
-
-/// Keeps the threads that make pixels aside busy for as long as it lasts, as a loaded machine may: what is begun meanwhile is
-/// not made before the frame that draws it.
-class BusyRasterisers {
- public:
-  BusyRasterisers() {
-    for (int thread = 0; thread < Engine::TextureCache::MostRasterisers; ++thread)
-      Engine::TextureCache::RunAside([gate = gate_] { gate.wait(); });
-  }
-  BusyRasterisers(const BusyRasterisers&) = delete;
-  BusyRasterisers& operator=(const BusyRasterisers&) = delete;
-  ~BusyRasterisers() { open_.set_value(); }
-
- private:
-  std::promise<void> open_;
-  std::shared_future<void> gate_ = open_.get_future().share();
-};
 
 /// A quest of the sample content on the real battle screen, with two heroes on the field.
 class BattleControlsTest : public BattleSceneTest {

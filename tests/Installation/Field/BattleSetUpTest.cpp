@@ -1,5 +1,3 @@
-#include <atomic>
-
 #include "App/SceneManager/ISceneSystem.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
@@ -19,6 +17,7 @@
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/BusyRasterisers.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -69,22 +68,18 @@ class CastAheadTest : public BattleSceneTest {
   /// busy meanwhile, so that what is begun is still being made when it is looked at.
   static bool BeginsPixels(const Engine::Template& figure) {
     Engine::TextureCache::WaitForRasters();
-    std::atomic<bool> busy = true;
-    for (int each = 0; each < Engine::TextureCache::MostRasterisers; ++each) {
-      Engine::TextureCache::RunAside([&busy] { busy.wait(true); });
-    }
     const auto aside = Engine::SceneObject::CreateDormant("Aside");
     aside->SetActive(false);
-    const Vector3 at = InBattle<Presentation::InGame::View::Map>().GetAllyPositions().front()->View().Position();
-    Engine::SceneObject& copy = figure.Instantiate({.parent = aside.get(), .position = at});
+    bool begun = false;
     {
+      const BusyRasterisers busy;
+      const Vector3 at = InBattle<Presentation::InGame::View::Map>().GetAllyPositions().front()->View().Position();
+      Engine::SceneObject& copy = figure.Instantiate({.parent = aside.get(), .position = at});
       const Engine::Skeleton::PosedAt first(0);
       for (Engine::Renderer* renderer : copy.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
         renderer->Prefetch();
+      begun = Engine::TextureCache::Shown()->IsRasterising();
     }
-    const bool begun = Engine::TextureCache::Shown()->IsRasterising();
-    busy = false;
-    busy.notify_all();
     Engine::TextureCache::WaitForRasters();
     return begun;
   }
