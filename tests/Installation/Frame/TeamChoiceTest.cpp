@@ -1,7 +1,15 @@
+#include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
+#include "Domain/Quest/UseCase/IQuestService.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Installation/Frame/MenuFramesFixture.h"
+#include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 
 namespace Vorlan::Testing {
 namespace {
+
+using Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable;
+using Presentation::Menu::QuestMenu::View::QuestDetail;
+using Presentation::Menu::QuestMenu::View::QuestReward;
 
 /// A veteran at the quest's detail of the first main quest, every frame drawn.
 class TeamChoiceTest : public MenuFramesTest {
@@ -52,6 +60,37 @@ TEST_F(TeamChoiceTest, TheQuestsDetailIsMadeWhileTheListShows) {
   robot_.Tap("Quest1");
   ExpectNoFrameHeld(10, "the quest's detail");
   drawn_.Wait("Main_Chapter1_Quest1");
+}
+
+// A return to a quest's detail readies the page, hidden, in the frames before it shows it: it shows as it was laid out, rather
+// than filled again, and its first frames wait for nothing. Shown later, it shows what the quest holds by then.
+TEST_F(TeamChoiceTest, ADetailReadiedAheadShowsAsItWasLaidOutWithItsPicturesBegun) {
+  OpenQuestList();
+  drawn_.StepSeconds(1);
+  auto& detail = *Engine::Stage::Current().FindComponent<QuestDetail>(Engine::Inactive::Include);
+  const auto firstReward = [&detail] {
+    const auto rows = detail.Object().GetComponentsInChildren<QuestReward>(Engine::Inactive::Include);
+    return rows.empty() ? Engine::Handle<QuestReward>() : Engine::Handle<QuestReward>(rows.front());
+  };
+  const auto quest = Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, 1, 1);
+  ASSERT_TRUE(quest);
+  detail.Prefetch(quest);
+  const auto laidOut = firstReward();
+  ASSERT_TRUE(laidOut);
+  // The route shows the page in the frame after those that ready it; what they began has been made by then.
+  drawn_.Step(IQuestDetailRenderable::ReadyFrames - 1);
+  Engine::TextureCache::WaitForRasters();
+  detail.Show(quest);
+  ExpectNoFrameHeld(10, "the quest's detail readied ahead");
+  EXPECT_TRUE(laidOut) << "the page was filled again";
+
+  detail.Hide();
+  detail.Prefetch(quest);
+  drawn_.Step(IQuestDetailRenderable::ReadyFrames + 1);
+  quest->RecommendPower = 123456;
+  detail.Show(quest);
+  drawn_.Step();
+  EXPECT_THAT(Sight::TextsOf(detail.Object()), testing::Contains("123,456"));
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ Quest::Model::QuestPtr ReturnedQuest(const Quest::Model::QuestGenres& genres, co
 
 void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
   // A return to a quest's detail fills the genres, chapters and quests and shows the detail in one frame; the detail's text
-  // and pictures are readied a frame before, while the menu still waits, so that they do not add to it. The hand-over is this
-  // answer's alone, also when a change of menu drops the route: the next opening lands on the genres.
+  // and pictures are readied in the frames before, while the menu still waits, so that they do not add to it. The hand-over is
+  // this answer's alone, also when a change of menu drops the route: the next opening lands on the genres.
   routing_.Clear();
   const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
   if (const auto quest = ReturnedQuest(genres, place)) {
     pages_.detail.Ready(quest);
-    Frames::After(1).Subscribe(routing_, [this, genres, place] { RouteNow(genres, place); });
+    Frames::After(IQuestDetailRenderable::ReadyFrames).Subscribe(routing_, [this, genres, place] { RouteNow(genres, place); });
     return;
   }
   RouteNow(genres, place);

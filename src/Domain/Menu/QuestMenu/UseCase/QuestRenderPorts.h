@@ -36,7 +36,9 @@ class IQuestsRenderable : public IPage {
 class IQuestDetailRenderable : public IPage {
  public:
   virtual void Show(const Quest::Model::QuestPtr& quest) = 0;
-  /// Readies the page, hidden, with a quest that it is likely to open on, while the list before it shows.
+  /// Readies the page, hidden, with a quest that it is likely to open on, while the list before it shows. It takes this many
+  /// frames, the one of the call first: a `Show` in the frame after them finds all of it made.
+  static constexpr int ReadyFrames = 6;
   virtual void Ready(const Quest::Model::QuestPtr& quest) = 0;
 };
 

@@ -90,8 +90,9 @@ class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase:
          Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
          App::PopupTextSystem::IPopupTextSystem& popups);
 
-  /// The detail is readied this many frames after the list shows, with the last open quest, which a player most likely plays.
-  static constexpr int ReadyDetailAfterFrames = 2;
+  /// The detail is readied this many frames after the list shows, with the last open quest, which a player most likely plays:
+  /// past the frames that may wait for the list's own pictures, so that its first frames do not follow them.
+  static constexpr int ReadyDetailAfterFrames = 4;
 
   void Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) override;
   void Hide() override;

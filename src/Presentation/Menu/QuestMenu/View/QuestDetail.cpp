@@ -6,8 +6,11 @@
 #include "App/Extensions/DateTimeExtensions.h"
 #include "App/Extensions/NumericalExtensions.h"
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
+#include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Layout.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
@@ -19,6 +22,7 @@ VORLAN_COMPONENT(QuestDetail);
 
 using Common::View::SpriteAddress;
 using Domain::Item::Model::ItemType;
+using Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable;
 using Domain::Quest::Model::QuestPtr;
 
 namespace {
@@ -252,8 +256,10 @@ void QuestDetail::Awake() {
 
 void QuestDetail::Show(const QuestPtr& quest) {
   quest_ = quest;
+  readying_.Clear();
+  const bool isLaidOut = std::exchange(laidOut_, nullptr) == quest && FrameLoop::Current().FrameCount() <= laidOutUntil_;
   Object().SetActive(true);
-  stageDetail_->Show(quest);
+  if (!isLaidOut) stageDetail_->Show(quest);
   costText_->SetText(Format("{0}", quest->Cost));
   mapImage_->Load(MapSprite(quest->MapResource));
   const auto& master = quest->QuestMaster();
@@ -291,11 +297,27 @@ void QuestDetail::Show(const QuestPtr& quest) {
 }
 
 // The enemies' faces and marks and the rewards' icons would otherwise be made in the frame that opens the detail; the faces,
-// which come later, are made as they come.
+// which come later, are made as they come. Laying the page out and beginning all of its pixels took longer than a frame may,
+// the quest's name and the rows of a new size of letters most of it: each row of the stage's panel is begun in a frame of its
+// own, after the one that lays the page out, and the panels themselves in the last.
 void QuestDetail::Prefetch(const QuestPtr& quest) {
   if (Object().ActiveSelf() || !quest) return;
+  readying_.Clear();
   stageDetail_->Show(quest);
-  Engine::PrefetchSubtree(Object());
+  Engine::Layout::Rebuild(Object());
+  laidOut_ = quest;
+  laidOutUntil_ = FrameLoop::Current().FrameCount() + IQuestDetailRenderable::ReadyFrames;
+  constexpr int LastFrame = IQuestDetailRenderable::ReadyFrames - 1;
+  int frame = 0;
+  for (Engine::SceneObject* row : stageDetail_->Object().Children()) {
+    frame = std::min(frame + 1, LastFrame);
+    Frames::After(frame).Subscribe(readying_, [row] { Engine::PrefetchSubtree(*row); });
+  }
+  Frames::After(LastFrame).Subscribe(readying_, [this] {
+    for (Engine::SceneObject* panel : Object().Children()) {
+      if (panel != tutorialObject_) Engine::PrefetchSubtree(*panel);
+    }
+  });
 }
 
 void QuestDetail::UpdateShow() {

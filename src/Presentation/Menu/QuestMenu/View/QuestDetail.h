@@ -229,6 +229,10 @@ class QuestDetail final : public Engine::Component,
   bool isUpdateAutoDrivingArea_ = false;
   AutoDrivingBtnType beforeAutoDrivingBtnType_ = AutoDrivingBtnType::None;
   Engine::SceneObject* tutorialObject_ = nullptr;
+  /// The quest that the page was laid out with ahead, which a `Show` of it up to that frame finds as it is.
+  Domain::Quest::Model::QuestPtr laidOut_;
+  std::int64_t laidOutUntil_ = 0;
+  Lifetime readying_;
   Subject<Domain::Quest::Model::QuestPtr> autoClicked_, skipped_, autoCancelled_;
   Subject<Engine::SceneObject*> canNotAuto_, canNotSkip_;
 };
