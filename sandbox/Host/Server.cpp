@@ -1,6 +1,7 @@
 #include "sandbox/Host/Server.h"
 
 #include <httplib.h>
+#include <poll.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -56,6 +57,26 @@ class Answering {
   std::atomic<int>& count_;
 };
 
+/// The library's threads, which count each connection as being answered from when the listener has taken it until it is closed.
+/// A connection carries one request, so its request counts before it has been read, and while it waits for a free thread.
+class AnsweringThreads final : public httplib::TaskQueue {
+ public:
+  explicit AnsweringThreads(std::atomic<int>& count) : count_(count) {}
+
+  void enqueue(std::function<void()> serve) override {
+    threads_.enqueue([serve = std::move(serve), answering = std::make_shared<Answering>(count_)]() mutable {
+      serve();
+      answering.reset();
+    });
+  }
+
+  void shutdown() override { threads_.shutdown(); }
+
+ private:
+  std::atomic<int>& count_;
+  httplib::ThreadPool threads_{CPPHTTPLIB_THREAD_POOL_COUNT};
+};
+
 }  // namespace
 
 class Server::Implementation {
@@ -66,6 +87,7 @@ class Server::Implementation {
     http_.Post("/v1/(.+)", Spoilable([this](const auto& request, auto& response) { ServeApi(Method::Post, request, response); }));
     http_.Get(R"(/assetbundle/production/[^/]+/Android/([\w.-]+\.(?:json|hash|bundle)))", Spoilable(ServeContent, Reads::Files));
     http_.Get(R"(/vi/([\w-]+)/\w+\.jpg)", Spoilable(ServeVideoThumbnail, Reads::Files));
+    http_.new_task_queue = [this] { return new AnsweringThreads(answering_); };
     // Without keep-alive, stopping does not wait for an idle connection.
     http_.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(LargestRequest);
     // A port may be taken again as soon as its last server has gone, but never shared: two servers on one port would each get
@@ -127,7 +149,13 @@ class Server::Implementation {
     return api_.Stored(userId, store);
   }
 
-  [[nodiscard]] bool IsAnswering() const { return answering_ > 0; }
+  [[nodiscard]] bool IsAnswering() const {
+    // The system completes a connection before the listener takes it, and until then it waits in the listening socket's queue.
+    // The queue is read before the count, so that a connection goes unseen only between the listener's taking it and its
+    // handing it to the threads.
+    pollfd waiting{.fd = listening_, .events = POLLIN, .revents = 0};
+    return poll(&waiting, 1, 0) > 0 || answering_ > 0;
+  }
 
   std::string origin;
 
@@ -141,7 +169,6 @@ class Server::Implementation {
   /// state is served one request at a time; files are read beside it, so that a bundle of megabytes holds up no other request.
   Handler Spoilable(Handler serve, Reads reads = Reads::State) {
     return [this, serve = std::move(serve), reads](const httplib::Request& request, httplib::Response& response) {
-      const Answering answering(answering_);
       std::unique_lock lock(mutex_);
       const Int number = ++requestCount_;
       latestOfPath_[request.path] = number;

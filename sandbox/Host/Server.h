@@ -57,7 +57,9 @@ class Server {
   bool GivePassword(std::int64_t userId, const std::string& password);
   /// The rows of one of an account's stores as JSON, such as "Teams". None for an unknown account.
   [[nodiscard]] std::optional<std::string> Stored(std::int64_t userId, const std::string& store);
-  /// Whether it is working on an answer or has a request waiting its turn. A request held silent by a fault counts for neither.
+  /// Whether it is working on an answer or has a request waiting its turn, from when the request's connection is made: a loaded
+  /// machine may keep the server's threads from taking or reading it for seconds. A request held silent by a fault counts for
+  /// neither.
   [[nodiscard]] bool IsAnswering() const;
 
  private:

@@ -4,7 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Core/Log.h"
@@ -14,6 +18,24 @@ namespace Vorlan::Sandbox {
 namespace {
 
 int PortOf(const Server& server) { return std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1)); }
+
+sockaddr_in AddressOf(const Server& server) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(PortOf(server)));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+/// Waits in the wall's time for what the server's threads do; false after ten seconds.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 TEST(Server, TakesItsPortAgainOnceItIsFreeButNeverShares) {
   auto first = std::make_unique<Server>(Options{});
@@ -29,10 +51,7 @@ TEST(Server, TakesItsPortAgainOnceItIsFreeButNeverShares) {
 TEST(Server, TakesABurstOfConnectionsAtOnce) {
   constexpr int Burst = 64;
   const Server server(Options{});
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(PortOf(server)));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const sockaddr_in address = AddressOf(server);
   std::vector<pollfd> connections;
   for (int i = 0; i < Burst; ++i) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -55,6 +74,28 @@ TEST(Server, TakesABurstOfConnectionsAtOnce) {
   }
   for (const pollfd& connection : connections) close(connection.fd);
   EXPECT_EQ(connected, Burst);
+}
+
+// A loaded machine may keep the server's threads from taking a connection or reading its request for longer than the client's
+// wait for the network lasts: the wait must see the request as being answered all that time, and not once it has been.
+TEST(Server, IsAnsweringARequestFromWhenItsConnectionIsMadeUntilItIsClosed) {
+  const Server server(Options{});
+  const sockaddr_in address = AddressOf(server);
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(socket, 0);
+  ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  // Half a request, which no handler can have yet.
+  const std::string_view head = "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  ASSERT_EQ(send(socket, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
+  EXPECT_TRUE(Eventually([&] { return server.IsAnswering(); }));
+
+  const std::string_view end = "\r\n";
+  ASSERT_EQ(send(socket, end.data(), end.size(), 0), static_cast<ssize_t>(end.size()));
+  std::array<char, 4096> answer{};
+  while (recv(socket, answer.data(), answer.size(), 0) > 0) {
+  }
+  close(socket);
+  EXPECT_TRUE(Eventually([&] { return !server.IsAnswering(); }));
 }
 
 }  // namespace
