@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "Core/Log.h"
+#include "Data/DataStore/Master/MasterTables.h"
 
 namespace Vorlan::Data::DataStore::Master {
+
+void BindUnitTables(Container& container) {
+  BindTables<Units, UnitGroups, Series, UnitRarities, UnitRaritySettings, UnitClasses, UnitClassStatuses,
+             UnitClassAdditionalAttackGroups, UnitSkills, UnitEnemies, UnitIntroductionMovies, UnitGachaTexts, FirstSelectUnits>(
+      container);
+}
 
 UnitIntroductionMovies::Movies UnitIntroductionMovies::GetDatas(std::int64_t unitId) const {
   Rows rows = Where(&Data::UnitId, unitId);
