@@ -28,7 +28,9 @@ void EquippedGadget::SetGadget(const GadgetPtr& gadget, bool isReload) {
   if (!gadget) return SetEmpty();
   gadget_ = gadget;
   if (icon_) icon_->SetGadget(gadget, isReload);
+  nameText_->Object().SetActive(true);
   nameText_->SetText(gadget->Name());
+  descriptionText_->Object().SetActive(true);
   descriptionText_->SetText(gadget->MainSkill().EffectDetail);
   const auto& slots = gadget->SubSkillSlots();
   for (std::size_t i = 0; i < subSkillParents_.size(); ++i) {
@@ -53,8 +55,11 @@ void EquippedGadget::SetGadget(const GadgetPtr& gadget, bool isReload) {
 void EquippedGadget::SetEmpty() {
   gadget_.reset();
   if (icon_) icon_->SetEmpty();
+  // No name or skill to show: their lines take no room, so that the empty slot's one line stands at the top.
   nameText_->SetText("");
+  nameText_->Object().SetActive(false);
   descriptionText_->SetText("");
+  descriptionText_->Object().SetActive(false);
   for (Engine::SceneObject& parent : subSkillParents_) parent.DestroyChildren();
   if (!subSkillParents_.empty())
     subSkillItemBlank_->Instantiate<Gadget::View::SubSkillItemBlank>(subSkillParents_[0]).SetBlank(0, false);
