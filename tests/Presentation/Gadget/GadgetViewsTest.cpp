@@ -5,6 +5,7 @@
 #include "Presentation/Gadget/View/SubSkillItem.h"
 #include "Presentation/Menu/GadgetMenu/View/GadgetSelect.h"
 #include "Presentation/Menu/GadgetMenu/View/SubSkillSet.h"
+#include "Presentation/Team/View/GadgetEquipViews.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/UiTest.h"
 
@@ -176,6 +177,33 @@ TEST_F(GadgetViews, TheSetListHeadsEachRankGroupInItsColourAndSaysWhenThereIsNon
   Step();
   EXPECT_TRUE(empty());
   EXPECT_EQ(list.Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "Subject"; }), nullptr);
+}
+
+TEST_F(GadgetViews, AnEmptyPlaceShowsItsOneLineAloneAndAGadgetBringsBackItsNameAndSkill) {
+  Show(R"(<Include src="Prefabs/Menu/Team/EquippedGadget" name="Detail"/>)");
+  auto& detail = Find<Team::View::EquippedGadget>("Detail");
+  const auto shownTexts = [&detail] {
+    std::vector<std::string> texts;
+    detail.Object().ForEach([&texts](Engine::SceneObject& each) {
+      const auto* label = each.GetComponent<Engine::Label>();
+      if (label && each.ActiveInHierarchy()) texts.push_back(label->Text());
+    });
+    return texts;
+  };
+  detail.SetGadget(MakeGadget(3), false);
+  Step();
+  const std::vector<std::string> withGadget = shownTexts();
+  ASSERT_FALSE(withGadget.empty());
+  EXPECT_EQ(withGadget.front(), "夜目のゴーグル");
+
+  // No blank name or skill lines stand above the empty place's line.
+  detail.SetEmpty();
+  Step();
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"サブスキルなし"});
+
+  detail.SetGadget(MakeGadget(3), false);
+  Step();
+  EXPECT_EQ(shownTexts(), withGadget);
 }
 
 /// The awakening modal's real template.
