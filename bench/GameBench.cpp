@@ -604,6 +604,20 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The most memory that the process has held resident since the last `ForgetMostResident`, in megabytes: the pictures being
+/// made on the workers and the device's drawing come and go between two readings, so the peak lies above any reading.
+double MostResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+/// Starts `MostResidentMegabytes` again from what is resident now, so that what came before, such as another benchmark, does
+/// not count.
+void ForgetMostResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 std::vector<double>& ResidentAfterBattles() {
   static std::vector<double> readings;
   return readings;
@@ -643,8 +657,9 @@ Driver::Step StepOf(const std::string& line) {
 }
 
 /// Fifty won battles of the first quest, entered from the quest menu as a player would, with every tenth frame drawn so that the
-/// device's textures are held as in play. Counters: the resident memory after the first battle, after the last, and the most
-/// that it grew from one battle to the next over the last forty.
+/// device's textures are held as in play. Counters: the resident memory after the first battle, after the last, the most of
+/// those readings, the most that it grew from one battle to the next over the last forty, and the most that was resident at
+/// any moment of the run, from the start of the game on.
 void Battles(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   auto steps = Driver::ReadFlow(SourceFolder / "tests" / "flows" / "steps" / "home.flow");
@@ -658,8 +673,10 @@ void Battles(benchmark::State& state) {
          {"advance 13m", "quest 1 1", "wait PauseButton/Button 60s", "autoplay", "wait Victory 300s", "leave-result", "resident"})
       steps.push_back(StepOf(line));
   }
+  double peak = 0;
   for ([[maybe_unused]] auto iteration : state) {
     ResidentAfterBattles().clear();
+    ForgetMostResident();
     int frames = 0;
     Driver::Options options{.flow = SourceFolder / "tests" / "flows" / "battles",
                             .shots = std::filesystem::temp_directory_path() / "vorlan-bench-shots"};
@@ -672,6 +689,7 @@ void Battles(benchmark::State& state) {
       state.SkipWithError("The battles failed");
       return;
     }
+    peak = MostResidentMegabytes();
   }
   const auto& readings = ResidentAfterBattles();
   if (readings.empty()) return;
@@ -682,6 +700,7 @@ void Battles(benchmark::State& state) {
   state.counters["lastMB"] = readings.back();
   state.counters["mostMB"] = *std::ranges::max_element(readings);
   state.counters["growthMB"] = growth;
+  state.counters["peakMB"] = peak;
 }
 BENCHMARK(Battles)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 
