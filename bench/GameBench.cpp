@@ -615,8 +615,13 @@ double MostResidentMegabytes() {
 }
 
 /// Starts `MostResidentMegabytes` again from what is resident now, so that what came before, such as another benchmark, does
-/// not count.
-void ForgetMostResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+/// not count. False where the system refuses it, and the peak then holds what came before.
+bool ForgetMostResident() {
+  std::ofstream file("/proc/self/clear_refs");
+  file << "5";
+  file.flush();
+  return static_cast<bool>(file);
+}
 
 std::vector<double>& ResidentAfterBattles() {
   static std::vector<double> readings;
@@ -674,9 +679,10 @@ void Battles(benchmark::State& state) {
       steps.push_back(StepOf(line));
   }
   double peak = 0;
+  bool peakIsOwn = false;
   for ([[maybe_unused]] auto iteration : state) {
     ResidentAfterBattles().clear();
-    ForgetMostResident();
+    peakIsOwn = ForgetMostResident();
     int frames = 0;
     Driver::Options options{.flow = SourceFolder / "tests" / "flows" / "battles",
                             .shots = std::filesystem::temp_directory_path() / "vorlan-bench-shots"};
@@ -700,7 +706,11 @@ void Battles(benchmark::State& state) {
   state.counters["lastMB"] = readings.back();
   state.counters["mostMB"] = *std::ranges::max_element(readings);
   state.counters["growthMB"] = growth;
-  state.counters["peakMB"] = peak;
+  // A peak that may be another benchmark's is left out rather than reported as the battles'.
+  if (peakIsOwn)
+    state.counters["peakMB"] = peak;
+  else
+    fmt::print(stderr, "The peak of resident memory could not be reset, so peakMB is left out\n");
 }
 BENCHMARK(Battles)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 
