@@ -1,3 +1,4 @@
+#include "App/TouchSystem/ITouchEnableManager.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Engine/Graphics/TextureCache.h"
@@ -21,6 +22,16 @@ class TeamChoiceTest : public MenuFramesTest {
       drawn_.Tap(target);
     }
     drawn_.Wait("Quest1");
+  }
+
+  [[nodiscard]] static QuestDetail& Detail() {
+    return *Engine::Stage::Current().FindComponent<QuestDetail>(Engine::Inactive::Include);
+  }
+
+  /// The first row of the detail's rewards, to tell a page laid out once from one filled again.
+  [[nodiscard]] static Engine::Handle<QuestReward> FirstReward() {
+    const auto rows = Detail().Object().GetComponentsInChildren<QuestReward>(Engine::Inactive::Include);
+    return rows.empty() ? Engine::Handle<QuestReward>() : Engine::Handle<QuestReward>(rows.front());
   }
 
   void OpenQuestDetail() {
@@ -67,15 +78,11 @@ TEST_F(TeamChoiceTest, TheQuestsDetailIsMadeWhileTheListShows) {
 TEST_F(TeamChoiceTest, ADetailReadiedAheadShowsAsItWasLaidOutWithItsPicturesBegun) {
   OpenQuestList();
   drawn_.StepSeconds(1);
-  auto& detail = *Engine::Stage::Current().FindComponent<QuestDetail>(Engine::Inactive::Include);
-  const auto firstReward = [&detail] {
-    const auto rows = detail.Object().GetComponentsInChildren<QuestReward>(Engine::Inactive::Include);
-    return rows.empty() ? Engine::Handle<QuestReward>() : Engine::Handle<QuestReward>(rows.front());
-  };
+  auto& detail = Detail();
   const auto quest = Get<Domain::Quest::UseCase::IQuestService>().GetQuest(Domain::Master::Model::QuestType::Main, 1, 1);
   ASSERT_TRUE(quest);
   detail.Prefetch(quest);
-  const auto laidOut = firstReward();
+  const auto laidOut = FirstReward();
   ASSERT_TRUE(laidOut);
   // The route shows the page in the frame after those that ready it; what they began has been made by then.
   drawn_.Step(IQuestDetailRenderable::ReadyFrames - 1);
@@ -91,6 +98,23 @@ TEST_F(TeamChoiceTest, ADetailReadiedAheadShowsAsItWasLaidOutWithItsPicturesBegu
   detail.Show(quest);
   drawn_.Step();
   EXPECT_THAT(Sight::TextsOf(detail.Object()), testing::Contains("123,456"));
+}
+
+// The list readies the detail with its last open quest. A tap on another readies the detail with that one in the frames after
+// the tap, the list showing and the input held meanwhile, rather than filling it and making its letters in the tap's frame;
+// the detail then shows as it was laid out.
+TEST_F(TeamChoiceTest, ATapOnAQuestNotReadiedAheadReadiesItsDetailOverFramesBeforeItShows) {
+  OpenQuestList();
+  drawn_.StepSeconds(1);
+  drawn_.Tap("Quest1");
+  ASSERT_FALSE(Detail().Object().ActiveSelf()) << "the detail showed in the frames of the tap";
+  const auto laidOut = FirstReward();
+  ASSERT_TRUE(laidOut);
+  EXPECT_FALSE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
+  ASSERT_TRUE(drawn_.StepUntil([] { return Detail().Object().ActiveSelf(); }, 0.2F));
+  EXPECT_TRUE(laidOut) << "the page was filled again";
+  EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
+  drawn_.Wait("Main_Chapter1_Quest1");
 }
 
 }  // namespace

@@ -511,7 +511,9 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                 Make<AutoBattleStartTutorial03>(Highlight("QuestGenre1", Animation("QuestGenre1"))),
                 Make<AutoBattleStartTutorial04>(Highlight("QuestChapter1", Animation("QuestChapter1"))),
                 Make<AutoBattleStartTutorial05>(Highlight("Quest1", Animation("Quest1"))),
-                Make<AutoBattleStartTutorial06>(Tap("AutoButton")),
+                // The detail shows some frames after the tap, readied meanwhile; home's auto button, hidden with its menu, is
+                // there all along.
+                Make<AutoBattleStartTutorial06>(Highlight("AutoButton", Found("Main_Chapter1_Quest1"))),
                 Make<AutoBattleStartTutorial07>(Tap("AutoBattleButton")),
                 Make<AutoBattleStartTutorial08>(
                     Message("オートバトルの有効活用（１）",

@@ -87,12 +87,9 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
                Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
                Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
                App::PopupTextSystem::IPopupTextSystem& popups)
-    : view_(view), detail_(pages.detail), userQuests_(userQuests), popups_(popups) {
+    : view_(view), detail_(pages.detail), touch_(touch), userQuests_(userQuests), popups_(popups) {
   LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
-  events.OnClick().Subscribe(lifetime_, [this, detail = &pages.detail](const QuestPtr& quest) {
-    detail->Show(quest);
-    Hide();
-  });
+  events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { Open(quest); });
   events.OnLock().Subscribe(lifetime_, [this](const QuestPtr& quest) {
     if (popupParent_) popups_.Show(*popupParent_, quest->UnlockCondition.Hint());
   });
@@ -119,12 +116,48 @@ void Quests::Show(const QuestChapter& questChapter, bool isSkip) {
   }
   // The detail opens at a tap, in whose frame its pictures would otherwise be made; not in the frames that open the list.
   readying_.Clear();
-  if (latest) Frames::After(ReadyDetailAfterFrames).Subscribe(readying_, [this, latest] { detail_.Ready(latest); });
+  opening_.Clear();
+  readied_ = nullptr;
+  if (latest) {
+    Frames::After(ReadyDetailAfterFrames).Subscribe(readying_, [this, latest] {
+      detail_.Ready(latest);
+      readied_ = latest;
+      readiedAt_ = FrameLoop::Current().FrameCount();
+    });
+  }
 }
 
 void Quests::Hide() {
   readying_.Clear();
+  opening_.Clear();
   view_.Hide();
+}
+
+// Filling and laying out the detail and making its letters took longer than a frame may: a quest other than the one readied
+// ahead is readied as that one is, while the list still shows, and the input waits for it.
+void Quests::Open(const QuestPtr& quest) {
+  readying_.Clear();
+  opening_.Clear();
+  const std::int64_t frame = FrameLoop::Current().FrameCount();
+  if (quest != readied_) {
+    detail_.Ready(quest);
+    readied_ = quest;
+    readiedAt_ = frame;
+  }
+  const std::int64_t left = readiedAt_ + Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable::ReadyFrames - frame;
+  if (left <= 0) return ShowDetail(quest);
+  touch_.Disable(OpenLock);
+  opening_.OnEnd([this] { touch_.Enable(OpenLock); });
+  Frames::After(static_cast<int>(left)).Subscribe(opening_, [this, quest] {
+    opening_.Clear();
+    ShowDetail(quest);
+  });
+}
+
+void Quests::ShowDetail(const QuestPtr& quest) {
+  readied_ = nullptr;
+  detail_.Show(quest);
+  Hide();
 }
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

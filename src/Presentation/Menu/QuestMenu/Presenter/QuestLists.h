@@ -78,6 +78,8 @@ class QuestChapters final : public Subscriber, public Domain::Menu::QuestMenu::U
 class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase::IQuestsRenderable {
  public:
   static constexpr const char* TouchLock = "Quests";
+  /// Held from a tap on a quest until its detail shows.
+  static constexpr const char* OpenLock = "QuestsOpen";
 
   struct Pages {
     Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable& detail;
@@ -98,12 +100,21 @@ class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase:
   void Hide() override;
 
  private:
+  /// Shows the quest's detail once it is ready: at once for the quest readied ahead, and otherwise in the frames that ready it.
+  void Open(const Domain::Quest::Model::QuestPtr& quest);
+  void ShowDetail(const Domain::Quest::Model::QuestPtr& quest);
+
   IQuestsRenderer& view_;
   Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable& detail_;
+  App::TouchSystem::ITouchEnableManager& touch_;
   Domain::User::Model::UserQuests& userQuests_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   Engine::SceneObject* popupParent_ = nullptr;
   Lifetime readying_;
+  Lifetime opening_;
+  /// The quest that the detail was last readied with, and in which frame, until the detail shows.
+  Domain::Quest::Model::QuestPtr readied_;
+  std::int64_t readiedAt_ = 0;
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::Presenter

@@ -294,6 +294,9 @@ void QuestDetail::Show(const QuestPtr& quest) {
   if (!tutorialObject_) tutorialObject_ = &Engine::SceneObject::Create("TutorialMarker", &Object());
   tutorialObject_->SetName(Format("{0}_Chapter{1}_Quest{2}", EnumName(master.QuestTypeProperty()), master.ChapterIdProperty(),
                                   master.QuestIdProperty()));
+  // The page may show in the middle of a frame, once it has been readied over frames: what looks for its parts in the same
+  // frame, such as a lesson that points at one, finds them where they show, not where the page last left them.
+  Engine::Layout::Rebuild(Object());
 }
 
 // The enemies' faces and marks and the rewards' icons would otherwise be made in the frame that opens the detail; the faces,
