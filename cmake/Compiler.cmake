@@ -47,7 +47,8 @@ else()
 endif()
 set(VORLAN_PCH_DIR "${cache}/vorlan/pch" CACHE PATH "Where the precompiled headers of all checkouts are kept")
 
-# Precompiles `header` and sets `result` to the flag that uses it.
+# Precompiles `header` and sets `result` to the flags that use it: any further arguments, which are flags of the files that
+# include it, and the header itself.
 #
 # CMake's own precompiled headers lie in the build folder, which makes every checkout miss the compiler cache. Ours lie at a path
 # that depends only on the compiler, the flags and the preprocessed text, so checkouts share them and an upgraded library gets a
@@ -55,7 +56,7 @@ set(VORLAN_PCH_DIR "${cache}/vorlan/pch" CACHE PATH "Where the precompiled heade
 function(vorlan_precompile header result)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
-  list(APPEND flags ${VORLAN_FLAGS} -Wno-deprecated-declarations -x c++-header)
+  list(APPEND flags ${VORLAN_FLAGS} ${ARGN} -Wno-deprecated-declarations -x c++-header)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${header}")
 
   execute_process(COMMAND "${CMAKE_CXX_COMPILER}" ${flags} -E -P "${header}" OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
@@ -74,10 +75,16 @@ function(vorlan_precompile header result)
       COMMAND_ERROR_IS_FATAL ANY)
     file(WRITE "${folder}/Common.pch.sum" "${key}\n")
   endif()
-  set(${result} "SHELL:-include-pch \"${folder}/Common.pch\"" PARENT_SCOPE)
+  set(${result} ${ARGN} "SHELL:-include-pch \"${folder}/Common.pch\"" PARENT_SCOPE)
 endfunction()
 
-vorlan_precompile("${CMAKE_CURRENT_LIST_DIR}/Precompiled.h" VORLAN_PCH)
+# Under the sanitizers the game, the sandbox and the tools are optimised a little, which is what the sanitizers are meant to run
+# with: the flows then take a fifth of the time. The tests' own files are not, since they would take twice as long to compile
+# and do little of the work.
+if(VORLAN_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(code_flags -O1)
+endif()
+vorlan_precompile("${CMAKE_CURRENT_LIST_DIR}/Precompiled.h" VORLAN_PCH ${code_flags})
 if(VORLAN_TESTS)
   vorlan_precompile("${CMAKE_CURRENT_LIST_DIR}/PrecompiledTests.h" VORLAN_TEST_PCH)
 endif()

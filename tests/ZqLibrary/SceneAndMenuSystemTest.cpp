@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "Core/FrameLoop.h"
@@ -152,7 +153,13 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
     } else {
       scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr(gated));
     }
-    for (int frames = 0; frames < 60 && !Engine::TextureCache::Shown()->IsRasterising(*gated); ++frames) frame();
+    // The scene is read aside, so on a busy machine it may take the wall's time rather than a count of frames to be drawn; the
+    // gate gives way after five seconds.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+         !Engine::TextureCache::Shown()->IsRasterising(*gated) && std::chrono::steady_clock::now() < until;) {
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
     for (int frames = 0; frames < 10; ++frames) frame();
     EXPECT_TRUE(scenes.IsLoading()) << "It completed before the picture was made.";
