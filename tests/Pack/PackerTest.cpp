@@ -1,5 +1,7 @@
 #include "Config/Settings.h"
+#include "Core/Text.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Video/VideoClip.h"
@@ -107,6 +109,50 @@ TEST_F(PackerTest, PosesFiguresThatKeepTheirOwnColours) {
   EXPECT_EQ(picture.At(6, 8).ToHtml(), "#FF0000");
   EXPECT_EQ(picture.At(26, 8).ToHtml(), "#0000FF");
   EXPECT_EQ(picture.At(14, 14).a, 0) << "the part at rest is not drawn";
+}
+
+TEST_F(PackerTest, FoldsAnOpacityIntoThePaintWhereThatDrawsTheSame) {
+  struct Case {
+    const char* drawing;
+    bool folds;
+  };
+  const Case cases[] = {
+      {R"svg(<path d="M2 2h28v28H2z" fill="#f00" opacity=".5"/>)svg", true},
+      {R"svg(<g fill-opacity=".5"><path d="M2 2h28v28H2z" fill="#f00" opacity=".5"/></g>)svg", true},
+      {R"svg(<path d="M4 16H28M16 4V28" stroke="#00f" stroke-width="8" opacity=".5"/>)svg", true},
+      {R"svg(<g opacity=".5"><circle cx="16" cy="16" r="12" fill="#0f0" opacity=".5"/></g>)svg", true},
+      {R"svg(<defs><path id="box" d="M6 6h20v20H6z"/></defs>
+          <g fill="none"><use href="#box" stroke="#0f0" stroke-width="8" opacity=".5"/></g>)svg",
+       true},
+      {R"svg(<pattern id="dots" width="8" height="8" patternUnits="userSpaceOnUse"><rect width="6" height="6" fill="#f0f" opacity=".5"/></pattern>
+          <rect width="32" height="32" fill="url(#dots)"/>)svg",
+       true},
+      // Where the fill and the stroke, or two shapes, overlap, one picture of their own shows them at one opacity.
+      {R"svg(<path d="M4 4h24v24H4z" fill="#f00" stroke="#00f" stroke-width="6" opacity=".5"/>)svg", false},
+      {R"svg(<g opacity=".5"><rect x="2" y="2" width="20" height="20" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/></g>)svg",
+       false},
+      // A use draws it again with a stroke.
+      {R"svg(<path id="used" d="M6 6h20v20H6z" fill="#f00" opacity=".5"/><use href="#used" x="2" stroke="#00f" stroke-width="6"/>)svg",
+       false},
+      {R"svg(<style>path { stroke: #00f; stroke-width: 6 }</style><path d="M6 6h20v20H6z" fill="#f00" opacity=".5"/>)svg", false},
+  };
+  for (const auto& [drawing, folds] : cases) {
+    const std::string source = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">{}</svg>)", drawing);
+    const FileSet sources{{"Case.art.xml", source}};
+    Recipe recipe("Case.art.xml", ".art.xml", sources);
+    const std::string made = Generator::For(recipe.Path())->Run(recipe).at("Case.svg");
+    EXPECT_EQ(!Text::Contains(made, " opacity="), folds) << made;
+    const Bitmap before = Sprite::FromSvg("before", source)->Rasterise(1).bitmap;
+    const Bitmap after = Sprite::FromSvg("after", made)->Rasterise(1).bitmap;
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    for (std::size_t index = 0; index < before.pixels.size(); ++index) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const int was = static_cast<int>(before.pixels[index] >> shift & 0xffu);
+        const int is = static_cast<int>(after.pixels[index] >> shift & 0xffu);
+        ASSERT_LE(std::abs(was - is), 1) << "pixel " << index << " of " << made;
+      }
+    }
+  }
 }
 
 TEST_F(PackerTest, RefusesAMapThatCannotBePlayed) {
