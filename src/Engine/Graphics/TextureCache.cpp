@@ -748,7 +748,7 @@ void TextureCache::Begin(Entry& entry, float scale) {
     }
     Heap::GiveFreePagesBackOver(MostFreeResident);
   };
-  if (pass_ == Pass::Rehearsal && !ahead_) {
+  if ((pass_ == Pass::Rehearsal && !ahead_) || soon_) {
     Rasterisers().RunFirst(std::move(job));
   } else {
     Rasterisers().Run(std::move(job));

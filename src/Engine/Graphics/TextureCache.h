@@ -219,6 +219,23 @@ class TextureCache {
     Holding* before_;
   };
 
+  /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin are made before those begun further ahead, as those
+  /// of a frame's own rehearsal are: for what a touch under way shows a frame or two on, such as the range of a hero about to be
+  /// dragged out, which would otherwise queue behind all that a battle makes ahead as it loads. Without a cache, nothing changes.
+  class Soon {
+   public:
+    explicit Soon(TextureCache* cache) : cache_(cache), before_(cache && std::exchange(cache->soon_, true)) {}
+    Soon(const Soon&) = delete;
+    Soon& operator=(const Soon&) = delete;
+    ~Soon() {
+      if (cache_) cache_->soon_ = before_;
+    }
+
+   private:
+    TextureCache* cache_;
+    bool before_;
+  };
+
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
   /// the splash has made while it plays: `IsRasterising()`, which a change of scenes waits on once the new scene is there,
   /// leaves them out until a frame asks for the picture again, and `IsRasterisingForLater()` tells of them instead.
@@ -376,6 +393,7 @@ class TextureCache {
   bool begunAside_ = false;
   bool cutsAhead_ = false;
   Holding* holding_ = nullptr;  ///< The one under way, the latest begun.
+  bool soon_ = false;           ///< While a `Soon` lasts.
   std::chrono::steady_clock::duration madeInFrame_{};
   static inline TextureCache* shown_ = nullptr;
 };

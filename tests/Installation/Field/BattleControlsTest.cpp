@@ -589,6 +589,43 @@ TEST_F(FirstChoiceTest, AHerosFirstDragFromTheDeckShowsInFramesThatWaitForNothin
   robot_.Step(2);
 }
 
+// The range that a drag from the deck shows is made before what the battle still makes ahead: a first drag early in the battle,
+// while the workers are behind with the cast, shows it in frames that wait for nothing.
+TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFramesThatWaitForNothing) {
+  struct Gain final : IPlayerCostRecoverValue {
+    [[nodiscard]] float Value() const override { return 100; }
+  };
+  InBattle<IPlayerCost>().IncreaseCost(Gain());
+  // A touch before, whose ring the drag's press shows again, as any earlier touch of the game would have made it.
+  Robot drawn(host_, [](Engine::Host& host) {
+    host.Step();
+    host.Show();
+    Engine::TextureCache::WaitForRasters();
+  });
+  drawn.Tap("BastionCounter");
+  drawn.Step(30);
+  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(1));
+  ASSERT_NE(unit, nullptr);
+  const auto from = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
+  ASSERT_TRUE(from);
+  const Vector2 to = Engine::Screen::Size() * 0.5F;
+  std::optional<BusyRasterisers> busy(std::in_place);
+  // Queued behind those and never done, as what the battle makes ahead as it loads.
+  const BusyRasterisers ahead;
+  Engine::Input::Current().PointerDown(*from);
+  host_.Step();
+  busy.reset();
+  for (int frame = 0; frame < 20; ++frame) {
+    Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
+    host_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
+  }
+  EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
+  Engine::Input::Current().PointerUp(to);
+  host_.Step();
+}
+
 // The reach and marks of an active skill are made as its hero's menu opens while the skill cools, and held while the menu shows:
 // the skill that becomes ready under the menu shows them in a frame that waits for nothing, however busy the workers are then.
 TEST_F(FirstChoiceTest, TheMarksOfASkillThatBecomesReadyUnderItsMenuShowInAFrameThatWaitsForNothing) {
