@@ -626,6 +626,46 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   host_.Step();
 }
 
+// A hero's detail is filled and its pictures begun as a press on its deck icon outlasts a tap: the frame in which the press
+// becomes a long press shows the detail whole.
+TEST_F(FirstChoiceTest, ADetailFromALongPressOnTheDeckShowsInFramesThatWaitForNothing) {
+  StepDrawnAndMade(3);
+  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(1));
+  ASSERT_NE(unit, nullptr);
+  const auto icon = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
+  ASSERT_TRUE(icon);
+  const auto open = [] { return InBattle<IUnitDetailObservable>().Visible().Value(); };
+  Engine::Input::Current().PointerDown(*icon);
+  for (int frame = 0; !open(); ++frame) {
+    ASSERT_LT(frame, 60) << "The long press did not open the detail.";
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+    robot_.Step();
+  }
+  Engine::Input::Current().PointerUp(*icon);
+  ExpectNoFrameHeld(3, "the detail");
+}
+
+// The icon of an enemy's summary is begun as the enemy is pressed, and the detail readied with its figure while the summary
+// shows: the tap on the enemy and the one on the summary's button show them in frames that wait for nothing.
+TEST_F(FirstChoiceTest, AnEnemysSummaryAndDetailShowInFramesThatWaitForNothing) {
+  const auto& enemies = InBattle<ISpawnedUnitList>().GetEnemyList();
+  ASSERT_TRUE(robot_.StepUntil([&enemies] { return enemies.Count() > 0; }, 60));
+  StepDrawnAndMade(3);
+  const IEnemyUnit& enemy = *enemies.Items().front();
+  const Vector2 at = Engine::Camera::Main()->WorldToScreenPoint(enemy.BodyArea().Center().ToVector2());
+  Engine::Input::Current().PointerDown(at);
+  StepDrawnAndMade(2);
+  Engine::Input::Current().PointerUp(at);
+  ExpectNoFrameHeld(10, "the summary");
+  EXPECT_EQ(InBattle<View::IEnemySummaryDetail>().ShownUnit(), &enemy);
+
+  StepDrawnAndMade(20);
+  robot_.Tap("EnemyDetailButton");
+  ASSERT_TRUE(InBattle<IEnemyDetailObservable>().Visible().Value());
+  ExpectNoFrameHeld(10, "the detail");
+}
+
 // The reach and marks of an active skill are made as its hero's menu opens while the skill cools, and held while the menu shows:
 // the skill that becomes ready under the menu shows them in a frame that waits for nothing, however busy the workers are then.
 TEST_F(FirstChoiceTest, TheMarksOfASkillThatBecomesReadyUnderItsMenuShowInAFrameThatWaitsForNothing) {

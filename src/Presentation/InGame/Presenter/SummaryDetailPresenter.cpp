@@ -115,7 +115,9 @@ void SummaryDetailPresenter::OnClick(const Engine::PointerEvent& click) {
 void SummaryDetailPresenter::OnPointerDown(const Engine::PointerEvent& event) {
   Engine::SceneObject* object = event.hit.object.Get();
   if (object) {
-    if (LivingEnemyAt(object) || LivingFortAt(object)) return;
+    // A press on an enemy or fort shows its summary as it is let go: its icon is begun now.
+    if (const Battle::IEnemyUnit* enemy = LivingEnemyAt(object)) return use_.enemySummary.Ready(enemy->ResourceId());
+    if (const Battle::IEnemyFort* fort = LivingFortAt(object)) return use_.enemySummary.Ready(fort->ResourceId());
     const auto* summary = dynamic_cast<const Engine::Component*>(&use_.enemySummary);
     if (summary && object->IsWithin(summary->Object())) return;
     if (TryGetComponentInParent<Engine::Button>(object)) return;

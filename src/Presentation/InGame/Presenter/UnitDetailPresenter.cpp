@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
@@ -22,13 +23,22 @@ UnitDetailPresenter::UnitDetailPresenter(const Services& services, const View::I
   enemySummary.OnRequestFortDetail().Subscribe(lifetime_, [this](Battle::IEnemyFort* fort) {
     if (fort) Show(*fort);
   });
+  // The detail of the enemy or fort whose summary shows is readied in the frame after it, to open from the summary's button
+  // with its figure made.
+  enemySummary.OnShowEnemyUnit().Subscribe(lifetime_, [this](Battle::IEnemyUnit* enemy) {
+    if (!enemy) return;
+    Frames::After().Subscribe(readying_.Renew(), [this, enemy] { Show(*enemy, false); });
+  });
+  enemySummary.OnShowEnemyFort().Subscribe(lifetime_, [this](Battle::IEnemyFort* fort) {
+    if (!fort) return;
+    Frames::After().Subscribe(readying_.Renew(), [this, fort] { Show(*fort, false); });
+  });
+  enemySummary.OnHide().Subscribe(lifetime_, [this] { readying_.Clear(); });
   for (View::DraggableAllyIcon* icon : deckView.DeckUnits()) {
-    icon->OnLongPress().Subscribe(lifetime_, [this, icon, &spawnedUnits] {
-      const Battle::IDeckUnit* deckUnit = icon->DeckUnit();
-      if (!deckUnit) return;
-      if (Battle::IAllyUnit* ally = AllyOf(spawnedUnits, *deckUnit)) return Show(*ally);
-      if (Battle::IDeckUnit* own = use_.deck.Get(deckUnit->Index())) Show(*own);
-    });
+    icon->OnLongPress().Subscribe(lifetime_, [this, icon, &spawnedUnits] { Open(*icon, spawnedUnits, true); });
+    // Filled and its pictures begun as the press outlasts a tap, so that the frame in which it becomes a long press waits for
+    // none of them.
+    icon->OnPressToLongPress().Subscribe(lifetime_, [this, icon, &spawnedUnits] { Open(*icon, spawnedUnits, false); });
     icon->OnTap().Subscribe(lifetime_, [icon, &spawnedUnits, &unitMenu] {
       const Battle::IDeckUnit* deckUnit = icon->DeckUnit();
       if (!deckUnit) return;
@@ -57,30 +67,45 @@ Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUni
   return unit;
 }
 
-void UnitDetailPresenter::Show(Battle::IDeckUnit& deckUnit) {
-  if (IsPaused()) return;
-  if (const auto unit = UserUnit(deckUnit.UnitId())) use_.unitDetail.Show(unit, deckUnit);
+void UnitDetailPresenter::Open(const View::DraggableAllyIcon& icon, const Battle::ISpawnedUnitList& spawnedUnits, bool shown) {
+  const Battle::IDeckUnit* deckUnit = icon.DeckUnit();
+  if (!deckUnit) return;
+  if (Battle::IAllyUnit* ally = AllyOf(spawnedUnits, *deckUnit)) return Show(*ally, shown);
+  if (Battle::IDeckUnit* own = use_.deck.Get(deckUnit->Index())) Show(*own, shown);
 }
 
-void UnitDetailPresenter::Show(Battle::IAllyUnit& ally) {
+void UnitDetailPresenter::Show(Battle::IDeckUnit& deckUnit, bool shown) {
+  if (IsPaused()) return;
+  const auto unit = UserUnit(deckUnit.UnitId());
+  if (!unit) return;
+  if (shown) return use_.unitDetail.Show(unit, deckUnit);
+  use_.unitDetail.Ready(unit, deckUnit);
+}
+
+void UnitDetailPresenter::Show(Battle::IAllyUnit& ally, bool shown) {
   if (IsPaused()) return;
   Battle::IDeckUnit* deckUnit = use_.deck.Get(ally.Index());
   if (!deckUnit) return Log::Error("The deck has no slot {}; the hero's detail is not shown.", ally.Index().Value());
-  if (const auto unit = UserUnit(ally.UnitId())) use_.unitDetail.Show(unit, ally, *deckUnit);
+  const auto unit = UserUnit(ally.UnitId());
+  if (!unit) return;
+  if (shown) return use_.unitDetail.Show(unit, ally, *deckUnit);
+  use_.unitDetail.Ready(unit, ally, *deckUnit);
 }
 
-void UnitDetailPresenter::Show(Battle::IEnemyUnit& enemyUnit) {
+void UnitDetailPresenter::Show(Battle::IEnemyUnit& enemyUnit, bool shown) {
   if (IsPaused()) return;
   const Domain::Unit::Model::Enemy* enemy = use_.enemyCollection.Get(enemyUnit.EnemyUnitId().Value());
   if (!enemy) return Log::Error("The battle has no enemy {}; its detail is not shown.", enemyUnit.EnemyUnitId().Value());
-  use_.enemyDetail.Show(*enemy, enemyUnit);
+  if (shown) return use_.enemyDetail.Show(*enemy, enemyUnit);
+  use_.enemyDetail.Ready(*enemy, enemyUnit);
 }
 
-void UnitDetailPresenter::Show(Battle::IEnemyFort& fort) {
+void UnitDetailPresenter::Show(Battle::IEnemyFort& fort, bool shown) {
   if (IsPaused()) return;
   const Domain::Unit::Model::Enemy* enemy = use_.enemyCollection.Get(fort.EnemyUnitId().Value());
   if (!enemy) return Log::Error("The battle has no fort {}; its detail is not shown.", fort.EnemyUnitId().Value());
-  use_.enemyDetail.Show(*enemy, fort);
+  if (shown) return use_.enemyDetail.Show(*enemy, fort);
+  use_.enemyDetail.Ready(*enemy, fort);
 }
 
 UnitDetailObserver::UnitDetailObserver(Domain::Unit::UseCase::IUnitVisualDisplayer& displayer,

@@ -14,6 +14,8 @@ namespace Vorlan::Presentation::InGame::Presenter {
 /// Opens the full detail of a hero from a long press on its deck icon or a tap on the ally summary's icon, and of an enemy or
 /// fort from the enemy summary. A tap on the deck icon of a hero that is on the field opens or closes that hero's menu, as a tap
 /// on the hero itself does. Nothing opens while the battle is paused, nor for a hero, enemy or fort that cannot be looked up.
+/// Each detail is filled and its pictures begun a moment before it opens, so that its first frame waits for none of them: a
+/// hero's as the press on its icon outlasts a tap, an enemy's or fort's while its summary shows.
 class UnitDetailPresenter final : public Subscriber {
  public:
   struct Services {
@@ -29,19 +31,24 @@ class UnitDetailPresenter final : public Subscriber {
                       const View::IEnemySummaryDetail& enemySummary, const View::IDeckView& deckView,
                       const Battle::ISpawnedUnitList& spawnedUnits, IUnitMenuPresenter& unitMenu);
 
-  void Show(Battle::IDeckUnit& deckUnit);
-  void Show(Battle::IAllyUnit& ally);
-  void Show(Battle::IEnemyUnit& enemyUnit);
-  void Show(Battle::IEnemyFort& fort);
+  /// Without `shown`, the detail is only filled and its pictures begun, for a press that shows it a moment later.
+  void Show(Battle::IDeckUnit& deckUnit, bool shown = true);
+  void Show(Battle::IAllyUnit& ally, bool shown = true);
+  void Show(Battle::IEnemyUnit& enemyUnit, bool shown = true);
+  void Show(Battle::IEnemyFort& fort, bool shown = true);
 
   /// The hero on the field that came from this deck slot, or null.
   [[nodiscard]] static Battle::IAllyUnit* AllyOf(const Battle::ISpawnedUnitList& spawnedUnits, const Battle::IDeckUnit& deckUnit);
 
  private:
+  /// The detail of the hero of a deck icon, on the field or in the deck.
+  void Open(const View::DraggableAllyIcon& icon, const Battle::ISpawnedUnitList& spawnedUnits, bool shown);
   [[nodiscard]] bool IsPaused() const { return Battle::IsPause(use_.status.Mode().Value()); }
   [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId) const;
 
   Services use_;
+  /// The enemy detail readied after its summary shows.
+  Lifetime readying_;
 };
 
 /// Opens a hero's full picture when the battle's detail asks for it.

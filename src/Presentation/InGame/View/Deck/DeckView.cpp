@@ -1,6 +1,7 @@
 #include "Presentation/InGame/View/Deck/DeckView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
@@ -124,8 +125,10 @@ void DraggableAllyIcon::OnPointerDown(const Engine::PointerEvent& event) {
 
 void DraggableAllyIcon::Update() {
   if (!isHold_) return;
-  holdCounter_ += FrameLoop::Current().UnscaledDeltaTime();
-  if (!IsFunctionClose_LongPress() && holdCounter_ >= HoldTime) {
+  const float held = std::exchange(holdCounter_, holdCounter_ + FrameLoop::Current().UnscaledDeltaTime());
+  if (IsFunctionClose_LongPress()) return;
+  if (held <= TapTime && holdCounter_ > TapTime) onPressToLongPress_.OnNext();
+  if (holdCounter_ >= HoldTime) {
     isHold_ = false;
     holdCounter_ = 0;
     onLongPress_.OnNext();

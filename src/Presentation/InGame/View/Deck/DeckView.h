@@ -87,6 +87,8 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
   [[nodiscard]] Stream<> OnTapSpawnStart() const { return onTapSpawnStart_; }
   /// A press that may go on to drag the hero out, as it begins.
   [[nodiscard]] Stream<> OnPressToDrag() const { return onPressToDrag_; }
+  /// A press held past a tap's time, which becomes a long press unless it is let go or dragged first.
+  [[nodiscard]] Stream<> OnPressToLongPress() const { return onPressToLongPress_; }
   /// The cost is enough and the cool time over.
   [[nodiscard]] bool CanSpawn() const;
   /// Also not on the field, and no other placement under way.
@@ -110,6 +112,7 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
   Subject<> onTap_;
   Subject<> onTapSpawnStart_;
   Subject<> onPressToDrag_;
+  Subject<> onPressToLongPress_;
   float holdCounter_ = 0;
   Vector2 pointerDownPosition_;
   bool isHold_ = false;

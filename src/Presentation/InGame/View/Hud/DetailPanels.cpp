@@ -12,6 +12,8 @@
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -66,8 +68,30 @@ std::optional<Battle::AllySpawnOrder> UnitDetail::OrderOf(Battle::IDeckUnit& dec
 }
 
 void UnitDetail::Show(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) {
+  if (Fill(unit, sortiedUnit, deckUnit)) Object().SetActive(true);
+}
+
+void UnitDetail::Show(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) {
+  if (Fill(unit, deckUnit)) Object().SetActive(true);
+}
+
+void UnitDetail::Ready(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) {
+  if (!Object().ActiveSelf() && Fill(unit, sortiedUnit, deckUnit)) Prefetch();
+}
+
+void UnitDetail::Ready(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) {
+  if (!Object().ActiveSelf() && Fill(unit, deckUnit)) Prefetch();
+}
+
+void UnitDetail::Prefetch() {
+  // Before what the battle makes ahead: the press opens the detail within a few frames.
+  const Engine::TextureCache::Soon soon(Engine::TextureCache::Shown());
+  Engine::PrefetchSubtree(Object());
+}
+
+bool UnitDetail::Fill(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) {
   const std::optional<Battle::AllySpawnOrder> order = OrderOf(deckUnit);
-  if (!unit || !order) return;
+  if (!unit || !order) return false;
   Unit::View::UnitDetailFields& f = Fields();
   ShowCommon(unit, *order);
   f.nameText_->SetText(unit->Profile().SummaryDetailName());
@@ -89,11 +113,12 @@ void UnitDetail::Show(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortied
       Format(SecondsFormat, sortiedUnit.Placement().Relocator().PreparingTime().Value().TotalSeconds()));
   f.blockCount_->SetText(sortiedUnit.BlockStatus().AffectedBlockLevel().Value().DisplayValue());
   Bind(unit);
+  return true;
 }
 
-void UnitDetail::Show(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) {
+bool UnitDetail::Fill(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) {
   const std::optional<Battle::AllySpawnOrder> order = OrderOf(deckUnit);
-  if (!unit || !order) return;
+  if (!unit || !order) return false;
   Unit::View::UnitDetailFields& f = Fields();
   ShowCommon(unit, *order);
   f.nameText_->SetText(unit->Profile().Name);
@@ -110,6 +135,7 @@ void UnitDetail::Show(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUni
   f.relocatePreparingTime_->SetText(Format(SecondsFormat, order->RelocationTimes().PreparingTime.Seconds()));
   f.blockCount_->SetText(order->BlockLevel().DisplayValue());
   Bind(unit);
+  return true;
 }
 
 void UnitDetail::ShowCommon(const UnitModel::UnitPtr& unit, const Battle::AllySpawnOrder& order) {
@@ -141,22 +167,26 @@ void UnitDetail::Bind(const UnitModel::UnitPtr& unit) {
   f.specialSkill_->OnInfo().Subscribe(specialSkillDisposables_,
                                       [this, unit](const UnitModel::Skill&) { specialSkillInfoSubject_.OnNext(unit); });
   if (scrollRect_) scrollRect_->SetNormalizedPosition({scrollRect_->NormalizedPosition().x, 1});
-  Object().SetActive(true);
 }
 
 void EnemyDetail::Awake() {
   closeButton_->OnClick().Subscribe(lifetime_, [this] { Hide(); });
 }
 
-void EnemyDetail::ShowModel(const UnitModel::Enemy& enemy, Figure figure) {
-  Object().SetActive(true);
+void EnemyDetail::LoadModel(const UnitModel::Enemy& enemy, Figure figure) {
+  const Look look{enemy.ResourceId, figure, enemy.AttackActionType, enemy.GroundOrAir};
+  if (look == modelLook_) return;
+  modelLook_ = look;
   modelLoad_.Clear();
   unitViewer_->Reset();
   if (shownModel_) shownModel_->Destroy();
   shownModel_ = {};
   if (!unitResourceLoader_) return;
   const auto onLoaded = [this, figure](const Engine::TemplatePtr& loaded) {
-    if (!loaded) return;
+    if (!loaded) {
+      modelLook_.reset();  // Tried again with the next.
+      return;
+    }
     Engine::SceneObject& copy = loaded->Instantiate();
     shownModel_ = Engine::Handle(copy);
     if (figure == Figure::Fort) {
@@ -164,6 +194,7 @@ void EnemyDetail::ShowModel(const UnitModel::Enemy& enemy, Figure figure) {
     } else if (auto* skeleton = copy.GetComponentInChildren<Unit::View::UISkeletonUnit>(Engine::Inactive::Include)) {
       unitViewer_->SetSkeleton(*skeleton);
     }
+    if (!Object().ActiveSelf()) Prefetch();
   };
   // A figure that does not load leaves the viewer empty; the values are shown all the same.
   switch (figure) {
@@ -180,8 +211,43 @@ void EnemyDetail::ShowModel(const UnitModel::Enemy& enemy, Figure figure) {
   }
 }
 
+void EnemyDetail::Prefetch() {
+  // Before what the battle makes ahead: the detail is a tap away.
+  const Engine::TextureCache::Soon soon(Engine::TextureCache::Shown());
+  Engine::PrefetchSubtree(Object());
+}
+
+EnemyDetail::Figure EnemyDetail::FigureOf(const Battle::IEnemyUnit& enemyUnit) {
+  return enemyUnit.IsBoss() || enemyUnit.IsNamed() ? Figure::Boss : Figure::Unit;
+}
+
 void EnemyDetail::Show(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) {
-  ShowModel(enemy, enemyUnit.IsBoss() || enemyUnit.IsNamed() ? Figure::Boss : Figure::Unit);
+  Object().SetActive(true);
+  LoadModel(enemy, FigureOf(enemyUnit));
+  Fill(enemy, enemyUnit);
+}
+
+void EnemyDetail::Show(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) {
+  Object().SetActive(true);
+  LoadModel(enemy, Figure::Fort);
+  Fill(enemy, fort);
+}
+
+void EnemyDetail::Ready(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) {
+  if (Object().ActiveSelf()) return;
+  LoadModel(enemy, FigureOf(enemyUnit));
+  Fill(enemy, enemyUnit);
+  Prefetch();
+}
+
+void EnemyDetail::Ready(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) {
+  if (Object().ActiveSelf()) return;
+  LoadModel(enemy, Figure::Fort);
+  Fill(enemy, fort);
+  Prefetch();
+}
+
+void EnemyDetail::Fill(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) {
   enemyName_->Show(enemy);
   const Battle::IUnitAttackStatus& attack = enemyUnit.AttackStatus();
   const Battle::IUnitDamageStatus& damage = enemyUnit.DamageStatus();
@@ -198,8 +264,7 @@ void EnemyDetail::Show(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyU
   enemyFeatures_->SetText(enemyUnit.EnemyDescription());
 }
 
-void EnemyDetail::Show(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) {
-  ShowModel(enemy, Figure::Fort);
+void EnemyDetail::Fill(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) {
   enemyName_->Show(enemy);
   const Battle::IUnitDamageStatus& damage = fort.DamageStatus();
   statusFields_->Show(Unit::View::EnemyDetailStatusFields::Texts{

@@ -25,6 +25,9 @@ class IUnitDetail {
   virtual void Show(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) = 0;
   /// A hero still in the deck, with its values as it would be placed.
   virtual void Show(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) = 0;
+  /// Fills the hidden detail as `Show` would and begins its pictures, for a press that opens it a moment later.
+  virtual void Ready(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) = 0;
+  virtual void Ready(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) = 0;
   virtual void Hide() = 0;
 };
 
@@ -40,6 +43,8 @@ class UnitDetail final : public Engine::Component,
 
   void Show(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) override;
   void Show(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) override;
+  void Ready(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) override;
+  void Ready(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit) override;
   void Hide() override { Object().SetActive(false); }
 
   [[nodiscard]] const ReactiveProperty<bool>& Visible() const override { return onChangeVisible_; }
@@ -51,6 +56,11 @@ class UnitDetail final : public Engine::Component,
   [[nodiscard]] Stream<UnitModel::UnitPtr> OnOpenSpecialSkillInfo() const override { return specialSkillInfoSubject_; }
 
  private:
+  /// Fill the detail of a hero on the field and of one in the deck, and answer whether they could.
+  bool Fill(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit);
+  bool Fill(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUnit);
+  /// Begins the pictures of the filled detail while it is hidden.
+  void Prefetch();
   /// Fills what both forms share, and binds the unisons and the buttons to `unit`.
   void ShowCommon(const UnitModel::UnitPtr& unit, const Battle::AllySpawnOrder& order);
   void Bind(const UnitModel::UnitPtr& unit);
@@ -84,24 +94,45 @@ class IEnemyDetail {
   virtual ~IEnemyDetail() = default;
   virtual void Show(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) = 0;
   virtual void Show(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) = 0;
+  /// Fills the hidden detail as `Show` would, with its figure, and begins its pictures: for an enemy or fort whose summary
+  /// shows, from which the detail opens.
+  virtual void Ready(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) = 0;
+  virtual void Ready(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) = 0;
   virtual void Hide() = 0;
 };
 
 /// The full detail of an enemy or fort on the field, with its figure, over the battle, which stands still while it is open.
-/// Part of the battle HUD.
+/// The figure stays, hidden, until one of another look is shown or readied. Part of the battle HUD.
 class EnemyDetail final : public Engine::Component, public IEnemyDetail, public Battle::IEnemyDetailObservable {
  public:
   void Construct(Service::IUnitResourceLoader& unitResourceLoader) { unitResourceLoader_ = &unitResourceLoader; }
 
   void Show(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) override;
   void Show(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) override;
+  void Ready(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit) override;
+  void Ready(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort) override;
   void Hide() override { Object().SetActive(false); }
 
   [[nodiscard]] const ReactiveProperty<bool>& Visible() const override { return onChangeVisible_; }
 
  private:
   enum class Figure { Unit, Boss, Fort };
-  void ShowModel(const UnitModel::Enemy& enemy, Figure figure);
+  /// What the figure is loaded from.
+  struct Look {
+    UnitModel::ResourceId id;
+    Figure figure = Figure::Unit;
+    UnitModel::AttackActionType action = UnitModel::AttackActionType::Melee;
+    UnitModel::GroundOrAir groundOrAir = UnitModel::GroundOrAir::Ground;
+
+    bool operator==(const Look&) const = default;
+  };
+  /// Loads the figure, unless it is of the look loaded last; once loaded into the hidden detail, its pictures are begun.
+  void LoadModel(const UnitModel::Enemy& enemy, Figure figure);
+  void Fill(const UnitModel::Enemy& enemy, Battle::IEnemyUnit& enemyUnit);
+  void Fill(const UnitModel::Enemy& enemy, Battle::IEnemyFort& fort);
+  [[nodiscard]] static Figure FigureOf(const Battle::IEnemyUnit& enemyUnit);
+  /// Begins the pictures of the filled detail while it is hidden.
+  void Prefetch();
 
   void Awake() override;
   void OnEnable() override { onChangeVisible_.SetValue(true); }
@@ -114,6 +145,7 @@ class EnemyDetail final : public Engine::Component, public IEnemyDetail, public 
   Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
   Service::IUnitResourceLoader* unitResourceLoader_ = nullptr;
   Engine::Handle<Engine::SceneObject> shownModel_;
+  std::optional<Look> modelLook_;
   Lifetime modelLoad_;
   ReactiveProperty<bool> onChangeVisible_{false};
 };

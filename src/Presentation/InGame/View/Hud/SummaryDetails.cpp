@@ -13,6 +13,8 @@
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -132,6 +134,19 @@ void EnemySummaryDetail::LoadIcon(const Battle::ResourceId& resourceId) {
   if (!unitResourceLoader_) return;
   Vorlan::Start(iconLoadDisposable_.Renew(), unitResourceLoader_->LoadEnemyUnitIconAsync(
                                                  resourceId, [this](const auto& sprite) { enemyIcon_->SetSprite(sprite); }));
+}
+
+void EnemySummaryDetail::Ready(const Battle::ResourceId& resourceId) {
+  if (!unitResourceLoader_) return;
+  Vorlan::Start(readying_.Renew(), unitResourceLoader_->LoadEnemyUnitIconAsync(resourceId, [this](const auto& sprite) {
+    if (!sprite) return;
+    // Before what the battle makes ahead: the tap shows the summary within a few frames.
+    const Engine::TextureCache::Soon soon(Engine::TextureCache::Shown());
+    if (Object().ActiveSelf()) return enemyIcon_->Prefetch(sprite);
+    // Hidden, the summary draws nothing until it shows with this icon.
+    enemyIcon_->SetSprite(sprite);
+    Engine::PrefetchSubtree(Object());
+  }));
 }
 
 void EnemySummaryDetail::ShowDefenses(const Battle::IDamageable& target) {

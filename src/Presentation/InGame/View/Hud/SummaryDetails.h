@@ -104,6 +104,8 @@ class IEnemySummaryDetail {
   [[nodiscard]] virtual Stream<> OnHide() const = 0;
   virtual void Show(Battle::IEnemyUnit& enemyUnit) = 0;
   virtual void Show(Battle::IEnemyFort& fort) = 0;
+  /// Begins the pixels of the icon of an enemy or fort of that look, for a press on it that shows it a moment later.
+  virtual void Ready(const Battle::ResourceId& resourceId) = 0;
   virtual void Hide() = 0;
 };
 
@@ -122,6 +124,7 @@ class EnemySummaryDetail final : public Engine::Component, public IEnemySummaryD
   [[nodiscard]] Stream<> OnHide() const override { return onHide_; }
   void Show(Battle::IEnemyUnit& enemyUnit) override;
   void Show(Battle::IEnemyFort& fort) override;
+  void Ready(const Battle::ResourceId& resourceId) override;
   void Hide() override;
 
  private:
@@ -129,6 +132,7 @@ class EnemySummaryDetail final : public Engine::Component, public IEnemySummaryD
   void OnDestroy() override {
     showDisposables_.End();
     iconLoadDisposable_.End();
+    readying_.End();
   }
   void LoadIcon(const Battle::ResourceId& resourceId);
   void ShowDefenses(const Battle::IDamageable& target);
@@ -147,6 +151,7 @@ class EnemySummaryDetail final : public Engine::Component, public IEnemySummaryD
   Engine::Ref<Engine::Label> energyDefense_{this, "energyDefense"};
   Service::IUnitResourceLoader* unitResourceLoader_ = nullptr;
   Lifetime iconLoadDisposable_;
+  Lifetime readying_;
   Battle::IEnemyUnit* shownUnit_ = nullptr;
   Battle::IEnemyFort* shownFort_ = nullptr;
   Subject<Battle::IEnemyUnit*> onRequestEnemyDetail_;
