@@ -103,7 +103,11 @@ void AllyDraggableUnit::LateUpdate() {
 }
 
 void AllyDraggableUnit::PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position) {
-  attackRange_->Prefetch({position.x, position.y, position.z + 0.1F}, RangeDiameter(unit));
+  const Vector3 at{position.x, position.y, position.z + 0.1F};
+  // A smaller circle first, of half the pixels, made in half the time: it stands in for the drag's first frame should a quick
+  // flick start the drag before the circle itself is made.
+  attackRange_->Prefetch(at, RangeDiameter(unit) * StandInShare);
+  attackRange_->Prefetch(at, RangeDiameter(unit));
 }
 
 float AllyDraggableUnit::RangeDiameter(const Battle::IDeckUnit& unit) {

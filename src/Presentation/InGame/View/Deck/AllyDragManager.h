@@ -42,6 +42,8 @@ class AllyDraggableUnit final : public Engine::Component {
   void OnExit(const Engine::Collider& other);
   /// In world units.
   [[nodiscard]] static float RangeDiameter(const Battle::IDeckUnit& unit);
+  /// Of the range's size, for the circle that stands in for it: drawn at a scale about a half-octave below.
+  static constexpr float StandInShare = 0.6F;
 
   Engine::Ref<Engine::SceneObject> view_{this, "view"};
   Engine::Ref<DraggableUnitAttackRange> attackRange_{this, "attackRange"};
