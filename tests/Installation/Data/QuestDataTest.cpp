@@ -391,6 +391,13 @@ struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
     change.OnNext({});
     changed.OnNext({});
   }
+  /// Begins a change from another menu to the quest menu, as the menu system does: the change, then the quest menu's showing.
+  /// `Uncover()` tells that the menu before has gone, and `changed` that the quest menu is there.
+  void Begin() {
+    change.OnNext({});
+    started.OnNext({});
+  }
+  void Uncover() { hidden.OnNext(nullptr); }
   /// Begins a change from the quest menu to another.
   void Leave() {
     isLeaving = true;
@@ -403,13 +410,14 @@ struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
   Stream<App::MenuManager::MenuParameter> OnMenuParameterShowStarted() const override { return started; }
   Stream<App::MenuManager::IMenu*> OnMenuShowStarted() const override { return {}; }
   Stream<App::MenuManager::IMenu*> OnMenuShowCompleted() const override { return {}; }
-  Stream<App::MenuManager::IMenu*> OnMenuHideCompleted() const override { return {}; }
+  Stream<App::MenuManager::IMenu*> OnMenuHideCompleted() const override { return hidden; }
   Stream<App::MenuManager::TransitionMenu> OnMenuChangeStart() const override { return change; }
   Stream<App::MenuManager::TransitionMenu> OnMenuChanged() const override { return changed; }
 
   Subject<App::MenuManager::MenuParameter> started;
   Subject<App::MenuManager::TransitionMenu> change;
   Subject<App::MenuManager::TransitionMenu> changed;
+  Subject<App::MenuManager::IMenu*> hidden;
   bool isLeaving = false;
 };
 
@@ -492,6 +500,45 @@ TEST_F(QuestMenu, AMenuLeftInTheFrameBeforeTheReturnedDetailNeitherOpensItNorKee
   EXPECT_TRUE(shell_.isBarShown);
   EXPECT_TRUE(shell_.isProfileShown);
   EXPECT_THAT(ReturnTo(handOver_), ElementsAre("genres opening")) << "opened again with what is left of the hand-over";
+}
+
+/// A link to a quest from a notice: the detail is readied while the menu before leaves and opens as that has gone, in the quest
+/// menu still hidden, so that the quest menu never shows empty before it.
+TEST_F(QuestMenu, ALinkToAQuestReadiesItsDetailWhileTheMenuBeforeLeavesAndOpensItAsThatHasGone) {
+  Stores(R"({"MainQuests":[{"ChapterId":1,"QuestId":1}]})");
+  handOver_ = {QuestType::Main, 1, 2};
+  pages_.log.clear();
+  menus_.Begin();
+  Settle();
+  EXPECT_THAT(pages_.log, testing::Contains("detail ready 2"));
+  EXPECT_THAT(pages_.log, testing::Not(testing::Contains("genres show"))) << "nothing opens while the menu before shows";
+  EXPECT_TRUE(shell_.isBarShown);
+
+  pages_.log.clear();
+  menus_.Uncover();
+  EXPECT_THAT(pages_.log, ElementsAre("genres show", "genres hide", "chapters show メイン・ノーマル skip", "chapters hide",
+                                      "quests show 1 skip", "detail show 2", "quests hide"));
+  EXPECT_FALSE(shell_.isBarShown);
+  pages_.log.clear();
+  shell_.isBarShown = shell_.isProfileShown = true;  // As the home scene's bar and header come back with the menu's arrival.
+  menus_.changed.OnNext({});
+  Settle();
+  EXPECT_THAT(pages_.log, testing::IsEmpty()) << "the quest menu's arrival neither hides the detail nor asks again";
+  EXPECT_FALSE(shell_.isBarShown);
+  EXPECT_FALSE(shell_.isProfileShown);
+}
+
+/// Where the genres come only once the quest menu is there, they open at once, as when asked then.
+TEST_F(QuestMenu, ALinkToAQuestWhoseGenresComeLateOpensTheDetailWhenTheyCome) {
+  Stores(R"({"MainQuests":[{"ChapterId":1,"QuestId":1}]})");
+  handOver_ = {QuestType::Main, 1, 2};
+  menus_.Begin();
+  menus_.Uncover();
+  menus_.changed.OnNext({});
+  pages_.log.clear();
+  Settle();
+  EXPECT_THAT(pages_.log, testing::Contains("detail show 2"));
+  EXPECT_FALSE(shell_.isBarShown);
 }
 
 TEST_F(QuestMenu, AReturnToALockedOrMissingPlaceStopsAtTheListAboveIt) {

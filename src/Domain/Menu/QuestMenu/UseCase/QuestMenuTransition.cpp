@@ -21,6 +21,26 @@ void DeckRefresh::All() const {
   gadgetAutoEdit.SetGadgets(gadgets);
 }
 
+namespace {
+
+/// Whether `place` names a quest, whose detail a return lands on when the quest is open.
+bool IsReturnToDetail(const SceneDTO::ToHomeDTO& place) {
+  return !place.IsScenarioBook && place.QuestType != QuestType{} && place.QuestType != QuestType::CycleEvent && place.QuestID > 0;
+}
+
+/// The open quest that `place` names, which a return lands on the detail of; none for the other returns.
+Quest::Model::QuestPtr ReturnedQuest(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
+  if (!IsReturnToDetail(place)) return nullptr;
+  const auto* genre = genres.GetGenre(place.QuestType);
+  const auto* tab = genre ? genre->GetQuestChapterTab(place.QuestType) : nullptr;
+  const auto* chapter = tab ? tab->QuestChapters.GetQuestChapter(place.ChapterID) : nullptr;
+  if (!chapter || chapter->IsLock()) return nullptr;
+  auto quest = chapter->Quests.GetQuest(place.QuestID);
+  return quest && !quest->IsLock() ? quest : nullptr;
+}
+
+}  // namespace
+
 QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& services, const Shell& shell,
                                          const DeckRefresh& refresh, SceneDTO::ToHomeDTO& handOver,
                                          CycleEventMenu::Model::ICycleEvent& event)
@@ -30,22 +50,54 @@ QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& ser
   };
   // A route put off to the next frame goes with any change of menu: one that a tap begins in between leaves the quest menu,
   // whose pages must not open behind it nor take the change's touch lock away.
-  shell_.menus.OnMenuChangeStart().Subscribe(lifetime_, [this](const TransitionMenu&) { routing_.Clear(); });
+  shell_.menus.OnMenuChangeStart().Subscribe(lifetime_, [this](const TransitionMenu&) {
+    routing_.Clear();
+    early_ = {};
+  });
   shell_.menus.OnMenuChangeStart().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
     refresh_.All();
     pages_.genres.Hide();
     HideInnerPages();
   });
+  shell_.menus.OnMenuHideCompleted().Subscribe(lifetime_, [this](const App::MenuManager::IMenu*) { Uncover(); });
   shell_.menus.OnMenuChanged().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
+    if (early_.isAsked) {
+      early_.isArrived = true;
+      Uncover();
+      // The header and the bar come back with the menu's arrival, after a page that left them: they go again, and the locks
+      // that the page's opening would have cleared are cleared now.
+      if (early_.hasLeftTopPage) {
+        LeaveTopPage();
+        shell_.touch.Clear();
+      }
+      return;
+    }
     HideInnerPages();
-    const auto route = [this](const Quest::Model::QuestGenres& genres) { Route(genres); };
-    services_.quests.RequestGetQuestGenres(lifetime_, eventLineups_ ? *eventLineups_ : services_.home.GetEventLineups(), route,
-                                           {});
+    AskGenres();
   });
   shell_.menus.OnShowStarted(App::Menu::Quest).Subscribe(lifetime_, [this](const App::MenuManager::MenuParameter& shown) {
     const auto* lineups = shown.As<std::vector<HomeMenu::Model::EventLineup>>();
     eventLineups_ = lineups ? std::optional(*lineups) : std::nullopt;
+    // A return to a quest's detail asks as the menu before begins to leave, so that the detail is readied in the frames of its
+    // leaving and comes with the quest menu, rather than after some frames of an empty one. A refused answer leaves the quest
+    // menu with its bar, as when it is asked once the menu is there.
+    if (IsReturnToDetail(handOver_)) {
+      early_.isAsked = true;
+      AskGenres();
+    }
   });
+}
+
+void QuestMenuTransition::AskGenres() {
+  // Its answer is kept through any change of menu: an ask made again while this one is out is dropped.
+  const auto route = [this](const Quest::Model::QuestGenres& genres) { Route(genres); };
+  services_.quests.RequestGetQuestGenres(lifetime_, eventLineups_ ? *eventLineups_ : services_.home.GetEventLineups(), route, {});
+}
+
+void QuestMenuTransition::Uncover() {
+  if (!early_.isAsked || early_.isUncovered) return;
+  early_.isUncovered = true;
+  if (auto route = std::exchange(early_.route, {})) route();
 }
 
 void QuestMenuTransition::HideInnerPages() {
@@ -60,25 +112,10 @@ void QuestMenuTransition::HideInnerPages() {
 }
 
 void QuestMenuTransition::LeaveTopPage() {
+  if (early_.isAsked) early_.hasLeftTopPage = true;
   shell_.bar.Hide();
   shell_.header.VisibleProfile(false);
 }
-
-namespace {
-
-/// The open quest that `place` names, which a return lands on the detail of; none for the other returns.
-Quest::Model::QuestPtr ReturnedQuest(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
-  if (place.IsScenarioBook || place.QuestType == QuestType{} || place.QuestType == QuestType::CycleEvent || place.QuestID <= 0)
-    return nullptr;
-  const auto* genre = genres.GetGenre(place.QuestType);
-  const auto* tab = genre ? genre->GetQuestChapterTab(place.QuestType) : nullptr;
-  const auto* chapter = tab ? tab->QuestChapters.GetQuestChapter(place.ChapterID) : nullptr;
-  if (!chapter || chapter->IsLock()) return nullptr;
-  auto quest = chapter->Quests.GetQuest(place.QuestID);
-  return quest && !quest->IsLock() ? quest : nullptr;
-}
-
-}  // namespace
 
 void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
   // A return to a quest's detail fills the genres, chapters and quests and shows the detail in one frame; the detail's text
@@ -88,7 +125,18 @@ void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
   const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
   if (const auto quest = ReturnedQuest(genres, place)) {
     pages_.detail.Ready(quest);
-    Frames::After(IQuestDetailRenderable::ReadyFrames).Subscribe(routing_, [this, genres, place] { RouteNow(genres, place); });
+    Frames::After(IQuestDetailRenderable::ReadyFrames).Subscribe(routing_, [this, genres, place] {
+      RouteOnceUncovered(genres, place);
+    });
+    return;
+  }
+  RouteOnceUncovered(genres, place);
+}
+
+void QuestMenuTransition::RouteOnceUncovered(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
+  // Early, the pages open once the menu before has gone, in the quest menu still hidden, so that it shows with them.
+  if (early_.isAsked && !early_.isUncovered) {
+    early_.route = [this, genres, place] { RouteNow(genres, place); };
     return;
   }
   RouteNow(genres, place);
@@ -136,7 +184,8 @@ bool QuestMenuTransition::ReopenQuests(const Quest::Model::QuestGenres& genres, 
   if (!tab) return false;
   LeaveTopPage();
   pages_.genres.Hide();
-  shell_.touch.Clear();
+  // Until the menu has arrived, the change holds the input.
+  if (!early_.isAsked || early_.isArrived) shell_.touch.Clear();
 
   const auto* chapter = tab->QuestChapters.GetQuestChapter(place.ChapterID);
   const bool isOpen = chapter && !chapter->IsLock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,11 @@ class QuestMenuTransition : public Subscriber {
  private:
   void HideInnerPages();
   void LeaveTopPage();
+  void AskGenres();
+  /// The menu before has gone, or the quest menu is there.
+  void Uncover();
   void Route(const Quest::Model::QuestGenres& genres);
+  void RouteOnceUncovered(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place);
   void RouteNow(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place);
   void ReopenBook(const SceneDTO::ToHomeDTO& place);
   void ReopenEvent(int eventId);
@@ -87,6 +92,17 @@ class QuestMenuTransition : public Subscriber {
   std::optional<std::vector<HomeMenu::Model::EventLineup>> eventLineups_;
   /// A route put off to the next frame, dropped by the next change of menu.
   Lifetime routing_;
+  /// A change to the menu that returns to a quest's detail: its genres asked as it began, whether the menu before has gone and
+  /// whether the quest menu has arrived, the route that waits for the first, and whether a page opened early has left the
+  /// header and the bar. The next change of menu drops it.
+  struct Early {
+    bool isAsked = false;
+    bool isUncovered = false;
+    bool isArrived = false;
+    bool hasLeftTopPage = false;
+    std::function<void()> route;
+  };
+  Early early_;
 };
 
 }  // namespace Vorlan::Domain::Menu::QuestMenu::UseCase
