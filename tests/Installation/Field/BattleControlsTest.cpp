@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
@@ -615,6 +618,11 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   Engine::Input::Current().PointerDown(*from);
   host_.Step();
   busy.reset();
+  // A finger takes frames of the wall's time to move from the press into a drag, in which the range is made before the backlog;
+  // the frames below come as fast as the machine goes, so they begin once it is, and a range left behind the backlog is never.
+  for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       Engine::TextureCache::Shown()->IsRasterising() && std::chrono::steady_clock::now() < giveUp;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   for (int frame = 0; frame < 20; ++frame) {
     Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
     host_.Step();
