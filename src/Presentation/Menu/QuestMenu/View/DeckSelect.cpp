@@ -6,8 +6,10 @@
 #include "App/Extensions/DateTimeExtensions.h"
 #include "App/Extensions/NumericalExtensions.h"
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Layout.h"
 
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
@@ -68,6 +70,7 @@ Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
 
 void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
+  readying_.Clear();
   Object().SetActive(true);
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
@@ -82,8 +85,24 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   UpdateStartButton();
 }
 
+// Laying the page out and beginning all of its pixels took longer than a frame may, the team's slots most of it: the page is
+// laid out in the frame of the call, and its rows are begun one a frame after it, the row of the team and the buttons beside it
+// one of those a frame.
 void DeckSelect::Prefetch() {
-  if (!Object().ActiveSelf()) Engine::PrefetchSubtree(Object());
+  if (Object().ActiveSelf()) return;
+  readying_.Clear();
+  Engine::Layout::Rebuild(Object());
+  std::vector<Engine::SceneObject*> pieces;
+  for (Engine::SceneObject* row : deckSelectObject_->Children()) {
+    if (teamObject_->IsWithin(*row)) {
+      std::ranges::copy(row->Children(), std::back_inserter(pieces));
+    } else {
+      pieces.push_back(row);
+    }
+  }
+  int frame = 0;
+  for (Engine::SceneObject* piece : pieces)
+    Frames::After(++frame).Subscribe(readying_, [piece] { Engine::PrefetchSubtree(*piece); });
 }
 
 void DeckSelect::UpdateStartButton() {

@@ -27,7 +27,10 @@ class DeckSelect final : public Engine::Component,
   }
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
-  void Hide() override { Object().SetActive(false); }
+  void Hide() override {
+    readying_.Clear();
+    Object().SetActive(false);
+  }
   void Prefetch() override;
   void ChangeTeamEditMode(bool isEdit) override;
   void ChangeShowMode(int mode) override;
@@ -75,6 +78,7 @@ class DeckSelect final : public Engine::Component,
   App::Time::IGameTime* gameTime_ = nullptr;
   Domain::Quest::Model::QuestPtr quest_;
   Lifetime teamWatch_;
+  Lifetime readying_;
   Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
   Subject<Engine::SceneObject*> canNotQuest_, tappedGadgetLock_;
   Subject<> endEdit_;
