@@ -873,4 +873,32 @@ void ClipMemo::Keep(std::size_t step) {
   pieceCorners_.resize(pieceEnds_.empty() ? 0 : pieceEnds_.back());
 }
 
+bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const TextureCache::Change> changes) {
+  for (const DrawList::Batch& batch : batches) {
+    const auto changed = std::ranges::any_of(changes, [&batch](const auto& change) { return change.texture == batch.texture; });
+    if (!changed) continue;
+    const auto width = static_cast<float>(batch.texture->Width());
+    const auto height = static_cast<float>(batch.texture->Height());
+    for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+      Vector2 least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+      Vector2 most{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+      for (std::size_t corner = first; corner < first + 3; ++corner) {
+        const Vector2 uv = batch.vertices[static_cast<std::size_t>(batch.indices[corner])].uv;
+        least = {std::min(least.x, uv.x), std::min(least.y, uv.y)};
+        most = {std::max(most.x, uv.x), std::max(most.y, uv.y)};
+      }
+      const int left = static_cast<int>(std::floor(least.x * width)) - 1;
+      const int top = static_cast<int>(std::floor(least.y * height)) - 1;
+      const PixelRect read{left, top, static_cast<int>(std::ceil(most.x * width)) + 1 - left,
+                           static_cast<int>(std::ceil(most.y * height)) + 1 - top};
+      for (const TextureCache::Change& change : changes) {
+        if (change.texture != batch.texture) continue;
+        const PixelRect both = read.Intersection(change.texels);
+        if (both.width > 0 && both.height > 0) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace Vorlan::Engine

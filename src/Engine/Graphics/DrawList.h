@@ -239,4 +239,8 @@ class DrawList {
   std::optional<Stack> stack_;
 };
 
+/// Whether any of the batches draws from the texels that `changes` uploaded, or from the texel round them that filtering reads:
+/// whether batches drawn before would show otherwise if drawn again.
+[[nodiscard]] bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const TextureCache::Change> changes);
+
 }  // namespace Vorlan::Engine

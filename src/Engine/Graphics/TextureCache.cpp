@@ -931,9 +931,10 @@ TextureCache::Stored& TextureCache::Place(Entry& entry, Prepared prepared) {
   } else if (!bitmap.pixels.empty()) {
     UploadWithBorderStrips(texture, stored.cell.x, stored.cell.y, bitmap);
   }
-  changed_ = true;
   const int width = stored.page ? stored.page->side : bitmap.width + 2;
   const int height = stored.page ? stored.page->side : bitmap.height + 2;
+  changes_.push_back({&texture, stored.page ? PixelRect{stored.cell.x, stored.cell.y, bitmap.width + 2, bitmap.height + 2}
+                                            : PixelRect{0, 0, width, height}});
   stored.region = prepared.region;
   stored.region.texture = &texture;
   stored.region.uv = {Ratio(stored.cell.x + 1, width), Ratio(stored.cell.y + 1, height), Ratio(bitmap.width, width),
@@ -1032,7 +1033,7 @@ void TextureCache::EndFrame() {
   bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });
   pages_.remove_if([&keepOne](const Page& page) { return page.users == 0 && !std::exchange(keepOne, false); });
   ++frame_;
-  changed_ = false;
+  changes_.clear();
   madeInFrame_ = {};
 }
 

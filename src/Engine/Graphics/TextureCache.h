@@ -273,8 +273,13 @@ class TextureCache {
   /// A plain white spot: in `preferred` if that is an atlas page, so that the batch goes on.
   TextureRegion White(const Texture* preferred);
 
-  /// Whether any pixels have been uploaded since the last `EndFrame`.
-  [[nodiscard]] bool HasChanged() const { return changed_; }
+  /// Texels that were uploaded, in the texels of their texture from its top left.
+  struct Change {
+    const Texture* texture = nullptr;
+    PixelRect texels;
+  };
+  /// Where pixels have been uploaded since the last `EndFrame`.
+  [[nodiscard]] std::span<const Change> Changes() const { return changes_; }
   void EndFrame();
 
   /// Forgets every texture, for when the device has lost them.
@@ -386,7 +391,7 @@ class TextureCache {
   std::list<Page> pages_;
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
-  bool changed_ = false;
+  std::vector<Change> changes_;
   enum class Pass { Direct, Rehearsal, Completion };
   Pass pass_ = Pass::Direct;
   bool ahead_ = false;

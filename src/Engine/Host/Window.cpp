@@ -198,7 +198,8 @@ bool Window::Show(const Painter& paint) {
     textures_.Complete([&] { paint(*list); });
   }
   heldSince_.reset();
-  const bool isNew = textures_.HasChanged() || shown_ != list->Batches();
+  // Pixels that went up for what is not shown, such as a page readied ahead, leave the screen as it is.
+  const bool isNew = shown_ != list->Batches() || DrawsFrom(*shown_, textures_.Changes());
   if (isNew) {
     shown_ = list->TakeBatches();
     Repeat();

@@ -23,6 +23,30 @@ struct Shot {
 
 Shot Draw(const Window::Painter& paint) { return {Window(Display::Offscreen, {100, 100}).Capture({100, 100}, paint)}; }
 
+// Batches drawn before would show otherwise only where they read texels that changed, filtering reading one texel round a
+// triangle's own.
+TEST(Drawing, BatchesDrawFromTheTexelsUnderTheirTrianglesAndThoseRoundThem) {
+  struct Blank final : Texture {
+    Blank() : Texture(100, 100) {}
+    void Upload(int, int, const Bitmap&) override {}
+  };
+  const Blank drawn;
+  const Blank other;
+  const DrawList::Batch batch{
+      .texture = &drawn, .vertices = {{.uv = {0.2F, 0.2F}}, {.uv = {0.3F, 0.2F}}, {.uv = {0.2F, 0.3F}}}, .indices = {0, 1, 2}};
+  const std::vector batches{batch};
+  const struct {
+    TextureCache::Change change;
+    bool isRead;
+  } cases[] = {
+      {{&drawn, {24, 24, 2, 2}}, true},    {{&drawn, {30, 20, 2, 2}}, true},  {{&drawn, {17, 20, 2, 5}}, false},
+      {{&drawn, {40, 40, 10, 10}}, false}, {{&other, {24, 24, 2, 2}}, false},
+  };
+  for (const auto& [change, isRead] : cases) {
+    EXPECT_EQ(DrawsFrom(batches, std::span(&change, 1)), isRead) << change.texels.x << "," << change.texels.y;
+  }
+}
+
 TEST(Drawing, APanelsEdgeIsPixelExactAtAnyScale) {
   for (const float scale : {1.0f, 1.37f, 2.0f}) {
     const Shot shot = Draw([&](DrawList& list) {

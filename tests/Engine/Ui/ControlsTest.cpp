@@ -271,6 +271,36 @@ TEST_F(ControlsTest, ASwitchedOffViewIsMadeAheadOfTheFrameThatSwitchesItOn) {
   EXPECT_THAT(shown->Threads(), SizeIs(1)) << "The frame made the picture again, at another scale.";
 }
 
+// Pixels that go up for what the screen does not show, a view readied ahead, leave the screen as it stands: the device draws
+// it again only once what shows changes.
+TEST_F(ControlsTest, PixelsMadeForAViewReadiedAheadDoNotDrawTheScreenAgain) {
+  host_.Show();
+  Show(
+      "<Object name='Holder'><Image name='Shown' size='120 80'/>"
+      "<Object name='View' active='false'><Image name='Later' size='120 80' x='200'/></Object></Object>");
+  SceneObject& view = Below(Find("Holder"), "View");
+  for (const auto& [image, name] :
+       {std::pair{&Find<Image>("Shown"), "shown"}, {&Below(view, "Later").Require<Image>(), "later"}}) {
+    Bitmap pixels(10, 10);
+    std::ranges::fill(pixels.pixels, 0xff336699u);
+    image->SetSprite(Sprite::FromPixels(name, std::move(pixels)));
+  }
+  for (int frame = 0; frame < 3; ++frame) StepDrawnAndMade(1);
+  Step();
+  ASSERT_FALSE(host_.Show());
+
+  PrefetchSubtree(view);
+  TextureCache::WaitForRasters();
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_FALSE(host_.Show()) << "The screen was drawn again for pixels that it does not show, " << frame << " frames in.";
+  }
+  view.SetActive(true);
+  Step();
+  EXPECT_TRUE(host_.Show());
+  EXPECT_FALSE(host_.IsHoldingFrame());
+}
+
 // The frame that first shows a picture does not wait for its pixels while they are being made: the last frame stays on the
 // screen meanwhile, for a while at most, after which a frame waits for them.
 TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {

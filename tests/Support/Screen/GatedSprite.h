@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -20,7 +21,10 @@ class GatedSprite final : public Engine::Sprite {
     opened_.wait_for(lock, std::chrono::seconds(5), [this] { return isOpen_; });
     isMade_ = true;
     const int side = CeilToInt(40 * scale);
-    return {Engine::Bitmap(side, side), {0, 0, 40, 40}};
+    // Inked, so that the frame that first has its pixels shows otherwise than the one before.
+    Engine::Bitmap bitmap(side, side);
+    std::ranges::fill(bitmap.pixels, 0xff336699u);
+    return {std::move(bitmap), {0, 0, 40, 40}};
   }
   [[nodiscard]] bool CanRasteriseAside() const override { return true; }
 
