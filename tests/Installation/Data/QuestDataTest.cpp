@@ -528,6 +528,21 @@ TEST_F(QuestMenu, ALinkToAQuestReadiesItsDetailWhileTheMenuBeforeLeavesAndOpensI
   EXPECT_FALSE(shell_.isProfileShown);
 }
 
+/// A change to another menu that begins before the genres come drops the route that they bring: no page of the quest menu opens
+/// behind the next one, and the place is not kept for a later opening.
+TEST_F(QuestMenu, ALinkToAQuestLeftBeforeItsGenresComeOpensNothingBehindTheNextMenu) {
+  Stores(R"({"MainQuests":[{"ChapterId":1,"QuestId":1}]})");
+  handOver_ = {QuestType::Main, 1, 2};
+  menus_.Begin();
+  menus_.Leave();
+  pages_.log.clear();
+  Settle();
+  EXPECT_THAT(pages_.log, testing::IsEmpty()) << "no page of the menu left opens behind the next";
+  EXPECT_TRUE(shell_.isBarShown);
+  EXPECT_TRUE(shell_.isProfileShown);
+  EXPECT_THAT(ReturnTo(handOver_), ElementsAre("genres opening")) << "opened again with what is left of the hand-over";
+}
+
 /// Where the genres come only once the quest menu is there, they open at once, as when asked then.
 TEST_F(QuestMenu, ALinkToAQuestWhoseGenresComeLateOpensTheDetailWhenTheyCome) {
   Stores(R"({"MainQuests":[{"ChapterId":1,"QuestId":1}]})");

@@ -50,9 +50,10 @@ QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& ser
   };
   // A route put off to the next frame goes with any change of menu: one that a tap begins in between leaves the quest menu,
   // whose pages must not open behind it nor take the change's touch lock away.
-  shell_.menus.OnMenuChangeStart().Subscribe(lifetime_, [this](const TransitionMenu&) {
+  shell_.menus.OnMenuChangeStart().Subscribe(lifetime_, [this, isToQuests](const TransitionMenu& change) {
     routing_.Clear();
     early_ = {};
+    isElsewhere_ = !isToQuests(change);
   });
   shell_.menus.OnMenuChangeStart().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
     refresh_.All();
@@ -61,6 +62,7 @@ QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& ser
   });
   shell_.menus.OnMenuHideCompleted().Subscribe(lifetime_, [this](const App::MenuManager::IMenu*) { Uncover(); });
   shell_.menus.OnMenuChanged().Where(isToQuests).Subscribe(lifetime_, [this](const TransitionMenu&) {
+    isElsewhere_ = false;
     if (early_.isAsked) {
       early_.isArrived = true;
       Uncover();
@@ -118,6 +120,11 @@ void QuestMenuTransition::LeaveTopPage() {
 }
 
 void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
+  // Genres that come once a change to another menu has begun read the hand-over and open no page behind that menu.
+  if (isElsewhere_) {
+    handOver_ = {};
+    return;
+  }
   // A return to a quest's detail fills the genres, chapters and quests and shows the detail in one frame; the detail's text
   // and pictures are readied in the frames before, while the menu still waits, so that they do not add to it. The hand-over is
   // this answer's alone, also when a change of menu drops the route: the next opening lands on the genres.

@@ -103,6 +103,8 @@ class QuestMenuTransition : public Subscriber {
     std::function<void()> route;
   };
   Early early_;
+  /// A change to another menu has begun since the quest menu last began to come.
+  bool isElsewhere_ = false;
 };
 
 }  // namespace Vorlan::Domain::Menu::QuestMenu::UseCase
