@@ -48,6 +48,8 @@ struct Hero {
   int RelocatePreparingTime = 1000;
   int RelocateCoolTime = 2000;
   std::vector<Domain::Unit::Model::AdditionalAttack> ClassBonuses;
+  /// The hero id the battle reads, in place of the slot's number.
+  std::string Id;
 
   [[nodiscard]] Domain::Unit::Model::OutGameDeckSlot Slot(int id = 1) const {
     namespace Player = Domain::Unit::Model;
@@ -76,7 +78,7 @@ struct Hero {
          .AttackActionType = Type == UnitType::Shooter ? AttackActionType::Shoot : AttackActionType::Melee,
          .ProjectileSpeed = ProjectileSpeed,
          .BlockLevel = BlockLevel});
-    const Player::Status status(std::to_string(id), Attribute, ReSortieCoolTime, Power, HitRange);
+    const Player::Status status(Id.empty() ? std::to_string(id) : Id, Attribute, ReSortieCoolTime, Power, HitRange);
     const Player::Profile profile{.UnitID = id, .ResourceId = ResourceId::FromNumber(id)};
     return {std::make_shared<Player::Unit>(profile, status, rarity, classStatus, Player::Skills{}), {}};
   }

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <thread>
 
 #include "Core/Format.h"
+#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
@@ -32,6 +35,7 @@
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Projectile/Projectile.h"
 #include "Support/Battle/BattleSceneTest.h"
+#include "Support/Logs/Logs.h"
 #include "Support/Screen/BusyRasterisers.h"
 
 namespace Vorlan::Testing {
@@ -652,6 +656,26 @@ TEST_F(FirstChoiceTest, ADetailFromALongPressOnTheDeckShowsInFramesThatWaitForNo
   }
   Engine::Input::Current().PointerUp(*icon);
   ExpectNoFrameHeld(3, "the detail");
+}
+
+// A hero whose detail cannot be filled says why once, as the detail opens, and not again as it is readied a moment before.
+TEST_F(FirstChoiceTest, AHeroWhoseDetailCannotBeFilledSaysWhyOnceAsItOpens) {
+  struct Case {
+    std::string id;
+    Log::Level level;
+    std::string_view why;
+  };
+  auto& details = InBattle<Presenter::UnitDetailPresenter>();
+  for (const Case& bad :
+       {Case{"12a", Log::Level::Error, "is not a number"}, Case{"987654321", Log::Level::Warning, "owns no hero 987654321"}}) {
+    SCOPED_TRACE(bad.id);
+    AllowErrorLog(bad.why);
+    DeckUnit hero(InBattle<IInGameTime>(), Hero{.Id = bad.id}.Slot(), InDeckIndex(0));
+    details.Show(hero, false);
+    details.Show(hero);
+    EXPECT_THAT(LoggedLines(bad.level), testing::Contains(testing::HasSubstr(bad.why)).Times(1));
+    EXPECT_FALSE(InBattle<IUnitDetailObservable>().Visible().Value());
+  }
 }
 
 // The icon of an enemy's summary is begun as the enemy is pressed, and the detail readied with its figure while the summary

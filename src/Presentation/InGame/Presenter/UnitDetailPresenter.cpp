@@ -54,16 +54,16 @@ Battle::IAllyUnit* UnitDetailPresenter::AllyOf(const Battle::ISpawnedUnitList& s
   return nullptr;
 }
 
-Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUnitId& unitId) const {
+Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUnitId& unitId, bool shown) const {
   const std::string& text = unitId.Value();
   std::int64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
   if (error != std::errc() || end != text.data() + text.size()) {
-    Log::Error("The hero id \"{}\" is not a number; its detail is not shown.", text);
+    if (shown) Log::Error("The hero id \"{}\" is not a number; its detail is not shown.", text);
     return nullptr;
   }
   Domain::Unit::Model::UnitPtr unit = use_.unitService.RequestGetUserUnit(id);
-  if (!unit) Log::Warning("The player owns no hero {}; its detail is not shown.", id);
+  if (!unit && shown) Log::Warning("The player owns no hero {}; its detail is not shown.", id);
   return unit;
 }
 
@@ -76,7 +76,7 @@ void UnitDetailPresenter::Open(const View::DraggableAllyIcon& icon, const Battle
 
 void UnitDetailPresenter::Show(Battle::IDeckUnit& deckUnit, bool shown) {
   if (IsPaused()) return;
-  const auto unit = UserUnit(deckUnit.UnitId());
+  const auto unit = UserUnit(deckUnit.UnitId(), shown);
   if (!unit) return;
   if (shown) return use_.unitDetail.Show(unit, deckUnit);
   use_.unitDetail.Ready(unit, deckUnit);
@@ -85,8 +85,11 @@ void UnitDetailPresenter::Show(Battle::IDeckUnit& deckUnit, bool shown) {
 void UnitDetailPresenter::Show(Battle::IAllyUnit& ally, bool shown) {
   if (IsPaused()) return;
   Battle::IDeckUnit* deckUnit = use_.deck.Get(ally.Index());
-  if (!deckUnit) return Log::Error("The deck has no slot {}; the hero's detail is not shown.", ally.Index().Value());
-  const auto unit = UserUnit(ally.UnitId());
+  if (!deckUnit) {
+    if (shown) Log::Error("The deck has no slot {}; the hero's detail is not shown.", ally.Index().Value());
+    return;
+  }
+  const auto unit = UserUnit(ally.UnitId(), shown);
   if (!unit) return;
   if (shown) return use_.unitDetail.Show(unit, ally, *deckUnit);
   use_.unitDetail.Ready(unit, ally, *deckUnit);

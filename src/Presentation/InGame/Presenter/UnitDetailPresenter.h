@@ -44,7 +44,9 @@ class UnitDetailPresenter final : public Subscriber {
   /// The detail of the hero of a deck icon, on the field or in the deck.
   void Open(const View::DraggableAllyIcon& icon, const Battle::ISpawnedUnitList& spawnedUnits, bool shown);
   [[nodiscard]] bool IsPaused() const { return Battle::IsPause(use_.status.Mode().Value()); }
-  [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId) const;
+  /// The player's hero of `unitId`, or null. Why there is none is logged only for a detail that is `shown`: a readied one is
+  /// asked for again as it opens.
+  [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId, bool shown) const;
 
   Services use_;
   /// The enemy detail readied after its summary shows.
