@@ -447,6 +447,16 @@ class QuestMenu : public QuestData {
     return {std::next(genres, genres == pages_.log.end() ? 0 : 1), pages_.log.end()};
   }
 
+  /// Once the pages logged so far are cleared and another menu has begun to come: no page of the quest menu opens behind it, its
+  /// bar and the header's profile stay, and the next opening lands on the genres with what is left of the hand-over.
+  void ExpectNothingOpensBehindTheNextMenu() {
+    Settle();
+    EXPECT_THAT(pages_.log, testing::IsEmpty()) << "no page of the menu left opens behind the next";
+    EXPECT_TRUE(shell_.isBarShown);
+    EXPECT_TRUE(shell_.isProfileShown);
+    EXPECT_THAT(ReturnTo(handOver_), testing::ElementsAre("genres opening"));
+  }
+
   QuestPages pages_;
   QuestMenus menus_;
   HomeShell shell_;
@@ -495,11 +505,7 @@ TEST_F(QuestMenu, AMenuLeftInTheFrameBeforeTheReturnedDetailNeitherOpensItNorKee
 
   pages_.log.clear();
   menus_.Leave();
-  Settle();
-  EXPECT_THAT(pages_.log, testing::IsEmpty()) << "no page of the menu left opens behind the next";
-  EXPECT_TRUE(shell_.isBarShown);
-  EXPECT_TRUE(shell_.isProfileShown);
-  EXPECT_THAT(ReturnTo(handOver_), ElementsAre("genres opening")) << "opened again with what is left of the hand-over";
+  ExpectNothingOpensBehindTheNextMenu();
 }
 
 /// A link to a quest from a notice: the detail is readied while the menu before leaves and opens as that has gone, in the quest
@@ -536,11 +542,7 @@ TEST_F(QuestMenu, ALinkToAQuestLeftBeforeItsGenresComeOpensNothingBehindTheNextM
   menus_.Begin();
   menus_.Leave();
   pages_.log.clear();
-  Settle();
-  EXPECT_THAT(pages_.log, testing::IsEmpty()) << "no page of the menu left opens behind the next";
-  EXPECT_TRUE(shell_.isBarShown);
-  EXPECT_TRUE(shell_.isProfileShown);
-  EXPECT_THAT(ReturnTo(handOver_), ElementsAre("genres opening")) << "opened again with what is left of the hand-over";
+  ExpectNothingOpensBehindTheNextMenu();
 }
 
 /// Where the genres come only once the quest menu is there, they open at once, as when asked then.
