@@ -22,11 +22,20 @@ Row& RollsOf(Call& call, Int settingId) {
   return rolls;
 }
 
+/// The rolls left under a setting's limits, 0 for one without any. A setting with both a daily and a total limit has the fewer
+/// that either leaves, so that the last day of its total allows only what remains of it.
 Int RemainingRolls(Call& call, const Row& setting) {
   const Row& rolls = RollsOf(call, setting.Number("GachaSettingId"));
-  if (const Int daily = setting.Number("DailyRollCountLimit"); daily > 0) return std::max<Int>(0, daily - rolls.Number("Daily"));
-  if (const Int total = setting.Number("RollCountLimit"); total > 0) return std::max<Int>(0, total - rolls.Number("Total"));
-  return 0;
+  std::optional<Int> left;
+  const auto limit = [&](std::string_view column, std::string_view counted) {
+    if (const Int most = setting.Number(column); most > 0) {
+      const Int under = std::max<Int>(0, most - rolls.Number(counted));
+      left = left ? std::min(*left, under) : under;
+    }
+  };
+  limit("DailyRollCountLimit", "Daily");
+  limit("RollCountLimit", "Total");
+  return left.value_or(0);
 }
 
 bool IsOpen(const Call& call, const Row& lineup) {

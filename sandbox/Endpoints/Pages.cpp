@@ -102,8 +102,11 @@ std::string CostOf(const Row& setting) {
     default:
       return "";
   }
-  if (const Int daily = setting.Number("DailyRollCountLimit"); daily > 0) return fmt::format("{}（1日{}回まで）", text, daily);
-  if (const Int total = setting.Number("RollCountLimit"); total > 0) return fmt::format("{}（{}回まで）", text, total);
+  const Int daily = setting.Number("DailyRollCountLimit");
+  const Int total = setting.Number("RollCountLimit");
+  if (daily > 0 && total > 0) return fmt::format("{}（1日{}回、全{}回まで）", text, daily, total);
+  if (daily > 0) return fmt::format("{}（1日{}回まで）", text, daily);
+  if (total > 0) return fmt::format("{}（{}回まで）", text, total);
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "Data/Api/Response/GachaResponses.h"
 #include "Data/Api/Response/UserRecords.h"
 #include "Sandbox/ApiFixture.h"
+#include "sandbox/Game/Inventory.h"
 
 namespace Vorlan::Sandbox {
 namespace {
@@ -56,6 +57,60 @@ TEST_F(Gacha, RefusesARollThatCannotBeMadeAndTakesNothing) {
   now_ = now_.AddDays(1);
   const Json::Value lineups = Answer<GachaLineupApiResponse>("Gacha/Lineup")["Result"]["Lineup"];
   EXPECT_EQ(lineups.AsArray().at(0)["GachaSettings"].AsArray().at(3)["RemainingRollCount"].AsInt(), 1);
+}
+
+/// A setting may limit its rolls by the day and in all: a roll must be left under both, and the lineup and the detail page say
+/// what is. No sample setting has both, so each case changes the one-diamond roll of the sample.
+TEST_F(Gacha, ASettingWithADailyAndATotalLimitKeepsToBoth) {
+  struct Case {
+    Int daily;
+    Int total;
+    std::vector<Int> rollsEachDay;
+    const char* page;
+  };
+  const Case cases[] = {
+      {2, 0, {2, 2, 2}, "ダイヤ150個で1回（1日2回まで）"},
+      {0, 3, {3, 0, 0}, "ダイヤ150個で1回（3回まで）"},
+      {2, 5, {2, 2, 1}, "ダイヤ150個で1回（1日2回、全5回まで）"},
+      {3, 2, {2, 0, 0}, "ダイヤ150個で1回（1日3回、全2回まで）"},
+  };
+  const auto run = [](Call& call, Method method, const std::string& path, Call::Fields fields) {
+    call.fields = std::move(fields);
+    return Endpoint::Find(method, path)->handler(call);
+  };
+  for (const auto& [daily, total, rollsEachDay, page] : cases) {
+    GameData data = GameData::Sample();
+    data.own.at("GachaSettings")
+        .Find({{"GachaSettingId", 11}})
+        ->Update({{"DailyRollCountLimit", daily}, {"RollCountLimit", total}});
+    SeededRandom random(1);
+    Accounts accounts({});
+    Call call{.now = now_, .data = data, .random = random, .accounts = accounts};
+    Grant(call, {ItemType::Diamond, 100000});
+    const auto left = [&] {
+      return run(call, Method::Get, "Gacha/Lineup", {})["Lineup"]
+          .AsArray()
+          .at(0)["GachaSettings"]
+          .AsArray()
+          .at(0)["RemainingRollCount"]
+          .AsInt();
+    };
+    std::vector<Int> rolled;
+    for (std::size_t day = 0; day < rollsEachDay.size(); ++day, call.now = call.now.AddDays(1)) {
+      EXPECT_EQ(left(), rollsEachDay[day]) << "left on day " << day;
+      rolled.push_back(0);
+      for (int tries = 0; tries < 10; ++tries) {
+        try {
+          run(call, Method::Post, "Gacha/Roll", {{"GachaLineupId", "1"}, {"GachaSettingId", "11"}, {"RollCount", "1"}});
+        } catch (const Refusal&) {
+          break;
+        }
+        ++rolled.back();
+      }
+    }
+    EXPECT_EQ(rolled, rollsEachDay) << daily << " a day, " << total << " in all";
+    EXPECT_THAT(run(call, Method::Get, "Webview/Gacha/Detail", {{"GachaLineupId", "1"}}).AsString(), testing::HasSubstr(page));
+  }
 }
 
 /// The odds page lists a lineup's prizes, the heroes by rarity with each rarity's share; the hero wished for takes the whole
