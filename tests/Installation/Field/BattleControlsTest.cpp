@@ -663,17 +663,20 @@ TEST_F(FirstChoiceTest, AHeroWhoseDetailCannotBeFilledSaysWhyOnceAsItOpens) {
   struct Case {
     std::string id;
     Log::Level level;
-    std::string_view why;
+    std::vector<std::string_view> whys;
   };
   auto& details = InBattle<Presenter::UnitDetailPresenter>();
-  for (const Case& bad :
-       {Case{"12a", Log::Level::Error, "is not a number"}, Case{"987654321", Log::Level::Warning, "owns no hero 987654321"}}) {
+  for (const Case& bad : {Case{"12a", Log::Level::Error, {"is not a number"}},
+                          Case{"987654321",
+                               Log::Level::Warning,
+                               {"owns no hero 987654321", "指定のユーザーユニットが存在しません ユニットID:987654321"}}}) {
     SCOPED_TRACE(bad.id);
-    AllowErrorLog(bad.why);
+    for (const std::string_view why : bad.whys) AllowErrorLog(why);
     DeckUnit hero(InBattle<IInGameTime>(), Hero{.Id = bad.id}.Slot(), InDeckIndex(0));
     details.Show(hero, false);
     details.Show(hero);
-    EXPECT_THAT(LoggedLines(bad.level), testing::Contains(testing::HasSubstr(bad.why)).Times(1));
+    for (const std::string_view why : bad.whys)
+      EXPECT_THAT(LoggedLines(bad.level), testing::Contains(testing::HasSubstr(why)).Times(1)) << why;
     EXPECT_FALSE(InBattle<IUnitDetailObservable>().Visible().Value());
   }
 }

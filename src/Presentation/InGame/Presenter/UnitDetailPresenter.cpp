@@ -54,7 +54,7 @@ Battle::IAllyUnit* UnitDetailPresenter::AllyOf(const Battle::ISpawnedUnitList& s
   return nullptr;
 }
 
-Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUnitId& unitId, bool shown) const {
+Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUnitId& unitId, bool shown) {
   const std::string& text = unitId.Value();
   std::int64_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -62,7 +62,13 @@ Domain::Unit::Model::UnitPtr UnitDetailPresenter::UserUnit(const Battle::AllyUni
     if (shown) Log::Error("The hero id \"{}\" is not a number; its detail is not shown.", text);
     return nullptr;
   }
-  Domain::Unit::Model::UnitPtr unit = use_.unitService.RequestGetUserUnit(id);
+  const bool readied = shown && readiedHero_ && readiedHero_->first == id;
+  Domain::Unit::Model::UnitPtr unit = readied ? readiedHero_->second : use_.unitService.RequestGetUserUnit(id);
+  if (shown) {
+    readiedHero_.reset();
+  } else {
+    readiedHero_.emplace(id, unit);
+  }
   if (!unit && shown) Log::Warning("The player owns no hero {}; its detail is not shown.", id);
   return unit;
 }

@@ -45,12 +45,15 @@ class UnitDetailPresenter final : public Subscriber {
   void Open(const View::DraggableAllyIcon& icon, const Battle::ISpawnedUnitList& spawnedUnits, bool shown);
   [[nodiscard]] bool IsPaused() const { return Battle::IsPause(use_.status.Mode().Value()); }
   /// The player's hero of `unitId`, or null. Why there is none is logged only for a detail that is `shown`: a readied one is
-  /// asked for again as it opens.
-  [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId, bool shown) const;
+  /// asked for again as it opens, and then takes what its readying found.
+  [[nodiscard]] Domain::Unit::Model::UnitPtr UserUnit(const Battle::AllyUnitId& unitId, bool shown);
 
   Services use_;
   /// The enemy detail readied after its summary shows.
   Lifetime readying_;
+  /// The hero id that the last readying looked up and what it found, null where the player owns none: the unit service
+  /// warns of a hero it cannot find each time it is asked.
+  std::optional<std::pair<std::int64_t, Domain::Unit::Model::UnitPtr>> readiedHero_;
 };
 
 /// Opens a hero's full picture when the battle's detail asks for it.
