@@ -89,6 +89,16 @@ TEST_F(ShopData, TheCatalogueKnowsWhatCanBeAffordedAndAPurchaseUpdatesItsEntry) 
   EXPECT_FALSE(Ask(&IShopService::RequestShopPurchase, For<ShopItemPtr>, 1, 1));
 }
 
+TEST_F(ShopData, TheTabsComeHighestFirstAndACellSizePastTheShopsTakesTheDefaultCells) {
+  Rows<Data::DataStore::Master::ShopLineups>(R"([{"ShopLineupId":1,"ItemSizeType":1,"Priority":1},
+      {"ShopLineupId":4,"ItemSizeType":3,"Priority":5},{"ShopLineupId":6,"ItemSizeType":2,"Priority":5}])");
+  std::vector<std::pair<int, ShopItemSize>> tabs;
+  for (const ShopTab& tab : Get<IShopService>().RequestShopTabs()) tabs.emplace_back(tab.LineupId, tab.ItemSize);
+  EXPECT_TRUE(WasLogged("The shop lineup 4 has cells of an unknown size 3"));
+  EXPECT_THAT(tabs, ElementsAre(std::pair(4, ShopItemSize::Default), std::pair(6, ShopItemSize::Default),
+                                std::pair(1, ShopItemSize::Small)));
+}
+
 TEST_F(ShopData, AnOfferIsPaidFromItsLineupsGachaPoint) {
   Get<Wallet>().SetGachaPoint(7, 200);
   server_.Result("Exchange/Lineup",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Log.h"
 #include "Data/Translation/Answers.h"
 #include "Data/Translation/Gadget.h"
 #include "Data/Translation/Rows.h"
@@ -26,7 +27,15 @@ std::vector<ShopModel::ShopTab> Shop::TranslateShopTabs() const {
   auto rows = from_.lineups.GetList();
   std::ranges::stable_sort(rows, std::ranges::greater(), &Master::ShopLineupRow::Priority);
   return TranslateAll(rows, [](const auto& row) {
-    return ShopModel::ShopTab{row->ShopLineupId, row->Name, row->ImageName, ShopModel::ShopItemSize{row->ItemSizeType}};
+    // The shop has cells of two sizes, and a size below them takes the small ones; one past them had no cells, and its offers
+    // would not show at all, nor would the words for an empty lineup.
+    auto size = ShopModel::ShopItemSize{row->ItemSizeType};
+    if (size > ShopModel::ShopItemSize::Default) {
+      Log::Warning("The shop lineup {} has cells of an unknown size {}: it shows the default ones.", row->ShopLineupId,
+                   row->ItemSizeType);
+      size = ShopModel::ShopItemSize::Default;
+    }
+    return ShopModel::ShopTab{row->ShopLineupId, row->Name, row->ImageName, size};
   });
 }
 
