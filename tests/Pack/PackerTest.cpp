@@ -187,6 +187,76 @@ TEST_F(PackerTest, AFaultNamesItsFileAndChangesNothing) {
   }
 }
 
+TEST_F(PackerTest, RecipesReadTheGameDataButPublishNone) {
+  const Generator echo(".echo", [&](Recipe& recipe) {
+    return FileSet{{recipe.Address() + ".txt", recipe.ReadFolder("_Data/").at("_Data/gacha.table")}};
+  });
+  Write("A/Lineup.echo", "");
+  Files::Write(folder_ / "data/gacha.table", "one");
+  const auto pack = [&] {
+    return PackContent(
+        {folder_ / "source", folder_ / "output", folder_ / "cache", Testing::SampleSettings().BundlePassword, folder_ / "data"});
+  };
+  pack();
+  EXPECT_EQ(*Load<std::string>("A/Lineup"), "one");
+  EXPECT_FALSE(Load<std::string>("_Data/gacha"));
+  Files::Write(folder_ / "data/gacha.table", "two");
+  pack();
+  EXPECT_EQ(*Load<std::string>("A/Lineup"), "two") << "an edit of the data makes the recipe run again";
+}
+
+/// Poses a lineup of these data by `places`, and answers the drawing.
+std::string LineupDrawing(std::string_view places, std::string_view picture = "bg_two", bool hasData = true) {
+  FileSet sources{
+      {"Figures/Heroes.variants.xml",
+       R"(<variants><output src="X" address="Y"/><variant id="11" rig="Blade"/><variant id="12" rig="Bow"/>
+                    <variant id="13" rig="Staff"/></variants>)"},
+      {"Lineup.lineup.xml", fmt::format(R"(<lineup picture="{}" drawing="_Art/Lineup.svg">{}</lineup>)", picture, places)}};
+  if (hasData) {
+    sources["_Data/gacha.table"] = R"(let Hero=1000 Hero3=1003 Hero5=1005 LevelItem=7 Aki=11 Ben=12 Cho=13
+(GachaLineups)
+GachaLineupId | FeatureImageName
+1             | bg_one
+2             | bg_two
+
+(GachaPrizes)
+GachaLineupId | Prize       | Weight
+1             | 1 Hero5:Aki | 10
+2             | 1 Hero3:Ben | 10
+2             | 3 LevelItem | 10
+2             | 1 Hero5:Cho | 10
+2             | 1 Hero:Aki  | 10
+2             | 1 Hero3:Ben | 10
+)";
+  }
+  Recipe recipe("Lineup.lineup.xml", ".lineup.xml", sources);
+  recipe.Read(recipe.Path());
+  return Generator::For(recipe.Path())->Run(recipe).at("_Art/Lineup.svg");
+}
+
+TEST_F(PackerTest, ALineupsPicturePosesTheHeroesThatItsDataDraw) {
+  const std::string drawing = LineupDrawing(R"x(<hero rank="3" transform="translate(1 2)"/><hero rank="1" transform="scale(3)"/>
+                                            <hero rank="2" transform="scale(2)"/><hero rank="4" transform="scale(4)"/>)x");
+  // The rarest first, then those of one rarity in the order of the prizes, each once; items are no heroes.
+  EXPECT_EQ(drawing, R"x(<svg>
+  <include src="Figures/Heroes/11.art.xml" rig="Figures/Rigs/Blade" pose="portrait" transform="translate(1 2)"/>
+  <include src="Figures/Heroes/13.art.xml" rig="Figures/Rigs/Staff" pose="portrait" transform="scale(3)"/>
+  <include src="Figures/Heroes/12.art.xml" rig="Figures/Rigs/Bow" pose="portrait" transform="scale(2)"/>
+</svg>
+)x");
+  EXPECT_THAT(LineupDrawing(R"x(<hero rank="1" transform=""/>)x", "bg_one"), HasSubstr("Heroes/11.art.xml"));
+
+  const std::tuple<std::string_view, std::string_view, bool, const char*> faults[] = {
+      {R"x(<hero rank="1" transform=""/>)x", "bg_three", true, "no lineup of the game data has the picture bg_three"},
+      {R"x(<hero rank="0" transform=""/>)x", "bg_two", true, "a rank counts from 1"},
+      {R"x(<hero rank="1" transform=""/>)x", "bg_two", false, "vorlan-pack takes their folder with --data"},
+  };
+  for (const auto& [places, picture, hasData, message] : faults) {
+    EXPECT_THAT([&] { LineupDrawing(places, picture, hasData); },
+                testing::ThrowsMessage<std::exception>(testing::AllOf(HasSubstr("Lineup.lineup.xml"), HasSubstr(message))));
+  }
+}
+
 /// The decoder spreads a mono sound over both channels at half the power each.
 constexpr float MonoOnTwoChannels = -3.01f;
 

@@ -21,6 +21,15 @@ const std::string& Recipe::Read(const std::string& path) {
   return file->second;
 }
 
+FileSet Recipe::ReadFolder(std::string_view folder) {
+  FileSet files;
+  for (auto file = sources_.lower_bound(std::string(folder)); file != sources_.end() && file->first.starts_with(folder); ++file) {
+    inputs_.insert(file->first);
+    files.insert(*file);
+  }
+  return files;
+}
+
 Generator::Generator(std::string suffix, Make make) : suffix_(std::move(suffix)), make_(std::move(make)) {
   Generators().push_back(this);
 }

@@ -26,6 +26,8 @@ class Recipe {
   /// A content file, by its path with the extension. A generator reads nothing any other way, so that it runs again exactly when
   /// one of its inputs has changed.
   const std::string& Read(const std::string& path);
+  /// Every content file below `folder` ("_Data/"), by its path; each counts as read.
+  FileSet ReadFolder(std::string_view folder);
   [[nodiscard]] const std::set<std::string>& Inputs() const { return inputs_; }
 
  private:

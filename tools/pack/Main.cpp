@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   app.add_option("--settings", settings, "The settings file whose BundlePassword enciphers the bundles")
       ->required()
       ->check(CLI::ExistingFile);
+  app.add_option("--data", options.data, "The game data that the content goes with, which some pictures show")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--print", printed, "Only writes this file, such as a recipe's picture, to the standard output");
   CLI11_PARSE(app, argc, argv);
 

@@ -30,12 +30,21 @@ constexpr std::string_view WebFolder = "Web/";
 
 bool IsPublished(const std::string& path) { return !IsIngredient(path) && !path.ends_with(".md") && !Generator::For(path); }
 
-FileSet ReadSources(const fs::path& folder) {
-  FileSet files;
+/// Where recipes find the game data among the content's files.
+constexpr std::string_view DataFolder = "_Data/";
+
+void ReadFolder(const fs::path& folder, std::string_view under, FileSet& files) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string path = entry.path().lexically_relative(folder);
-    if (entry.is_regular_file() && Files::IsPlainPath(path)) files[path] = Files::Read(entry).value();
+    const std::string path = std::string(under) + entry.path().lexically_relative(folder).string();
+    if (!entry.is_regular_file() || !Files::IsPlainPath(path)) continue;
+    if (!files.emplace(path, Files::Read(entry).value()).second) Fail("{} is both content and game data", path);
   }
+}
+
+FileSet ReadSources(const Options& options) {
+  FileSet files;
+  ReadFolder(options.source, "", files);
+  if (!options.data.empty()) ReadFolder(options.data, DataFolder, files);
   return files;
 }
 
@@ -94,11 +103,11 @@ FileSet RunRecipes(const FileSet& candidates, const FileSet& sources, const fs::
   return made;
 }
 
-/// Variants go first, so that any other recipe may read what they make.
+/// Variants and the heroes of lineups go first, so that any other recipe may read what they make.
 FileSet TakeNext(FileSet& waiting) {
   FileSet next;
   for (const auto& file : waiting) {
-    if (file.first.ends_with(".variants.xml")) next.insert(file);
+    if (file.first.ends_with(".variants.xml") || file.first.ends_with(".lineup.xml")) next.insert(file);
   }
   if (next.empty()) return std::exchange(waiting, {});
   std::erase_if(waiting, [&](const auto& file) { return next.contains(file.first); });
@@ -137,7 +146,7 @@ int Publish(const FileSet& files, const fs::path& folder) {
 
 }  // namespace
 
-FileSet PackedFiles(const Options& options) { return Generate(ReadSources(options.source), options.cache); }
+FileSet PackedFiles(const Options& options) { return Generate(ReadSources(options), options.cache); }
 
 std::string PackedFile(const Options& options, const std::string& path) {
   const FileSet files = PackedFiles(options);

@@ -13,6 +13,9 @@ struct Options {
   /// Keeps what the generators made, from one run to the next.
   std::filesystem::path cache;
   std::string password;
+  /// The game data that the content goes with, which recipes read as "_Data/<file>": the pictures of the gacha's lineups show
+  /// the heroes that the data give them. May be left empty where no recipe reads it.
+  std::filesystem::path data;
 };
 
 /// Brings the output folder up to date with the source folder, and answers how many files that changed. On failure the message

@@ -303,6 +303,8 @@ int main(int argc, char** argv) {
   app.add_option("source", options.source, "The content")->required()->check(CLI::ExistingDirectory);
   app.add_option("output", folder, "The folder for the sheets")->required();
   app.add_option("--cache", options.cache, "Where generated files are kept between runs")->required();
+  app.add_option("--data", options.data, "The game data that the content goes with, which some pictures show")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
 
   const bool succeeded = Contain([&] {
