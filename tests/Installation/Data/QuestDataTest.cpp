@@ -345,6 +345,7 @@ struct QuestPages final {
     using Page::Page;
     void Show(const QuestPtr&, bool) override { Note("show"); }
     void Ready() override {}
+    [[nodiscard]] int FramesToReady() const override { return 0; }
     void Hide() override {}
   };
   struct Plain final : Page, Domain::Menu::CycleEventMenu::UseCase::ICycleEventMenuTopRenderable, IScenarioBookGenresRenderable {

@@ -1,14 +1,20 @@
 #include "App/TouchSystem/ITouchEnableManager.h"
+#include "Core/Format.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/Image.h"
 #include "Installation/Frame/MenuFramesFixture.h"
+#include "Presentation/Menu/QuestMenu/View/DeckSelect.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
+#include "Support/Screen/GatedSprite.h"
 
 namespace Vorlan::Testing {
 namespace {
 
 using Domain::Menu::QuestMenu::UseCase::IQuestDetailRenderable;
+using Presentation::Menu::QuestMenu::View::DeckSelect;
 using Presentation::Menu::QuestMenu::View::QuestDetail;
 using Presentation::Menu::QuestMenu::View::QuestReward;
 
@@ -115,6 +121,73 @@ TEST_F(TeamChoiceTest, ATapOnAQuestNotReadiedAheadReadiesItsDetailOverFramesBefo
   EXPECT_TRUE(laidOut) << "the page was filled again";
   EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
   drawn_.Wait("Main_Chapter1_Quest1");
+}
+
+// The team choice is readied in parts: laid out in the frame of the call, and begun a part a frame after it, so that no frame
+// lays it out and begins all of its pixels. Each part carries a picture here whose pixels are made only once it is let, so
+// that what has been begun can be told from what has not.
+TEST_F(TeamChoiceTest, TheTeamChoiceIsReadiedAPartAFrame) {
+  OpenQuestList();
+  drawn_.StepSeconds(1);
+  auto& deck = *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
+  Engine::SceneObject* rows =
+      deck.Object().FindIf([](auto& object) { return object.Name() == "DeckSelectObject"; }, Engine::Inactive::Include);
+  ASSERT_TRUE(rows);
+  std::vector<std::shared_ptr<GatedSprite>> parts;
+  for (Engine::SceneObject* row : rows->Children()) {
+    const bool isTeams = row->FindIf([](auto& object) { return object.Name() == "DeckTeamObject"; }, Engine::Inactive::Include);
+    for (Engine::SceneObject* part :
+         isTeams ? std::vector(row->Children().begin(), row->Children().end()) : std::vector<Engine::SceneObject*>{row}) {
+      parts.push_back(std::make_shared<GatedSprite>(Format("Part{0}", parts.size())));
+      Engine::SceneObject& gated = Engine::SceneObject::Create("Gated", part);
+      gated.SetSize({40, 40});
+      gated.AddComponent<Engine::Image>().SetSprite(parts.back());
+    }
+  }
+  ASSERT_EQ(parts.size(), 4);
+  const auto begun = [&parts] {
+    return std::ranges::count_if(parts, [](const auto& part) { return Engine::TextureCache::Shown()->IsRasterising(*part); });
+  };
+  deck.Prefetch();
+  EXPECT_EQ(begun(), 0) << "parts were begun in the frame of the call";
+  const int frames = deck.FramesToReady();
+  for (int frame = 1; frame < frames; ++frame) {
+    host_.Step();
+    EXPECT_EQ(begun(), std::min<int>(frame, 4)) << "after " << frame << " frames";
+  }
+  for (const auto& part : parts) part->Open();
+  Engine::TextureCache::WaitForRasters();
+  host_.Step();
+  EXPECT_EQ(deck.FramesToReady(), 0);
+}
+
+// A tap on the team choice as soon as the detail shows comes while the choice is still being readied. The detail stays, the
+// input held, until it has been, and the choice then shows in frames that wait for none of its pictures.
+TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceAsTheDetailShowsWaitsForItsReadying) {
+  OpenQuestList();
+  drawn_.StepSeconds(1);
+  drawn_.Tap("Quest1");
+  drawn_.Wait("Main_Chapter1_Quest1");
+  const auto at = Robot::PointOf("SelectButton");
+  ASSERT_TRUE(at);
+  Engine::Input::Current().PointerDown(*at);
+  StepDrawnAndMade(2);
+  Engine::Input::Current().PointerUp(*at);
+  auto& deck = *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
+  ASSERT_GT(deck.FramesToReady(), 1) << "the tap came after the readying";
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the team choice waited for its pictures, " << frame << " frames in.";
+    Engine::TextureCache::WaitForRasters();
+    if (frame > 0) continue;
+    EXPECT_FALSE(deck.Object().ActiveSelf()) << "the team choice showed in the frame of the tap";
+    EXPECT_TRUE(Detail().Object().ActiveSelf());
+    EXPECT_FALSE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
+  }
+  EXPECT_TRUE(deck.Object().ActiveSelf());
+  EXPECT_FALSE(Detail().Object().ActiveSelf());
+  EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
 }
 
 }  // namespace

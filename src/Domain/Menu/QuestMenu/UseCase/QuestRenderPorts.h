@@ -45,8 +45,11 @@ class IQuestDetailRenderable : public IPage {
 class IDeckSelectRenderable : public IPage {
  public:
   virtual void Show(const Quest::Model::QuestPtr& quest, bool isAuto) = 0;
-  /// Readies the page, hidden, with the team that it opens on, while the quest's detail before it shows.
+  /// Readies the page, hidden, with the team that it opens on, while the quest's detail before it shows. It takes some frames,
+  /// the one of the call first.
   virtual void Ready() = 0;
+  /// The frames left until a `Show` finds all that `Ready` began made: 0 once it has, or where nothing is being readied.
+  [[nodiscard]] virtual int FramesToReady() const = 0;
 };
 
 class IScenarioBookGenresRenderable : public IPage {

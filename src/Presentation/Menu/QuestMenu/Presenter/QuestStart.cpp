@@ -51,8 +51,16 @@ int EventBonuses::OfTeam(const Domain::Quest::Model::Quest& quest, const Domain:
 QuestDetail::QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& events,
                          Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck, IDeckSelectObservable& deckEvents,
                          const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
-                         Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups)
-    : view_(view), deck_(deck), modals_(modals), player_(player), services_(services), bonuses_(bonuses), popups_(popups) {
+                         Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups,
+                         App::TouchSystem::ITouchEnableManager& touch)
+    : view_(view),
+      deck_(deck),
+      modals_(modals),
+      player_(player),
+      services_(services),
+      bonuses_(bonuses),
+      popups_(popups),
+      touch_(touch) {
   events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { OpenDeck(quest, false); });
   events.OnAutoClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { OpenDeck(quest, true); });
   events.OnCanNotAuto().Subscribe(lifetime_, [this](Engine::SceneObject* at) { popups_.Show(*at, CanNotAutoText); });
@@ -79,15 +87,21 @@ QuestDetail::QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& eve
 
 void QuestDetail::Show(const QuestPtr& quest) {
   quest_ = quest;
+  opening_.Clear();
   bonuses_.Apply(*quest);
   view_.Show(quest);
   // Not in the frames that open the detail, which make its own pictures; the team choice opens at a tap, later.
   readying_.Clear();
-  Frames::After(ReadyDeckAfterFrames).Subscribe(readying_, [this] { deck_.Ready(); });
+  isDeckReadied_ = false;
+  Frames::After(ReadyDeckAfterFrames).Subscribe(readying_, [this] {
+    isDeckReadied_ = true;
+    deck_.Ready();
+  });
 }
 
 void QuestDetail::Hide() {
   readying_.Clear();
+  opening_.Clear();
   view_.Hide();
 }
 
@@ -95,7 +109,27 @@ void QuestDetail::Refresh() {
   if (quest_) view_.Show(quest_);
 }
 
+// A tap that comes as soon as the detail shows finds the team choice still being readied, a part a frame: shown then, its first
+// frame would begin the rest of its pixels and wait for them. The detail stays, and the input waits, until the readying has
+// ended.
 void QuestDetail::OpenDeck(const QuestPtr& quest, bool isAuto) {
+  opening_.Clear();
+  if (!isDeckReadied_) {
+    readying_.Clear();
+    isDeckReadied_ = true;
+    deck_.Ready();
+  }
+  const int left = deck_.FramesToReady();
+  if (left <= 0) return ShowDeck(quest, isAuto);
+  touch_.Disable(OpenDeckLock);
+  opening_.OnEnd([this] { touch_.Enable(OpenDeckLock); });
+  Frames::After(left).Subscribe(opening_, [this, quest, isAuto] {
+    opening_.Clear();
+    ShowDeck(quest, isAuto);
+  });
+}
+
+void QuestDetail::ShowDeck(const QuestPtr& quest, bool isAuto) {
   Hide();
   deck_.Show(quest, isAuto);
 }

@@ -4,6 +4,7 @@
 
 #include "App/PopupTextSystem/IPopupTextSystem.h"
 #include "App/Time/IGameTime.h"
+#include "App/TouchSystem/ITouchEnableManager.h"
 #include "Domain/AdReward/UseCase/IAdRewardRenderable.h"
 #include "Domain/Home/UseCase/BattleResultPorts.h"
 #include "Domain/Home/UseCase/HomeShellPorts.h"
@@ -83,17 +84,22 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& events,
               Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck, IDeckSelectObservable& deckEvents,
               const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
-              Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups);
+              Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups,
+              App::TouchSystem::ITouchEnableManager& touch);
 
   /// The team choice behind the detail is readied this many frames after the detail shows.
   static constexpr int ReadyDeckAfterFrames = 2;
+  /// Held from a tap that opens the team choice until it shows.
+  static constexpr const char* OpenDeckLock = "QuestDetailOpenDeck";
 
   void Show(const Domain::Quest::Model::QuestPtr& quest) override;
   void Ready(const Domain::Quest::Model::QuestPtr& quest) override { view_.Prefetch(quest); }
   void Hide() override;
 
  private:
+  /// Shows the team choice once it is ready: at once when its readying has ended, and otherwise in the frame after it ends.
   void OpenDeck(const Domain::Quest::Model::QuestPtr& quest, bool isAuto);
+  void ShowDeck(const Domain::Quest::Model::QuestPtr& quest, bool isAuto);
   /// Shows the quest on screen again, with everything that may have changed.
   void Refresh();
   void OnAutoCancel();
@@ -107,8 +113,11 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   Services services_;
   EventBonuses bonuses_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
+  App::TouchSystem::ITouchEnableManager& touch_;
   Domain::Quest::Model::QuestPtr quest_;
   Lifetime readying_;
+  Lifetime opening_;
+  bool isDeckReadied_ = false;  ///< Whether the team choice has been readied since the detail last showed.
 };
 
 /// The last page before a battle: the teams, the checks that lead to the start, and team editing in place.
@@ -140,6 +149,7 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
 
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Ready() override;
+  [[nodiscard]] int FramesToReady() const override { return view_.FramesToReady(); }
   void Hide() override { view_.Hide(); }
 
   /// Whether the team has a hero of every type that the quest calls for.

@@ -71,6 +71,7 @@ Domain::Team::Model::TeamPtr DeckSelect::CurrentTeam() const {
 void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   readying_.Clear();
+  readyAt_ = 0;
   Object().SetActive(true);
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
@@ -103,6 +104,11 @@ void DeckSelect::Prefetch() {
   int frame = 0;
   for (Engine::SceneObject* piece : pieces)
     Frames::After(++frame).Subscribe(readying_, [piece] { Engine::PrefetchSubtree(*piece); });
+  readyAt_ = FrameLoop::Current().FrameCount() + frame + 1;
+}
+
+int DeckSelect::FramesToReady() const {
+  return static_cast<int>(std::max<std::int64_t>(0, readyAt_ - FrameLoop::Current().FrameCount()));
 }
 
 void DeckSelect::UpdateStartButton() {

@@ -29,9 +29,11 @@ class DeckSelect final : public Engine::Component,
   void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) override;
   void Hide() override {
     readying_.Clear();
+    readyAt_ = 0;
     Object().SetActive(false);
   }
   void Prefetch() override;
+  [[nodiscard]] int FramesToReady() const override;
   void ChangeTeamEditMode(bool isEdit) override;
   void ChangeShowMode(int mode) override;
   void SetLockTab(bool isActive) override { modeChangeButtons_->SetLockTab(isActive); }
@@ -79,6 +81,7 @@ class DeckSelect final : public Engine::Component,
   Domain::Quest::Model::QuestPtr quest_;
   Lifetime teamWatch_;
   Lifetime readying_;
+  std::int64_t readyAt_ = 0;  ///< The frame after the one that begins the last part of the page readied, while it is readied.
   Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
   Subject<Engine::SceneObject*> canNotQuest_, tappedGadgetLock_;
   Subject<> endEdit_;

@@ -118,8 +118,10 @@ class IDeckSelectRenderer {
   virtual ~IDeckSelectRenderer() = default;
   virtual void Show(const Domain::Quest::Model::QuestPtr& quest, bool isAuto) = 0;
   virtual void Hide() = 0;
-  /// Begins, while the page is hidden, the pixels of what it shows.
+  /// Begins, while the page is hidden, the pixels of what it shows, over the frames after the call.
   virtual void Prefetch() = 0;
+  /// The frames left until a `Show` finds all that `Prefetch` began made: 0 once it has, or where nothing is being begun.
+  [[nodiscard]] virtual int FramesToReady() const = 0;
   /// Shows the team editor in place of the deck selection's own layout, or the other way round.
   virtual void ChangeTeamEditMode(bool isEdit) = 0;
   /// 1 shows the team's units with their statuses, 2 with their gadgets, 3 the unisons that the team activates.
