@@ -174,6 +174,7 @@ Routine ScenarioScene::AdventureProcess(std::string label) {
   Engine().ResetParameters();
   if (loading_) loading_->Hide();
   if (!Engine().JumpScenario(label)) Log::Error("The story {} has no scenario of that label.", label);
+  isStarted_ = true;
   while (!Engine().IsEndScenario()) co_await NextFrame();
 }
 
@@ -200,17 +201,20 @@ Routine ScenarioScene::LoadChaptersAsync(std::string key) {
 
 void ScenarioScene::SetBackground(const std::string& address) {
   backgroundLoad_.Clear();
+  isBackgroundComing_ = false;
   shownBackground_ = address;
   isFitRequested_ = false;
   background_->SetSprite(nullptr);
   if (address.empty()) return;
   const auto show = [this, address](const Engine::SpritePtr& sprite) {
+    isBackgroundComing_ = false;
     if (!sprite) return Log::Warning("The story's background {} is missing.", address);
     background_->SetSprite(sprite);
     if (isFitRequested_) CustomStoryCommandBgScreenFit::FitToCover(*background_);
   };
   // A built-in picture, or one at hand already, shows at once; the others come with the content.
   if (Engine::SpritePtr sprite = Engine::Resources::Load<Engine::Sprite>(address)) return show(sprite);
+  isBackgroundComing_ = true;
   Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(backgroundLoad_, show);
 }
 

@@ -126,6 +126,7 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   void Initialize(ILoading& loading, IErrorMessage& errorMessage) override;
   void OnPrepare(const std::string& summaryText, ScenarioPlayTiming timing) override;
   Routine AdventureProcess(std::string label) override;
+  [[nodiscard]] bool IsFirstPageSet() const override { return isStarted_ && !isBackgroundComing_; }
   /// Loads the chapter of that key unless the engine has it. A chapter that cannot be had is logged, and plays as empty.
   Routine LoadChaptersAsync(std::string key);
 
@@ -160,6 +161,8 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   IErrorMessage* errorMessage_ = nullptr;
   std::string shownBackground_;
   bool isFitRequested_ = false;
+  bool isStarted_ = false;
+  bool isBackgroundComing_ = false;  ///< While the content brings the background.
   Lifetime backgroundLoad_;
 };
 

@@ -29,7 +29,16 @@ using TitleScene = NamedScene<Scene::Title>;
 using HomeScene = NamedScene<Scene::Home>;
 using SelectStageScene = NamedScene<Scene::SelectStage>;
 using InGameScene = NamedScene<Scene::InGame>;
-using ScenarioScene = NamedScene<Scene::Scenario>;
+/// A story. Its first page, with a background that the content brings, is set some frames after the scene has loaded: the
+/// change waits for it, so that what the curtain opens on has its pictures begun behind it, as the rest of a scene has.
+class ScenarioScene final : public NamedScene<Scene::Scenario> {
+ public:
+  /// The longest it waits, in seconds, for a story that is slow to come or that nothing plays.
+  static constexpr float MostFirstPageWait = 2;
+
+ private:
+  Routine OnAfterLoadScene() override;
+};
 using SplashScene = NamedScene<Scene::Splash>;
 using VorlanStrondScene = NamedScene<Scene::VorlanStrond>;
 using TutorialSummaryScene = NamedScene<Scene::TutorialSummary>;

@@ -85,6 +85,16 @@ TEST_F(StoryScenes, TheBackgroundCoversTheScreenAndKeepsItsShape) {
   EXPECT_NEAR(size.x / size.y, picture.x / picture.y, 0.001F);
 }
 
+// The story's first page comes some frames after its scene has loaded, its background with the content: the change waits for it,
+// so that the curtain opens on a background whose pictures were begun behind it, not on one that the frames then wait for.
+TEST_F(StoryScenes, TheChangeIntoAStoryEndsOnceItsFirstPageHasItsBackground) {
+  Play({"fitted_story"});
+  ASSERT_TRUE(Reaches("Scenario"));
+  const auto* background = Engine::Stage::Current().Find("Background");
+  ASSERT_TRUE(background);
+  EXPECT_TRUE(background->GetComponent<Engine::Image>()->GetSprite()) << "the story's scene was in before its background";
+}
+
 TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {
   Play({});
   ASSERT_TRUE(Reaches("Home"));
