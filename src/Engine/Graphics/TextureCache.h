@@ -254,6 +254,11 @@ class TextureCache {
   /// it.
   void Keep(const Picture& picture, float scale);
 
+  /// How many rasters frames have made on the spot as they were drawn, on the game thread: of pictures that cannot be made
+  /// aside, such as letters and panels, and of small ones made in the frame that first draws them. Those made ahead of a frame
+  /// are not counted.
+  [[nodiscard]] std::uint64_t MadeByFrames() const { return madeByFrames_; }
+
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
   /// Whether any pixels are being made aside, but for those begun for a later screen.
@@ -400,6 +405,7 @@ class TextureCache {
   Holding* holding_ = nullptr;  ///< The one under way, the latest begun.
   bool soon_ = false;           ///< While a `Soon` lasts.
   std::chrono::steady_clock::duration madeInFrame_{};
+  std::uint64_t madeByFrames_ = 0;
   static inline TextureCache* shown_ = nullptr;
 };
 

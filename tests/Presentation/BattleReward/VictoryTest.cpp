@@ -1,5 +1,7 @@
+#include "Domain/User/Model/QuestAids.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Presentation/BattleReward/View/Victory.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Screen/EngineTest.h"
@@ -77,6 +79,34 @@ TEST_F(VictoryTest, TheClearRanksStarsAreMadeWhileTheBannerPlays) {
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the stars waited for them.";
     Step();
   }
+}
+
+// A new record pops up once the banner and the stars have gone, its letters swelling in: they cannot be made aside, and are
+// made while the darkened battle waits for it, so that the frames that bring it in make none.
+TEST_F(VictoryTest, ANewRecordsLettersAreMadeBeforeItPopsUp) {
+  won_.Detail.PrevRecord = 95;
+  won_.Detail.LatestRecord = 83;
+  const Domain::User::Model::QuestSkipTicket tickets;
+  won_.Quest = std::make_shared<Domain::Quest::Model::Quest>(
+      Domain::Quest::Model::Quest{.QuestSkip = {false, false, 0, tickets}, .AutoQuestLapRankGroup = {.Rank = 2}});
+  auto& victory = ShowWon();
+  Engine::SceneObject* const record = victory.Object().Find("NewRecord");
+  ASSERT_NE(record, nullptr);
+  for (int frame = 0; frame < 1200 && !record->ActiveInHierarchy(); ++frame) {
+    host_.Show();
+    Engine::TextureCache::WaitForRasters();
+    Step();
+  }
+  ASSERT_TRUE(record->ActiveInHierarchy());
+  const Engine::TextureCache& cache = *Engine::TextureCache::Shown();
+  const std::uint64_t made = cache.MadeByFrames();
+  for (int frame = 0; frame < 40; ++frame) {
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the new record waited for its pictures, " << frame << " frames in.";
+    Engine::TextureCache::WaitForRasters();
+    Step();
+  }
+  EXPECT_EQ(cache.MadeByFrames(), made) << "The frames that brought the new record in made its letters.";
 }
 
 }  // namespace

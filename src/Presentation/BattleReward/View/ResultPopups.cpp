@@ -4,6 +4,7 @@
 
 #include "Core/DateTime.h"
 #include "Core/Log.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
 
@@ -23,10 +24,36 @@ Routine ResultPopup::PlayUntilConfirmed() {
   Object().SetActive(false);
 }
 
-Routine NewRecordEffect::PlayAsync(int seconds, int rank) {
+Routine ResultPopup::Ready() {
+  constexpr std::string_view Opening = "Result_RewardGet_Animation_S";
+  // Often enough that each size that a frame draws a letter at is served by the pixels of one posed.
+  constexpr int Poses = ReadyingFrames - 2;
+  auto& animator = Object().Require<Engine::Animator>();
+  const auto prefetch = [this] { Engine::PrefetchSubtree(Object()); };
+  // At rest first, so that the letters get pixels of their resting size, from which the frames that swell towards it draw, and
+  // again last, so that those are the latest drawn.
+  animator.PoseFor(Opening, 1, prefetch);
+  for (int pose = 0; pose < Poses; ++pose) {
+    co_await NextFrame();
+    animator.PoseFor(Opening, static_cast<float>(pose) / Poses, prefetch);
+  }
+  co_await NextFrame();
+  animator.PoseFor(Opening, 1, prefetch);
+}
+
+void NewRecordEffect::Fill(int seconds, int rank) {
   record_->SetText(ClockText(seconds));
-  if (std::cmp_greater_equal(rank, ranks_.size())) Log::Warning("The lap rank {} has no mark.", rank + 1);
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i].SetActive(std::cmp_equal(i, rank));
+}
+
+Routine NewRecordEffect::Ready(int seconds, int rank) {
+  Fill(seconds, rank);
+  return ResultPopup::Ready();
+}
+
+Routine NewRecordEffect::PlayAsync(int seconds, int rank) {
+  if (std::cmp_greater_equal(rank, ranks_.size())) Log::Warning("The lap rank {} has no mark.", rank + 1);
+  Fill(seconds, rank);
   return PlayUntilConfirmed();
 }
 

@@ -31,9 +31,17 @@ Routine Victory::Show(const WonBattle& won) {
   blackScreen_->SetActive(true);
   co_await banner_->PlayToEnd(VictoryBgEndStateName);
   banner_->Object().SetActive(false);
-  co_await WaitSeconds(1.5F);
+  const int rank = won.Quest ? won.Quest->AutoQuestLapRankGroup.Rank : 0;
+  const bool isNewRecord = won.IsNewRecord() && rank >= 1;
+  // The new record's letters are made while the darkened battle waits for it, a little of them a frame, shortly before it shows.
+  constexpr float Pause = 1.5F;
+  constexpr float ReadiedAhead = 0.5F;
+  static_assert(ReadiedAhead * 60 >= NewRecordEffect::ReadyingFrames);
+  co_await WaitSeconds(Pause - ReadiedAhead);
+  if (isNewRecord) StartRoutine(newRecordEffect_->Ready(won.Detail.LatestRecord, rank - 1));
+  co_await WaitSeconds(ReadiedAhead);
 
-  if (const int rank = won.Quest ? won.Quest->AutoQuestLapRankGroup.Rank : 0; won.IsNewRecord() && rank >= 1) {
+  if (isNewRecord) {
     sounds_->PlaySe(Se::DecideUnit);
     co_await newRecordEffect_->PlayAsync(won.Detail.LatestRecord, rank - 1);
   }
