@@ -638,6 +638,46 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   host_.Step();
 }
 
+// A quick flick starts the drag before the range begun at its press is made: a smaller circle, begun first and made in half the
+// time, stands in for it meanwhile. Here the press has room to begin only the smaller one, so the range is still being made as
+// the drag starts.
+TEST_F(FirstChoiceTest, AQuickFlickFromTheDeckShowsASmallerRangeWhileTheRangeIsMade) {
+  struct Gain final : IPlayerCostRecoverValue {
+    [[nodiscard]] float Value() const override { return 100; }
+  };
+  InBattle<IPlayerCost>().IncreaseCost(Gain());
+  Robot drawn(host_, [](Engine::Host& host) {
+    host.Step();
+    host.Show();
+    Engine::TextureCache::WaitForRasters();
+  });
+  drawn.Tap("BastionCounter");
+  drawn.Step(30);
+  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(1));
+  ASSERT_NE(unit, nullptr);
+  const auto from = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
+  ASSERT_TRUE(from);
+  const Vector2 to = Engine::Screen::Size() * 0.5F;
+  const auto held = std::make_shared<int>();
+  {
+    // The shooter's range is 800 pixels across, 2.6 MB, and the smaller circle 566, 1.3 MB.
+    const Engine::TextureCache::Holding room(Engine::TextureCache::Shown(), held, 2'000'000);
+    Engine::Input::Current().PointerDown(*from);
+    host_.Step();
+    ASSERT_GT(room.RefusedBytes(), 0U) << "The press had room for the whole range.";
+  }
+  Engine::TextureCache::WaitForRasters();
+  for (int frame = 0; frame < 20; ++frame) {
+    Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
+    host_.Step();
+    host_.Show();
+    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
+  }
+  EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
+  Engine::Input::Current().PointerUp(to);
+  host_.Step();
+}
+
 // A hero's detail is filled and its pictures begun as a press on its deck icon outlasts a tap: the frame in which the press
 // becomes a long press shows the detail whole.
 TEST_F(FirstChoiceTest, ADetailFromALongPressOnTheDeckShowsInFramesThatWaitForNothing) {
