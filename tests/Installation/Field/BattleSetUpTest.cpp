@@ -12,6 +12,8 @@
 #include "Engine/Template/Assets.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/BattleCast.h"
+#include "Presentation/InGame/Service/ResourceLoader.h"
+#include "Presentation/InGame/View/AreaOfEffect.h"
 #include "Presentation/InGame/View/CastAhead.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
@@ -50,10 +52,10 @@ TEST_F(BattleSetUpTest, TheBattleLoadsOnceTheCurtainHasOpenedOnItsSetUp) {
 /// A battle of the sample quests, with the budget of what it makes of its cast ahead as it loads given or left as it is.
 class CastAheadTest : public BattleSceneTest {
  protected:
-  const Presentation::InGame::View::CastAhead* Play(std::optional<std::size_t> mostBytes) {
+  const Presentation::InGame::View::CastAhead* Play(std::optional<std::size_t> mostBytes, int quest = 1) {
     using namespace Domain::InGame::Model;
     host_.Show();  // The window, with the cache that the pixels are made in.
-    Load(MainQuest(1, 1));
+    Load(MainQuest(1, quest));
     if (!robot_.StepUntil([] { return IsIn("InGameSetup"); })) return nullptr;
     if (mostBytes) InBattle<Presentation::InGame::Service::BattleCast>().mostHeldBytes = *mostBytes;
     if (!robot_.StepUntil([] { return IsIn("InGame") && IsPlay(InBattle<IReadOnlyInGameModeStatus>().Mode().Value()); }))
@@ -84,6 +86,26 @@ class CastAheadTest : public BattleSceneTest {
     return begun;
   }
 
+  /// Whether a boss's mark, standing where the battle makes its figures ahead, begins the pixels of its circle at `radius`.
+  bool BeginsMark(const std::string& path, float radius) {
+    Engine::TemplatePtr source;
+    Lifetime loading;
+    Start(loading, InBattle<Presentation::InGame::Service::IResourceLoader>().LoadPrefabAsync(
+                       path, [&source](const Engine::TemplatePtr& loaded) { source = loaded; }));
+    if (!robot_.StepUntil([&source] { return source != nullptr; }, 10)) {
+      ADD_FAILURE() << "There is no mark at " << path << ".";
+      return true;
+    }
+    Engine::TextureCache::WaitForRasters();
+    const auto aside = Engine::SceneObject::CreateDormant("Aside");
+    aside->SetActive(false);
+    const BusyRasterisers busy;
+    const Vector3 at = InBattle<Presentation::InGame::View::Map>().GetAllyPositions().front()->View().Position();
+    Engine::SceneObject& copy = source->Instantiate({.parent = aside.get(), .position = at});
+    copy.Require<Presentation::InGame::View::AreaOfEffect>().PrefetchCircle(radius);
+    return Engine::TextureCache::Shown()->IsRasterising();
+  }
+
   std::size_t heroes_ = 0;
 };
 
@@ -107,6 +129,18 @@ TEST_F(CastAheadTest, ACastPastItsBudgetIsHeldUpToItInTheOrderThatTheBattleNeeds
   EXPECT_GT(cast->LeftOutBytes(), 0);
   EXPECT_GT(cast->FiguresHeld(), 0) << "the first hero's figure was left out";
   EXPECT_LT(cast->FiguresHeld(), heroes_) << "a budget smaller than the heroes' figures held more than they";
+}
+
+// A boss marks the ground before it strikes, with circles as large as its attacks: they are made as the battle loads, at those
+// sizes, and held, however late the boss comes and strikes.
+TEST_F(CastAheadTest, ABosssMarksAreMadeAtTheSizesOfItsAttacksAsTheBattleLoads) {
+  ASSERT_TRUE(Play(std::nullopt, 10));
+  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  // The colossus's slam on a hero's ground, and its rage all around it, as its tree gives them.
+  for (const auto& [path, radius] :
+       {std::pair{"Prefabs/InGame/AreaOfEffect", 1.1F}, std::pair{"Prefabs/InGame/AreaOfEffectWide", 2.4F}}) {
+    EXPECT_FALSE(BeginsMark(path, radius)) << "the battle did not hold the mark " << path << " at " << radius;
+  }
 }
 
 // Once the battle is won it brings no hero or enemy more, and lets go of what it made ahead for them before the result makes its

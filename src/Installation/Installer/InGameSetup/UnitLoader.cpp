@@ -76,7 +76,19 @@ Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {
   std::vector<Routine> loads;
   for (const std::string& name : preloads.EffectNames) loads.push_back(loaders_.vfx.PreLoadVfxPrefabAsync(name, {}, note_));
   for (const std::string& name : preloads.SeNames) loads.push_back(loaders_.vfx.PreLoadVfxSoundAsync(name, {}, note_));
-  for (const std::string& path : preloads.PrefabPaths) loads.push_back(loaders_.resources.LoadPrefabAsync(path, {}, note_));
+  std::set<std::string> kept;
+  for (const std::string& path : preloads.PrefabPaths) {
+    // The marks of a template that several tasks make are kept with its first load.
+    Presentation::InGame::Service::OnTemplate keep;
+    if (kept.insert(path).second) {
+      keep = [this, path, marks = preloads.Marks](const Engine::TemplatePtr& source) {
+        for (const auto& mark : marks) {
+          if (source && mark.PrefabPath == path) cast_.marks.push_back({source, mark.Radius});
+        }
+      };
+    }
+    loads.push_back(loaders_.resources.LoadPrefabAsync(path, std::move(keep), note_));
+  }
   co_await WhenAll(std::move(loads));
 }
 

@@ -1,5 +1,7 @@
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 
+#include <algorithm>
+
 #include "Core/Log.h"
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Content/ContentSystem.h"
@@ -48,8 +50,12 @@ TreePreloads TreePreloads::Of(const Engine::BehaviourTree& tree, bool isEffectLi
       if (!names.EffectName.empty()) preloads.EffectNames.push_back(names.EffectName);
       if (!names.SeName.empty()) preloads.SeNames.push_back(names.SeName);
     }
-    if (const auto* made = dynamic_cast<const IPreloadableObjectTemplateNode*>(&element); made && !made->PrefabPath().empty())
+    if (const auto* made = dynamic_cast<const IPreloadableObjectTemplateNode*>(&element); made && !made->PrefabPath().empty()) {
       preloads.PrefabPaths.push_back(made->PrefabPath());
+      const auto radius = made->MarkedRadius();
+      if (radius && std::ranges::find(preloads.Marks, MarkPreload{made->PrefabPath(), *radius}) == preloads.Marks.end())
+        preloads.Marks.push_back({made->PrefabPath(), *radius});
+    }
   });
   return preloads;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,27 @@ class IPreloadableObjectTemplateNode {
  public:
   virtual ~IPreloadableObjectTemplateNode() = default;
   [[nodiscard]] virtual std::string PrefabPath() const = 0;
+  /// The radius in world units of the circle that the object marks the ground with, where the tree fixes it: none for an object
+  /// that marks none, or one whose size the battle gives.
+  [[nodiscard]] virtual std::optional<float> MarkedRadius() const { return std::nullopt; }
+};
+
+/// A circle that a tree marks the ground with, by its template, at the radius that the tree fixes.
+struct MarkPreload {
+  std::string PrefabPath;
+  float Radius = 0;
+
+  bool operator==(const MarkPreload&) const = default;
 };
 
 /// What the tasks of a tree name for the set-up to load, in the tree's order and without empty names: the effects that they
-/// play and their sounds, none of either while the player wants light effects, and the templates that they make objects of.
+/// play and their sounds, none of either while the player wants light effects, and the templates that they make objects of,
+/// with the circles of fixed size that those mark the ground with.
 struct TreePreloads {
   std::vector<std::string> EffectNames;
   std::vector<std::string> SeNames;
   std::vector<std::string> PrefabPaths;
+  std::vector<MarkPreload> Marks;
 
   static TreePreloads Of(const Engine::BehaviourTree& tree, bool isEffectLight);
 };

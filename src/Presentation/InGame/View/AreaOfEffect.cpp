@@ -1,6 +1,7 @@
 #include "Presentation/InGame/View/AreaOfEffect.h"
 
 #include "Domain/InGame/Model/Flow/InGameTime.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -38,6 +39,14 @@ void AreaOfEffect::ShowAsRectangle(Vector2 position, Vector2 size, float angle, 
 }
 
 void AreaOfEffect::Hide() { Object().SetActive(false); }
+
+void AreaOfEffect::PrefetchCircle(float radius) {
+  const Vector3 shownScale = circle_->LocalScale();
+  circle_->SetLocalScale(2 * radius);
+  for (Engine::Renderer* renderer : circle_->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
+    renderer->Prefetch();
+  circle_->SetLocalScale(shownScale);
+}
 
 void AreaOfEffect::HideAfter(float duration) {
   if (duration <= 0) return Hide();

@@ -17,6 +17,8 @@ class AreaOfEffect final : public Engine::Component {
   void ShowAsRectangle(Vector2 position, Vector2 size, float angle);
   void ShowAsRectangle(Vector2 position, Vector2 size, float angle, float duration);
   void Hide();
+  /// Begins aside the pixels of the circle as `ShowAsCircle` would draw it at `radius`, without showing it.
+  void PrefetchCircle(float radius);
 
  private:
   void Place(Vector2 position);

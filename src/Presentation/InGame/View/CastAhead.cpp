@@ -8,6 +8,7 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
+#include "Presentation/InGame/View/AreaOfEffect.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
@@ -76,6 +77,9 @@ Routine CastAhead::MakeAhead() {
   for (const Engine::TemplatePtr& shot : cast_->projectiles) {
     if (shot) shots_.push_back(&Stand(*shot));
   }
+  for (const Service::BattleCast::Mark& mark : cast_->marks) {
+    if (mark.source) marks_.emplace_back(&Stand(*mark.source), mark.radius);
+  }
   Prefetch();
 }
 
@@ -114,7 +118,12 @@ void CastAhead::Prefetch() {
   for (Engine::SceneObject* enemy : enemies_) figure(*enemy);
   for (Engine::SceneObject* shot : shots_) figure(*shot);
   for (Engine::SceneObject* effect : effects_) figure(*effect);
-  figureCount_ = heroes_.size() + landings_.size() + enemies_.size() + shots_.size() + effects_.size();
+  // A boss's marks last, the first of which shows once it has come and closed in: as large as its attacks draw them.
+  for (const auto& [copy, radius] : marks_) {
+    if (auto* mark = copy->GetComponent<AreaOfEffect>()) mark->PrefetchCircle(radius);
+    if (holding.RefusedBytes() == 0) ++figuresHeld_;
+  }
+  figureCount_ = heroes_.size() + landings_.size() + enemies_.size() + shots_.size() + effects_.size() + marks_.size();
   heldBytes_ = holding.HeldBytes();
   leftOutBytes_ = holding.RefusedBytes();
 }
@@ -130,6 +139,7 @@ void CastAhead::LetGo() {
   enemies_.clear();
   shots_.clear();
   effects_.clear();
+  marks_.clear();
   effectIcons_.clear();
   figures_.reset();
   Engine::TextureCache::RunAside([won = std::chrono::steady_clock::now()] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Domain/InGame/Model/Flow/Judgement.h"
@@ -21,19 +22,20 @@ class Map;
 /// Makes, while the battle loads behind its curtain, the pixels of what its cast will show: the figure of each hero of the deck
 /// and of each kind of enemy, with the parts that only its attacks and skills show, the shots of its shooters, the flash of a
 /// hero's arrival, the visual effects of the battle and the icons of the effects that its units cast, and the bonus that a hero
-/// gains on a point of its own attribute. A healer shows the moment it is placed, and an enemy the moment it comes, with no
-/// sortie to make them behind, and the first hero placed lights its effects up at once. What is made is kept until the battle is
-/// won, however long the player waits before placing a hero, and held by copies of them kept outside the scene, never woken: as
-/// much of it as the cast's budget allows, in the order that the battle needs it.
+/// gains on a point of its own attribute, and the marks that a boss shows on the ground before it strikes, at the sizes that its
+/// attacks give them. A healer shows the moment it is placed, and an enemy the moment it comes, with no sortie to make them
+/// behind, and the first hero placed lights its effects up at once. What is made is kept until the battle is won, however long
+/// the player waits before placing a hero, and held by copies of them kept outside the scene, never woken: as much of it as the
+/// cast's budget allows, in the order that the battle needs it.
 class CastAhead final : public Engine::Component {
  public:
   void Construct(const Service::BattleCast& cast, Service::IEffectIconResourceLoader& icons, Service::IVfxResourceLoader& vfx,
                  Domain::User::Model::IReadUserPreferences& preferences, const Map& map, AllySpawner& allies,
                  const Battle::IJudgement& judgement);
 
-  /// Once the battle has loaded: how many figures it made ahead, heroes, bonuses, kinds of enemy, shots and effects, and of them,
-  /// in that order, how many it holds whole, within the cast's budget; the bytes that it holds, and those of what it left out
-  /// from the first that would have passed the budget.
+  /// Once the battle has loaded: how many figures it made ahead, heroes, bonuses, kinds of enemy, shots, effects and the bosses'
+  /// marks, and of them, in that order, how many it holds whole, within the cast's budget; the bytes that it holds, and those of
+  /// what it left out from the first that would have passed the budget.
   [[nodiscard]] std::size_t Figures() const { return figureCount_; }
   [[nodiscard]] std::size_t FiguresHeld() const { return figuresHeld_; }
   [[nodiscard]] std::size_t HeldBytes() const { return heldBytes_; }
@@ -53,7 +55,7 @@ class CastAhead final : public Engine::Component {
   Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
   const Map* map_ = nullptr;
   AllySpawner* allies_ = nullptr;
-  /// The copies, one for each hero, kind of enemy, effect and shot.
+  /// The copies, one for each hero, kind of enemy, effect, shot and mark.
   std::unique_ptr<Engine::SceneObject> figures_;
   std::vector<Engine::SceneObject*> heroes_;
   /// The bonus of a hero on a point of its own attribute.
@@ -61,6 +63,8 @@ class CastAhead final : public Engine::Component {
   std::vector<Engine::SceneObject*> enemies_;
   std::vector<Engine::SceneObject*> shots_;
   std::vector<Engine::SceneObject*> effects_;
+  /// With the radius that its circle shows at.
+  std::vector<std::pair<Engine::SceneObject*, float>> marks_;
   std::vector<Engine::SpritePtr> effectIcons_;
   /// What the pixels made ahead are held for: the battle.
   std::shared_ptr<const bool> battle_ = std::make_shared<const bool>();

@@ -609,23 +609,32 @@ TEST_F(EffectNodeTest, EffectsPlayByTemplateOrByNameWithTheirSoundAndLightEffect
   EXPECT_EQ(emitters.front()->Object().Position(), (Vector3{2, 3, 0}));
 }
 
-TEST_F(NodeTest, ATreeNamesItsEffectsAndSoundsForTheSetUpUnlessEffectsAreLightAndItsTemplatesAlways) {
+// Of the marks, those of a circle whose radius the tree fixes, each once.
+TEST_F(NodeTest, ATreeNamesItsEffectsAndSoundsForTheSetUpUnlessEffectsAreLightAndItsTemplatesAndMarksAlways) {
   const auto asset = Engine::TreeAsset::Parse(R"(<tree><Sequence>
       <PlayVfxByName vfxName="Boss/Quake" seName="Se/Quake"/>
       <AreaAttack vfxName="Attack/blast" radius="2"/>
       <SendDamageToAlly seName="Se/Slam"/>
       <PlayVfxByName/>
       <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect"/>
+      <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffectWide" radius="2.4"/>
+      <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect"/>
+      <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect" shape="Rectangle"/>
+      <ShowAOEs aoeResource="Prefabs/InGame/AreaOfEffect" radius="$_reach"/>
       <CreateInstanceByPath prefabPath="Prefabs/StageGimmick/StageGimmick_Rock"/>
       <CreateInstanceByPath/>
     </Sequence></tree>)",
                                               "Test.xml");
   const auto tree = asset->Instantiate();
-  const std::vector<std::string> templates{"Prefabs/InGame/AreaOfEffect", "Prefabs/StageGimmick/StageGimmick_Rock"};
+  const std::vector<std::string> templates{"Prefabs/InGame/AreaOfEffect", "Prefabs/InGame/AreaOfEffectWide",
+                                           "Prefabs/InGame/AreaOfEffect", "Prefabs/InGame/AreaOfEffect",
+                                           "Prefabs/InGame/AreaOfEffect", "Prefabs/StageGimmick/StageGimmick_Rock"};
   const auto full = Service::TreePreloads::Of(*tree, false);
   EXPECT_THAT(full.EffectNames, testing::ElementsAre("Boss/Quake", "Attack/blast"));
   EXPECT_THAT(full.SeNames, testing::ElementsAre("Se/Quake", "Se/Slam"));
   EXPECT_EQ(full.PrefabPaths, templates);
+  EXPECT_THAT(full.Marks, testing::ElementsAre(Service::MarkPreload{"Prefabs/InGame/AreaOfEffect", 1},
+                                               Service::MarkPreload{"Prefabs/InGame/AreaOfEffectWide", 2.4F}));
   const auto light = Service::TreePreloads::Of(*tree, true);
   EXPECT_THAT(light.EffectNames, testing::IsEmpty());
   EXPECT_THAT(light.SeNames, testing::IsEmpty());

@@ -276,6 +276,10 @@ class ShowAOEs final : public EnemyAction, public Service::IPreloadableObjectTem
     loader_ = &loader;
   }
   [[nodiscard]] std::string PrefabPath() const override { return aoeResource_.Value(); }
+  [[nodiscard]] std::optional<float> MarkedRadius() const override {
+    if (shape_.Value() != Shape::Circle || radius_.IsBound()) return std::nullopt;
+    return radius_.Value();
+  }
 
  private:
   std::optional<std::string> OnInit() override { return RequireInjected(loader_); }
