@@ -377,6 +377,39 @@ class FirstChoiceTest : public BattleControlsTest {
     host_.Show();
     ASSERT_TRUE(Play(MainQuest(1, 8)));
   }
+
+  /// Where a drag of the deck's second hero starts, with the cost to place it given, after a touch before, whose ring the drag's
+  /// press shows again, as any earlier touch of the game would have made it.
+  std::optional<Vector2> SecondHeroAfterATouch() {
+    struct Gain final : IPlayerCostRecoverValue {
+      [[nodiscard]] float Value() const override { return 100; }
+    };
+    InBattle<IPlayerCost>().IncreaseCost(Gain());
+    Robot drawn(host_, [](Engine::Host& host) {
+      host.Step();
+      host.Show();
+      Engine::TextureCache::WaitForRasters();
+    });
+    drawn.Tap("BastionCounter");
+    drawn.Step(30);
+    const auto* unit = InBattle<IDeck>().Get(InDeckIndex(1));
+    return unit ? Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value())) : std::nullopt;
+  }
+
+  /// Drags on from a press at `from` to the middle of the screen, in frames that come as fast as the machine goes and none of
+  /// which may wait for its pictures, and lets go.
+  void ExpectADragInFramesThatWaitForNothing(Vector2 from) {
+    const Vector2 to = Engine::Screen::Size() * 0.5F;
+    for (int frame = 0; frame < 20; ++frame) {
+      Engine::Input::Current().PointerMove(Lerp(from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
+      host_.Step();
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
+    }
+    EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
+    Engine::Input::Current().PointerUp(to);
+    host_.Step();
+  }
 };
 
 // The points' highlights are made while the battle loads, so that the frames in which the first hero chosen lights them up wait
@@ -599,23 +632,8 @@ TEST_F(FirstChoiceTest, AHerosFirstDragFromTheDeckShowsInFramesThatWaitForNothin
 // The range that a drag from the deck shows is made before what the battle still makes ahead: a first drag early in the battle,
 // while the workers are behind with the cast, shows it in frames that wait for nothing.
 TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFramesThatWaitForNothing) {
-  struct Gain final : IPlayerCostRecoverValue {
-    [[nodiscard]] float Value() const override { return 100; }
-  };
-  InBattle<IPlayerCost>().IncreaseCost(Gain());
-  // A touch before, whose ring the drag's press shows again, as any earlier touch of the game would have made it.
-  Robot drawn(host_, [](Engine::Host& host) {
-    host.Step();
-    host.Show();
-    Engine::TextureCache::WaitForRasters();
-  });
-  drawn.Tap("BastionCounter");
-  drawn.Step(30);
-  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(1));
-  ASSERT_NE(unit, nullptr);
-  const auto from = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
+  const auto from = SecondHeroAfterATouch();
   ASSERT_TRUE(from);
-  const Vector2 to = Engine::Screen::Size() * 0.5F;
   std::optional<BusyRasterisers> busy(std::in_place);
   // Queued behind those and never done, as what the battle makes ahead as it loads.
   const BusyRasterisers ahead;
@@ -627,37 +645,15 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
        Engine::TextureCache::Shown()->IsRasterising() && std::chrono::steady_clock::now() < giveUp;)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  for (int frame = 0; frame < 20; ++frame) {
-    Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
-    host_.Step();
-    host_.Show();
-    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
-  }
-  EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
-  Engine::Input::Current().PointerUp(to);
-  host_.Step();
+  ExpectADragInFramesThatWaitForNothing(*from);
 }
 
 // A quick flick starts the drag before the range begun at its press is made: a smaller circle, begun first and made in half the
 // time, stands in for it meanwhile. Here the press has room to begin only the smaller one, so the range is still being made as
 // the drag starts.
 TEST_F(FirstChoiceTest, AQuickFlickFromTheDeckShowsASmallerRangeWhileTheRangeIsMade) {
-  struct Gain final : IPlayerCostRecoverValue {
-    [[nodiscard]] float Value() const override { return 100; }
-  };
-  InBattle<IPlayerCost>().IncreaseCost(Gain());
-  Robot drawn(host_, [](Engine::Host& host) {
-    host.Step();
-    host.Show();
-    Engine::TextureCache::WaitForRasters();
-  });
-  drawn.Tap("BastionCounter");
-  drawn.Step(30);
-  const auto* unit = InBattle<IDeck>().Get(InDeckIndex(1));
-  ASSERT_NE(unit, nullptr);
-  const auto from = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
+  const auto from = SecondHeroAfterATouch();
   ASSERT_TRUE(from);
-  const Vector2 to = Engine::Screen::Size() * 0.5F;
   const auto held = std::make_shared<int>();
   {
     // The shooter's range is 800 pixels across, 2.6 MB, and the smaller circle 566, 1.3 MB.
@@ -667,15 +663,7 @@ TEST_F(FirstChoiceTest, AQuickFlickFromTheDeckShowsASmallerRangeWhileTheRangeIsM
     ASSERT_GT(room.RefusedBytes(), 0U) << "The press had room for the whole range.";
   }
   Engine::TextureCache::WaitForRasters();
-  for (int frame = 0; frame < 20; ++frame) {
-    Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
-    host_.Step();
-    host_.Show();
-    EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
-  }
-  EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
-  Engine::Input::Current().PointerUp(to);
-  host_.Step();
+  ExpectADragInFramesThatWaitForNothing(*from);
 }
 
 // A hero's detail is filled and its pictures begun as a press on its deck icon outlasts a tap: the frame in which the press
