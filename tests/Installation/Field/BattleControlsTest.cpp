@@ -459,6 +459,9 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
   // Frames of the field as it stands, for longer than the idle rule gives pixels that no frame has taken.
   for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  // Those ran none of the game's updates, in which the frames between taps keep the ring of the next tap made: a frame of the
+  // game makes it again, as the frames of any wait have, lest the press begin it a frame before it shows.
+  DrawAndWait();
 
   const auto icons = Engine::Stage::Current().FindComponents<View::DraggableAllyIcon>();
   const auto icon = std::ranges::find(icons, &other, &View::DraggableAllyIcon::DeckUnit);
