@@ -61,6 +61,10 @@ class Picture : public std::enable_shared_from_this<Picture> {
 
   /// Whether `Rasterise` may run on another thread while this one draws.
   [[nodiscard]] virtual bool CanRasteriseAside() const { return false; }
+  /// Tells the picture that pixels of it are to be made aside, until the answer goes once they are made: a drawing whose pixels
+  /// have only been made so lets go then of what it keeps to make them, many times its own size, as pixels readied ahead are
+  /// seldom followed by more.
+  [[nodiscard]] virtual std::shared_ptr<const void> MakingAside() const { return nullptr; }
 
   /// The width and height of what `Rasterise(scale)` makes, for a picture that can also make any window of it alone; none for
   /// others. Cheap: it is asked whenever a picture is drawn.

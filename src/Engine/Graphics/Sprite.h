@@ -48,6 +48,8 @@ class Sprite : public Picture {
   /// is making pixels at the moment keeps it. Answers how many drawings let it go.
   static std::size_t LetDrawingsGo(
       std::chrono::steady_clock::time_point undrawnSince = std::chrono::steady_clock::time_point::max());
+  /// How many drawings hold what the SVG library made of them.
+  static std::size_t ParsedDrawings();
   static SpritePtr FromPng(std::string name, std::string_view bytes);
   /// Takes SVG or PNG, whichever the bytes are.
   static SpritePtr Decode(std::string name, std::string_view bytes, const SpriteParameters& parameters = {});

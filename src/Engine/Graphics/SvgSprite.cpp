@@ -1,6 +1,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -70,6 +71,8 @@ class SvgDocument;
 struct Documents {
   std::mutex mutex;
   std::unordered_set<SvgDocument*> all;
+  /// Those of them that hold it.
+  std::atomic<std::size_t> parsed{0};
 };
 
 /// Never destroyed, as drawings held by other statics may outlast any static of this file.
@@ -93,6 +96,7 @@ class SvgDocument {
   ~SvgDocument() {
     const std::scoped_lock lock(AllDocuments().mutex);
     AllDocuments().all.erase(this);
+    if (handle_) --AllDocuments().parsed;
   }
 
   /// Gives up the library's handle, which holds many times the text's size for as long as it lasts, unless it has been used
@@ -101,7 +105,24 @@ class SvgDocument {
     const std::unique_lock lock(mutex_, std::try_to_lock);
     if (!lock.owns_lock() || !handle_ || used_ >= unusedSince) return nullptr;
     parsed_ = false;
+    --AllDocuments().parsed;
     return std::move(handle_);
+  }
+
+  /// Counts pixels of it to be made aside, until `EndAside`.
+  void BeginAside() { ++aside_; }
+
+  /// Gives up the library's handle once no pixels of it are still to be made aside, unless it has drawn otherwise: pixels made
+  /// in a frame, as a small picture's are, would wait for it to be made again. Pixels readied ahead, such as a battle's icons
+  /// and figures as it loads, would otherwise keep many times their drawing's size to the end of the scene.
+  void EndAside() {
+    if (--aside_ > 0 || drawnInFrame_) return;
+    GObjectPtr<RsvgHandle> dropped;
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock() || !handle_ || aside_ > 0) return;
+    parsed_ = false;
+    --AllDocuments().parsed;
+    dropped = std::move(handle_);
   }
 
   /// Where the drawing's own (0, 0) lies.
@@ -123,6 +144,7 @@ class SvgDocument {
   void Render(const std::string& element, const Rect& window, const PixelRect& size, Vector2 offset, Bitmap& bitmap) {
     if (element.empty() && (bitmap.width < size.width || bitmap.height < size.height) && RenderCut(size, offset, bitmap)) return;
     const std::scoped_lock lock(mutex_);
+    if (aside_ == 0) drawnInFrame_ = true;
     if (!Handle()) return;
     const auto cairo = DrawOn(bitmap);
     if (offset != Vector2{}) cairo_translate(cairo.get(), -offset.x, -offset.y);
@@ -170,6 +192,7 @@ class SvgDocument {
       parsed_ = true;
       GError* error = nullptr;
       handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
+      if (handle_) ++AllDocuments().parsed;
       Report(error);
     }
     return handle_.get();
@@ -189,6 +212,8 @@ class SvgDocument {
   std::optional<SvgCut> cut_;
   std::mutex mutex_;
   std::chrono::steady_clock::time_point used_;
+  std::atomic<int> aside_{0};
+  std::atomic<bool> drawnInFrame_{false};
 };
 
 class SvgSprite final : public Sprite {
@@ -209,6 +234,10 @@ class SvgSprite final : public Sprite {
   }
 
   [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+  [[nodiscard]] std::shared_ptr<const void> MakingAside() const override {
+    document_->BeginAside();
+    return {document_.get(), [document = document_](const void*) { document->EndAside(); }};
+  }
   [[nodiscard]] float MostScale() const override { return mostScale_; }
 
   [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
@@ -315,6 +344,8 @@ std::size_t Sprite::LetDrawingsGo(std::chrono::steady_clock::time_point undrawnS
   }
   return dropped.size();
 }
+
+std::size_t Sprite::ParsedDrawings() { return AllDocuments().parsed; }
 
 SpritePtr Sprite::FromSvg(std::string name, std::string_view svg, const SpriteParameters& parameters) {
   std::string source = Substitute(name, svg, parameters);

@@ -741,12 +741,13 @@ void TextureCache::Begin(Entry& entry, float scale) {
   auto pixels = std::make_shared<std::promise<Prepared>>();
   entry.prefetched.push_back({.scale = scale, .since = frame_, .pixels = pixels->get_future()});
   Hold(*entry.picture, entry.prefetched.back());
-  auto job = [picture = entry.picture, scale, pixels] {
+  auto job = [picture = entry.picture, scale, pixels, aside = entry.picture->MakingAside()]() mutable {
     try {
       pixels->set_value(Prepare(*picture, scale));
     } catch (...) {
       pixels->set_exception(std::current_exception());
     }
+    aside.reset();
     Heap::GiveFreePagesBackOver(MostFreeResident);
   };
   if ((pass_ == Pass::Rehearsal && !ahead_) || soon_) {

@@ -8,6 +8,7 @@
 
 #include "Core/Random.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Support/Screen/GatedSprite.h"
 
@@ -782,6 +783,28 @@ TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDra
   }
   working->Open();
   TextureCache::WaitForRasters();
+}
+
+TEST_F(TextureCacheTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibraryMadeOfItOnceTheyAre) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><circle cx="20" cy="20" r="16" fill="#f00"/></svg>)";
+  Sprite::LetDrawingsGo();
+  const std::size_t before = Sprite::ParsedDrawings();
+  const auto ahead = Sprite::FromSvg("Ahead", svg);
+  const auto inFrame = Sprite::FromSvg("InFrame", svg);
+  cache_.Prefetch(*ahead, 1);
+  cache_.Prefetch(*ahead, 3);
+  TextureCache::WaitForRasters();
+  EXPECT_EQ(Sprite::ParsedDrawings(), before) << "made ahead, at two scales";
+  EXPECT_TRUE(cache_.Get(*ahead, 1, true).HasScale(1));
+  cache_.EndFrame();
+
+  // One that a frame has made keeps it for the next frame that needs new pixels of it, aside or not.
+  DrawFrame(*inFrame, 1);
+  cache_.Prefetch(*inFrame, 3);
+  TextureCache::WaitForRasters();
+  EXPECT_EQ(Sprite::ParsedDrawings(), before + 1);
+  Sprite::LetDrawingsGo();
 }
 
 // A picture that outgrows the scale that is being made for it, as a tap's ring does, is drawn from those pixels once they are
