@@ -27,12 +27,13 @@ TEST_F(ShopData, ARollTellsHowFarEachHeroHasAwakened) {
   server_.Result("Gacha/Roll", R"({"GachaRollResults":[{"ItemType":1003,"ItemId":3,"Rarity":3,"IsNew":1,"AfterRarityItem":30},
       {"ItemType":1001,"ItemId":2,"Rarity":1,"BeforeRarityItem":5,"AfterRarityItem":20},{"ItemType":1001,"ItemId":2,"Rarity":1,"BeforeRarityItem":20,"AfterRarityItem":35},
       {"ItemType":1001,"ItemId":1,"Rarity":1,"AddUnitCoin":5},{"ItemType":1001,"ItemId":77,"Rarity":1},{"ItemType":2,"Amount":9}],
-      "UnitRarityItemAmounts":[{"UnitId":3,"After":30},{"UnitId":2,"Before":5,"After":35},{"UnitId":1,"Before":150,"After":160},{"UnitId":4,"Before":3,"After":3}],
+      "UnitRarityItemAmounts":[{"UnitId":3,"After":30},{"UnitId":2,"Before":5,"After":35},{"UnitId":1,"Before":150,"After":160},{"UnitId":4,"Before":3,"After":3},
+      {"UnitId":77,"Before":0,"After":120}],
       "GachaLineup":{"GachaFeatures":[{"FeatureUnitId":1}],"GachaSettings":[{"GachaSettingId":4,"CostType":5,"DailyRollCountLimit":1}]}})");
   const auto result = Ask(&IGachaService::RequestGachaRoll, For<GachaResultPtr>, RollOrder{1, 4, 1}).value();
 
   EXPECT_EQ(result->GachaItems.size(), 5U) << "the unknown hero is left out";
-  EXPECT_EQ(result->UnitRarityItemAmounts.size(), 3U);
+  EXPECT_EQ(result->UnitRarityItemAmounts.size(), 3U) << "and so are its stones, which nothing could picture";
   const auto& grown = *result->GetRarityItemAmount(2);
   EXPECT_EQ(std::tuple(grown.BeforeLevel, grown.BeforeRate, grown.AfterLevel, grown.AfterRate),
             std::tuple(1, 0.5F, 3, 5.0F / 30));

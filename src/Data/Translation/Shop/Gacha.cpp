@@ -103,8 +103,9 @@ GachaModel::GachaResult Gacha::TranslateGachaResult(const Response::GachaRollDat
       .GachaInfo = TranslateGachaInfo(data.GachaLineup.value_or(Response::GachaLineup())),
       .WishUnitId = wishUnitId};
   for (const auto& record : data.UnitRarityItemAmounts) {
-    if (record.Before < record.After)
-      result.UnitRarityItemAmounts.push_back(TranslateUnitRarityItemAmount(record, data.GachaRollResults));
+    if (record.Before >= record.After) continue;
+    if (auto amount = TranslateUnitRarityItemAmount(record, data.GachaRollResults))
+      result.UnitRarityItemAmounts.push_back(*std::move(amount));
   }
   const auto& costs = result.GachaInfo.GachaCosts;
   if (const auto used = std::ranges::find(costs, gachaSettingId, &GachaModel::GachaCost::GachaSettingId); used != costs.end()) {
@@ -135,16 +136,18 @@ std::optional<GachaModel::GachaItem> Gacha::TranslateGachaItem(const Response::G
   return entry;
 }
 
-GachaModel::UnitRarityItemAmount Gacha::TranslateUnitRarityItemAmount(const Response::UnitRarityItemAmount& record,
-                                                                      std::span<const Response::GachaRollResult> drawn) const {
+std::optional<GachaModel::UnitRarityItemAmount> Gacha::TranslateUnitRarityItemAmount(
+    const Response::UnitRarityItemAmount& record, std::span<const Response::GachaRollResult> drawn) const {
+  // The awakening of a hero that the master data does not show would have no picture, as its draws have none.
+  const auto row = from_.showUnit.GetData(record.UnitId);
+  if (!row) return std::nullopt;
   // The gauge of a hero who is new with this roll starts from the stones that the first copy brought.
   const auto first = std::ranges::find_if(
       drawn, [&](const auto& entry) { return entry.IsNew == 1 && IsHero(entry) && entry.ItemId == record.UnitId; });
   const auto [beforeLevel, beforeRate] = Awakening(first == drawn.end() ? record.Before : first->AfterRarityItem);
   const auto [afterLevel, afterRate] = Awakening(record.After);
-  const auto row = from_.showUnit.GetData(record.UnitId);
-  return {record.UnitId, record.Before, record.After, beforeLevel,
-          afterLevel,    beforeRate,    afterRate,    row ? fmt::to_string(row->ResourceId) : ""};
+  return GachaModel::UnitRarityItemAmount{record.UnitId, record.Before, record.After, beforeLevel,
+                                          afterLevel,    beforeRate,    afterRate,    fmt::to_string(row->ResourceId)};
 }
 
 std::pair<int, float> Gacha::Awakening(int stones) const {

@@ -52,7 +52,8 @@ class Gacha {
   [[nodiscard]] GachaModel::GachaFeature TranslateFeature(const Api::Response::GachaFeature& record) const;
   [[nodiscard]] GachaModel::GachaCost TranslateGachaCost(const Api::Response::GachaSetting& setting) const;
   [[nodiscard]] std::optional<GachaModel::GachaItem> TranslateGachaItem(const Api::Response::GachaRollResult& drawn) const;
-  [[nodiscard]] GachaModel::UnitRarityItemAmount TranslateUnitRarityItemAmount(
+  /// None for a hero that the master data does not show, whose draws are left out too.
+  [[nodiscard]] std::optional<GachaModel::UnitRarityItemAmount> TranslateUnitRarityItemAmount(
       const Api::Response::UnitRarityItemAmount& record, std::span<const Api::Response::GachaRollResult> drawn) const;
   /// The awakening level that so many stones reach, and the progress towards the next.
   [[nodiscard]] std::pair<int, float> Awakening(int stones) const;
