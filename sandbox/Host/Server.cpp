@@ -45,6 +45,13 @@ std::string Outdated(const std::string& answer) {
   return Json::Write(envelope);
 }
 
+/// The answer with its result emptied, and all else kept, such as what the request changed of the player's.
+std::string Emptied(const std::string& answer) {
+  auto envelope = Json::Parse<Json::Value>(answer);
+  if (envelope.IsObject() && envelope.AsObject().Contains("Result")) envelope["Result"] = Json::Object{};
+  return Json::Write(envelope);
+}
+
 /// Counts a request as being answered while it lives.
 class Answering {
  public:
@@ -203,6 +210,9 @@ class Server::Implementation {
         case Fault::Kind::Outdated:
           serveIt();
           return response.set_content(Outdated(response.body), JsonType);
+        case Fault::Kind::Empty:
+          serveIt();
+          return response.set_content(Emptied(response.body), JsonType);
         case Fault::Kind::Down:
           break;
       }

@@ -28,6 +28,7 @@ struct Fault {
     Truncated,  ///< Handles the request, and answers with the first half of its JSON.
     Silent,     ///< Does not answer until the same path is asked for again.
     Outdated,   ///< Answers, but asks for a newer app than any there is.
+    Empty,      ///< Handles the request, and answers with a result that holds nothing.
   };
 
   Kind kind;

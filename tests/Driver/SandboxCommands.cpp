@@ -108,7 +108,8 @@ void Spoil(Session& session, const Arguments& arguments) {
                                                     {"garbage", Garbage},
                                                     {"truncated", Truncated},
                                                     {"silent", Silent},
-                                                    {"outdated", Outdated}});
+                                                    {"outdated", Outdated},
+                                                    {"empty", Empty}});
   if (arguments.size() > 1) fault.path = arguments[1];
   if (arguments.size() > 2) fault.count = ToCount(arguments[2]);
   ServerOf(session).Spoil(fault);
@@ -153,7 +154,8 @@ const Command Commands[] = {
     {"draws", "SEED", "makes the server's drops and draws from here on those of the seed, such as what the next summon brings",
      Reseed},
     {"fault", "KIND [PATH] [COUNT]",
-     "spoils the next answers whose path has PATH in it: down, lost, garbage, truncated, silent, outdated or an error code",
+     "spoils the next answers whose path has PATH in it: down, lost, garbage, truncated, silent, outdated, empty or an error "
+     "code",
      Spoil},
 };
 

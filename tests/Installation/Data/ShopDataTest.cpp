@@ -85,9 +85,13 @@ TEST_F(ShopData, TheCatalogueKnowsWhatCanBeAffordedAndAPurchaseUpdatesItsEntry) 
   shops.Update(*Ask(&IShopService::RequestShopPurchase, For<ShopItemPtr>, 1, 1).value());
   EXPECT_THAT(available(), ElementsAre(false, false, true, false));
 
-  ExpectErrorLog("names no entry");
-  server_.Result("Shop/Diamond/Purchase", "{}");
-  EXPECT_FALSE(Ask(&IShopService::RequestShopPurchase, For<ShopItemPtr>, 1, 1));
+  // An answer that names no entry is still a purchase made: it comes with none, and not as a failure.
+  for (const char* unnamed : {"{}", R"({"ShopDiamondItem":[]})"}) {
+    SCOPED_TRACE(unnamed);
+    ExpectErrorLog("names no entry");
+    server_.Result("Shop/Diamond/Purchase", unnamed);
+    EXPECT_EQ(Ask(&IShopService::RequestShopPurchase, For<ShopItemPtr>, 1, 1), std::optional<ShopItemPtr>(nullptr));
+  }
 }
 
 TEST_F(ShopData, TheTabsComeHighestFirstAndACellSizePastTheShopsTakesTheDefaultCells) {

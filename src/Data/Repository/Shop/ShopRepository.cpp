@@ -38,9 +38,14 @@ void ShopRepository::RequestExchangeLineup(Lifetime& lifetime, Completion<Model:
 void ShopRepository::RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,
                                          Completion<Model::ShopItemPtr> succeeded, Completion<> failed) {
   const auto translate = [this](const auto& data) { return std::make_shared<Model::ShopItem>(shop_.TranslateShopItem(data)); };
+  // An answer is a purchase made, even one that does not name the entry: the caller gets none then, rather than a failure that
+  // would offer the entry again as the server had it before.
+  const Completion<> unnamed = [succeeded] {
+    if (succeeded) succeeded(nullptr);
+  };
   // The caller learns of a failure too, so that what waits on the answer can be used again.
   shopApi_.ShopDiamondPurchase(lifetime, {.PurchaseItems = {.Items = {{shopItemId, count}}}},
-                               Translating(translate, succeeded, failed), failed);
+                               Translating(translate, succeeded, unnamed), failed);
 }
 
 void ShopRepository::RequestGachaPointPurchase(Lifetime& lifetime, int lineupId, const Order& order, OnLineup succeeded,

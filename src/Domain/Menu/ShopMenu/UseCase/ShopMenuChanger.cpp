@@ -118,8 +118,17 @@ const ShopArgument& ShopMenuTransition::Restored(const Model::IShopManage& shop,
   return restored_;
 }
 
-ShopMenuUpdater::ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs) {
+ShopMenuUpdater::ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs,
+                                 IShopService& service) {
   purchases.OnPurchased().Subscribe(lifetime_, [&](const Model::ShopItemPtr& bought) {
+    if (!bought) {
+      const auto reread = [&shop, &tabs](const Model::Shops& shops) {
+        shop.Shops = shops;
+        // The shop may have been left while the lineup was read.
+        if (shop.ShopType == ShopType::Normal && shop.ShopLineupId.Value() > 0) tabs.Update(shop.ShopLineupId.Value());
+      };
+      return service.RequestShopLineup(lifetime_, reread, {});
+    }
     shop.Shops.Update(*bought);
     tabs.Update(shop.ShopLineupId.Value());
   });

@@ -99,10 +99,12 @@ class ShopMenuTransition : public Subscriber {
   AppLinker::Model::ShopArgument restored_;
 };
 
-/// Redraws the lineup after each purchase.
+/// Redraws the lineup after each purchase, with the bought entry as the server returned it, or with the whole lineup read again
+/// when its answer did not name the entry.
 class ShopMenuUpdater : public Subscriber {
  public:
-  ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs);
+  ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurchaseObservable& purchases, IShopTabGroup& tabs,
+                  IShopService& service);
 };
 
 }  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase

@@ -17,7 +17,8 @@ class IShopService {
 
   virtual void RequestShopLineup(Lifetime& lifetime, Completion<Model::Shops> succeeded, Completion<> failed) = 0;
   virtual void RequestExchangeLineup(Lifetime& lifetime, Completion<Model::ExchangeShops> succeeded, Completion<> failed) = 0;
-  /// Buys with diamonds, and answers with the entry as it is afterwards.
+  /// Buys with diamonds, and answers with the entry as it is afterwards; with none when the server's answer does not name it,
+  /// though the purchase was made.
   virtual void RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,
                                    Completion<Model::ShopItemPtr> succeeded, Completion<> failed) = 0;
   virtual void RequestGachaPointPurchase(Lifetime& lifetime, int lineupId, const Order& order,
@@ -78,7 +79,7 @@ class IExchangeShopPeriodRenderable {
 class IModalShopPurchaseObservable {
  public:
   virtual ~IModalShopPurchaseObservable() = default;
-  /// The bought entry, once the player has closed its reward modal.
+  /// The bought entry, once the player has closed its reward modal; none, at once, for a purchase whose answer did not name it.
   [[nodiscard]] virtual Stream<Model::ShopItemPtr> OnPurchased() const = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "Presentation/Menu/ShopMenu/Presenter/ShopPresenters.h"
 
+#include "Core/Format.h"
+
 namespace Vorlan::Presentation::Menu::ShopMenu::Presenter {
 
 void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
@@ -100,7 +102,17 @@ void ModalShopPurchase::Render(std::shared_ptr<Model::ModalShopPurchaseParameter
 void ModalShopPurchase::Purchase(const Engine::Handle<App::Modal::AbstractModal>& modal, const Model::ShopItemPtr& item) {
   // The modal may have been closed while the request ran.
   const auto view = [modal] { return dynamic_cast<View::IModalShopPurchaseRenderer*>(modal.Get()); };
-  const auto bought = [this, view](const Model::ShopItemPtr& updated) {
+  const auto bought = [this, view, item](const Model::ShopItemPtr& updated) {
+    // An answer that does not name the entry still tells of a purchase made: the player learns that it was, though not what
+    // it gave, and the lineup is read again for what is left of it.
+    if (!updated) {
+      modals_.Open(std::make_shared<Domain::Common::Model::CloseMessageSmallParameters>(
+          "購入完了",
+          Format("「{0}」を購入しました。\n内容を表示できませんでしたが、\n購入した内容は付与されています。", item->Name),
+          "閉じる"));
+      if (auto* open = view()) open->EndPurchase(true);
+      return purchased_.OnNext(nullptr);
+    }
     std::vector<Domain::Item::Model::Reward> rewards;
     for (const auto& line : updated->ShopPackItems) rewards.push_back(line.Reward);
     rewards_.Render(std::make_shared<Domain::Common::Model::ModalAcquireRewardParameters>(
