@@ -5,6 +5,7 @@
 
 #include "Core/Format.h"
 #include "Domain/InGame/BattleSamples.h"
+#include "Domain/InGame/Model/Assembly/AllyUnitFactory.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
@@ -695,17 +696,32 @@ TEST_F(FirstChoiceTest, AHeroWhoseDetailCannotBeFilledSaysWhyOnceAsItOpens) {
     std::string id;
     Log::Level level;
     std::vector<std::string_view> whys;
+    /// On the field, from a slot that the deck does not have.
+    bool isOutsideTheDeck = false;
   };
   auto& details = InBattle<Presenter::UnitDetailPresenter>();
+  const DeckUnit* owned = InBattle<IDeck>().Get(InDeckIndex(0));
+  ASSERT_NE(owned, nullptr);
   for (const Case& bad : {Case{"12a", Log::Level::Error, {"is not a number"}},
                           Case{"987654321",
                                Log::Level::Warning,
-                               {"owns no hero 987654321", "指定のユーザーユニットが存在しません ユニットID:987654321"}}}) {
+                               {"owns no hero 987654321", "指定のユーザーユニットが存在しません ユニットID:987654321"}},
+                          Case{owned->UnitId().Value(), Log::Level::Error, {"The deck has no slot 9"}, true}}) {
     SCOPED_TRACE(bad.id);
     for (const std::string_view why : bad.whys) AllowErrorLog(why);
-    DeckUnit hero(InBattle<IInGameTime>(), Hero{.Id = bad.id}.Slot(), InDeckIndex(0));
-    details.Show(hero, false);
-    details.Show(hero);
+    DeckUnit hero(InBattle<IInGameTime>(), Hero{.Id = bad.id}.Slot(), InDeckIndex(bad.isOutsideTheDeck ? 9 : 0));
+    if (bad.isOutsideTheDeck) {
+      // The battle's skills are set for the deck's slots alone.
+      AllowErrorLog("ユニットのSpecialSkill設定が正しくありません");
+      AllowErrorLog("ユニットのActiveSkill設定が正しくありません");
+      const AllySpawnOrder order(*InBattle<IAllyPlaces>().Get(PositionId(3)), hero);
+      IAllyUnit& ally = *InBattle<AllyUnitFactory>().Create(order).Unit;
+      details.Show(ally, false);
+      details.Show(ally);
+    } else {
+      details.Show(hero, false);
+      details.Show(hero);
+    }
     for (const std::string_view why : bad.whys)
       EXPECT_THAT(LoggedLines(bad.level), testing::Contains(testing::HasSubstr(why)).Times(1)) << why;
     EXPECT_FALSE(InBattle<IUnitDetailObservable>().Visible().Value());
