@@ -85,6 +85,27 @@ TEST_F(Gauge, TheSideCoversGrowWithTheScreenButNeverBelowTheirPicture) {
   EXPECT_EQ(covers.SideWidth(1334, 2), 3);
   EXPECT_EQ(covers.SideWidth(1334, 8), 8);
   EXPECT_EQ(covers.SideWidth(1750, 2), 211);
+
+  // Their edges along the field show only where they are more than slivers at the screen's sides.
+  for (const auto& [screenWidth, wide] : {std::pair(1334, false), std::pair(1750, true)}) {
+    SCOPED_TRACE(screenWidth);
+    Engine::SceneObject& screen = Engine::Template::Parse(fmt::format(R"(
+      <Object size="{} 750" id="screen"><Object component="OutOfSafeAreaAdjuster" canvasRectTransform="@screen" edges="@left @right">
+        <Image id="sideLeft" name="SideLeft"><Object id="left" name="LeftEdge" active="false"/></Image>
+        <Image id="sideRight" name="SideRight"><Object id="right" name="RightEdge" active="false"/></Image></Object></Object>)",
+                                                                      screenWidth),
+                                                          "Test")
+                                      ->Instantiate();
+    loop.Step();
+    for (const char* edge : {"LeftEdge", "RightEdge"}) {
+      EXPECT_EQ(
+          screen.FindIf([edge](Engine::SceneObject& o) { return o.Name() == edge; }, Engine::Inactive::Include)->ActiveSelf(),
+          wide)
+          << edge;
+    }
+    EXPECT_EQ(screen.FindIf([](Engine::SceneObject& o) { return o.Name() == "SideRight"; })->Size().x, wide ? 211 : 3);
+    screen.DestroyNow();
+  }
 }
 
 TEST_F(Gauge, TheSpecialPointsSoundOnlyForARiseAndShowTheForecastAndTheFullGauge) {

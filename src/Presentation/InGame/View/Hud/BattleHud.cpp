@@ -222,6 +222,9 @@ void OutOfSafeAreaAdjuster::Start() {
     side->SetHints(hints);
     side->SetWidth(width);
   }
+  // No screen narrower than the field shows the covers but as slivers at its edges, which an edge would only outline.
+  const bool wide = canvasRectTransform_->Size().x > *screenWidthBase_;
+  for (Engine::SceneObject& edge : edges_) edge.SetActive(wide);
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

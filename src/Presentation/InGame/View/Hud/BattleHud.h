@@ -172,7 +172,8 @@ class HpGaugeUI final : public Engine::Component {
   Engine::Ref<Engine::Label> maxHp_{this, "maxHp"};
 };
 
-/// Widens the two covers at the sides of the battle screen so that they hide what lies beyond the field on a wide screen.
+/// Widens the two covers at the sides of the battle screen so that they hide what lies beyond the field on a wide screen, and
+/// there shows their edges along the field.
 class OutOfSafeAreaAdjuster final : public Engine::Component {
  public:
   /// The width of either cover on a screen of `canvasWidth` units, at least `spriteWidth`.
@@ -184,6 +185,7 @@ class OutOfSafeAreaAdjuster final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> canvasRectTransform_{this, "canvasRectTransform"};
   Engine::Ref<Engine::Image> sideLeft_{this, "sideLeft"};
   Engine::Ref<Engine::Image> sideRight_{this, "sideRight"};
+  Engine::RefList<Engine::SceneObject> edges_{this, "edges"};
   Engine::Field<float> sideSizeXCorrectionValue_{this, "sideSizeXCorrectionValue", 3};
   Engine::Field<float> screenWidthBase_{this, "screenWidthBase", 1334};
 };
