@@ -21,6 +21,8 @@ class IShopService {
   /// though the purchase was made.
   virtual void RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,
                                    Completion<Model::ShopItemPtr> succeeded, Completion<> failed) = 0;
+  /// An exchange answers with its lineup as it is afterwards. `failed` hears of an answer that names none, though the exchange
+  /// was made; a request that fails reaches neither.
   virtual void RequestGachaPointPurchase(Lifetime& lifetime, int lineupId, const Order& order,
                                          Completion<Model::ExchangeShop> succeeded, Completion<> failed) = 0;
   virtual void RequestUnitCoinPurchase(Lifetime& lifetime, int lineupId, const Order& order,
