@@ -15,6 +15,8 @@ namespace {
 
 using testing::_;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::NiceMock;
 using testing::Return;
 
@@ -94,12 +96,15 @@ TEST(LoginOpen, PanelSheetsOpenAtLoginOnlyAfterTheirTutorialAndUntilSwitchedOff)
   EXPECT_TRUE(settings.GetLoginOpenPanelMission(4));
 }
 
+/// Fails every roll, or answers it with `rolled`; answers the lineups with `lineups`.
 struct GachaServer final : GachaMenu::UseCase::IGachaService {
-  void RequestGachaLineUp(Lifetime&, Completion<std::vector<GachaMenu::Model::GachaInfo>>, Completion<>) override {}
-  void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order, Completion<GachaMenu::Model::GachaResultPtr>,
-                        Completion<> failed) override {
+  void RequestGachaLineUp(Lifetime&, Completion<std::vector<GachaMenu::Model::GachaInfo>> succeeded, Completion<>) override {
+    succeeded(lineups);
+  }
+  void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order,
+                        Completion<GachaMenu::Model::GachaResultPtr> succeeded, Completion<> failed) override {
     orders.push_back(order.RollCount);
-    failed();
+    rolled ? succeeded(rolled) : failed();
   }
   void RequestWishList(Lifetime&, int, Completion<GachaMenu::Model::WishList>, Completion<>) override {}
   void RequestWishSelect(Lifetime&, int, std::int64_t, Completion<Unit::Model::UnitPtr>, Completion<>) override {}
@@ -108,6 +113,8 @@ struct GachaServer final : GachaMenu::UseCase::IGachaService {
   std::string GetTradeWebviewURL() const override { return {}; }
 
   std::vector<int> orders;
+  GachaMenu::Model::GachaResultPtr rolled;
+  std::vector<GachaMenu::Model::GachaInfo> lineups;
 };
 
 struct Banners final : Notification::UseCase::IMissionClearedNotificationDisplayer {
@@ -122,17 +129,50 @@ struct Summon final : GachaMenu::UseCase::IGachaEmissaryRenderable {
   int shown = 0;
 };
 
+struct Top final : GachaMenu::UseCase::IGachaTopRendarable {
+  void Show() override { ++shown; }
+  void Hide() override {}
+  int shown = 0;
+};
+
 TEST(GachaRoll, AFailedRollLetsTheMissionBannersAndTheTopsRefreshGoAgain) {
   GachaMenu::Model::Gacha gacha;
   gacha.StartGachaTopUpdate();
   GachaServer server;
   Summon summon;
   Banners banners;
-  GachaMenu::UseCase::GachaRoll(gacha, server, summon, banners).Do(1, 2, 10);
+  Top top;
+  Testing::RecordedModals<Common::Model::CloseMessageSmallParameters> messages;
+  GachaMenu::UseCase::GachaRoll(gacha, server, summon, banners, top, messages).Do(1, 2, 10);
   EXPECT_THAT(server.orders, ElementsAre(10));
   EXPECT_TRUE(banners.isActive);
   EXPECT_TRUE(gacha.IsGachaTopUpdatable());
   EXPECT_EQ(summon.shown, 0);
+  EXPECT_THAT(messages.opened, IsEmpty()) << "the request layer tells of a failure";
+}
+
+// A roll whose answer names nothing drawn was still made and paid for: no empty summon plays, the player is told, and the top
+// shows the lineup as the server has it after the roll.
+TEST(GachaRoll, ARollWhoseAnswerNamesNothingDrawnSaysItWasMadeAndShowsTheLineupAgain) {
+  GachaMenu::Model::Gacha gacha;
+  gacha.SetGachaInfos(
+      {{.LineUpId = 1, .GachaCosts = {{.GachaSettingId = 2, .DailyRollCountLimit = 1, .RemainingRollCount = 1}}}});
+  gacha.SetGachaInfoIndexByLineupId(1);
+  GachaServer server;
+  server.rolled = std::make_shared<GachaMenu::Model::GachaResult>();
+  server.lineups = {{.LineUpId = 1, .GachaCosts = {{.GachaSettingId = 2, .DailyRollCountLimit = 1, .RemainingRollCount = 0}}}};
+  Summon summon;
+  Banners banners;
+  Top top;
+  Testing::RecordedModals<Common::Model::CloseMessageSmallParameters> messages;
+  GachaMenu::UseCase::GachaRoll(gacha, server, summon, banners, top, messages).Do(1, 2, 1);
+  EXPECT_EQ(summon.shown, 0);
+  ASSERT_EQ(messages.opened.size(), 1U);
+  EXPECT_THAT(messages.opened[0]->Message, HasSubstr("召喚が完了しました。"));
+  EXPECT_EQ(gacha.SelectGachaInfo()->GachaCosts.at(0).RemainingRollCount, 0);
+  EXPECT_EQ(top.shown, 1);
+  EXPECT_TRUE(banners.isActive);
+  EXPECT_TRUE(gacha.IsGachaTopUpdatable());
 }
 
 }  // namespace

@@ -324,11 +324,14 @@ struct GachaServer final : GachaMenu::UseCase::IGachaService {
 };
 
 struct GachaScreens final : GachaMenu::UseCase::IGachaEmissaryRenderable,
+                            GachaMenu::UseCase::IGachaTopRendarable,
                             GachaMenu::UseCase::IModalGachaConfirmRendarable,
                             Notification::UseCase::IMissionClearedNotificationDisplayer,
                             AdReward::UseCase::IAdRewardRenderable {
   void Show(const Gacha::GachaResultPtr&) override {}
   void Hide(const Gacha::GachaResultPtr&, bool, bool) override {}
+  void Show() override {}
+  void Hide() override {}
   void Render(std::shared_ptr<App::Modal::ClosableParameters> parameters) override { confirmation = std::move(parameters); }
   bool IsActive() const override { return true; }
   void SetIsActive(bool) override {}
@@ -379,7 +382,8 @@ TEST_F(ShopOpening, AGachaConfirmationFitsTheCostAndWhatThePlayerHas) {
     GachaScreens screens;
     NoPasses passes;
     User::Model::Wallet wallet;
-    GachaMenu::UseCase::GachaRoll roll(gacha, server, screens, screens);
+    Testing::RecordedModals<Common::Model::CloseMessageSmallParameters> messages;
+    GachaMenu::UseCase::GachaRoll roll(gacha, server, screens, screens, screens, messages);
     GachaMenu::UseCase::OpenModalGachaConfirm confirm(server, gacha, roll, screens, screens, passes, transition_, wallet);
     menus_.opened.clear();
 

@@ -7,13 +7,25 @@ using Model::CostType;
 void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
   banners_.SetIsActive(false);
   gacha_.StopGachaTopUpdate();
-  const auto summon = [this](const Model::GachaResultPtr& result) {
-    gacha_.UpdateGachaInfo(result->GachaInfo);
-    summon_.Show(result);
-  };
   const auto restore = [this] {
     banners_.SetIsActive(true);
     gacha_.StartGachaTopUpdate();
+  };
+  const auto summon = [this, restore](const Model::GachaResultPtr& result) {
+    // The roll has been made and paid for even so: an empty summon would tell the player nothing, and the top would offer the
+    // rolls left before it.
+    if (result->GachaItems.empty()) {
+      restore();
+      messages_.Render(std::make_shared<Common::Model::CloseMessageSmallParameters>(
+          "召喚完了", "召喚が完了しました。\n結果を表示できませんでしたが、\n召喚したものは付与されています。", "閉じる"));
+      const auto reread = [this](const std::vector<Model::GachaInfo>& lineups) {
+        for (const auto& lineup : lineups) gacha_.UpdateGachaInfo(lineup);
+        top_.Show();
+      };
+      return service_.RequestGachaLineUp(lifetime_, reread, {});
+    }
+    gacha_.UpdateGachaInfo(result->GachaInfo);
+    summon_.Show(result);
   };
   const auto* selected = gacha_.SelectGachaInfo();
   service_.RequestGachaRoll(lifetime_, {lineupId, settingId, rollCount, selected ? selected->WishUnit.UnitId() : 0}, summon,

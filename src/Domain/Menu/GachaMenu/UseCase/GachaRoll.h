@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Domain/AdReward/UseCase/IAdRewardRenderable.h"
+#include "Domain/Common/UseCase/CommonModals.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaPorts.h"
 #include "Domain/Menu/ShopMenu/UseCase/TransitionShopMenu.h"
 #include "Domain/Notification/UseCase/BannerDisplayers.h"
@@ -11,11 +12,13 @@
 namespace Vorlan::Domain::Menu::GachaMenu::UseCase {
 
 /// Rolls and starts the summon. The banners of cleared missions are held back from then on, until the gacha screens let them go.
+/// A roll whose answer names nothing drawn starts none: the player is told that it was made, and the lineups are read again.
 class GachaRoll : public Subscriber {
  public:
   GachaRoll(Model::IGacha& gacha, IGachaService& service, IGachaEmissaryRenderable& summon,
-            Notification::UseCase::IMissionClearedNotificationDisplayer& banners)
-      : gacha_(gacha), service_(service), summon_(summon), banners_(banners) {}
+            Notification::UseCase::IMissionClearedNotificationDisplayer& banners, IGachaTopRendarable& top,
+            Common::UseCase::ICloseMessageSmallRenderable& messages)
+      : gacha_(gacha), service_(service), summon_(summon), banners_(banners), top_(top), messages_(messages) {}
   void Do(int lineupId, int settingId, int rollCount);
 
  private:
@@ -23,6 +26,8 @@ class GachaRoll : public Subscriber {
   IGachaService& service_;
   IGachaEmissaryRenderable& summon_;
   Notification::UseCase::IMissionClearedNotificationDisplayer& banners_;
+  IGachaTopRendarable& top_;
+  Common::UseCase::ICloseMessageSmallRenderable& messages_;
 };
 using IGachaRoll = GachaRoll;
 
