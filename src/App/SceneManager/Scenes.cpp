@@ -2,6 +2,7 @@
 
 #include "App/Scenario/AbstractScenarioScene.h"
 #include "Core/FrameLoop.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
@@ -24,9 +25,17 @@ Routine ScenarioScene::OnAfterLoadScene() {
   const double until = FrameLoop::Current().UnscaledTime() + MostFirstPageWait;
   for (;;) {
     const auto* story = Engine::Stage::Current().FindComponent<Scenario::AbstractScenarioScene>();
-    if (!story || story->IsFirstPageSet() || FrameLoop::Current().UnscaledTime() >= until) co_return;
+    if (story && story->IsFirstPageSet()) break;
+    if (!story || FrameLoop::Current().UnscaledTime() >= until) co_return;
     co_await NextFrame();
   }
+  // The frames behind the curtain draw the page, which begins its pictures; the change waits for them to be made, rather than
+  // open the curtain on frames that keep the last one on the screen for them.
+  using Engine::TextureCache;
+  const double madeUntil = FrameLoop::Current().UnscaledTime() + MostFirstPicturesWait;
+  do {
+    co_await NextFrame();
+  } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < madeUntil);
 }
 
 }  // namespace Vorlan::App::SceneManager

@@ -30,11 +30,15 @@ using HomeScene = NamedScene<Scene::Home>;
 using SelectStageScene = NamedScene<Scene::SelectStage>;
 using InGameScene = NamedScene<Scene::InGame>;
 /// A story. Its first page, with a background that the content brings, is set some frames after the scene has loaded: the
-/// change waits for it, so that what the curtain opens on has its pictures begun behind it, as the rest of a scene has.
+/// change waits for it, and then for its pictures to be made, so that the curtain opens on a page whose frames wait for none.
 class ScenarioScene final : public NamedScene<Scene::Scenario> {
  public:
   /// The longest it waits, in seconds, for a story that is slow to come or that nothing plays.
   static constexpr float MostFirstPageWait = 2;
+  /// The longest it then waits, in seconds, for the first page's pictures: a background of the whole screen takes the workers
+  /// up to a second, longer than a change of scenes waits for the pictures of a scene. It is wide, as frames behind the curtain
+  /// that nothing paces pass their seconds far faster than the wall's.
+  static constexpr float MostFirstPicturesWait = 5;
 
  private:
   Routine OnAfterLoadScene() override;

@@ -1,10 +1,14 @@
+#include "App/Scenario/AbstractScenarioScene.h"
 #include "App/Scenario/AdventureManager.h"
 #include "App/SceneManager/ISceneSystem.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/GameTest.h"
+#include "Support/Screen/GatedSprite.h"
+#include "ZqLibrary/SceneSystem/SceneSystem.h"
 
 namespace Vorlan::Installation {
 namespace {
@@ -93,6 +97,35 @@ TEST_F(StoryScenes, TheChangeIntoAStoryEndsOnceItsFirstPageHasItsBackground) {
   const auto* background = Engine::Stage::Current().Find("Background");
   ASSERT_TRUE(background);
   EXPECT_TRUE(background->GetComponent<Engine::Image>()->GetSprite()) << "the story's scene was in before its background";
+}
+
+// A story's first page may bring a picture of the whole screen, which the workers take up to a second to make: longer than a
+// change of scenes waits for a scene's pictures. The curtain opens on the page once what is being made for it is, and not on
+// frames that wait for it. A picture whose pixels are made only once it is let stands for it, in the story's scene from the
+// frame that brings the scene in.
+TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
+  Testing::Robot drawn(host_, [](Engine::Host& host) {
+    host.Step();
+    host.Show();
+  });
+  host_.Show();
+  const auto gated = std::make_shared<Testing::GatedSprite>();
+  Play({"fitted_story"});
+  ASSERT_TRUE(drawn.StepUntil([&gated] {
+    auto* story = Engine::Stage::Current().FindComponent<AbstractScenarioScene>();
+    if (!story) return false;
+    Engine::SceneObject& picture = Engine::SceneObject::Create("Gated", &story->Object());
+    picture.SetSize({400, 400});
+    picture.AddComponent<Engine::Image>().SetSprite(gated);
+    return true;
+  }));
+  ASSERT_TRUE(drawn.StepUntil([&gated] { return Engine::TextureCache::Shown()->IsRasterising(*gated); }, 0.1F));
+  drawn.StepSeconds(3 * ZqLibrary::SceneSystem::SceneSystem::MostPictureWait);
+  EXPECT_TRUE(scenes_.IsLoading()) << "the curtain opened before the page's pictures were made";
+  gated->Open();
+  Engine::TextureCache::WaitForRasters();
+  ASSERT_TRUE(drawn.StepUntil([this] { return !scenes_.IsLoading(); }, 1));
+  ExpectNoFrameHeld(10, "the story");
 }
 
 TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {
