@@ -24,6 +24,7 @@ void ModalItemList::Render(std::shared_ptr<Parameters> parameters) {
   sort_->SetFilterType(Domain::Gadget::Model::FilterType::All);
   taps->OnClickTab().Subscribe(modal->GetLifetime(), lifetime_.Guard([this](int index) { Show(index); }));
   view->Initialize();
+  view->ReadySubSkills(sort_->Sort(gadgets_.RequestGetGadgetSubSkills()));
 }
 
 void ModalItemList::Show(int index) {

@@ -1,6 +1,8 @@
 #include "Presentation/Home/View/ModalItemList.h"
 
 #include "Core/Format.h"
+#include "Core/FrameLoop.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 
 namespace Vorlan::Presentation::Home::View {
@@ -62,6 +64,7 @@ void ItemList::Hide() {
 }
 
 void ModalItemList::Show(int index) {
+  readying_.Clear();
   if (index == 1) {
     itemList_->Hide();
     subSkillList_->Show();
@@ -69,6 +72,21 @@ void ModalItemList::Show(int index) {
     itemList_->Show();
     subSkillList_->Hide();
   }
+}
+
+// The sub-skill tab's rows bring the marks of their ranks and their emblems, which the frame of a tap on the tab would begin and
+// then wait for.
+void ModalItemList::ReadySubSkills(std::vector<Domain::Gadget::Model::SortedGadgetSubSkill> sorted) {
+  readying_.Clear();
+  Frames::After(ReadySubSkillsAfterFrames).Subscribe(readying_, [this, sorted = std::move(sorted)] {
+    if (subSkillList_->Object().ActiveSelf()) return;
+    subSkillList_->SetSubSkills(sorted);
+    Engine::SceneObject& tab = subSkillList_->Object();
+    Engine::Layout::Rebuild(tab);
+    Frames::After(1).Subscribe(readying_, [&tab] {
+      if (!tab.ActiveSelf()) Engine::PrefetchSubtree(tab);
+    });
+  });
 }
 
 void ModalItemList::SetUserItems(const std::vector<UserItemPtr>& items) {

@@ -88,6 +88,8 @@ class IModalItemListRenderer {
   virtual void Show(int index) = 0;
   virtual void SetUserItems(const std::vector<UserItemPtr>& items) = 0;
   virtual void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) = 0;
+  /// Fills the sub-skill tab while another shows, and begins its pixels, some frames after the call.
+  virtual void ReadySubSkills(std::vector<Domain::Gadget::Model::SortedGadgetSubSkill> sorted) = 0;
 
  protected:
   ~IModalItemListRenderer() = default;
@@ -112,7 +114,12 @@ class ModalItemList final : public Modal::View::ModalView<Domain::Menu::HomeMenu
   void SetSubSkills(const std::vector<Domain::Gadget::Model::SortedGadgetSubSkill>& sorted) override {
     subSkillList_->SetSubSkills(sorted);
   }
+  void ReadySubSkills(std::vector<Domain::Gadget::Model::SortedGadgetSubSkill> sorted) override;
   [[nodiscard]] Stream<int> OnClickTab() const override { return tabGroup_->OnTapped(); }
+
+  /// The sub-skill tab is filled this many frames after `ReadySubSkills`, past those that open the modal and make its own
+  /// pictures, and its pixels are begun in the frame after.
+  static constexpr int ReadySubSkillsAfterFrames = 2;
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalItemListParameters&) override {}
@@ -121,6 +128,7 @@ class ModalItemList final : public Modal::View::ModalView<Domain::Menu::HomeMenu
   Engine::Ref<Common::View::TabGroup> tabGroup_{this, "tabGroup"};
   Engine::Ref<ItemList> itemList_{this, "itemList"};
   Engine::Ref<SubSkillList> subSkillList_{this, "subSkillList"};
+  Lifetime readying_;
 };
 
 /// One name of the expiring-items notice.
