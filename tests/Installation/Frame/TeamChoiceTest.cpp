@@ -6,6 +6,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Image.h"
 #include "Installation/Frame/MenuFramesFixture.h"
+#include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
 #include "Presentation/Menu/QuestMenu/View/DeckSelect.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 #include "Support/Screen/GatedSprite.h"
@@ -188,6 +189,59 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceAsTheDetailShowsWaitsForItsReadying) {
   EXPECT_TRUE(deck.Object().ActiveSelf());
   EXPECT_FALSE(Detail().Object().ActiveSelf());
   EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
+}
+
+// On a busy machine what the readying began may not be made as it ends. A tap then waits for it, the detail up and the input
+// held, and half a second at most, so that a picture that does not come holds nothing for ever. A picture in the choice whose
+// pixels are made only once it is let stands for it.
+TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBegan) {
+  OpenQuestList();
+  drawn_.StepSeconds(1);
+  auto& deck = *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
+  Engine::SceneObject* rows =
+      deck.Object().FindIf([](auto& object) { return object.Name() == "DeckSelectObject"; }, Engine::Inactive::Include);
+  ASSERT_TRUE(rows);
+  Engine::SceneObject& gatedObject = Engine::SceneObject::Create("Gated", rows->Children().back());
+  gatedObject.SetSize({40, 40});
+  auto& image = gatedObject.AddComponent<Engine::Image>();
+  const auto& touch = Get<App::TouchSystem::ITouchEnableStatus>();
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes ? "a picture that comes" : "one that does not");
+    const auto gated = std::make_shared<GatedSprite>();
+    image.SetSprite(gated);
+    drawn_.Tap("Quest1");
+    drawn_.Wait("SelectButton");
+    ASSERT_TRUE(drawn_.StepUntil([&] { return Engine::TextureCache::Shown()->IsRasterising(*gated); }, 1));
+    drawn_.Step(10);
+    const auto at = Robot::PointOf("SelectButton");
+    ASSERT_TRUE(at);
+    Engine::Input::Current().PointerDown(*at);
+    drawn_.Step();
+    Engine::Input::Current().PointerUp(*at);
+    drawn_.Step(10);
+    EXPECT_FALSE(deck.Object().ActiveSelf()) << "the team choice showed before its pictures were made";
+    EXPECT_TRUE(Detail().Object().ActiveSelf());
+    EXPECT_FALSE(touch.IsEnabled());
+    if (comes) {
+      gated->Open();
+      Engine::TextureCache::WaitForRasters();
+      ExpectNoFrameHeld(2, "the team choice");
+    } else {
+      // Not drawn, as a frame that showed the picture would wait for it.
+      for (int frame = 0;
+           frame < 60 * Presentation::Menu::QuestMenu::Presenter::QuestDetail::MostOpenDeckWait && !deck.Object().ActiveSelf();
+           ++frame)
+        host_.Step();
+      gated->Open();
+    }
+    EXPECT_TRUE(deck.Object().ActiveSelf()) << "it waited for ever";
+    EXPECT_TRUE(touch.IsEnabled());
+    Engine::TextureCache::WaitForRasters();
+    drawn_.Tap("BackButton");
+    drawn_.Wait("SelectButton");
+    drawn_.Tap("BackButton");
+    drawn_.Wait("Quest1");
+  }
 }
 
 }  // namespace

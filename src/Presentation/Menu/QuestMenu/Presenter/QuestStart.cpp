@@ -111,7 +111,7 @@ void QuestDetail::Refresh() {
 
 // A tap that comes as soon as the detail shows finds the team choice still being readied, a part a frame: shown then, its first
 // frame would begin the rest of its pixels and wait for them. The detail stays, and the input waits, until the readying has
-// ended.
+// ended and what it began has been made, which on a busy machine takes some frames more.
 void QuestDetail::OpenDeck(const QuestPtr& quest, bool isAuto) {
   opening_.Clear();
   if (!isDeckReadied_) {
@@ -119,11 +119,12 @@ void QuestDetail::OpenDeck(const QuestPtr& quest, bool isAuto) {
     isDeckReadied_ = true;
     deck_.Ready();
   }
-  const int left = deck_.FramesToReady();
-  if (left <= 0) return ShowDeck(quest, isAuto);
+  if (deck_.FramesToReady() <= 0) return ShowDeck(quest, isAuto);
   touch_.Disable(OpenDeckLock);
   opening_.OnEnd([this] { touch_.Enable(OpenDeckLock); });
-  Frames::After(left).Subscribe(opening_, [this, quest, isAuto] {
+  const double until = FrameLoop::Current().UnscaledTime() + MostOpenDeckWait;
+  Frames::EveryUpdate().Subscribe(opening_, [this, quest, isAuto, until] {
+    if (deck_.FramesToReady() > 0 && FrameLoop::Current().UnscaledTime() < until) return;
     opening_.Clear();
     ShowDeck(quest, isAuto);
   });

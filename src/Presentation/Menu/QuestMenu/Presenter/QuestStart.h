@@ -91,13 +91,17 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   static constexpr int ReadyDeckAfterFrames = 2;
   /// Held from a tap that opens the team choice until it shows.
   static constexpr const char* OpenDeckLock = "QuestDetailOpenDeck";
+  /// The longest, in seconds, that a tap waits for the team choice to be ready, so that a picture that does not come holds
+  /// the detail for no longer.
+  static constexpr float MostOpenDeckWait = 0.5F;
 
   void Show(const Domain::Quest::Model::QuestPtr& quest) override;
   void Ready(const Domain::Quest::Model::QuestPtr& quest) override { view_.Prefetch(quest); }
   void Hide() override;
 
  private:
-  /// Shows the team choice once it is ready: at once when its readying has ended, and otherwise in the frame after it ends.
+  /// Shows the team choice once it is ready: at once when its readying has ended and its pictures are made, and otherwise in
+  /// the frame after.
   void OpenDeck(const Domain::Quest::Model::QuestPtr& quest, bool isAuto);
   void ShowDeck(const Domain::Quest::Model::QuestPtr& quest, bool isAuto);
   /// Shows the quest on screen again, with everything that may have changed.

@@ -8,6 +8,7 @@
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 
@@ -108,7 +109,12 @@ void DeckSelect::Prefetch() {
 }
 
 int DeckSelect::FramesToReady() const {
-  return static_cast<int>(std::max<std::int64_t>(0, readyAt_ - FrameLoop::Current().FrameCount()));
+  const FrameLoop& loop = FrameLoop::Current();
+  if (readyAt_ > loop.FrameCount()) return static_cast<int>(readyAt_ - loop.FrameCount());
+  // What has been begun may not yet be made: on a busy machine the workers are still at the page's pictures, which its first
+  // frame would wait for.
+  const Engine::TextureCache* cache = Engine::TextureCache::Shown();
+  return readyAt_ > 0 && cache && cache->IsRasterising() ? 1 : 0;
 }
 
 void DeckSelect::UpdateStartButton() {
