@@ -1,3 +1,4 @@
+#include "Domain/Api/Model/Error.h"
 #include "Domain/AppLinker/Model/UnitReinforceArgument.h"
 #include "Domain/Menu/GadgetMenu/UseCase/GadgetMenu.h"
 #include "Domain/Menu/SubSkillMixedMenu/UseCase/SubSkillMixedMenu.h"
@@ -349,16 +350,33 @@ TEST_F(ReinforceMenu, ALevelUpSendsThePickAndReloadsTheUnitAfterItsCelebration) 
   EXPECT_EQ(tabs_.redraws, 3);
 }
 
+// A level-up whose answer names no unit was made all the same: the unit is shown as the stores hold it after the answer.
+TEST_F(ReinforceMenu, ALevelUpWhoseAnswerNamesNoUnitReloadsTheUnit) {
+  ExpectErrorLog("names no unit");
+  AnswerWith("Unit/LevelUp", R"("Result":{"Units":[]},"UserUpdate":{"UpdateNames":["Units"],
+      "User":{"Units":[{"UnitId":1,"Rarity":3,"Level":4,"ClassLevel":1,"ActiveSkillLevel":1,"PassiveSkillLevel1":1,"PassiveSkillLevel2":1}]}})");
+  In<UnitLevelUpItemAdd>().Do(1);
+  In<UnitLevelUp>().Do();
+  Settle();
+  ASSERT_TRUE(tabs_.finish);
+  EXPECT_FALSE(tabs_.hasRisen) << "the answer tells of no growth to celebrate";
+  EXPECT_CALL(screen_, UpdateUnit(Pointee(Property(&Unit::TotalStatus, Property(&IStatus::Level, 4)))));
+  tabs_.finish();
+}
+
 TEST_F(ReinforceMenu, AFailedRequestChangesNothing) {
   ExpectErrorLog("WWW Connect Error");
-  ExpectErrorLog("names no unit");
-  server_.Result("Unit/LevelUp", R"({"Units":[]})");
+  server_.Refuse("Unit/LevelUp", 100500);
   server_.Refuse("Unit/ClassLevelUp", 100500);
   In<UnitLevelUpItemAdd>().Do(1);
   In<UnitLevelUp>().Do();
+  Settle();
+  // As the error's notice does when it closes: a refusal holds the requests behind it until then.
+  Get<Domain::Api::Model::IAPIErrorAction>().ClearConnectAll();
   In<ClassLevelUp>().Do();
   Settle();
-  EXPECT_TRUE(WasLogged("Failed to level up") && WasLogged("Failed to class level up"));
+  EXPECT_TRUE(WasLogged("Failed to level up"));
+  EXPECT_TRUE(WasLogged("Failed to class level up"));
   EXPECT_FALSE(tabs_.finish);
   EXPECT_EQ(In<Model::UnitLevelUp>().UnitLevelUpItems()[0]->UseAmount, 1);
   EXPECT_EQ(In<Model::ClassLevelUp>().NextLevel(), 2);

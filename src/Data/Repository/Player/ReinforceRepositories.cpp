@@ -18,7 +18,12 @@ void UnitLevelRepository::RequestLevelUp(Lifetime& lifetime, std::int64_t unitId
                                          Completion<UnitModel::LevelUpResult> succeeded, Completion<> failed) {
   Api::PostParameter::LevelUp form{.UnitId = unitId};
   for (const auto& [itemId, amount] : useItems) form.UnitLevelItems.Items.push_back({itemId, amount});
-  api_.LevelUpUnit(lifetime, form, Translating(FirstGrowth, succeeded, failed), failed);
+  // An answer is a level-up made, even one that names no unit: the items are spent, and the caller must show the unit as the
+  // stores now hold it rather than offer the same pick again.
+  const Completion<> unnamed = [succeeded, unitId] {
+    if (succeeded) succeeded({.UnitId = unitId});
+  };
+  api_.LevelUpUnit(lifetime, form, Translating(FirstGrowth, succeeded, unnamed), failed);
 }
 
 void SkillLevelRepository::RequestSkillLevelUp(Lifetime& lifetime, std::int64_t unitId, int skillLevel, int skillSlot,

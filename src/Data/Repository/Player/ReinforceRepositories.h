@@ -25,7 +25,7 @@ class UnitLevelRepository {
   [[nodiscard]] auto RequestUnitLevels(std::int64_t unitId) const { return levels_.TranslateUnitLevels(unitId); }
   [[nodiscard]] auto RequestUnitLevel(std::int64_t unitId, int level) const { return levels_.TranslateUnitLevel(unitId, level); }
 
-  /// An answer that names no unit is a failure.
+  /// An answer that names no unit is a level-up of the unit asked for, whose growth it does not tell.
   void RequestLevelUp(Lifetime& lifetime, std::int64_t unitId, const OrderedMap<std::int64_t, int>& useItems,
                       Completion<UnitModel::LevelUpResult> succeeded, Completion<> failed);
 

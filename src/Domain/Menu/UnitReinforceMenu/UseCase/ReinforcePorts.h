@@ -36,6 +36,7 @@ class IUnitReinforceService {
   [[nodiscard]] virtual Model::UnitRarityPtr RequestUnitRarity(std::int64_t unitId, int rarity) const = 0;
   [[nodiscard]] virtual std::vector<Model::UnitRarityPtr> RequestUnitRarities(std::int64_t unitId) const = 0;
 
+  /// An answer that names no unit is still a level-up made: `succeeded` gets the unit asked for, with no growth told.
   virtual void RequestLevelUp(Lifetime& lifetime, std::int64_t unitId, const ItemCounts& useItems,
                               Completion<Unit::Model::LevelUpResult> succeeded, Completion<> failed) = 0;
   /// Slot 1 is the active skill; 2 and 3 are the passives.
