@@ -47,6 +47,22 @@ class TeamChoiceTest : public MenuFramesTest {
     drawn_.Wait("Main_Chapter1_Quest1");
     drawn_.StepSeconds(1);
   }
+
+  [[nodiscard]] static DeckSelect& Deck() {
+    return *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
+  }
+
+  /// The rows of the team choice, which its readying begins a part at a time.
+  [[nodiscard]] static Engine::SceneObject* DeckRows() {
+    return Deck().Object().FindIf([](auto& object) { return object.Name() == "DeckSelectObject"; }, Engine::Inactive::Include);
+  }
+
+  /// An image in `part` for a picture whose pixels are made only once it is let.
+  static Engine::Image& GatedImageIn(Engine::SceneObject& part) {
+    Engine::SceneObject& gated = Engine::SceneObject::Create("Gated", &part);
+    gated.SetSize({40, 40});
+    return gated.AddComponent<Engine::Image>();
+  }
 };
 
 // The team choice opens at a tap, showing the current team's heroes with their marks and the empty slots' "+", which it would
@@ -130,9 +146,8 @@ TEST_F(TeamChoiceTest, ATapOnAQuestNotReadiedAheadReadiesItsDetailOverFramesBefo
 TEST_F(TeamChoiceTest, TheTeamChoiceIsReadiedAPartAFrame) {
   OpenQuestList();
   drawn_.StepSeconds(1);
-  auto& deck = *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
-  Engine::SceneObject* rows =
-      deck.Object().FindIf([](auto& object) { return object.Name() == "DeckSelectObject"; }, Engine::Inactive::Include);
+  DeckSelect& deck = Deck();
+  Engine::SceneObject* rows = DeckRows();
   ASSERT_TRUE(rows);
   std::vector<std::shared_ptr<GatedSprite>> parts;
   for (Engine::SceneObject* row : rows->Children()) {
@@ -140,9 +155,7 @@ TEST_F(TeamChoiceTest, TheTeamChoiceIsReadiedAPartAFrame) {
     for (Engine::SceneObject* part :
          isTeams ? std::vector(row->Children().begin(), row->Children().end()) : std::vector<Engine::SceneObject*>{row}) {
       parts.push_back(std::make_shared<GatedSprite>(Format("Part{0}", parts.size())));
-      Engine::SceneObject& gated = Engine::SceneObject::Create("Gated", part);
-      gated.SetSize({40, 40});
-      gated.AddComponent<Engine::Image>().SetSprite(parts.back());
+      GatedImageIn(*part).SetSprite(parts.back());
     }
   }
   ASSERT_EQ(parts.size(), 4);
@@ -174,7 +187,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceAsTheDetailShowsWaitsForItsReadying) {
   Engine::Input::Current().PointerDown(*at);
   StepDrawnAndMade(2);
   Engine::Input::Current().PointerUp(*at);
-  auto& deck = *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
+  DeckSelect& deck = Deck();
   ASSERT_GT(deck.FramesToReady(), 1) << "the tap came after the readying";
   for (int frame = 0; frame < 10; ++frame) {
     Step();
@@ -197,13 +210,10 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceAsTheDetailShowsWaitsForItsReadying) {
 TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBegan) {
   OpenQuestList();
   drawn_.StepSeconds(1);
-  auto& deck = *Engine::Stage::Current().FindComponent<DeckSelect>(Engine::Inactive::Include);
-  Engine::SceneObject* rows =
-      deck.Object().FindIf([](auto& object) { return object.Name() == "DeckSelectObject"; }, Engine::Inactive::Include);
+  DeckSelect& deck = Deck();
+  Engine::SceneObject* rows = DeckRows();
   ASSERT_TRUE(rows);
-  Engine::SceneObject& gatedObject = Engine::SceneObject::Create("Gated", rows->Children().back());
-  gatedObject.SetSize({40, 40});
-  auto& image = gatedObject.AddComponent<Engine::Image>();
+  Engine::Image& image = GatedImageIn(*rows->Children().back());
   const auto& touch = Get<App::TouchSystem::ITouchEnableStatus>();
   for (const bool comes : {true, false}) {
     SCOPED_TRACE(comes ? "a picture that comes" : "one that does not");
