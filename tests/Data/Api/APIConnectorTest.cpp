@@ -24,6 +24,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr std::string_view CoinUpdate = R"("UserUpdate":{"UpdateNames":["Coin"],"User":{"Coin":{"Coin":18446744073709551615}}})";
+/// The result of a win with every part that the result screen needs.
+constexpr std::string_view WinResult = R"({"Units":[],"Rewards":{},"PlayerLevelUp":{}})";
 
 struct RealServer {
   Testing::LocalServer real_;
@@ -134,7 +136,7 @@ TEST_F(APIConnectorTest, TimesOutAfterAMinuteAndIgnoresTheLateAnswer) {
   Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
   real_.Handle("/v1/Login", [](const auto&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return Testing::LocalServer::Answer{"{}"};
+    return Testing::LocalServer::Answer{fmt::format(R"({{"Result":{}}})", WinResult)};
   });
   loop_.Step();
   loop_.Step(59);
@@ -172,7 +174,7 @@ TEST_F(APIConnectorTest, ARequestGoesOutBesideDownloadsThatNeverEnd) {
   notes_.clear();
   real_.Handle("/v1/Login", [](const auto&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return Testing::LocalServer::Answer{"{}"};
+    return Testing::LocalServer::Answer{fmt::format(R"({{"Result":{}}})", WinResult)};
   });
   Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
   loop_.Step();
@@ -196,7 +198,7 @@ TEST_F(APIConnectorTest, AWinThatTimesOutIsSentAgainAndOneRefusedLeadsHome) {
   const auto win = [&] { battle.WinBattle(lifetime_, {}, Note("paid"), Note("failed")); };
   real_.Handle("/v1/Quest/Main/WinBattleResult", [](const auto&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return Testing::LocalServer::Answer{"{}"};
+    return Testing::LocalServer::Answer{fmt::format(R"({{"Result":{}}})", WinResult)};
   });
   win();
   loop_.Step();
@@ -232,12 +234,17 @@ TEST_F(APIConnectorTest, ABattleWhoseConnectionDropsOrWhoseAnswerIsCutShortIsSen
       {"Quest/Main/WinBattleResult", [&] { battle.WinBattle(lifetime_, {}, Note("answered"), Note("failed")); }},
       {"Quest/Main/LoseBattleResult", [&] { battle.LoseBattle(lifetime_, Note("answered"), Note("failed")); }},
   };
-  const std::string whole = fmt::format(R"({{"Code":200,{}}})", CoinUpdate);
+  const std::string whole = fmt::format(R"({{"Code":200,"Result":{},{}}})", WinResult, CoinUpdate);
+  // A win whose answer lacks its result is as one cut short: left for a success, the finished battle would have nothing to show.
+  const std::string resultless = fmt::format(R"({{"Code":200,{}}})", CoinUpdate);
   const Testing::LocalServer::Answer spoilt[] = {
-      {.status = 503}, {whole.substr(0, whole.size() / 2)}, {.body = whole, .isCutOff = true}};
+      {.status = 503}, {whole.substr(0, whole.size() / 2)}, {.body = whole, .isCutOff = true}, {resultless}};
   Testing::AllowErrorLog("cannot be read");
+  Testing::ExpectErrorLog("lacks its heroes, rewards or level-up");
   for (const auto& [path, request] : requests) {
     for (const auto& answer : spoilt) {
+      // Only a win has a result to lack.
+      if (answer.body == resultless && path != "Quest/Main/WinBattleResult") continue;
       Forget();
       const std::size_t before = real_.Requests().size();
       Serve(path, answer);

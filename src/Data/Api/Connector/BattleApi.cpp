@@ -30,6 +30,18 @@ void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBatt
   // send it again, and an error leads Home, whose answer shows whether the win counted.
   request.IsRetrySelect = true;
   request.IsBackToHomeOnFailure = true;
+  // An answer without the whole result is taken for one cut short, as left for a success it would leave the finished battle with
+  // nothing to show: the server, which knows the win by its nonce, answers it again with the result that it kept.
+  request.Parser = [](std::string_view text) -> std::unique_ptr<Response::JsonResponseBase> {
+    auto answer =
+        std::make_unique<Response::WinBattleResultApiResponse>(Response::SafeParse<Response::WinBattleResultApiResponse>(text));
+    const auto& won = answer->Result;
+    if (!answer->JsonData && !answer->IsError() && !(won && won->Units && won->Rewards && won->PlayerLevelUp)) {
+      Log::Error("The battle's result lacks its heroes, rewards or level-up.");
+      answer->JsonData = std::string(text);
+    }
+    return answer;
+  };
   client_.WWW(lifetime, std::move(request));
 }
 
