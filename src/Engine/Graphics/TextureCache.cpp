@@ -1031,12 +1031,47 @@ void TextureCache::EndFrame() {
     at = entry.rasters.empty() && entry.prefetched.empty() && entry.tiles.empty() && entry.cuts.empty() ? entries_.erase(at)
                                                                                                         : std::next(at);
   }
-  // One page stays while nothing is drawn, for the white spot.
-  bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });
-  pages_.remove_if([&keepOne](const Page& page) { return page.users == 0 && !std::exchange(keepOne, false); });
+  DropEmptyPages();
   ++frame_;
   changes_.clear();
   madeInFrame_ = {};
+}
+
+void TextureCache::LetAbandonedGo() {
+  const auto askedNow = [this](const Entry& entry) {
+    return !entry.askedNow.empty() ||
+           std::ranges::any_of(entry.rasters, [this](const Stored& stored) { return stored.lastDrawn == frame_; }) ||
+           std::ranges::any_of(entry.prefetched, [this](const Prefetched& made) { return made.kept || made.since == frame_; }) ||
+           std::ranges::any_of(entry.tiles, [this](const auto& item) { return item.second.lastUsed == frame_; }) ||
+           std::ranges::any_of(entry.cuts, [this](const CutUse& use) { return use.lastUsed == frame_; });
+  };
+  // The tiles and cuts of a picture are pictures with entries of their own, held by its entry: they are abandoned once it goes.
+  bool letGo = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (auto at = entries_.begin(); at != entries_.end();) {
+      const Entry& entry = at->second;
+      if (entry.picture.use_count() > 1 || askedNow(entry)) {
+        ++at;
+        continue;
+      }
+      for (const Stored& stored : entry.rasters) {
+        if (!stored.page) continue;
+        stored.page->packer.Free(stored.cell);
+        --stored.page->users;
+      }
+      more = more || !entry.tiles.empty() || !entry.cuts.empty();
+      at = entries_.erase(at);
+      letGo = true;
+    }
+  }
+  if (letGo) DropEmptyPages();
+}
+
+void TextureCache::DropEmptyPages() {
+  // One page stays while nothing is drawn, for the white spot.
+  bool keepOne = std::ranges::none_of(pages_, [](const Page& page) { return page.users > 0; });
+  pages_.remove_if([&keepOne](const Page& page) { return page.users == 0 && !std::exchange(keepOne, false); });
 }
 
 void TextureCache::Clear() {

@@ -286,6 +286,10 @@ class TextureCache {
   /// Where pixels have been uploaded since the last `EndFrame`.
   [[nodiscard]] std::span<const Change> Changes() const { return changes_; }
   void EndFrame();
+  /// Gives back now, rather than at the end of the frame, the rasters of the pictures that nothing else holds any more and that
+  /// this frame has not asked for, and the pages that they leave empty: for a frame about to draw, whose new pictures would
+  /// otherwise be made beside those of a screen that has gone, such as a battle's field once the next scene has loaded.
+  void LetAbandonedGo();
 
   /// Forgets every texture, for when the device has lost them.
   void Clear();
@@ -391,6 +395,8 @@ class TextureCache {
   bool MakesInFrame(const Picture& picture, float scale) const;
   void Reserve(Stored& stored, int width, int height);
   Page& AddPage();
+  /// Gives back the pages that nothing is left on, but one for the white spot while nothing is drawn.
+  void DropEmptyPages();
 
   ITextureFactory& factory_;
   std::list<Page> pages_;

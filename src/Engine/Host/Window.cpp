@@ -186,6 +186,8 @@ bool Window::Show(const Painter& paint) {
   // What a frame shows for the first time is rasterised side by side on the workers. Until it is made, the last frame stays,
   // which any display keeps showing until it is given another; then, or once that has stayed long enough, the frame is drawn
   // with it.
+  // What went since the last frame gives its memory back before this one's pictures take more.
+  textures_.LetAbandonedGo();
   std::optional<DrawList> list(std::in_place, textures_, Size());
   if (textures_.Rehearse([&] { paint(*list); })) {
     const auto now = std::chrono::steady_clock::now();

@@ -220,6 +220,34 @@ TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
   EXPECT_EQ(Textures(), 0);
 }
 
+// A frame that draws a new scene makes its pictures once those of the scene that went have given their memory back.
+TEST_F(TextureCacheTest, WhatNothingHoldsGoesBeforeTheNextFrameDrawsUnlessThatFrameHasAskedForIt) {
+  auto gone = std::make_shared<Square>(600);  // A texture of its own.
+  auto field = std::make_shared<Field>();     // Tiles of their own, each a picture held by the field's entry.
+  const auto staying = std::make_shared<Square>(100);
+  DrawFrame(*gone, 1);
+  const TileGrid grid = *cache_.Tiling(*field, 1, true);
+  cache_.GetTile(*field, grid, 0, 0);
+  DrawFrame(*staying, 1);
+  EXPECT_EQ(Textures(), 3);
+  gone.reset();
+  field.reset();
+  cache_.LetAbandonedGo();
+  EXPECT_EQ(Textures(), 1) << "the page that the one still held lies on";
+  DrawFrame(*staying, 1);
+  EXPECT_EQ(staying->scales.size(), 1);
+
+  // What this frame has drawn from stays until its end, as the regions it was given do.
+  auto drawnNow = std::make_shared<Square>(600);
+  DrawFrame(*drawnNow, 1);
+  cache_.Get(*drawnNow, 1, true);
+  drawnNow.reset();
+  cache_.LetAbandonedGo();
+  EXPECT_EQ(Textures(), 2);
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 1);
+}
+
 TEST_F(TextureCacheTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFrameDidNotDraw) {
   const auto passing = std::make_shared<Square>(600);  // A texture of its own at each scale.
   const auto small = std::make_shared<Square>(100);    // On a page.
