@@ -323,7 +323,7 @@ TEST_F(APIConnectorTest, ReportsAChangeOfEitherKnownVersionButNotAtStartUp) {
     int master, content;
     bool isReported;
   };
-  Serve("*", {R"({"MasterVersionSum":4,"AssetBundleVersion":8})"});
+  Serve("*", {R"({"MasterVersionSum":4,"AssetBundleVersion":8,"Result":{"TermsOfServiceVersion":"1"}})"});
   for (const Case& known : {Case{0, 0, false}, {4, 8, false}, {3, 8, true}, {4, 7, true}, {3, 0, true}}) {
     Forget();
     Get<IUser>().SetMasterVersion(known.master);
@@ -341,7 +341,7 @@ TEST_F(APIConnectorTest, ReportsAChangeOfEitherKnownVersionButNotAtStartUp) {
 
   // A start-up that resumes later must not forget the versions for an answer that names none.
   Forget();
-  Serve("*", {R"({"AppVersion":"1.0.0"})"});
+  Serve("*", {R"({"Result":{"AppVersion":"1.0.0","TermsOfServiceVersion":"1"}})"});
   Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
   Settle();
   EXPECT_THAT(notes_, ElementsAre("succeeded"));

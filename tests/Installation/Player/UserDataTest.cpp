@@ -25,6 +25,12 @@ class UserData : public PlayerFixture {
     return [this, outcome] { outcomes_.push_back(outcome); };
   }
 
+  /// Notes the title of each error that the player is shown.
+  void TellShownErrors() {
+    Get<Domain::Api::Model::IAPIErrorObservable>().OnFailed().Subscribe(
+        lifetime_, [this](const Domain::Api::Model::Error& error) { outcomes_.push_back("shown " + error.Title); });
+  }
+
   Domain::User::UseCase::IUserService& user_ = Get<Domain::User::UseCase::IUserService>();
   std::vector<std::string> outcomes_;
 };
@@ -108,16 +114,19 @@ TEST_F(UserData, ANewAccountThatTheDiskCannotHoldGoesNoFurtherUntilItDoes) {
   EXPECT_EQ(Get<IUser>().UserID(), "u3");
 }
 
-TEST_F(UserData, AnAnswerWithoutAUserKeepsTheIdentity) {
-  ExpectErrorLog("names no user");
+TEST_F(UserData, AnAnswerWithoutAUserKeepsTheIdentityAndIsToldAsOneCutShort) {
+  ExpectErrorLog("lacks what was asked for");
+  TellShownErrors();
   const std::string uuid = Get<IUser>().UUID();
   for (const char* result : {"null", "{}", R"({"User":{}})", R"({"User":{"UserId":"u1","Uuid":"new"}})"}) {
     EXPECT_EQ(Get<IUser>().UUID(), uuid);
     server_.Result("User", result);
     user_.RequestGetUser(lifetime_, Note("ok"), Note("failed"));
     Settle();
+    Get<Domain::Api::Model::IAPIErrorAction>().ClearConnectAll();
   }
-  EXPECT_THAT(outcomes_, ElementsAre("failed", "failed", "failed", "ok"));
+  EXPECT_THAT(outcomes_, ElementsAre("failed", "shown シャットダウン", "failed", "shown シャットダウン", "failed",
+                                     "shown シャットダウン", "ok"));
 }
 
 TEST_F(UserData, ATakenOverAccountCanConnectWithAnError) {
@@ -165,17 +174,19 @@ TEST_F(UserData, AnnouncementsAreHandedOutOnceAndOnlyAboutWhatIsOwned) {
 }
 
 TEST_F(UserData, TheStartUpCheckNeedsANumberedVersionOfTheTerms) {
-  ExpectErrorLog("no number");
-  for (const char* terms : {"3", "three"}) {
-    server_.Result("StartUp",
-                   fmt::format(R"({{"AppVersion":"1.2","PlayStoreUrl":"store","TermsOfServiceVersion":"{}"}})", terms));
+  ExpectErrorLog("lacks what was asked for");
+  TellShownErrors();
+  for (const char* result : {R"({"AppVersion":"1.2","PlayStoreUrl":"store","TermsOfServiceVersion":"3"})",
+                             R"({"AppVersion":"1.2","PlayStoreUrl":"store","TermsOfServiceVersion":"three"})", "{}"}) {
+    server_.Result("StartUp", result);
     const auto onVersions = [&](const auto& check) {
       outcomes_.push_back(fmt::format("{} {} {}", check.AppVersion, check.StoreUrl, check.TermsOfServiceVersion));
     };
     Get<ITitleService>().GetTermsOfServiceVersion(lifetime_, onVersions, Note("failed"));
     Settle();
+    Get<Domain::Api::Model::IAPIErrorAction>().ClearConnectAll();
   }
-  EXPECT_THAT(outcomes_, ElementsAre("1.2 store 3", "failed"));
+  EXPECT_THAT(outcomes_, ElementsAre("1.2 store 3", "failed", "shown シャットダウン", "failed", "shown シャットダウン"));
 
   using Domain::Title::Model::TitleMenuType;
   EXPECT_THAT(Get<ITitleService>().GetUrl(TitleMenuType::PrivacyPolicy), EndsWith("Webview/PrivacyPolicy"));

@@ -1,6 +1,7 @@
 #include "Data/Api/Connector/AccountApis.h"
 
 #include "Core/Callback.h"
+#include "Core/Text.h"
 #include "Data/Api/Connector/Request.h"
 
 namespace Vorlan::Data::Api::Connector {
@@ -16,7 +17,9 @@ ConnectOne WithMessage(ConnectOne request, FailedWithMessage failed) {
 }  // namespace
 
 void TitleApi::RequestStartUp(Lifetime& lifetime, Succeeded<Response::StartUpApiResponse> succeeded, Failed failed) {
-  ConnectOne request = Get(Kind::StartUp, succeeded, failed);
+  ConnectOne request = RequiringWhole<Response::StartUpApiResponse>(
+      Get(Kind::StartUp, succeeded, failed),
+      [](const Response::StartUpData& result) { return Text::ParseNumber<int>(result.TermsOfServiceVersion).has_value(); });
   request.CheckMasterVersion = false;  // The saved versions are those of the last download, which may well be outdated.
   client_.WWW(lifetime, std::move(request));
 }
@@ -24,6 +27,12 @@ void TitleApi::RequestStartUp(Lifetime& lifetime, Succeeded<Response::StartUpApi
 void UserApi::GetUser(Lifetime& lifetime, Succeeded<Response::UserApiResponse> succeeded,
                       std::function<void(int code, const std::string& message)> failed, bool isFailureHandled) {
   ConnectOne request = Get(Kind::User, succeeded, Failed());
+  // The start cannot go on without the account's identity; the check of whether an account can be reached needs none.
+  if (!isFailureHandled) {
+    request = RequiringWhole<Response::UserApiResponse>(std::move(request), [](const Response::UserResponseData& result) {
+      return result.User && !result.User->UserId.empty() && !result.User->Uuid.empty();
+    });
+  }
   request.IsFailureHandled = isFailureHandled;
   request.Failed = std::move(failed);
   request.IsMultiRegist = true;

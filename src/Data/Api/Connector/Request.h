@@ -48,6 +48,21 @@ ConnectOne Get(Kind kind, Arguments... arguments) {
   return request;
 }
 
+/// Takes a success answer whose result `isWhole` finds wanting for one that cannot be read, as one cut short is: for a request
+/// without whose result the caller cannot go on, which would otherwise stop with the player told nothing.
+template <class Answer, class IsWhole>
+ConnectOne RequiringWhole(ConnectOne request, IsWhole isWhole) {
+  request.Parser = [isWhole = std::move(isWhole)](std::string_view text) -> std::unique_ptr<Response::JsonResponseBase> {
+    auto answer = std::make_unique<Answer>(Response::SafeParse<Answer>(text));
+    if (!answer->JsonData && !answer->IsError() && !(answer->Result && isWhole(*answer->Result))) {
+      Log::Error("The server's answer lacks what was asked for.");
+      answer->JsonData = std::string(text);
+    }
+    return answer;
+  };
+  return request;
+}
+
 /// Leaves the request's failures to its caller: no common error modal opens.
 inline ConnectOne HandledByCaller(ConnectOne request) {
   request.IsFailureHandled = true;
