@@ -25,23 +25,16 @@ void ServerBattleApi::StartBattle(Lifetime& lifetime, const PostParameter::Battl
 
 void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBattleResult& result, OnResult succeeded,
                                 Failed failed) {
-  ConnectOne request = Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed);
+  // An answer without the whole result is taken for one cut short, as left for a success it would leave the finished battle with
+  // nothing to show: the server, which knows the win by its nonce, answers it again with the result that it kept.
+  ConnectOne request = RequiringWhole<Response::WinBattleResultApiResponse>(
+      Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed),
+      [](const Response::WinBattleResultData& won) { return won.Units && won.Rewards && won.PlayerLevelUp; },
+      "its heroes, rewards or level-up");
   // The finished battle has nothing to offer but its result: a time-out, a dropped connection or an answer cut short asks to
   // send it again, and an error leads Home, whose answer shows whether the win counted.
   request.IsRetrySelect = true;
   request.IsBackToHomeOnFailure = true;
-  // An answer without the whole result is taken for one cut short, as left for a success it would leave the finished battle with
-  // nothing to show: the server, which knows the win by its nonce, answers it again with the result that it kept.
-  request.Parser = [](std::string_view text) -> std::unique_ptr<Response::JsonResponseBase> {
-    auto answer =
-        std::make_unique<Response::WinBattleResultApiResponse>(Response::SafeParse<Response::WinBattleResultApiResponse>(text));
-    const auto& won = answer->Result;
-    if (!answer->JsonData && !answer->IsError() && !(won && won->Units && won->Rewards && won->PlayerLevelUp)) {
-      Log::Error("The battle's result lacks its heroes, rewards or level-up.");
-      answer->JsonData = std::string(text);
-    }
-    return answer;
-  };
   client_.WWW(lifetime, std::move(request));
 }
 

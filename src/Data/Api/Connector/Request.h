@@ -49,13 +49,15 @@ ConnectOne Get(Kind kind, Arguments... arguments) {
 }
 
 /// Takes a success answer whose result `isWhole` finds wanting for one that cannot be read, as one cut short is: for a request
-/// without whose result the caller cannot go on, which would otherwise stop with the player told nothing.
+/// without whose result the caller cannot go on, which would otherwise stop with the player told nothing. `wanting` names
+/// what such an answer lacks, in the error that it logs.
 template <class Answer, class IsWhole>
-ConnectOne RequiringWhole(ConnectOne request, IsWhole isWhole) {
-  request.Parser = [isWhole = std::move(isWhole)](std::string_view text) -> std::unique_ptr<Response::JsonResponseBase> {
+ConnectOne RequiringWhole(ConnectOne request, IsWhole isWhole, std::string wanting = "what was asked for") {
+  request.Parser = [isWhole = std::move(isWhole),
+                    wanting = std::move(wanting)](std::string_view text) -> std::unique_ptr<Response::JsonResponseBase> {
     auto answer = std::make_unique<Answer>(Response::SafeParse<Answer>(text));
     if (!answer->JsonData && !answer->IsError() && !(answer->Result && isWhole(*answer->Result))) {
-      Log::Error("The server's answer lacks what was asked for.");
+      Log::Error("The server's answer lacks {}.", wanting);
       answer->JsonData = std::string(text);
     }
     return answer;
