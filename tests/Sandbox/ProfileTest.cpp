@@ -10,6 +10,7 @@ using namespace Data::Api::Response;
 /// The card and serial codes of a veteran.
 class CardRules : public ApiFixture {
  protected:
+  explicit CardRules(Start start = Start::Veteran) : ApiFixture(start) {}
   Json::Value Card() { return Answer<UserProfileApiResponse>("Profile")["Result"]["ProfileInfo"]; }
   /// The card as it is, with some fields changed.
   Row Edit(const Row& changes) {
@@ -40,6 +41,21 @@ TEST_F(CardRules, AnEditIsKeptAndTheCardAnswered) {
   EXPECT_EQ(card["PlayInfo"].AsArray().size(), 3U);
   EXPECT_EQ(User()["Profile"]["Name"].AsString(), "新しい名前") << "the game's own store follows";
 }
+
+/// The card of each kind of account that an account can start as.
+class StartCard : public CardRules, public testing::WithParamInterface<Start> {
+ protected:
+  StartCard() : CardRules(GetParam()) {}
+};
+
+TEST_P(StartCard, CanBeKeptAsItIs) {
+  // What an account starts wearing it owns, or the game could save no edit of its card.
+  Answer<UserProfileApiResponse>("Profile/Update", Edit({{"Name", "新しい名前"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, StartCard,
+                         testing::Values(Start::New, Start::Veteran, Start::Rookie, Start::Graduate, Start::Cadet,
+                                         Start::Apprentice));
 
 TEST_F(CardRules, AnEditThatTheGameCouldNotHaveMadeChangesNothing) {
   const auto heroes = Heroes();
