@@ -108,11 +108,22 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   EXPECT_THAT(rewards.opened.at(0)->Message, testing::HasSubstr("所持上限"));
   EXPECT_FALSE(screen.shown.PresentList.at(0).IsExpired(DateTime::Max()));
 
-  server_.Result("Present/Receive", R"({"ReceiveResult":{"NotReceiveCount":1}})");
+  server_.Result("Present/Receive", R"({"CurrentPage":2,"ReceiveResult":{"NotReceiveCount":1}})");
   receive.Do(box, 12);
   Settle();
   EXPECT_EQ(rewards.opened.size(), 1U);
   EXPECT_EQ(messages.opened.size(), 1U);
+
+  // An answer that names no page was a receipt all the same: it says so, and the page is read again.
+  server_.Result("Present/Receive", "{}");
+  server_.Result("Present/List", R"({"CurrentPage":1,"Data":[{"Id":7,"ItemType":2,"CreatedAt":"2026-01-01 00:00:00"}]})");
+  receive.DoAll(box);
+  Settle();
+  EXPECT_EQ(rewards.opened.size(), 1U);
+  ASSERT_EQ(messages.opened.size(), 2U);
+  EXPECT_THAT(messages.opened[1]->Message, testing::HasSubstr("受け取った内容は付与されています"));
+  ASSERT_EQ(screen.shown.PresentList.size(), 1U);
+  EXPECT_EQ(screen.shown.PresentList[0].Id, 7);
 
   ExpectErrorLog("プレゼント一括受け取り失敗");
   ExpectErrorLog("WWW Connect Error");
@@ -123,7 +134,7 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   Settle();
   EXPECT_EQ(box->Presents.PresentList.size(), page) << "a failed receipt keeps the page";
   EXPECT_THAT(screen.shown.PresentList, testing::IsEmpty());
-  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 2U);
+  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 3U);
 }
 
 TEST_F(HomeData, AProfileSurvivesBadPlacesAndACopiedChoiceFillsBothSets) {

@@ -12,7 +12,7 @@ class IPresentService {
   virtual ~IPresentService() = default;
   virtual void RequestPresentList(Lifetime& lifetime, int page, Model::PresentBoxTabType tabType,
                                   Completion<Model::Presents> succeeded, Completion<> failed) = 0;
-  /// Answers with that page of the presents not received, as it is after the receipt.
+  /// Answers with that page of the presents not received, as it is after the receipt; page 0 for an answer that names none.
   virtual void RequestPresentReceive(Lifetime& lifetime, int page, std::vector<int> ids, Completion<Model::Presents> succeeded,
                                      Completion<> failed) = 0;
 };

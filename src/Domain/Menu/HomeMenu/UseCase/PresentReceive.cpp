@@ -3,9 +3,16 @@
 #include "Core/Log.h"
 
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
+namespace {
+
+/// The server's pages count from 1, so that an answer which names none was a receipt all the same, of which nothing can be shown.
+bool NamesNoPage(const Model::Presents& page) { return page.Page < 1; }
+
+}  // namespace
 
 void PresentReceive::Do(const Box& box, int presentId) {
   const auto show = [this, box](const Model::Presents& page) {
+    if (NamesNoPage(page)) return ShowAgain(box);
     if (!page.ReceivedItems.empty()) {
       ShowRewards(page, false);
     } else if (page.NotReceivedItemCount > 0) {
@@ -20,6 +27,7 @@ void PresentReceive::DoAll(const Box& box) {
   std::vector<int> ids;
   for (const Model::Present& present : box->Presents.PresentList) ids.push_back(present.Id);
   const auto show = [this, box](const Model::Presents& page) {
+    if (NamesNoPage(page)) return ShowAgain(box);
     page.ReceivedItems.empty() ? Tell("アイテム所持上限に足しているため\nアイテムを受け取れませんでした")
                                : ShowRewards(page, page.NotReceivedItemCount > 0);
     ShowPage(box, page);
@@ -34,6 +42,12 @@ void PresentReceive::ShowRewards(const Model::Presents& page, bool isOver) {
 
 void PresentReceive::Tell(std::string message) {
   messages_.Render(std::make_shared<Common::Model::CloseMessageParameters>("お知らせ", std::move(message), "閉じる"));
+}
+
+void PresentReceive::ShowAgain(const Box& box) {
+  Tell("プレゼントを受け取りました。\n内容を表示できませんでしたが、\n受け取った内容は付与されています。");
+  service_.RequestPresentList(lifetime_, box->Presents.Page, Model::PresentBoxTabType::NotReceived,
+                              [this, box](const Model::Presents& page) { ShowPage(box, page); }, {});
 }
 
 void PresentReceive::ShowPage(const Box& box, const Model::Presents& page) {

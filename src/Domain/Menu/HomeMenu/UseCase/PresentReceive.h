@@ -25,6 +25,8 @@ class PresentReceive : public Subscriber {
  private:
   void ShowRewards(const Model::Presents& page, bool isOver);
   void Tell(std::string message);
+  /// After a receipt whose answer names no page: tells the player that it was made, and reads the page again.
+  void ShowAgain(const Box& box);
   void ShowPage(const Box& box, const Model::Presents& page);
 
   IModalPresentBoxRenderable& box_;
