@@ -1,5 +1,7 @@
 #include "Presentation/Menu/SubSkillMixedMenu/Presenter/SubSkillMixedPresenters.h"
 
+#include "Domain/Common/Model/MessageParameters.h"
+
 namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter {
 
 namespace {
@@ -145,7 +147,14 @@ void ModalSubSkillMixConfirm::Render(const std::shared_ptr<Model::ModalSubSkillM
         lifetime_, parameters->Rarity, used,
         [this, parameters, confirm](const Model::GadgetSubSkillList& drawn) {
           if (auto* open = dynamic_cast<View::IModalSubSkillMixConfirmRenderer*>(confirm.Get())) open->Close();
-          auto* result = modals_.Open(std::make_shared<Model::ModalSubSkillMixResultParameters>(drawn));
+          // An answer that names nothing drawn still spent the sub-skills and gave what was drawn: the menu shows the stores,
+          // which its update has set, and the player hears that the result cannot be shown.
+          auto* result =
+              drawn.empty()
+                  ? modals_.Open(std::make_shared<Domain::Common::Model::CloseMessageSmallParameters>(
+                        "合成完了", "合成が完了しました。\n結果を表示できませんでしたが、\n合成したものは付与されています。",
+                        "閉じる"))
+                  : modals_.Open(std::make_shared<Model::ModalSubSkillMixResultParameters>(drawn));
           const auto startOver = [this, rarity = parameters->Rarity] { menu_.Show(rarity, true); };
           if (result)
             result->OnClosed().Subscribe(lifetime_, startOver);
