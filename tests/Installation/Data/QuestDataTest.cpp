@@ -250,6 +250,7 @@ TEST_F(QuestData, AnUnusableAnswerOrKindFailsTheRequest) {
   ExpectErrorLog("lacks its heroes");
   server_.Result("Quest/Main/BattleSkip", R"({"Units":[]})");
   EXPECT_FALSE(Ask(&IQuestService::RequestSkipBattle, For<BattleResultInfo>, Sortie{QuestType::Main, 1, 1, 1}, 1));
+  Get<Domain::Api::Model::IAPIErrorAction>().ClearConnectAll();
 
   ExpectErrorLog("Invalid quest type");
   EXPECT_FALSE(Ask(&IQuestService::RequestAutoBattleResult, For<BattleResultInfo>, QuestType{42}));

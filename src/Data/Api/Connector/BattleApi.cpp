@@ -10,6 +10,14 @@ using Operation = UrlDefine::BattleOperation;
 
 Kind KindOf(QuestType questType, Operation operation) { return UrlDefine::BattleKind(questType, operation).value(); }
 
+/// Takes a battle's result without its heroes, rewards or level-up for an answer cut short: left for a success, it would leave
+/// the player with nothing to show for a battle that the server has counted.
+ConnectOne RequiringWholeResult(ConnectOne request) {
+  return RequiringWhole<Response::WinBattleResultApiResponse>(
+      std::move(request), [](const Response::WinBattleResultData& won) { return won.Units && won.Rewards && won.PlayerLevelUp; },
+      "its heroes, rewards or level-up");
+}
+
 }  // namespace
 
 void ServerBattleApi::StartBattle(Lifetime& lifetime, const PostParameter::BattleStart& start, Done succeeded, Failed failed) {
@@ -25,12 +33,10 @@ void ServerBattleApi::StartBattle(Lifetime& lifetime, const PostParameter::Battl
 
 void ServerBattleApi::WinBattle(Lifetime& lifetime, const PostParameter::WinBattleResult& result, OnResult succeeded,
                                 Failed failed) {
-  // An answer without the whole result is taken for one cut short, as left for a success it would leave the finished battle with
-  // nothing to show: the server, which knows the win by its nonce, answers it again with the result that it kept.
-  ConnectOne request = RequiringWhole<Response::WinBattleResultApiResponse>(
-      Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed),
-      [](const Response::WinBattleResultData& won) { return won.Units && won.Rewards && won.PlayerLevelUp; },
-      "its heroes, rewards or level-up");
+  // The server, which knows the win by its nonce, answers one sent again for a result that was not whole with the result that it
+  // kept.
+  ConnectOne request =
+      RequiringWholeResult(Post(KindOf(questType_, Operation::WinBattleResult), GetParameter(result), succeeded, failed));
   // The finished battle has nothing to offer but its result: a time-out, a dropped connection or an answer cut short asks to
   // send it again, and an error leads Home, whose answer shows whether the win counted.
   request.IsRetrySelect = true;
@@ -54,7 +60,8 @@ void ServerBattleApi::SkipBattle(Lifetime& lifetime, const PostParameter::Battle
       questType_ == QuestType::CycleEvent
           ? GetParameter(PostParameter::CycleEventQuestBattleSkip{skip.ChapterId, skip.QuestId, skip.TeamId, skip.Laps})
           : GetParameter(skip);
-  client_.WWW(lifetime, Post(KindOf(questType_, Operation::BattleSkip), fields, succeeded, failed));
+  // The skip has been paid for and counted by then; a screen that showed nothing would have the player skip and pay again.
+  client_.WWW(lifetime, RequiringWholeResult(Post(KindOf(questType_, Operation::BattleSkip), fields, succeeded, failed)));
 }
 
 void ServerBattleApi::UseStaminaItem(Lifetime& lifetime, const PostParameter::UseStaminaItem& use, OnStaminaUsed succeeded,
