@@ -863,23 +863,27 @@ void TextureCache::TakePrefetched(Entry& entry, float scale, bool wait) {
 }
 
 TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
-  const auto near = [scale](float made) { return std::abs(std::log(made / scale)) <= std::log(MaxStandInZoom); };
-  // Pixels made aside in an earlier frame for a scale that the picture has since grown or shrunk past, as a tap's ring does,
-  // serve a frame meanwhile.
-  const auto ready = std::ranges::find_if(
-      entry.prefetched, [&](const Prefetched& made) { return made.since < frame_ && near(made.scale) && IsReady(made.pixels); });
-  if (!ahead_ && ready != entry.prefetched.end()) {
-    Prepared prepared = ready->pixels.get();
-    entry.prefetched.erase(ready);
-    Place(entry, std::move(prepared)).lastDrawn = frame_;
-  }
+  const auto distance = [scale](float made) { return std::abs(std::log(made / scale)); };
+  const auto near = [&distance](float made) { return distance(made) <= std::log(MaxStandInZoom); };
   Stored* nearest = nullptr;
-  const auto distance = [scale](const Stored& stored) { return std::abs(std::log(stored.region.scale / scale)); };
   for (Stored& stored : entry.rasters) {
-    if (!stored.kept && distance(stored) <= std::log(MaxStandInZoom) && (!nearest || distance(stored) < distance(*nearest)))
+    if (!stored.kept && near(stored.region.scale) &&
+        (!nearest || distance(stored.region.scale) < distance(nearest->region.scale)))
       nearest = &stored;
   }
-  return nearest;
+  // Pixels made aside in an earlier frame for a scale that the picture has since grown or shrunk past, as a tap's ring does,
+  // serve a frame meanwhile: only where they are nearer than any raster there is, as what is taken in is no longer held for
+  // the frame that they were made for, such as a figure's aura made for the field and passed by the close-up that zooms past it.
+  const auto ready = std::ranges::find_if(entry.prefetched, [&](const Prefetched& made) {
+    return made.since < frame_ && near(made.scale) && IsReady(made.pixels) &&
+           (!nearest || distance(made.scale) < distance(nearest->region.scale));
+  });
+  if (ahead_ || ready == entry.prefetched.end()) return nearest;
+  Prepared prepared = ready->pixels.get();
+  entry.prefetched.erase(ready);
+  Stored& placed = Place(entry, std::move(prepared));
+  placed.lastDrawn = frame_;
+  return &placed;
 }
 
 bool TextureCache::MakesInFrame(const Picture& picture, float scale) const {

@@ -582,6 +582,32 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   EXPECT_EQ(other->threads.size(), 2) << "the pixels held for the screen outlived it";
 }
 
+// A hero's aura, made as the battle loads for the field, where it first shows after its special skill's close-up: the close-up
+// zooms it past that scale, drawn from rasters of its own, and leaves the pixels held for the field to the field's frame.
+TEST_F(TextureCacheTest, PixelsHeldForAScreenAreNotTakenByAFrameThatHasANearerRasterToStandIn) {
+  const auto aura = std::make_shared<AsideSquare>();
+  const auto battle = std::make_shared<int>();
+  {
+    const TextureCache::Holding holding(&cache_, battle);
+    cache_.Rehearse([&] { cache_.Get(*aura, 1, false); }, true);
+  }
+  TextureCache::WaitForRasters();
+  const auto frame = [this, &aura](float scale) {
+    const bool lacked = cache_.Rehearse([&] { cache_.Get(*aura, scale, false); });
+    if (lacked) cache_.Complete([&] { cache_.Get(*aura, scale, false); });
+    cache_.EndFrame();
+    TextureCache::WaitForRasters();
+    return lacked;
+  };
+  // The close-up swells it: 1.4 is made at once, and stands in for 1.6 while 2 is made.
+  cache_.Get(*aura, 1.4f, false);
+  cache_.EndFrame();
+  for (const float scale : {1.6f, 1.8f, 2.0f}) frame(scale);
+  for (std::uint64_t idle = 0; idle <= TextureCache::IdleFrames; ++idle) cache_.EndFrame();
+  EXPECT_FALSE(frame(0.92f)) << "The field's first frame waited for the aura.";
+  EXPECT_EQ(std::ranges::count(aura->threads, std::this_thread::get_id()), 1) << "made again on the spot";
+}
+
 // Pixels that two parts of a screen hold, such as a lesson and a hero's menu that ready the same aim, wait for as long as either
 // lasts: the one that goes first does not take them from the other.
 TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {
