@@ -536,6 +536,7 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
     for (Prefetched& made : entry.prefetched) {
       if (serving(made)) Hold(*entry.picture, made);
     }
+    if (choice.stored) Hold(*entry.picture, *choice.stored);
   }
   const bool inFrame = !choice.stored && aside && !ahead_ && !begun && MakesInFrame(picture, choice.scale);
   if (!choice.stored && aside && !inFrame) {
@@ -668,17 +669,33 @@ void TextureCache::Prefetch(const Picture& picture, float scale, const Rect& sho
     }
     return;
   }
-  const bool served = std::ranges::any_of(entry.rasters, [asked = std::min(scale, most)](const Stored& stored) {
+  const auto served = std::ranges::find_if(entry.rasters, [asked = std::min(scale, most)](const Stored& stored) {
     return stored.kept ? stored.region.HasScale(asked) : Serves(stored.region.scale, asked);
   });
+  if (served != entry.rasters.end()) Hold(picture, *served);
   const auto begun =
       std::ranges::find_if(entry.prefetched, [wanted](const Prefetched& made) { return IsSameScale(made.scale, wanted); });
   if (begun != entry.prefetched.end()) {
     Hold(picture, *begun);
-  } else if (!served && HasRoomFor(picture, wanted)) {
+  } else if (served == entry.rasters.end() && HasRoomFor(picture, wanted)) {
     Begin(entry, wanted);
   }
 }
+
+namespace {
+
+/// Whether any of what pixels are held for is still there.
+bool AnyLives(const std::vector<std::weak_ptr<const void>>& held) {
+  return std::ranges::any_of(held, [](const std::weak_ptr<const void>& each) { return !each.expired(); });
+}
+
+/// Whether they are held for `until` already.
+bool IsAmong(const std::vector<std::weak_ptr<const void>>& held, const std::weak_ptr<const void>& until) {
+  return std::ranges::any_of(
+      held, [&until](const std::weak_ptr<const void>& each) { return !each.owner_before(until) && !until.owner_before(each); });
+}
+
+}  // namespace
 
 bool TextureCache::HasRoomFor(const Picture& picture, float scale) const {
   if (!holding_ || holding_->until_.expired()) return true;
@@ -691,19 +708,32 @@ bool TextureCache::HasRoomFor(const Picture& picture, float scale) const {
 bool TextureCache::Hold(const Picture& picture, Prefetched& made) const {
   if (!holding_ || holding_->until_.expired()) return false;
   const std::weak_ptr<const void>& until = holding_->until_;
-  const auto same = [&until](const std::weak_ptr<const void>& held) {
-    return !held.owner_before(until) && !until.owner_before(held);
-  };
-  if (std::ranges::any_of(made.heldFor, same)) return true;
-  const std::size_t bytes = HeldBytesOf(picture, made.scale);
+  if (!IsAmong(made.heldFor, until)) {
+    const std::size_t bytes = HeldBytesOf(picture, made.scale);
+    if (!holding_->Fits(bytes)) {
+      Refuse(picture, made.scale, bytes);
+      return false;
+    }
+    holding_->heldBytes_ += bytes;
+    std::erase_if(made.heldFor, [](const std::weak_ptr<const void>& held) { return held.expired(); });
+    made.heldFor.push_back(until);
+  }
+  if (holding_->keeps_ == Holding::Keeps::Throughout && !IsAmong(made.keptFor, until)) made.keptFor.push_back(until);
+  return true;
+}
+
+void TextureCache::Hold(const Picture& picture, Stored& stored) const {
+  if (!holding_ || holding_->until_.expired() || holding_->keeps_ != Holding::Keeps::Throughout) return;
+  const std::weak_ptr<const void>& until = holding_->until_;
+  if (IsAmong(stored.heldFor, until)) return;
+  const std::size_t bytes = HeldBytesOf(picture, stored.region.scale);
   if (!holding_->Fits(bytes)) {
-    Refuse(picture, made.scale, bytes);
-    return false;
+    Refuse(picture, stored.region.scale, bytes);
+    return;
   }
   holding_->heldBytes_ += bytes;
-  std::erase_if(made.heldFor, [](const std::weak_ptr<const void>& held) { return held.expired(); });
-  made.heldFor.push_back(until);
-  return true;
+  std::erase_if(stored.heldFor, [](const std::weak_ptr<const void>& held) { return held.expired(); });
+  stored.heldFor.push_back(until);
 }
 
 void TextureCache::Refuse(const Picture& picture, float scale, std::size_t bytes) const {
@@ -713,14 +743,15 @@ void TextureCache::Refuse(const Picture& picture, float scale, std::size_t bytes
   holding_->refusedBytes_ += bytes;
 }
 
-bool TextureCache::Prefetched::IsHeld() const {
-  return std::ranges::any_of(heldFor, [](const std::weak_ptr<const void>& held) { return !held.expired(); });
-}
+bool TextureCache::Prefetched::IsHeld() const { return AnyLives(heldFor); }
 
-TextureCache::Holding::Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes)
+bool TextureCache::Stored::IsHeld() const { return AnyLives(heldFor); }
+
+TextureCache::Holding::Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes, Keeps keeps)
     : cache_(cache),
       until_(std::move(until)),
       mostBytes_(mostBytes),
+      keeps_(keeps),
       before_(cache ? std::exchange(cache->holding_, this) : nullptr) {}
 
 TextureCache::Holding::~Holding() {
@@ -857,9 +888,7 @@ void TextureCache::TakePrefetched(Entry& entry, float scale, bool wait) {
       std::ranges::find_if(entry.prefetched, [&](const Prefetched& made) { return serving(made) && IsReady(made.pixels); });
   if (made == entry.prefetched.end() && wait) made = std::ranges::find_if(entry.prefetched, serving);
   if (made == entry.prefetched.end()) return;
-  Prepared prepared = made->pixels.get();
-  entry.prefetched.erase(made);
-  Place(entry, std::move(prepared)).lastDrawn = frame_;
+  Place(entry, made).lastDrawn = frame_;
 }
 
 TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
@@ -872,16 +901,15 @@ TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
       nearest = &stored;
   }
   // Pixels made aside in an earlier frame for a scale that the picture has since grown or shrunk past, as a tap's ring does,
-  // serve a frame meanwhile: only where they are nearer than any raster there is, as what is taken in is no longer held for
-  // the frame that they were made for, such as a figure's aura made for the field and passed by the close-up that zooms past it.
+  // serve a frame meanwhile: only where they are nearer than any raster there is, so that what is taken in is what the frame
+  // draws, and not pixels made for another moment that it passes, such as a figure's aura made for the field, which the close-up
+  // of its special skill zooms past.
   const auto ready = std::ranges::find_if(entry.prefetched, [&](const Prefetched& made) {
     return made.since < frame_ && near(made.scale) && IsReady(made.pixels) &&
            (!nearest || distance(made.scale) < distance(nearest->region.scale));
   });
   if (ahead_ || ready == entry.prefetched.end()) return nearest;
-  Prepared prepared = ready->pixels.get();
-  entry.prefetched.erase(ready);
-  Stored& placed = Place(entry, std::move(prepared));
+  Stored& placed = Place(entry, ready);
   placed.lastDrawn = frame_;
   return &placed;
 }
@@ -925,6 +953,15 @@ TextureCache::Prepared TextureCache::Prepare(const Picture& picture, float scale
 }
 
 TextureCache::Stored& TextureCache::Store(Entry& entry, float scale) { return Place(entry, Prepare(*entry.picture, scale)); }
+
+TextureCache::Stored& TextureCache::Place(Entry& entry, std::vector<Prefetched>::iterator made) {
+  Prepared prepared = made->pixels.get();
+  std::vector<std::weak_ptr<const void>> keptFor = std::move(made->keptFor);
+  entry.prefetched.erase(made);
+  Stored& placed = Place(entry, std::move(prepared));
+  placed.heldFor = std::move(keptFor);
+  return placed;
+}
 
 TextureCache::Stored& TextureCache::Place(Entry& entry, Prepared prepared) {
   const Bitmap& bitmap = prepared.raster.bitmap;
@@ -1005,7 +1042,9 @@ void TextureCache::EndFrame() {
     const bool lettingGo = std::exchange(entry.lettingGo, false);
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
-      if (abandoned || idle > IdleFrames) return true;
+      if (abandoned) return true;
+      if (stored.IsHeld()) return false;
+      if (idle > IdleFrames) return true;
       return !stored.kept &&
              ((stored.lastDrawn < lastDrawn && idle > SupersededFrames) || outgrown(stored) || (lettingGo && idle > 0));
     };

@@ -192,8 +192,14 @@ class TextureCache {
   class Holding {
    public:
     static constexpr std::size_t Unbounded = std::numeric_limits<std::size_t>::max();
+    /// How long what it holds stays: until a frame first takes it, or `Throughout`, also the rasters that frames make of it, or
+    /// that serve it already, however long they then go undrawn and whatever sizes the picture is drawn at meanwhile, for as
+    /// long as `until` lives. The latter is for what shows again and again, such as the aura of a hero at each of its skills,
+    /// which would otherwise go some seconds after each and be waited for at the next.
+    enum class Keeps { UntilDrawn, Throughout };
 
-    Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes = Unbounded);
+    Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes = Unbounded,
+            Keeps keeps = Keeps::UntilDrawn);
     Holding(const Holding&) = delete;
     Holding& operator=(const Holding&) = delete;
     ~Holding();
@@ -212,6 +218,7 @@ class TextureCache {
     TextureCache* cache_;
     std::weak_ptr<const void> until_;
     std::size_t mostBytes_;
+    Keeps keeps_;
     std::size_t heldBytes_ = 0;
     std::size_t refusedBytes_ = 0;
     std::vector<std::pair<const Picture*, float>> refused_;
@@ -310,6 +317,10 @@ class TextureCache {
     std::uint64_t lastDrawn = 0;
     bool drawnMoving = false;  ///< Whether it was last drawn for a picture in motion, which takes the largest that serves.
     bool kept = false;         ///< By `Keep`, until it is drawn.
+    /// What each `Holding` that keeps it `Throughout` holds it for: while any of them lives, it stays.
+    std::vector<std::weak_ptr<const void>> heldFor;
+
+    [[nodiscard]] bool IsHeld() const;
   };
 
   /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered by whoever made it, and goes up in one
@@ -333,6 +344,8 @@ class TextureCache {
     /// What each `Holding` that asked for them holds them for: no idle rule while any of them lives, so that a screen's part
     /// that goes, such as a hero's menu, does not take them from another that still waits for them, such as a lesson.
     std::vector<std::weak_ptr<const void>> heldFor;
+    /// Those of them that keep them `Throughout`, which the raster made of them is held for in turn.
+    std::vector<std::weak_ptr<const void>> keptFor;
 
     [[nodiscard]] bool IsHeld() const;
   };
@@ -387,6 +400,10 @@ class TextureCache {
   /// Holds pixels being made for what the `Holding` under way holds them for, if any and if it has room for them; answers
   /// whether they are held.
   bool Hold(const Picture& picture, Prefetched& made) const;
+  /// Holds a raster that serves what the `Holding` under way asks for, if it keeps what it holds `Throughout` and has room.
+  void Hold(const Picture& picture, Stored& stored) const;
+  /// Takes pixels made aside in as a raster, held for what they were kept for.
+  Stored& Place(Entry& entry, std::vector<Prefetched>::iterator made);
   /// Counts the pixels of the picture at `scale` among those that the `Holding` under way left out, unless it has already.
   void Refuse(const Picture& picture, float scale, std::size_t bytes) const;
   /// A raster near enough in scale to be drawn from while the right one is made, among those stored or made aside and ready.

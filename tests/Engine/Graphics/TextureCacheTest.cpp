@@ -608,6 +608,48 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenAreNotTakenByAFrameThatHasANearerRa
   EXPECT_EQ(std::ranges::count(aura->threads, std::this_thread::get_id()), 1) << "made again on the spot";
 }
 
+// A hero's aura, made as the battle loads and shown at each of its skills, and a glow that the battle's first frame drew already
+// and its skills play again: held throughout the battle, the rasters of both stay however long they go unseen between the skills
+// and whatever sizes they are drawn at meanwhile, until the battle is over. Held until drawn, the aura goes as any raster does.
+TEST_F(TextureCacheTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds) {
+  using Keeps = TextureCache::Holding::Keeps;
+  for (const Keeps keeps : {Keeps::UntilDrawn, Keeps::Throughout}) {
+    const bool throughout = keeps == Keeps::Throughout;
+    const auto aura = std::make_shared<AsideSquare>();
+    const auto glow = std::make_shared<AsideSquare>();
+    auto battle = std::make_shared<int>();
+    cache_.Get(*glow, 1, false);
+    cache_.EndFrame();
+    {
+      const TextureCache::Holding holding(&cache_, battle, TextureCache::Holding::Unbounded, keeps);
+      cache_.Rehearse([&] { cache_.Get(*aura, 1, false); }, true);
+      cache_.Prefetch(*glow, 1);
+    }
+    TextureCache::WaitForRasters();
+    const auto frame = [this, &aura, &glow](float scale) {
+      const auto draw = [&] {
+        cache_.Get(*aura, scale, false);
+        cache_.Get(*glow, scale, false);
+      };
+      const bool lacked = cache_.Rehearse(draw);
+      if (lacked) cache_.Complete(draw);
+      cache_.EndFrame();
+      TextureCache::WaitForRasters();
+      return lacked;
+    };
+    // A skill, in which they swell past the held size, and a long wait for the next.
+    for (const float scale : {0.9f, 1.3f, 1.8f}) frame(scale);
+    for (std::uint64_t idle = 0; idle <= 2 * TextureCache::IdleFrames; ++idle) cache_.EndFrame();
+    EXPECT_EQ(frame(0.9f), !throughout) << "the next skill's first frame, held " << (throughout ? "throughout" : "until drawn");
+    if (!throughout) continue;
+
+    // Once the battle is over, they go as any raster does.
+    battle.reset();
+    for (std::uint64_t idle = 0; idle <= TextureCache::IdleFrames; ++idle) cache_.EndFrame();
+    EXPECT_TRUE(frame(0.9f)) << "the rasters held for the battle outlived it";
+  }
+}
+
 // Pixels that two parts of a screen hold, such as a lesson and a hero's menu that ready the same aim, wait for as long as either
 // lasts: the one that goes first does not take them from the other.
 TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {

@@ -91,7 +91,9 @@ Engine::SceneObject& CastAhead::Stand(const Engine::Template& source) {
 }
 
 void CastAhead::Prefetch() {
-  Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), battle_, cast_->mostHeldBytes);
+  // Throughout the battle, as a hero shows the parts of its skills, and the effects that they play, again at each.
+  Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), battle_, cast_->mostHeldBytes,
+                                        Engine::TextureCache::Holding::Keeps::Throughout);
   // As each figure first shows, in the first moment of its first animation, with the sparks of what it plays.
   const auto figure = [this, &holding](Engine::SceneObject& copy) {
     {

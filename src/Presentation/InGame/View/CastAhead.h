@@ -25,8 +25,9 @@ class Map;
 /// gains on a point of its own attribute, and the marks that a boss shows on the ground before it strikes, at the sizes that its
 /// attacks give them. A healer shows the moment it is placed, and an enemy the moment it comes, with no sortie to make them
 /// behind, and the first hero placed lights its effects up at once. What is made is kept until the battle is won, however long
-/// the player waits before placing a hero, and held by copies of them kept outside the scene, never woken: as much of it as the
-/// cast's budget allows, in the order that the battle needs it.
+/// the player waits before placing a hero and however long it then goes unseen, as a hero's aura does between its skills, and
+/// held by copies of them kept outside the scene, never woken: as much of it as the cast's budget allows, in the order that the
+/// battle needs it.
 class CastAhead final : public Engine::Component {
  public:
   void Construct(const Service::BattleCast& cast, Service::IEffectIconResourceLoader& icons, Service::IVfxResourceLoader& vfx,
