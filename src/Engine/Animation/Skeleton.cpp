@@ -40,6 +40,12 @@ void Skeleton::SetAnimation(std::string_view name, bool loop) {
   ++plays_;
 }
 
+void Skeleton::Rewind() {
+  if (initial_->empty()) return;
+  animation_ = nullptr;
+  SetAnimation(*initial_, true);
+}
+
 void Skeleton::ClearAnimation() {
   cleared_ = true;
   ++plays_;

@@ -25,6 +25,9 @@ class Skeleton final : public Component, public ICueTarget {
   void SetAnimation(std::string_view name, bool loop);
   /// Stops, and holds the pose.
   void ClearAnimation();
+  /// Starts the animation that it is made with anew, without fading from the pose that it had: for a figure that shows again from
+  /// its beginning, such as a close-up's, whose first frames would otherwise show it as its last showing left it.
+  void Rewind();
   /// Empty for none. A finished animation stays the current one.
   [[nodiscard]] std::string_view CurrentAnimation() const;
   [[nodiscard]] const std::vector<Rig::Animation>& Animations() const { return GetRig().Animations(); }

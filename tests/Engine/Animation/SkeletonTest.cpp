@@ -37,12 +37,14 @@ const std::map<std::string, std::string, std::less<>> Files = {
 
 class SkeletonTest : public Testing::EngineTest {
  protected:
-  Skeleton& Figure(std::string_view rig = "Stick") {
+  /// With `animation`, made with it.
+  Skeleton& Figure(std::string_view rig = "Stick", std::string_view animation = {}) {
     const Assets::Overlay files([](std::string_view path) {
       const auto file = Files.find(path);
       return file == Files.end() ? std::nullopt : std::optional(file->second);
     });
-    auto& skeleton = Build<Skeleton>(fmt::format(R"(<Skeleton rig="{}" skin="Stick"/>)", rig));
+    const std::string made = animation.empty() ? "" : fmt::format(R"( animation="{}")", animation);
+    auto& skeleton = Build<Skeleton>(fmt::format(R"(<Skeleton rig="{}" skin="Stick"{}/>)", rig, made));
     Merge(skeleton.OnEvent(), skeleton.OnComplete()).Subscribe(lifetime_, [this](const std::string& name) {
       heard_.push_back(name);
     });
@@ -94,6 +96,19 @@ TEST_F(SkeletonTest, BoundsFollowThePoseAndTheFacing) {
   EXPECT_NEAR(skeleton.Bounds().x, -80, 2.5);
   EXPECT_NEAR(skeleton.Bounds().Max().x, 5, 2.5);
   EXPECT_NEAR(skeleton.BoundsAt(skeleton.Animations().back(), 0.6f).Max().y, 130, 2.5);
+}
+
+// A close-up's figure that shows again starts from its first pose: its swung arm, where the last showing left it, neither shows
+// in the first frame nor fades into the pose that the animation then begins with.
+TEST_F(SkeletonTest, ARewoundFigureShowsItsFirstPoseAtOnce) {
+  Skeleton& skeleton = Figure("Stick", "attack_R");
+  const float reach = skeleton.Bounds().Max().x;
+  host_.Step(0.5f);
+  ASSERT_LT(skeleton.Bounds().Max().x, reach / 2) << "the arm did not swing";
+  skeleton.Rewind();
+  EXPECT_NEAR(skeleton.Bounds().Max().x, reach, 0.5f);
+  skeleton.SetAnimation("attack_R", false);
+  EXPECT_NEAR(skeleton.Bounds().Max().x, reach, 0.5f);
 }
 
 // A figure readied hidden has its parts cut on the workers, and the frame that first draws or measures it takes them. One whose

@@ -36,6 +36,12 @@ constexpr float CameraDepth = -20;
 /// A frame into a cut-in, where what it grows from nothing has begun to show.
 constexpr float FirstFrameSeconds = 1.0F / 60;
 
+/// The figures of a close-up that shows again, from their first pose: they would otherwise show as the last showing left them
+/// until its animation has begun and faded from that, a hero of the same skill with its aura at its largest.
+void RewindFigures(Engine::SceneObject& closeUp) {
+  for (Engine::Skeleton* figure : closeUp.GetComponentsInChildren<Engine::Skeleton>(Engine::Inactive::Include)) figure->Rewind();
+}
+
 }  // namespace
 
 SpecialSkillCutinAnimator::~SpecialSkillCutinAnimator() { ReleaseMovie(); }
@@ -86,6 +92,7 @@ void SpecialSkillCutinAnimator::Play() {
   isCutinStopped_ = false;
   isSequenceEnded_ = false;
   seQueue_.assign(seClips_->begin(), seClips_->end());
+  RewindFigures(Object());
   Object().SetActive(true);
   (viewParent_ ? *viewParent_ : Object()).SetActive(true);
   for (Engine::SceneObject& view : cutinViews_) view.SetActive(true);
@@ -206,6 +213,7 @@ void SpecialSkillAnimator::Play(Vector3 targetPosition) {
   if (cameraShaker_) cameraShaker_->SetLocalPosition({});
   isEndTimeline_ = false;
   ResetSeQueue();
+  RewindFigures(Object());
   ViewParent().SetActive(true);
   // The cut-in before it showed the same hero, and has just let go of the pictures that its last frame did not draw, such as
   // the aura, which shows from the close-up's second frame: rehearsed now, they stay.
