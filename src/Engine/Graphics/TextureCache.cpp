@@ -894,10 +894,11 @@ void TextureCache::TakePrefetched(Entry& entry, float scale, bool wait) {
 TextureCache::Stored* TextureCache::StandIn(Entry& entry, float scale) {
   const auto distance = [scale](float made) { return std::abs(std::log(made / scale)); };
   const auto near = [&distance](float made) { return distance(made) <= std::log(MaxStandInZoom); };
+  // One kept for a hidden picture as well, such as a figure's slash kept through a close-up: drawn from it, a frame does not
+  // wait.
   Stored* nearest = nullptr;
   for (Stored& stored : entry.rasters) {
-    if (!stored.kept && near(stored.region.scale) &&
-        (!nearest || distance(stored.region.scale) < distance(nearest->region.scale)))
+    if (near(stored.region.scale) && (!nearest || distance(stored.region.scale) < distance(nearest->region.scale)))
       nearest = &stored;
   }
   // Pixels made aside in an earlier frame for a scale that the picture has since grown or shrunk past, as a tap's ring does,

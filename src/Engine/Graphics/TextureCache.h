@@ -258,7 +258,7 @@ class TextureCache {
   /// other scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the
   /// parts of a battle's figure while its special skill's close-up shows them larger, which the frame that brings it back would
   /// wait for. Until then each serves only where a raster of its scale would be made anew, so that the same is drawn as without
-  /// it.
+  /// it, or stands in, as any raster near enough does, for a frame that would otherwise wait for the raster of its scale.
   void Keep(const Picture& picture, float scale);
 
   /// How many rasters frames have made on the spot as they were drawn, on the game thread: of pictures that cannot be made

@@ -309,6 +309,19 @@ TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdl
   EXPECT_EQ(Textures(), 0);
 }
 
+// A figure's slash, kept at the field's size through a close-up and shown larger than that after it: the kept raster stands in
+// while the larger one is made, rather than the frame waiting for it.
+TEST_F(TextureCacheTest, AKeptRasterStandsInForAFrameThatLacksItsOwn) {
+  const auto slash = std::make_shared<AsideSquare>();
+  cache_.Get(*slash, 1, false);
+  cache_.Keep(*slash, 1);
+  cache_.EndFrame();
+  float drawnAt = 0;
+  EXPECT_FALSE(cache_.Rehearse([&] { drawnAt = cache_.Get(*slash, 1.35f, false).scale; })) << "The frame waited.";
+  EXPECT_EQ(drawnAt, 1);
+  TextureCache::WaitForRasters();
+}
+
 TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
   const auto square = std::make_shared<Square>(600);
   DrawFrame(*square, 1);

@@ -802,6 +802,40 @@ TEST_F(FirstChoiceTest, AnAimOfASkillThatBecameReadyDuringAPauseShowsInAFrameTha
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The aim's first frame waited for its circle.";
 }
 
+// A hero's special skill, used twice a long while apart: its close-ups and what they play, and its aura, slash and glows on the
+// field after them, are held for the battle as it loads, and neither the frames that show them again nor those in which the
+// close-ups begin from the pose that their last showing left wait for their pictures.
+TEST_F(FirstChoiceTest, AHerosSpecialSkillUsedTwiceShowsInFramesThatWaitForNothing) {
+  hero_ = Place(0, 1);
+  ASSERT_TRUE(hero_);
+  int fired = 0;
+  Lifetime watching;
+  InBattle<Presenter::ISpecialSkillPresenter>().OnSkillEffectStart().Subscribe(watching,
+                                                                               [&fired](const SpecialSkillRequest&) { ++fired; });
+  for (int use = 1; use <= 2; ++use) {
+    OpenMenu(hero_);
+    InBattle<SpecialPoint>().DecreasePoint(ISpecialSkillPointPaid(-SpecialPoint::MaxPoint));  // A full gauge at once.
+    ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }, 60));
+    StepDrawnAndMade(3);
+    robot_.Tap("SpecialSkillButton");
+    ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
+    StepDrawnAndMade(40);  // Past the half second in which a tapped aim takes no touch.
+    const Vector2 feet = Engine::Camera::Main()->WorldToScreenPoint(hero_->BodyArea().Position().ToVector2());
+    Engine::Input::Current().PointerDown(feet);
+    StepDrawnAndMade(2);
+    Engine::Input::Current().PointerUp(feet);
+    // Its close-ups, and long enough on the field for the hero's strikes, in frames that each make what they began.
+    for (int frame = 0; frame < 720; ++frame) {
+      robot_.Step();
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of use " << use << " waited for its pictures, " << frame
+                                           << " frames after it fired.";
+      Engine::TextureCache::WaitForRasters();
+    }
+    ASSERT_EQ(fired, use);
+  }
+}
+
 using RelocationTest = BattleControlsTest;
 
 TEST_F(RelocationTest, AHeroThatLeavesWhileItsNewPointIsChosenTakesTheChoiceWithIt) {
