@@ -2,6 +2,7 @@
 
 #include "Domain/Quest/Model/Quest.h"
 #include "Domain/Tutorial/System/Model/AdditionalTutorialModel/EquipSteps.h"
+#include "Domain/Tutorial/System/Model/AdditionalTutorialModel/MenuOpenSteps.h"
 #include "Domain/Tutorial/System/Model/AdditionalTutorialModel/QuestKindSteps.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipFlags.h"
 #include "Domain/Tutorial/System/UseCase/AdditionalTutorialGroupsCreator.h"
@@ -223,6 +224,34 @@ TEST_F(FeatureSteps, AStepOnTheResultEndsWhenThePlayerLeavesTheResultAnotherWay)
     if (!each.startsFirst) EXPECT_TRUE(step.IsStartOK());
     EXPECT_FALSE(step.TutorialObjects());
     EXPECT_TRUE(step.IsEnded());
+  }
+}
+
+// The campaign modal keeps its own close while the panel missions' last step points into it: it opened before the step locked
+// the screen. A player who closes it while it opens, or once the step points at its panel, takes the step's target away; the
+// step ends with it, so that neither its frame nor its hold on the input outlives the modal.
+TEST_F(FeatureSteps, ThePanelMissionStepEndsWhenThePlayerClosesTheCampaignUnderIt) {
+  for (const bool startsFirst : {true, false}) {
+    SCOPED_TRACE(startsFirst ? "closed once pointed at" : "closed while opening");
+    const TutorialPtr step = PanelMissionTutorials(screen_)[2];
+    ASSERT_EQ(NameOf(step), "PanelMissionTutorial03");
+    Engine::SceneObject& modal = Engine::SceneObject::Create("ModalCampaign");
+    Spin& opening = modal.AddComponent<Spin>();
+    Engine::SceneObject::Create("PanelMissionButton(Clone)", &modal);
+    opening.isPlaying = true;
+    EXPECT_EQ(PollsUntil([&step] { return step->IsStartOK(); }, 3), 0);
+    if (startsFirst) {
+      opening.isPlaying = false;
+      EXPECT_EQ(PollsUntil([&step] { return step->IsStartOK(); }, 1), 1);
+      step->Start();
+      ASSERT_TRUE(step->TutorialObjects());
+      EXPECT_FALSE(step->IsEnded());
+    }
+    modal.Destroy();
+    if (!startsFirst) EXPECT_NE(PollsUntil([&step] { return step->IsStartOK(); }, 62), 0);
+    Step();
+    EXPECT_FALSE(step->TutorialObjects());
+    EXPECT_TRUE(step->IsEnded());
   }
 }
 

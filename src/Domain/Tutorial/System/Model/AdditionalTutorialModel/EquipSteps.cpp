@@ -43,9 +43,11 @@ std::vector<TutorialPtr> AttachmentEquipTutorials(const StepScreen& screen, Skip
           std::move(questEndCondition)),
       MakeStep<AttachmentQuestEndTutorial02>({.start = SeenWithinThreePolls("ModalGadgetAwakingLevelup"), .end = EndsAtOnce()},
                                              onResult()),
-      MakeStep<AttachmentQuestEndTutorial03>(
-          {.start = Gone("ModalGadgetAwakingLevelup"), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
-          onResult()),
+      MakeStep<AttachmentQuestEndTutorial03>({.start = Gone("ModalGadgetAwakingLevelup"),
+                                              .highlight = ResultExitHighlight(),
+                                              .canInput = true,
+                                              .within = BattleResult},
+                                             onResult()),
       MakeStep<AttachmentEquipTutorial01>(
           {.start = HomeReady(screen),
            .end = PicturesClosed(),

@@ -161,24 +161,24 @@ FeatureStep::FeatureStep(Plan plan) : plan_(std::move(plan)) {
 }
 
 std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
-  if (!plan_.highlight || IsResultLeft()) return std::nullopt;
+  if (!plan_.highlight || IsLeft()) return std::nullopt;
   return Model::TutorialObjects{.OriginalObjectName = plan_.highlight()};
 }
 
 bool FeatureStep::IsStartOK() {
   if (!plan_.start()) return false;
-  if (!plan_.highlight || IsResultLeft()) return true;
+  if (!plan_.highlight || IsLeft()) return true;
   Engine::SceneObject* target = App::TutorialSystem::FindShown(plan_.highlight());
   return target && App::TutorialSystem::MayLift(*target);
 }
 
 bool FeatureStep::IsEnded() {
   if (plan_.end) return plan_.end();
-  if (!isEnd_ && IsResultLeft()) Close();
+  if (!isEnd_ && IsLeft()) Close();
   return isEnd_;
 }
 
-bool FeatureStep::IsResultLeft() const { return plan_.onResult && !Find("Stage_Complete_Animation"); }
+bool FeatureStep::IsLeft() const { return !plan_.within.empty() && !Find(plan_.within); }
 
 void FeatureStep::Close() {
   AbstractTutorial::Close();

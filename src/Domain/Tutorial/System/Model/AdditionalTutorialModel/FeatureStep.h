@@ -32,6 +32,8 @@ namespace StepTests {
 
 /// How long a wait that has found its object lets it stand still, in seconds, before it stops waiting.
 inline constexpr float LimitTime = 1;
+/// A won battle's result, which the steps that point at its way on lie within.
+inline constexpr const char* BattleResult = "Stage_Complete_Animation";
 
 StepTest Always();
 /// Each in turn, until one fails.
@@ -75,9 +77,10 @@ class FeatureStep : public AbstractTutorial {
     std::optional<Model::TutorialMessage> message;
     std::optional<Pages> pages;
     bool canInput = false;
-    /// It points at a battle result's way on, and the player may leave that result by another of its buttons before or as it
-    /// starts: then it has nothing to point at, so it starts, if its start test holds, and ends at once.
-    bool onResult = false;
+    /// The screen that it points into, when the player may leave that screen another way before or as it starts, or while it
+    /// waits for the tap: a battle's result by another of its buttons, a modal by its close. Then it has nothing to point at,
+    /// so it starts, if its start test holds, and ends at once, rather than hold the input over what comes next.
+    std::string within;
   };
 
   explicit FeatureStep(Plan plan);
@@ -90,7 +93,7 @@ class FeatureStep : public AbstractTutorial {
   void Close() override;
 
  private:
-  [[nodiscard]] bool IsResultLeft() const;
+  [[nodiscard]] bool IsLeft() const;
 
   Plan plan_;
   bool isEnd_ = false;

@@ -125,8 +125,9 @@ std::vector<TutorialPtr> PanelMissionTutorials(const StepScreen& screen) {
            .canInput = true}),
       MakeStep<PanelMissionTutorial02>(
           {.start = Always(), .end = Exists("ModalCampaign"), .highlight = Highlight("CampaignButton")}),
-      MakeStep<PanelMissionTutorial03>(
-          {.start = AnimationWait("ModalCampaign"), .highlight = Highlight("PanelMissionButton(Clone)")}),
+      MakeStep<PanelMissionTutorial03>({.start = AnimationWait("ModalCampaign"),
+                                        .highlight = Highlight("PanelMissionButton(Clone)"),
+                                        .within = "ModalCampaign"}),
   };
 }
 

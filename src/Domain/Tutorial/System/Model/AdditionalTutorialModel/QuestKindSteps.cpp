@@ -53,7 +53,7 @@ void AddStartSteps(std::vector<TutorialPtr>& steps, const StepScreen& screen, co
 
 /// On the result of a won battle whose rewards are on show, once the kind's first quest has opened.
 StepTest ReleasedOnResult(const StepScreen& screen, const KindNames& names) {
-  return All({InScene(screen, App::Scene::InGame), Unlocked(names.quest), Exists("Stage_Complete_Animation")});
+  return All({InScene(screen, App::Scene::InGame), Unlocked(names.quest), Exists(BattleResult)});
 }
 
 /// On the result of the kind's first quest: once its stage marker has been seen, as soon as home is offered.
@@ -79,16 +79,20 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
   std::vector<TutorialPtr> steps;
   switch (kind) {
     case QuestKind::SkillLevel:
-      steps.push_back(MakeStep<SkillQuestReleaseTutorial01>(
-          {.start = ReleasedOnResult(screen, names), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
-          releaseCondition));
+      steps.push_back(MakeStep<SkillQuestReleaseTutorial01>({.start = ReleasedOnResult(screen, names),
+                                                             .highlight = ResultExitHighlight(),
+                                                             .canInput = true,
+                                                             .within = BattleResult},
+                                                            releaseCondition));
       AddStartSteps<SkillQuestStartTutorial01, SkillQuestStartTutorial02, SkillQuestStartTutorial03, SkillQuestStartTutorial04,
                     SkillQuestStartTutorial05, SkillQuestStartTutorial06>(steps, screen, names);
       break;
     case QuestKind::ClassLevel:
-      steps.push_back(MakeStep<ClassQuestReleaseTutorial01>(
-          {.start = ReleasedOnResult(screen, names), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
-          releaseCondition));
+      steps.push_back(MakeStep<ClassQuestReleaseTutorial01>({.start = ReleasedOnResult(screen, names),
+                                                             .highlight = ResultExitHighlight(),
+                                                             .canInput = true,
+                                                             .within = BattleResult},
+                                                            releaseCondition));
       AddStartSteps<ClassQuestStartTutorial01, ClassQuestStartTutorial02, ClassQuestStartTutorial03, ClassQuestStartTutorial04,
                     ClassQuestStartTutorial05, ClassQuestStartTutorial06>(steps, screen, names);
       break;
@@ -100,9 +104,11 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
           {.start = ReleasedOnResult(screen, names), .end = EndsAtOnce(), .canInput = true}, releaseCondition));
       steps.push_back(MakeStep<SubSkillQuestReleaseTutorial02>(
           {.start = SeenWithinThreePolls("ModalGadgetAwakingLevelup"), .end = EndsAtOnce()}, onResult()));
-      steps.push_back(MakeStep<SubSkillQuestReleaseTutorial03>(
-          {.start = Gone("ModalGadgetAwakingLevelup"), .highlight = ResultExitHighlight(), .canInput = true, .onResult = true},
-          onResult()));
+      steps.push_back(MakeStep<SubSkillQuestReleaseTutorial03>({.start = Gone("ModalGadgetAwakingLevelup"),
+                                                                .highlight = ResultExitHighlight(),
+                                                                .canInput = true,
+                                                                .within = BattleResult},
+                                                               onResult()));
       AddStartSteps<SubSkillQuestStartTutorial01, SubSkillQuestStartTutorial02, SubSkillQuestStartTutorial03,
                     SubSkillQuestStartTutorial04, SubSkillQuestStartTutorial05, SubSkillQuestStartTutorial06>(steps, screen,
                                                                                                               names);
@@ -114,8 +120,10 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
 
 TutorialPtr QuestEndTutorial(const StepScreen& screen, QuestKind kind, SkipConditionPtr condition) {
   const KindNames names = NamesOf(screen, kind);
-  FeatureStep::Plan plan{
-      .start = StageThenHome(screen, names.stage), .highlight = Highlight("ToHomeButton"), .canInput = true, .onResult = true};
+  FeatureStep::Plan plan{.start = StageThenHome(screen, names.stage),
+                         .highlight = Highlight("ToHomeButton"),
+                         .canInput = true,
+                         .within = BattleResult};
   switch (kind) {
     case QuestKind::SkillLevel:
       return MakeStep<SkillQuestEndTutorial01>(std::move(plan), std::move(condition));
