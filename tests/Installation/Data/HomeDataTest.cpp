@@ -62,7 +62,8 @@ TEST_F(HomeData, ReceivingAllMissionsSendsTheAchievedOnesAndKeepsTheKindsNotAnsw
   EXPECT_EQ(daily.RestNum(), 1);
 
   RecordedModals<ModalAcquireRewardParameters> rewards;
-  ReceiveMissionReward receive(Get<IMissionService>(), missions, rewards);
+  RecordedModals<CloseMessageParameters> messages;
+  ReceiveMissionReward receive(Get<IMissionService>(), missions, rewards, messages);
   server_.Result("Mission/Normal/Receive",
                  R"({"NormalDailyMissions":[{"IsReceived":true}],"ReceivedRewards":[{"ItemType":1,"Amount":30}]})");
   receive.DoAll(daily, {});

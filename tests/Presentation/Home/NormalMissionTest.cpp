@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Domain/Common/Model/MessageParameters.h"
 #include "Domain/Common/Model/ModalAcquireRewardParameters.h"
 #include "Presentation/Home/Presenter/NormalMission.h"
 #include "Support/Fakes/FixedGameTime.h"
@@ -68,7 +70,10 @@ struct PageEvents final : INormalMissionChangePageButtonObservable {
 };
 
 struct Service final : Domain::Menu::HomeMenu::UseCase::IMissionService {
-  void RequestMissionList(Lifetime&, Completion<Model::MissionLists>, Completion<>) override {}
+  void RequestMissionList(Lifetime&, Completion<Model::MissionLists> succeeded, Completion<>) override {
+    ++listsRead;
+    succeeded(lists);
+  }
   void RequestMissionRecieve(Lifetime&, int category, std::vector<int> ids, Completion<Model::NormalMissionReceived> succeeded,
                              Completion<>) override {
     sent.emplace_back(category, ids);
@@ -77,6 +82,8 @@ struct Service final : Domain::Menu::HomeMenu::UseCase::IMissionService {
   void RequestPanelMission(Lifetime&, int, Completion<Model::PanelMission>, Completion<>) override {}
   std::vector<std::pair<int, std::vector<int>>> sent;
   Model::NormalMissionReceived answer;
+  int listsRead = 0;
+  Model::MissionLists lists;
 };
 
 class NormalMissionMenu : public ::testing::Test {
@@ -104,7 +111,8 @@ class NormalMissionMenu : public ::testing::Test {
   Model::NormalMission missions_;
   Service service_;
   Testing::RecordedModals<Domain::Common::Model::ModalAcquireRewardParameters> rewards_;
-  Domain::Menu::HomeMenu::UseCase::ReceiveMissionReward receive_{service_, missions_, rewards_};
+  Testing::RecordedModals<Domain::Common::Model::CloseMessageParameters> messages_;
+  Domain::Menu::HomeMenu::UseCase::ReceiveMissionReward receive_{service_, missions_, rewards_, messages_};
   Testing::FixedGameTime time_;
   Testing::RecordedModals<Model::ModalMissionDetailParameters> details_;
   Testing::UnitServiceStub units_;
@@ -158,6 +166,20 @@ TEST_F(NormalMissionMenu, AReceiptKeepsTheOldListUntilTheRewardsCloseAndThenShow
   EXPECT_EQ(ShownIds(), std::vector{2});
   EXPECT_FALSE(screen_.receiveAllTappable);
   EXPECT_EQ(screen_.badges, (std::array{false, false, true, false}));
+  EXPECT_EQ(service_.listsRead, 0);
+  EXPECT_TRUE(messages_.opened.empty());
+}
+
+TEST_F(NormalMissionMenu, AReceiptWhoseAnswerNamesNothingSaysItWasMadeAndShowsTheListsReadAgain) {
+  Enter();
+  service_.lists = {List(MissionPageType::NotReceived, MissionType::Daily, {Entry(2, 0, 3)})};
+  screen_.row.OnNext(Entry(1, 1, 1));
+  EXPECT_TRUE(rewards_.opened.empty());
+  ASSERT_EQ(messages_.opened.size(), 1U);
+  EXPECT_THAT(messages_.opened[0]->Message, testing::HasSubstr("受け取った内容は付与されています"));
+  EXPECT_EQ(service_.listsRead, 1);
+  EXPECT_EQ(ShownIds(), std::vector{2});
+  EXPECT_FALSE(screen_.receiveAllTappable);
 }
 
 TEST_F(NormalMissionMenu, ReceiveAllSendsOnlyTheAchievedIdsWithTheFirstMissionsCategory) {
