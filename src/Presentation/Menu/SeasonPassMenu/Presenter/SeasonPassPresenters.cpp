@@ -14,8 +14,9 @@ SeasonPassReward::SeasonPassReward(View::ISeasonPassRewardObservable& track, Use
                                    Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards,
                                    UseCase::ISeasonPassTopRenderer& top, View::ISeasonPassAllReceiveObservable& allReceiveTaps,
                                    UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive,
-                                   View::ISeasonPassPremiumObservable& premium)
-    : track_(track), service_(service), rewards_(rewards), top_(top), allReceive_(allReceive) {
+                                   View::ISeasonPassPremiumObservable& premium,
+                                   Domain::Common::UseCase::ICloseMessageSmallRenderable& messages)
+    : track_(track), service_(service), rewards_(rewards), top_(top), allReceive_(allReceive), messages_(messages) {
   track.OnReceiveReward().Subscribe(lifetime_, [this](const View::ReceiveRequest& request) { Receive(request); });
   allReceiveTaps.OnTappedAllReceive().Subscribe(lifetime_, [this] { ReceiveAll(); });
   premium.OnFinishUnlockAnimation().Subscribe(lifetime_, [this] { top_.ShowUnlockAnimation(); });
@@ -56,7 +57,13 @@ void SeasonPassReward::Refresh(const UseCase::ISeasonPassService::Rewards& given
   const auto shown = [this, given](const Model::SeasonPassRewardListModel& track) {
     top_.ShowReward(track);
     top_.ShowRank(service_.GetSeasonPassRank());
-    rewards_.Render(std::make_shared<Domain::Common::Model::ModalAcquireRewardParameters>(given, false));
+    if (given.empty()) {
+      messages_.Render(std::make_shared<Domain::Common::Model::CloseMessageSmallParameters>(
+          "受け取り完了", "報酬を受け取りました。\n内容を表示できませんでしたが、\n受け取った内容は付与されています。",
+          "閉じる"));
+    } else {
+      rewards_.Render(std::make_shared<Domain::Common::Model::ModalAcquireRewardParameters>(given, false));
+    }
     End();
   };
   // The rewards are the player's all the same; the track keeps its last state.

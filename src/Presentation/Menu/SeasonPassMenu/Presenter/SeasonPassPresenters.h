@@ -13,13 +13,15 @@ namespace UseCase = Domain::Menu::SeasonPassMenu::UseCase;
 namespace Model = Domain::Menu::SeasonPassMenu::Model;
 
 /// Asks for a tapped reward, or for all that are due, one request at a time, then shows the track again and what was given.
-/// A failed request gives nothing, and the reward can be tapped again.
+/// A failed request gives nothing, and the reward can be tapped again. The server gives something for every receipt that it
+/// answers, so that an answer naming nothing given is told as a receipt of which nothing can be shown.
 class SeasonPassReward final : public Subscriber {
  public:
   SeasonPassReward(View::ISeasonPassRewardObservable& track, UseCase::ISeasonPassService& service,
                    Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, UseCase::ISeasonPassTopRenderer& top,
                    View::ISeasonPassAllReceiveObservable& allReceiveTaps,
-                   UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive, View::ISeasonPassPremiumObservable& premium);
+                   UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive, View::ISeasonPassPremiumObservable& premium,
+                   Domain::Common::UseCase::ICloseMessageSmallRenderable& messages);
 
  private:
   void Receive(const View::ReceiveRequest& request);
@@ -33,6 +35,7 @@ class SeasonPassReward final : public Subscriber {
   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards_;
   UseCase::ISeasonPassTopRenderer& top_;
   UseCase::ISeasonPassAllReceiveButtonRenderer& allReceive_;
+  Domain::Common::UseCase::ICloseMessageSmallRenderable& messages_;
   bool isRequesting_ = false;
 };
 
