@@ -19,6 +19,7 @@ void TutorialInputModule::SetIsSimulation(bool blocks) {
     const auto& stage = Engine::Stage::Current();
     for (auto* modal : stage.FindComponents<Modal::AbstractModal>()) openBefore_.emplace_back(&modal->Object());
     for (auto* panel : stage.FindComponents<TutorialInputModuleOverlay>()) openBefore_.emplace_back(&panel->Object());
+    pressedThePlayers_ = false;
   }
   if (!blocks) openBefore_.clear();
   isSimulation_ = blocks;
@@ -48,9 +49,12 @@ bool TutorialInputModule::IsProcessableObject(const Engine::SceneObject* object)
     if (std::ranges::any_of(openBefore_, [above](const auto& open) { return open.Get() == above; })) return true;
   }
   // No lesson points into the player's panels, so a modal that opened while one of them still stands came from it, as a
-  // skill's detail comes from a hero's.
-  return Enclosing<Modal::AbstractModal>(*object) && std::ranges::any_of(openBefore_, [](const auto& open) {
-           return open && open->template GetComponent<TutorialInputModuleOverlay>() && open->ActiveInHierarchy();
+  // skill's detail comes from a hero's. So did one that opened while a modal of theirs stands and their own tap was the last to
+  // go through, as a quest's detail comes from the event calendar: the lesson's own opens from a tap on its marked target.
+  return Enclosing<Modal::AbstractModal>(*object) && std::ranges::any_of(openBefore_, [this](const auto& open) {
+           if (!open || !open->ActiveInHierarchy()) return false;
+           return open->template GetComponent<TutorialInputModuleOverlay>() ||
+                  (pressedThePlayers_ && open->template GetComponent<Modal::AbstractModal>());
          });
 }
 
@@ -71,8 +75,11 @@ bool IsClearOfThePlayersOverlays(const Engine::SceneObject& object) {
 }
 
 void TutorialInputModule::OnEnable() {
-  Engine::EventSystem::Current().AddFilter(WhileActive(),
-                                           [this](Engine::SceneObject& object) { return IsProcessableObject(&object); });
+  Engine::EventSystem::Current().AddFilter(WhileActive(), [this](Engine::SceneObject& object) {
+    const bool accepts = IsProcessableObject(&object);
+    if (isSimulation_ && accepts) pressedThePlayers_ = !object.GetComponent<TutorialInputModuleIgnore>();
+    return accepts;
+  });
 }
 
 }  // namespace Vorlan::App::TutorialSystem

@@ -19,7 +19,8 @@ class TutorialInputModuleOverlay final : public Engine::Component {};
 /// outlasts its scene. A modal (or a marked panel) that was already open when the block began, such as a question the player had
 /// opened while the input was free, is not the lesson's: it still answers and closes, so a lesson that waits for it to go is not
 /// left waiting for ever. A modal that opens while the block holds is the lesson's own (it came from the tap the lesson pointed
-/// at) and is blocked with the rest, unless a marked panel of the player's from before the block still stands: it came from that.
+/// at) and is blocked with the rest, unless a marked panel of the player's from before the block still stands, or a modal of
+/// theirs does and the last press that went through was theirs rather than on the lesson's marked target: it came from that.
 class TutorialInputModule final : public Engine::Component {
  public:
   /// Whether input is blocked.
@@ -33,6 +34,8 @@ class TutorialInputModule final : public Engine::Component {
   bool isSimulation_ = false;
   /// The modals and marked panels that were open when the block began.
   std::vector<Engine::Handle<Engine::SceneObject>> openBefore_;
+  /// Whether the last press that went through under the block was on something of the player's, not on a marked object.
+  bool pressedThePlayers_ = false;
 };
 
 /// Whether nothing that the player may tap and close stands over `object`: no modal above the one it lies in (or any modal, for

@@ -307,6 +307,37 @@ TEST_F(PlayersPanel, AModalOpenedFromItUnderAHoldIsThePlayersToo) {
   EXPECT_TRUE(App::TutorialSystem::IsClearOfThePlayersOverlays(*stage.Find("Quest")));
 }
 
+// A modal that the player opened before the hold keeps answering, and what they open from it under the hold, as a quest's detail
+// from the event calendar, is theirs too: held from them, it would stand over the lesson's target, which may not be lifted under
+// it, and neither it nor the lesson could ever go. Once the lesson's marked target has been tapped, what opens is the lesson's.
+TEST_F(PlayersPanel, AModalOpenedFromTheirModalUnderAHoldIsThePlayersToo) {
+  Build(R"(<Canvas component="TutorialInputModule"><Button name="Quest" text="クエスト"/></Canvas>)");
+  Build(
+      R"(<Canvas order="30000"><Button name="Lifted" text="次へ" component="TutorialInputModuleIgnore" anchor="top"/></Canvas>)");
+  auto& modals = Get<App::Modal::IModalSystem>();
+  auto& input = Get<UseCase::ITutorialInputEnableManager>();
+  auto& stage = Engine::Stage::Current();
+  const auto& module = *stage.FindComponent<App::TutorialSystem::TutorialInputModule>();
+  const auto openQuestion = [&]() -> SceneObject& {
+    modals.Open(std::make_shared<Domain::Modal::Model::ErrorRetryConfirmParameters>("エラー", "再試行しますか"));
+    StepSeconds(1);
+    return stage.FindComponents<App::Modal::AbstractModal>().back()->Object();
+  };
+  input.EnableInput(true);
+  SceneObject& calendar = openQuestion();
+  input.EnableInput(false);
+  robot_.Tap("ModalErrorRetryConfirm/Window");
+  SceneObject& detail = openQuestion();
+  ASSERT_NE(&detail, &calendar);
+  EXPECT_TRUE(module.IsProcessableObject(&detail));
+  EXPECT_FALSE(App::TutorialSystem::IsClearOfThePlayersOverlays(*stage.Find("Quest")));
+  modals.ClosePrevious();
+  StepSeconds(1);
+  robot_.Tap("Lifted");
+  SceneObject& lessons = openQuestion();
+  EXPECT_FALSE(module.IsProcessableObject(&lessons));
+}
+
 class PictureLessons : public Testing::GameTest {
  protected:
   void Open(int pages) {
