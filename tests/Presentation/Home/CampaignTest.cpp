@@ -83,5 +83,15 @@ TEST_F(CampaignList, TheSheetStillToCompleteComesFirstThenTheCampaignsThenTheOth
   EXPECT_EQ(Listed(modal), (std::vector<std::string>{"running", "campaign", "campaign", "complete", "locked"}));
 }
 
+// A locked sheet is tapped to learn what opens it: its lock, drawn over the banner, lets the tap through.
+TEST_F(CampaignList, ALockedSheetTakesTheTapThatAsksWhatOpensIt) {
+  ModalCampaign& modal = Open({.PanelMissionBanners = {Sheet(3, false, false)}});
+  std::vector<int> tapped;
+  modal.OnClickPanelMissionBanner().Subscribe(lifetime_,
+                                              [&](const Model::PanelMissionBanner& sheet) { tapped.push_back(sheet.SheetId); });
+  robot_.Tap("Locked");
+  EXPECT_EQ(tapped, std::vector{3});
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Home::View

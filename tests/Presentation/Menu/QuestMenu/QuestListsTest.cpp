@@ -150,22 +150,24 @@ constexpr std::string_view QuestCell = R"(
   </Object>
 </Object>)";
 
+/// Quest 4 of main chapter 2, with one mission cleared.
+QuestPtr MainQuest(bool isLocked, const Domain::User::Model::QuestSkipTicket& tickets) {
+  auto row = std::make_shared<Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main>>();
+  row->ChapterId = 2;
+  row->QuestId = 4;
+  auto quest = std::make_shared<Domain::Quest::Model::Quest>(Domain::Quest::Model::Quest{.ID = 4,
+                                                                                         .ChapterID = 2,
+                                                                                         .RecommendPower = 123456,
+                                                                                         .QuestSkip = {false, false, 0, tickets},
+                                                                                         .UnlockCondition = {!isLocked}});
+  quest->QuestMissions.Missions.emplace_back(1, 1, true, Domain::Item::Model::Reward{});
+  quest->Battle.Quest = row;
+  return quest;
+}
+
 class QuestCellTest : public Testing::EngineTest {
  protected:
-  QuestPtr MakeQuest(bool isLocked) {
-    auto row = std::make_shared<Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main>>();
-    row->ChapterId = 2;
-    row->QuestId = 4;
-    auto quest =
-        std::make_shared<Domain::Quest::Model::Quest>(Domain::Quest::Model::Quest{.ID = 4,
-                                                                                  .ChapterID = 2,
-                                                                                  .RecommendPower = 123456,
-                                                                                  .QuestSkip = {false, false, 0, tickets_},
-                                                                                  .UnlockCondition = {!isLocked}});
-    quest->QuestMissions.Missions.emplace_back(1, 1, true, Domain::Item::Model::Reward{});
-    quest->Battle.Quest = row;
-    return quest;
-  }
+  QuestPtr MakeQuest(bool isLocked) { return MainQuest(isLocked, tickets_); }
 
   bool IsOn(const char* id) const {
     return cell_.Object()
@@ -211,6 +213,30 @@ TEST_F(QuestCellTest, ALockedQuestKeepsItsLockAndConsumesNothing) {
                 ->Require<Engine::Label>()
                 .Text(),
             "123,456");
+}
+
+/// A quest and a chapter as their lists make them, from their own templates.
+class QuestListCells : public Testing::EngineTest {};
+
+// A tap on a locked quest or chapter asks what opens it, which its list tells: the lock drawn over it lets the tap through.
+TEST_F(QuestListCells, ALockedQuestOrChapterTakesTheTapThatAsksWhatOpensIt) {
+  Domain::User::Model::QuestSkipTicket tickets;
+  const QuestPtr quest = MainQuest(true, tickets);
+  auto& root = Build(R"(<Canvas><Column size="1200 400" gap="20">
+    <Include src="Prefabs/Menu/Quest/QuestCell"/><Include src="Prefabs/Menu/Quest/QuestChapterCell"/>
+  </Column></Canvas>)");
+  auto& questCell = *root.GetComponentInChildren<Quest>();
+  auto& chapterCell = *root.GetComponentInChildren<QuestChapter>();
+  questCell.Show(quest);
+  chapterCell.Show({.ID = 2, .Quests = {{quest}}});
+  ASSERT_TRUE(chapterCell.Chapter().IsLock());
+  std::vector<std::string> tapped;
+  questCell.OnClick().Subscribe(lifetime_, [&](const QuestPtr&) { tapped.emplace_back("quest"); });
+  chapterCell.OnClick().Subscribe(lifetime_, [&](QuestChapter*) { tapped.emplace_back("chapter"); });
+  Step();
+  robot_.Tap("Quest4");
+  robot_.Tap("QuestChapter2");
+  EXPECT_EQ(tapped, (std::vector<std::string>{"quest", "chapter"}));
 }
 
 }  // namespace
