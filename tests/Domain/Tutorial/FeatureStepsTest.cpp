@@ -29,12 +29,13 @@ struct Spin final : ZqLibrary::Utilities::AnimationHelperBase {
 };
 
 struct Scenes final : App::SceneManager::ISceneSystem {
-  bool IsLoading() const override { return false; }
+  bool IsLoading() const override { return isLoading; }
   bool IsInGame() const override { return false; }
   std::string SceneName() const override { return EnumName(scene); }
   void LoadScene(App::Scene, std::any) override {}
   void AddScene(App::Scene, std::any) override {}
   App::Scene scene = App::Scene::Home;
+  bool isLoading = false;
 };
 
 struct Modals final : App::Modal::IModalSystem {
@@ -224,6 +225,35 @@ TEST_F(FeatureSteps, AStepOnTheResultEndsWhenThePlayerLeavesTheResultAnotherWay)
     if (!each.startsFirst) EXPECT_TRUE(step.IsStartOK());
     EXPECT_FALSE(step.TutorialObjects());
     EXPECT_TRUE(step.IsEnded());
+  }
+}
+
+// The player may leave the home, by the title's question, just as a lesson's screen comes: pictures that showed then would go
+// on over the title, and the lesson's next step would wait there, with the input held, for a button of the home.
+TEST_F(FeatureSteps, NoLessonOfTheHomeStartsWhileThePlayerLeavesIt) {
+  for (const char* marker : {"HomeUpdated", "HomeMenuChanged", "PanelMissionOpenChecked"}) Engine::SceneObject::Create(marker);
+  struct Case {
+    TutorialPtr step;
+    std::string name;
+    App::Menu menu;
+  };
+  facts_.SetHasAttachmentsWithRarity2OrHigher(true);
+  const Case cases[] = {
+      {PanelMissionTutorials(screen_)[0], "PanelMissionTutorial01", App::Menu::Home},
+      {GachaMenuOpenTutorial(screen_), "GachaMenuOpenTutorial01", App::Menu::Gacha},
+      {AttachmentRarityUpTutorial(screen_), "AttachmentRarityUpTutorial01", App::Menu::Team},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    ASSERT_EQ(NameOf(each.step), each.name);
+    facts_.SetMenuName(EnumName(each.menu));
+    scenes_.isLoading = true;
+    EXPECT_EQ(PollsUntil([&each] { return each.step->IsStartOK(); }, 3), 0);
+    scenes_.scene = App::Scene::Title;
+    scenes_.isLoading = false;
+    EXPECT_EQ(PollsUntil([&each] { return each.step->IsStartOK(); }, 3), 0);
+    scenes_.scene = App::Scene::Home;
+    EXPECT_EQ(PollsUntil([&each] { return each.step->IsStartOK(); }, 1), 1);
   }
 }
 

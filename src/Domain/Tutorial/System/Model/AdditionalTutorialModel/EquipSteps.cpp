@@ -114,7 +114,7 @@ TutorialPtr UnitRarityUpTutorial(const StepScreen& screen) {
 TutorialPtr AttachmentRarityUpTutorial(const StepScreen& screen) {
   const IOutGameDataGetter& facts = screen.facts;
   return MakeStep<AttachmentRarityUpTutorial01>(
-      {.start = All({InScene(screen, App::Scene::Home), [&facts] { return facts.HasAttachmentsWithRarity2OrHigher(); }}),
+      {.start = All({AtHome(screen), [&facts] { return facts.HasAttachmentsWithRarity2OrHigher(); }}),
        .end = PicturesClosed(),
        .pages = Page("アタッチメントのレアリティ",
                      "同じアタッチメントを２つ以上入手で\nレアリティアップ。メインスキル効果が強化。", "tutorial_modal_24"),

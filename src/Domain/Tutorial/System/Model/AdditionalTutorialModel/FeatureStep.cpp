@@ -69,9 +69,13 @@ StepTest InScene(const StepScreen& screen, App::Scene scene) {
   return [&scenes = screen.scenes, scene] { return scenes.SceneName() == EnumName(scene); };
 }
 
+StepTest AtHome(const StepScreen& screen) {
+  // During a change of scene the name is still the one being left.
+  return [&scenes = screen.scenes] { return !scenes.IsLoading() && scenes.SceneName() == EnumName(App::Scene::Home); };
+}
+
 StepTest InMenu(const StepScreen& screen, std::string menuName) {
-  return All({InScene(screen, App::Scene::Home),
-              [&facts = screen.facts, menuName = std::move(menuName)] { return facts.MenuName() == menuName; }});
+  return All({AtHome(screen), [&facts = screen.facts, menuName = std::move(menuName)] { return facts.MenuName() == menuName; }});
 }
 
 StepTest HomeReady(const StepScreen& screen) {

@@ -42,6 +42,9 @@ StepTest All(std::vector<StepTest> tests);
 StepTest Exists(std::string path);
 StepTest Gone(std::string path);
 StepTest InScene(const StepScreen& screen, App::Scene scene);
+/// The home scene, unless the player is leaving it: what would show over a home that the curtain closes on goes on over the
+/// next scene, with nothing of the home under it.
+StepTest AtHome(const StepScreen& screen);
 /// The home scene, with that menu last shown.
 StepTest InMenu(const StepScreen& screen, std::string menuName);
 /// The home screen at rest: its menu, no change under way, no modal, and the markers of its settled data and pop-ups.
