@@ -54,7 +54,8 @@ struct Surroundings final : ITutorialRenderable,
                             Api::Model::IAPIErrorObservable,
                             ITutorialCheckerObservable,
                             ITutorialObservable,
-                            App::Api::IAPIStatus {
+                            App::Api::IAPIStatus,
+                            App::SceneManager::ISceneSystem {
   void Play(const TutorialPtr& step) override { lit.push_back(step); }
   void Stop() override {}
   void EnableInput(bool isEnabled) override { isInputEnabled = isEnabled; }
@@ -79,9 +80,16 @@ struct Surroundings final : ITutorialRenderable,
   Stream<TutorialPtr> OnEnd() const override { return {}; }
   bool IsConnecting() const override { return hasRequests; }
   bool HasRequests() const override { return hasRequests; }
+  bool IsLoading() const override { return isLoading; }
+  bool IsInGame() const override { return scene == App::Scene::InGame; }
+  std::string SceneName() const override { return EnumName(scene); }
+  void LoadScene(App::Scene, std::any) override {}
+  void AddScene(App::Scene, std::any) override {}
 
   std::vector<TutorialPtr> lit;
   bool hasRequests = false;
+  App::Scene scene = App::Scene::Home;
+  bool isLoading = false;
   bool isInputEnabled = true;
   std::vector<App::BackKey::BackKeyActionType> backKeyActions;
   Subject<Api::Model::Error> failed;
@@ -102,7 +110,8 @@ class AdditionalRun : public Testing::EngineTest {
   AdditionalTutorialGroup groups_{steps_, steps_};
   Testing::RecordedModals<Common::Model::CloseMessageParameters> messages_;
   Testing::RecordedModals<Model::PictureTutorialParameters> pictures_;
-  CommonGameTutorial reactions_{{around_, around_, steps_, steps_, groups_, around_}, {messages_, pictures_}, around_, around_};
+  CommonGameTutorial reactions_{
+      {around_, around_, steps_, steps_, groups_, around_}, {messages_, pictures_}, around_, around_, around_};
 };
 
 TEST_F(AdditionalRun, OneGroupHoldsTheDisplayFromItsFirstStartToItsLastEndAndTheOthersStandStill) {
@@ -230,6 +239,42 @@ TEST_F(AdditionalRun, AWaitingStepLocksNothingUntilItsGroupHoldsTheDisplay) {
   waiting->canStart = true;
   Step(1);
   EXPECT_EQ(around_.lit.back(), waiting);
+}
+
+// The player may leave for the title, by the title's question or an error's way back, as a lesson's pictures end: the next step
+// is handed over as the home goes, or on the title, and can never start there. A lock then would hold the title's input for
+// good, with the back key refused; the step leaves the input free, and locks it as it starts once the player is back.
+TEST_F(AdditionalRun, AStepHandedOverAwayFromTheLessonsScreensLocksNothing) {
+  struct Case {
+    const char* name;
+    App::Scene scene;
+    bool isLoading;
+  };
+  for (const Case& each : {Case{"as the home goes", App::Scene::Home, true}, Case{"on the title", App::Scene::Title, false}}) {
+    SCOPED_TRACE(each.name);
+    auto pictures = std::make_shared<Lesson>(true);
+    auto next = std::make_shared<Lesson>();
+    next->Highlight("CampaignButton");
+    next->canStart = false;
+    groups_.StartTutorial(Group(TutorialGroupType::PanelMissionTutorial, {pictures, next}));
+    ASSERT_EQ(around_.lit.back(), pictures);
+
+    around_.scene = each.scene;
+    around_.isLoading = each.isLoading;
+    pictures->hasEnded = true;
+    Step(3);
+    EXPECT_TRUE(around_.isInputEnabled);
+
+    around_.scene = App::Scene::Home;
+    around_.isLoading = false;
+    next->canStart = true;
+    Step(2);
+    EXPECT_EQ(around_.lit.back(), next);
+    EXPECT_FALSE(around_.isInputEnabled);
+    next->hasEnded = true;
+    Step(2);
+    EXPECT_TRUE(around_.isInputEnabled);
+  }
 }
 
 }  // namespace

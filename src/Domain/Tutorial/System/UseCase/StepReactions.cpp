@@ -17,8 +17,8 @@ bool HighlightsNothing(const TutorialPtr& step) { return !step->TutorialObjects(
 }  // namespace
 
 CommonGameTutorial::CommonGameTutorial(const Events& events, const Renderers& renderers, ITutorialInputEnableManager& input,
-                                       App::BackKey::IBackKeyManager& backKey)
-    : renderers_(renderers), input_(input), backKey_(backKey) {
+                                       App::BackKey::IBackKeyManager& backKey, const App::SceneManager::ISceneSystem& scenes)
+    : renderers_(renderers), input_(input), backKey_(backKey), scenes_(scenes) {
   BlockBackKey(events.checker.OnStartTutorialCheck(), events.checker.OnEndTutorialCheck(), BackKeyActionType::Tutorial);
   events.checker.OnAbandonTutorialCheck().Subscribe(lifetime_,
                                                     [this] { backKey_.UnRegisterAction(BackKeyActionType::Tutorial); });
@@ -30,10 +30,13 @@ CommonGameTutorial::CommonGameTutorial(const Events& events, const Renderers& re
   events.steps.OnPreEnd().Subscribe(lifetime_, [this](const TutorialPtr&) { input_.EnableInput(false); });
 
   // Every open feature lesson is handed over at once, and most wait long. A waiting step may not lock the screen of another
-  // lesson, nor one that the player must leave to reach its own: only a step of the lesson that holds the display does.
+  // lesson, nor one that the player must leave to reach its own: only a step of the lesson that holds the display does. Nor
+  // may it lock the title, or whatever scene comes as its own goes, where it can never start: the step before it may have
+  // ended as the player left, and it would hold the input there for good, with the back key refused. It waits with the input
+  // free until the player is back and it starts.
   const IAdditionalTutorial& additional = events.additional;
   events.additionalSteps.OnPreStart().Subscribe(lifetime_, [this, &additional](const TutorialPtr& step) {
-    if (additional.HoldsDisplay(step)) input_.EnableInput(step->CanInput());
+    if (additional.HoldsDisplay(step) && IsLessonScreen()) input_.EnableInput(step->CanInput());
   });
   events.additionalSteps.OnStart().Subscribe(lifetime_, [this](const TutorialPtr& step) {
     input_.EnableInput(HighlightsNothing(step));
@@ -45,6 +48,13 @@ CommonGameTutorial::CommonGameTutorial(const Events& events, const Renderers& re
 
   events.errors.OnFailed().Subscribe(lifetime_, [this](const Api::Model::Error&) { OnFailed(); });
   events.errors.OnPauseCanceled().Subscribe(lifetime_, [this] { OnPauseCanceled(); });
+}
+
+bool CommonGameTutorial::IsLessonScreen() const {
+  // During a change of scene the name is still the one being left, while the input may already be the next one's.
+  if (scenes_.IsLoading()) return false;
+  const std::string scene = scenes_.SceneName();
+  return scene == EnumName(App::Scene::Home) || scene == EnumName(App::Scene::InGame);
 }
 
 void CommonGameTutorial::BlockBackKey(const Stream<>& from, const Stream<>& until, BackKeyActionType type) {

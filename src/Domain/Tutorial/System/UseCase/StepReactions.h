@@ -41,9 +41,11 @@ class CommonGameTutorial final : public ICommonGameTutorial, public Subscriber {
   };
 
   CommonGameTutorial(const Events& events, const Renderers& renderers, ITutorialInputEnableManager& input,
-                     App::BackKey::IBackKeyManager& backKey);
+                     App::BackKey::IBackKeyManager& backKey, const App::SceneManager::ISceneSystem& scenes);
 
  private:
+  /// Whether the screen is one that a feature lesson plays on: the home or a battle, and not on its way out.
+  [[nodiscard]] bool IsLessonScreen() const;
   void BlockBackKey(const Stream<>& from, const Stream<>& until, App::BackKey::BackKeyActionType type);
   void ShowGuidance(const Model::TutorialPtr& step);
   void OnFailed();
@@ -52,6 +54,7 @@ class CommonGameTutorial final : public ICommonGameTutorial, public Subscriber {
   Renderers renderers_;
   ITutorialInputEnableManager& input_;
   App::BackKey::IBackKeyManager& backKey_;
+  const App::SceneManager::ISceneSystem& scenes_;
   bool isConnectFailed_ = false;
   bool tmpInputEnabled_ = true;
 };
