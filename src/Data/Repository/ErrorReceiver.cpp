@@ -37,7 +37,8 @@ Error ErrorReceiver::Explain(const Api::Error& error) const {
     }
     case ErrorCode::Network:
       // A request that the server may already have carried out, and whose loss would cost the player what it paid for, is sent
-      // again with its nonce, by which the server knows it; any other ends the game.
+      // again with its nonce, by which the server knows it, as is a list read again to show what such a request left; any other
+      // ends the game.
       if (error.IsRetry) return show(text(ConnectionFailedTitle), text(ConfirmRetryYesNoMessage), &Error::IsRetry);
       [[fallthrough]];
     case ErrorCode::RetryOver:

@@ -58,8 +58,8 @@ TEST_F(APIConnectorTest, SendsOneAtATimeWithHeadersAndDropsADoubleTap) {
   Serve("*", {"{}"});
   Get<IUser>().Update("17", "the-uuid", "the-hash");
   Get<RequestToken>().Update("the-token");
-  Get<PresentApi>().List(lifetime_, {.Page = 1}, Note("first page"), {});
-  Get<PresentApi>().List(lifetime_, {.Page = 2}, Note("second page"), {});
+  Get<PresentApi>().List(lifetime_, Reading::ToShow, {.Page = 1}, Note("first page"), {});
+  Get<PresentApi>().List(lifetime_, Reading::ToShow, {.Page = 2}, Note("second page"), {});
   Get<PresentApi>().Receive(lifetime_, {1, {4, 5}}, Note("received"), {});
   Settle();
 
@@ -274,6 +274,72 @@ TEST_F(APIConnectorTest, ABattleWhoseConnectionDropsOrWhoseAnswerIsCutShortIsSen
   ASSERT_EQ(errors_.size(), 1U);
   EXPECT_TRUE(errors_[0].IsShutDown);
   EXPECT_FALSE(errors_[0].IsRetry);
+}
+
+// A list read again shows what a request that the server has carried out left, when that request's answer could not: the screen
+// has nothing else to show for it, so that a dropped connection, an answer cut short or one without the list asks to read it
+// again, and a refusal leads Home. Read to be shown, the same lists fail as they always have.
+TEST_F(APIConnectorTest, AListReadAgainForWhatARequestLeftComesWholeOrTheQuestionOrTheWayHome) {
+  ShopApi shop(Get<IAPIConnector>());
+  ExchangeApi exchange(Get<IAPIConnector>());
+  GachaApi gacha(Get<IAPIConnector>());
+  PresentApi presents(Get<IAPIConnector>());
+  MissionApi missions(Get<IAPIConnector>());
+  SeasonPassApi pass(Get<IAPIConnector>());
+  struct List {
+    std::string path;
+    std::string whole;
+    std::function<void(Reading)> read;
+  };
+  const List lists[] = {
+      {"Shop/Lineup", R"({"ShopDiamondItem":[{"ShopDiamondItemId":1}]})",
+       [&](Reading reading) { shop.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
+      {"Exchange/Lineup", R"({"ExchangeUnitCoinLineup":[{"ExchangeUnitCoinLineupId":2}]})",
+       [&](Reading reading) { exchange.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
+      {"Gacha/Lineup", R"({"Lineup":[{"GachaLineupId":3}]})",
+       [&](Reading reading) { gacha.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
+      {"Present/List", R"({"CurrentPage":1,"LastPage":1})",
+       [&](Reading reading) { presents.List(lifetime_, reading, {1, 0}, Note("answered"), Note("failed")); }},
+      {"Mission/Normal/List",
+       R"({"NormalMissions":[{"MissionId":1}],"NormalDailyMissions":[{"MissionId":2}],"NormalWeeklyMissions":[{"MissionId":3}],"NormalAchievementMissions":[{"MissionId":4}]})",
+       [&](Reading reading) { missions.NormalList(lifetime_, reading, Note("answered"), Note("failed")); }},
+      {"SeasonPass/List", R"({"SeasonPassInfo":{"SeasonPassId":5}})",
+       [&](Reading reading) { pass.GetSeasonPassList(lifetime_, reading, Note("answered"), Note("failed")); }},
+  };
+  Testing::AllowErrorLog("cannot be read");
+  Testing::AllowErrorLog("The server's answer lacks");
+  Testing::ExpectErrorLog("WWW Connect Error");
+  for (const auto& [path, list, read] : lists) {
+    const std::string whole = fmt::format(R"({{"Code":200,"Result":{}}})", list);
+    const Testing::LocalServer::Answer spoilt[] = {
+        {.status = 503}, {whole.substr(0, whole.size() / 2)}, {R"({"Code":200,"Result":{}})"}, {R"({"Code":200})"}};
+    for (const auto& answer : spoilt) {
+      Forget();
+      Serve(path, answer);
+      read(Reading::Again);
+      Settle();
+      ASSERT_EQ(errors_.size(), 1U) << path << " " << answer.body;
+      EXPECT_TRUE(errors_[0].IsRetry) << path << " " << answer.body;
+      Serve(path, {whole});
+      Get<IAPIConnector>().ReConnect();
+      Settle();
+      EXPECT_THAT(notes_, ElementsAre("failed", "answered")) << path << " " << answer.body;
+    }
+
+    Forget();
+    Serve(path, {R"({"Code":113004,"Message":"why"})"});
+    read(Reading::Again);
+    Settle();
+    ASSERT_EQ(errors_.size(), 1U) << path;
+    EXPECT_TRUE(errors_[0].IsBackToHome) << path;
+
+    Forget();
+    Serve(path, {.status = 503});
+    read(Reading::ToShow);
+    Settle();
+    EXPECT_THAT(notes_, ElementsAre("failed")) << path;
+    EXPECT_FALSE(!errors_.empty() && (errors_[0].IsRetry || errors_[0].IsBackToHome)) << path;
+  }
 }
 
 TEST_F(APIConnectorTest, ABrokenAnswerIsNoSuccessAndChangesNothing) {

@@ -121,7 +121,7 @@ struct Tutorials final : Tutorial::Model::IReadTutorialFlags {
 };
 
 struct Missions final : IMissionService, Home::UseCase::IMenuTransition {
-  void RequestMissionList(Lifetime&, Completion<Model::MissionLists>, Completion<>) override {}
+  void RequestMissionList(Lifetime&, Api::Model::Reading, Completion<Model::MissionLists>, Completion<>) override {}
   void RequestMissionRecieve(Lifetime&, int, std::vector<int>, Completion<Model::NormalMissionReceived>, Completion<>) override {}
   void RequestPanelMission(Lifetime&, int sheetId, Completion<Model::PanelMission>, Completion<>) override {
     sheets.push_back(sheetId);

@@ -98,7 +98,9 @@ TEST(LoginOpen, PanelSheetsOpenAtLoginOnlyAfterTheirTutorialAndUntilSwitchedOff)
 
 /// Fails every roll, or answers it with `rolled`; answers the lineups with `lineups`.
 struct GachaServer final : GachaMenu::UseCase::IGachaService {
-  void RequestGachaLineUp(Lifetime&, Completion<std::vector<GachaMenu::Model::GachaInfo>> succeeded, Completion<>) override {
+  void RequestGachaLineUp(Lifetime&, Api::Model::Reading reading, Completion<std::vector<GachaMenu::Model::GachaInfo>> succeeded,
+                          Completion<>) override {
+    readings.push_back(reading);
     succeeded(lineups);
   }
   void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order,
@@ -115,6 +117,7 @@ struct GachaServer final : GachaMenu::UseCase::IGachaService {
   std::vector<int> orders;
   GachaMenu::Model::GachaResultPtr rolled;
   std::vector<GachaMenu::Model::GachaInfo> lineups;
+  std::vector<Api::Model::Reading> readings;
 };
 
 struct Banners final : Notification::UseCase::IMissionClearedNotificationDisplayer {
@@ -169,6 +172,7 @@ TEST(GachaRoll, ARollWhoseAnswerNamesNothingDrawnSaysItWasMadeAndShowsTheLineupA
   EXPECT_EQ(summon.shown, 0);
   ASSERT_EQ(messages.opened.size(), 1U);
   EXPECT_THAT(messages.opened[0]->Message, HasSubstr("召喚が完了しました。"));
+  EXPECT_THAT(server.readings, ElementsAre(Api::Model::Reading::Again));
   EXPECT_EQ(gacha.SelectGachaInfo()->GachaCosts.at(0).RemainingRollCount, 0);
   EXPECT_EQ(top.shown, 1);
   EXPECT_TRUE(banners.isActive);

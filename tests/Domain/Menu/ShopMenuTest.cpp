@@ -22,11 +22,11 @@ using testing::Pair;
 
 /// Answers each lineup request at once, or keeps the callbacks for the test to answer later.
 struct FakeShopService final : IShopService {
-  void RequestShopLineup(Lifetime&, Completion<Model::Shops> succeeded, Completion<>) override {
+  void RequestShopLineup(Lifetime&, Api::Model::Reading, Completion<Model::Shops> succeeded, Completion<>) override {
     ++lineupRequests;
     succeeded(shops);
   }
-  void RequestExchangeLineup(Lifetime&, Completion<Model::ExchangeShops> succeeded, Completion<>) override {
+  void RequestExchangeLineup(Lifetime&, Api::Model::Reading, Completion<Model::ExchangeShops> succeeded, Completion<>) override {
     ++exchangeRequests;
     succeeded(exchangeShops);
   }
@@ -306,7 +306,7 @@ namespace Gacha = GachaMenu::Model;
 
 /// Records each roll that is asked for, and holds the balance of whatever a roll costs.
 struct GachaServer final : GachaMenu::UseCase::IGachaService {
-  void RequestGachaLineUp(Lifetime&, Completion<std::vector<Gacha::GachaInfo>>, Completion<>) override {}
+  void RequestGachaLineUp(Lifetime&, Api::Model::Reading, Completion<std::vector<Gacha::GachaInfo>>, Completion<>) override {}
   void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order, Completion<Gacha::GachaResultPtr>,
                         Completion<>) override {
     rolls.push_back(order.RollCount);

@@ -18,6 +18,7 @@ namespace {
 using namespace Domain::Menu::HomeMenu::Model;
 using namespace Domain::Menu::HomeMenu::UseCase;
 using namespace Domain::Menu::LoginBonusMenu::Model;
+using Domain::Api::Model::Reading;
 using Domain::Common::Model::CloseMessageParameters;
 using Domain::Common::Model::ModalAcquireRewardParameters;
 using Domain::Home::UseCase::IHomeService;
@@ -56,7 +57,7 @@ TEST_F(HomeData, ReceivingAllMissionsSendsTheAchievedOnesAndKeepsTheKindsNotAnsw
                  R"({"NormalMissions":[{"MissionId":9,"Goal":1}],"NormalWeeklyMissions":[],"NormalDailyMissions":[
       {"MissionId":1,"MissionCategory":3,"Progress":3,"Goal":5},{"MissionId":2,"Progress":5,"Goal":5},{"MissionId":3,"Progress":7,"Goal":5},{"MissionId":4,"IsReceived":true}]})");
   NormalMission missions;
-  missions.SetMissionList(Ask(&IMissionService::RequestMissionList, For<MissionLists>).value());
+  missions.SetMissionList(Ask(&IMissionService::RequestMissionList, For<MissionLists>, Reading::ToShow).value());
   const MissionList& daily = missions.GetMissionList(MissionPageType::NotReceived, MissionType::Daily);
   EXPECT_EQ(daily.Missions.size(), 3U);
   EXPECT_EQ(daily.RestNum(), 1);

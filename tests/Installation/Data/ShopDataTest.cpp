@@ -15,6 +15,7 @@ namespace {
 using namespace Domain::Menu::GachaMenu::Model;
 using namespace Domain::Menu::SeasonPassMenu::Model;
 using namespace Domain::Menu::ShopMenu::Model;
+using Domain::Api::Model::Reading;
 using Domain::Menu::GachaMenu::UseCase::IGachaService;
 using Domain::Menu::GachaMenu::UseCase::RollOrder;
 using Domain::Menu::SeasonPassMenu::UseCase::ISeasonPassService;
@@ -70,7 +71,7 @@ TEST_F(ShopData, TheCatalogueKnowsWhatCanBeAffordedAndAPurchaseUpdatesItsEntry) 
       R"({"ShopSeasonPassItem":[{"IsSeasonPass":1,"StringKey":"一¥n二","SeasonPassDetail":{"StartDate":"2026-05-01 12:00:00","EndDate":"2026-05-31 23:59:00"}}],
       "ShopStoreItem":[{"ShopStoreItemId":1,"FreeDiamond":300,"RemainingPurchaseCount":-1,"PackGroups":[{"ItemType":1002,"ItemId":2}]}],
       "ShopDiamondItem":[{"ShopDiamondItemId":1,"CostAmount":300,"RemainingPurchaseCount":1},{"ShopDiamondItemId":2,"CostAmount":300,"IsCostPaid":1,"RemainingPurchaseCount":1}]})");
-  auto shops = Ask(&IShopService::RequestShopLineup, For<Shops>).value();
+  auto shops = Ask(&IShopService::RequestShopLineup, For<Shops>, Reading::ToShow).value();
   const auto available = [&] {
     std::vector<bool> flags;
     for (const auto& entry : shops.ShopItems) flags.push_back(entry->IsAvailable(wallet));
@@ -109,7 +110,7 @@ TEST_F(ShopData, AnOfferIsPaidFromItsLineupsGachaPoint) {
   server_.Result("Exchange/Lineup",
                  R"({"ExchangeGachaPointLineup":[{"ExchangeGachaPointLineupId":31,"GachaPointId":7,"ExchangeItem":[
       {"Id":1,"ItemType":1003,"ItemId":1,"CostAmount":200,"RemainingPurchaseCount":-1},{"Id":2,"ItemType":13,"ItemId":5,"CostAmount":201,"RemainingPurchaseCount":1},{"Id":3,"ItemType":16,"ItemId":11}]}]})");
-  auto lineups = Ask(&IShopService::RequestExchangeLineup, For<ExchangeShops>).value();
+  auto lineups = Ask(&IShopService::RequestExchangeLineup, For<ExchangeShops>, Reading::ToShow).value();
   const auto& offers = lineups.GachaPointShops.at(0).ShopItems;
   EXPECT_TRUE(offers.at(0)->IsAvailable(Get<Wallet>()));
   EXPECT_FALSE(offers.at(1)->IsAvailable(Get<Wallet>()));
@@ -135,7 +136,7 @@ TEST_F(ShopData, TheSeasonTrackOffersPremiumRewardsOnlyToThoseWhoHoldThem) {
                    fmt::format(R"({{"SeasonPassInfo":{{"RankGroup":[{{"Rank":3}}],"UserSeasonPass":{{"Rank":2,"IsPaid":{}}}}},
         "SeasonPassNormalReward":[{{"Rank":1,"ItemType":1,"IsReceived":1}},{{"Rank":3,"ItemType":1}}],"SeasonPassPaidReward":[{{"Rank":1,"ItemType":1}},{{"Rank":2,"ItemType":1,"IsReceived":1}}]}})",
                                isPaid));
-    const auto track = Ask(&ISeasonPassService::GetSeasonPassList, For<SeasonPassRewardListModel>).value();
+    const auto track = Ask(&ISeasonPassService::GetSeasonPassList, For<SeasonPassRewardListModel>, Reading::ToShow).value();
     std::vector<SeasonPassRewardStatus> rows;
     for (const auto& row : track.RewardList) rows.push_back(row.Status);
     return rows;
@@ -150,7 +151,7 @@ TEST_F(ShopData, TheSeasonTrackOffersPremiumRewardsOnlyToThoseWhoHoldThem) {
 
   ExpectErrorLog("no usable ranks");
   server_.Result("SeasonPass/List", R"({"SeasonPassInfo":{}})");
-  EXPECT_FALSE(Ask(&ISeasonPassService::GetSeasonPassList, For<SeasonPassRewardListModel>));
+  EXPECT_FALSE(Ask(&ISeasonPassService::GetSeasonPassList, For<SeasonPassRewardListModel>, Reading::ToShow));
   EXPECT_EQ(service.UserRank(), 2);
 }
 

@@ -70,8 +70,9 @@ struct PageEvents final : INormalMissionChangePageButtonObservable {
 };
 
 struct Service final : Domain::Menu::HomeMenu::UseCase::IMissionService {
-  void RequestMissionList(Lifetime&, Completion<Model::MissionLists> succeeded, Completion<>) override {
-    ++listsRead;
+  void RequestMissionList(Lifetime&, Domain::Api::Model::Reading reading, Completion<Model::MissionLists> succeeded,
+                          Completion<>) override {
+    readings.push_back(reading);
     succeeded(lists);
   }
   void RequestMissionRecieve(Lifetime&, int category, std::vector<int> ids, Completion<Model::NormalMissionReceived> succeeded,
@@ -82,7 +83,7 @@ struct Service final : Domain::Menu::HomeMenu::UseCase::IMissionService {
   void RequestPanelMission(Lifetime&, int, Completion<Model::PanelMission>, Completion<>) override {}
   std::vector<std::pair<int, std::vector<int>>> sent;
   Model::NormalMissionReceived answer;
-  int listsRead = 0;
+  std::vector<Domain::Api::Model::Reading> readings;
   Model::MissionLists lists;
 };
 
@@ -166,7 +167,7 @@ TEST_F(NormalMissionMenu, AReceiptKeepsTheOldListUntilTheRewardsCloseAndThenShow
   EXPECT_EQ(ShownIds(), std::vector{2});
   EXPECT_FALSE(screen_.receiveAllTappable);
   EXPECT_EQ(screen_.badges, (std::array{false, false, true, false}));
-  EXPECT_EQ(service_.listsRead, 0);
+  EXPECT_TRUE(service_.readings.empty());
   EXPECT_TRUE(messages_.opened.empty());
 }
 
@@ -177,7 +178,7 @@ TEST_F(NormalMissionMenu, AReceiptWhoseAnswerNamesNothingSaysItWasMadeAndShowsTh
   EXPECT_TRUE(rewards_.opened.empty());
   ASSERT_EQ(messages_.opened.size(), 1U);
   EXPECT_THAT(messages_.opened[0]->Message, testing::HasSubstr("受け取った内容は付与されています"));
-  EXPECT_EQ(service_.listsRead, 1);
+  EXPECT_THAT(service_.readings, testing::ElementsAre(Domain::Api::Model::Reading::Again));
   EXPECT_EQ(ShownIds(), std::vector{2});
   EXPECT_FALSE(screen_.receiveAllTappable);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Lifetime.h"
+#include "Domain/Api/Model/Reading.h"
 
 namespace Vorlan::Data::Api {
 class IAPIConnector;
@@ -15,6 +16,7 @@ namespace Vorlan::Data::Api::Connector {
 
 using Done = std::function<void()>;
 using Failed = std::function<void()>;
+using Domain::Api::Model::Reading;
 
 /// Receives the answer, whose `Result` may be absent.
 template <class Answer>

@@ -12,8 +12,14 @@ void HomeApi::GetLimitedQuests(Lifetime& lifetime, Succeeded<Response::LimitedLi
   client_.WWW(lifetime, Get(Kind::LimitedLineups, succeeded, failed));
 }
 
-void MissionApi::NormalList(Lifetime& lifetime, Succeeded<Response::MissionNormalListApiResponse> succeeded, Failed failed) {
-  client_.WWW(lifetime, Post(Kind::NormalList, succeeded, failed));
+void MissionApi::NormalList(Lifetime& lifetime, Reading reading, Succeeded<Response::MissionNormalListApiResponse> succeeded,
+                            Failed failed) {
+  // A kind without missions is shown empty, but one that the answer leaves out was not read.
+  const auto isWhole = [](const Response::MissionNormalListData& read) {
+    return read.NormalMissions && read.NormalDailyMissions && read.NormalWeeklyMissions && read.NormalAchievementMissions;
+  };
+  client_.WWW(lifetime, Read<Response::MissionNormalListApiResponse>(reading, Post(Kind::NormalList, succeeded, failed), isWhole,
+                                                                     "a kind of mission"));
 }
 
 void MissionApi::NormalReceive(Lifetime& lifetime, const PostParameter::MissionNormalRecieve& parameter,
@@ -26,9 +32,12 @@ void MissionApi::Panel(Lifetime& lifetime, const PostParameter::MissionPanel& pa
   client_.WWW(lifetime, Post(Kind::PanelList, GetParameter(parameter), succeeded, failed));
 }
 
-void PresentApi::List(Lifetime& lifetime, const PostParameter::PresentList& parameter,
+void PresentApi::List(Lifetime& lifetime, Reading reading, const PostParameter::PresentList& parameter,
                       Succeeded<Response::PresentListApiResponse> succeeded, Failed failed) {
-  client_.WWW(lifetime, Get(Kind::PresentList, GetParameter(parameter), succeeded, failed));
+  // The server's pages count from 1, an empty box's too.
+  const auto isWhole = [](const Response::PresentListData& read) { return read.CurrentPage >= 1; };
+  client_.WWW(lifetime, Read<Response::PresentListApiResponse>(
+                            reading, Get(Kind::PresentList, GetParameter(parameter), succeeded, failed), isWhole, "its page"));
 }
 
 void PresentApi::Receive(Lifetime& lifetime, const PostParameter::PresentReceive& parameter,

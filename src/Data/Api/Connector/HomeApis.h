@@ -20,7 +20,8 @@ using IHomeApi = HomeApi;
 class MissionApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
-  void NormalList(Lifetime& lifetime, Succeeded<Response::MissionNormalListApiResponse> succeeded, Failed failed);
+  void NormalList(Lifetime& lifetime, Reading reading, Succeeded<Response::MissionNormalListApiResponse> succeeded,
+                  Failed failed);
   void NormalReceive(Lifetime& lifetime, const PostParameter::MissionNormalRecieve& parameter,
                      Succeeded<Response::MissionNormalReceiveApiResponse> succeeded, Failed failed);
   void Panel(Lifetime& lifetime, const PostParameter::MissionPanel& parameter,
@@ -31,7 +32,7 @@ using IMissionApi = MissionApi;
 class PresentApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
-  void List(Lifetime& lifetime, const PostParameter::PresentList& parameter,
+  void List(Lifetime& lifetime, Reading reading, const PostParameter::PresentList& parameter,
             Succeeded<Response::PresentListApiResponse> succeeded, Failed failed);
   void Receive(Lifetime& lifetime, const PostParameter::PresentReceive& parameter,
                Succeeded<Response::PresentReceiveApiResponse> succeeded, Failed failed);

@@ -65,6 +65,18 @@ ConnectOne RequiringWhole(ConnectOne request, IsWhole isWhole, std::string wanti
   return request;
 }
 
+/// A list read again, for a screen that has nothing else to show for a request that the server has carried out, asks for the
+/// whole list: an answer that `isWhole` finds wanting counts as one cut short, and any failure gets the reaction that the
+/// reading promises. A list read to be shown is left as it is.
+template <class Answer, class IsWhole>
+ConnectOne Read(Reading reading, ConnectOne request, IsWhole isWhole, std::string wanting) {
+  if (reading == Reading::ToShow) return request;
+  request = RequiringWhole<Answer>(std::move(request), std::move(isWhole), std::move(wanting));
+  request.IsRetrySelect = true;
+  request.IsBackToHomeOnFailure = true;
+  return request;
+}
+
 /// Leaves the request's failures to its caller: no common error modal opens.
 inline ConnectOne HandledByCaller(ConnectOne request) {
   request.IsFailureHandled = true;

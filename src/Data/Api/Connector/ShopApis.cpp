@@ -4,8 +4,11 @@
 
 namespace Vorlan::Data::Api::Connector {
 
-void GachaApi::Lineup(Lifetime& lifetime, Succeeded<Response::GachaLineupApiResponse> succeeded, Failed failed) {
-  client_.WWW(lifetime, Get(Kind::GachaLineup, succeeded, failed));
+void GachaApi::Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::GachaLineupApiResponse> succeeded, Failed failed) {
+  // The lineup rolled is among them.
+  const auto isWhole = [](const Response::GachaLineupData& read) { return !read.Lineup.empty(); };
+  client_.WWW(lifetime,
+              Read<Response::GachaLineupApiResponse>(reading, Get(Kind::GachaLineup, succeeded, failed), isWhole, "its lineups"));
 }
 
 void GachaApi::Roll(Lifetime& lifetime, const PostParameter::GachaRoll& parameter,
@@ -25,8 +28,13 @@ void GachaApi::WishSelect(Lifetime& lifetime, const PostParameter::WishSelect& p
   client_.WWW(lifetime, Post(Kind::GachaWishSelect, GetParameter(parameter), succeeded, failed));
 }
 
-void ShopApi::Lineup(Lifetime& lifetime, Succeeded<Response::ShopLineupApiResponse> succeeded, Failed failed) {
-  client_.WWW(lifetime, Get(Kind::ShopLineup, succeeded, failed));
+void ShopApi::Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::ShopLineupApiResponse> succeeded, Failed failed) {
+  // What was bought stays in its lineup, sold out or not.
+  const auto isWhole = [](const Response::ShopData& read) {
+    return !(read.ShopDiamondItem.empty() && read.ShopStoreItem.empty() && read.ShopSeasonPassItem.empty());
+  };
+  client_.WWW(lifetime,
+              Read<Response::ShopLineupApiResponse>(reading, Get(Kind::ShopLineup, succeeded, failed), isWhole, "its offers"));
 }
 
 void ShopApi::ShopDiamondPurchase(Lifetime& lifetime, const PostParameter::DiamondPurchase& parameter,
@@ -34,8 +42,14 @@ void ShopApi::ShopDiamondPurchase(Lifetime& lifetime, const PostParameter::Diamo
   client_.WWW(lifetime, Post(Kind::ShopDiamondPurchase, GetParameter(parameter), succeeded, failed));
 }
 
-void ExchangeApi::Lineup(Lifetime& lifetime, Succeeded<Response::ExchangeLineupApiResponse> succeeded, Failed failed) {
-  client_.WWW(lifetime, Get(Kind::ExchangeLineup, succeeded, failed));
+void ExchangeApi::Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::ExchangeLineupApiResponse> succeeded,
+                         Failed failed) {
+  // The lineup exchanged from is among them.
+  const auto isWhole = [](const Response::ExchangeData& read) {
+    return !(read.ExchangeGachaPointLineup.empty() && read.ExchangeUnitCoinLineup.empty());
+  };
+  client_.WWW(lifetime, Read<Response::ExchangeLineupApiResponse>(reading, Get(Kind::ExchangeLineup, succeeded, failed), isWhole,
+                                                                  "its lineups"));
 }
 
 void ExchangeApi::GachaPointPurchase(Lifetime& lifetime, const PostParameter::GachaPointPurchase& parameter,
@@ -48,9 +62,13 @@ void ExchangeApi::UnitCoinPurchase(Lifetime& lifetime, const PostParameter::Unit
   client_.WWW(lifetime, Post(Kind::ExchangeUnitCoinPurchase, GetParameter(parameter), succeeded, failed));
 }
 
-void SeasonPassApi::GetSeasonPassList(Lifetime& lifetime, Succeeded<Response::SeasonPassListApiResponse> succeeded,
-                                      Failed failed) {
-  client_.WWW(lifetime, HandledByCaller(Get(Kind::SeasonPassList, succeeded, failed)));
+void SeasonPassApi::GetSeasonPassList(Lifetime& lifetime, Reading reading,
+                                      Succeeded<Response::SeasonPassListApiResponse> succeeded, Failed failed) {
+  const auto isWhole = [](const Response::SeasonPassList& read) { return read.SeasonPassInfo.has_value(); };
+  ConnectOne request =
+      Read<Response::SeasonPassListApiResponse>(reading, Get(Kind::SeasonPassList, succeeded, failed), isWhole, "its pass");
+  // Read to be shown, the track's failures are told by its screens.
+  client_.WWW(lifetime, reading == Reading::ToShow ? HandledByCaller(std::move(request)) : std::move(request));
 }
 
 void SeasonPassApi::UnlockSeasonPassRank(Lifetime& lifetime, int rank, Done succeeded, Failed failed) {

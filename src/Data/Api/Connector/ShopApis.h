@@ -11,7 +11,7 @@ namespace Vorlan::Data::Api::Connector {
 class GachaApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
-  void Lineup(Lifetime& lifetime, Succeeded<Response::GachaLineupApiResponse> succeeded, Failed failed);
+  void Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::GachaLineupApiResponse> succeeded, Failed failed);
   void Roll(Lifetime& lifetime, const PostParameter::GachaRoll& parameter, Succeeded<Response::GachaRollApiResponse> succeeded,
             Failed failed);
   void WishList(Lifetime& lifetime, const PostParameter::WishList& parameter,
@@ -24,7 +24,7 @@ using IGachaApi = GachaApi;
 class ShopApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
-  void Lineup(Lifetime& lifetime, Succeeded<Response::ShopLineupApiResponse> succeeded, Failed failed);
+  void Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::ShopLineupApiResponse> succeeded, Failed failed);
   void ShopDiamondPurchase(Lifetime& lifetime, const PostParameter::DiamondPurchase& parameter,
                            Succeeded<Response::ShopDiamondPurchaseApiResponse> succeeded, Failed failed);
 };
@@ -33,7 +33,7 @@ using IShopApi = ShopApi;
 class ExchangeApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
-  void Lineup(Lifetime& lifetime, Succeeded<Response::ExchangeLineupApiResponse> succeeded, Failed failed);
+  void Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::ExchangeLineupApiResponse> succeeded, Failed failed);
   void GachaPointPurchase(Lifetime& lifetime, const PostParameter::GachaPointPurchase& parameter,
                           Succeeded<Response::ExchangeGachaPointApiResponse> succeeded, Failed failed);
   void UnitCoinPurchase(Lifetime& lifetime, const PostParameter::UnitCoinPurchase& parameter,
@@ -41,11 +41,12 @@ class ExchangeApi : public ConnectorBase {
 };
 using IExchangeApi = ExchangeApi;
 
-/// Its failures open no common error modal.
+/// Its failures open no common error modal, but for those of a track read again.
 class SeasonPassApi : public ConnectorBase {
  public:
   using ConnectorBase::ConnectorBase;
-  void GetSeasonPassList(Lifetime& lifetime, Succeeded<Response::SeasonPassListApiResponse> succeeded, Failed failed);
+  void GetSeasonPassList(Lifetime& lifetime, Reading reading, Succeeded<Response::SeasonPassListApiResponse> succeeded,
+                         Failed failed);
   void UnlockSeasonPassRank(Lifetime& lifetime, int rank, Done succeeded, Failed failed);
   void Receive(Lifetime& lifetime, int rank, bool isPaid, Succeeded<Response::SeasonPassReceiveApiResponse> succeeded,
                Failed failed);

@@ -8,9 +8,10 @@ namespace Vorlan::Data::Repository {
 
 namespace Model = Domain::Menu::HomeMenu::Model;
 
-void MissionRepository::RequestMissionList(Lifetime& lifetime, Completion<Model::MissionLists> succeeded, Completion<> failed) {
+void MissionRepository::RequestMissionList(Lifetime& lifetime, Api::Connector::Reading reading,
+                                           Completion<Model::MissionLists> succeeded, Completion<> failed) {
   const auto translate = [this](const auto& data) { return missions_.TranslateMissionLists(data); };
-  api_.NormalList(lifetime, Translating(translate, succeeded, failed), failed);
+  api_.NormalList(lifetime, reading, Translating(translate, succeeded, failed), failed);
 }
 
 void MissionRepository::RequestMissionRecieve(Lifetime& lifetime, int missionCategory, std::vector<int> missionIds,

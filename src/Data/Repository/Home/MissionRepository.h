@@ -16,8 +16,8 @@ class MissionRepository final : public Domain::Menu::HomeMenu::UseCase::IMission
                     const Translation::Mission& missions)
       : preferences_(preferences), api_(api), missions_(missions) {}
 
-  void RequestMissionList(Lifetime& lifetime, Completion<Translation::HomeModel::MissionLists> succeeded,
-                          Completion<> failed) override;
+  void RequestMissionList(Lifetime& lifetime, Api::Connector::Reading reading,
+                          Completion<Translation::HomeModel::MissionLists> succeeded, Completion<> failed) override;
   /// Also remembers when every daily mission is achieved, which spares the player the day's reminder.
   void RequestMissionRecieve(Lifetime& lifetime, int missionCategory, std::vector<int> missionIds,
                              Completion<Translation::HomeModel::NormalMissionReceived> succeeded, Completion<> failed) override;

@@ -4,10 +4,11 @@
 
 namespace Vorlan::Data::Repository {
 
-void PresentRepository::RequestPresentList(Lifetime& lifetime, int page, Translation::HomeModel::PresentBoxTabType tabType,
-                                           OnPage succeeded, Completion<> failed) {
+void PresentRepository::RequestPresentList(Lifetime& lifetime, Api::Connector::Reading reading, int page,
+                                           Translation::HomeModel::PresentBoxTabType tabType, OnPage succeeded,
+                                           Completion<> failed) {
   const auto translate = [this, tabType](const auto& data) { return presents_.TranslatePresents(tabType, data); };
-  api_.List(lifetime, {page, ToNumber(tabType)}, Translating(translate, succeeded, failed), failed);
+  api_.List(lifetime, reading, {page, ToNumber(tabType)}, Translating(translate, succeeded, failed), failed);
 }
 
 void PresentRepository::RequestPresentReceive(Lifetime& lifetime, int page, std::vector<int> ids, OnPage succeeded,

@@ -14,8 +14,8 @@ class PresentRepository final : public Domain::Menu::HomeMenu::UseCase::IPresent
 
   PresentRepository(Api::Connector::IPresentApi& api, const Translation::Present& presents) : api_(api), presents_(presents) {}
 
-  void RequestPresentList(Lifetime& lifetime, int page, Translation::HomeModel::PresentBoxTabType tabType, OnPage succeeded,
-                          Completion<> failed) override;
+  void RequestPresentList(Lifetime& lifetime, Api::Connector::Reading reading, int page,
+                          Translation::HomeModel::PresentBoxTabType tabType, OnPage succeeded, Completion<> failed) override;
   void RequestPresentReceive(Lifetime& lifetime, int page, std::vector<int> ids, OnPage succeeded, Completion<> failed) override;
 
  private:

@@ -9,12 +9,12 @@ namespace Vorlan::Data::Repository {
 namespace Model = Domain::Menu::GachaMenu::Model;
 using Api::UrlDefine;
 
-void GachaRepository::RequestGachaLineUp(Lifetime& lifetime, Completion<std::vector<Model::GachaInfo>> succeeded,
-                                         Completion<> failed) {
+void GachaRepository::RequestGachaLineUp(Lifetime& lifetime, Api::Connector::Reading reading,
+                                         Completion<std::vector<Model::GachaInfo>> succeeded, Completion<> failed) {
   const auto translate = [this](const Api::Response::GachaLineupData& data) {
     return Translation::TranslateAll(data.Lineup, [this](const auto& lineup) { return gacha_.TranslateGachaInfo(lineup); });
   };
-  api_.Lineup(lifetime, Translating(translate, succeeded, failed), failed);
+  api_.Lineup(lifetime, reading, Translating(translate, succeeded, failed), failed);
 }
 
 void GachaRepository::RequestGachaRoll(Lifetime& lifetime, const Domain::Menu::GachaMenu::UseCase::RollOrder& order,

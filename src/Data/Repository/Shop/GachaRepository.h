@@ -14,8 +14,8 @@ class GachaRepository final : public Domain::Menu::GachaMenu::UseCase::IGachaSer
  public:
   GachaRepository(Api::Connector::IGachaApi& api, const Translation::Gacha& gacha) : api_(api), gacha_(gacha) {}
 
-  void RequestGachaLineUp(Lifetime& lifetime, Completion<std::vector<Translation::GachaModel::GachaInfo>> succeeded,
-                          Completion<> failed) override;
+  void RequestGachaLineUp(Lifetime& lifetime, Api::Connector::Reading reading,
+                          Completion<std::vector<Translation::GachaModel::GachaInfo>> succeeded, Completion<> failed) override;
   void RequestGachaRoll(Lifetime& lifetime, const Domain::Menu::GachaMenu::UseCase::RollOrder& order,
                         Completion<Translation::GachaModel::GachaResultPtr> succeeded, Completion<> failed) override;
   void RequestWishList(Lifetime& lifetime, int lineupId, Completion<Translation::GachaModel::WishList> succeeded,

@@ -21,8 +21,8 @@ auto Granted(const Translation::SeasonPass& translation) {
 
 }  // namespace
 
-void SeasonPassRepository::GetSeasonPassList(Lifetime& lifetime, Completion<Model::SeasonPassRewardListModel> succeeded,
-                                             Completion<> failed) {
+void SeasonPassRepository::GetSeasonPassList(Lifetime& lifetime, Api::Connector::Reading reading,
+                                             Completion<Model::SeasonPassRewardListModel> succeeded, Completion<> failed) {
   const auto translate = [this](const Api::Response::SeasonPassList& data) {
     const auto& info = Required(data.SeasonPassInfo, "SeasonPassInfo");
     auto track = translation_.GetSeasonPassRewardCell(info, data, store_.GetInt(UnlockShownKey(info)) == 0);
@@ -33,7 +33,7 @@ void SeasonPassRepository::GetSeasonPassList(Lifetime& lifetime, Completion<Mode
     canReceive_ = isDue(track.LoopReward) || std::ranges::any_of(track.RewardList, isDue);
     return track;
   };
-  api_.GetSeasonPassList(lifetime, Translating(translate, succeeded, failed), failed);
+  api_.GetSeasonPassList(lifetime, reading, Translating(translate, succeeded, failed), failed);
 }
 
 void SeasonPassRepository::UnlockSeasonPassRank(Lifetime& lifetime, int targetRank, Completion<> succeeded, Completion<> failed) {

@@ -17,8 +17,8 @@ class SeasonPassRepository final : public Domain::Menu::SeasonPassMenu::UseCase:
                        Engine::Preferences& store)
       : api_(api), translation_(translation), store_(store) {}
 
-  void GetSeasonPassList(Lifetime& lifetime, Completion<Translation::SeasonModel::SeasonPassRewardListModel> succeeded,
-                         Completion<> failed) override;
+  void GetSeasonPassList(Lifetime& lifetime, Api::Connector::Reading reading,
+                         Completion<Translation::SeasonModel::SeasonPassRewardListModel> succeeded, Completion<> failed) override;
   void UnlockSeasonPassRank(Lifetime& lifetime, int targetRank, Completion<> succeeded, Completion<> failed) override;
   void Receive(Lifetime& lifetime, int rank, bool isPaid, Completion<Rewards> succeeded, Completion<> failed) override;
   void ReceiveAll(Lifetime& lifetime, Completion<Rewards> succeeded, Completion<> failed) override;

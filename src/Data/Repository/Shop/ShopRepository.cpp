@@ -26,13 +26,16 @@ auto FirstLineup(const Translation::Shop& shop, Model::ExchangeShopTabType tab) 
 
 }  // namespace
 
-void ShopRepository::RequestShopLineup(Lifetime& lifetime, Completion<Model::Shops> succeeded, Completion<> failed) {
-  shopApi_.Lineup(lifetime, Translating([this](const auto& data) { return shop_.TranslateShops(data); }, succeeded, failed), {});
+void ShopRepository::RequestShopLineup(Lifetime& lifetime, Api::Connector::Reading reading, Completion<Model::Shops> succeeded,
+                                       Completion<> failed) {
+  const auto translate = [this](const auto& data) { return shop_.TranslateShops(data); };
+  shopApi_.Lineup(lifetime, reading, Translating(translate, succeeded, failed), {});
 }
 
-void ShopRepository::RequestExchangeLineup(Lifetime& lifetime, Completion<Model::ExchangeShops> succeeded, Completion<> failed) {
+void ShopRepository::RequestExchangeLineup(Lifetime& lifetime, Api::Connector::Reading reading,
+                                           Completion<Model::ExchangeShops> succeeded, Completion<> failed) {
   const auto translate = [this](const auto& data) { return shop_.TranslateExchangeShops(data); };
-  exchangeApi_.Lineup(lifetime, Translating(translate, succeeded, failed), {});
+  exchangeApi_.Lineup(lifetime, reading, Translating(translate, succeeded, failed), {});
 }
 
 void ShopRepository::RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,

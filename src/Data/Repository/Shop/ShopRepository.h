@@ -18,9 +18,10 @@ class ShopRepository final : public Domain::Menu::ShopMenu::UseCase::IShopServic
   ShopRepository(const Translation::Shop& shop, Api::Connector::IExchangeApi& exchangeApi, Api::Connector::IShopApi& shopApi)
       : shop_(shop), exchangeApi_(exchangeApi), shopApi_(shopApi) {}
 
-  void RequestShopLineup(Lifetime& lifetime, Completion<Translation::ShopModel::Shops> succeeded, Completion<> failed) override;
-  void RequestExchangeLineup(Lifetime& lifetime, Completion<Translation::ShopModel::ExchangeShops> succeeded,
-                             Completion<> failed) override;
+  void RequestShopLineup(Lifetime& lifetime, Api::Connector::Reading reading, Completion<Translation::ShopModel::Shops> succeeded,
+                         Completion<> failed) override;
+  void RequestExchangeLineup(Lifetime& lifetime, Api::Connector::Reading reading,
+                             Completion<Translation::ShopModel::ExchangeShops> succeeded, Completion<> failed) override;
   void RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,
                            Completion<Translation::ShopModel::ShopItemPtr> succeeded, Completion<> failed) override;
   void RequestGachaPointPurchase(Lifetime& lifetime, int lineupId, const Order& order, OnLineup succeeded,

@@ -7,6 +7,7 @@
 
 namespace Vorlan::Presentation::Home::Presenter {
 
+using Domain::Api::Model::Reading;
 using Domain::Home::Model::BadgeNotificationType;
 using Domain::Menu::HomeMenu::Model::Presents;
 
@@ -22,7 +23,8 @@ ModalPresentBox::ModalPresentBox(App::Modal::IModalSystem& modals,
 
 void ModalPresentBox::Open() {
   service_.RequestPresentList(
-      lifetime_, 1, TabType::NotReceived, [this](const Presents& presents) { Render(std::make_shared<Parameters>(presents)); },
+      lifetime_, Reading::ToShow, 1, TabType::NotReceived,
+      [this](const Presents& presents) { Render(std::make_shared<Parameters>(presents)); },
       [] { Log::Error("プレゼントボックス取得API失敗"); });
 }
 
@@ -58,7 +60,7 @@ void ModalPresentBox::Render(std::shared_ptr<Parameters> parameters) {
 void ModalPresentBox::RequestPage(int page) {
   const auto parameters = parameters_;
   service_.RequestPresentList(
-      lifetime_, page, tab_,
+      lifetime_, Reading::ToShow, page, tab_,
       [this, parameters](const Presents& presents) {
         parameters->Presents = presents;
         // A page that comes after its box was closed is kept and not shown.

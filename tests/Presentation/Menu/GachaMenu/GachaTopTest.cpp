@@ -17,7 +17,8 @@ namespace Model = Domain::Menu::GachaMenu::Model;
 using Model::BannerInfo;
 
 struct Service : UseCase::IGachaService {
-  MOCK_METHOD(void, RequestGachaLineUp, (Lifetime&, Completion<std::vector<Model::GachaInfo>>, Completion<>), (override));
+  MOCK_METHOD(void, RequestGachaLineUp,
+              (Lifetime&, Domain::Api::Model::Reading, Completion<std::vector<Model::GachaInfo>>, Completion<>), (override));
   MOCK_METHOD(void, RequestGachaRoll, (Lifetime&, const UseCase::RollOrder&, Completion<Model::GachaResultPtr>, Completion<>),
               (override));
   MOCK_METHOD(void, RequestWishList, (Lifetime&, int, Completion<Model::WishList>, Completion<>), (override));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Domain/Api/Model/Reading.h"
 #include "Domain/Menu/GachaMenu/Model/GachaParameters.h"
 #include "Domain/Menu/GachaMenu/Model/GachaResult.h"
 
@@ -21,8 +22,8 @@ struct RollOrder {
 class IGachaService {
  public:
   virtual ~IGachaService() = default;
-  virtual void RequestGachaLineUp(Lifetime& lifetime, Completion<std::vector<Model::GachaInfo>> succeeded,
-                                  Completion<> failed) = 0;
+  virtual void RequestGachaLineUp(Lifetime& lifetime, Api::Model::Reading reading,
+                                  Completion<std::vector<Model::GachaInfo>> succeeded, Completion<> failed) = 0;
   virtual void RequestGachaRoll(Lifetime& lifetime, const RollOrder& order, Completion<Model::GachaResultPtr> succeeded,
                                 Completion<> failed) = 0;
   virtual void RequestWishList(Lifetime& lifetime, int lineupId, Completion<Model::WishList> succeeded, Completion<> failed) = 0;

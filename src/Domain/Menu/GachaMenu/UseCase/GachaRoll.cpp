@@ -22,7 +22,7 @@ void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
         for (const auto& lineup : lineups) gacha_.UpdateGachaInfo(lineup);
         top_.Show();
       };
-      return service_.RequestGachaLineUp(lifetime_, reread, {});
+      return service_.RequestGachaLineUp(lifetime_, Api::Model::Reading::Again, reread, {});
     }
     gacha_.UpdateGachaInfo(result->GachaInfo);
     summon_.Show(result);

@@ -13,7 +13,7 @@ void TransitionGacheMenu::Do(GachaArgument argument) {
     if (const auto* badge = home_.GetBadgeNotification(Home::Model::BadgeNotificationType::Gacha))
       seen_.RegisterUserNewGacha(badge->Id);
   };
-  service_.RequestGachaLineUp(lifetime_, open, {});
+  service_.RequestGachaLineUp(lifetime_, Api::Model::Reading::ToShow, open, {});
 }
 
 GachaMenuTransition::GachaMenuTransition(App::MenuManager::IMenuSystemObservable& menus, Model::IGacha& gacha,
@@ -37,7 +37,7 @@ GachaMenuTransition::GachaMenuTransition(App::MenuManager::IMenuSystemObservable
     if (isTopShown()) ShowLineups(lineups, selected ? selected->LineUpId : 0);
   };
   Frames::Throttle(wallet.OnUpdateGachaTickets()).Where(isTopShown).Subscribe(lifetime_, [this, &service, renew] {
-    service.RequestGachaLineUp(lifetime_, renew, {});
+    service.RequestGachaLineUp(lifetime_, Api::Model::Reading::ToShow, renew, {});
   });
 }
 

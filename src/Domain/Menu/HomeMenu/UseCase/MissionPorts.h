@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Core/Callback.h"
+#include "Domain/Api/Model/Reading.h"
 #include "Domain/Menu/HomeMenu/Model/Mission.h"
 
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
@@ -10,7 +11,8 @@ namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
 class IMissionService {
  public:
   virtual ~IMissionService() = default;
-  virtual void RequestMissionList(Lifetime& lifetime, Completion<Model::MissionLists> succeeded, Completion<> failed) = 0;
+  virtual void RequestMissionList(Lifetime& lifetime, Api::Model::Reading reading, Completion<Model::MissionLists> succeeded,
+                                  Completion<> failed) = 0;
   virtual void RequestMissionRecieve(Lifetime& lifetime, int missionCategory, std::vector<int> missionIds,
                                      Completion<Model::NormalMissionReceived> succeeded, Completion<> failed) = 0;
   virtual void RequestPanelMission(Lifetime& lifetime, int sheetId, Completion<Model::PanelMission> succeeded,

@@ -8,7 +8,7 @@ void TransitionNormalMissionMenu::Do() {
   const auto open = [this](const Model::MissionLists& lists) {
     menus_.TransitionToMenu(App::Menu::NormalMission, lists).Subscribe(lifetime_, [] {});
   };
-  service_.RequestMissionList(lifetime_, open, {});
+  service_.RequestMissionList(lifetime_, Api::Model::Reading::ToShow, open, {});
 }
 
 NormalMissionTransition::NormalMissionTransition(Model::INormalMission& missions, App::MenuManager::IMenuSystemObservable& menus,

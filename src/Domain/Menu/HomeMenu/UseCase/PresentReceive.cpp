@@ -46,7 +46,7 @@ void PresentReceive::Tell(std::string message) {
 
 void PresentReceive::ShowAgain(const Box& box) {
   Tell("プレゼントを受け取りました。\n内容を表示できませんでしたが、\n受け取った内容は付与されています。");
-  service_.RequestPresentList(lifetime_, box->Presents.Page, Model::PresentBoxTabType::NotReceived,
+  service_.RequestPresentList(lifetime_, Api::Model::Reading::Again, box->Presents.Page, Model::PresentBoxTabType::NotReceived,
                               [this, box](const Model::Presents& page) { ShowPage(box, page); }, {});
 }
 

@@ -32,7 +32,7 @@ void ReceiveMissionReward::ShowAgain(Completion<> onClose) {
   messages_.Render(std::make_shared<Common::Model::CloseMessageParameters>(
       "お知らせ", "ミッション報酬を受け取りました。\n内容を表示できませんでしたが、\n受け取った内容は付与されています。",
       "閉じる"));
-  service_.RequestMissionList(lifetime_,
+  service_.RequestMissionList(lifetime_, Api::Model::Reading::Again,
                               [this, onClose](const Model::MissionLists& lists) {
                                 missions_.SetMissionList(lists);
                                 if (onClose) onClose();

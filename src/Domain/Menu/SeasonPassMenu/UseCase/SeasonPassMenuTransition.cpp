@@ -17,7 +17,7 @@ SeasonPassMenuTransition::SeasonPassMenuTransition(App::MenuManager::IMenuSystem
   menus.OnShowStarted(App::Menu::SeasonPass).Subscribe(lifetime_, [&, show](const App::MenuManager::MenuParameter&) {
     top.Reset();
     receiveAll.Show(false);
-    service.GetSeasonPassList(lifetime_, show, [] { Log::Error("シーズンパス読み込み失敗"); });
+    service.GetSeasonPassList(lifetime_, Api::Model::Reading::ToShow, show, [] { Log::Error("シーズンパス読み込み失敗"); });
   });
 }
 

@@ -4,19 +4,20 @@
 #include <vector>
 
 #include "Core/Callback.h"
+#include "Domain/Api/Model/Reading.h"
 #include "Domain/Menu/SeasonPassMenu/Model/SeasonPass.h"
 
 namespace Vorlan::Domain::Menu::SeasonPassMenu::UseCase {
 
 /// The queries read the answer to the last `GetSeasonPassList`, and give nothing before the first. A failed request opens no
-/// error modal.
+/// error modal, but for those of a track read again.
 class ISeasonPassService {
  public:
   virtual ~ISeasonPassService() = default;
   using Rewards = std::vector<Item::Model::Reward>;
 
-  virtual void GetSeasonPassList(Lifetime& lifetime, Completion<Model::SeasonPassRewardListModel> succeeded,
-                                 Completion<> failed) = 0;
+  virtual void GetSeasonPassList(Lifetime& lifetime, Api::Model::Reading reading,
+                                 Completion<Model::SeasonPassRewardListModel> succeeded, Completion<> failed) = 0;
   /// Buys every rank up to the target with diamonds.
   virtual void UnlockSeasonPassRank(Lifetime& lifetime, int targetRank, Completion<> succeeded, Completion<> failed) = 0;
   virtual void Receive(Lifetime& lifetime, int rank, bool isPaid, Completion<Rewards> succeeded, Completion<> failed) = 0;

@@ -15,7 +15,7 @@ void ExchangeItem::Do(const Model::ExchangeShopItem& offer, int count, Completio
   // An answer that does not name the lineup still tells of an exchange made: the lineups are read again, so that the offer's
   // count and the balance shown are what the server has left.
   const auto unnamed = [this, redraw, lineupId = offer.ShopLineupId, isUnitCoin] {
-    service_.RequestExchangeLineup(lifetime_,
+    service_.RequestExchangeLineup(lifetime_, Api::Model::Reading::Again,
                                    [redraw, lineupId, isUnitCoin](const Model::ExchangeShops& read) {
                                      const auto& lineups = read.GetShops(isUnitCoin ? Model::ExchangeShopTabType::UnitCoin
                                                                                     : Model::ExchangeShopTabType::GachaPoint);

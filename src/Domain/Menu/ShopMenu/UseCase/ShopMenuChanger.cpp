@@ -127,7 +127,7 @@ ShopMenuUpdater::ShopMenuUpdater(Model::IShopManage& shop, const IModalShopPurch
         // The shop may have been left while the lineup was read.
         if (shop.ShopType == ShopType::Normal && shop.ShopLineupId.Value() > 0) tabs.Update(shop.ShopLineupId.Value());
       };
-      return service.RequestShopLineup(lifetime_, reread, {});
+      return service.RequestShopLineup(lifetime_, Api::Model::Reading::Again, reread, {});
     }
     shop.Shops.Update(*bought);
     tabs.Update(shop.ShopLineupId.Value());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/OrderedMap.h"
+#include "Domain/Api/Model/Reading.h"
 #include "Domain/Menu/ShopMenu/Model/ShopParameters.h"
 
 namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
@@ -15,8 +16,10 @@ class IShopService {
   /// Counts by offer id.
   using Order = OrderedMap<std::int64_t, int>;
 
-  virtual void RequestShopLineup(Lifetime& lifetime, Completion<Model::Shops> succeeded, Completion<> failed) = 0;
-  virtual void RequestExchangeLineup(Lifetime& lifetime, Completion<Model::ExchangeShops> succeeded, Completion<> failed) = 0;
+  virtual void RequestShopLineup(Lifetime& lifetime, Api::Model::Reading reading, Completion<Model::Shops> succeeded,
+                                 Completion<> failed) = 0;
+  virtual void RequestExchangeLineup(Lifetime& lifetime, Api::Model::Reading reading, Completion<Model::ExchangeShops> succeeded,
+                                     Completion<> failed) = 0;
   /// Buys with diamonds, and answers with the entry as it is afterwards; with none when the server's answer does not name it,
   /// though the purchase was made.
   virtual void RequestShopPurchase(Lifetime& lifetime, std::int64_t shopItemId, int count,

@@ -12,9 +12,9 @@ void TransitionShopMenu::Do(const ShopArgument& argument) {
     };
   };
   if (argument.ShopType == Model::ShopType::Normal) {
-    service_.RequestShopLineup(lifetime_, openWith(&ShopArgument::Shops), {});
+    service_.RequestShopLineup(lifetime_, Api::Model::Reading::ToShow, openWith(&ShopArgument::Shops), {});
   } else {
-    service_.RequestExchangeLineup(lifetime_, openWith(&ShopArgument::ExchangeShops), {});
+    service_.RequestExchangeLineup(lifetime_, Api::Model::Reading::ToShow, openWith(&ShopArgument::ExchangeShops), {});
   }
 }
 

@@ -66,8 +66,9 @@ void SeasonPassReward::Refresh(const UseCase::ISeasonPassService::Rewards& given
     }
     End();
   };
-  // The rewards are the player's all the same; the track keeps its last state.
-  service_.GetSeasonPassList(lifetime_, shown, [this] { End(); });
+  // The rewards are the player's by now: the track read again asks to be sent again or leads Home rather than fail, which
+  // would leave the rewards untold and the track as it was.
+  service_.GetSeasonPassList(lifetime_, Domain::Api::Model::Reading::Again, shown, [this] { End(); });
 }
 
 SeasonPassTopButtons::SeasonPassTopButtons(View::ISeasonPassTopButtonObservable& buttons, UseCase::ISeasonPassService& service,
@@ -132,7 +133,9 @@ void SeasonPassTopButtons::RankUp(const Engine::Handle<App::Modal::AbstractModal
         "ランクアップ", fmt::format("ランク{}まで解放しました。\n報酬の一覧は、開き直すと更新されます。", targetRank), "閉じる"));
   };
   service_.UnlockSeasonPassRank(
-      lifetime_, targetRank, [this, reloaded, bought] { service_.GetSeasonPassList(lifetime_, reloaded, bought); }, failed);
+      lifetime_, targetRank,
+      [this, reloaded, bought] { service_.GetSeasonPassList(lifetime_, Domain::Api::Model::Reading::ToShow, reloaded, bought); },
+      failed);
 }
 
 void SeasonPassTopButtons::OpenDetail() {
