@@ -76,6 +76,26 @@ TEST_F(HomeData, ReceivingAllMissionsSendsTheAchievedOnesAndKeepsTheKindsNotAnsw
   EXPECT_TRUE(Get<Domain::User::Model::IUserPreferences>().DailyMissionEnd());
 }
 
+// A receipt whose answer names nothing has its lists read again, which tell whether the day's missions are all done, as its
+// answer would have; read to be shown, the lists leave that to the next receipt.
+TEST_F(HomeData, AReceiptWhoseAnswerNamesNothingLearnsFromTheListsReadAgainThatTheDayIsDone) {
+  server_.Result("Mission/Normal/List", R"({"NormalMissions":[],"NormalWeeklyMissions":[],"NormalAchievementMissions":[],
+      "NormalDailyMissions":[{"MissionId":1,"MissionCategory":3,"Progress":5,"Goal":5,"IsReceived":true}]})");
+  const auto& preferences = Get<Domain::User::Model::IUserPreferences>();
+  NormalMission missions;
+  missions.SetMissionList(Ask(&IMissionService::RequestMissionList, For<MissionLists>, Reading::ToShow).value());
+  EXPECT_FALSE(preferences.DailyMissionEnd());
+
+  RecordedModals<ModalAcquireRewardParameters> rewards;
+  RecordedModals<CloseMessageParameters> messages;
+  ReceiveMissionReward receive(Get<IMissionService>(), missions, rewards, messages);
+  server_.Result("Mission/Normal/Receive", "{}");
+  receive.Do({.MissionId = 1, .MissionCategory = 3}, {});
+  Settle();
+  EXPECT_EQ(messages.opened.size(), 1U);
+  EXPECT_TRUE(preferences.DailyMissionEnd());
+}
+
 TEST_F(HomeData, TheLastMissionOfASheetCompletesItAndASheetWithoutAnyFails) {
   constexpr auto Done = R"({"IsReceived":1},)";
   server_.Result("Mission/Panel/List",

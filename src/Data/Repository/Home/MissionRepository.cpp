@@ -10,7 +10,12 @@ namespace Model = Domain::Menu::HomeMenu::Model;
 
 void MissionRepository::RequestMissionList(Lifetime& lifetime, Api::Connector::Reading reading,
                                            Completion<Model::MissionLists> succeeded, Completion<> failed) {
-  const auto translate = [this](const auto& data) { return missions_.TranslateMissionLists(data); };
+  const auto translate = [this, reading](const auto& data) {
+    auto lists = missions_.TranslateMissionLists(data);
+    // Read again, the lists stand for those that the receipt's answer lacked, which would have told the same.
+    if (reading == Api::Connector::Reading::Again) RememberDailyEnd(lists);
+    return lists;
+  };
   api_.NormalList(lifetime, reading, Translating(translate, succeeded, failed), failed);
 }
 
@@ -18,11 +23,15 @@ void MissionRepository::RequestMissionRecieve(Lifetime& lifetime, int missionCat
                                               Completion<Model::NormalMissionReceived> succeeded, Completion<> failed) {
   const auto translate = [this](const auto& data) {
     auto received = missions_.TranslateReceived(data);
-    const auto daily = std::ranges::find(received.Lists, Model::MissionType::Daily, &Model::MissionList::MissionType);
-    if (daily != received.Lists.end() && daily->RestNum() == 0) preferences_.SetDailyMissionEnd(true);
+    RememberDailyEnd(received.Lists);
     return received;
   };
   api_.NormalReceive(lifetime, {missionCategory, std::move(missionIds)}, Translating(translate, succeeded, failed), failed);
+}
+
+void MissionRepository::RememberDailyEnd(const Model::MissionLists& lists) {
+  const auto daily = std::ranges::find(lists, Model::MissionType::Daily, &Model::MissionList::MissionType);
+  if (daily != lists.end() && daily->RestNum() == 0) preferences_.SetDailyMissionEnd(true);
 }
 
 void MissionRepository::RequestPanelMission(Lifetime& lifetime, int sheetId, Completion<Model::PanelMission> succeeded,

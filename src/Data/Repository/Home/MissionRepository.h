@@ -16,6 +16,7 @@ class MissionRepository final : public Domain::Menu::HomeMenu::UseCase::IMission
                     const Translation::Mission& missions)
       : preferences_(preferences), api_(api), missions_(missions) {}
 
+  /// Read again after a receipt, also remembers when every daily mission is achieved, as the receipt would have.
   void RequestMissionList(Lifetime& lifetime, Api::Connector::Reading reading,
                           Completion<Translation::HomeModel::MissionLists> succeeded, Completion<> failed) override;
   /// Also remembers when every daily mission is achieved, which spares the player the day's reminder.
@@ -25,6 +26,8 @@ class MissionRepository final : public Domain::Menu::HomeMenu::UseCase::IMission
                            Completion<> failed) override;
 
  private:
+  void RememberDailyEnd(const Translation::HomeModel::MissionLists& lists);
+
   Domain::User::Model::IWriteUserPreferences& preferences_;
   Api::Connector::IMissionApi& api_;
   const Translation::Mission& missions_;
