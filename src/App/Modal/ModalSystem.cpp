@@ -3,7 +3,6 @@
 #include "App/Modal/LockScroll.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Canvas.h"
-#include "Engine/Ui/Layout.h"
 
 namespace Vorlan::App::Modal {
 namespace {
@@ -13,26 +12,8 @@ constexpr Vector2 Overscan{10, 10};
 
 bool Whichever(const AbstractModal&) { return true; }
 
-/// A rehearsed modal's pictures are begun a part a frame: its largest part is split into its own until there are this many.
+/// A rehearsed modal's pictures are begun over frames, a part of it a frame, in about this many parts.
 constexpr std::size_t RehearsedParts = 6;
-
-int ObjectsIn(const Engine::SceneObject& object) {
-  int count = 1;
-  for (const Engine::SceneObject* child : object.Children()) count += ObjectsIn(*child);
-  return count;
-}
-
-std::vector<Engine::SceneObject*> PartsOf(Engine::SceneObject& root) {
-  std::vector<Engine::SceneObject*> parts{&root};
-  while (parts.size() < RehearsedParts) {
-    const auto largest = std::ranges::max_element(parts, {}, [](const Engine::SceneObject* part) { return ObjectsIn(*part); });
-    Engine::SceneObject* split = *largest;
-    if (split->ChildCount() == 0) break;
-    parts.erase(largest);
-    parts.insert(parts.end(), split->Children().begin(), split->Children().end());
-  }
-  return parts;
-}
 
 /// Destroys a rehearsed modal however its rehearsal ends.
 struct Dropped {
@@ -87,17 +68,7 @@ Routine ModalSystem::Rehearse(std::shared_ptr<Parameters> parameters) {
     // Its opening says what is wrong with it.
     co_return;
   }
-  co_await NextFrame();
-  if (!dropped.object) co_return;
-  Engine::Layout::Rebuild(object);
-  for (Engine::SceneObject* part : PartsOf(object)) {
-    co_await NextFrame();
-    if (!dropped.object) co_return;
-    Engine::PrefetchSubtree(*part);
-  }
-  // What the parts began serves the whole, which still begins what lies on the parts that were split.
-  co_await NextFrame();
-  if (dropped.object) Engine::PrefetchSubtree(object);
+  co_await Engine::PrefetchOverFrames(object, {.parts = RehearsedParts});
 }
 
 void ModalSystem::Show(AbstractModal& modal, std::shared_ptr<Parameters> parameters) {

@@ -174,4 +174,62 @@ bool PrefetchSubtree(SceneObject& root, bool cuts) {
   return cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true, cuts);
 }
 
+namespace {
+
+int ObjectsIn(const SceneObject& object) {
+  int count = 1;
+  for (const SceneObject* child : object.Children()) count += ObjectsIn(*child);
+  return count;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> PrefetchParts(SceneObject& root, std::size_t count) {
+  std::vector<SceneObject*> parts{&root};
+  while (parts.size() < count) {
+    const auto largest = std::ranges::max_element(parts, {}, [](const SceneObject* part) { return ObjectsIn(*part); });
+    SceneObject* split = *largest;
+    if (split->ChildCount() == 0) break;
+    parts.erase(largest);
+    parts.insert(parts.end(), split->Children().begin(), split->Children().end());
+  }
+  return parts;
+}
+
+Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
+  const Handle<SceneObject> whole(root);
+  co_await NextFrame();
+  if (!whole) co_return;
+  Layout::Rebuild(root);
+  const std::vector<SceneObject*> parts = PrefetchParts(root, readying.parts);
+  const bool shared = readying.mostFrames > 0 && parts.size() > readying.mostFrames;
+  int objects = 0;
+  for (const SceneObject* part : parts) objects += ObjectsIn(*part);
+  const double objectsAFrame = shared ? static_cast<double>(objects) / static_cast<double>(readying.mostFrames) : 0;
+  std::vector<std::vector<Handle<SceneObject>>> groups(1);
+  int taken = 0;
+  for (SceneObject* part : parts) {
+    if (!groups.back().empty() && taken >= objectsAFrame * static_cast<double>(groups.size())) groups.emplace_back();
+    groups.back().emplace_back(*part);
+    taken += ObjectsIn(*part);
+  }
+  groups.push_back({whole});
+  const auto begin = [&readying](const std::vector<Handle<SceneObject>>& group) {
+    for (const Handle<SceneObject>& part : group) {
+      if (part) PrefetchSubtree(*part, readying.cuts);
+    }
+  };
+  const std::vector<Handle<SceneObject>>* last = nullptr;
+  for (const auto& group : groups) {
+    co_await NextFrame();
+    if (!whole) co_return;
+    if (last) begin(*last);
+    begin(group);
+    if (readying.twice) last = &group;
+  }
+  if (!last) co_return;
+  co_await NextFrame();
+  if (whole) begin(*last);
+}
+
 }  // namespace Vorlan::Engine

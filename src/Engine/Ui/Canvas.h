@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Routine.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Input/Raycaster.h"
 #include "Engine/Ui/Graphic.h"
@@ -96,5 +97,26 @@ class Mask final : public Component, public ISubtreeEffect {
 /// With `cuts`, the view will show where it is now, and its pictures at rest in rounded clips get their cut pixels too.
 /// Answers whether any of the pixels that it would need are still being made.
 bool PrefetchSubtree(SceneObject& root, bool cuts = false);
+
+/// `root` cut into parts for rehearsals a part at a time: from `root` alone, the part of the most objects is replaced by its
+/// children until there are at least `count` parts or it has none.
+[[nodiscard]] std::vector<SceneObject*> PrefetchParts(SceneObject& root, std::size_t count);
+
+/// How `PrefetchOverFrames` spreads the readying of a view.
+struct Readying {
+  std::size_t parts = 1;  ///< What the view is cut into, by `PrefetchParts`.
+  /// Where there are more parts, they are shared out among this many frames, in turn, by the objects in them; 0 for a part a
+  /// frame.
+  std::size_t mostFrames = 0;
+  bool cuts = false;  ///< As for `PrefetchSubtree`.
+  /// Each frame's parts, and the whole, are begun again in the frame after, as a picture at rest gets pixels of its own scale
+  /// only once two frames running ask for them.
+  bool twice = false;
+};
+
+/// What `PrefetchSubtree` does, over frames, for a view whose labels and pictures take longer to begin than a frame may: from
+/// the next frame it lays `root` out, then begins its parts a frame at a time, and the whole in the frame after the last, which
+/// the parts have made quick and which begins what lies on the objects that were split. Ends early once `root` is destroyed.
+Routine PrefetchOverFrames(SceneObject& root, Readying readying);
 
 }  // namespace Vorlan::Engine

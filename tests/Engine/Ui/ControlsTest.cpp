@@ -271,6 +271,47 @@ TEST_F(ControlsTest, ASwitchedOffViewIsMadeAheadOfTheFrameThatSwitchesItOn) {
   EXPECT_THAT(shown->Threads(), SizeIs(1)) << "The frame made the picture again, at another scale.";
 }
 
+// A view too large to ready in one frame is readied over frames: the first lays it out, each after it begins the pictures of one
+// of its parts, or of a share of them where there are more parts than frames to spread them over, and the view then shows in a
+// frame that waits for nothing. A view that goes meanwhile ends its readying.
+TEST_F(ControlsTest, AViewReadiedOverFramesBeginsAPartOfItAFrame) {
+  struct Case {
+    std::size_t mostFrames;
+    std::vector<std::size_t> begun;  ///< Of the rows, after each frame.
+    std::optional<int> goneAfter;    ///< The frame after which the view is destroyed.
+  };
+  for (const Case& each : {Case{0, {0, 1, 2, 3, 4, 4}}, Case{2, {0, 2, 4, 4}}, Case{0, {0, 1, 1, 1}, 2}}) {
+    SCOPED_TRACE(testing::Message() << each.mostFrames << " frames at most, gone after " << each.goneAfter.value_or(0));
+    host_.Show();
+    Show(
+        "<Object name='Holder'><Column name='View' active='false'><Image name='Row' size='120 40'/>"
+        "<Image name='Row' size='120 40'/><Image name='Row' size='120 40'/><Image name='Row' size='120 40'/></Column></Object>");
+    SceneObject& view = Below(Find("Holder"), "View");
+    std::vector<std::shared_ptr<Testing::NotedSprite>> rows;
+    for (SceneObject* row : view.Children()) {
+      rows.push_back(std::make_shared<Testing::NotedSprite>());
+      row->Require<Image>().SetSprite(rows.back());
+    }
+    Lifetime readying;
+    Start(readying, PrefetchOverFrames(view, {.parts = 4, .mostFrames = each.mostFrames}));
+    for (std::size_t frame = 0; frame < each.begun.size(); ++frame) {
+      Step();
+      TextureCache::WaitForRasters();
+      const auto begun = std::ranges::count_if(rows, [](const auto& row) { return !row->Threads().empty(); });
+      EXPECT_EQ(begun, each.begun[frame]) << "after frame " << frame + 1;
+      if (each.goneAfter == static_cast<int>(frame) + 1) view.DestroyNow();
+    }
+    if (!each.goneAfter) {
+      view.SetActive(true);
+      Step();
+      host_.Show();
+      EXPECT_FALSE(host_.IsHoldingFrame());
+    }
+    Find("Holder").Parent()->Destroy();
+    Step();
+  }
+}
+
 // Pixels that go up for what the screen does not show, a view readied ahead, leave the screen as it stands: the device draws
 // it again only once what shows changes.
 TEST_F(ControlsTest, PixelsMadeForAViewReadiedAheadDoNotDrawTheScreenAgain) {

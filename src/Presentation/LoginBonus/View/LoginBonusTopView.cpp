@@ -49,14 +49,13 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
     sheet->OnClose().Subscribe(sheetsLifetime_, [this] { CloseBonusView(); });
     sheets_.emplace_back(*sheet);
     sheet->Object().SetActive(false);
-    // The first sheet shows once its pictures are in and their pixels made, while the screen goes on; the others are in by the
-    // time they show, and their pixels are made while the first shows, from the frame after it: each of those is a rehearsal
-    // of a whole sheet, which the frames that make and show the first would otherwise have to hold too.
+    // The first sheet shows once its pictures are in and their pixels made, begun over frames, while the screen goes on; the
+    // others are in by the time they show, and their pixels are made while the first shows, from the frame after it: each of
+    // those is a rehearsal of a whole sheet, which the frames that make and show the first would otherwise have to hold too.
     if (sheets_.size() == 1) {
       sheet->OnCompleteAsset().Subscribe(sheetsLifetime_, [this] {
         if (isShowed_ || sheets_.empty() || !sheets_.front()) return;
         isShowed_ = true;
-        Engine::PrefetchSubtree(sheets_.front()->Object());
         Vorlan::Start(sheetsLifetime_, ShowFirstSheet());
       });
     } else {
@@ -72,6 +71,9 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
 }
 
 Routine LoginBonusTopView::ShowFirstSheet() {
+  // The days' labels are made on this thread, and a whole sheet's took longer than a frame may: a day or so a frame.
+  constexpr std::size_t ReadiedParts = 8;
+  co_await Engine::PrefetchOverFrames(sheets_.front()->Object(), {.parts = ReadiedParts});
   // As long as a few frames: the sheet's backdrop is about a screen's worth of pixels.
   constexpr double MostWait = 0.5;
   const double until = FrameLoop::Current().UnscaledTime() + MostWait;

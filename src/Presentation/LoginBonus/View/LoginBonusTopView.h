@@ -32,7 +32,7 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   void SetPageText();
   /// Begins the pixels of the sheets after the first whose pictures are in, from the frame after the first shows.
   void PrefetchLaterSheets();
-  /// Shows the first sheet once its pixels, begun aside, are made, or after a short while at most.
+  /// Begins the first sheet's pixels over frames, and shows it once they are made, or after a short while at most.
   Routine ShowFirstSheet();
   [[nodiscard]] ILoginBonus* SheetAt(std::size_t index) const;
 
