@@ -1,3 +1,4 @@
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Installation/Frame/MenuFramesFixture.h"
 #include "Presentation/Unit/View/UnitList.h"
@@ -27,14 +28,18 @@ class UnitListTest : public MenuFramesTest {
   }
 };
 
-// An empty slot's tap opens the list of all units, whose cells it would otherwise make in the frame that opens it. They are made
-// while the team shows, and the tap shows them as they are; a slot with a unit lists that unit first, to take it out, and makes
-// its own.
+// An empty slot's tap opens the list of all units, whose cells it would otherwise make in the frame that opens it. They are made,
+// and their pixels begun over frames, while the team shows, and the tap shows them as they are, in frames that wait for nothing;
+// a slot with a unit lists that unit first, to take it out, and makes its own.
 TEST_F(UnitListTest, TheCellsOfAnEmptySlotsListAreMadeWhileTheTeamShows) {
   OpenTeams();
   const std::vector<UnitListCell*> readied = Cells();
   ASSERT_FALSE(readied.empty()) << "no cells were made ahead";
-  drawn_.Tap("TeamUnitIconEmpty");
+  Engine::TextureCache::WaitForRasters();
+  const std::uint64_t made = Engine::TextureCache::Shown()->MadeByFrames();
+  robot_.Tap("TeamUnitIconEmpty");
+  ExpectNoFrameHeld(10, "the unit list");
+  EXPECT_EQ(Engine::TextureCache::Shown()->MadeByFrames(), made) << "The list's frames made its labels or pictures.";
   drawn_.Wait("UnitListPanel");
   EXPECT_EQ(Cells(), readied);
 

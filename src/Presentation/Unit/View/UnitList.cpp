@@ -79,10 +79,12 @@ void UnitList::Ready(const Domain::Unit::Model::UnitList& units) {
   if (panel_->ActiveSelf()) return;
   Build(units, nullptr);
   readied_ = units;
-  // Not in the frame that makes the cells; and in two, as a picture at rest gets pixels of its own scale from the second frame
-  // that asks for them. The list shows where it is readied, so its portraits' pixels cut to their rounded frames are begun too.
+  // Not in the frame that makes the cells, and a few cells a frame: their labels are made on this thread, and the whole list's
+  // took longer than a frame may. The list shows where it is readied, so its portraits' pixels cut to their rounded frames are
+  // begun too.
   readying_.Clear();
-  for (const int frames : {1, 2}) Frames::After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(*panel_, true); });
+  constexpr Engine::Readying Readying{.parts = 8, .mostFrames = 10, .cuts = true, .twice = true};
+  Vorlan::Start(readying_, Engine::PrefetchOverFrames(*panel_, Readying));
 }
 
 void UnitList::ShowUnits(const Domain::Unit::Model::UnitList& units) {
