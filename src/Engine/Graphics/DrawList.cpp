@@ -152,6 +152,18 @@ std::vector<DrawList::Batch> DrawList::TakeBatches() {
   return std::move(batches_);
 }
 
+bool DrawList::IsCovered() {
+  DrawStack();
+  return covered_;
+}
+
+void DrawList::Clear() {
+  DropClips();
+  batches_.clear();
+  lights_.clear();
+  covered_ = false;
+}
+
 /// A wedge of more than half a turn is not convex, so a radial fill is drawn a quarter at a time.
 template <class Draw>
 void DrawList::Filled(const Rect& rect, const Paint& paint, const Draw& draw) {
@@ -670,6 +682,7 @@ bool DrawList::Covers(const Rect& rect, const Affine& transform) const {
 }
 
 void DrawList::DropCovered() {
+  covered_ = true;
   lights_.clear();
   batches_.clear();
   textures_.Covered();

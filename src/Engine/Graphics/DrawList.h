@@ -141,6 +141,10 @@ class DrawList {
   [[nodiscard]] const std::vector<Batch>& Batches();
   /// The batches, without copying them, for a list that is done with.
   [[nodiscard]] std::vector<Batch> TakeBatches();
+  /// Whether something opaque drawn over the whole screen has hidden all that was drawn before it.
+  [[nodiscard]] bool IsCovered();
+  /// Forgets all that is drawn, as a new list would have nothing.
+  void Clear();
 
  private:
   struct Gradient;
@@ -237,6 +241,7 @@ class DrawList {
   std::vector<Light> lights_;
   std::optional<Recording> recording_;
   std::optional<Stack> stack_;
+  bool covered_ = false;
 };
 
 /// Whether any of the batches draws from the texels that `changes` uploaded, or from the texel round them that filtering reads:

@@ -8,7 +8,9 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -23,9 +25,10 @@ const Camera* LastToSee(const Drawable& drawable, const std::vector<Camera*>& ca
   return seeing == cameras.rend() ? nullptr : *seeing;
 }
 
-void DrawView(DrawList& list, const Camera* camera) {
+/// What `camera` draws; without one, the overlays, and the lifted ones among them `withWorld`.
+void DrawView(DrawList& list, const Camera* camera, bool withWorld = true) {
   const Affine worldToScreen = camera ? camera->WorldToScreen() : Affine();
-  const std::vector<Camera*> cameras = camera ? std::vector<Camera*>() : Camera::All();
+  const std::vector<Camera*> cameras = camera || !withWorld ? std::vector<Camera*>() : Camera::All();
   for (Drawable* drawable : Drawable::InOrder(camera)) {
     const Camera* lifter = drawable->IsLifted() ? LastToSee(*drawable, cameras) : nullptr;
     if (drawable->IsLifted() && !lifter) continue;
@@ -61,12 +64,41 @@ std::vector<Drawable*> Drawable::InOrder(const Camera* camera) {
   return ordered;
 }
 
-void DrawStage(DrawList& list) {
+namespace {
+
+void DrawWorld(DrawList& list) {
   for (const Camera* camera : Camera::All()) {
     if (const auto& background = camera->Background()) list.DrawBox(Rect::FromMinMax({}, Screen::Size()), {.color = *background});
     DrawView(list, camera);
   }
-  DrawView(list, nullptr);
+}
+
+}  // namespace
+
+void DrawStage(DrawList& list) {
+  const bool hidden = ScreenCover::HidesWorld();
+  if (!hidden) DrawWorld(list);
+  DrawView(list, nullptr, !hidden);
+  // Should the cover leave some of the screen after all, the world shows there as it would have.
+  if (hidden && !list.IsCovered()) {
+    list.Clear();
+    DrawWorld(list);
+    DrawView(list, nullptr);
+  }
+}
+
+void LetWorldGo() {
+  TextureCache* const cache = TextureCache::Shown();
+  if (!cache) return;
+  DrawList unseen(*cache, Screen::Size());
+  cache->LetGo([&] {
+    DrawWorld(unseen);
+    const std::vector<Camera*> cameras = Camera::All();
+    for (Drawable* drawable : Drawable::InOrder(nullptr)) {
+      const Camera* lifter = drawable->IsLifted() ? LastToSee(*drawable, cameras) : nullptr;
+      if (lifter) Contain([&] { drawable->Draw(unseen, lifter->WorldToScreen()); });
+    }
+  });
 }
 
 }  // namespace Vorlan::Engine

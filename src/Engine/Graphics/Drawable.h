@@ -47,7 +47,11 @@ class Drawable : public Component {
   std::uint64_t age_;
 };
 
-/// Draws every camera's view and then the overlays. An error in one drawable is logged and leaves the others in place.
+/// Draws every camera's view and then the overlays; only the overlays while a `ScreenCover` hides the world. An error in one
+/// drawable is logged and leaves the others in place.
 void DrawStage(DrawList& list);
+/// Lets go, at the end of the frame, of the pixels of all that the cameras show and that the frame does not draw, as
+/// `TextureCache::LetGo` does: for a world that is hidden for a while.
+void LetWorldGo();
 
 }  // namespace Vorlan::Engine

@@ -516,6 +516,13 @@ Vector2 TextureRegion::UvAt(Vector2 point) const {
 }
 
 TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact) {
+  if (pass_ == Pass::LettingGo) {
+    LetGo(picture);
+    TextureRegion nothing = White(nullptr);
+    nothing.opaque = false;
+    nothing.scale = scale;
+    return nothing;
+  }
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
   for (Prefetched& made : entry.prefetched) made.forLater = false;
@@ -602,6 +609,8 @@ TextureCache::Choice TextureCache::Choose(Entry& entry, float scale, bool exact,
 std::optional<TileGrid> TextureCache::Tiling(const Picture& picture, float asked, bool exact) {
   // Cheap for every picture that could never be tiled: no raster that may serve this scale is large enough.
   if (!picture.IsScalable()) return std::nullopt;
+  // Drawn whole, it is let go with its tiles.
+  if (pass_ == Pass::LettingGo) return std::nullopt;
   const float scale = std::min(asked, picture.MostScale());
   const auto largest = picture.RasterBounds(scale / MaxMinification);
   if (!largest || PixelsOf(*largest) <= MostWholePixels) return std::nullopt;
@@ -633,7 +642,8 @@ TextureRegion TextureCache::GetTile(const Picture& picture, const TileGrid& grid
 }
 
 std::optional<TextureRegion> TextureCache::GetCut(const Picture& picture, const RasterCut& cut) {
-  if (!picture.RasterBounds(cut.scale)) return std::nullopt;
+  // Cut by the caller, it is let go with its cuts.
+  if (!picture.RasterBounds(cut.scale) || pass_ == Pass::LettingGo) return std::nullopt;
   Entry& entry = entries_[&picture];
   if (!entry.picture) entry.picture = picture.shared_from_this();
   auto use = std::ranges::find_if(entry.cuts, [&cut](const CutUse& made) { return IsSameCut(made.cut, cut); });
@@ -846,6 +856,11 @@ void TextureCache::LetGo(const Picture& picture) {
   const auto found = entries_.find(&picture);
   if (found == entries_.end()) return;
   found->second.lettingGo = true;
+}
+
+void TextureCache::LetGo(const std::function<void()>& draw) {
+  const During lettingGo(pass_, Pass::LettingGo);
+  draw();
 }
 
 void TextureCache::Keep(const Picture& picture, float scale) {

@@ -253,6 +253,9 @@ class TextureCache {
   /// for a picture that was shown for a passing moment and is not likely to be shown again soon. Pixels being made aside for
   /// it stay, as they were asked for since.
   void LetGo(const Picture& picture);
+  /// Lets go, as above, of every picture that `draw` draws, which makes no pixels and takes none in meanwhile: for what is not
+  /// to be drawn for a while, such as the world under a cover of the whole screen, which would otherwise keep them until idle.
+  void LetGo(const std::function<void()>& draw);
 
   /// Keeps the rasters of the picture that serve `scale` until it is drawn from them again or they go idle, though it is drawn at
   /// other scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the
@@ -420,7 +423,7 @@ class TextureCache {
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
   std::vector<Change> changes_;
-  enum class Pass { Direct, Rehearsal, Completion };
+  enum class Pass { Direct, Rehearsal, Completion, LettingGo };
   Pass pass_ = Pass::Direct;
   bool ahead_ = false;
   bool begunAside_ = false;

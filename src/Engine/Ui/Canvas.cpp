@@ -14,6 +14,7 @@ namespace Vorlan::Engine {
 VORLAN_COMPONENT(Canvas);
 VORLAN_COMPONENT(CanvasGroup);
 VORLAN_COMPONENT(Mask);
+VORLAN_COMPONENT(ScreenCover);
 
 namespace {
 
@@ -156,6 +157,41 @@ void Canvas::Cast(Vector2 screenPoint, std::vector<RaycastHit>& hits) {
 }
 
 Raycaster::Rank Canvas::GetRank() const { return {IsOverlay(), SortingOrder(), -Object().Position().z}; }
+
+namespace {
+
+std::vector<const ScreenCover*> covers;
+/// Whether the world's pixels have been let go since it last showed.
+bool isWorldLetGo = false;
+
+}  // namespace
+
+bool ScreenCover::HidesWorld() {
+  return std::ranges::any_of(covers, [](const ScreenCover* cover) { return cover->IsWhole(); });
+}
+
+void ScreenCover::OnEnable() { covers.push_back(this); }
+
+void ScreenCover::OnDisable() {
+  std::erase(covers, this);
+  if (!HidesWorld()) isWorldLetGo = false;
+}
+
+void ScreenCover::LateUpdate() {
+  if (!HidesWorld()) {
+    isWorldLetGo = false;
+  } else if (!std::exchange(isWorldLetGo, true)) {
+    LetWorldGo();
+  }
+}
+
+bool ScreenCover::IsWhole() const {
+  float alpha = 1;
+  for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+    ForEachEnabled<CanvasGroup>(*object, [&alpha](const CanvasGroup& group) { alpha *= group.Alpha(); });
+  }
+  return alpha >= 1;
+}
 
 Affine LocalToScreen(const SceneObject& object) {
   const auto* canvas = object.GetComponentInParent<Canvas>();

@@ -82,6 +82,21 @@ class Mask final : public Component, public ISubtreeEffect {
   mutable ClipMemo kept_;
 };
 
+/// Marks an opaque picture over the whole screen that stays a while, such as the backdrop of a won battle's result: while it is
+/// wholly there, switched on and faded by no group at or above it, no camera draws, and what they show gives back its pixels,
+/// to be made again once it goes or fades. Should it leave some of the screen uncovered after all, the world is drawn there.
+class ScreenCover final : public Component {
+ public:
+  /// Whether any hides the world.
+  [[nodiscard]] static bool HidesWorld();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  [[nodiscard]] bool IsWhole() const;
+};
+
 /// From the space of any object, on a canvas or in the main camera's world, to screen pixels.
 [[nodiscard]] Affine LocalToScreen(const SceneObject& object);
 [[nodiscard]] inline Vector2 ScreenToLocal(const SceneObject& object, Vector2 screenPoint) {

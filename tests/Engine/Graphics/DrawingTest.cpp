@@ -4,7 +4,9 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Graphics/WorldRenderers.h"
+#include "Engine/Ui/Canvas.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/NotedSprite.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -839,6 +841,50 @@ TEST_F(WorldDrawing, ALiftedOneTakesItsTurnAmongTheOverlaysAsTheLastCameraThatSe
   // Below the overlay of order 30, over it, and where the second camera shows the world rather than the first.
   EXPECT_THAT((std::array{shot(567, 375), shot(767, 375), shot(567, 475), shot(667, 475), shot(567, 100)}),
               testing::ElementsAre("#0000FF", "#FF0000", "#FFFF00", "#0000FF", "#00FF00"));
+}
+
+// As a result's backdrop over the battle that it ends: once it has come in, the field is not drawn and gives back its pixels,
+// and it comes back whole when the cover goes.
+TEST_F(WorldDrawing, AWholeScreenCoverHidesTheWorldWhichGivesBackItsPixelsUntilTheCoverGoes) {
+  const auto scenery = std::make_shared<Testing::NotedSprite>();
+  Build(R"(
+    <Object>
+      <Camera orthographicSize="3.75" background="#000080"/>
+      <SpriteRenderer/>
+    </Object>)")
+      .GetComponentInChildren<SpriteRenderer>()
+      ->SetSprite(scenery);
+  SceneObject& cover = Build(R"(
+    <Canvas order="10">
+      <Panel component="ScreenCover CanvasGroup" alpha="0.5" anchor="fill" fill="#00ff00" raycast="false"/>
+    </Canvas>)");
+  auto& fading = *cover.GetComponentInChildren<CanvasGroup>();
+  StepDrawnAndMade(1);
+  EXPECT_EQ(Shot{host_.Screenshot()}(667, 375), "#008040") << "the world under the cover as it fades in";
+  EXPECT_EQ(scenery->Threads().size(), 1);
+
+  fading.SetAlpha(1);
+  StepDrawnAndMade(3);
+  EXPECT_TRUE(ScreenCover::HidesWorld());
+  EXPECT_EQ(Shot{host_.Screenshot()}(667, 375), "#00FF00");
+  EXPECT_EQ(scenery->Threads().size(), 1);
+
+  // Made again, as it was let go, though much less than idle.
+  cover.SetActive(false);
+  StepDrawnAndMade(1);
+  EXPECT_FALSE(ScreenCover::HidesWorld());
+  EXPECT_EQ(Shot{host_.Screenshot()}(667, 375), "#000080");
+  EXPECT_EQ(scenery->Threads().size(), 2);
+
+  // One that leaves some of the screen after all lets the world show there.
+  Build(R"(
+    <Canvas order="10">
+      <Panel component="ScreenCover" anchor="fill" inset="0 0 250 0" fill="#00ff00" raycast="false"/>
+    </Canvas>)");
+  StepDrawnAndMade(1);
+  EXPECT_TRUE(ScreenCover::HidesWorld());
+  const Shot partly{host_.Screenshot()};
+  EXPECT_THAT((std::array{partly(667, 375), partly(667, 100)}), testing::ElementsAre("#00FF00", "#000080"));
 }
 
 }  // namespace
