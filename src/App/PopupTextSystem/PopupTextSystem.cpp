@@ -6,6 +6,7 @@
 #include "App/Modal/AbstractModal.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
@@ -17,6 +18,19 @@ using ZqLibrary::Utilities::AnimatorHelper;
 /// How far a span must move to lie within another.
 float ShiftInto(float start, float length, float roomStart, float roomLength) {
   return std::max(roomStart, std::min(start, roomStart + roomLength - length)) - start;
+}
+
+/// The part of an object's rectangle that the clips above it on its canvas leave in sight, as of a cell scrolled half out.
+Rect SeenRect(const Engine::SceneObject& object) {
+  Rect rect = Engine::ScreenRect(object);
+  const auto clips = [](const Engine::ISubtreeEffect* effect) { return effect->ClipRadius().has_value(); };
+  for (const Engine::SceneObject* above = object.Parent(); above; above = above->Parent()) {
+    if (std::ranges::any_of(above->GetComponents<Engine::ISubtreeEffect>(), clips)) {
+      rect = rect.Intersection(Engine::ScreenRect(*above));
+    }
+    if (above->GetComponent<Engine::Canvas>()) break;
+  }
+  return rect;
 }
 
 }  // namespace
@@ -50,11 +64,22 @@ void PopupText::ForceHide(bool destroy) {
 
 void PopupText::KeepOnScreen() {
   Engine::Layout::Rebuild(Object().Require<Engine::Canvas>().Root().Object());
-  const Rect rect = Engine::ScreenRect(Object());
+  Rect rect = Engine::ScreenRect(Object());
+  // Over what a list shows only in part, the message stands in the middle of the part in sight, not beyond the list's edge.
+  if (const Engine::SceneObject* parent = Object().Parent()) {
+    const Rect seen = SeenRect(*parent);
+    if (!seen.IsEmpty()) {
+      const Vector2 whole = Engine::ScreenRect(*parent).Center();
+      rect.x += seen.Center().x - whole.x;
+      rect.y += seen.Center().y - whole.y;
+    }
+  }
   const Rect room = Engine::Screen::SafeArea();
+  const Rect kept{rect.x + ShiftInto(rect.x, rect.width, room.x, room.width),
+                  rect.y + ShiftInto(rect.y, rect.height, room.y, room.height), rect.width, rect.height};
+  const Rect now = Engine::ScreenRect(Object());
   const Vector3 position = Object().Position();
-  Object().SetPosition({position.x + ShiftInto(rect.x, rect.width, room.x, room.width),
-                        position.y + ShiftInto(rect.y, rect.height, room.y, room.height), position.z});
+  Object().SetPosition({position.x + kept.x - now.x, position.y + kept.y - now.y, position.z});
 }
 
 PopupTextSystem::PopupTextSystem(Engine::TemplatePtr popup, Modal::IObservable& modals) : popup_(std::move(popup)) {
