@@ -83,14 +83,19 @@ TEST_F(CampaignList, TheSheetStillToCompleteComesFirstThenTheCampaignsThenTheOth
   EXPECT_EQ(Listed(modal), (std::vector<std::string>{"running", "campaign", "campaign", "complete", "locked"}));
 }
 
-// A locked sheet is tapped to learn what opens it: its lock, drawn over the banner, lets the tap through.
+// A locked sheet is tapped to learn what opens it: its lock, drawn over the banner, lets the tap through, and the tap names the
+// banner, over which the answer goes rather than over the list's middle.
 TEST_F(CampaignList, ALockedSheetTakesTheTapThatAsksWhatOpensIt) {
-  ModalCampaign& modal = Open({.PanelMissionBanners = {Sheet(3, false, false)}});
+  ModalCampaign& modal = Open({.PanelMissionBanners = {Sheet(1, false), Sheet(3, false, false)}});
   std::vector<int> tapped;
-  modal.OnClickPanelMissionBanner().Subscribe(lifetime_,
-                                              [&](const Model::PanelMissionBanner& sheet) { tapped.push_back(sheet.SheetId); });
+  Engine::SceneObject* banner = nullptr;
+  modal.OnClickPanelMissionBanner().Subscribe(lifetime_, [&](const ModalCampaign::SheetTap& tap) {
+    tapped.push_back(tap.Sheet.SheetId);
+    banner = tap.Banner;
+  });
   robot_.Tap("Locked");
   EXPECT_EQ(tapped, std::vector{3});
+  EXPECT_EQ(banner, Below(modal.Object(), "CampaignList").Children().back());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void PanelMissionButton::Show(const PanelMissionBanner& sheet) {
 void ModalCampaign::AddSheet(const PanelMissionBanner& sheet) {
   auto& button = panelMissionBanner_->Instantiate<PanelMissionButton>(*parent_);
   button.Show(sheet);
-  button.OnTapped().Subscribe(lifetime_, [this, sheet] { sheet_.OnNext(sheet); });
+  button.OnTapped().Subscribe(lifetime_, [this, sheet, &button] { sheet_.OnNext({sheet, &button.Object()}); });
 }
 
 void ModalCampaign::OnInitialize(ModalCampaignParameter& parameters) {

@@ -39,8 +39,14 @@ class PanelMissionButton final : public Engine::Component {
 /// Lists the campaigns and panel sheets: the first sheet still to complete, then the campaigns, then the other sheets.
 class ModalCampaign final : public Modal::View::ModalView<Domain::Menu::HomeMenu::Model::ModalCampaignParameter> {
  public:
+  struct SheetTap {
+    Domain::Menu::HomeMenu::Model::PanelMissionBanner Sheet;
+    /// The sheet's banner, over which what opens a locked one is told.
+    Engine::SceneObject* Banner = nullptr;
+  };
+
   [[nodiscard]] Stream<Domain::Menu::HomeMenu::Model::CampaignBanner> OnClickCampaignBanner() const { return campaign_; }
-  [[nodiscard]] Stream<Domain::Menu::HomeMenu::Model::PanelMissionBanner> OnClickPanelMissionBanner() const { return sheet_; }
+  [[nodiscard]] Stream<SheetTap> OnClickPanelMissionBanner() const { return sheet_; }
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalCampaignParameter& parameters) override;
@@ -51,7 +57,7 @@ class ModalCampaign final : public Modal::View::ModalView<Domain::Menu::HomeMenu
   Engine::TemplateRef panelMissionBanner_{this, "panelMissionBanner"};
   Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
   Subject<Domain::Menu::HomeMenu::Model::CampaignBanner> campaign_;
-  Subject<Domain::Menu::HomeMenu::Model::PanelMissionBanner> sheet_;
+  Subject<SheetTap> sheet_;
 };
 
 }  // namespace Vorlan::Presentation::Home::View

@@ -239,5 +239,32 @@ TEST_F(QuestListCells, ALockedQuestOrChapterTakesTheTapThatAsksWhatOpensIt) {
   EXPECT_EQ(tapped, (std::vector<std::string>{"quest", "chapter"}));
 }
 
+// The list names the cell that a tap on a locked quest came from, so that what opens it is told over that cell: told over the
+// list's middle, it stood away from the quest tapped and over another, often the very quest that it named.
+TEST_F(QuestListCells, AQuestListNamesTheLockedCellThatWasTapped) {
+  Domain::User::Model::QuestSkipTicket tickets;
+  const QuestPtr locked = MainQuest(true, tickets);
+  const auto open = std::make_shared<Domain::Quest::Model::Quest>(*MainQuest(false, tickets));
+  open->ID = 3;
+  auto& root = Build(R"(<Canvas><Column component="Quests" size="1254 700" gap="14">
+    <Row><Button id="backButton" size="80 80"/><Button id="homeButton" size="80 80"/></Row>
+    <Include id="questChapter" src="Prefabs/Menu/Quest/QuestChapterCell"/>
+    <ScrollView grow="1"><Column id="questParent" gap="12" padding="14 14">
+      <Template id="questObject"><Include src="Prefabs/Menu/Quest/QuestCell"/></Template>
+    </Column></ScrollView>
+  </Column></Canvas>)");
+  auto& list = *root.GetComponentInChildren<Quests>();
+  list.Show({.ID = 2, .Quests = {{open, locked}}}, true);
+  std::vector<Engine::SceneObject*> cells;
+  std::vector<QuestPtr> opened;
+  list.OnLock().Subscribe(lifetime_, [&](const Presenter::LockedTap<QuestPtr>& tap) { cells.push_back(tap.Cell); });
+  list.OnClick().Subscribe(lifetime_, [&](const QuestPtr& quest) { opened.push_back(quest); });
+  StepSeconds(1);
+  robot_.Tap("Quest4");
+  robot_.Tap("Quest3");
+  EXPECT_EQ(cells, std::vector{root.FindIf([](Engine::SceneObject& o) { return o.Name() == "Quest4"; })});
+  EXPECT_EQ(opened, std::vector{QuestPtr(open)});
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

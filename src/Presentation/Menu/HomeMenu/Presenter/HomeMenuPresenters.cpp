@@ -108,20 +108,19 @@ void CampaignButton::Open(const Domain::Menu::HomeMenu::Model::Campaigns& campai
     services_.links.Do(banner.AppLinker);
     if (shown) shown->Close();
   });
-  modal->OnClickPanelMissionBanner().Subscribe(lifetime_,
-                                               [this, shown](const Domain::Menu::HomeMenu::Model::PanelMissionBanner& sheet) {
-                                                 if (!sheet.IsUnlock) {
-                                                   if (shown) services_.popups.Show(shown->Object(), sheet.UnlockText);
-                                                   return;
-                                                 }
-                                                 services_.missions.RequestPanelMission(
-                                                     lifetime_, sheet.SheetId,
-                                                     [this](const Domain::Menu::HomeMenu::Model::PanelMission& mission) {
-                                                       services_.menus.Transition(App::Menu::PanelMission, mission);
-                                                     },
-                                                     [] { Log::Info("Failed to PanelMission"); });
-                                                 if (shown) shown->Close();
-                                               });
+  modal->OnClickPanelMissionBanner().Subscribe(lifetime_, [this, shown](const Home::View::ModalCampaign::SheetTap& tap) {
+    if (!tap.Sheet.IsUnlock) {
+      if (shown && tap.Banner) services_.popups.Show(*tap.Banner, tap.Sheet.UnlockText);
+      return;
+    }
+    services_.missions.RequestPanelMission(
+        lifetime_, tap.Sheet.SheetId,
+        [this](const Domain::Menu::HomeMenu::Model::PanelMission& mission) {
+          services_.menus.Transition(App::Menu::PanelMission, mission);
+        },
+        [] { Log::Info("Failed to PanelMission"); });
+    if (shown) shown->Close();
+  });
 }
 
 SelectUnits::SelectUnits(View::SelectUnits& view, const Domain::Unit::UseCase::IUnitService& units,

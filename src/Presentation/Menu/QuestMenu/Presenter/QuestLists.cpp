@@ -67,9 +67,9 @@ QuestChapters::QuestChapters(IQuestChaptersRenderer& view, IQuestChapterObservab
     quests.Show(chapter, false);
     Hide();
   });
-  events.OnLock().Subscribe(lifetime_, [this](const QuestChapter& chapter) {
-    const QuestPtr locked = chapter.Quests.LockQuest();
-    if (locked && popupParent_) popups_.Show(*popupParent_, locked->UnlockCondition.Hint());
+  events.OnLock().Subscribe(lifetime_, [this](const LockedTap<QuestChapter>& tap) {
+    const QuestPtr locked = tap.Locked.Quests.LockQuest();
+    if (locked && tap.Cell) popups_.Show(*tap.Cell, locked->UnlockCondition.Hint());
   });
   events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
   questEvents.OnBack().Subscribe(lifetime_, [this, &quests] {
@@ -79,7 +79,7 @@ QuestChapters::QuestChapters(IQuestChaptersRenderer& view, IQuestChapterObservab
 }
 
 void QuestChapters::Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab, bool isSkip) {
-  popupParent_ = &view_.Show(tabs, selectedTab, isSkip);
+  view_.Show(tabs, selectedTab, isSkip);
 }
 
 Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pages, IQuestDetailObservable& detailEvents,
@@ -90,8 +90,8 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
     : view_(view), detail_(pages.detail), touch_(touch), userQuests_(userQuests), popups_(popups) {
   LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { Open(quest); });
-  events.OnLock().Subscribe(lifetime_, [this](const QuestPtr& quest) {
-    if (popupParent_) popups_.Show(*popupParent_, quest->UnlockCondition.Hint());
+  events.OnLock().Subscribe(lifetime_, [this](const LockedTap<QuestPtr>& tap) {
+    if (tap.Cell) popups_.Show(*tap.Cell, tap.Locked->UnlockCondition.Hint());
   });
   events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
   detailEvents.OnBack().Subscribe(lifetime_, [this, pages, &eventService, &event](const QuestPtr& quest) {
@@ -106,7 +106,7 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
 }
 
 void Quests::Show(const QuestChapter& questChapter, bool isSkip) {
-  popupParent_ = &view_.Show(questChapter, isSkip);
+  view_.Show(questChapter, isSkip);
   QuestPtr latest;
   for (const QuestPtr& quest : questChapter.Quests.Datas) {
     if (quest->IsLock()) continue;

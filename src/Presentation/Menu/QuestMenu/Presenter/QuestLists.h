@@ -71,7 +71,6 @@ class QuestChapters final : public Subscriber, public Domain::Menu::QuestMenu::U
  private:
   IQuestChaptersRenderer& view_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
-  Engine::SceneObject* popupParent_ = nullptr;
 };
 
 /// The quests of one chapter. Showing them marks the open ones as seen.
@@ -109,7 +108,6 @@ class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase:
   App::TouchSystem::ITouchEnableManager& touch_;
   Domain::User::Model::UserQuests& userQuests_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
-  Engine::SceneObject* popupParent_ = nullptr;
   Lifetime readying_;
   Lifetime opening_;
   /// The quest that the detail was last readied with, and in which frame, until the detail shows.

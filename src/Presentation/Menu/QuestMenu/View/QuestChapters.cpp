@@ -118,8 +118,7 @@ void QuestChapters::Awake() {
   tabGroup_->OnTapped().Subscribe(lifetime_, [this](int index) { ShowTab(index); });
 }
 
-Engine::SceneObject& QuestChapters::Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab,
-                                         bool isSkip) {
+void QuestChapters::Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab, bool isSkip) {
   Awake();
   questChapterTabs_ = tabs;
   isSkip_ = isSkip;
@@ -127,7 +126,6 @@ Engine::SceneObject& QuestChapters::Show(const std::vector<Domain::Quest::Model:
   const int index = selectedTab >= 0 && selectedTab < static_cast<int>(tabs.size()) ? selectedTab : 0;
   Object().SetActive(!isSkip);
   tabGroup_->Reload(index);
-  return Object();
 }
 
 void QuestChapters::ShowTab(int index) {
@@ -148,7 +146,7 @@ std::vector<QuestChapter*> QuestChapters::Cells() const { return CellsUnder<Ques
 void QuestChapters::Decide(QuestChapter& cell) {
   const auto& chapter = cell.Chapter();
   if (chapter.IsLock()) {
-    locked_.OnNext(chapter);
+    locked_.OnNext({chapter, &cell.Object()});
     return;
   }
   auto& copy = cell.Copy(Object());

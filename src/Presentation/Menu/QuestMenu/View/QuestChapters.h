@@ -84,15 +84,14 @@ class QuestChapters final : public Engine::Component,
                             public Presenter::IQuestChaptersRenderer,
                             public Presenter::IQuestChapterObservable {
  public:
-  Engine::SceneObject& Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab,
-                            bool isSkip) override;
+  void Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab, bool isSkip) override;
   void Show() override { Object().SetActive(true); }
   void Hide() override { Object().SetActive(false); }
 
   [[nodiscard]] Stream<> OnStartedAnimation() const override { return started_; }
   [[nodiscard]] Stream<> OnEndedAnimation() const override { return ended_; }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestChapter> OnClick() const override { return clicked_; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestChapter> OnLock() const override { return locked_; }
+  [[nodiscard]] Stream<Presenter::LockedTap<Domain::Quest::Model::QuestChapter>> OnLock() const override { return locked_; }
   [[nodiscard]] Stream<> OnBack() const override { return backButton_->OnClick(); }
   [[nodiscard]] Stream<> OnBackHome() const override { return homeButton_->OnClick(); }
 
@@ -114,7 +113,8 @@ class QuestChapters final : public Engine::Component,
   bool isWired_ = false;
   Lifetime entering_;
   Subject<> started_, ended_;
-  Subject<Domain::Quest::Model::QuestChapter> clicked_, locked_;
+  Subject<Domain::Quest::Model::QuestChapter> clicked_;
+  Subject<Presenter::LockedTap<Domain::Quest::Model::QuestChapter>> locked_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

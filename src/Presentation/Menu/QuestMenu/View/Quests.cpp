@@ -99,7 +99,7 @@ bool Quest::PlayUnlockAnimation(bool isPlayAnimation) {
   return true;
 }
 
-Engine::SceneObject& Quests::Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) {
+void Quests::Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) {
   Object().SetActive(true);
   questChapter_->Show(questChapter);
   questChapter_->SetActiveNotificationBadge(false);
@@ -110,7 +110,10 @@ Engine::SceneObject& Quests::Show(const Domain::Quest::Model::QuestChapter& ques
   for (const QuestPtr& quest : questChapter.Quests.Datas) {
     auto& cell = questObject_->Instantiate<Quest>(*questParent_);
     cell.Show(quest);
-    cell.OnClick().Subscribe(cells_, [this](const QuestPtr& tapped) { (tapped->IsLock() ? locked_ : clicked_).OnNext(tapped); });
+    cell.OnClick().Subscribe(cells_, [this, &cell](const QuestPtr& tapped) {
+      if (tapped->IsLock()) return locked_.OnNext({tapped, &cell.Object()});
+      clicked_.OnNext(tapped);
+    });
     cells.push_back(&cell);
   }
   for (Quest* cell : cells) cell->SetEnterAnimation();
@@ -118,7 +121,6 @@ Engine::SceneObject& Quests::Show(const Domain::Quest::Model::QuestChapter& ques
     for (Quest* cell : cells) cell->PlayEndAnimation();
   }
   Core::Start(cells_, EnterCells(HandlesOf(cells), isSkip));
-  return Object();
 }
 
 std::vector<Quest*> Quests::Cells() const { return CellsUnder<Quest>(*questParent_); }

@@ -67,14 +67,14 @@ class Quest final : public Engine::Component {
 
 class Quests final : public Engine::Component, public Presenter::IQuestsRenderer, public Presenter::IQuestObservable {
  public:
-  Engine::SceneObject& Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) override;
+  void Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) override;
   void Show() override { Object().SetActive(true); }
   void Hide() override { Object().SetActive(false); }
 
   [[nodiscard]] Stream<> OnStartedAnimation() const override { return started_; }
   [[nodiscard]] Stream<> OnEndedAnimation() const override { return ended_; }
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const override { return clicked_; }
-  [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnLock() const override { return locked_; }
+  [[nodiscard]] Stream<Presenter::LockedTap<Domain::Quest::Model::QuestPtr>> OnLock() const override { return locked_; }
   [[nodiscard]] Stream<> OnBack() const override { return backButton_->OnClick(); }
   [[nodiscard]] Stream<> OnBackHome() const override { return homeButton_->OnClick(); }
 
@@ -90,7 +90,8 @@ class Quests final : public Engine::Component, public Presenter::IQuestsRenderer
   Engine::Ref<Engine::Button> homeButton_{this, "homeButton"};
   Lifetime cells_;
   Subject<> started_, ended_;
-  Subject<Domain::Quest::Model::QuestPtr> clicked_, locked_;
+  Subject<Domain::Quest::Model::QuestPtr> clicked_;
+  Subject<Presenter::LockedTap<Domain::Quest::Model::QuestPtr>> locked_;
 };
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

@@ -17,6 +17,13 @@ class UnisonList;
 /// What the quest menu's presenters ask of its pages, and hear from them.
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
+/// A tap on a locked chapter or quest, with the cell that took it, over which what opens it is told.
+template <typename Tapped>
+struct LockedTap {
+  Tapped Locked;
+  Engine::SceneObject* Cell = nullptr;
+};
+
 class IQuestGenresRenderer {
  public:
   virtual ~IQuestGenresRenderer() = default;
@@ -44,9 +51,7 @@ class IQuestGenreObservable {
 class IQuestChaptersRenderer {
  public:
   virtual ~IQuestChaptersRenderer() = default;
-  /// Answers the object under which popups go.
-  virtual Engine::SceneObject& Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab,
-                                    bool isSkip) = 0;
+  virtual void Show(const std::vector<Domain::Quest::Model::QuestChapterTab>& tabs, int selectedTab, bool isSkip) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
 };
@@ -57,7 +62,7 @@ class IQuestChapterObservable {
   [[nodiscard]] virtual Stream<> OnStartedAnimation() const = 0;
   [[nodiscard]] virtual Stream<> OnEndedAnimation() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestChapter> OnClick() const = 0;
-  [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestChapter> OnLock() const = 0;
+  [[nodiscard]] virtual Stream<LockedTap<Domain::Quest::Model::QuestChapter>> OnLock() const = 0;
   [[nodiscard]] virtual Stream<> OnBack() const = 0;
   [[nodiscard]] virtual Stream<> OnBackHome() const = 0;
 };
@@ -65,8 +70,7 @@ class IQuestChapterObservable {
 class IQuestsRenderer {
  public:
   virtual ~IQuestsRenderer() = default;
-  /// Answers the object under which popups go.
-  virtual Engine::SceneObject& Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) = 0;
+  virtual void Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) = 0;
   virtual void Show() = 0;
   virtual void Hide() = 0;
 };
@@ -77,7 +81,7 @@ class IQuestObservable {
   [[nodiscard]] virtual Stream<> OnStartedAnimation() const = 0;
   [[nodiscard]] virtual Stream<> OnEndedAnimation() const = 0;
   [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnClick() const = 0;
-  [[nodiscard]] virtual Stream<Domain::Quest::Model::QuestPtr> OnLock() const = 0;
+  [[nodiscard]] virtual Stream<LockedTap<Domain::Quest::Model::QuestPtr>> OnLock() const = 0;
   [[nodiscard]] virtual Stream<> OnBack() const = 0;
   [[nodiscard]] virtual Stream<> OnBackHome() const = 0;
 };
