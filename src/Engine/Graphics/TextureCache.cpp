@@ -557,6 +557,7 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
                              return serving(made) && IsReady(made.pixels);
                            });
       begunAside_ = begunAside_ || !(standIn || waiting);
+      if (noting_ && !(standIn || waiting)) noting_->push_back(entry.picture);
       // Of the scale the pixels are being made at, so that a rehearsal asks for all that they will be drawn with; ahead of the
       // frame that draws it, so even where another raster would stand in meanwhile.
       TextureRegion nothing = White(nullptr);
@@ -881,6 +882,13 @@ bool TextureCache::IsRasterising(const Picture& picture) const {
   const auto found = entries_.find(&picture);
   return found != entries_.end() &&
          std::ranges::any_of(found->second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
+}
+
+bool TextureCache::IsRasterising(std::span<const std::weak_ptr<const Picture>> pictures) const {
+  return std::ranges::any_of(pictures, [this](const std::weak_ptr<const Picture>& picture) {
+    const auto held = picture.lock();
+    return held && IsRasterising(*held);
+  });
 }
 
 bool TextureCache::IsRasterising() const {

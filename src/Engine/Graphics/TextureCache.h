@@ -243,6 +243,24 @@ class TextureCache {
     bool before_;
   };
 
+  /// While one lasts, the pictures that a rehearsal lacks, those whose pixels it begins or finds being made, are added to
+  /// `lacked`: for a wait on the pixels that one view began, which would otherwise wait as long on those being made for any
+  /// other. A later one set up while it lasts takes over until it ends. Without a cache, nothing is noted.
+  class Noting {
+   public:
+    Noting(TextureCache* cache, std::vector<std::weak_ptr<const Picture>>& lacked)
+        : cache_(cache), before_(cache ? std::exchange(cache->noting_, &lacked) : nullptr) {}
+    Noting(const Noting&) = delete;
+    Noting& operator=(const Noting&) = delete;
+    ~Noting() {
+      if (cache_) cache_->noting_ = before_;
+    }
+
+   private:
+    TextureCache* cache_;
+    std::vector<std::weak_ptr<const Picture>>* before_;
+  };
+
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
   /// the splash has made while it plays: `IsRasterising()`, which a change of scenes waits on once the new scene is there,
   /// leaves them out until a frame asks for the picture again, and `IsRasterisingForLater()` tells of them instead.
@@ -271,6 +289,8 @@ class TextureCache {
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
+  /// Whether pixels of any of the pictures are being made aside; one that has gone is not.
+  [[nodiscard]] bool IsRasterising(std::span<const std::weak_ptr<const Picture>> pictures) const;
   /// Whether any pixels are being made aside, but for those begun for a later screen.
   [[nodiscard]] bool IsRasterising() const;
   /// Whether pixels begun for a later screen are still being made: the change into it waits for them before it brings it in.
@@ -428,8 +448,9 @@ class TextureCache {
   bool ahead_ = false;
   bool begunAside_ = false;
   bool cutsAhead_ = false;
-  Holding* holding_ = nullptr;  ///< The one under way, the latest begun.
-  bool soon_ = false;           ///< While a `Soon` lasts.
+  Holding* holding_ = nullptr;                                   ///< The one under way, the latest begun.
+  bool soon_ = false;                                            ///< While a `Soon` lasts.
+  std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;  ///< Of the latest `Noting` under way.
   std::chrono::steady_clock::duration madeInFrame_{};
   std::uint64_t madeByFrames_ = 0;
   static inline TextureCache* shown_ = nullptr;

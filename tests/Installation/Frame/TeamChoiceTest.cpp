@@ -254,5 +254,26 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
   }
 }
 
+// The tap waits for nothing that the workers make for anything else: a picture begun aside elsewhere, whose pixels come only
+// once it is let, is still being made as the choice shows.
+TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForNoPictureOfAnotherView) {
+  OpenQuestDetail();
+  Engine::TextureCache::WaitForRasters();
+  const auto elsewhere = std::make_shared<GatedSprite>("Elsewhere");
+  Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
+  ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  const auto at = Robot::PointOf("SelectButton");
+  ASSERT_TRUE(at);
+  Engine::Input::Current().PointerDown(*at);
+  drawn_.Step();
+  Engine::Input::Current().PointerUp(*at);
+  drawn_.Step(2);
+  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  EXPECT_TRUE(Deck().Object().ActiveSelf()) << "the team choice waited for a picture of another view";
+  EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
+  elsewhere->Open();
+  Engine::TextureCache::WaitForRasters();
+}
+
 }  // namespace
 }  // namespace Vorlan::Testing

@@ -73,6 +73,7 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   readying_.Clear();
   readyAt_ = 0;
+  lacked_.clear();
   Object().SetActive(true);
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
@@ -102,9 +103,14 @@ void DeckSelect::Prefetch() {
       pieces.push_back(row);
     }
   }
+  lacked_.clear();
   int frame = 0;
-  for (Engine::SceneObject* piece : pieces)
-    Frames::After(++frame).Subscribe(readying_, [piece] { Engine::PrefetchSubtree(*piece); });
+  for (Engine::SceneObject* piece : pieces) {
+    Frames::After(++frame).Subscribe(readying_, [this, piece] {
+      const Engine::TextureCache::Noting noting(Engine::TextureCache::Shown(), lacked_);
+      Engine::PrefetchSubtree(*piece);
+    });
+  }
   readyAt_ = FrameLoop::Current().FrameCount() + frame + 1;
 }
 
@@ -112,9 +118,9 @@ int DeckSelect::FramesToReady() const {
   const FrameLoop& loop = FrameLoop::Current();
   if (readyAt_ > loop.FrameCount()) return static_cast<int>(readyAt_ - loop.FrameCount());
   // What has been begun may not yet be made: on a busy machine the workers are still at the page's pictures, which its first
-  // frame would wait for.
+  // frame would wait for. Those being made for anything else are not waited for.
   const Engine::TextureCache* cache = Engine::TextureCache::Shown();
-  return readyAt_ > 0 && cache && cache->IsRasterising() ? 1 : 0;
+  return readyAt_ > 0 && cache && cache->IsRasterising(lacked_) ? 1 : 0;
 }
 
 void DeckSelect::UpdateStartButton() {

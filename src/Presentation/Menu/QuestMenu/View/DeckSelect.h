@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Team/View/TeamViews.h"
 #include "Presentation/Team/View/UnisonList.h"
+
+namespace Vorlan::Engine {
+class Picture;
+}
 
 /// The deck selection: the last page before a battle.
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
@@ -30,6 +35,7 @@ class DeckSelect final : public Engine::Component,
   void Hide() override {
     readying_.Clear();
     readyAt_ = 0;
+    lacked_.clear();
     Object().SetActive(false);
   }
   void Prefetch() override;
@@ -82,6 +88,7 @@ class DeckSelect final : public Engine::Component,
   Lifetime teamWatch_;
   Lifetime readying_;
   std::int64_t readyAt_ = 0;  ///< The frame after the one that begins the last part of the page readied, while it is readied.
+  std::vector<std::weak_ptr<const Engine::Picture>> lacked_;  ///< Of the page readied, those whose pixels were being made.
   Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
   Subject<Engine::SceneObject*> canNotQuest_, tappedGadgetLock_;
   Subject<> endEdit_;
