@@ -2,8 +2,8 @@
 
 #include "App/Scenario/AbstractScenarioScene.h"
 #include "Core/FrameLoop.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Canvas.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
@@ -30,12 +30,14 @@ Routine ScenarioScene::OnAfterLoadScene() {
     co_await NextFrame();
   }
   // The frames behind the curtain draw the page, which begins its pictures; the change waits for them to be made, rather than
-  // open the curtain on frames that keep the last one on the screen for them.
-  using Engine::TextureCache;
+  // open the curtain on frames that keep the last one on the screen for them. It asks after the page's own pictures alone, as
+  // it stands in each frame, so that what is being made for anything else holds it no longer.
   const double madeUntil = FrameLoop::Current().UnscaledTime() + MostFirstPicturesWait;
-  do {
+  for (;;) {
     co_await NextFrame();
-  } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < madeUntil);
+    auto* story = Engine::Stage::Current().FindComponent<Scenario::AbstractScenarioScene>();
+    if (!story || !Engine::PrefetchSubtree(story->Object()) || FrameLoop::Current().UnscaledTime() >= madeUntil) co_return;
+  }
 }
 
 }  // namespace Vorlan::App::SceneManager

@@ -1,6 +1,7 @@
 #include "App/Scenario/AbstractScenarioScene.h"
 #include "App/Scenario/AdventureManager.h"
 #include "App/SceneManager/ISceneSystem.h"
+#include "App/SceneManager/Scenes.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
@@ -126,6 +127,26 @@ TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
   Engine::TextureCache::WaitForRasters();
   ASSERT_TRUE(drawn.StepUntil([this] { return !scenes_.IsLoading(); }, 1));
   ExpectNoFrameHeld(10, "the story");
+}
+
+// The page's own pictures alone hold the curtain: one being made aside for anything else, whose pixels come only once it is
+// let, is still being made as the curtain opens.
+TEST_F(StoryScenes, TheCurtainWaitsForNoPictureBesideThePages) {
+  Testing::Robot drawn(host_, [](Engine::Host& host) {
+    host.Step();
+    host.Show();
+  });
+  host_.Show();
+  const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
+  Play({"fitted_story"});
+  ASSERT_TRUE(drawn.StepUntil([] { return Engine::Stage::Current().FindComponent<AbstractScenarioScene>() != nullptr; }));
+  Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
+  ASSERT_TRUE(
+      drawn.StepUntil([this] { return !scenes_.IsLoading(); }, App::SceneManager::ScenarioScene::MostFirstPicturesWait / 2))
+      << "the curtain waited for a picture beside the page's";
+  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  elsewhere->Open();
+  Engine::TextureCache::WaitForRasters();
 }
 
 TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {
