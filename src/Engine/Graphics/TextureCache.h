@@ -226,39 +226,42 @@ class TextureCache {
     Holding* before_;
   };
 
-  /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin are made before those begun further ahead, as those
-  /// of a frame's own rehearsal are: for what a touch under way shows a frame or two on, such as the range of a hero about to be
-  /// dragged out, which would otherwise queue behind all that a battle makes ahead as it loads. Without a cache, nothing changes.
-  class Soon {
+  /// Gives one of the cache's own settings a value for as long as it lasts, and gives back the one from before as it ends, so
+  /// that those set up inside it come undone in turn: what `Soon` and `Noting` are made of. Without a cache, nothing is set.
+  template <class Value>
+  class Setting {
    public:
-    explicit Soon(TextureCache* cache) : cache_(cache), before_(cache && std::exchange(cache->soon_, true)) {}
-    Soon(const Soon&) = delete;
-    Soon& operator=(const Soon&) = delete;
-    ~Soon() {
-      if (cache_) cache_->soon_ = before_;
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+   protected:
+    Setting(TextureCache* cache, Value TextureCache::* member, Value value)
+        : cache_(cache), member_(member), before_(cache ? std::exchange(cache->*member, value) : Value{}) {}
+    ~Setting() {
+      if (cache_) cache_->*member_ = before_;
     }
 
    private:
     TextureCache* cache_;
-    bool before_;
+    Value TextureCache::* member_;
+    Value before_;
+  };
+
+  /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin are made before those begun further ahead, as those
+  /// of a frame's own rehearsal are: for what a touch under way shows a frame or two on, such as the range of a hero about to be
+  /// dragged out, which would otherwise queue behind all that a battle makes ahead as it loads. Without a cache, nothing changes.
+  class Soon : Setting<bool> {
+   public:
+    explicit Soon(TextureCache* cache) : Setting(cache, &TextureCache::soon_, true) {}
   };
 
   /// While one lasts, the pictures that a rehearsal lacks, those whose pixels it begins or finds being made, are added to
   /// `lacked`: for a wait on the pixels that one view began, which would otherwise wait as long on those being made for any
   /// other. A later one set up while it lasts takes over until it ends. Without a cache, nothing is noted.
-  class Noting {
+  class Noting : Setting<std::vector<std::weak_ptr<const Picture>>*> {
    public:
     Noting(TextureCache* cache, std::vector<std::weak_ptr<const Picture>>& lacked)
-        : cache_(cache), before_(cache ? std::exchange(cache->noting_, &lacked) : nullptr) {}
-    Noting(const Noting&) = delete;
-    Noting& operator=(const Noting&) = delete;
-    ~Noting() {
-      if (cache_) cache_->noting_ = before_;
-    }
-
-   private:
-    TextureCache* cache_;
-    std::vector<std::weak_ptr<const Picture>>* before_;
+        : Setting(cache, &TextureCache::noting_, &lacked) {}
   };
 
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that

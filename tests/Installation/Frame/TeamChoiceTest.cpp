@@ -63,6 +63,15 @@ class TeamChoiceTest : public MenuFramesTest {
     gated.SetSize({40, 40});
     return gated.AddComponent<Engine::Image>();
   }
+
+  /// Presses the team choice and lets go of it a frame later, as a finger does, waiting for nothing that the press opens.
+  void PressTeamChoice() {
+    const auto at = Robot::PointOf("SelectButton");
+    ASSERT_TRUE(at);
+    Engine::Input::Current().PointerDown(*at);
+    drawn_.Step();
+    Engine::Input::Current().PointerUp(*at);
+  }
 };
 
 // The team choice opens at a tap, showing the current team's heroes with their marks and the empty slots' "+", which it would
@@ -223,11 +232,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
     drawn_.Wait("SelectButton");
     ASSERT_TRUE(drawn_.StepUntil([&] { return Engine::TextureCache::Shown()->IsRasterising(*gated); }, 1));
     drawn_.Step(10);
-    const auto at = Robot::PointOf("SelectButton");
-    ASSERT_TRUE(at);
-    Engine::Input::Current().PointerDown(*at);
-    drawn_.Step();
-    Engine::Input::Current().PointerUp(*at);
+    PressTeamChoice();
     drawn_.Step(10);
     EXPECT_FALSE(deck.Object().ActiveSelf()) << "the team choice showed before its pictures were made";
     EXPECT_TRUE(Detail().Object().ActiveSelf());
@@ -262,11 +267,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForNoPictureOfAnotherView) {
   const auto elsewhere = std::make_shared<GatedSprite>("Elsewhere");
   Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
   ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
-  const auto at = Robot::PointOf("SelectButton");
-  ASSERT_TRUE(at);
-  Engine::Input::Current().PointerDown(*at);
-  drawn_.Step();
-  Engine::Input::Current().PointerUp(*at);
+  PressTeamChoice();
   drawn_.Step(2);
   EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
   EXPECT_TRUE(Deck().Object().ActiveSelf()) << "the team choice waited for a picture of another view";
