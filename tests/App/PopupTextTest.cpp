@@ -23,13 +23,13 @@ class PopupTexts : public Testing::UiTest {
     </Object>)");
   }
 
-  /// Where the message told over that object stands, once it has risen.
-  Vector2 Told(std::string_view over) {
-    popups_.Show(Find(over), "クリアすると解放されます");
+  /// Where the balloon of the message told over that object stands, once it has risen.
+  Rect Told(std::string_view over, PopupPlace place = PopupPlace::Over) {
+    popups_.Show(Find(over), "クリアすると解放されます", place);
     StepSeconds(0.3F);
-    const Vector2 center = CenterOf("PopupText");
+    const Rect balloon = Engine::ScreenRect(Find("PopupText/Balloon"));
     StepSeconds(2);
-    return center;
+    return balloon;
   }
 
   NoModals modals_;
@@ -43,11 +43,26 @@ TEST_F(PopupTexts, StandOverThePartOfTheirObjectInSight) {
   const Rect seen = Engine::ScreenRect(Find("Second")).Intersection(list);
   ASSERT_EQ(Engine::ScreenRect(Find("First")).Intersection(list), Engine::ScreenRect(Find("First")));
   ASSERT_EQ(seen.height, Engine::ScreenRect(Find("Second")).height / 2);
-  const Vector2 second = Told("Second");
+  const Vector2 second = Told("Second").Center();
   EXPECT_NEAR(second.y, seen.Center().y, 1);
   EXPECT_NEAR(second.x, seen.Center().x, 1);
-  const Vector2 first = Told("First");
+  const Vector2 first = Told("First").Center();
   EXPECT_NEAR(first.y, CenterOf("First").y, 1);
+}
+
+// What a locked cell needs is told beside it, so that its lock stays in sight: below the cell where the list has room, and
+// above the part in sight of one that the list's edge cuts. Either way it stays within the list.
+TEST_F(PopupTexts, StandBesideTheirObjectWithinItsList) {
+  const Rect list = Engine::ScreenRect(Find("List"));
+  const Rect first = Engine::ScreenRect(Find("First"));
+  const Rect below = Told("First", PopupPlace::Beside);
+  EXPECT_NEAR(below.y + below.height, first.y, 1);
+  EXPECT_NEAR(below.Center().x, first.Center().x, 1);
+  const Rect above = Told("Second", PopupPlace::Beside);
+  EXPECT_NEAR(above.y, first.y, 1);
+  for (const Rect& balloon : {below, above}) {
+    EXPECT_EQ(balloon.Intersection(list), balloon);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace Vorlan::App::PopupTextSystem {
 /// One short message. It destroys its object when its animation ends, or when that is switched off.
 class PopupText final : public Engine::Component {
  public:
-  void Show(std::string message);
+  void Show(std::string message, PopupPlace place);
   /// Shows it with no animation, until `ForceHide`.
   void ForceShow(std::string message);
   void ForceHide(bool destroy);
@@ -24,6 +24,8 @@ class PopupText final : public Engine::Component {
   void KeepOnScreen();
 
   Engine::Ref<Engine::Label> text_{this, "text"};
+  Engine::Ref<Engine::SceneObject> balloon_{this, "balloon"};
+  PopupPlace place_ = PopupPlace::Over;
   bool destroysOnHide_ = true;
 };
 
@@ -32,7 +34,7 @@ class PopupText final : public Engine::Component {
 class PopupTextSystem final : public IPopupTextSystem {
  public:
   PopupTextSystem(Engine::TemplatePtr popup, Modal::IObservable& modals);
-  void Show(Engine::SceneObject& parent, std::string message) override;
+  void Show(Engine::SceneObject& parent, std::string message, PopupPlace place = PopupPlace::Over) override;
 
  private:
   void Cover(const Engine::SceneObject& modal);

@@ -19,7 +19,9 @@ struct RecordedModals final : App::Modal::IRenderable<Parameters> {
 
 /// Keeps the short messages that were shown, and over what.
 struct RecordedPopups final : App::PopupTextSystem::IPopupTextSystem {
-  void Show(Engine::SceneObject& parent, std::string message) override { shown.emplace_back(&parent, std::move(message)); }
+  void Show(Engine::SceneObject& parent, std::string message, App::PopupTextSystem::PopupPlace /*place*/) override {
+    shown.emplace_back(&parent, std::move(message));
+  }
 
   std::vector<std::pair<const Engine::SceneObject*, std::string>> shown;
 };

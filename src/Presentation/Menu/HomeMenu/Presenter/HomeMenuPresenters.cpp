@@ -110,7 +110,7 @@ void CampaignButton::Open(const Domain::Menu::HomeMenu::Model::Campaigns& campai
   });
   modal->OnClickPanelMissionBanner().Subscribe(lifetime_, [this, shown](const Home::View::ModalCampaign::SheetTap& tap) {
     if (!tap.Sheet.IsUnlock) {
-      if (shown && tap.Banner) services_.popups.Show(*tap.Banner, tap.Sheet.UnlockText);
+      if (shown && tap.Banner) services_.popups.Show(*tap.Banner, tap.Sheet.UnlockText, App::PopupTextSystem::PopupPlace::Beside);
       return;
     }
     services_.missions.RequestPanelMission(

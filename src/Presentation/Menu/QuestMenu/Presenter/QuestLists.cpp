@@ -69,7 +69,7 @@ QuestChapters::QuestChapters(IQuestChaptersRenderer& view, IQuestChapterObservab
   });
   events.OnLock().Subscribe(lifetime_, [this](const LockedTap<QuestChapter>& tap) {
     const QuestPtr locked = tap.Locked.Quests.LockQuest();
-    if (locked && tap.Cell) popups_.Show(*tap.Cell, locked->UnlockCondition.Hint());
+    if (locked && tap.Cell) popups_.Show(*tap.Cell, locked->UnlockCondition.Hint(), App::PopupTextSystem::PopupPlace::Beside);
   });
   events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
   questEvents.OnBack().Subscribe(lifetime_, [this, &quests] {
@@ -91,7 +91,7 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
   LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { Open(quest); });
   events.OnLock().Subscribe(lifetime_, [this](const LockedTap<QuestPtr>& tap) {
-    if (tap.Cell) popups_.Show(*tap.Cell, tap.Locked->UnlockCondition.Hint());
+    if (tap.Cell) popups_.Show(*tap.Cell, tap.Locked->UnlockCondition.Hint(), App::PopupTextSystem::PopupPlace::Beside);
   });
   events.OnBackHome().Subscribe(lifetime_, [&menus] { menus.Transition(App::Menu::Home); });
   detailEvents.OnBack().Subscribe(lifetime_, [this, pages, &eventService, &event](const QuestPtr& quest) {
