@@ -425,7 +425,12 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                          Scene::Home));
 
   const auto questWay = [&](std::vector<TutorialPtr>& steps, const QuestWay& way, int quest, bool questCells) {
-    steps.push_back(way.menu(Highlight("GlobalMenuButton_Quest", atHomeWith("GlobalMenuButton_Quest"))));
+    StepPlan menu = Highlight("GlobalMenuButton_Quest", atHomeWith("GlobalMenuButton_Quest"));
+    // The ways to the third and fourth quests begin on the result of the battle before, which the player may leave by the
+    // quest list or a new try before its way home is pointed at. The step can start only on the home, so it waits with the
+    // input free: locked, it would hold the quest list or the battle for good.
+    menu.canInput = quest > 2;
+    steps.push_back(way.menu(std::move(menu)));
     steps.push_back(way.genre(Highlight("QuestGenre1", Animation("QuestGenre1"))));
     steps.push_back(
         way.chapter(Highlight("QuestChapter1", questCells ? QuestCell("QuestChapter1") : Animation("QuestChapter1"))));
