@@ -286,44 +286,60 @@ TEST_F(APIConnectorTest, AListReadAgainForWhatARequestLeftComesWholeOrTheQuestio
   PresentApi presents(Get<IAPIConnector>());
   MissionApi missions(Get<IAPIConnector>());
   SeasonPassApi pass(Get<IAPIConnector>());
+  // Beside its whole answer, a list may have a valid answer that shows nothing, and one that lacks a part of it.
   struct List {
     std::string path;
     std::string whole;
+    std::string empty;
+    std::string lacking;
     std::function<void(Reading)> read;
   };
   const List lists[] = {
-      {"Shop/Lineup", R"({"ShopDiamondItem":[{"ShopDiamondItemId":1}]})",
+      {"Shop/Lineup", R"({"ShopDiamondItem":[{"ShopDiamondItemId":1}]})", R"({"ShopDiamondItem":[]})", "",
        [&](Reading reading) { shop.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
-      {"Exchange/Lineup", R"({"ExchangeUnitCoinLineup":[{"ExchangeUnitCoinLineupId":2}]})",
+      {"Exchange/Lineup", R"({"ExchangeUnitCoinLineup":[{"ExchangeUnitCoinLineupId":2}]})", "", "",
        [&](Reading reading) { exchange.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
-      {"Gacha/Lineup", R"({"Lineup":[{"GachaLineupId":3}]})",
+      {"Gacha/Lineup", R"({"Lineup":[{"GachaLineupId":3}]})", "", "",
        [&](Reading reading) { gacha.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
-      {"Present/List", R"({"CurrentPage":1,"LastPage":1})",
+      {"Present/List", R"({"CurrentPage":1,"LastPage":1})", "", "",
        [&](Reading reading) { presents.List(lifetime_, reading, {1, 0}, Note("answered"), Note("failed")); }},
       {"Mission/Normal/List",
        R"({"NormalMissions":[{"MissionId":1}],"NormalDailyMissions":[{"MissionId":2}],"NormalWeeklyMissions":[{"MissionId":3}],"NormalAchievementMissions":[{"MissionId":4}]})",
+       R"({"NormalMissions":[],"NormalDailyMissions":[],"NormalWeeklyMissions":[],"NormalAchievementMissions":[]})",
+       R"({"NormalMissions":[{"MissionId":1}],"NormalDailyMissions":[{"MissionId":2}],"NormalWeeklyMissions":[{"MissionId":3}]})",
        [&](Reading reading) { missions.NormalList(lifetime_, reading, Note("answered"), Note("failed")); }},
-      {"SeasonPass/List", R"({"SeasonPassInfo":{"SeasonPassId":5}})",
+      {"SeasonPass/List", R"({"SeasonPassInfo":{"SeasonPassId":5}})", "", "",
        [&](Reading reading) { pass.GetSeasonPassList(lifetime_, reading, Note("answered"), Note("failed")); }},
   };
   Testing::AllowErrorLog("cannot be read");
   Testing::AllowErrorLog("The server's answer lacks");
   Testing::ExpectErrorLog("WWW Connect Error");
-  for (const auto& [path, list, read] : lists) {
-    const std::string whole = fmt::format(R"({{"Code":200,"Result":{}}})", list);
-    const Testing::LocalServer::Answer spoilt[] = {
-        {.status = 503}, {whole.substr(0, whole.size() / 2)}, {R"({"Code":200,"Result":{}})"}, {R"({"Code":200})"}};
-    for (const auto& answer : spoilt) {
+  for (const auto& [path, list, empty, lacking, read] : lists) {
+    const auto answer = [](const std::string& result) { return fmt::format(R"({{"Code":200,"Result":{}}})", result); };
+    const std::string whole = answer(list);
+    std::vector<Testing::LocalServer::Answer> spoilt = {
+        {.status = 503}, {whole.substr(0, whole.size() / 2)}, {answer("{}")}, {R"({"Code":200})"}};
+    if (!lacking.empty()) spoilt.push_back({answer(lacking)});
+    for (const auto& bad : spoilt) {
       Forget();
-      Serve(path, answer);
+      Serve(path, bad);
       read(Reading::Again);
       Settle();
-      ASSERT_EQ(errors_.size(), 1U) << path << " " << answer.body;
-      EXPECT_TRUE(errors_[0].IsRetry) << path << " " << answer.body;
+      ASSERT_EQ(errors_.size(), 1U) << path << " " << bad.body;
+      EXPECT_TRUE(errors_[0].IsRetry) << path << " " << bad.body;
       Serve(path, {whole});
       Get<IAPIConnector>().ReConnect();
       Settle();
-      EXPECT_THAT(notes_, ElementsAre("failed", "answered")) << path << " " << answer.body;
+      EXPECT_THAT(notes_, ElementsAre("failed", "answered")) << path << " " << bad.body;
+    }
+
+    if (!empty.empty()) {
+      Forget();
+      Serve(path, {answer(empty)});
+      read(Reading::Again);
+      Settle();
+      EXPECT_THAT(errors_, IsEmpty()) << path << " " << empty;
+      EXPECT_THAT(notes_, ElementsAre("answered")) << path << " " << empty;
     }
 
     Forget();

@@ -29,9 +29,10 @@ void GachaApi::WishSelect(Lifetime& lifetime, const PostParameter::WishSelect& p
 }
 
 void ShopApi::Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::ShopLineupApiResponse> succeeded, Failed failed) {
-  // What was bought stays in its lineup, sold out or not.
+  // A shop may have nothing left on sale, as when its last offer ended as it was bought; an answer that names no kind of offer
+  // was not read whole.
   const auto isWhole = [](const Response::ShopData& read) {
-    return !(read.ShopDiamondItem.empty() && read.ShopStoreItem.empty() && read.ShopSeasonPassItem.empty());
+    return read.ShopDiamondItem || read.ShopStoreItem || read.ShopSeasonPassItem;
   };
   client_.WWW(lifetime,
               Read<Response::ShopLineupApiResponse>(reading, Get(Kind::ShopLineup, succeeded, failed), isWhole, "its offers"));

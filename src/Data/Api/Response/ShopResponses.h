@@ -66,11 +66,11 @@ struct ShopSeasonPassItem : ShopStoreItem {
   VORLAN_DERIVED_FIELDS(ShopStoreItem, NormalReward, PaidReward, SeasonPassDetail)
 };
 
-/// After a purchase, the first item is the one that was bought.
+/// After a purchase, the first item is the one that was bought. A kind of offer that the shop does not sell may be left out.
 struct ShopData {
-  std::vector<Response::ShopDiamondItem> ShopDiamondItem;
-  std::vector<Response::ShopStoreItem> ShopStoreItem;
-  std::vector<Response::ShopSeasonPassItem> ShopSeasonPassItem;
+  std::optional<std::vector<Response::ShopDiamondItem>> ShopDiamondItem;
+  std::optional<std::vector<Response::ShopStoreItem>> ShopStoreItem;
+  std::optional<std::vector<Response::ShopSeasonPassItem>> ShopSeasonPassItem;
   VORLAN_FIELDS(ShopDiamondItem, ShopStoreItem, ShopSeasonPassItem)
 };
 using ShopLineupApiResponse = ApiResponse<ShopData>;

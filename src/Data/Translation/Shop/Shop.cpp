@@ -57,16 +57,23 @@ std::vector<ShopModel::ShopPackItem> Shop::TranslatePack(const std::vector<Recor
 ShopModel::Shops Shop::TranslateShops(const Response::ShopData& data) const {
   ShopModel::Shops shops;
   const auto add = [&shops](ShopItem item) { shops.ShopItems.push_back(std::make_shared<ShopItem>(std::move(item))); };
-  for (const auto& offer : data.ShopDiamondItem) add(TranslateDiamondShopItem(offer));
-  for (const auto& offer : data.ShopStoreItem) add(TranslateStoreShopItem(offer));
-  for (const auto& offer : data.ShopSeasonPassItem) add(TranslateSeasonPassShopItem(offer));
+  if (data.ShopDiamondItem) {
+    for (const auto& offer : *data.ShopDiamondItem) add(TranslateDiamondShopItem(offer));
+  }
+  if (data.ShopStoreItem) {
+    for (const auto& offer : *data.ShopStoreItem) add(TranslateStoreShopItem(offer));
+  }
+  if (data.ShopSeasonPassItem) {
+    for (const auto& offer : *data.ShopSeasonPassItem) add(TranslateSeasonPassShopItem(offer));
+  }
   return shops;
 }
 
 ShopItem Shop::TranslateShopItem(const Response::ShopData& data) const {
-  if (data.ShopDiamondItem.empty()) Fail("The answer to a purchase names no entry.");
-  ShopItem item = TranslateDiamondShopItem(data.ShopDiamondItem.front());
-  item.IsNew = data.ShopDiamondItem.front().IsNew == 1;
+  if (!data.ShopDiamondItem || data.ShopDiamondItem->empty()) Fail("The answer to a purchase names no entry.");
+  const auto& bought = data.ShopDiamondItem->front();
+  ShopItem item = TranslateDiamondShopItem(bought);
+  item.IsNew = bought.IsNew == 1;
   return item;
 }
 
