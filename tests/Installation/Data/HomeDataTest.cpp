@@ -146,6 +146,14 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   EXPECT_THAT(messages.opened[1]->Message, testing::HasSubstr("受け取った内容は付与されています"));
   ASSERT_EQ(screen.shown.PresentList.size(), 1U);
   EXPECT_EQ(screen.shown.PresentList[0].Id, 7);
+  EXPECT_TRUE(screen.shown.CountsWhatIsLeft) << "a box of one page counts what is left for the badge";
+  EXPECT_EQ(screen.shown.RemainPresentCount, 1);
+  server_.Result("Present/Receive", "{}");
+  server_.Result("Present/List",
+                 R"({"CurrentPage":1,"LastPage":2,"Data":[{"Id":7,"ItemType":2,"CreatedAt":"2026-01-01 00:00:00"}]})");
+  receive.DoAll(box);
+  Settle();
+  EXPECT_FALSE(screen.shown.CountsWhatIsLeft) << "one page of several cannot tell";
 
   ExpectErrorLog("プレゼント一括受け取り失敗");
   ExpectErrorLog("WWW Connect Error");
@@ -156,7 +164,7 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   Settle();
   EXPECT_EQ(box->Presents.PresentList.size(), page) << "a failed receipt keeps the page";
   EXPECT_THAT(screen.shown.PresentList, testing::IsEmpty());
-  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 3U);
+  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 4U);
 }
 
 TEST_F(HomeData, AProfileSurvivesBadPlacesAndACopiedChoiceFillsBothSets) {

@@ -72,7 +72,7 @@ void ModalPresentBox::RequestPage(int page) {
 void ModalPresentBox::Show(const Presents& presents, bool isFirst) {
   // The header's badge follows a receipt even when the box has closed in the meantime; only the view calls are skipped.
   if (auto* view = dynamic_cast<View::IModalPresentBoxRenderer*>(modal_.Get())) view->Show(tab_, presents, time_.Now(), isFirst);
-  if (presents.ReceivedItems.empty()) return;
+  if (presents.ReceivedItems.empty() && !presents.CountsWhatIsLeft) return;
   if (auto* badge = home_.GetBadgeNotification(BadgeNotificationType::PresentBox)) {
     badge->UpdateCount(presents.RemainPresentCount);
     header_.SetActiveBadgeNotification(BadgeNotificationType::PresentBox, presents.RemainPresentCount > 0,

@@ -28,7 +28,7 @@ struct Present {
   [[nodiscard]] bool IsExpired(DateTime now) const { return ExpiresDate && now > *ExpiresDate; }
 };
 
-/// One page of the present box. The last three fields are filled only by the answer to a receipt.
+/// One page of the present box. The received items and the two counts are filled only by the answer to a receipt.
 struct Presents {
   int Page = 1;
   int MaxPage = 1;
@@ -39,6 +39,9 @@ struct Presents {
   /// The entries that the item limit held back.
   int NotReceivedItemCount = 0;
   int RemainPresentCount = 0;
+  /// Set on a page read again for a receipt whose answer named nothing, when `RemainPresentCount` could be counted from it: the
+  /// header's badge then follows it as it follows a receipt's page.
+  bool CountsWhatIsLeft = false;
 };
 
 struct PresentBox {

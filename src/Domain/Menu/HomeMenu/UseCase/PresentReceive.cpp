@@ -1,5 +1,7 @@
 #include "Domain/Menu/HomeMenu/UseCase/PresentReceive.h"
 
+#include <algorithm>
+
 #include "Core/Log.h"
 
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
@@ -46,8 +48,16 @@ void PresentReceive::Tell(std::string message) {
 
 void PresentReceive::ShowAgain(const Box& box) {
   Tell("プレゼントを受け取りました。\n内容を表示できませんでしたが、\n受け取った内容は付与されています。");
+  // The receipt's answer would have told how many presents are left; a box of one page shows them all.
+  const auto shown = [this, box](Model::Presents page) {
+    if (page.MaxPage <= 1) {
+      page.RemainPresentCount = static_cast<int>(std::ranges::count(page.PresentList, false, &Model::Present::IsReceived));
+      page.CountsWhatIsLeft = true;
+    }
+    ShowPage(box, page);
+  };
   service_.RequestPresentList(lifetime_, Api::Model::Reading::Again, box->Presents.Page, Model::PresentBoxTabType::NotReceived,
-                              [this, box](const Model::Presents& page) { ShowPage(box, page); }, {});
+                              shown, {});
 }
 
 void PresentReceive::ShowPage(const Box& box, const Model::Presents& page) {
