@@ -51,6 +51,12 @@ std::vector<Engine::Handle<Cell>> HandlesOf(const std::vector<Cell*>& cells) {
   return {cells.begin(), cells.end()};
 }
 
+/// Plays a cell's unlock if one is due, and answers whether it did. A quest's own overload lies beside it.
+template <class Cell>
+bool PlayUnlock(Cell& cell, bool /*isListAnimated*/) {
+  return cell.PlayUnlockAnimation();
+}
+
 /// Brings a list's cells in one by one, unless it is not `isAnimated`, and then plays the unlocks that are due and gives them a
 /// second; `started` and `ended` bracket each of the two. The subjects must outlive the routine.
 template <class Cell>
@@ -67,7 +73,7 @@ Routine EnterThenUnlock(std::vector<Engine::Handle<Cell>> cells, Subject<>& star
   }
   started.OnNext();
   bool anyStarted = false;
-  for (const auto& cell : cells) anyStarted = (cell && cell->PlayUnlockAnimation()) || anyStarted;
+  for (const auto& cell : cells) anyStarted = (cell && PlayUnlock(*cell, isAnimated)) || anyStarted;
   if (anyStarted) co_await WaitSeconds(UnlockWait);
   ended.OnNext();
 }

@@ -20,13 +20,6 @@ using Common::View::SpriteAddress;
 
 using Domain::Quest::Model::QuestPtr;
 
-namespace {
-
-constexpr float EnterInterval = 0.1F;
-constexpr float UnlockWait = 1;
-
-}  // namespace
-
 void QuestLevel::SetLevel(Domain::Quest::Model::QuestLevel level) {
   const auto shown = static_cast<std::size_t>(level);
   for (std::size_t i = 0; i < sprites_.size(); ++i) sprites_[i].SetActive(i == shown);
@@ -120,25 +113,9 @@ void Quests::Show(const Domain::Quest::Model::QuestChapter& questChapter, bool i
   if (isSkip) {
     for (Quest* cell : cells) cell->PlayEndAnimation();
   }
-  Core::Start(cells_, EnterCells(HandlesOf(cells), isSkip));
+  Core::Start(cells_, EnterThenUnlock(HandlesOf(cells), started_, ended_, !isSkip));
 }
 
 std::vector<Quest*> Quests::Cells() const { return CellsUnder<Quest>(*questParent_); }
-
-Routine Quests::EnterCells(std::vector<Engine::Handle<Quest>> cells, bool isSkip) {
-  if (!isSkip) {
-    started_.OnNext();
-    for (const auto& cell : cells) {
-      if (cell) cell->PlayEnterAnimation();
-      co_await WaitSeconds(EnterInterval);
-    }
-    ended_.OnNext();
-  }
-  started_.OnNext();
-  bool anyStarted = false;
-  for (const auto& cell : cells) anyStarted = (cell && cell->PlayUnlockAnimation(!isSkip)) || anyStarted;
-  if (!isSkip && anyStarted) co_await WaitSeconds(UnlockWait);
-  ended_.OnNext();
-}
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

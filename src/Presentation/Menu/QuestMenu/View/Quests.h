@@ -65,6 +65,9 @@ class Quest final : public Engine::Component {
   Subject<Domain::Quest::Model::QuestPtr> clicked_;
 };
 
+/// A quest of a list brought in without its entry shows itself unlocked at once, and plays nothing to wait for.
+inline bool PlayUnlock(Quest& cell, bool isListAnimated) { return cell.PlayUnlockAnimation(isListAnimated) && isListAnimated; }
+
 class Quests final : public Engine::Component, public Presenter::IQuestsRenderer, public Presenter::IQuestObservable {
  public:
   void Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) override;
@@ -81,8 +84,6 @@ class Quests final : public Engine::Component, public Presenter::IQuestsRenderer
   [[nodiscard]] std::vector<Quest*> Cells() const;
 
  private:
-  Routine EnterCells(std::vector<Engine::Handle<Quest>> cells, bool isSkip);
-
   Engine::TemplateRef questObject_{this, "questObject"};
   Engine::Ref<Engine::SceneObject> questParent_{this, "questParent"};
   Engine::Ref<QuestChapter> questChapter_{this, "questChapter"};
