@@ -570,7 +570,7 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
     }
   }
   const auto start = std::chrono::steady_clock::now();
-  if (!choice.stored && !ahead_) ++madeByFrames_;
+  if (!choice.stored) ++(ahead_ ? madeAhead_ : madeByFrames_);
   Stored& stored = choice.stored ? *choice.stored : Store(entry, choice.scale);
   if (inFrame) madeInFrame_ += std::chrono::steady_clock::now() - start;
   stored.lastDrawn = frame_;

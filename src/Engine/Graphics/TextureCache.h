@@ -289,6 +289,8 @@ class TextureCache {
   /// aside, such as letters and panels, and of small ones made in the frame that first draws them. Those made ahead of a frame
   /// are not counted.
   [[nodiscard]] std::uint64_t MadeByFrames() const { return madeByFrames_; }
+  /// How many rasters rehearsals ahead of the frames that draw them have made on the spot, on the game thread, as above.
+  [[nodiscard]] std::uint64_t MadeAhead() const { return madeAhead_; }
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
@@ -456,6 +458,7 @@ class TextureCache {
   std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;  ///< Of the latest `Noting` under way.
   std::chrono::steady_clock::duration madeInFrame_{};
   std::uint64_t madeByFrames_ = 0;
+  std::uint64_t madeAhead_ = 0;
   static inline TextureCache* shown_ = nullptr;
 };
 
