@@ -152,7 +152,10 @@ void Team::ReplaceGadget(const SlotPtr& slot) {
 
 void Team::TellGadgetLock(Engine::SceneObject* anchor) {
   const auto quest = services_.quests.GetQuest(GadgetUnlockQuestType, GadgetUnlockChapterId, GadgetUnlockQuestId);
-  if (quest) services_.popups.Show(*anchor, Format("この強化項目は{0}をクリアする事で解放されます", quest->QuestFullName()));
+  if (quest) {
+    services_.popups.Show(*anchor, Format("この強化項目は{0}をクリアする事で解放されます", quest->QuestFullName()),
+                          App::PopupTextSystem::PopupPlace::Beside);
+  }
 }
 
 UnitReplacement::UnitReplacement(View::ReplacementUnits& view, TeamUseCase::IUnitReplacement& replace) : view_(view) {

@@ -148,7 +148,7 @@ void TeamDeck::Awake() {
   modeButtons_->OnStrondMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(static_cast<int>(ShowMode::Unit)); });
   modeButtons_->OnGadgetMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(static_cast<int>(ShowMode::Gadget)); });
   modeButtons_->OnUnisonMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(static_cast<int>(ShowMode::Unison)); });
-  modeButtons_->OnTappedGadgetLock().Subscribe(lifetime_, [this] { tappedGadgetLock_.OnNext(&Object()); });
+  modeButtons_->OnTappedGadgetLock().Subscribe(lifetime_, [this] { tappedGadgetLock_.OnNext(&modeButtons_->GadgetTab()); });
   team_->OnSelectSlot().Subscribe(lifetime_, [this](const SlotPtr& slot) { SelectSlot(slot); });
   popupText_->SetActive(false);
 }

@@ -102,6 +102,8 @@ class ModeChangeButtons final : public Engine::Component {
   [[nodiscard]] Stream<> OnGadgetMode() const { return gadget_; }
   [[nodiscard]] Stream<> OnUnisonMode() const { return unison_; }
   [[nodiscard]] Stream<> OnTappedGadgetLock() const { return gadgetTabLock_->OnTapped(); }
+  /// The gadget way's tab, beside which what opens it is told.
+  [[nodiscard]] Engine::SceneObject& GadgetTab() const { return gadgetModeButton_->Object(); }
 
  private:
   void Awake() override;

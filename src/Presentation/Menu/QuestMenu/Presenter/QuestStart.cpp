@@ -228,7 +228,10 @@ DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events,
     using Team::Presenter::Team;
     const auto quest =
         select_.quests.GetQuest(Team::GadgetUnlockQuestType, Team::GadgetUnlockChapterId, Team::GadgetUnlockQuestId);
-    if (quest) popups_.Show(*at, Format("この強化項目は{0}をクリアする事で解放されます", quest->QuestFullName()));
+    if (quest) {
+      popups_.Show(*at, Format("この強化項目は{0}をクリアする事で解放されます", quest->QuestFullName()),
+                   App::PopupTextSystem::PopupPlace::Beside);
+    }
   });
   // The two tab groups follow each other; each re-raises a tap only for another tab, so the echo ends there.
   select_.bridge.TeamTabGroupObservable().OnTapped().Subscribe(lifetime_, [this](int index) {

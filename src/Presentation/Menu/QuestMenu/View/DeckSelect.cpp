@@ -36,7 +36,8 @@ void DeckSelect::Awake() {
   modeChangeButtons_->OnStrondMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(1); });
   modeChangeButtons_->OnGadgetMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(2); });
   modeChangeButtons_->OnUnisonMode().Subscribe(lifetime_, [this] { showModeChanged_.OnNext(3); });
-  modeChangeButtons_->OnTappedGadgetLock().Subscribe(lifetime_, [this] { tappedGadgetLock_.OnNext(&Object()); });
+  modeChangeButtons_->OnTappedGadgetLock().Subscribe(lifetime_,
+                                                     [this] { tappedGadgetLock_.OnNext(&modeChangeButtons_->GadgetTab()); });
   if (teams_) {
     teams_->OnSetTeams().Subscribe(lifetime_, [this](const Domain::Team::Model::TeamsPtr& teams) { WatchTeams(teams); });
     WatchTeams(teams_->TeamList());
