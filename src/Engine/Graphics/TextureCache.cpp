@@ -1022,7 +1022,12 @@ void TextureCache::Reserve(Stored& stored, int width, int height) {
     ++page.users;
     return true;
   };
-  if (!std::ranges::any_of(pages_, placeOn)) placeOn(AddPage());
+  if (std::ranges::any_of(pages_, placeOn)) return;
+  if (!pages_.empty() && PixelsOf({0, 0, width, height}) > MostPixelsOnANewPage) {
+    stored.ownTexture = factory_.CreateTexture(width, height);
+    return;
+  }
+  placeOn(AddPage());
 }
 
 TextureCache::Page& TextureCache::AddPage() {

@@ -117,6 +117,10 @@ class TextureCache {
   static constexpr int SparePageSide = 1024;
   /// Larger pictures, with their border, get textures of their own.
   static constexpr int MaxPackedSide = 512;
+  /// A raster of more pixels than this, with its border, that fits on none of the pages there are gets a texture of its own
+  /// too rather than a new page: mostly a passing large picture, such as a won battle's word stamped in from over twice its
+  /// size, for which a spare page cost many times its pixels and stayed as long as anything that came to lie beside it.
+  static constexpr std::size_t MostPixelsOnANewPage = std::size_t{SparePageSide} * SparePageSide / 32;
   static constexpr std::uint64_t IdleFrames = 600;
   /// How long a raster is kept once the picture has been drawn from another one: long enough for a scale that goes back and
   /// forth, such as a button that swells while pressed. One drawn in motion goes at once when a larger one has taken its

@@ -334,7 +334,7 @@ TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
 
 TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsGoesOnASmallerOne) {
   std::vector<std::shared_ptr<Square>> squares;
-  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
+  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
   EXPECT_EQ(widths_, (std::vector{TextureCache::PageSide, TextureCache::SparePageSide}));
   squares.erase(squares.begin(), squares.end() - 1);
   cache_.EndFrame();
@@ -342,8 +342,24 @@ TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsG
   EXPECT_NE(cache_.White(nullptr).texture, nullptr);
   EXPECT_EQ(cache_.Get(*squares.back(), 1, true).texture, cache_.White(nullptr).texture);
   // With no page of the full size left, the next one is.
-  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
+  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
   EXPECT_EQ(widths_.back(), TextureCache::PageSide);
+}
+
+TEST_F(TextureCacheTest, ALargeRasterThatFitsOnNoPageGetsATextureOfItsOwnWhereASmallOneOpensAPage) {
+  std::vector<std::shared_ptr<Square>> squares;
+  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
+  EXPECT_EQ(widths_, (std::vector{TextureCache::PageSide, 502}));
+  const TextureRegion alone = cache_.Get(*squares.back(), 1, true);
+  EXPECT_FLOAT_EQ(alone.uv.width, 500.0f / 502);
+  const Square* const own = squares.back().get();
+
+  while (Textures() < 3) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
+  EXPECT_EQ(widths_.back(), TextureCache::SparePageSide);
+  // The texture goes with its picture, as a page does once nothing is left on it.
+  std::erase_if(squares, [own](const auto& square) { return square.get() == own; });
+  cache_.EndFrame();
+  EXPECT_EQ(Textures(), 2);
 }
 
 TEST_F(TextureCacheTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesItsPlace) {
