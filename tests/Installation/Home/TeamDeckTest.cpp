@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include "Domain/Team/Model/Team.h"
 #include "Presentation/Team/View/AutoEdit.h"
@@ -49,6 +50,17 @@ TEST_F(TeamDeckTest, EveryChangeOfModeKeepsTheTeamOfARunningAutoQuestLocked) {
   // A cancelled copy gives the automatic edit back too.
   deck_.ChangeDefaultMode();
   EXPECT_EQ(Buttons(), "xxx");
+}
+
+// What opens the gadgets is told beside their tab, which still shows its lock, so a tap on the lock names the tab rather than the
+// whole deck.
+TEST_F(TeamDeckTest, ATapOnTheGadgetLockNamesTheGadgetTab) {
+  deck_.SetLockTab(true);
+  std::vector<Engine::SceneObject*> named;
+  deck_.OnTappedGadgetLock().Subscribe(lifetime_, [&named](Engine::SceneObject* at) { named.push_back(at); });
+  Button("UnitTab_Unlock").Click();
+  ASSERT_EQ(named.size(), 1U);
+  EXPECT_EQ(named[0], &Button("Gadget").Object());
 }
 
 }  // namespace
