@@ -1050,6 +1050,8 @@ TextureRegion TextureCache::White(const Texture* preferred) {
 }
 
 void TextureCache::EndFrame() {
+  const auto ready = [](const Prefetched& made) { return IsReady(made.pixels); };
+  Entry* waiting = nullptr;
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
@@ -1100,6 +1102,9 @@ void TextureCache::EndFrame() {
     std::erase_if(entry.rasters, expired);
     entry.askedBefore.swap(entry.askedNow);
     entry.askedNow.clear();
+    if (!waiting && entry.rasters.empty() && dynamic_cast<const RasterTile*>(entry.picture.get()) &&
+        std::ranges::any_of(entry.prefetched, ready))
+      waiting = &entry;
     at = entry.rasters.empty() && entry.prefetched.empty() && entry.tiles.empty() && entry.cuts.empty() ? entries_.erase(at)
                                                                                                         : std::next(at);
   }
@@ -1107,6 +1112,11 @@ void TextureCache::EndFrame() {
   ++frame_;
   changes_.clear();
   madeInFrame_ = {};
+  // A tile's pixels made ahead go up a frame at a time while they wait, rather than all in the frame that first draws them, as
+  // the field's tiles do after a close-up's film. Of a tile only its own scale is ever drawn, so it is drawn the same either
+  // way. Not once its picture has gone, as it has where nothing but its own entry holds it.
+  if (waiting && waiting->picture.use_count() > 1)
+    Place(*waiting, std::ranges::find_if(waiting->prefetched, ready)).lastDrawn = frame_;
 }
 
 void TextureCache::LetAbandonedGo() {

@@ -107,7 +107,8 @@ struct RasterCut {
 /// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
 /// the picture is gone, has not been drawn for a while, has since been drawn at another scale, or is let go. Pages that nothing
 /// is left on are given back at once. A raster of more pixels than a page holds is made in tiles, and only those that show are
-/// made and kept: a scenery seen close up needs a fraction of itself. A region stays valid until `EndFrame`.
+/// made and kept: a scenery seen close up needs a fraction of itself. Tiles made ahead go up into their textures one a frame, at
+/// `EndFrame`, while they wait for the frame that draws them. A region stays valid until `EndFrame`.
 class TextureCache {
  public:
   /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.

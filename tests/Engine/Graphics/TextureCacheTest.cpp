@@ -822,6 +822,49 @@ TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWil
   EXPECT_EQ(field->Windows(), 4) << "the tiles and the whole raster at 0.8, each once";
 }
 
+// A close-up's field is made ahead while a film plays: its tiles go up a frame at a time while they wait, so that the frame that
+// first draws them makes no texture, and they show the field's own pixels.
+TEST_F(TextureCacheTest, TilesMadeAheadGoUpAFrameAtATimeBeforeTheFrameThatDrawsThem) {
+  keepPixels_ = true;
+  const auto field = std::make_shared<Field>();
+  // From 630 to 1050 pixels across and down: two columns and two rows of tiles.
+  cache_.Prefetch(*field, 1, {0.3f, 0.5f, 0.2f, 0.2f});
+  TextureCache::WaitForRasters();
+  std::vector<long> textures;
+  for (int frame = 0; frame < 5; ++frame) {
+    cache_.EndFrame();
+    textures.push_back(Textures());
+  }
+  EXPECT_THAT(textures, testing::ElementsAre(1, 2, 3, 4, 4));
+
+  widths_.clear();
+  const TileGrid grid = *cache_.Tiling(*field, 1, true);
+  EXPECT_FALSE(cache_.Rehearse([&] {
+    for (int row = 1; row <= 2; ++row) {
+      for (int column = 1; column <= 2; ++column) {
+        const TextureRegion region = cache_.GetTile(*field, grid, column, row);
+        ASSERT_TRUE(region.texture);
+        const Bitmap& texture = dynamic_cast<const CountedTexture&>(*region.texture).pixels;
+        const PixelRect tile = grid.Tile(column, row);
+        EXPECT_EQ(texture.pixels[static_cast<std::size_t>(texture.width + 1)], Field::At(tile.x, tile.y))
+            << column << ", " << row;
+      }
+    }
+  })) << "a tile made ahead was lacking";
+  EXPECT_THAT(widths_, testing::IsEmpty()) << "the frame that draws the tiles made a texture";
+  EXPECT_EQ(field->Windows(), 4);
+
+  // Those of a picture that has gone are not put up.
+  auto gone = std::make_shared<Field>();
+  cache_.Prefetch(*gone, 1, {0.3f, 0.5f, 0.2f, 0.2f});
+  TextureCache::WaitForRasters();
+  cache_.EndFrame();
+  EXPECT_EQ(widths_.size(), 1);
+  gone.reset();
+  for (int frame = 0; frame < 3; ++frame) cache_.EndFrame();
+  EXPECT_EQ(widths_.size(), 1);
+}
+
 // Pictures that a frame waits for do not queue behind those made ahead of a later one, such as a close-up's field.
 TEST_F(TextureCacheTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
   // Twice as many as there are workers at most, so that some of them wait for one on any machine.
