@@ -154,6 +154,14 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   receive.DoAll(box);
   Settle();
   EXPECT_FALSE(screen.shown.CountsWhatIsLeft) << "one page of several cannot tell";
+  server_.Result("Present/Receive", "{}");
+  server_.Result("Present/List",
+                 R"({"CurrentPage":2,"LastPage":1,"Data":[{"Id":9,"ItemType":2,"CreatedAt":"2026-01-01 00:00:00"}]})");
+  receive.DoAll(box);
+  Settle();
+  ASSERT_EQ(screen.shown.PresentList.size(), 1U);
+  EXPECT_EQ(screen.shown.PresentList[0].Id, 9);
+  EXPECT_FALSE(screen.shown.CountsWhatIsLeft) << "a later page of a box now of one page cannot tell";
 
   ExpectErrorLog("プレゼント一括受け取り失敗");
   ExpectErrorLog("WWW Connect Error");
@@ -164,7 +172,7 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   Settle();
   EXPECT_EQ(box->Presents.PresentList.size(), page) << "a failed receipt keeps the page";
   EXPECT_THAT(screen.shown.PresentList, testing::IsEmpty());
-  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 4U);
+  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 5U);
 }
 
 TEST_F(HomeData, AProfileSurvivesBadPlacesAndACopiedChoiceFillsBothSets) {
