@@ -557,7 +557,12 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
                              return serving(made) && IsReady(made.pixels);
                            });
       begunAside_ = begunAside_ || !(standIn || waiting);
-      if (noting_ && !(standIn || waiting)) noting_->push_back(entry.picture);
+      if (!(standIn || waiting)) {
+        if (noting_) noting_->push_back(entry.picture);
+        for (const auto& noting : notingOn_) {
+          if (const auto lacked = noting.lock()) lacked->push_back(entry.picture);
+        }
+      }
       // Of the scale the pixels are being made at, so that a rehearsal asks for all that they will be drawn with; ahead of the
       // frame that draws it, so even where another raster would stand in meanwhile.
       TextureRegion nothing = White(nullptr);
@@ -877,17 +882,20 @@ void TextureCache::RunAside(std::function<void()> job) { Rasterisers().Run(std::
 
 void TextureCache::WaitForRasters() { Rasterisers().WaitUntilIdle(); }
 
-bool TextureCache::IsRasterising(const Picture& picture) const {
-  if (const Picture* wider = picture.Wider(); wider && IsRasterising(*wider)) return true;
+bool TextureCache::IsRasterising(const Picture& picture) const { return IsRasterising(picture, true); }
+
+bool TextureCache::IsRasterising(const Picture& picture, bool forLater) const {
+  if (const Picture* wider = picture.Wider(); wider && IsRasterising(*wider, forLater)) return true;
   const auto found = entries_.find(&picture);
-  return found != entries_.end() &&
-         std::ranges::any_of(found->second.prefetched, [](const Prefetched& made) { return !IsReady(made.pixels); });
+  return found != entries_.end() && std::ranges::any_of(found->second.prefetched, [forLater](const Prefetched& made) {
+           return (forLater || !made.forLater) && !IsReady(made.pixels);
+         });
 }
 
 bool TextureCache::IsRasterising(std::span<const std::weak_ptr<const Picture>> pictures) const {
   return std::ranges::any_of(pictures, [this](const std::weak_ptr<const Picture>& picture) {
     const auto held = picture.lock();
-    return held && IsRasterising(*held);
+    return held && IsRasterising(*held, false);
   });
 }
 
@@ -1050,6 +1058,7 @@ TextureRegion TextureCache::White(const Texture* preferred) {
 }
 
 void TextureCache::EndFrame() {
+  std::erase_if(notingOn_, [](const auto& noting) { return noting.expired(); });
   const auto ready = [](const Prefetched& made) { return IsReady(made.pixels); };
   Entry* waiting = nullptr;
   for (auto at = entries_.begin(); at != entries_.end();) {

@@ -269,9 +269,14 @@ class TextureCache {
         : Setting(cache, &TextureCache::noting_, &lacked) {}
   };
 
+  /// Adds to `lacked`, for as long as it lives, the pictures that every rehearsal lacks, the frames' own and those ahead, as a
+  /// `Noting` does within its scope: for a wait over frames on what one screen draws and readies, such as a new scene behind its
+  /// curtain, which would otherwise wait as long on what is being made for any other.
+  void NoteFromNowOn(std::weak_ptr<std::vector<std::weak_ptr<const Picture>>> lacked) { notingOn_.push_back(std::move(lacked)); }
+
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
-  /// the splash has made while it plays: `IsRasterising()`, which a change of scenes waits on once the new scene is there,
-  /// leaves them out until a frame asks for the picture again, and `IsRasterisingForLater()` tells of them instead.
+  /// the splash has made while it plays: `IsRasterising()` leaves them out until a frame asks for the picture again, and
+  /// `IsRasterisingForLater()` tells of them instead.
   /// `IsRasterising(picture)` counts them still.
   void ForLater(const Picture& picture);
 
@@ -299,7 +304,8 @@ class TextureCache {
 
   /// Whether pixels of the picture are being made aside.
   [[nodiscard]] bool IsRasterising(const Picture& picture) const;
-  /// Whether pixels of any of the pictures are being made aside; one that has gone is not.
+  /// Whether pixels of any of the pictures are being made aside, but for those begun for a later screen, as for the next frames
+  /// that draw them; one that has gone is not.
   [[nodiscard]] bool IsRasterising(std::span<const std::weak_ptr<const Picture>> pictures) const;
   /// Whether any pixels are being made aside, but for those begun for a later screen.
   [[nodiscard]] bool IsRasterising() const;
@@ -418,6 +424,8 @@ class TextureCache {
   };
 
   static Prepared Prepare(const Picture& picture, float scale);
+  /// Whether pixels of the picture are being made aside, with or without those begun for a later screen.
+  [[nodiscard]] bool IsRasterising(const Picture& picture, bool forLater) const;
   /// The entry of a tile, made with it when it is first asked for.
   Entry& TileEntry(Entry& entry, const TileGrid& grid, int column, int row);
   void Begin(Entry& entry, float scale);
@@ -458,9 +466,10 @@ class TextureCache {
   bool ahead_ = false;
   bool begunAside_ = false;
   bool cutsAhead_ = false;
-  Holding* holding_ = nullptr;                                   ///< The one under way, the latest begun.
-  bool soon_ = false;                                            ///< While a `Soon` lasts.
-  std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;  ///< Of the latest `Noting` under way.
+  Holding* holding_ = nullptr;                                                      ///< The one under way, the latest begun.
+  bool soon_ = false;                                                               ///< While a `Soon` lasts.
+  std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;                     ///< Of the latest `Noting` under way.
+  std::vector<std::weak_ptr<std::vector<std::weak_ptr<const Picture>>>> notingOn_;  ///< By `NoteFromNowOn`.
   std::chrono::steady_clock::duration madeInFrame_{};
   std::uint64_t madeByFrames_ = 0;
   std::uint64_t madeAhead_ = 0;
