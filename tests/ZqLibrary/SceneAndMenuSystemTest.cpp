@@ -185,6 +185,46 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
   }
 }
 
+// The new scene's own pictures alone hold the change: one being made aside for anything else, such as a view readied behind
+// the screen, whose pixels come only once it is let, is still being made as the curtain opens.
+TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
+  const Engine::Assets::Overlay files([](std::string_view path) {
+    return path == "Scenes/A.xml" ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
+                                  : std::nullopt;
+  });
+  host_.Show();
+  NotingCurtain curtain;
+  SceneSystem::SceneSystem scenes;
+  scenes.SetTransitionSystem(&curtain);
+  scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
+  ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
+  const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
+  Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
+  ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  bool isLoaded = false;
+  Lifetime watching;
+  scenes.OnAfterLoadScene().Subscribe(watching, [&] { isLoaded = true; });
+  scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
+  // The scene is read aside, which on a busy machine takes the wall's time rather than a count of frames; what follows its load
+  // is counted in frames, each of which finds the work that it gave the workers done.
+  int framesLoaded = 0;
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+       scenes.IsLoading() && std::chrono::steady_clock::now() < until;) {
+    FrameLoop::Current().WaitForBackground();
+    host_.Step();
+    host_.Show();
+    if (isLoaded) ++framesLoaded;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(scenes.IsLoading());
+  EXPECT_LT(framesLoaded, 60 * SceneSystem::SceneSystem::MostPictureWait / 2)
+      << "the change waited for a picture beside the new scene's";
+  EXPECT_EQ(curtain.opened, 1);
+  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  elsewhere->Open();
+  Engine::TextureCache::WaitForRasters();
+}
+
 // As the splash has the title's backdrop made while it plays: the change that brings it in does not wait for the picture, and
 // the one to the title waits for it, behind the curtain, before the title starts and looks for it.
 TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotForEver) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
+#include "Core/FrameLoop.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/TextureCache.h"
@@ -251,6 +253,8 @@ Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
   }
   groups.push_back({whole});
   const auto begin = [&readying](const std::vector<Handle<SceneObject>>& group) {
+    std::optional<TextureCache::Noting> noting;
+    if (readying.lacked) noting.emplace(TextureCache::Shown(), *readying.lacked);
     for (const Handle<SceneObject>& part : group) {
       if (part) PrefetchSubtree(*part, readying.cuts);
     }
@@ -266,6 +270,20 @@ Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
   if (!last) co_return;
   co_await NextFrame();
   if (whole) begin(*last);
+}
+
+Routine AwaitPictures(std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds) {
+  const double until = FrameLoop::Current().UnscaledTime() + mostSeconds;
+  const auto isMade = [](const std::weak_ptr<const Picture>& picture) {
+    const TextureCache* cache = TextureCache::Shown();
+    return !cache || !cache->IsRasterising(std::span(&picture, 1));
+  };
+  // What a rehearsal lacks in each of several frames is noted in each: the list is kept to those still being made.
+  for (;;) {
+    std::erase_if(lacked, isMade);
+    if (lacked.empty() || FrameLoop::Current().UnscaledTime() >= until) co_return;
+    co_await NextFrame();
+  }
 }
 
 }  // namespace Vorlan::Engine

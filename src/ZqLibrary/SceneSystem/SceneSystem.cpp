@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "Core/Heap.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::ZqLibrary::SceneSystem {
 
@@ -55,6 +58,10 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
 
   beforeLoad_.OnNext(transition);
   if (leaving) co_await Attempt(leaving->Terminate());
+  // From here on what the new scene's frames draw and what its views ready is the new scene's: the change waits for the
+  // pictures that those lack, and for nothing that is being made for anything else.
+  const auto lacked = std::make_shared<std::vector<std::weak_ptr<const Engine::Picture>>>();
+  if (auto* cache = Engine::TextureCache::Shown()) cache->NoteFromNowOn(lacked);
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
   if (leaving) co_await AwaitPicturesMadeForIt();
   // What the SVG library made of the drawings of the scene that went, many times their size, would stay until the picture
@@ -79,13 +86,13 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
     // and with their templates, which no other scene may ask for. The curtain still hides the frames that letting them go
     // takes, the first of them those in which the new scene's pictures are made.
     std::vector<Routine> settling;
-    settling.push_back(AwaitPictures());
+    settling.push_back(AwaitPictures(*lacked));
     settling.push_back(Engine::Template::LetUnusedGoOverFrames(ObjectsLetGoAFrame));
     co_await Attempt(WhenAll(std::move(settling)));
     co_await Attempt(OnAWorker(Heap::GiveFreePagesBack));
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
   } else {
-    co_await AwaitPictures();
+    co_await AwaitPictures(*lacked);
   }
 
   if (isLoaded) currentScene_ = &scene;
@@ -101,15 +108,13 @@ Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
   }
 }
 
-Routine SceneSystem::AwaitPictures() {
-  using Engine::TextureCache;
+Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked) {
   // Without a window nothing is drawn, and nothing is made aside.
-  if (!TextureCache::Shown()) co_return;
+  if (!Engine::TextureCache::Shown()) co_return;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
   // The window draws the scene first, under the curtain or the loading screen, which begins the pictures that it lacks.
-  do {
-    co_await NextFrame();
-  } while (TextureCache::Shown() && TextureCache::Shown()->IsRasterising() && FrameLoop::Current().UnscaledTime() < until);
+  co_await NextFrame();
+  co_await Engine::AwaitPictures(lacked, until - FrameLoop::Current().UnscaledTime());
 }
 
 Routine SceneSystem::AwaitPicturesMadeForIt() {

@@ -7,8 +7,13 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "ZqLibrary/SceneSystem/Scene.h"
+
+namespace Vorlan::Engine {
+class Picture;
+}
 
 namespace Vorlan::ZqLibrary::SceneSystem {
 
@@ -53,10 +58,11 @@ struct SceneType {
 /// A hook that fails is logged and the change goes on. When the load itself fails the old scene stays current, and the change
 /// still completes, so that the curtain opens and whoever waits for it is released.
 ///
-/// Once the new scene is there, the change goes on while the pictures of its first frame are being made aside: the curtain
-/// stays shut, and whatever covers the scene until the change completes, such as a loading screen, stays, so that neither
-/// uncovers a screen that waits for them. For `MostPictureWait` seconds at most, so that a picture that never comes cannot
-/// hold the change.
+/// Once the new scene is there, the change goes on while the pictures that it lacked are being made aside, those that the
+/// window's frames lacked as they drew it and those of the views that it readied: the curtain stays shut, and whatever covers
+/// the scene until the change completes, such as a loading screen, stays, so that neither uncovers a screen that waits for them.
+/// What is being made for anything else, such as a view that the scene before readied, does not hold it. For `MostPictureWait`
+/// seconds at most, so that a picture that never comes cannot hold the change.
 ///
 /// Pictures that the scene that goes had made aside for a later screen, such as the splash for the title, are waited for before
 /// the new scene is loaded, behind the curtain and for `MostPictureWait` seconds at most too, so that a screen that looks for
@@ -102,7 +108,8 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   IScene& GetOrCreate(SceneType type);
   Routine Change(IScene& scene, std::any parameter, bool isAdditive);
   Routine MoveCurtain(Routine (ISceneTransitionSystem::*move)());
-  static Routine AwaitPictures();
+  /// Waits, from the next frame, for the pictures that the new scene lacked, for `MostPictureWait` seconds at most.
+  static Routine AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked);
   /// Waits for the pictures that the scene that goes had made for a later screen, behind the curtain, before the new scene is
   /// loaded: the screen that they were made for finds them there as it starts.
   static Routine AwaitPicturesMadeForIt();
