@@ -2,10 +2,12 @@
 #include <thread>
 
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Image.h"
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 #include "Support/Samples/Content.h"
+#include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
@@ -156,6 +158,44 @@ TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
   ASSERT_EQ(Shown(), (std::vector{true}));
   game.Step();
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The first sheet's first frame waited for its pictures.";
+}
+
+// The first sheet waits for the pictures that its readying began and for nothing else: a picture whose pixels come only once
+// it is let holds the sheet, half a second at most, when it lies on the sheet, and not when it is being made for another view.
+TEST_F(LoginBonusTop, TheFirstSheetWaitsForItsOwnPicturesAlone) {
+  host_.Show();
+  Testing::Robot game(host_, [](Engine::Host& host) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
+    host.Step();
+    host.Show();
+    std::this_thread::sleep_until(end);
+  });
+  const int mostWait = static_cast<int>(60 * LoginBonusTopView::MostFirstSheetWait);
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own ? "a picture on the sheet" : "one of another view");
+    const auto gated = std::make_shared<Testing::GatedSprite>();
+    view_->Show({Sheet(own ? 2 : 1, false, 0)});
+    if (own) {
+      auto& image = Engine::SceneObject::Create("Gated", Find("Top/BonusParents").Children().back());
+      image.SetSize({40, 40});
+      image.AddComponent<Engine::Image>().SetSprite(gated);
+    } else {
+      Engine::TextureCache::Shown()->Prefetch(*gated, 1);
+    }
+    int frames = 0;
+    for (; frames < 4 * mostWait && Shown() != std::vector{true}; ++frames) game.Step();
+    ASSERT_EQ(Shown(), (std::vector{true})) << "it waited for ever";
+    EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
+    if (own) {
+      EXPECT_GE(frames, mostWait) << "the sheet showed before its pictures were made";
+    } else {
+      EXPECT_LT(frames, mostWait) << "the sheet waited for a picture of another view";
+    }
+    gated->Open();
+    Engine::TextureCache::WaitForRasters();
+    view_->Remove();
+    game.Step();
+  }
 }
 
 // At the login the path that follows the first sheet is drawn at once when that one closes: its backdrop, logo and hero were

@@ -1,10 +1,9 @@
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Core/Format.h"
-#include "Core/FrameLoop.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/LoginBonus/View/SortieLoginBonus.h"
@@ -73,14 +72,10 @@ void LoginBonusTopView::Show(const Model::LoginBonuses& bonuses) {
 Routine LoginBonusTopView::ShowFirstSheet() {
   // The days' labels are made on this thread, and a whole sheet's took longer than a frame may: a day or so a frame.
   constexpr std::size_t ReadiedParts = 8;
-  co_await Engine::PrefetchOverFrames(sheets_.front()->Object(), {.parts = ReadiedParts});
-  // As long as a few frames: the sheet's backdrop is about a screen's worth of pixels.
-  constexpr double MostWait = 0.5;
-  const double until = FrameLoop::Current().UnscaledTime() + MostWait;
-  while (Engine::TextureCache::Shown() && Engine::TextureCache::Shown()->IsRasterising() &&
-         FrameLoop::Current().UnscaledTime() < until) {
-    co_await NextFrame();
-  }
+  // Of what is being made meanwhile, only the sheet's own pictures hold it.
+  std::vector<std::weak_ptr<const Engine::Picture>> lacked;
+  co_await Engine::PrefetchOverFrames(sheets_.front()->Object(), {.parts = ReadiedParts, .lacked = &lacked});
+  co_await Engine::AwaitPictures(lacked, MostFirstSheetWait);
   if (sheets_.empty() || !sheets_.front()) co_return;
   sheets_.front()->Show(true);
   optionObject_->SetActive(!sheets_.front()->IsLogin());

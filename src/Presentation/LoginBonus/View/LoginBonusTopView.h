@@ -14,6 +14,10 @@ namespace Vorlan::Presentation::LoginBonus::View {
 /// The menu's sheets: one after another at the login, paged otherwise.
 class LoginBonusTopView final : public Engine::Component, public Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusTopRenderer {
  public:
+  /// The longest that the first sheet waits, in seconds, for the pixels that its readying began: as long as a few frames, for
+  /// its backdrop is about a screen's worth of them.
+  static constexpr double MostFirstSheetWait = 0.5;
+
   void Show(const Model::LoginBonuses& bonuses) override;
   void ReceiveReward(const Model::LoginBonuses& bonuses, const Model::LoginBonusAdRewardGroupModel& granted) override;
   void Remove() override;
@@ -32,7 +36,8 @@ class LoginBonusTopView final : public Engine::Component, public Domain::Menu::L
   void SetPageText();
   /// Begins the pixels of the sheets after the first whose pictures are in, from the frame after the first shows.
   void PrefetchLaterSheets();
-  /// Begins the first sheet's pixels over frames, and shows it once they are made, or after a short while at most.
+  /// Begins the first sheet's pixels over frames, and shows it once those that it lacked are made, or after a short while at
+  /// most.
   Routine ShowFirstSheet();
   [[nodiscard]] ILoginBonus* SheetAt(std::size_t index) const;
 
