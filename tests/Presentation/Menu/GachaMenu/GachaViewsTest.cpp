@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "Config/Global.h"
+#include "Core/FrameLoop.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
@@ -13,6 +16,7 @@
 #include "Support/Samples/Content.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Samples/SampleUnits.h"
+#include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/NotedSprite.h"
 #include "Support/Screen/UiTest.h"
 
@@ -305,6 +309,65 @@ TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
   const auto cutins = Find("Pickup").GetComponentsInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);
   ASSERT_EQ(cutins.size(), 1U);
   EXPECT_TRUE(cutins.front()->IsPlaying());
+}
+
+// The show waits for its first cut-in's own pictures and for nothing else: a picture whose pixels come only once it is let
+// holds the show, a quarter of a second at most, when it lies on the cut-in, and not when it is being made for another view.
+// The rest of the cut-in was readied and made before.
+TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
+  Testing::MountPackedContent();
+  const std::vector<Model::GachaFeature> features{{.UnitId = 1, .Unit = Testing::MakeUnit({.id = 1048003201})}};
+  host_.Show();
+  const int mostWait = static_cast<int>(60 * GachaTopPickupBg::MostWaitForFirstCutin);
+  for (const bool own : {false, true}) {
+    SCOPED_TRACE(own ? "a picture of the cut-in" : "one of another view");
+    shown_.clear();
+    pickup_->SetEnable(false);
+    Step();
+    pickup_->Prefetch(features);
+    const auto readied = [this] {
+      return pickup_->Object().GetComponentInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);
+    };
+    // Read aside, which on a busy machine takes the wall's time rather than a count of frames.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !readied() && std::chrono::steady_clock::now() < until;) {
+      FrameLoop::Current().WaitForBackground();
+      Step();
+    }
+    ASSERT_NE(readied(), nullptr);
+    Step();
+    Engine::TextureCache::WaitForRasters();
+    const auto gated = std::make_shared<Testing::GatedSprite>();
+    if (own) {
+      auto& image = Engine::SceneObject::Create("Gated", &readied()->Object());
+      image.SetSize({40, 40});
+      image.AddComponent<Engine::Image>().SetSprite(gated);
+    } else {
+      Engine::TextureCache::Shown()->Prefetch(*gated, 1);
+    }
+
+    pickup_->SetEnable(true);
+    pickup_->Initialize(features);
+    pickup_->Play(sounds_, preferences_);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         Below(pickup_->Object(), "Loading").ActiveSelf() && std::chrono::steady_clock::now() < until;) {
+      FrameLoop::Current().WaitForBackground();
+      host_.Step();
+    }
+    ASSERT_FALSE(Below(pickup_->Object(), "Loading").ActiveSelf()) << "the cut-in did not come";
+    // Frames that neither wait for the workers nor draw, as a frame that showed the picture would wait for it.
+    int frames = 0;
+    for (; frames < 4 * mostWait && shown_.empty(); ++frames) host_.Step();
+    ASSERT_FALSE(shown_.empty()) << "it waited for ever";
+    EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
+    if (own) {
+      EXPECT_GE(frames, mostWait) << "the show began before its cut-in's pictures were made";
+    } else {
+      EXPECT_LT(frames, mostWait) << "the show waited for a picture of another view";
+    }
+    gated->Open();
+    Engine::TextureCache::WaitForRasters();
+  }
 }
 
 // While a hero's picture shows, the next hero's cut-in, whose pixels went when it last ended, is made for its turn, as its

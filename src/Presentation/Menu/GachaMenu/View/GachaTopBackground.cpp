@@ -1,10 +1,13 @@
 #include "Presentation/Menu/GachaMenu/View/GachaTopBackground.h"
 
+#include <memory>
+#include <vector>
+
 #include "Core/Format.h"
-#include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
@@ -165,13 +168,13 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
     if (auto* cutin = slot.cutin.Get()) cutin->Initialize(soundPlayer, preferences);
   }
   // The first cut-in opens on large pictures of its own, which its first frames would wait for, keeping the last one on the
-  // screen: they were begun as it came, and the show waits for them a few frames at most.
-  PrefetchCutin(index_);
-  const double until = FrameLoop::Current().UnscaledTime() + MostWaitForFirstCutin;
-  while (Engine::TextureCache::Shown() && Engine::TextureCache::Shown()->IsRasterising() &&
-         FrameLoop::Current().UnscaledTime() < until) {
-    co_await NextFrame();
+  // screen: they were begun as it came, and the show waits for them a few frames at most, and for nothing else being made.
+  std::vector<std::weak_ptr<const Engine::Picture>> lacked;
+  {
+    const Engine::TextureCache::Noting noting(Engine::TextureCache::Shown(), lacked);
+    PrefetchCutin(index_);
   }
+  co_await Engine::AwaitPictures(lacked, MostWaitForFirstCutin);
   isShowing_ = true;
   PlayCurrent();
 }
