@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "App/Context/Context.h"
+#include "App/SceneManager/ISceneSystem.h"
 #include "Config/Global.h"
 #include "Core/Heap.h"
 #include "Core/Log.h"
@@ -333,6 +335,13 @@ std::string Scenes() {
   return names;
 }
 
+/// Whether a change of scenes is under way, as far as the scene that is shown can tell; none where it has no container.
+bool IsChangingScenes() {
+  const auto& roots = Engine::Stage::Current().ActiveScene().Roots();
+  Container* container = roots.empty() ? nullptr : App::Context::Context::ContainerOf(*roots.front());
+  return container && container->Resolve<App::SceneManager::ISceneSystem>().IsLoading();
+}
+
 bool IsBattleOn() {
   return std::ranges::any_of(Engine::Stage::Current().Scenes(), [](const auto& scene) { return scene->Name() == "InGame"; });
 }
@@ -421,6 +430,13 @@ class FrameTimes {
     Frame longest;
   };
 
+  /// A change of scenes, from its first frame to the one in which it gave the input back: its real time and its frames.
+  struct Change {
+    double ms = 0;
+    int frames = 0;
+    const Driver::Step* step = nullptr;  ///< The one in which it began.
+  };
+
   explicit FrameTimes(const Driver::Session& session) : session_(session) {}
 
   void Run(Engine::Host& host) {
@@ -431,6 +447,7 @@ class FrameTimes {
     host.Step();
     const double logic = MillisecondsSince(start);
     const ThreadTime logicThread = ThreadTime::Now() - thread;
+    const bool isChanging = IsChangingScenes();
     // A restart makes a new game, whose frames count from one again and whose scenes may bear the names of the last: its start
     // opens no menu.
     const std::int64_t frameCount = FrameLoop::Current().FrameCount();
@@ -448,6 +465,13 @@ class FrameTimes {
                 ThreadMilliseconds() - main,
                 logicThread,
                 std::chrono::duration<double>(start.time_since_epoch()).count()};
+    if (isChanging) {
+      if (change_.frames == 0) change_.step = frame.step;
+      change_.ms += frame.realMs;
+      ++change_.frames;
+    } else if (change_.frames > 0) {
+      changes.push_back(std::exchange(change_, {}));
+    }
     if (still_.ms == 0) still_.step = frame.step;
     still_.ms += frame.realMs;
     if (frame.realMs > still_.longest.realMs) still_.longest = frame;
@@ -494,6 +518,7 @@ class FrameTimes {
   Worst inScene;
   Worst sceneChanges;
   std::vector<Frame> all;
+  std::vector<Change> changes;
 
  private:
   const Driver::Session& session_;
@@ -506,6 +531,7 @@ class FrameTimes {
   std::map<const Driver::Step*, bool> sceneChangingSteps_;
   Still still_;
   std::vector<Still> stills_;
+  Change change_;
 };
 
 /// Where the real time of a frame's logic went: the game thread ran, was ready but had no processor, or slept, waiting for
@@ -531,8 +557,10 @@ std::string Where(const Driver::Step* step) {
 /// and `inSceneMainMs` that frame's real time and its game thread's processor time, `inSceneMostMainMs` the game thread's longest
 /// in any of those steps' frames; `inSceneStillMs` the longest that the screen stood still in those steps, counting the frames
 /// that kept the last one for pictures still being made; `sceneChangeMs` the slowest in steps that changed them. The counters
-/// `...Over50` count the frames over 50 ms. The five slowest frames and still screens are listed when any frame is over, each
-/// with where the real time of its logic went.
+/// `...Over50` count the frames over 50 ms. `changesMs` is the real time that its changes of scenes took in all, each from its
+/// first frame to the one that gave the input back, `changeFrames` their frames and `longestChangeMs` the longest; each is
+/// listed. The five slowest frames and still screens are listed when any frame is over, each with where the real time of its
+/// logic went.
 void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
   const auto steps = Driver::ReadFlow(flow);
   for ([[maybe_unused]] auto iteration : state) {
@@ -557,6 +585,20 @@ void PlayFlow(benchmark::State& state, const std::filesystem::path& flow) {
     state.counters["sceneChangeMs"] = times->sceneChanges.frame.processorMs;
     state.counters["sceneChangeOver50"] = times->sceneChanges.overLimit;
     state.counters["frames"] = static_cast<double>(times->all.size());
+    double changesMs = 0;
+    double longestChangeMs = 0;
+    int changeFrames = 0;
+    for (const FrameTimes::Change& change : times->changes) {
+      changesMs += change.ms;
+      longestChangeMs = std::max(longestChangeMs, change.ms);
+      changeFrames += change.frames;
+    }
+    state.counters["changesMs"] = changesMs;
+    state.counters["changeFrames"] = changeFrames;
+    state.counters["longestChangeMs"] = longestChangeMs;
+    fmt::print(stderr, "{}: the changes of scenes, real time and frames until the input came back\n", flow.filename().string());
+    for (const FrameTimes::Change& change : times->changes)
+      fmt::print(stderr, "  {:7.1f} ms {:4} frames from {}\n", change.ms, change.frames, Where(change.step));
     if (times->inScene.overLimit + times->sceneChanges.overLimit == 0) continue;
     auto slow = times->all;
     std::ranges::sort(slow, std::greater{}, &FrameTimes::Frame::processorMs);
