@@ -558,9 +558,14 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
                            });
       begunAside_ = begunAside_ || !(standIn || waiting);
       if (!(standIn || waiting)) {
-        if (noting_) noting_->push_back(entry.picture);
+        // Once a list: a list noted from now on lives through a whole load, whose every frame rehearses what it lacks again.
+        const auto note = [&](std::vector<std::weak_ptr<const Picture>>& lacked) {
+          const auto same = [&](const std::weak_ptr<const Picture>& noted) { return noted.lock() == entry.picture; };
+          if (std::ranges::none_of(lacked, same)) lacked.push_back(entry.picture);
+        };
+        if (noting_) note(*noting_);
         for (const auto& noting : notingOn_) {
-          if (const auto lacked = noting.lock()) lacked->push_back(entry.picture);
+          if (const auto lacked = noting.lock()) note(*lacked);
         }
       }
       // Of the scale the pixels are being made at, so that a rehearsal asks for all that they will be drawn with; ahead of the

@@ -430,6 +430,21 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFram
   EXPECT_TRUE(square2->scales.empty());
 }
 
+// A new scene's load rehearses what it lacks frame after frame, for as long as the load lasts: its list names each picture once.
+TEST_F(TextureCacheTest, APictureLackedFrameAfterFrameIsNotedOnceFromNowOn) {
+  const auto lacked = std::make_shared<std::vector<std::weak_ptr<const Picture>>>();
+  cache_.NoteFromNowOn(lacked);
+  const auto gated = std::make_shared<Testing::GatedSprite>();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(cache_.Rehearse([&] { cache_.Get(*gated, 1, true); }, true));
+    cache_.EndFrame();
+  }
+  ASSERT_EQ(lacked->size(), 1U);
+  EXPECT_EQ(lacked->front().lock(), gated);
+  gated->Open();
+  TextureCache::WaitForRasters();
+}
+
 TEST_F(TextureCacheTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUntilAFrameAsksForThem) {
   const auto later = std::make_shared<Testing::GatedSprite>();
   const auto now = std::make_shared<Testing::GatedSprite>();
