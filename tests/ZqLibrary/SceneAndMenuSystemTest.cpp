@@ -119,19 +119,26 @@ class NotingCurtain final : public SceneSystem::ISceneTransitionSystem {
   int opened = 0;
 };
 
+/// Scenes "A" and "B" of one picture each, which a scene system changes behind a curtain that notes how often it opened.
+struct CurtainedScenes {
+  CurtainedScenes() { scenes.SetTransitionSystem(&curtain); }
+
+  const Engine::Assets::Overlay files{[](std::string_view path) {
+    return path == "Scenes/A.xml" || path == "Scenes/B.xml"
+               ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
+               : std::nullopt;
+  }};
+  NotingCurtain curtain;
+  SceneSystem::SceneSystem scenes;
+};
+
 // A change completes, and its curtain opens, once the new scene's pictures, begun aside when the window first draws it, are
 // made; or once it has waited long enough for one that is slow to come. So does one that adds a scene, which has no curtain
 // but may lie under a loading screen.
 TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
-  const Engine::Assets::Overlay files([](std::string_view path) {
-    return path == "Scenes/A.xml" || path == "Scenes/B.xml"
-               ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
-               : std::nullopt;
-  });
+  CurtainedScenes pictured;
   host_.Show();
-  NotingCurtain curtain;
-  SceneSystem::SceneSystem scenes;
-  scenes.SetTransitionSystem(&curtain);
+  auto& [files, curtain, scenes] = pictured;
   scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
   ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
   const auto frame = [this] {
@@ -188,14 +195,9 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
 // The new scene's own pictures alone hold the change: one being made aside for anything else, such as a view readied behind
 // the screen, whose pixels come only once it is let, is still being made as the curtain opens.
 TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
-  const Engine::Assets::Overlay files([](std::string_view path) {
-    return path == "Scenes/A.xml" ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
-                                  : std::nullopt;
-  });
+  CurtainedScenes pictured;
   host_.Show();
-  NotingCurtain curtain;
-  SceneSystem::SceneSystem scenes;
-  scenes.SetTransitionSystem(&curtain);
+  auto& [files, curtain, scenes] = pictured;
   scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
   ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
   const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
@@ -228,14 +230,9 @@ TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
 // As the splash has the title's backdrop made while it plays: the change that brings it in does not wait for the picture, and
 // the one to the title waits for it, behind the curtain, before the title starts and looks for it.
 TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotForEver) {
-  const Engine::Assets::Overlay files([](std::string_view path) {
-    return path == "Scenes/A.xml" ? std::optional<std::string>("<Scene><Canvas><Image size='100 100'/></Canvas></Scene>")
-                                  : std::nullopt;
-  });
+  CurtainedScenes pictured;
   host_.Show();
-  NotingCurtain curtain;
-  SceneSystem::SceneSystem scenes;
-  scenes.SetTransitionSystem(&curtain);
+  auto& [files, curtain, scenes] = pictured;
   const auto frame = [this] {
     FrameLoop::Current().WaitForBackground();
     host_.Step();
