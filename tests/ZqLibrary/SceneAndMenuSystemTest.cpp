@@ -132,15 +132,20 @@ struct CurtainedScenes {
   SceneSystem::SceneSystem scenes;
 };
 
+/// Over a window that has drawn a frame, brings scene "A" in and waits until it is there.
+void BringInTheFirst(CurtainedScenes& pictured, Engine::Host& host, Testing::Robot& robot) {
+  host.Show();
+  pictured.scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
+  ASSERT_TRUE(robot.StepUntil([&] { return !pictured.scenes.IsLoading(); }));
+}
+
 // A change completes, and its curtain opens, once the new scene's pictures, begun aside when the window first draws it, are
 // made; or once it has waited long enough for one that is slow to come. So does one that adds a scene, which has no curtain
 // but may lie under a loading screen.
 TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
   CurtainedScenes pictured;
-  host_.Show();
+  ASSERT_NO_FATAL_FAILURE(BringInTheFirst(pictured, host_, robot_));
   auto& [files, curtain, scenes] = pictured;
-  scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
-  ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
   const auto frame = [this] {
     host_.Step();
     host_.Show();
@@ -196,10 +201,8 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
 // the screen, whose pixels come only once it is let, is still being made as the curtain opens.
 TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
   CurtainedScenes pictured;
-  host_.Show();
+  ASSERT_NO_FATAL_FAILURE(BringInTheFirst(pictured, host_, robot_));
   auto& [files, curtain, scenes] = pictured;
-  scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
-  ASSERT_TRUE(robot_.StepUntil([&] { return !scenes.IsLoading(); }));
   const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
   Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
   ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));

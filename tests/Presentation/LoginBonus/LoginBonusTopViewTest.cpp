@@ -2,12 +2,11 @@
 #include <thread>
 
 #include "Engine/Graphics/TextureCache.h"
-#include "Engine/Ui/Image.h"
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 #include "Support/Samples/Content.h"
-#include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/OwnPictures.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
@@ -173,26 +172,10 @@ TEST_F(LoginBonusTop, TheFirstSheetWaitsForItsOwnPicturesAlone) {
   const int mostWait = static_cast<int>(60 * LoginBonusTopView::MostFirstSheetWait);
   for (const bool own : {false, true}) {
     SCOPED_TRACE(own ? "a picture on the sheet" : "one of another view");
-    const auto gated = std::make_shared<Testing::GatedSprite>();
     view_->Show({Sheet(own ? 2 : 1, false, 0)});
-    if (own) {
-      auto& image = Engine::SceneObject::Create("Gated", Find("Top/BonusParents").Children().back());
-      image.SetSize({40, 40});
-      image.AddComponent<Engine::Image>().SetSprite(gated);
-    } else {
-      Engine::TextureCache::Shown()->Prefetch(*gated, 1);
-    }
-    int frames = 0;
-    for (; frames < 4 * mostWait && Shown() != std::vector{true}; ++frames) game.Step();
-    ASSERT_EQ(Shown(), (std::vector{true})) << "it waited for ever";
-    EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
-    if (own) {
-      EXPECT_GE(frames, mostWait) << "the sheet showed before its pictures were made";
-    } else {
-      EXPECT_LT(frames, mostWait) << "the sheet waited for a picture of another view";
-    }
-    gated->Open();
-    Engine::TextureCache::WaitForRasters();
+    const auto gated = Testing::GatedPictureOf(own ? Find("Top/BonusParents").Children().back() : nullptr);
+    Testing::ExpectItWaitsForItsOwnAlone(
+        *gated, own, mostWait, [this] { return Shown() == std::vector{true}; }, [&game] { game.Step(); });
     view_->Remove();
     game.Step();
   }

@@ -16,8 +16,8 @@
 #include "Support/Samples/Content.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Samples/SampleUnits.h"
-#include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/NotedSprite.h"
+#include "Support/Screen/OwnPictures.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -337,14 +337,7 @@ TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
     ASSERT_NE(readied(), nullptr);
     Step();
     Engine::TextureCache::WaitForRasters();
-    const auto gated = std::make_shared<Testing::GatedSprite>();
-    if (own) {
-      auto& image = Engine::SceneObject::Create("Gated", &readied()->Object());
-      image.SetSize({40, 40});
-      image.AddComponent<Engine::Image>().SetSprite(gated);
-    } else {
-      Engine::TextureCache::Shown()->Prefetch(*gated, 1);
-    }
+    const auto gated = Testing::GatedPictureOf(own ? &readied()->Object() : nullptr);
 
     pickup_->SetEnable(true);
     pickup_->Initialize(features);
@@ -356,17 +349,7 @@ TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
     }
     ASSERT_FALSE(Below(pickup_->Object(), "Loading").ActiveSelf()) << "the cut-in did not come";
     // Frames that neither wait for the workers nor draw, as a frame that showed the picture would wait for it.
-    int frames = 0;
-    for (; frames < 4 * mostWait && shown_.empty(); ++frames) host_.Step();
-    ASSERT_FALSE(shown_.empty()) << "it waited for ever";
-    EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
-    if (own) {
-      EXPECT_GE(frames, mostWait) << "the show began before its cut-in's pictures were made";
-    } else {
-      EXPECT_LT(frames, mostWait) << "the show waited for a picture of another view";
-    }
-    gated->Open();
-    Engine::TextureCache::WaitForRasters();
+    Testing::ExpectItWaitsForItsOwnAlone(*gated, own, mostWait, [this] { return !shown_.empty(); }, [this] { host_.Step(); });
   }
 }
 
