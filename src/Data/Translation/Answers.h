@@ -21,6 +21,12 @@ auto TranslateAll(const Records& records, Translate translate) {
   return models;
 }
 
+/// None for a list that the answer left out.
+template <class Record, class Translate>
+auto TranslateAll(const std::optional<std::vector<Record>>& records, Translate translate) {
+  return records ? TranslateAll(*records, translate) : std::vector<std::invoke_result_t<Translate, const Record&>>();
+}
+
 inline ItemModel::Reward RewardOf(const Reward& rewards, const Api::Response::ItemAmount& record) {
   return rewards.TranslateReward(record.ItemType, record.ItemId, record.Amount);
 }

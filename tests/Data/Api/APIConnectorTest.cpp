@@ -297,9 +297,10 @@ TEST_F(APIConnectorTest, AListReadAgainForWhatARequestLeftComesWholeOrTheQuestio
   const List lists[] = {
       {"Shop/Lineup", R"({"ShopDiamondItem":[{"ShopDiamondItemId":1}]})", R"({"ShopDiamondItem":[]})", "",
        [&](Reading reading) { shop.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
-      {"Exchange/Lineup", R"({"ExchangeUnitCoinLineup":[{"ExchangeUnitCoinLineupId":2}]})", "", "",
+      {"Exchange/Lineup", R"({"ExchangeUnitCoinLineup":[{"ExchangeUnitCoinLineupId":2}]})",
+       R"({"ExchangeGachaPointLineup":[],"ExchangeUnitCoinLineup":[]})", "",
        [&](Reading reading) { exchange.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
-      {"Gacha/Lineup", R"({"Lineup":[{"GachaLineupId":3}]})", "", "",
+      {"Gacha/Lineup", R"({"Lineup":[{"GachaLineupId":3}]})", R"({"Lineup":[]})", "",
        [&](Reading reading) { gacha.Lineup(lifetime_, reading, Note("answered"), Note("failed")); }},
       {"Present/List", R"({"CurrentPage":1,"LastPage":1})", "", "",
        [&](Reading reading) { presents.List(lifetime_, reading, {1, 0}, Note("answered"), Note("failed")); }},

@@ -155,28 +155,41 @@ TEST(GachaRoll, AFailedRollLetsTheMissionBannersAndTheTopsRefreshGoAgain) {
 }
 
 // A roll whose answer names nothing drawn was still made and paid for: no empty summon plays, the player is told, and the top
-// shows the lineup as the server has it after the roll.
-TEST(GachaRoll, ARollWhoseAnswerNamesNothingDrawnSaysItWasMadeAndShowsTheLineupAgain) {
+// shows the lineups as the server has them after the roll, the one rolled still selected, or none when every one has ended.
+TEST(GachaRoll, ARollWhoseAnswerNamesNothingDrawnSaysItWasMadeAndShowsTheLineupsAgain) {
+  const auto lineup = [](int lineupId, int remaining) {
+    return GachaMenu::Model::GachaInfo{
+        .LineUpId = lineupId, .GachaCosts = {{.GachaSettingId = 2, .DailyRollCountLimit = 1, .RemainingRollCount = remaining}}};
+  };
   GachaMenu::Model::Gacha gacha;
-  gacha.SetGachaInfos(
-      {{.LineUpId = 1, .GachaCosts = {{.GachaSettingId = 2, .DailyRollCountLimit = 1, .RemainingRollCount = 1}}}});
-  gacha.SetGachaInfoIndexByLineupId(1);
+  gacha.SetGachaInfos({lineup(1, 1), lineup(3, 1)});
+  gacha.SetGachaInfoIndexByLineupId(3);
   GachaServer server;
   server.rolled = std::make_shared<GachaMenu::Model::GachaResult>();
-  server.lineups = {{.LineUpId = 1, .GachaCosts = {{.GachaSettingId = 2, .DailyRollCountLimit = 1, .RemainingRollCount = 0}}}};
+  server.lineups = {lineup(1, 1), lineup(3, 0)};
   Summon summon;
   Banners banners;
   Top top;
   Testing::RecordedModals<Common::Model::CloseMessageSmallParameters> messages;
-  GachaMenu::UseCase::GachaRoll(gacha, server, summon, banners, top, messages).Do(1, 2, 1);
+  GachaMenu::UseCase::GachaRoll roll(gacha, server, summon, banners, top, messages);
+  roll.Do(3, 2, 1);
   EXPECT_EQ(summon.shown, 0);
   ASSERT_EQ(messages.opened.size(), 1U);
   EXPECT_THAT(messages.opened[0]->Message, HasSubstr("召喚が完了しました。"));
   EXPECT_THAT(server.readings, ElementsAre(Api::Model::Reading::Again));
+  ASSERT_NE(gacha.SelectGachaInfo(), nullptr);
+  EXPECT_EQ(gacha.SelectGachaInfo()->LineUpId, 3);
   EXPECT_EQ(gacha.SelectGachaInfo()->GachaCosts.at(0).RemainingRollCount, 0);
   EXPECT_EQ(top.shown, 1);
   EXPECT_TRUE(banners.isActive);
   EXPECT_TRUE(gacha.IsGachaTopUpdatable());
+
+  // The last roll of the last lineup open, which has ended since.
+  server.lineups.clear();
+  roll.Do(1, 2, 1);
+  EXPECT_EQ(gacha.SelectGachaInfo(), nullptr) << "the lineups that ended are not offered";
+  EXPECT_THAT(gacha.BannerInfos(), IsEmpty());
+  EXPECT_EQ(top.shown, 2);
 }
 
 }  // namespace

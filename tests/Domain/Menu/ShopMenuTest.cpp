@@ -32,9 +32,10 @@ struct FakeShopService final : IShopService {
   }
   void RequestShopPurchase(Lifetime&, std::int64_t, int, Completion<Model::ShopItemPtr>, Completion<>) override {}
   void RequestGachaPointPurchase(Lifetime&, int lineupId, const Order& order, Completion<Model::ExchangeShop> succeeded,
-                                 Completion<>) override {
+                                 Completion<> failed) override {
     orders.emplace_back(lineupId, order.begin()->second);
     if (exchanged) return succeeded(*exchanged);
+    if (isUnnamed) failed();
   }
   void RequestUnitCoinPurchase(Lifetime&, int, const Order&, Completion<Model::ExchangeShop>, Completion<>) override {}
   std::vector<Model::ShopTab> RequestShopTabs() const override { return tabs; }
@@ -46,8 +47,9 @@ struct FakeShopService final : IShopService {
   std::vector<Model::ShopTab> tabs;
   int lineupRequests = 0;
   int exchangeRequests = 0;
-  /// The answer to an exchange; none fails it.
+  /// The answer to an exchange; none fails it, or names no lineup when `isUnnamed`.
   std::optional<Model::ExchangeShop> exchanged;
+  bool isUnnamed = false;
   std::vector<std::pair<int, int>> orders;
 };
 
@@ -97,6 +99,7 @@ struct Screen final : IShopChangerRenderable,
   void ChangeShopType(ShopType shopType, bool isResetTabs) override { shown.emplace_back(shopType, isResetTabs); }
   void Show(const std::vector<Model::ExchangeShop>& lineups) override {
     exchangeTabs = lineups.size();
+    tabsShown.push_back(lineups.size());
     if (shop) tabWhenShown = shop->ExchangeShopTabType.Value();
   }
   void Hide() override {}
@@ -104,6 +107,8 @@ struct Screen final : IShopChangerRenderable,
 
   std::vector<std::pair<ShopType, bool>> shown;
   std::size_t exchangeTabs = 0;
+  /// The number of lineup tabs at each showing.
+  std::vector<std::size_t> tabsShown;
   /// The stored kind at the time the lineup tabs show, when `shop` is set.
   const Model::ShopManage* shop = nullptr;
   ExchangeShopTabType tabWhenShown = ExchangeShopTabType::None;
@@ -280,7 +285,7 @@ TEST_F(ShopOpening, AnExchangeRedrawsItsLineupAndAFailedOneLeavesEverythingAsItW
   argument.ExchangeShops.GachaPointShops[0].ShopItems = {offer(1, 0), offer(2, 0)};
   argument.ExchangeShops.GachaPointShops[0].PointAmount = 500;
   changer_.Do(ShopType::Exchange, &argument);
-  ExchangeItem exchange(shop_, service_, screen_, screen_);
+  ExchangeItem exchange(shop_, service_, screen_, screen_, screen_);
   int done = 0;
 
   exchange.Do(*argument.ExchangeShops.GachaPointShops[0].ShopItems[1], 3, [&] { ++done; });
@@ -300,6 +305,46 @@ TEST_F(ShopOpening, AnExchangeRedrawsItsLineupAndAFailedOneLeavesEverythingAsItW
   EXPECT_EQ(screen_.listed, 2U);
   EXPECT_EQ(screen_.balanceRedraws, 1);
   EXPECT_EQ(done, 1);
+}
+
+// An exchange whose answer names no lineup was made all the same: the lineups read again show what it left, and a lineup that
+// has ended since gives way to the others of its kind, or to an empty shop.
+TEST_F(ShopOpening, AnExchangeWhoseAnswerNamesNoLineupShowsTheLineupsReadAgain) {
+  const auto lineup = [](int lineupId, int purchased) {
+    auto read = Lineup(lineupId, ExchangeShopTabType::GachaPoint);
+    read.ShopItems = {std::make_shared<Model::ExchangeShopItem>(Model::ExchangeShopItem{
+        .Id = 1, .ShopLineupId = lineupId, .PointType = Item::Model::ItemType::GachaPoint, .PurchasedCount = purchased})};
+    return read;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Model::ExchangeShop> read;
+    int selected;
+    std::vector<std::size_t> tabsShown;
+    /// Of the offer shown, or -1 for none.
+    int purchasedShown;
+  };
+  for (const auto& c : std::initializer_list<Case>{
+           {"the lineup is still open", {lineup(12, 0), lineup(11, 1)}, 11, {}, 1},
+           {"it has ended beside another", {lineup(12, 0)}, 12, {1}, 0},
+           {"none is left", {}, Model::ShopManage::NoLineup, {0}, -1},
+       }) {
+    SCOPED_TRACE(c.name);
+    ShopArgument argument{.ShopType = ShopType::Exchange, .ExchangeShopLineupId = 11};
+    argument.ExchangeShops.GachaPointShops = {lineup(11, 0), lineup(12, 0)};
+    changer_.Do(ShopType::Exchange, &argument);
+    screen_.tabsShown.clear();
+    service_.isUnnamed = true;
+    service_.exchangeShops.GachaPointShops = c.read;
+    ExchangeItem exchange(shop_, service_, screen_, screen_, screen_);
+    int done = 0;
+    exchange.Do(*shop_.CurrentExchangeShop()->ShopItems[0], 1, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(shop_.LineupId, c.selected);
+    EXPECT_EQ(screen_.tabsShown, c.tabsShown);
+    const auto* shown = shop_.CurrentExchangeShop();
+    EXPECT_EQ(shown ? shown->ShopItems[0]->PurchasedCount : -1, c.purchasedShown);
+  }
 }
 
 namespace Gacha = GachaMenu::Model;

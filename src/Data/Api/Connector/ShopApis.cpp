@@ -5,8 +5,8 @@
 namespace Vorlan::Data::Api::Connector {
 
 void GachaApi::Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::GachaLineupApiResponse> succeeded, Failed failed) {
-  // The lineup rolled is among them.
-  const auto isWhole = [](const Response::GachaLineupData& read) { return !read.Lineup.empty(); };
+  // The gacha may have no lineup left open, as when the one rolled has ended; an answer without the list was not read whole.
+  const auto isWhole = [](const Response::GachaLineupData& read) { return read.Lineup.has_value(); };
   client_.WWW(lifetime,
               Read<Response::GachaLineupApiResponse>(reading, Get(Kind::GachaLineup, succeeded, failed), isWhole, "its lineups"));
 }
@@ -45,9 +45,10 @@ void ShopApi::ShopDiamondPurchase(Lifetime& lifetime, const PostParameter::Diamo
 
 void ExchangeApi::Lineup(Lifetime& lifetime, Reading reading, Succeeded<Response::ExchangeLineupApiResponse> succeeded,
                          Failed failed) {
-  // The lineup exchanged from is among them.
+  // The shop may have no lineup left open, as when the one exchanged from has ended; an answer that names neither kind was not
+  // read whole.
   const auto isWhole = [](const Response::ExchangeData& read) {
-    return !(read.ExchangeGachaPointLineup.empty() && read.ExchangeUnitCoinLineup.empty());
+    return read.ExchangeGachaPointLineup || read.ExchangeUnitCoinLineup;
   };
   client_.WWW(lifetime, Read<Response::ExchangeLineupApiResponse>(reading, Get(Kind::ExchangeLineup, succeeded, failed), isWhole,
                                                                   "its lineups"));

@@ -52,8 +52,9 @@ struct GachaLineup : Period {
                         GachaPointId, IsWish, WishUnitId, WishSetCount, WishSetMaxCount, GachaFeatures, GachaSettings)
 };
 
+/// The open lineups, which may be none, as when the last has ended.
 struct GachaLineupData {
-  std::vector<GachaLineup> Lineup;
+  std::optional<std::vector<GachaLineup>> Lineup;
   VORLAN_FIELDS(Lineup)
 };
 using GachaLineupApiResponse = ApiResponse<GachaLineupData>;

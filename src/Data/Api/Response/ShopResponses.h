@@ -104,10 +104,10 @@ struct ExchangeUnitCoinLineup : ExchangeLineup {
   VORLAN_DERIVED_FIELDS(ExchangeLineup, ExchangeUnitCoinLineupId)
 };
 
-/// The answer to a purchase holds only the line-ups of its own currency.
+/// The answer to a purchase holds only the line-ups of its own currency. The open ones may be none, as when the last has ended.
 struct ExchangeData {
-  std::vector<Response::ExchangeGachaPointLineup> ExchangeGachaPointLineup;
-  std::vector<Response::ExchangeUnitCoinLineup> ExchangeUnitCoinLineup;
+  std::optional<std::vector<Response::ExchangeGachaPointLineup>> ExchangeGachaPointLineup;
+  std::optional<std::vector<Response::ExchangeUnitCoinLineup>> ExchangeUnitCoinLineup;
   VORLAN_FIELDS(ExchangeGachaPointLineup, ExchangeUnitCoinLineup)
 };
 using ExchangeLineupApiResponse = ApiResponse<ExchangeData>;

@@ -11,15 +11,18 @@ void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
     banners_.SetIsActive(true);
     gacha_.StartGachaTopUpdate();
   };
-  const auto summon = [this, restore](const Model::GachaResultPtr& result) {
+  const auto summon = [this, restore, lineupId](const Model::GachaResultPtr& result) {
     // The roll has been made and paid for even so: an empty summon would tell the player nothing, and the top would offer the
     // rolls left before it.
     if (result->GachaItems.empty()) {
       restore();
       messages_.Render(std::make_shared<Common::Model::CloseMessageSmallParameters>(
           "召喚完了", "召喚が完了しました。\n結果を表示できませんでしたが、\n召喚したものは付与されています。", "閉じる"));
-      const auto reread = [this](const std::vector<Model::GachaInfo>& lineups) {
-        for (const auto& lineup : lineups) gacha_.UpdateGachaInfo(lineup);
+      // The lineups as they stand now, selected again by the one rolled: the roll may have been the last of a lineup that has
+      // ended since, and with none left open the top shows empty.
+      const auto reread = [this, lineupId](std::vector<Model::GachaInfo> lineups) {
+        gacha_.SetGachaInfos(std::move(lineups));
+        gacha_.SetGachaInfoIndexByLineupId(lineupId);
         top_.Show();
       };
       return service_.RequestGachaLineUp(lifetime_, Api::Model::Reading::Again, reread, {});

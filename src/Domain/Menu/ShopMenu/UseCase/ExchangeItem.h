@@ -9,8 +9,8 @@ namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
 class ExchangeItem : public Subscriber {
  public:
   ExchangeItem(Model::IShopManage& shop, IShopService& service, IExchangeShopRenderable& list,
-               IExchangeShopUserPointRenderable& balance)
-      : shop_(shop), service_(service), list_(list), balance_(balance) {}
+               IExchangeShopUserPointRenderable& balance, IExchangeShopTabGroupRenderable& tabs)
+      : shop_(shop), service_(service), list_(list), balance_(balance), tabs_(tabs) {}
 
   /// `onExchanged` may be empty.
   void Do(const Model::ExchangeShopItem& offer, int count, Completion<> onExchanged = {});
@@ -20,6 +20,7 @@ class ExchangeItem : public Subscriber {
   IShopService& service_;
   IExchangeShopRenderable& list_;
   IExchangeShopUserPointRenderable& balance_;
+  IExchangeShopTabGroupRenderable& tabs_;
 };
 using IExchangeGachaPointItem = ExchangeItem;
 using IExchangeUnitCoinItem = ExchangeItem;
