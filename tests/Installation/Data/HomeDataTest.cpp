@@ -148,20 +148,27 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   EXPECT_EQ(screen.shown.PresentList[0].Id, 7);
   EXPECT_TRUE(screen.shown.CountsWhatIsLeft) << "a box of one page counts what is left for the badge";
   EXPECT_EQ(screen.shown.RemainPresentCount, 1);
-  server_.Result("Present/Receive", "{}");
-  server_.Result("Present/List",
-                 R"({"CurrentPage":1,"LastPage":2,"Data":[{"Id":7,"ItemType":2,"CreatedAt":"2026-01-01 00:00:00"}]})");
-  receive.DoAll(box);
-  Settle();
-  EXPECT_FALSE(screen.shown.CountsWhatIsLeft) << "one page of several cannot tell";
-  server_.Result("Present/Receive", "{}");
-  server_.Result("Present/List",
-                 R"({"CurrentPage":2,"LastPage":1,"Data":[{"Id":9,"ItemType":2,"CreatedAt":"2026-01-01 00:00:00"}]})");
-  receive.DoAll(box);
-  Settle();
-  ASSERT_EQ(screen.shown.PresentList.size(), 1U);
-  EXPECT_EQ(screen.shown.PresentList[0].Id, 9);
-  EXPECT_FALSE(screen.shown.CountsWhatIsLeft) << "a later page of a box now of one page cannot tell";
+  // What is left is known from the list's total over its pages, or else from a first page that is the only one.
+  struct Reread {
+    const char* why;
+    const char* page;
+    std::optional<int> left;
+  };
+  constexpr const char* Seven = R"("Data":[{"Id":7,"ItemType":2,"CreatedAt":"2026-01-01 00:00:00"}])";
+  for (const auto& [why, page, left] : std::initializer_list<Reread>{
+           {"one page of several cannot tell", R"("CurrentPage":1,"LastPage":2)", std::nullopt},
+           {"a later page of a box now of one page cannot tell", R"("CurrentPage":2,"LastPage":1)", std::nullopt},
+           {"the list's total tells on its first page", R"("CurrentPage":1,"LastPage":2,"Total":8)", 8},
+           {"and on a later one", R"("CurrentPage":2,"LastPage":2,"Total":8)", 8},
+       }) {
+    server_.Result("Present/Receive", "{}");
+    server_.Result("Present/List", fmt::format("{{{},{}}}", page, Seven));
+    receive.DoAll(box);
+    Settle();
+    ASSERT_EQ(screen.shown.PresentList.size(), 1U) << why;
+    EXPECT_EQ(screen.shown.CountsWhatIsLeft, left.has_value()) << why;
+    if (left) EXPECT_EQ(screen.shown.RemainPresentCount, *left) << why;
+  }
 
   ExpectErrorLog("プレゼント一括受け取り失敗");
   ExpectErrorLog("WWW Connect Error");
@@ -172,7 +179,7 @@ TEST_F(HomeData, APresentHeldBackByTheLimitIsToldAndOneWithoutAnEndNeverExpires)
   Settle();
   EXPECT_EQ(box->Presents.PresentList.size(), page) << "a failed receipt keeps the page";
   EXPECT_THAT(screen.shown.PresentList, testing::IsEmpty());
-  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 5U);
+  EXPECT_EQ(rewards.opened.size() + messages.opened.size(), 7U);
 }
 
 TEST_F(HomeData, AProfileSurvivesBadPlacesAndACopiedChoiceFillsBothSets) {

@@ -110,7 +110,7 @@ struct PresentListData {
   int LastPage = 0;
   int PerPage = 0;
   int To = 0;
-  int Total = 0;
+  std::optional<int> Total;
   std::vector<PresentEntry> Data;
   VORLAN_FIELDS(CurrentPage, From, LastPage, PerPage, To, Total, Data)
 };

@@ -10,6 +10,7 @@ HomeModel::Presents Present::TranslatePresents(HomeModel::PresentBoxTabType tab,
   return {.Page = data.CurrentPage,
           .MaxPage = data.LastPage,
           .PerPage = data.PerPage,
+          .Total = data.Total,
           .PresentList = TranslateEach(data.Data, [this](const auto& entry) { return TranslatePresent(entry); }),
           .TabType = tab};
 }

@@ -33,6 +33,8 @@ struct Presents {
   int Page = 1;
   int MaxPage = 1;
   int PerPage = 0;
+  /// The entries of the tab's whole list, over all its pages, when the server tells.
+  std::optional<int> Total;
   std::vector<Present> PresentList;
   PresentBoxTabType TabType{};
   std::vector<Item::Model::Reward> ReceivedItems;

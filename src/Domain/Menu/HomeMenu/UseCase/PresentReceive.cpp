@@ -48,10 +48,14 @@ void PresentReceive::Tell(std::string message) {
 
 void PresentReceive::ShowAgain(const Box& box) {
   Tell("プレゼントを受け取りました。\n内容を表示できませんでしたが、\n受け取った内容は付与されています。");
-  // The receipt's answer would have told how many presents are left; a box of one page shows them all. A later page that
-  // answers for a box now of one page may be empty while the first still holds some, so only the first page counts.
+  // The receipt's answer would have told how many presents are left. The list's total over its pages tells it; without one, a
+  // box of one page shows them all. A later page that answers for a box now of one page may be empty while the first still
+  // holds some, so only the first page counts then.
   const auto shown = [this, box](Model::Presents page) {
-    if (page.Page == 1 && page.MaxPage <= 1) {
+    if (page.Total) {
+      page.RemainPresentCount = *page.Total;
+      page.CountsWhatIsLeft = true;
+    } else if (page.Page == 1 && page.MaxPage <= 1) {
       page.RemainPresentCount = static_cast<int>(std::ranges::count(page.PresentList, false, &Model::Present::IsReceived));
       page.CountsWhatIsLeft = true;
     }
