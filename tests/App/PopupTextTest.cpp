@@ -1,5 +1,6 @@
 #include "App/Modal/IModalSystem.h"
 #include "App/PopupTextSystem/PopupTextSystem.h"
+#include "App/ScrollRect/LoopScrollView.h"
 #include "Engine/Template/Template.h"
 #include "Support/Screen/UiTest.h"
 
@@ -63,6 +64,42 @@ TEST_F(PopupTexts, StandBesideTheirObjectWithinItsList) {
   for (const Rect& balloon : {below, above}) {
     EXPECT_EQ(balloon.Intersection(list), balloon);
   }
+}
+
+struct EntryCell final : Engine::Component, ScrollRect::IItemView<int> {
+  void Show(const int& entry) override { shown = entry; }
+  int shown = -1;
+};
+VORLAN_COMPONENT(EntryCell);
+
+// A message told over a cell of a list that keeps only the cells in sight moves with the cell. Scrolled out within its time,
+// the cell goes back to be filled with another entry, and the message must not come back with it over that entry.
+TEST_F(PopupTexts, GoWithACellThatIsScrolledOutAndFilledAgain) {
+  Show(R"(<LoopScrollView name="Chapters" size="300"/>)");
+  auto& list = Find<ScrollRect::LoopScrollView>("Chapters");
+  list.SetUp(Engine::Template::Parse(R"(<Object component="EntryCell" height="100"/>)", "Cell"), std::vector{0, 1, 2, 3, 4, 5});
+  Step();
+  const auto told = [] {
+    std::vector<int> entries;
+    for (const PopupText* popup : Engine::Stage::Current().FindComponents<PopupText>())
+      entries.push_back(popup->Object().Parent()->Require<EntryCell>().shown);
+    return entries;
+  };
+  Engine::SceneObject& first = *list.Scroll().CellAt(0);
+  popups_.Show(first, "クリアすると解放されます", PopupPlace::Beside);
+  Step();
+  ASSERT_EQ(told(), std::vector{0});
+  for (const float offset : {50.0F, 0.0F}) {
+    list.Scroll().SetOffset({0, offset});
+    Step();
+    EXPECT_EQ(told(), std::vector{0}) << offset;
+  }
+  // The cells go back first and are taken again for the entries that come, all in the frame of the scroll.
+  list.Scroll().SetOffset({0, 300});
+  Step();
+  EXPECT_EQ(told(), std::vector<int>{});
+  ASSERT_TRUE(first.ActiveInHierarchy());
+  EXPECT_NE(first.Require<EntryCell>().shown, 0);
 }
 
 }  // namespace
