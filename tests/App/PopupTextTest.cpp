@@ -66,6 +66,43 @@ TEST_F(PopupTexts, StandBesideTheirObjectWithinItsList) {
   }
 }
 
+// Beside a locked cell between others, or cut by the list's edge, there is no room that covers no other cell: the message
+// stands over the part of the cell in sight, and over no other.
+TEST_F(PopupTexts, StandOverACellBetweenOthersRatherThanOverTheOthers) {
+  Show(R"(<Object name="Cells" component="Mask" anchor="bottom" size="600 400">
+    <Column anchor="fill" justify="start">
+      <Repeat each="Above, Locked, Cut"><Object name="$item" component="Button" size="600 150"/></Repeat>
+    </Column>
+  </Object>)");
+  const Rect list = Engine::ScreenRect(Find("Cells"));
+  const auto seen = [&list](const char* cell) { return Engine::ScreenRect(Find(cell)).Intersection(list); };
+  for (const char* cell : {"Locked", "Cut"}) {
+    const Rect balloon = Told(cell, PopupPlace::Beside);
+    EXPECT_GT(balloon.Intersection(seen(cell)).height, balloon.height / 2) << cell;
+    for (const char* other : {"Above", "Locked", "Cut"}) {
+      if (other != std::string_view(cell)) EXPECT_TRUE(balloon.Intersection(seen(other)).IsEmpty()) << cell << " " << other;
+    }
+  }
+}
+
+// Beside a tab with a control just below it and another up to its left, a message of one line would cover the one or the
+// other; in more lines it stands above the tab between them.
+TEST_F(PopupTexts, TakeMoreLinesToStandBesideTheirObjectBetweenControls) {
+  Show(R"(<Object anchor="fill">
+    <Object name="Slot" component="Button" anchor="top-left" inset="300 0 0 880" size="120 90"/>
+    <Object name="Tab" component="Button" anchor="top-left" inset="400 0 0 1174" size="60 56"/>
+    <Object name="Below" component="Button" anchor="top-left" inset="466 0 0 1044" size="250 60"/>
+  </Object>)");
+  popups_.Show(Find("Tab"), "この強化項目はメイン・ノーマル 黄昏の街 黒鉄の巨人をクリアする事で解放されます", PopupPlace::Beside);
+  StepSeconds(0.3F);
+  const Rect balloon = Engine::ScreenRect(Find("PopupText/Balloon"));
+  const Rect tab = Engine::ScreenRect(Find("Tab"));
+  EXPECT_NEAR(balloon.y, tab.y + tab.height, 1);
+  EXPECT_GT(balloon.height, 2 * tab.height);
+  for (const char* other : {"Slot", "Below"})
+    EXPECT_TRUE(balloon.Intersection(Engine::ScreenRect(Find(other))).IsEmpty()) << other;
+}
+
 struct EntryCell final : Engine::Component, ScrollRect::IItemView<int> {
   void Show(const int& entry) override { shown = entry; }
   int shown = -1;

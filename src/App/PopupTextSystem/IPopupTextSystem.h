@@ -13,7 +13,9 @@ enum class PopupPlace {
   /// In the middle of it.
   Over,
   /// Just below it, or just above where there is no room below, so that all of it stays in sight: for what a locked thing
-  /// needs, over a lock whose label and icon say that it is locked.
+  /// needs, over a lock whose label and icon say that it is locked. It covers no other control there, in as many lines as
+  /// that takes; where every width would cover one, as between the cells of a list, it stands over it after all, and where
+  /// that covers one too, wherever it covers the least.
   Beside,
 };
 

@@ -1,11 +1,16 @@
 #include "App/PopupTextSystem/PopupTextSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include "App/Modal/AbstractModal.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/Stage.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Graphic.h"
 #include "Engine/Ui/Layout.h"
@@ -34,26 +39,39 @@ Rect WithinClips(Rect rect, const Engine::SceneObject& object) {
   return rect;
 }
 
-/// How far a balloon over the middle of `seen` moves to stand just below it, or else just above, wholly within `room`.
-std::optional<float> ShiftBeside(const Rect& balloon, const Rect& seen, const Rect& room) {
-  if (room.IsEmpty()) return std::nullopt;
-  const float below = seen.y - (balloon.y + balloon.height);
-  if (balloon.y + below >= room.y) return below;
-  const float above = seen.y + seen.height - balloon.y;
-  if (balloon.y + balloon.height + above <= room.y + room.height) return above;
-  return std::nullopt;
+bool IsWithin(const Engine::SceneObject* inner, const Engine::SceneObject& outer) {
+  for (; inner; inner = inner->Parent()) {
+    if (inner == &outer) return true;
+  }
+  return false;
 }
 
-/// How far a popup whose balloon stands over the middle of `seen` moves to stand beside it, with all of itself on the screen:
-/// within the list that shows it where it can, so as not to stand over what lies beside the list, such as a modal's buttons;
-/// none when there is no room either way.
-float ShiftBeside(const Rect& popup, const Rect& balloon, const Rect& seen, const Engine::SceneObject& parent) {
-  const Rect room = Engine::Screen::SafeArea();
-  const float under = balloon.y - popup.y;
-  const Rect screen{room.x, room.y + under, room.width, room.height - (popup.height - balloon.height)};
-  std::optional<float> shift = ShiftBeside(balloon, seen, WithinClips(screen, parent));
-  if (!shift) shift = ShiftBeside(balloon, seen, screen);
-  return shift.value_or(0);
+/// Whether it shows: a menu that is not is kept with its canvas off, and a view that fades out keeps its controls.
+bool IsShown(const Engine::SceneObject& object) {
+  for (const Engine::SceneObject* above = &object; above; above = above->Parent()) {
+    if (const auto* canvas = above->GetComponent<Engine::Canvas>(); canvas && !canvas->Enabled()) return false;
+    if (const auto* group = above->GetComponent<Engine::CanvasGroup>(); group && group->Alpha() <= 0) return false;
+  }
+  return true;
+}
+
+/// How much of the controls in sight other than `object`, those within it and one that holds it, a balloon there stands over.
+float CoveredArea(const Rect& balloon, const Engine::SceneObject& object) {
+  // A shared edge, or a rounding's overlap, covers nothing.
+  constexpr float Slack = 2;
+  float area = 0;
+  for (const Engine::Control* control : Engine::Stage::Current().FindComponents<Engine::Control>()) {
+    const Engine::SceneObject& other = control->Object();
+    if (!control->Enabled() || IsWithin(&other, object) || IsWithin(&object, other) || !IsShown(other)) continue;
+    const Rect covered = balloon.Intersection(WithinClips(Engine::ScreenRect(other), other));
+    if (covered.width > Slack && covered.height > Slack) area += covered.width * covered.height;
+  }
+  return area;
+}
+
+/// How far a balloon moves up to stand just below `seen`, and then just above it.
+std::array<float, 2> ShiftsBeside(const Rect& balloon, const Rect& seen) {
+  return {seen.y - (balloon.y + balloon.height), seen.y + seen.height - balloon.y};
 }
 
 }  // namespace
@@ -86,30 +104,76 @@ void PopupText::ForceHide(bool destroy) {
   SetActive(false);
 }
 
-void PopupText::KeepOnScreen() {
+PopupText::Placing PopupText::OverSeen() {
   Engine::Layout::Rebuild(Object().Require<Engine::Canvas>().Root().Object());
-  const Rect room = Engine::Screen::SafeArea();
   const Rect now = Engine::ScreenRect(Object());
-  Rect rect = now;
+  Placing placing{now, Engine::ScreenRect(*balloon_), now};
   // Over what a list shows only in part, the message stands by the part in sight, not beyond the list's edge.
   if (const Engine::SceneObject* parent = Object().Parent()) {
     const Rect whole = Engine::ScreenRect(*parent);
     const Rect seen = WithinClips(whole, *parent);
-    if (!seen.IsEmpty()) {
-      rect.x += seen.Center().x - whole.Center().x;
-      rect.y += seen.Center().y - whole.Center().y;
-      if (place_ == PopupPlace::Beside) {
-        Rect balloon = Engine::ScreenRect(*balloon_);
-        balloon.x += rect.x - now.x;
-        balloon.y += rect.y - now.y;
-        rect.y += ShiftBeside(rect, balloon, seen, *parent);
+    if (!seen.IsEmpty()) placing.Move(seen.Center() - whole.Center());
+  }
+  return placing;
+}
+
+PopupText::Placing PopupText::Beside(const Engine::SceneObject& parent) {
+  const Rect seen = WithinClips(Engine::ScreenRect(parent), parent);
+  if (seen.IsEmpty()) return OverSeen();
+  const Rect screen = Engine::Screen::SafeArea();
+  const float width = text_->PreferredWidth();
+  const auto wrapped = [&](int lines) {
+    Engine::LayoutHints hints = text_->Object().Hints();
+    hints.width.reset();
+    if (lines > 1) hints.width = std::ceil(width / static_cast<float>(lines) + text_->FontSize());
+    text_->Object().SetHints(hints);
+    return OverSeen();
+  };
+  struct Choice {
+    int lines = 1;
+    Vector2 shift;
+    float covered = std::numeric_limits<float>::infinity();
+  };
+  Choice best;
+  // Where a balloon of one line would stand over another control, one of more lines may fit between the controls.
+  constexpr int MostLines = 4;
+  for (int lines = 1; lines <= MostLines; ++lines) {
+    const Placing over = wrapped(lines);
+    // The popup's padding keeps its balloon, and its rise, clear of the screen's edges.
+    const float under = over.balloon.y - over.popup.y;
+    const Rect padded{screen.x, screen.y + under, screen.width, screen.height - (over.popup.height - over.balloon.height)};
+    // Within the list that shows it where it can, so as not to stand over what lies beside the list; on the screen always.
+    for (const Rect& room : {WithinClips(padded, parent), padded}) {
+      for (const float up : ShiftsBeside(over.balloon, seen)) {
+        const Vector2 shift{ShiftInto(over.popup.x, over.popup.width, screen.x, screen.width), up};
+        Placing beside = over;
+        beside.Move(shift);
+        if (room.IsEmpty() || beside.balloon.y < room.y || beside.balloon.y + beside.balloon.height > room.y + room.height) {
+          continue;
+        }
+        const float covered = CoveredArea(beside.balloon, parent);
+        if (covered == 0) return beside;
+        if (covered < best.covered) best = {lines, shift, covered};
       }
     }
   }
+  // Over the object itself, as between the cells of a list, it covers no other; failing both, it covers the least it can.
+  const Placing over = wrapped(1);
+  if (CoveredArea(over.balloon, parent) <= best.covered) return over;
+  Placing beside = wrapped(best.lines);
+  beside.Move(best.shift);
+  return beside;
+}
+
+void PopupText::KeepOnScreen() {
+  const Engine::SceneObject* parent = Object().Parent();
+  const Placing placing = place_ == PopupPlace::Beside && parent ? Beside(*parent) : OverSeen();
+  const Rect room = Engine::Screen::SafeArea();
+  const Rect& rect = placing.popup;
   const Rect kept{rect.x + ShiftInto(rect.x, rect.width, room.x, room.width),
                   rect.y + ShiftInto(rect.y, rect.height, room.y, room.height), rect.width, rect.height};
   const Vector3 position = Object().Position();
-  Object().SetPosition({position.x + kept.x - now.x, position.y + kept.y - now.y, position.z});
+  Object().SetPosition({position.x + kept.x - placing.now.x, position.y + kept.y - placing.now.y, position.z});
 }
 
 PopupTextSystem::PopupTextSystem(Engine::TemplatePtr popup, Modal::IObservable& modals) : popup_(std::move(popup)) {

@@ -21,7 +21,25 @@ class PopupText final : public Engine::Component {
  private:
   void Awake() override;
   void OnDisable() override;
+  /// Where the popup stands on the screen: the rectangle of its object and of its balloon, and where its object stood when
+  /// they were found, as the shift from there places it.
+  struct Placing {
+    Rect popup;
+    Rect balloon;
+    Rect now;
+
+    void Move(Vector2 shift) {
+      popup = Rect{popup.x + shift.x, popup.y + shift.y, popup.width, popup.height};
+      balloon = Rect{balloon.x + shift.x, balloon.y + shift.y, balloon.width, balloon.height};
+    }
+  };
+
   void KeepOnScreen();
+  /// Over the middle of the part of its parent in sight.
+  [[nodiscard]] Placing OverSeen();
+  /// Just below the part of `parent` in sight, or just above it, where it covers no other control, in as many lines as that
+  /// takes; else over it, where that covers none, or wherever it covers the least of them.
+  [[nodiscard]] Placing Beside(const Engine::SceneObject& parent);
 
   Engine::Ref<Engine::Label> text_{this, "text"};
   Engine::Ref<Engine::SceneObject> balloon_{this, "balloon"};
