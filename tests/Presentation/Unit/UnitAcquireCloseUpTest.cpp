@@ -2,10 +2,13 @@
 
 #include "App/Sound/SoundIds.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/Sprite.h"
 #include "Presentation/Unit/View/UnitAcquireCloseUp.h"
 #include "Support/Fakes/RecordedSounds.h"
+#include "Support/Samples/Content.h"
 #include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/NotedSprite.h"
+#include "Support/Screen/OwnPictures.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Unit::View {
@@ -89,6 +92,36 @@ TEST_F(UnitAcquireCloseUpTest, TheHerosPixelsGoAsItCloses) {
   closeUp_.Object().SetActive(true);
   StepDrawnAndMade(2);
   EXPECT_GT(hero->Threads().size(), made) << "the hero's pixels were still held once the close-up had closed";
+}
+
+// The cut-in opens on the hero and on a glow that grows from small: shown before their pixels were made, its first frames kept
+// the last one on the screen, and the hero came later still. It stays hidden until they are made, and a while at most.
+TEST_F(UnitAcquireCloseUpTest, TheCutInOpensWholeOnPixelsMadeWhileItWasHidden) {
+  Testing::MountPackedContent();
+  host_.Show();
+  closeUp_.Setup(Testing::MakeUnit({.id = 1048003201}), false, "");
+  // Each step waits for what was read and begun aside before it.
+  int frames = 0;
+  for (; frames < 60 && !closeUp_.Object().ActiveSelf(); ++frames) {
+    Step();
+    host_.Show();
+    ASSERT_FALSE(host_.IsHoldingFrame()) << "a frame waited for the close-up's pictures, " << frames << " frames in";
+  }
+  ASSERT_TRUE(closeUp_.Object().ActiveSelf()) << "the close-up never showed";
+  EXPECT_EQ(State(), UnitAcquireCloseUp::CutinStateName);
+  const auto& hero = Part("CutinUnitImage").Require<Engine::Image>().GetSprite();
+  EXPECT_TRUE(hero && hero->Name() == "Unit_FullView_1048003201") << "the cut-in showed without its hero";
+  ExpectNoFrameHeld(3, "the cut-in");
+}
+
+TEST_F(UnitAcquireCloseUpTest, ItWaitsForAPictureOfItsFirstFramesButNotForEver) {
+  host_.Show();
+  const auto gated = Testing::GatedPictureOf(&Part("CutinImage"));
+  closeUp_.Setup(Testing::MakeUnit(), false, "");
+  Testing::ExpectItWaitsForItsOwnAlone(
+      *gated, true, static_cast<int>(60 * UnitAcquireCloseUp::MostFirstFrameWait),
+      [this] { return closeUp_.Object().ActiveSelf(); }, [this] { host_.Step(); });
+  EXPECT_EQ(State(), UnitAcquireCloseUp::CutinStateName);
 }
 
 }  // namespace

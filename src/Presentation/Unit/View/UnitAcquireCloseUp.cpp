@@ -1,9 +1,16 @@
 #include "Presentation/Unit/View/UnitAcquireCloseUp.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "Core/Heap.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Unit::View {
 
@@ -42,14 +49,20 @@ void UnitAcquireCloseUp::Setup(const Domain::Unit::Model::UnitPtr& unit, bool is
   serifText_->SetText(serifText);
   nameText_->SetText(profile.Name + "\n" + profile.FormName);
   seriesImage_->Object().SetActive(!profile.SeriesImageName.empty());
+  // Counted before each load, which may arrive at once.
+  loading_ = 0;
+  const auto load = [this](Common::View::ContentImage& image, const Domain::Item::Model::SpriteAddress& address) {
+    ++loading_;
+    image.Load(address, {}, [this] { --loading_; });
+  };
   if (!profile.SeriesImageName.empty())
-    seriesImage_->Load(Domain::Item::Model::SpriteAddress::In("Sprites/02_UI/003_Unit/SeriesLogo", profile.SeriesImageName));
+    load(*seriesImage_, Domain::Item::Model::SpriteAddress::In("Sprites/02_UI/003_Unit/SeriesLogo", profile.SeriesImageName));
   const int rarity = unit->RarityStatus().Rarity();
   for (std::size_t i = 0; i < rarityBackgrounds_.size(); ++i) rarityBackgrounds_[i].SetActive(std::cmp_equal(i, rarity));
   hasText_ = !serifText.empty();
   const auto picture = Domain::Unit::Model::AssetPaths::UnitFullView(profile.ResourceId);
-  for (Common::View::ContentImage& image : unitImages_) image.Load(picture);
-  mainUnitImage_->Load(picture);
+  for (Common::View::ContentImage& image : unitImages_) load(image, picture);
+  load(*mainUnitImage_, picture);
   Core::Start(lifetime_, Play());
 }
 
@@ -58,7 +71,27 @@ Routine UnitAcquireCloseUp::Play() {
   // that the screens before it left free in the heap go back to the system first, on a worker, as for a special skill's.
   FrameLoop::Current().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
   isOpen_ = true;
+  // The cut-in opens on the hero and on a glow whose pixels are begun as it comes, behind the close-up's larger pictures:
+  // shown at once, its first frames kept the screen still while they were made, and the hero came later still. It stays hidden
+  // until they are there, a few frames at most.
+  co_await Ready(hasText_ ? TextStateName : CutinStateName);
+  if (!isOpen_) co_return;
+  // What of the hero is still being made then comes in once it is, as a picture that arrives while the close-up shows does.
+  std::vector<std::pair<Engine::Image*, Engine::SpritePtr>> making;
+  if (const auto* cache = Engine::TextureCache::Shown()) {
+    const auto unmade = [&](Common::View::ContentImage& content) {
+      Engine::Image& image = content.GetImage();
+      if (Engine::SpritePtr sprite = image.GetSprite(); sprite && cache->IsRasterising(*sprite)) {
+        image.SetSprite(nullptr);
+        making.emplace_back(&image, std::move(sprite));
+      }
+    };
+    for (Common::View::ContentImage& image : unitImages_) unmade(image);
+    unmade(*mainUnitImage_);
+    unmade(*seriesImage_);
+  }
   Object().SetActive(true);
+  for (auto& [image, sprite] : making) image->SetSpriteOnceRasterised(std::move(sprite));
   skipButton_->Object().SetActive(true);
   closeButton_->Object().SetActive(false);
   const auto cutIn = [this] { PlayState(CutinStateName, [this] { Skip(); }); };
@@ -72,6 +105,20 @@ Routine UnitAcquireCloseUp::Play() {
   co_await NextFrame();
   Engine::Image::PrefetchWithin(Object());
   while (isOpen_) co_await NextFrame();
+}
+
+Routine UnitAcquireCloseUp::Ready(const char* state) {
+  const double until = FrameLoop::Current().UnscaledTime() + MostFirstFrameWait;
+  while (loading_ > 0 && FrameLoop::Current().UnscaledTime() < until) co_await NextFrame();
+  // A little of the way in, where what fades in at the state's start is drawn already.
+  constexpr float FirstFrames = 0.02F;
+  std::vector<std::weak_ptr<const Engine::Picture>> lacked;
+  {
+    const Engine::TextureCache::Noting noting(Engine::TextureCache::Shown(), lacked);
+    animatorHelper_->Object().Require<Engine::Animator>().PoseFor(state, FirstFrames,
+                                                                  [this] { Engine::PrefetchSubtree(Object()); });
+  }
+  co_await Engine::AwaitPictures(lacked, std::max(0.0, until - FrameLoop::Current().UnscaledTime()));
 }
 
 void UnitAcquireCloseUp::PlayState(const char* state, std::function<void()> then) {

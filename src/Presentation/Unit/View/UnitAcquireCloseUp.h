@@ -56,6 +56,9 @@ class UnitAcquireCloseUp final : public Engine::Component,
   static constexpr const char* TextStateName = "Gacha_5_1_Text";
   static constexpr const char* CutinStateName = "Gacha_5_2_Cutin";
   static constexpr const char* MainVisualStateName = "Gacha_5_3_MainVisual";
+  /// The longest that the close-up stays hidden, from its setup, for its hero's pictures to arrive and for the pixels of its
+  /// first frames to be made.
+  static constexpr double MostFirstFrameWait = 0.25;
 
   void Setup(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& serifText) override;
   Routine Play() override;
@@ -68,6 +71,9 @@ class UnitAcquireCloseUp final : public Engine::Component,
 
  private:
   void Awake() override;
+  /// Ends once the hero's pictures have arrived and the pixels that the first frames of `state` draw are made, or once
+  /// `MostFirstFrameWait` has passed.
+  Routine Ready(const char* state);
   void PlayState(const char* state, std::function<void()> then);
 
   Engine::Ref<Engine::Label> serifText_{this, "serifText"};
@@ -84,6 +90,7 @@ class UnitAcquireCloseUp final : public Engine::Component,
   Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
   bool isOpen_ = false;
   bool hasText_ = false;
+  int loading_ = 0;  ///< The hero's pictures still to arrive.
   Subject<> closed_;
 };
 
