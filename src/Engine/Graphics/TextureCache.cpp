@@ -350,8 +350,8 @@ std::size_t PixelsOf(const PixelRect& rect) {
 std::size_t BorderedBytes(int width, int height) { return PixelsOf({0, 0, width + 2, height + 2}) * sizeof(std::uint32_t); }
 
 /// The name of the drawing that a sprite is made from, which its parts share: a part is named after its drawing, then `#` and
-/// its element. None for other pictures, which may share anything.
-std::optional<std::string_view> DrawingOf(const Picture& picture) {
+/// its element. None for other pictures.
+std::optional<std::string_view> SpriteDrawingOf(const Picture& picture) {
   const auto* sprite = dynamic_cast<const Sprite*>(&picture);
   if (!sprite) return std::nullopt;
   const std::string_view name = sprite->Name();
@@ -364,7 +364,15 @@ std::optional<std::string_view> DrawingOf(const Picture& picture) {
 class RasterTile final : public Picture {
  public:
   RasterTile(const std::shared_ptr<const Picture>& whole, const TileGrid& grid, const PixelRect& window)
-      : whole_(whole), aside_(whole->CanRasteriseAside()), scale_(grid.scale), bounds_(grid.bounds), window_(window) {}
+      : whole_(whole),
+        drawing_(SpriteDrawingOf(*whole)),
+        aside_(whole->CanRasteriseAside()),
+        scale_(grid.scale),
+        bounds_(grid.bounds),
+        window_(window) {}
+
+  /// That of the whole picture.
+  [[nodiscard]] const std::optional<std::string>& Drawing() const { return drawing_; }
 
   [[nodiscard]] const PixelRect& Window() const { return window_; }
 
@@ -410,6 +418,7 @@ class RasterTile final : public Picture {
 
  private:
   std::weak_ptr<const Picture> whole_;
+  std::optional<std::string> drawing_;
   bool aside_;
   float scale_;
   PixelRect bounds_;
@@ -421,7 +430,10 @@ class RasterTile final : public Picture {
 class RasterCutPicture final : public Picture {
  public:
   RasterCutPicture(const std::shared_ptr<const Picture>& whole, RasterCut cut)
-      : whole_(whole), aside_(whole->CanRasteriseAside()), cut_(std::move(cut)) {}
+      : whole_(whole), drawing_(SpriteDrawingOf(*whole)), aside_(whole->CanRasteriseAside()), cut_(std::move(cut)) {}
+
+  /// That of the whole picture.
+  [[nodiscard]] const std::optional<std::string>& Drawing() const { return drawing_; }
 
   [[nodiscard]] Raster Rasterise(float /*scale*/) const override {
     Raster raster{Bitmap(cut_.width, cut_.height), {0, 0, static_cast<float>(cut_.width), static_cast<float>(cut_.height)}};
@@ -476,9 +488,20 @@ class RasterCutPicture final : public Picture {
 
  private:
   std::weak_ptr<const Picture> whole_;
+  std::optional<std::string> drawing_;
   bool aside_;
   RasterCut cut_;
 };
+
+/// The drawing that a picture is made from, as for a sprite: a tile or a cut of a sprite is made from the sprite's. None for
+/// other pictures, which may share anything.
+std::optional<std::string_view> DrawingOf(const Picture& picture) {
+  const std::optional<std::string>* part = nullptr;
+  if (const auto* tile = dynamic_cast<const RasterTile*>(&picture)) part = &tile->Drawing();
+  if (const auto* cut = dynamic_cast<const RasterCutPicture*>(&picture)) part = &cut->Drawing();
+  if (!part) return SpriteDrawingOf(picture);
+  return *part ? std::optional<std::string_view>(**part) : std::nullopt;
+}
 
 /// What the pixels of a picture at a scale take, as they are made ahead and then go up; nothing for one whose size is not told.
 std::size_t HeldBytesOf(const Picture& picture, float scale) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -948,24 +949,55 @@ struct SmallSprite final : Sprite {
   mutable std::vector<std::thread::id> threads;
 };
 
-// While a worker draws from one drawing, a small sprite of another, such as a tap's ring, is still made in the frame; one of
-// the same drawing is not, as the frame would wait for the worker.
-TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDrawings) {
-  const auto working = std::make_shared<Testing::GatedSprite>();
-  cache_.Prefetch(*working, 1);
-  const struct {
-    const char* name;
-    bool inFrame;
-  } cases[] = {{"Ring", true}, {"Ring#glow", true}, {"Gated#arm", false}, {"Gated", false}};
-  for (const auto& [name, inFrame] : cases) {
-    // Each in a frame of its own, whose share of time for such pictures the one before has not spent.
-    cache_.EndFrame();
-    const auto sprite = std::make_shared<SmallSprite>(name);
-    EXPECT_NE(cache_.Rehearse([&] { cache_.Get(*sprite, 1, true); }), inFrame) << name;
-    EXPECT_EQ(sprite->IsMadeHere(), inFrame) << name;
+/// A drawing named "Gated" large enough at `Scale` to be made in tiles, whose pixels come once it is let.
+struct GatedTiles final : Sprite {
+  static constexpr float Scale = 64;
+
+  GatedTiles() : Sprite("Gated", {40, 40}) {}
+  [[nodiscard]] Raster Rasterise(float scale) const override {
+    return {RasteriseWindow(scale, *RasterBounds(scale)), {0, 0, 40, 40}};
   }
-  working->Open();
-  TextureCache::WaitForRasters();
+  [[nodiscard]] Bitmap RasteriseWindow(float /*scale*/, const PixelRect& window) const override {
+    gate.wait();
+    return Bitmap(window.width, window.height);
+  }
+  [[nodiscard]] bool CanRasteriseAside() const override { return true; }
+  [[nodiscard]] std::optional<PixelRect> RasterBounds(float scale) const override {
+    return PixelRect{0, 0, CeilToInt(40 * scale), CeilToInt(40 * scale)};
+  }
+  void Open() { opened.set_value(); }
+
+  std::promise<void> opened;
+  std::shared_future<void> gate = opened.get_future().share();
+};
+
+// While a worker draws from one drawing, whole or a tile of it, a small sprite of another, such as a tap's ring, is still made in
+// the frame; one of the same drawing is not, as the frame would wait for the worker.
+TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDrawings) {
+  for (const bool tiled : {false, true}) {
+    SCOPED_TRACE(tiled ? "a tile" : "a whole picture");
+    const auto whole = std::make_shared<Testing::GatedSprite>();
+    const auto tiles = std::make_shared<GatedTiles>();
+    if (tiled) {
+      cache_.Prefetch(*tiles, GatedTiles::Scale, {0, 0, 0.1f, 0.1f});
+    } else {
+      cache_.Prefetch(*whole, 1);
+    }
+    const struct {
+      const char* name;
+      bool inFrame;
+    } cases[] = {{"Ring", true}, {"Ring#glow", true}, {"Gated#arm", false}, {"Gated", false}};
+    for (const auto& [name, inFrame] : cases) {
+      // Each in a frame of its own, whose share of time for such pictures the one before has not spent.
+      cache_.EndFrame();
+      const auto sprite = std::make_shared<SmallSprite>(name);
+      EXPECT_NE(cache_.Rehearse([&] { cache_.Get(*sprite, 1, true); }), inFrame) << name;
+      EXPECT_EQ(sprite->IsMadeHere(), inFrame) << name;
+    }
+    whole->Open();
+    tiles->Open();
+    TextureCache::WaitForRasters();
+  }
 }
 
 TEST_F(TextureCacheTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibraryMadeOfItOnceTheyAre) {
