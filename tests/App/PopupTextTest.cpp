@@ -103,6 +103,20 @@ TEST_F(PopupTexts, TakeMoreLinesToStandBesideTheirObjectBetweenControls) {
     EXPECT_TRUE(balloon.Intersection(Engine::ScreenRect(Find(other))).IsEmpty()) << other;
 }
 
+// A modal's veil takes the taps all over the screen behind its window. Beside a cell of the window a message stands over the
+// veil, as everywhere, and covers no other control: it stands just below the cell, in one line.
+TEST_F(PopupTexts, StandBesideTheirObjectOverAModalsVeil) {
+  Show(R"(<Object anchor="fill">
+    <Object name="Veil" component="Button" anchor="fill"/>
+    <Object name="Cell" component="Button" size="600 100"/>
+  </Object>)");
+  const Rect cell = Engine::ScreenRect(Find("Cell"));
+  const Rect over = Told("Cell");
+  const Rect beside = Told("Cell", PopupPlace::Beside);
+  EXPECT_NEAR(beside.y + beside.height, cell.y, 1);
+  EXPECT_EQ(beside.height, over.height);
+}
+
 struct EntryCell final : Engine::Component, ScrollRect::IItemView<int> {
   void Show(const int& entry) override { shown = entry; }
   int shown = -1;

@@ -56,14 +56,22 @@ bool IsShown(const Engine::SceneObject& object) {
 }
 
 /// How much of the controls in sight other than `object`, those within it and one that holds it, a balloon there stands over.
+/// One that lies under the whole of `object`, as a modal's veil does under its window, is behind it rather than beside it.
 float CoveredArea(const Rect& balloon, const Engine::SceneObject& object) {
   // A shared edge, or a rounding's overlap, covers nothing.
   constexpr float Slack = 2;
+  const Rect seen = WithinClips(Engine::ScreenRect(object), object);
+  const auto isUnder = [&seen](const Rect& rect) {
+    return rect.x <= seen.x + Slack && rect.y <= seen.y + Slack && rect.x + rect.width >= seen.x + seen.width - Slack &&
+           rect.y + rect.height >= seen.y + seen.height - Slack;
+  };
   float area = 0;
   for (const Engine::Control* control : Engine::Stage::Current().FindComponents<Engine::Control>()) {
     const Engine::SceneObject& other = control->Object();
     if (!control->Enabled() || IsWithin(&other, object) || IsWithin(&object, other) || !IsShown(other)) continue;
-    const Rect covered = balloon.Intersection(WithinClips(Engine::ScreenRect(other), other));
+    const Rect shown = WithinClips(Engine::ScreenRect(other), other);
+    if (isUnder(shown)) continue;
+    const Rect covered = balloon.Intersection(shown);
     if (covered.width > Slack && covered.height > Slack) area += covered.width * covered.height;
   }
   return area;
