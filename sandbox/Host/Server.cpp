@@ -113,8 +113,15 @@ class Server::Implementation {
     // again on the bound socket makes the room the system's largest.
     if (listen(listening_, SOMAXCONN) != 0) Log::Warning("The sandbox keeps a short queue of connections on port {}", port);
     origin = fmt::format("http://{}:{}", Loopback, port);
-    listener_ = std::jthread([this] { http_.listen_after_bind(); });
-    while (!http_.is_running()) std::this_thread::yield();
+    listener_ = std::jthread([this] {
+      http_.listen_after_bind();
+      hasListened_ = true;
+    });
+    // A listener that ends before it is seen running could not listen, and would be waited for for ever.
+    while (!http_.is_running()) {
+      if (hasListened_) Fail("the sandbox cannot listen on port {}", port);
+      std::this_thread::yield();
+    }
   }
 
   ~Implementation() {
@@ -160,8 +167,9 @@ class Server::Implementation {
     // The system completes a connection before the listener takes it, and until then it waits in the listening socket's queue.
     // The queue is read before the count, so that a connection goes unseen only between the listener's taking it and its
     // handing it to the threads.
+    // Only a connection that waits counts: a socket that the library has closed answers poll too, and for ever.
     pollfd waiting{.fd = listening_, .events = POLLIN, .revents = 0};
-    return poll(&waiting, 1, 0) > 0 || answering_ > 0;
+    return (poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN) != 0) || answering_ > 0;
   }
 
   std::string origin;
@@ -251,6 +259,7 @@ class Server::Implementation {
   std::map<std::string, Int> latestOfPath_;
   bool isStopping_ = false;
   std::atomic<int> answering_ = 0;
+  std::atomic<bool> hasListened_ = false;
   socket_t listening_ = -1;
   httplib::Server http_;
   std::jthread listener_;

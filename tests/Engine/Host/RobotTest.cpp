@@ -1,13 +1,17 @@
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventTrigger.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Button.h"
 #include "Support/Files/HeldWrite.h"
+#include "Support/Logs/Hangs.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Server/LocalServer.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -78,6 +82,35 @@ TEST_F(RobotTest, AFrameThatItsCallerTimesDoesNotOutrunTheDisk) {
     held.Release();
   });
   EXPECT_TRUE(timed.StepUntil([&] { return written->IsDone(); }, 1)) << "the disk took 0.3 s of the wall's time";
+}
+
+// A server that goes on working on an answer fails the step that waits for it, rather than holding it for ever.
+TEST_F(RobotTest, AServerThatWorksOnAndOnFailsTheStep) {
+  std::promise<void> let;
+  const std::shared_future<void> isLet = let.get_future().share();
+  Testing::LocalServer server;
+  server.Handle("/slow", [isLet](const Testing::LocalServer::Request&) {
+    isLet.wait();
+    return Testing::LocalServer::Answer{"late"};
+  });
+  Lifetime asking;
+  HttpClient::Current().Send(asking, {.url = server.Url("/slow")}, [](const HttpResponse&) {});
+  robot_.WatchServer([] { return true; }, std::chrono::seconds(1));
+  EXPECT_THAT([this] { robot_.Step(); }, ThrowsMessage<Failure>(HasSubstr("working for 1 s")));
+  let.set_value();
+}
+
+// A test that never ends is stopped, with a report of which it is and of what the game's thread waited for, rather than holding
+// the whole run of its program.
+TEST_F(RobotTest, ATestThatHangsIsStoppedWithWhatItWaitedFor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto hang = [this] {
+    Testing::WatchForHangs(std::chrono::seconds(1));
+    Lifetime working;
+    FrameLoop::Current().RunInBackground(working, [] { std::this_thread::sleep_for(std::chrono::seconds(30)); }, {});
+    robot_.Step();
+  };
+  EXPECT_DEATH(hang(), "RobotTest.ATestThatHangsIsStoppedWithWhatItWaitedFor has run for 1 s, 1 frames.*the background workers");
 }
 
 }  // namespace

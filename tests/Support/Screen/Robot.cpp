@@ -8,6 +8,7 @@
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Canvas.h"
+#include "Support/Logs/Hangs.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -47,9 +48,22 @@ std::string WhyUnreachable(std::string_view target) {
 
 void Robot::Step(int frames) {
   for (; frames > 0; --frames) {
-    Engine::HttpClient::Current().WaitForAnswers(Engine::HttpClient::DefaultPatience, isServerAnswering_);
+    NoteFrame();
+    NoteWaiting("answers from the network");
+    // The server's work on an answer holds the wait, but not for ever: a server that works on far longer than a loaded machine
+    // keeps it from a frame's answers is stuck, and would hold the test with it.
+    const auto answeringSince = Clock::now();
+    const auto isAnswering = [&] {
+      if (!isServerAnswering_ || !isServerAnswering_()) return false;
+      if (Clock::now() - answeringSince > mostServerWork_)
+        Fail("the server has been working for {} s on answers that have not come", mostServerWork_.count());
+      return true;
+    };
+    Engine::HttpClient::Current().WaitForAnswers(Engine::HttpClient::DefaultPatience, isAnswering);
+    NoteWaiting("the background workers");
     FrameLoop::Current().WaitForBackground();
     if (frame_) {
+      NoteWaiting("a timed frame of the game");
       // A frame that its caller times keeps the workers and the file writer beside it, as in the game. While files are being
       // written it lasts a frame of the wall's time, as in play: a frame that draws little takes far less, and the game's own
       // waits for the disk, such as for its master tables, would find their seconds gone first. It waits for no room in the
@@ -62,6 +76,7 @@ void Robot::Step(int frames) {
     } else {
       // The file writer syncs in the wall's time, which a step outruns: a game that waits a frame for its room would find the
       // simulated seconds gone before the disk had taken a few files.
+      NoteWaiting("room in the file writer");
       const auto giveUp = Clock::now() + std::chrono::seconds(10);
       while (!Engine::Files::HasRoom()) {
         if (Clock::now() > giveUp) Fail("the file writer has had no room for 10 s");
@@ -69,10 +84,14 @@ void Robot::Step(int frames) {
       }
       // A picture made aside or a file synced takes a frame or so of the wall's time; a bare step takes far less, so it waits
       // for them as for the rest. Otherwise a loaded machine's disk lets the flow's seconds run out while the game waits on it.
+      NoteWaiting("the pictures being made");
       Engine::TextureCache::WaitForRasters();
+      NoteWaiting("the file writes");
       Engine::Files::WaitForWrites({}, std::chrono::seconds(10));
+      NoteWaiting("a frame of the game");
       host_.Step();
     }
+    NoteWaiting(nullptr);
   }
 }
 

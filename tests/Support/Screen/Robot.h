@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -21,8 +22,12 @@ class Robot {
 
   explicit Robot(Engine::Host& host, Frame frame = {}) : host_(host), frame_(std::move(frame)) {}
 
-  /// The server's word on whether it is still working on an answer, which the wait for the network counts as progress.
-  void WatchServer(std::function<bool()> isAnswering) { isServerAnswering_ = std::move(isAnswering); }
+  /// The server's word on whether it is still working on an answer, which the wait for the network counts as progress: for
+  /// `mostWork` of the wall's time in one frame at most, after which the step fails, as the server is stuck.
+  void WatchServer(std::function<bool()> isAnswering, std::chrono::seconds mostWork = std::chrono::minutes(2)) {
+    isServerAnswering_ = std::move(isAnswering);
+    mostServerWork_ = mostWork;
+  }
 
   /// Each frame first waits for the network and the worker threads, so that a run does not depend on the machine's speed.
   void Step(int frames = 1);
@@ -63,6 +68,7 @@ class Robot {
   Engine::Host& host_;
   Frame frame_;
   std::function<bool()> isServerAnswering_;
+  std::chrono::seconds mostServerWork_{};
 };
 
 }  // namespace Vorlan::Testing
