@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "App/Modal/AbstractModal.h"
 #include "Engine/Graphics/Screen.h"
@@ -55,23 +57,32 @@ bool IsShown(const Engine::SceneObject& object) {
   return true;
 }
 
-/// How much of the controls in sight other than `object`, those within it and one that holds it, a balloon there stands over.
-/// One that lies under the whole of `object`, as a modal's veil does under its window, is behind it rather than beside it.
-float CoveredArea(const Rect& balloon, const Engine::SceneObject& object) {
-  // A shared edge, or a rounding's overlap, covers nothing.
-  constexpr float Slack = 2;
+// A shared edge, or a rounding's overlap, covers nothing.
+constexpr float Slack = 2;
+
+/// The parts in sight of the controls that show, other than `object`, those within it and one that holds it. One that lies
+/// under the whole of `object`, as a modal's veil does under its window, is behind it rather than beside it.
+std::vector<Rect> OtherControls(const Engine::SceneObject& object) {
   const Rect seen = WithinClips(Engine::ScreenRect(object), object);
   const auto isUnder = [&seen](const Rect& rect) {
     return rect.x <= seen.x + Slack && rect.y <= seen.y + Slack && rect.x + rect.width >= seen.x + seen.width - Slack &&
            rect.y + rect.height >= seen.y + seen.height - Slack;
   };
-  float area = 0;
+  std::vector<Rect> controls;
   for (const Engine::Control* control : Engine::Stage::Current().FindComponents<Engine::Control>()) {
     const Engine::SceneObject& other = control->Object();
     if (!control->Enabled() || IsWithin(&other, object) || IsWithin(&object, other) || !IsShown(other)) continue;
     const Rect shown = WithinClips(Engine::ScreenRect(other), other);
-    if (isUnder(shown)) continue;
-    const Rect covered = balloon.Intersection(shown);
+    if (!shown.IsEmpty() && !isUnder(shown)) controls.push_back(shown);
+  }
+  return controls;
+}
+
+/// How much of those controls a balloon there stands over.
+float CoveredArea(const Rect& balloon, std::span<const Rect> controls) {
+  float area = 0;
+  for (const Rect& control : controls) {
+    const Rect covered = balloon.Intersection(control);
     if (covered.width > Slack && covered.height > Slack) area += covered.width * covered.height;
   }
   return area;
@@ -129,6 +140,7 @@ PopupText::Placing PopupText::Beside(const Engine::SceneObject& parent) {
   const Rect seen = WithinClips(Engine::ScreenRect(parent), parent);
   if (seen.IsEmpty()) return OverSeen();
   const Rect screen = Engine::Screen::SafeArea();
+  const std::vector<Rect> controls = OtherControls(parent);
   const float width = text_->PreferredWidth();
   const auto wrapped = [&](int lines) {
     Engine::LayoutHints hints = text_->Object().Hints();
@@ -159,7 +171,7 @@ PopupText::Placing PopupText::Beside(const Engine::SceneObject& parent) {
         if (room.IsEmpty() || beside.balloon.y < room.y || beside.balloon.y + beside.balloon.height > room.y + room.height) {
           continue;
         }
-        const float covered = CoveredArea(beside.balloon, parent);
+        const float covered = CoveredArea(beside.balloon, controls);
         if (covered == 0) return beside;
         if (covered < best.covered) best = {lines, shift, covered};
       }
@@ -167,7 +179,7 @@ PopupText::Placing PopupText::Beside(const Engine::SceneObject& parent) {
   }
   // Over the object itself, as between the cells of a list, it covers no other; failing both, it covers the least it can.
   const Placing over = wrapped(1);
-  if (CoveredArea(over.balloon, parent) <= best.covered) return over;
+  if (CoveredArea(over.balloon, controls) <= best.covered) return over;
   Placing beside = wrapped(best.lines);
   beside.Move(best.shift);
   return beside;
