@@ -1089,6 +1089,7 @@ void TextureCache::EndFrame() {
   std::erase_if(notingOn_, [](const auto& noting) { return noting.expired(); });
   const auto ready = [](const Prefetched& made) { return IsReady(made.pixels); };
   Entry* waiting = nullptr;
+  const bool undrawnGo = std::exchange(lettingUndrawnGo_, false);
   for (auto at = entries_.begin(); at != entries_.end();) {
     Entry& entry = at->second;
     const bool abandoned = entry.picture.use_count() == 1;
@@ -1107,7 +1108,7 @@ void TextureCache::EndFrame() {
     const auto outgrown = [&](const Stored& stored) {
       return stored.drawnMoving && stored.lastDrawn < frame_ && largestNow > stored.region.scale;
     };
-    const bool lettingGo = std::exchange(entry.lettingGo, false);
+    const bool lettingGo = std::exchange(entry.lettingGo, false) || undrawnGo;
     const auto expired = [&](const Stored& stored) {
       const std::uint64_t idle = frame_ - stored.lastDrawn;
       if (abandoned) return true;

@@ -288,6 +288,12 @@ class TextureCache {
   /// to be drawn for a while, such as the world under a cover of the whole screen, which would otherwise keep them until idle.
   void LetGo(const std::function<void()>& draw);
 
+  /// Lets go, at the end of the next frame, of the rasters of every picture that it does not draw, as `LetGo` does of one: for
+  /// the first frame of a new scene behind the curtain of a change, where pictures that the scene that went looked up by name
+  /// and the new one does not show would otherwise stay until idle, beside all that the new one makes. What is kept or held
+  /// for a screen stays, and so do pixels being made aside.
+  void LetUndrawnGo() { lettingUndrawnGo_ = true; }
+
   /// Keeps the rasters of the picture that serve `scale` until it is drawn from them again or they go idle, though it is drawn at
   /// other scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the
   /// parts of a battle's figure while its special skill's close-up shows them larger, which the frame that brings it back would
@@ -466,6 +472,7 @@ class TextureCache {
   bool ahead_ = false;
   bool begunAside_ = false;
   bool cutsAhead_ = false;
+  bool lettingUndrawnGo_ = false;                                                   ///< Until the end of the frame.
   Holding* holding_ = nullptr;                                                      ///< The one under way, the latest begun.
   bool soon_ = false;                                                               ///< While a `Soon` lasts.
   std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;                     ///< Of the latest `Noting` under way.

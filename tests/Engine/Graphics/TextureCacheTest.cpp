@@ -279,6 +279,27 @@ TEST_F(TextureCacheTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFra
   EXPECT_EQ(coming->threads.size(), 1);
 }
 
+// As a new scene is first drawn behind the curtain of a change: what that frame does not draw goes at its end, but for what is
+// kept, and the frames after it let go as before.
+TEST_F(TextureCacheTest, LettingTheUndrawnGoLeavesWhatTheNextFrameDrawsAndWhatIsKept) {
+  const auto drawn = std::make_shared<Square>(600);  // Textures of their own.
+  const auto undrawn = std::make_shared<Square>(600);
+  const auto kept = std::make_shared<Square>(600);
+  DrawFrame(*undrawn, 1);
+  DrawFrame(*drawn, 1);
+  cache_.Get(*kept, 1, true);
+  cache_.Keep(*kept, 1);
+  cache_.EndFrame();
+  cache_.LetUndrawnGo();
+  DrawFrame(*drawn, 1);
+  EXPECT_EQ(Textures(), 2) << "the one drawn and the one kept";
+  DrawFrame(*undrawn, 1);
+  EXPECT_EQ(Textures(), 3) << "a later frame let go of what it did not draw";
+  EXPECT_EQ(undrawn->scales.size(), 2);
+  EXPECT_EQ(drawn->scales.size(), 1);
+  EXPECT_EQ(kept->scales.size(), 1);
+}
+
 // A figure hidden while another draws its parts larger, as under a special skill's close-up, finds them when it comes back.
 TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle) {
   const auto part = std::make_shared<Square>(600);  // A texture of its own at each scale.
