@@ -230,6 +230,34 @@ TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
   Engine::TextureCache::WaitForRasters();
 }
 
+// What the scene that went drew and the new one does not, such as a picture that the game still holds by its name, goes as the
+// new one is first drawn behind the curtain, rather than once idle; what both draw stays.
+TEST_F(Systems, AChangeLetsGoOfThePicturesThatTheNewSceneDoesNotDraw) {
+  CurtainedScenes pictured;
+  ASSERT_NO_FATAL_FAILURE(BringInTheFirst(pictured, host_, robot_));
+  auto& scenes = pictured.scenes;
+  const auto change = [&](const std::shared_ptr<Testing::NotedSprite>& picture) {
+    scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr(picture));
+    // Read aside, so on a busy machine it takes the wall's time rather than a count of frames.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         scenes.IsLoading() && std::chrono::steady_clock::now() < until;) {
+      FrameLoop::Current().WaitForBackground();
+      Engine::TextureCache::WaitForRasters();
+      host_.Step();
+      host_.Show();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(scenes.IsLoading());
+  };
+  const auto shown = std::make_shared<Testing::NotedSprite>();
+  change(shown);
+  change(shown);
+  EXPECT_EQ(shown->Threads().size(), 1) << "the new scene draws it too";
+  change(std::make_shared<Testing::NotedSprite>());
+  change(shown);
+  EXPECT_EQ(shown->Threads().size(), 2) << "it stayed while the other scene showed";
+}
+
 // As the splash has the title's backdrop made while it plays: the change that brings it in does not wait for the picture, and
 // the one to the title waits for it, behind the curtain, before the title starts and looks for it.
 TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotForEver) {

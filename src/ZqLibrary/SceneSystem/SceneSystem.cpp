@@ -79,6 +79,11 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   const std::string name = scene.GetSceneName();
   const bool isLoaded = co_await Attempt(isAdditive ? AddAndMerge(name) : sceneManager_.LoadSceneAsync(name));
   if (isLoaded) co_await Attempt(scene.AfterLoadScene());
+  // The pictures that the scene that went looked up by name would stay until idle, beside all that the new one makes: those
+  // that the new one's next frame, under the curtain, does not draw go with it.
+  if (leaving && isLoaded) {
+    if (auto* cache = Engine::TextureCache::Shown()) cache->LetUndrawnGo();
+  }
 
   afterLoad_.OnNext(transition);
   if (leaving) {
