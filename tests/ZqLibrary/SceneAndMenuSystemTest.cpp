@@ -10,6 +10,7 @@
 #include "Support/Screen/EngineTest.h"
 #include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/NotedSprite.h"
+#include "Support/Screen/OwnPictures.h"
 #include "ZqLibrary/MenuSystem/Menu.h"
 #include "ZqLibrary/MenuSystem/MenuSystem.h"
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
@@ -197,15 +198,15 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
   }
 }
 
-// The new scene's own pictures alone hold the change: one being made aside for anything else, such as a view readied behind
-// the screen, whose pixels come only once it is let, is still being made as the curtain opens.
+// The new scene's own pictures alone hold the change: those being made aside for anything else, such as a view readied behind
+// the screen, one after another as it readies them, whose pixels come only once they are let, are still being made as the
+// curtain opens.
 TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
   CurtainedScenes pictured;
   ASSERT_NO_FATAL_FAILURE(BringInTheFirst(pictured, host_, robot_));
   auto& [files, curtain, scenes] = pictured;
-  const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
-  Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
-  ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  Testing::GatedMeanwhile elsewhere(nullptr);
+  ASSERT_TRUE(elsewhere.IsRasterising());
   bool isLoaded = false;
   Lifetime watching;
   scenes.OnAfterLoadScene().Subscribe(watching, [&] { isLoaded = true; });
@@ -218,6 +219,7 @@ TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
     FrameLoop::Current().WaitForBackground();
     host_.Step();
     host_.Show();
+    elsewhere.Step();
     if (isLoaded) ++framesLoaded;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -225,8 +227,8 @@ TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
   EXPECT_LT(framesLoaded, 60 * SceneSystem::SceneSystem::MostPictureWait / 2)
       << "the change waited for a picture beside the new scene's";
   EXPECT_EQ(curtain.opened, 1);
-  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
-  elsewhere->Open();
+  EXPECT_TRUE(elsewhere.IsRasterising());
+  elsewhere.Open();
   Engine::TextureCache::WaitForRasters();
 }
 

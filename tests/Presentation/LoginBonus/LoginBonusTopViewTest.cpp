@@ -160,7 +160,8 @@ TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
 }
 
 // The first sheet waits for the pictures that its readying began and for nothing else: a picture whose pixels come only once
-// it is let holds the sheet, half a second at most, when it lies on the sheet, and not when it is being made for another view.
+// it is let holds the sheet, half a second at most, when it lies on the sheet, and not when pictures are being made for another
+// view all along.
 TEST_F(LoginBonusTop, TheFirstSheetWaitsForItsOwnPicturesAlone) {
   host_.Show();
   Testing::Robot game(host_, [](Engine::Host& host) {
@@ -173,9 +174,9 @@ TEST_F(LoginBonusTop, TheFirstSheetWaitsForItsOwnPicturesAlone) {
   for (const bool own : {false, true}) {
     SCOPED_TRACE(own ? "a picture on the sheet" : "one of another view");
     view_->Show({Sheet(own ? 2 : 1, false, 0)});
-    const auto gated = Testing::GatedPictureOf(own ? Find("Top/BonusParents").Children().back() : nullptr);
+    Testing::GatedMeanwhile gated(own ? Find("Top/BonusParents").Children().back() : nullptr);
     Testing::ExpectItWaitsForItsOwnAlone(
-        *gated, own, mostWait, [this] { return Shown() == std::vector{true}; }, [&game] { game.Step(); });
+        gated, mostWait, [this] { return Shown() == std::vector{true}; }, [&game] { game.Step(); });
     view_->Remove();
     game.Step();
   }

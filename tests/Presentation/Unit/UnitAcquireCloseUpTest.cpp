@@ -116,11 +116,11 @@ TEST_F(UnitAcquireCloseUpTest, TheCutInOpensWholeOnPixelsMadeWhileItWasHidden) {
 
 TEST_F(UnitAcquireCloseUpTest, ItWaitsForAPictureOfItsFirstFramesButNotForEver) {
   host_.Show();
-  const auto gated = Testing::GatedPictureOf(&Part("CutinImage"));
+  Testing::GatedMeanwhile gated(&Part("CutinImage"));
   closeUp_.Setup(Testing::MakeUnit(), false, "");
   Testing::ExpectItWaitsForItsOwnAlone(
-      *gated, true, static_cast<int>(60 * UnitAcquireCloseUp::MostFirstFrameWait),
-      [this] { return closeUp_.Object().ActiveSelf(); }, [this] { host_.Step(); });
+      gated, static_cast<int>(60 * UnitAcquireCloseUp::MostFirstFrameWait), [this] { return closeUp_.Object().ActiveSelf(); },
+      [this] { host_.Step(); });
   EXPECT_EQ(State(), UnitAcquireCloseUp::CutinStateName);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
@@ -12,30 +13,54 @@
 
 namespace Vorlan::Testing {
 
-/// A picture whose pixels come only once it is let, for a view that waits for its own pictures alone: drawn under `own`, as
-/// one of the view's, where given, or else begun for another view.
-inline std::shared_ptr<GatedSprite> GatedPictureOf(Engine::SceneObject* own) {
-  auto gated = std::make_shared<GatedSprite>();
-  if (own) {
-    auto& image = Engine::SceneObject::Create("Gated", own);
-    image.SetSize({40, 40});
-    image.AddComponent<Engine::Image>().SetSprite(gated);
-  } else {
-    Engine::TextureCache::Shown()->Prefetch(*gated, 1);
+/// A picture being made aside while a view waits for its own, whose pixels come only once it is let: one of the view's, drawn
+/// under `own`, where given, or else one of another view's. The other view's is made in turns, as a screen that readies much
+/// ahead makes its pictures: each `Step` begins a new one and lets the one before come. So one is always being made, yet none
+/// holds a thread that makes pixels for longer than a frame, where a single one would, on a machine of one such thread, keep
+/// the view's own from being made at all.
+class GatedMeanwhile {
+ public:
+  explicit GatedMeanwhile(Engine::SceneObject* own) : own_(own != nullptr) {
+    if (own) {
+      auto& image = Engine::SceneObject::Create("Gated", own);
+      image.SetSize({40, 40});
+      image.AddComponent<Engine::Image>().SetSprite(gated_);
+    } else {
+      Engine::TextureCache::Shown()->Prefetch(*gated_, 1);
+    }
   }
-  return gated;
-}
+  GatedMeanwhile(const GatedMeanwhile&) = delete;
+  GatedMeanwhile& operator=(const GatedMeanwhile&) = delete;
+  ~GatedMeanwhile() { gated_->Open(); }
+
+  [[nodiscard]] bool IsOwn() const { return own_; }
+  /// Once a frame, after it: the next of another view's is begun behind what the frame began, before the last one comes.
+  void Step() {
+    if (own_) return;
+    auto next = std::make_shared<GatedSprite>("Elsewhere");
+    Engine::TextureCache::Shown()->Prefetch(*next, 1);
+    std::exchange(gated_, std::move(next))->Open();
+  }
+  [[nodiscard]] bool IsRasterising() const { return Engine::TextureCache::Shown()->IsRasterising(*gated_); }
+  void Open() { gated_->Open(); }
+
+ private:
+  bool own_;
+  std::shared_ptr<GatedSprite> gated_ = std::make_shared<GatedSprite>();
+};
 
 /// Steps until the view has `shown`, four times `mostWait` frames at most, while `gated` is still being made: the view waits
-/// out its `mostWait` frames where the picture is its own (`own`), and does not wait where it is another view's. Lets the
-/// picture come after.
-inline void ExpectItWaitsForItsOwnAlone(GatedSprite& gated, bool own, int mostWait, const std::function<bool()>& shown,
+/// out its `mostWait` frames where the picture is its own, and does not wait where it is another view's. Lets it come after.
+inline void ExpectItWaitsForItsOwnAlone(GatedMeanwhile& gated, int mostWait, const std::function<bool()>& shown,
                                         const std::function<void()>& step) {
   int frames = 0;
-  for (; frames < 4 * mostWait && !shown(); ++frames) step();
+  for (; frames < 4 * mostWait && !shown(); ++frames) {
+    step();
+    gated.Step();
+  }
   EXPECT_TRUE(shown()) << "it waited for ever";
-  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(gated));
-  if (own) {
+  EXPECT_TRUE(gated.IsRasterising());
+  if (gated.IsOwn()) {
     EXPECT_GE(frames, mostWait) << "it showed before its own pictures were made";
   } else {
     EXPECT_LT(frames, mostWait) << "it waited for a picture of another view";

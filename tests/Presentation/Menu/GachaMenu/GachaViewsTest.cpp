@@ -312,7 +312,8 @@ TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
 }
 
 // The show waits for its first cut-in's own pictures and for nothing else: a picture whose pixels come only once it is let
-// holds the show, a quarter of a second at most, when it lies on the cut-in, and not when it is being made for another view.
+// holds the show, a quarter of a second at most, when it lies on the cut-in, and not when pictures are being made for another
+// view all along.
 // The rest of the cut-in was readied and made before.
 TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
   Testing::MountPackedContent();
@@ -337,7 +338,7 @@ TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
     ASSERT_NE(readied(), nullptr);
     Step();
     Engine::TextureCache::WaitForRasters();
-    const auto gated = Testing::GatedPictureOf(own ? &readied()->Object() : nullptr);
+    Testing::GatedMeanwhile gated(own ? &readied()->Object() : nullptr);
 
     pickup_->SetEnable(true);
     pickup_->Initialize(features);
@@ -346,10 +347,11 @@ TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
          Below(pickup_->Object(), "Loading").ActiveSelf() && std::chrono::steady_clock::now() < until;) {
       FrameLoop::Current().WaitForBackground();
       host_.Step();
+      gated.Step();
     }
     ASSERT_FALSE(Below(pickup_->Object(), "Loading").ActiveSelf()) << "the cut-in did not come";
     // Frames that neither wait for the workers nor draw, as a frame that showed the picture would wait for it.
-    Testing::ExpectItWaitsForItsOwnAlone(*gated, own, mostWait, [this] { return !shown_.empty(); }, [this] { host_.Step(); });
+    Testing::ExpectItWaitsForItsOwnAlone(gated, mostWait, [this] { return !shown_.empty(); }, [this] { host_.Step(); });
   }
 }
 
