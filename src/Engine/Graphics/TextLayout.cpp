@@ -184,6 +184,13 @@ class LayoutCache {
     return young_[std::move(key)];
   }
 
+  /// The layout asked for lately, if there is one, kept as `Slot` keeps it; null otherwise.
+  std::shared_ptr<const TextLayout> Kept(std::string_view text, const TextStyle& style, TextBox box) {
+    Key key{std::string(text), style, box};
+    if (young_.contains(key) || old_.contains(key)) return Slot(text, style, box);
+    return nullptr;
+  }
+
  private:
   struct Key {
     std::string text;
@@ -272,9 +279,8 @@ class Typesetter {
       result_.size_ = {std::max(result_.size_.x, line.width), result_.size_.y + line.size * style_.lineHeight};
     }
     result_.lineCount_ = static_cast<int>(lines_.size());
-    const float outerLeading = (style_.lineHeight - 1) * (lines_.front().size + lines_.back().size) / 2;
-    result_.overflows_ = !text_.plain.empty() && (result_.size_.x > box_.width + 2 * Tolerance ||
-                                                  result_.size_.y - outerLeading > box_.height + Tolerance);
+    result_.outerLeading_ = (style_.lineHeight - 1) * (lines_.front().size + lines_.back().size) / 2;
+    result_.overflows_ = !text_.plain.empty() && result_.Exceeds(box_);
   }
 
   /// Gives a paragraph's short last line company from the line above, which breaks a letter or two earlier, as long as that
@@ -492,9 +498,18 @@ std::shared_ptr<const TextLayout> TextLayout::Create(std::string_view text, cons
   static LayoutCache cache;
   TextStyle usable = style;
   usable.size = std::clamp(style.size, RichText::MinSize, RichText::MaxSize);
+  // A text that does not wrap is set alike in every box that it fits, as in none: it takes the layout of none, which a label
+  // laid out by its own width has mostly been given already, rather than being set again.
+  if (!usable.wrap && box != TextBox{}) {
+    if (auto unboxed = cache.Kept(text, usable, {}); unboxed && !unboxed->Exceeds(box)) return unboxed;
+  }
   auto& layout = cache.Slot(text, usable, box);
   if (!layout) layout = std::make_shared<TextLayout>(Typesetter(text, usable, box).Set());
   return layout;
+}
+
+bool TextLayout::Exceeds(TextBox box) const {
+  return size_.x > box.width + 2 * Tolerance || size_.y - outerLeading_ > box.height + Tolerance;
 }
 
 Vector2 TextLayout::Origin(const Rect& rect) const {

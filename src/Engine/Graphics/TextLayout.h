@@ -95,8 +95,12 @@ class TextLayout {
  private:
   friend class Typesetter;
 
+  /// Whether it is larger than `box`, its lines' leading above the first and below the last not counted.
+  [[nodiscard]] bool Exceeds(TextBox box) const;
+
   TextStyle style_;
   Vector2 size_;
+  float outerLeading_ = 0;
   int lineCount_ = 0;
   bool overflows_ = false;
   int missingGlyphs_ = 0;

@@ -176,6 +176,33 @@ TEST(TextLayout, FitsTheBoxItWasMeasuredFor) {
   EXPECT_FALSE(boxed->Overflows());
 }
 
+// A text that does not wrap is set once for every box that it fits: what a box is given is what it would be set as on its own,
+// and a box that it does not fit, in width or in height, still shrinks it or tells of its overflow.
+TEST(TextLayout, AnUnwrappedTextIsSetAlikeInEveryBoxThatItFits) {
+  const TextStyle style{.size = 30, .minSize = 18};
+  const std::string_view text = "Lv.20 <color=#ff0>推奨</color>戦力 1,650";
+  const auto alone = TextLayout::Create(text, style, {.width = 400, .height = 60});
+  const auto unboxed = TextLayout::Create(text, style);
+  const Vector2 size = unboxed->Size();
+  ASSERT_FALSE(alone->Overflows());
+  EXPECT_EQ(alone->Size(), size);
+  ASSERT_EQ(alone->Pieces().size(), unboxed->Pieces().size());
+  for (std::size_t index = 0; index < alone->Pieces().size(); ++index) {
+    EXPECT_EQ(alone->Pieces()[index].glyph, unboxed->Pieces()[index].glyph);
+    EXPECT_EQ(alone->Pieces()[index].position, unboxed->Pieces()[index].position);
+    EXPECT_EQ(alone->Pieces()[index].color, unboxed->Pieces()[index].color);
+  }
+
+  EXPECT_EQ(TextLayout::Create(text, style, {.width = size.x, .height = size.y}), unboxed);
+  EXPECT_EQ(TextLayout::Create(text, style, {.width = size.x + 50}), unboxed);
+  const auto narrow = TextLayout::Create(text, style, {.width = size.x - 20});
+  EXPECT_LT(narrow->Size().x, size.x - 19);
+  EXPECT_FALSE(narrow->Overflows());
+  const auto low = TextLayout::Create(text, style, {.width = size.x, .height = size.y * 0.7F});
+  EXPECT_LT(low->Size().y, size.y);
+  EXPECT_TRUE(TextLayout::Create(text, style, {.width = size.x, .height = size.y / 3})->Overflows());
+}
+
 TEST(TextLayout, ShrinksNoFurtherThanItsLeastSizeAndThenReportsOverflow) {
   const TextStyle style{.size = 30, .minSize = 18};
   const auto fitted = TextLayout::Create("あいうえお", style, {.width = 100});
