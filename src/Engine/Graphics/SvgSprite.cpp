@@ -1,4 +1,5 @@
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Graphics/Cairo.h"
+#include "Engine/Graphics/FontMap.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SvgCut.h"
 
@@ -54,6 +56,17 @@ std::string Substitute(std::string_view name, std::string_view svg, const Sprite
     svg.remove_prefix(end + 1);
   }
   return result += svg;
+}
+
+/// The library sets a drawing's text in the calling thread's default fonts, every font installed, among which it would choose
+/// anew for each size not set before, for some milliseconds: the thread is given the game's own fonts as its default, so that a
+/// drawing's text is set in those that its labels are set in.
+void SetTextInTheGamesFonts() {
+  thread_local const bool given = [] {
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(GameFontMap()));
+    return true;
+  }();
+  static_cast<void>(given);
 }
 
 std::vector<float> Numbers(const pugi::xml_attribute& attribute) {
@@ -131,6 +144,7 @@ class SvgDocument {
   [[nodiscard]] std::optional<Rect> InkOf(const std::string& element) {
     RsvgRectangle ink{};
     RsvgRectangle logical{};
+    SetTextInTheGamesFonts();
     const std::scoped_lock lock(mutex_);
     if (!Handle() || !rsvg_handle_has_sub(Handle(), element.c_str())) return std::nullopt;
     if (!rsvg_handle_get_geometry_for_layer(Handle(), element.c_str(), &viewport_, &ink, &logical, nullptr)) return std::nullopt;
@@ -142,6 +156,7 @@ class SvgDocument {
   /// Fills the bitmap with `window` of one element, or of the whole drawing when `element` is empty, as drawn on a bitmap of
   /// `size` pixels of which this one is the part from `offset`.
   void Render(const std::string& element, const Rect& window, const PixelRect& size, Vector2 offset, Bitmap& bitmap) {
+    SetTextInTheGamesFonts();
     if (element.empty() && (bitmap.width < size.width || bitmap.height < size.height) && RenderCut(size, offset, bitmap)) return;
     const std::scoped_lock lock(mutex_);
     if (aside_ == 0) drawnInFrame_ = true;

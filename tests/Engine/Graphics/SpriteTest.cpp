@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <pango/pangocairo.h>
 
 #include <chrono>
 #include <thread>
 
 #include "Core/Log.h"
+#include "Engine/Graphics/FontMap.h"
 #include "Engine/Graphics/Png.h"
 #include "Engine/Graphics/Sprite.h"
 
@@ -57,6 +59,18 @@ TEST(Sprite, OnlyTheDrawingsThatHaveDrawnNothingSinceAMomentLetGo) {
   EXPECT_EQ(Sprite::LetDrawingsGo(moment), 0) << "what is let go is gone";
   EXPECT_EQ(before->Rasterise(1).bitmap.pixels, drawn.pixels);
   EXPECT_EQ(Sprite::LetDrawingsGo(), 2) << "both, once the first has drawn again";
+}
+
+// The text of a drawing is set in the fonts of the game's labels, on whichever thread draws it, rather than chosen among every
+// font installed for each size anew.
+TEST(Sprite, ADrawingsTextIsSetInTheGamesFontsOnEveryThread) {
+  const auto sprite = Sprite::FromSvg(
+      "s", Svg(R"(viewBox="0 0 40 20")", R"(<text x="2" y="16" font-family="'M PLUS 2'" font-size="16" fill="#fff">力</text>)"));
+  std::thread([&] {
+    const Bitmap drawn = sprite->Rasterise(2).bitmap;
+    EXPECT_TRUE(std::ranges::any_of(drawn.pixels, [](std::uint32_t pixel) { return (pixel >> 24) != 0; }));
+    EXPECT_EQ(pango_cairo_font_map_get_default(), GameFontMap());
+  }).join();
 }
 
 TEST(Sprite, APartIsCutOutAroundTheDrawingsZero) {
