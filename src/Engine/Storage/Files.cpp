@@ -92,6 +92,15 @@ void GiveBackAside(const fs::path& aside) {
   asides.inUse.erase(aside);
 }
 
+void SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  errno = error;
+  if (!synced) FailToWrite("write", folder);
+}
+
 void WriteNow(const fs::path& file, std::string_view bytes) {
   Draft draft(file);
   draft.Append(bytes);
@@ -517,6 +526,8 @@ void Draft::Append(std::string_view bytes) {
 void Draft::Commit() {
   if (fdatasync(descriptor_) != 0 || rename(aside_.c_str(), file_.c_str()) != 0) FailToWrite("write", file_);
   GiveBackAside(std::exchange(aside_, {}));
+  // The rename lives in the folder: until the folder is on the disk too, a power cut may bring back the old file.
+  SyncFolder(file_.parent_path().empty() ? fs::path(".") : file_.parent_path());
   isFailingToWrite = false;
 }
 

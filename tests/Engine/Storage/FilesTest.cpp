@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -15,6 +18,33 @@
 #include "Support/Files/HeldWrite.h"
 #include "Support/Files/TempFolder.h"
 #include "Support/Logs/Logs.h"
+
+namespace {
+
+/// The folders that this process has synced, seen by standing in for the C library's `fsync`, since a power cut cannot be had.
+struct SyncedFolders {
+  std::mutex mutex;
+  std::vector<std::filesystem::path> folders;
+};
+
+SyncedFolders& Synced() {
+  static SyncedFolders synced;
+  return synced;
+}
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  struct stat status{};
+  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::error_code error;
+    const auto folder = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    const std::scoped_lock lock(Synced().mutex);
+    Synced().folders.push_back(folder);
+  }
+  return real(descriptor);
+}
 
 namespace Vorlan::Engine {
 namespace {
@@ -236,6 +266,30 @@ TEST_F(FilesWriterTest, AReadThatMeetsADeletionFindsNoFile) {
   isStopped = true;
   deleting.join();
   EXPECT_GE(found, 50) << "the reads seldom met the file";
+}
+
+// A rename is only lasting once the folder that holds it is on the disk: without that, a power cut could bring back the old
+// file, or none, however well the new one was synced.
+TEST_F(FilesWriterTest, AWriteSyncsTheFolderOnceTheFileIsInPlace) {
+  const auto file = folder_ / "inner" / "saved";
+  Files::Write(file, "old");
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "handed to the writer" : "at once");
+    {
+      const std::scoped_lock lock(Synced().mutex);
+      Synced().folders.clear();
+    }
+    if (later) {
+      const Files::Writer writer;
+      const Files::Written written = Files::WriteLater(file, "new");
+      ASSERT_TRUE(Files::WaitForWrites(file));
+      EXPECT_TRUE(written->IsDone());
+    } else {
+      Files::Write(file, "new");
+    }
+    const std::scoped_lock lock(Synced().mutex);
+    EXPECT_THAT(Synced().folders, testing::Contains(std::filesystem::canonical(folder_ / "inner")));
+  }
 }
 
 /// A copy of this process writes ever newer versions of one file until it is killed without warning, at a random moment. The
