@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <fstream>
 
 #include "Core/Log.h"
 #include "Core/Random.h"
@@ -10,13 +9,6 @@
 
 namespace Vorlan::Sandbox {
 namespace {
-
-/// It appears whole, so that whoever waits for it can start the game at once.
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
-  const std::string draft = file.string() + ".new";
-  if (!(std::ofstream(draft) << text << std::endl)) Fail("cannot write {}", draft);
-  std::filesystem::rename(draft, file);
-}
 
 /// The game keeps the addresses of the content that it has seen, so the sandbox comes back at its last port when it may.
 std::unique_ptr<Server> Open(Options options, const std::filesystem::path& portFile) {
@@ -30,7 +22,7 @@ std::unique_ptr<Server> Open(Options options, const std::filesystem::path& portF
     options.port = 0;
   }
   auto server = std::make_unique<Server>(options);
-  WriteFile(portFile, server->Origin().substr(server->Origin().rfind(':') + 1));
+  WritePrivateFile(portFile, server->Origin().substr(server->Origin().rfind(':') + 1) + "\n");
   return server;
 }
 
@@ -44,7 +36,7 @@ void Serve(Options options, const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   options.database = folder / "accounts.sqlite";
   const auto server = Open(options, folder / "port");
-  WriteFile(folder / "settings.json", server->Settings());
+  WritePrivateFile(folder / "settings.json", server->Settings() + "\n");
   Log::Info("The sandbox serves at {}; the game's settings are in {}", server->Origin(), (folder / "settings.json").string());
   int received = 0;
   sigwait(&stop, &received);

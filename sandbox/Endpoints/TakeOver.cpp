@@ -26,11 +26,26 @@ std::string NewUuid(IRandom& random) {
          RandomText(random, Hex, 4) + "-" + RandomText(random, Hex, 12);
 }
 
+/// After this many wrong passwords in a row an account takes none, not even the right one, for a while, so that a password cannot
+/// be guessed by trying them all. The lock is answered as a wrong password is, so that it tells a guesser nothing.
+constexpr int WrongGuessesBeforeLock = 5;
+constexpr int LockMinutes = 10;
+
 /// The account that `call` names by its "UserId" and "Password", which must not be the caller's own.
 Player Named(Call& call) {
   const auto id = Text::ParseNumber<Int>(call.Text("UserId"));
   std::optional<Player> target = id ? call.accounts.Find(*id) : std::nullopt;
-  const bool matches = target && Matches(*target, call.Text("Password"));
+  bool matches = false;
+  if (target) {
+    TakeOverGuesses& guesses = call.accounts.GuessesOf(target->id);
+    if (guesses.lockedUntil && call.now >= *guesses.lockedUntil) guesses = {};
+    matches = !guesses.lockedUntil && Matches(*target, call.Text("Password"));
+    if (matches) {
+      guesses = {};
+    } else if (!guesses.lockedUntil && ++guesses.wrong >= WrongGuessesBeforeLock) {
+      guesses.lockedUntil = call.now.AddMinutes(LockMinutes);
+    }
+  }
   Require(matches, "ユーザーIDかパスワードが違います。", Code::TakeOverNotFound);
   Require(target->id != call.player.id, "この端末のアカウントは引き継げません。", Code::TakeOverSameUser);
   return std::move(*target);

@@ -1,6 +1,9 @@
 #include "sandbox/Game/Accounts.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Core/Log.h"
 
@@ -12,6 +15,12 @@ constexpr int BusyMilliseconds = 5000;
 }  // namespace
 
 Accounts::Accounts(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+  // It holds every account's keys: made, or narrowed, to its owner alone before SQLite opens it, whose journals then follow it.
+  if (!file.empty()) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) Fail("cannot open {}", file.string());
+    close(descriptor);
+  }
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &opened);
   database_.reset(opened);

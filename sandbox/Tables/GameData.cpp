@@ -1,5 +1,9 @@
 #include "sandbox/Tables/GameData.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Core/Crypto/Crypto.h"
@@ -87,6 +91,17 @@ std::string ReadFile(const std::filesystem::path& file) {
   std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
   if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) Fail("cannot read {}", file.string());
   return bytes;
+}
+
+void WritePrivateFile(const std::filesystem::path& file, std::string_view text) {
+  const std::string draft = file.string() + ".new";
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+  // A draft that an older run left with wider rights keeps them through O_CREAT: narrowed here.
+  const bool written = descriptor >= 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) == 0 &&
+                       write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (descriptor >= 0) close(descriptor);
+  if (!written) Fail("cannot write {}", draft);
+  std::filesystem::rename(draft, file);
 }
 
 }  // namespace Vorlan::Sandbox

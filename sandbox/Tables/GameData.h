@@ -35,5 +35,8 @@ std::vector<std::string> Pieces(std::string_view text, std::string_view separato
 /// The folder above the programs', which holds the sandbox's files and the packed content.
 std::filesystem::path BuildFolder();
 std::string ReadFile(const std::filesystem::path& file);
+/// Replaces the file in one step, so that whoever waits for it reads it whole, with only its owner allowed to read it, as the
+/// game's settings hold the server's keys.
+void WritePrivateFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace Vorlan::Sandbox

@@ -2,17 +2,22 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "Core/Log.h"
+#include "Support/Files/TempFolder.h"
+#include "sandbox/Game/Accounts.h"
 #include "sandbox/Host/Server.h"
+#include "sandbox/Tables/GameData.h"
 
 namespace Vorlan::Sandbox {
 namespace {
@@ -35,6 +40,29 @@ bool Eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+mode_t RightsOf(const std::filesystem::path& file) {
+  struct stat status{};
+  EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+  return status.st_mode & 0777;
+}
+
+// The settings hold the server's keys and the accounts every player's identity: no one else on the machine may read them, also
+// where an older run left them readable.
+TEST(Server, KeepsItsKeysAndAccountsFromOtherUsersOfTheMachine) {
+  const Testing::TempFolder folder;
+  for (const auto& file : {folder / "settings.json.new", folder / "accounts"}) {
+    std::ofstream(file) << "";
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+  }
+  WritePrivateFile(folder / "settings.json", "{}\n");
+  EXPECT_EQ(ReadFile(folder / "settings.json"), "{}\n");
+  EXPECT_EQ(RightsOf(folder / "settings.json"), 0600);
+  const Accounts old(folder / "accounts");
+  EXPECT_EQ(RightsOf(folder / "accounts"), 0600);
+  const Accounts created(folder / "new");
+  EXPECT_EQ(RightsOf(folder / "new"), 0600);
 }
 
 TEST(Server, TakesItsPortAgainOnceItIsFreeButNeverShares) {

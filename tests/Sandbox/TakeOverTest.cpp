@@ -53,5 +53,20 @@ TEST_F(TakeOver, RefusesAWrongPasswordAndTheCallersOwnAccountAndChangesNothing) 
   EXPECT_NE(newDevice, oldDevice_.userId);
 }
 
+// A password cannot be found by trying them all: a few wrong ones in a row lock the account for a while, against the right one
+// too, and the lock answers as a wrong password does. A right one before that starts the count again.
+TEST_F(TakeOver, AFewWrongPasswordsInARowLockTheAccountForAWhile) {
+  for (int round = 0; round < 2; ++round) {
+    for (int wrong = 0; wrong < 4; ++wrong) EXPECT_EQ(CodeOf("TakeOver/Check", Pair("WRONG99999")), Code::TakeOverNotFound);
+    EXPECT_EQ(CodeOf("TakeOver/Check", Pair(password_)), Code(200)) << "four wrong ones lock nothing, round " << round;
+  }
+  for (int wrong = 0; wrong < 5; ++wrong) EXPECT_EQ(CodeOf("TakeOver/Check", Pair("WRONG99999")), Code::TakeOverNotFound);
+  EXPECT_EQ(CodeOf("TakeOver/Check", Pair(password_)), Code::TakeOverNotFound);
+  now_ = now_.AddMinutes(9);
+  EXPECT_EQ(CodeOf("TakeOver/Run", Pair(password_)), Code::TakeOverNotFound);
+  now_ = now_.AddMinutes(1);
+  EXPECT_EQ(CodeOf("TakeOver/Run", Pair(password_)), Code(200)) << "the lock lasts ten minutes";
+}
+
 }  // namespace
 }  // namespace Vorlan::Sandbox
