@@ -292,6 +292,16 @@ TEST_F(ChargerTest, DropsATargetThatLeftTheFieldAlive) {
   EXPECT_EQ(charger.Target(), nullptr);
 }
 
+TEST_F(ChargerTest, AWayWithNeitherPointsNorEnemyEndsWhereTheChargerStands) {
+  auto& charger = AddCharger({2, 0});
+  const ChargerMoveRoute nowhere(charger, {}, nullptr);
+  const auto next = nowhere.GetNextPosition(1);
+  EXPECT_EQ(next.Position, Position(2, 0));
+  EXPECT_TRUE(next.DirectionLine.IsEqualsOnLine(charger.CurrentDirectionLine()));
+  EXPECT_TRUE(next.IsComplete);
+  EXPECT_EQ(nowhere.GetDistanceToTarget(), 0);
+}
+
 TEST_F(ChargerTest, StaysPutOnAPointOffTheGroundRoutes) {
   ExpectErrorLog("I don't think I'll get there :Position(0, 1)");
   ExpectErrorLog("route not found");

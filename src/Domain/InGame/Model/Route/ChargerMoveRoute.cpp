@@ -19,10 +19,9 @@ float ChargerMoveRoute::GetDistanceToTarget() const {
 }
 
 ChargerMoveRoute::Result ChargerMoveRoute::GetNextPosition(float moveDistance) const {
-  if (moveDistance <= 0) {
-    return {Position(Start()), charger_->CurrentDirectionLine(),
-            IsRight(Start(), charger_->Placement().OriginPosition().ToVector2())};
-  }
+  const Result standing{Position(Start()), charger_->CurrentDirectionLine(),
+                        IsRight(Start(), charger_->Placement().OriginPosition().ToVector2())};
+  if (moveDistance <= 0) return standing;
 
   Vector2 from = Start();
   const UnitDirectionPoint* passed = nullptr;
@@ -40,6 +39,8 @@ ChargerMoveRoute::Result ChargerMoveRoute::GetNextPosition(float moveDistance) c
     passed = point;
   }
   if (enemy_) return TowardsEnemy(Position(from), moveDistance);
+  // A way with no points and no enemy leads nowhere: it ends where the charger stands, rather than leave it running on the spot.
+  if (!passed) return {standing.Position, standing.DirectionLine, standing.IsRight, true};
   return {Position(from), DirectionLine::CreateOnPoint(*passed), arrivedRightwards, true};
 }
 

@@ -22,7 +22,7 @@ class ChargerMoveRoute {
     bool IsComplete = false;
   };
 
-  /// Without an enemy there must be at least one point.
+  /// The route search gives at least one point to a route without an enemy; one with neither ends where the charger stands.
   ChargerMoveRoute(const IAllyCharger& charger, std::span<const UnitDirectionPoint* const> routePoints,
                    const EnemyPlacement* enemy)
       : charger_(&charger), points_(routePoints), enemy_(enemy) {}
