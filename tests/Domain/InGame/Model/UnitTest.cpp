@@ -149,8 +149,16 @@ TEST_F(UnitTest, AnImmobileUnitStandsStillUntilItRecoversOrDies) {
   EXPECT_EQ(buffs[0].BuffDebuffType, BuffDebuffType::Recover);
 
   Afflict(ally, DisorderType::Freeze);
+  float scaleAtDeath = -1;
+  ally.OnDespawned().Subscribe(lifetime, [&] { scaleAtDeath = ally.TimeScale().Value(); });
   Hurt(ally, 5000);
+  EXPECT_EQ(scaleAtDeath, 0);
   EXPECT_THAT(allyScales, ElementsAre(1, 0, 1));
+
+  auto& withdrawn = AddAlly();
+  Afflict(withdrawn, DisorderType::Stun);
+  withdrawn.Withdrawal();
+  EXPECT_EQ(withdrawn.TimeScale().Value(), 0);
 }
 
 TEST_F(UnitTest, AilmentsOfADepartedUnitNeverEnd) {

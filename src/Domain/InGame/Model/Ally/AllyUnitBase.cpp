@@ -64,6 +64,8 @@ void AllyUnitBase::Dispose() {
 void AllyUnitBase::Leave(DespawnedReason reason) {
   if (IsDespawned()) return;
   UnitBase::Leave(reason);
+  // Once all have heard of it, so that they see the unit as it fell. A withdrawn unit keeps its scale.
+  if (Model::IsDead(reason.ReasonType)) UpdateTimeScale();
   Dispose();
 }
 

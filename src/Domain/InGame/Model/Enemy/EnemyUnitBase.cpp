@@ -32,6 +32,7 @@ UnitProfile ProfileOf(EnemyIndex index, const EnemySpawnOrder& order) {
 EnemyUnitBase::EnemyUnitBase(const EnemySpawn& spawn, const UnitServices& services)
     : UnitBase(spawn.Index, services.Time.TimeScale()), placement_(spawn.Order.DirectionId, spawn.Point), order_(spawn.Order) {
   Assemble(ProfileOf(spawn.Index, order_), {placement_.Position(), order_.FloatingHeight(), order_.HitArea}, services);
+  OnDespawned().Subscribe(lifetime_, [this] { UpdateTimeScale(); });
   DamageStatus().OnDead().Subscribe(lifetime_, [this] { Kill(); });
 }
 

@@ -8,7 +8,6 @@ namespace Vorlan::Domain::InGame::Model {
 void UnitBase::Assemble(const UnitProfile& profile, const Model::BodyArea& body, const UnitServices& services) {
   UnitBody::Assemble(profile, body, *this, services);
   StatusCondition().OnChangedCondition().Subscribe(lifetime_, [this] { UpdateTimeScale(); });
-  OnDespawned().Subscribe(lifetime_, [this] { UpdateTimeScale(); });
   AttackStatus().OnAttackStart().Subscribe(lifetime_, [this] { isInAttackAnimation_ = true; });
 }
 

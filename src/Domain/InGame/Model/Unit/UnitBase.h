@@ -32,12 +32,13 @@ class UnitBase : public UnitBody, public virtual IBattleUnit {
 
   void Assemble(const UnitProfile& profile, const Model::BodyArea& body, const UnitServices& services);
 
+  /// The base scale, or 0 while the unit is on the field, alive and immobile.
+  void UpdateTimeScale();
+
   bool isInAttackAnimation_ = false;
   ReactiveProperty<RoutineType> routine_{RoutineType::None};
 
  private:
-  void UpdateTimeScale();
-
   float baseTimeScale_;
   ReactiveProperty<float> timeScale_;
   mutable Model::AttackSubjects attackSubjects_;
