@@ -36,9 +36,8 @@ TEST(BuildInfo, TheSystemReportHasEveryLineAndNoBreakAfterTheLast) {
   const std::string text = ConfigApp::GetSystemInfo();
   EXPECT_TRUE(text.starts_with("\n--- ビルド & デバイス情報 ---\n\napplication version: 1.0.0\nbuildId: 1.0.0-#\n")) << text;
   EXPECT_NE(text.find("\nbuildType: dev\nserver:  --- \noperatingSystem: "), std::string::npos) << text;
-  const std::size_t threaded = text.find("\ngraphicsMultiThreaded: ");
-  ASSERT_NE(threaded, std::string::npos);
-  EXPECT_TRUE(text.compare(threaded + 24, 5, "True\n") == 0 || text.compare(threaded + 24, 6, "False\n") == 0) << text;
+  // The game draws on its own thread alone.
+  EXPECT_NE(text.find("\ngraphicsMultiThreaded: False\n"), std::string::npos) << text;
   const std::size_t last = text.rfind('\n');
   EXPECT_TRUE(text.substr(last + 1).starts_with("systemMemorySize: ")) << text;
   EXPECT_NE(text.back(), '\n');

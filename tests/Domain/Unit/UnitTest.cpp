@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <unordered_set>
 
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Domain/Unit/Model/ClassLevelCost.h"
@@ -142,7 +143,10 @@ TEST(ResourceId, IsEqualAndHashesAlikeByItsText) {
   EXPECT_EQ(ResourceId::FromNumber(1234), ResourceId{"1234"});
   EXPECT_NE(ResourceId{"1234"}, ResourceId{"01234"});
   EXPECT_EQ(std::hash<ResourceId>{}(ResourceId::FromNumber(1234)), std::hash<ResourceId>{}(ResourceId{"1234"}));
-  EXPECT_EQ(std::hash<BehaviorId>{}(BehaviorId{7}), std::hash<BehaviorId>{}(BehaviorId{7}));
+  const std::unordered_set<BehaviorId> behaviours{BehaviorId{7}, BehaviorId{7}, BehaviorId{8}};
+  EXPECT_EQ(behaviours.size(), 2);
+  EXPECT_TRUE(behaviours.contains(BehaviorId{7}));
+  EXPECT_EQ(std::hash<BehaviorId>{}(BehaviorId{7}), std::hash<std::int64_t>{}(7));
   EXPECT_EQ(BehaviorId{7}.ToString(), "BehaviorId { Value = 7, Exists = True }");
   EXPECT_EQ(ResourceId{"12"}.ToString(), "ResourceId { Value = 12 }");
 }
