@@ -602,10 +602,10 @@ TextureRegion TextureCache::Get(const Picture& picture, float scale, bool exact)
       choice = Choose(entry, wanted, false);
     }
   }
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = clock_();
   if (!choice.stored) ++(ahead_ ? madeAhead_ : madeByFrames_);
   Stored& stored = choice.stored ? *choice.stored : Store(entry, choice.scale);
-  if (inFrame) madeInFrame_ += std::chrono::steady_clock::now() - start;
+  if (inFrame) madeInFrame_ += clock_() - start;
   stored.lastDrawn = frame_;
   stored.drawnMoving = !exact;
   stored.kept = false;
@@ -930,6 +930,14 @@ bool TextureCache::IsRasterising(std::span<const std::weak_ptr<const Picture>> p
 bool TextureCache::IsRasterising() const {
   return std::ranges::any_of(entries_, [](const auto& item) {
     return std::ranges::any_of(item.second.prefetched,
+                               [](const Prefetched& made) { return !made.forLater && !IsReady(made.pixels); });
+  });
+}
+
+bool TextureCache::IsRasterisingBut(std::span<const Picture* const> held) const {
+  return std::ranges::any_of(entries_, [held](const auto& item) {
+    return std::ranges::find(held, item.first) == held.end() &&
+           std::ranges::any_of(item.second.prefetched,
                                [](const Prefetched& made) { return !made.forLater && !IsReady(made.pixels); });
   });
 }

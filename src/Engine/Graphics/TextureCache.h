@@ -140,7 +140,11 @@ class TextureCache {
   /// The threads that make pixels aside, at most, however many processors there are.
   static constexpr int MostRasterisers = 4;
 
-  explicit TextureCache(ITextureFactory& factory) : factory_(factory) {}
+  /// What the frame's share of time is measured by.
+  using Clock = std::chrono::steady_clock::time_point (*)();
+
+  explicit TextureCache(ITextureFactory& factory, Clock clock = &std::chrono::steady_clock::now)
+      : factory_(factory), clock_(clock) {}
 
   /// With `exact`, a scale that was asked for in two frames running gets a raster of its own. Until then, and always without
   /// `exact`, one of about that scale serves, so that zooming does not rasterise in every frame.
@@ -315,6 +319,8 @@ class TextureCache {
   [[nodiscard]] bool IsRasterising(std::span<const std::weak_ptr<const Picture>> pictures) const;
   /// Whether any pixels are being made aside, but for those begun for a later screen.
   [[nodiscard]] bool IsRasterising() const;
+  /// Likewise, leaving out those of `held` too: for frames on a clock of their own that wait for all but pictures held back.
+  [[nodiscard]] bool IsRasterisingBut(std::span<const Picture* const> held) const;
   /// Whether pixels begun for a later screen are still being made: the change into it waits for them before it brings it in.
   [[nodiscard]] bool IsRasterisingForLater() const;
   /// Runs work that pictures need before they can be drawn, such as cutting a figure's parts out of its drawings, on the
@@ -477,6 +483,7 @@ class TextureCache {
   bool soon_ = false;                                                               ///< While a `Soon` lasts.
   std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;                     ///< Of the latest `Noting` under way.
   std::vector<std::weak_ptr<std::vector<std::weak_ptr<const Picture>>>> notingOn_;  ///< By `NoteFromNowOn`.
+  Clock clock_;
   std::chrono::steady_clock::duration madeInFrame_{};
   std::uint64_t madeByFrames_ = 0;
   std::uint64_t madeAhead_ = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -44,13 +45,20 @@ struct AsideSquare final : Picture {
   mutable std::vector<std::thread::id> threads;
 };
 
+/// The time by which the cache measures a frame's share, stepped by the tests alone.
+std::atomic<std::int64_t> steppedMicroseconds = 0;
+
+std::chrono::steady_clock::time_point SteppedNow() {
+  return std::chrono::steady_clock::time_point(std::chrono::microseconds(steppedMicroseconds.load()));
+}
+
 /// A square that tells the size of its raster, as a drawing does, and notes on which thread it is made; it takes as long as
-/// asked.
+/// asked, on the stepped clock.
 struct SizedSquare final : Picture {
   explicit SizedSquare(float side, std::chrono::microseconds takes = {}) : side(side), takes(takes) {}
 
   [[nodiscard]] Raster Rasterise(float scale) const override {
-    std::this_thread::sleep_for(takes);
+    steppedMicroseconds += takes.count();
     const std::scoped_lock lock(mutex);
     threads.push_back(std::this_thread::get_id());
     return {Bitmap(CeilToInt(side * scale), CeilToInt(side * scale)), {0, 0, side, side}};
@@ -151,7 +159,7 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
   std::shared_ptr<int> counter_ = std::make_shared<int>();
   std::vector<int> widths_;  ///< Of each texture made.
   bool keepPixels_ = false;
-  TextureCache cache_{*this};
+  TextureCache cache_{*this, &SteppedNow};
   TextureCache direct_{*this};  ///< For comparing a way of drawing with drawing at once.
 };
 

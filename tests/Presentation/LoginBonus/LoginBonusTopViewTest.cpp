@@ -1,11 +1,11 @@
-#include <chrono>
-#include <thread>
+#include <optional>
 
 #include "Engine/Graphics/TextureCache.h"
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 #include "Support/Samples/Content.h"
+#include "Support/Screen/BusyRasterisers.h"
 #include "Support/Screen/OwnPictures.h"
 #include "Support/Screen/UiTest.h"
 
@@ -141,16 +141,19 @@ TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
   host_.Show();
   auto sheet = Sheet(1, true, 0);
   sheet.LoginBonusSheetGroup.BackGroundId = 1;
-  // Frames as the game steps them, the workers going on beside them, each as long as a frame of play, so that the half second
-  // that the sheet may wait is the wall's, as in the game.
-  Testing::Robot game(host_, [](Engine::Host& host) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
+  // Frames on the game's own clock, each drawn. For the first few the threads that make pixels are kept busy, as on a loaded
+  // machine, so that the sheet's pictures are not made in the frames that begin them; from then on what a frame begins is made
+  // before the next, so that the half second that the sheet may wait is never reached, on however slow a machine.
+  constexpr int BusyFrames = 10;
+  std::optional<Testing::BusyRasterisers> busy(std::in_place);
+  Testing::Robot game(host_, [&busy](Engine::Host& host) {
     host.Step();
     host.Show();
-    std::this_thread::sleep_until(end);
+    if (!busy) Engine::TextureCache::WaitForRasters();
   });
   view_->Show({sheet});
   for (int frame = 0; frame < 120 && Shown() != std::vector{true}; ++frame) {
+    if (frame == BusyFrames) busy.reset();
     game.Step();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for the first sheet's pictures, " << frame << " frames in.";
   }
@@ -165,18 +168,21 @@ TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
 TEST_F(LoginBonusTop, TheFirstSheetWaitsForItsOwnPicturesAlone) {
   host_.Show();
   Testing::Robot game(host_, [](Engine::Host& host) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
     host.Step();
     host.Show();
-    std::this_thread::sleep_until(end);
   });
   const int mostWait = static_cast<int>(60 * LoginBonusTopView::MostFirstSheetWait);
   for (const bool own : {false, true}) {
     SCOPED_TRACE(own ? "a picture on the sheet" : "one of another view");
     view_->Show({Sheet(own ? 2 : 1, false, 0)});
     Testing::GatedMeanwhile gated(own ? Find("Top/BonusParents").Children().back() : nullptr);
+    // All but the held picture are made between frames, so that the sheet's wait is counted in frames alone.
     Testing::ExpectItWaitsForItsOwnAlone(
-        gated, mostWait, [this] { return Shown() == std::vector{true}; }, [&game] { game.Step(); });
+        gated, mostWait, [this] { return Shown() == std::vector{true}; },
+        [&game, &gated] {
+          game.Step();
+          gated.AwaitOthers();
+        });
     view_->Remove();
     game.Step();
   }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "Engine/Graphics/TextureCache.h"
@@ -43,6 +45,14 @@ class GatedMeanwhile {
   }
   [[nodiscard]] bool IsRasterising() const { return Engine::TextureCache::Shown()->IsRasterising(*gated_); }
   void Open() { gated_->Open(); }
+  /// Waits, ten seconds of the wall at most, until every picture being made aside has come but this one: for frames stepped
+  /// on the game's own clock, which would otherwise outrun the threads that make them on a slow or busy machine.
+  void AwaitOthers() const {
+    const Engine::Picture* held[] = {gated_.get()};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Engine::TextureCache::Shown()->IsRasterisingBut(held) && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 
  private:
   bool own_;
