@@ -44,6 +44,23 @@ TEST_F(Texts, BuiltInLinesAreExpandedAndTheServersAreNot) {
   EXPECT_EQ(strings_.GetString("C"), "");
 }
 
+TEST_F(Texts, APlaceholderIsTheShortestBracketedRunOnOneLineOfTheTextAsWritten) {
+  words_.Deserialize("Coin,金貨\nDiamond,[Coin]");
+  const struct {
+    const char* line;
+    const char* text;
+  } cases[] = {
+      {"A,[[Coin]]", "[[Coin]]"},        {"A,[Diamond] [Coin]", "[Coin] 金貨"},
+      {"A,[x [Coin]", "[x [Coin]"},      {"A,[Coin] [x [Coin]", "金貨 [x 金貨"},
+      {"A,[a\\n[Coin]", "[a\n金貨"},     {"A,[]Coin][Coin]", "[]Coin]金貨"},
+      {"A,[Coin]\xe3\x80\x80 ", "金貨"},
+  };
+  for (const auto& [line, text] : cases) {
+    strings_.Deserialize(line);
+    EXPECT_EQ(strings_.GetString("A"), text) << line;
+  }
+}
+
 TEST_F(Texts, ABadTableOrPlaceholderLosesNothing) {
   for (const char* table : {"Coin,a\nCOIN,b", "Gold,a", "Coin"}) EXPECT_THROW(words_.Deserialize(table), Failure) << table;
   EXPECT_THAT([this] { strings_.Deserialize("A,a\nA,b"); }, Testing::FailsWith("occurs twice"));

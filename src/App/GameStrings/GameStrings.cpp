@@ -14,12 +14,13 @@ struct Line {
   std::string text;
 };
 
-/// Whatever follows a second comma is dropped.
+/// Whatever follows a second comma is dropped, and so are lines of blanks.
 std::vector<Line> ReadLines(std::string_view table) {
   std::vector<Line> lines;
   for (std::string line : Text::Split(table, "\n")) {
-    line.erase(line.find_last_not_of(" \t\r") + 1);
-    if (line.empty()) continue;
+    const std::string_view kept = Text::Trim(line);
+    if (kept.empty()) continue;
+    line.resize(static_cast<std::size_t>(kept.data() + kept.size() - line.data()));
     std::vector<std::string> fields = Text::Split(line, ",");
     if (fields.size() < 2) Fail("A line of a text table has no comma: {}", line);
     lines.push_back({std::move(fields[0]), std::move(fields[1])});
@@ -72,10 +73,28 @@ void GameStrings::Deserialize(std::string_view text) {
 }
 
 std::string GameStrings::Expand(std::string_view text) const {
-  std::string expanded = Text::Replace(text, "\\n", "\n");
-  for (const GameWordKey key : EnumValues<GameWordKey>()) {
-    const std::string placeholder = fmt::format("[{}]", key);
-    if (Text::Contains(expanded, placeholder)) expanded = Text::Replace(expanded, placeholder, words_.GetWord(key));
+  const std::string source = Text::Replace(text, "\\n", "\n");
+  // The words named by the shortest "[...]" runs, each on one line with at least one character between its brackets.
+  std::map<std::string, std::string, std::less<>> words;
+  for (std::size_t open = source.find('['); open != std::string::npos; open = source.find('[', open + 1)) {
+    const std::size_t close = source.find_first_of("]\n", open + 2);
+    if (open + 1 == source.size() || source[open + 1] == '\n' || close == std::string::npos || source[close] == '\n') continue;
+    const std::string_view name = std::string_view(source).substr(open + 1, close - open - 1);
+    if (const auto key = EnumFromName<GameWordKey>(name)) words.emplace(name, words_.GetWord(*key));
+    open = close;
+  }
+  // Every occurrence of a named run gives way to its word; a word's own text is not searched again.
+  std::string expanded;
+  for (std::size_t at = 0; at < source.size();) {
+    const std::size_t close = source[at] == '[' ? source.find(']', at) : std::string::npos;
+    const auto word =
+        close == std::string::npos ? words.end() : words.find(std::string_view(source).substr(at + 1, close - at - 1));
+    if (word == words.end()) {
+      expanded += source[at++];
+    } else {
+      expanded += word->second;
+      at = close + 1;
+    }
   }
   return expanded;
 }
