@@ -359,32 +359,23 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
   }
 }
 
-/// Makes menus from downloaded templates, and notes the types that it is asked to prepare, with whether a switch ran then,
-/// whether that switch waits for it and whether the input was held. It never ends preparing "Endless", and takes two frames to
-/// prepare "Slow". It notes the frames in which the last preparing ended and the last menu was made, and whether the input
-/// was held then.
+/// Makes menus from downloaded templates, and notes the types that it is asked to prepare, with whether a switch ran then. It
+/// notes the frame in which the last menu was made.
 class NotingLoader final : public MenuSystem::IMenuLoader {
  public:
   Task<MenuSystem::IMenu*> Load(MenuSystem::MenuType type) override {
     MenuSystem::IMenu* menu = co_await (builtIn ? builtIn->Load(std::move(type)) : content_.Load(std::move(type)));
     made = FrameLoop::Current().FrameCount();
-    isHeldWhenMade = holds > 0;
     co_return menu;
   }
-  Routine Prepare(const MenuSystem::MenuType& type, int objectsAFrame) override {
-    prepared.push_back(type + (system && system->InTransition() ? " during a switch" : "") +
-                       (objectsAFrame == MenuSystem::MenuObjectsOpenedAFrame ? " to open" : "") + (holds > 0 ? " held" : ""));
-    while (type == "Endless") co_await NextFrame();
-    for (int frame = 0; type == "Slow" && frame < 2; ++frame) co_await NextFrame();
-    read = FrameLoop::Current().FrameCount();
+  Routine Prepare(const MenuSystem::MenuType& type, int /*objectsAFrame*/) override {
+    prepared.push_back(type + (system && system->InTransition() ? " during a switch" : ""));
+    co_return;
   }
 
   const MenuSystem::MenuSystem* system = nullptr;
   std::vector<std::string> prepared;
-  int holds = 0;
-  std::int64_t read = -1;
   std::int64_t made = -1;
-  bool isHeldWhenMade = false;
   /// Makes the menus instead, within the frame.
   std::optional<MenuSystem::MenuResourceLoader> builtIn;
 
@@ -392,40 +383,23 @@ class NotingLoader final : public MenuSystem::IMenuLoader {
   MenuSystem::MenuContentLoader content_{"Menus/{0}"};
 };
 
-/// Read ahead, a menu is prepared slowly between switches; opened before it is made, it is prepared quickly by its own switch.
+/// Read ahead, a menu is prepared between switches, and only if not yet made.
 TEST_F(Systems, MenusReadAheadArePreparedOnlyWhileNoSwitchRunsAndOnlyIfNotYetMade) {
   Testing::MountContent(
       {{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"}, {"Menus/Other.xml", R"(<Canvas component="PlainMenu"/>)"}});
   auto owned = std::make_unique<NotingLoader>();
   NotingLoader& loader = *owned;
-  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned), [&loader] {
-    ++loader.holds;
-    Lifetime held;
-    held.OnEnd([&loader] { --loader.holds; });
-    return held;
-  });
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
   loader.system = &menus;
   menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
   menus.ReadAhead({"Plain", "Quests", "Shop"});
   ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
   Step(2);
-  EXPECT_THAT(loader.prepared, testing::ElementsAre("Plain during a switch to open held"))
-      << "nothing read ahead in the frames right after a switch";
-  EXPECT_EQ(loader.holds, 0);
+  EXPECT_THAT(loader.prepared, testing::IsEmpty()) << "nothing read ahead in the frames right after a switch";
 
   menus.TransitionToMenu("Other").Subscribe(lifetime_, [] {});
   Step(60);
-  EXPECT_THAT(loader.prepared,
-              testing::ElementsAre("Plain during a switch to open held", "Other during a switch to open held", "Quests", "Shop"));
-  menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
-  Step(60);
-  EXPECT_EQ(loader.prepared.size(), 4) << "a menu made is not prepared again";
-
-  menus.TransitionToMenu("Endless").Subscribe(lifetime_, [] {});
-  Step(3);
-  EXPECT_EQ(loader.holds, 1);
-  menus.DeleteAll();
-  EXPECT_EQ(loader.holds, 0) << "a stopped switch lets the input go";
+  EXPECT_THAT(loader.prepared, testing::ElementsAre("Quests", "Shop"));
 }
 
 /// Makes menus within the frame, each with `picture` in all its images, as its presenters would fill them once it shows.
@@ -458,57 +432,38 @@ TEST_F(Systems, AMenuMadeForASwitchDrawsNothingOfItselfBeforeItsEntrance) {
   auto owned = std::make_unique<PicturingLoader>();
   owned->picture = gated;
   MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
-  bool isShowStarted = false;
-  menus.OnMenuShowStarted().Subscribe(lifetime_, [&](MenuSystem::IMenu*) { isShowStarted = true; });
 
   menus.TransitionToMenu("Entering").Subscribe(lifetime_, [] {});
   ASSERT_NE(menus.GetMenu("Entering"), nullptr) << "made in the frame of the tap";
-  for (int frame = 0; !isShowStarted; ++frame) {
-    ASSERT_LT(frame, 10);
-    host_.Show();
-    EXPECT_FALSE(host_.IsHoldingFrame()) << frame << " frames after the tap";
-    Step();
-  }
+  host_.Show();
+  EXPECT_FALSE(host_.IsHoldingFrame());
   gated->Open();
   Engine::TextureCache::WaitForRasters();
   ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
   menus.DeleteAll();
 }
 
-/// A menu opened before it is made: the last piece of its reading, its copy and the start of its showing cost about as much
-/// each, and each has a frame of its own. One whose reading needed no frame is made in the frame of the tap.
-TEST_F(Systems, AMenuOpenedBeforeItIsMadeIsMadeAndShownInFramesOfTheirOwn) {
+/// A menu not yet made is made within the frame of the request, and its change and its showing start in that frame too.
+TEST_F(Systems, AMenuOpenedBeforeItIsMadeStartsShowingInTheFrameOfTheRequest) {
   const Engine::Assets::Overlay files([](std::string_view path) {
     return path.starts_with("Menus/") ? std::optional<std::string>(R"(<Canvas component="PlainMenu"/>)") : std::nullopt;
   });
   auto owned = std::make_unique<NotingLoader>();
   NotingLoader& loader = *owned;
   loader.builtIn.emplace("Menus/{0}");
-  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned), [&loader] {
-    ++loader.holds;
-    Lifetime held;
-    held.OnEnd([&loader] { --loader.holds; });
-    return held;
-  });
-  std::int64_t shown = -1;
-  bool isHeldWhenShown = true;
-  menus.OnMenuShowStarted().Subscribe(lifetime_, [&](MenuSystem::IMenu*) {
-    shown = FrameLoop::Current().FrameCount();
-    isHeldWhenShown = loader.holds > 0;
-  });
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
+  std::vector<std::string> heard;
+  menus.OnMenuChangeStart().Subscribe(lifetime_, [&](const MenuSystem::TransitionMenu&) { heard.push_back("change start"); });
+  menus.OnMenuShowStarted().Subscribe(lifetime_, [&](MenuSystem::IMenu*) { heard.push_back("show started"); });
 
-  const std::int64_t tapped = FrameLoop::Current().FrameCount();
-  menus.TransitionToMenu("Plain").Subscribe(lifetime_, [] {});
-  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
-  EXPECT_EQ(loader.made, tapped);
-  EXPECT_EQ(shown, tapped + 1);
-
-  menus.TransitionToMenu("Slow").Subscribe(lifetime_, [] {});
-  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
-  EXPECT_EQ(loader.made, loader.read + 1) << "not in the frame of the reading's last piece";
-  EXPECT_EQ(shown, loader.made + 1);
-  EXPECT_TRUE(loader.isHeldWhenMade);
-  EXPECT_FALSE(isHeldWhenShown) << "the input is let go once the menu is made";
+  for (const char* type : {"Plain", "Other"}) {
+    heard.clear();
+    const std::int64_t asked = FrameLoop::Current().FrameCount();
+    menus.TransitionToMenu(type).Subscribe(lifetime_, [] {});
+    EXPECT_EQ(loader.made, asked) << type;
+    EXPECT_THAT(heard, testing::ElementsAre("change start", "show started")) << type;
+    ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  }
   menus.DeleteAll();
 }
 

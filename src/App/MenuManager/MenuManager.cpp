@@ -22,13 +22,8 @@ Routine ContainerMenuLoader::Prepare(const std::string& type, int objectsAFrame)
   return Engine::Template::ReadAhead(Format(ZqLibrary::MenuSystem::MenuPathFormat, type), objectsAFrame);
 }
 
-MenuManager::MenuManager(MenuCamera& menuCamera, Container& container, TouchSystem::ITouchEnableManager& touch)
-    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container), [&touch] {
-        touch.Disable(ReadingKey);
-        Lifetime held;
-        held.OnEnd([&touch] { touch.Enable(ReadingKey); });
-        return held;
-      }) {
+MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)
+    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container)) {
   system_.OnMenuShowStarted().Subscribe(lifetime_, [this](IMenu* menu) {
     // Taken first, since a subscriber's refused request would replace it.
     const MenuParameter shown{menu, parameter_};
@@ -54,7 +49,8 @@ Stream<> MenuManager::TransitionToMenu(Menu menu, std::any parameter) {
 }
 
 bool MenuManager::IsMatchMenu(Menu menu, const IMenu* instance) const {
-  return system_.GetMenu(MenuTypeOf(menu)) == instance && instance != nullptr;
+  static_cast<void>(MenuTypeOf(menu));  // throws for a value without a screen
+  return instance && instance->GetMenuName() == EnumName(menu);
 }
 
 void MenuManager::Dispose() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "App/MenuManager/IMenuSystem.h"
-#include "App/TouchSystem/ITouchEnableManager.h"
 #include "Core/Container.h"
 #include "Engine/Scene/Component.h"
 #include "ZqLibrary/MenuSystem/MenuSystem.h"
@@ -31,10 +30,7 @@ class ContainerMenuLoader final : public ZqLibrary::MenuSystem::IMenuLoader {
 /// Switches the home scene's menus by their enumerators, through the menu system. That scene's container owns it.
 class MenuManager final : public IMenuSystem, public IMenuSystemObservable, public IDisposable {
  public:
-  /// Holds the input off while a switch reads a menu not yet made, before its change starts.
-  static constexpr std::string_view ReadingKey = "MenuReading";
-
-  MenuManager(MenuCamera& menuCamera, Container& container, TouchSystem::ITouchEnableManager& touch);
+  MenuManager(MenuCamera& menuCamera, Container& container);
 
   [[nodiscard]] Stream<> InitialSettingMenu(Menu menu, std::any parameter = {}) override;
   [[nodiscard]] Stream<> TransitionToMenu(Menu menu, std::any parameter = {}) override;

@@ -25,9 +25,6 @@ class IMenuLoader {
 /// How many objects of a menu's template are made in each frame while it is read ahead: a large menu has hundreds, and all at
 /// once they would take a frame of tens of milliseconds.
 inline constexpr int MenuObjectsReadAFrame = 16;
-/// The same while the player waits for the menu to open: some milliseconds of work in each frame, and a few frames for the
-/// largest menu, whose thousands of objects in one frame took it well past 50 ms.
-inline constexpr int MenuObjectsOpenedAFrame = 1000;
 
 /// Makes menus from built-in templates, within the frame.
 class MenuResourceLoader final : public IMenuLoader {

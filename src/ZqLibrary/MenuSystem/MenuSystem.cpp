@@ -31,8 +31,8 @@ Routine Report(Routine work, Emitter<> caller) {
 
 }  // namespace
 
-MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator, InputHold holdInput)
-    : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)), holdInput_(std::move(holdInput)) {
+MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator)
+    : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)) {
   menusInUse_.EndWith(lifetime_);
   readingAhead_.EndWith(lifetime_);
 }
@@ -120,24 +120,8 @@ Routine MenuSystem::Switch(MenuType type, std::any parameter) {
   }
   Lifetime busy = Occupy();
   IMenu* const previous = stack_.empty() ? nullptr : stack_.back();
-  // A menu not yet made is read over a few frames first, rather than all in the frame of the tap. One being read ahead is
-  // finished, not read again. Then the last piece of the reading, the menu's copy and the start of its showing each have a
-  // frame of their own, as each costs about as much as a piece. The hold ends once the menu is made, also when the switch is
-  // stopped.
-  const bool isMade = GetMenu(type) != nullptr;
-  Lifetime held;
-  if (!isMade) {
-    if (holdInput_) held = holdInput_();
-    const std::int64_t asked = FrameLoop::Current().FrameCount();
-    co_await menuCreator_->Prepare(type, MenuObjectsOpenedAFrame);
-    if (FrameLoop::Current().FrameCount() != asked) co_await NextFrame();
-  }
   IMenu& next = *co_await GetOrCreateMenu(std::move(type));
-  // Posed where its entrance begins before any frame draws it: the frame that makes it would otherwise draw it at rest, over
-  // the menu that is still to leave, and wait for the pictures of a screen that it has yet to fill.
   next.SetEnterFirstFrame();
-  if (!isMade) co_await NextFrame();
-  held.End();
 
   changeStart_.OnNext({previous, &next});
   showStarted_.OnNext(&next);

@@ -19,13 +19,8 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
  public:
   static constexpr int CanvasMinimumOrder = 100;
 
-  /// Holds the screen's input off until the lifetime that it gives ends.
-  using InputHold = std::function<Lifetime()>;
-
-  /// `holdInput`, if given, holds the input while a switch reads and makes a menu not yet made, before its change starts.
   explicit MenuSystem(Engine::SceneObject& menusRoot,
-                      std::unique_ptr<IMenuLoader> menuCreator = std::make_unique<MenuResourceLoader>(),
-                      InputHold holdInput = {});
+                      std::unique_ptr<IMenuLoader> menuCreator = std::make_unique<MenuResourceLoader>());
   ~MenuSystem() override { Dispose(); }
 
   /// Destroys all menus, which ends a running switch, and shows this one with no animation.
@@ -77,7 +72,6 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
 
   Engine::SceneObject& menusRoot_;
   std::unique_ptr<IMenuLoader> menuCreator_;
-  InputHold holdInput_;
   std::map<MenuType, IMenu*> cachedMenus_;
   std::vector<IMenu*> stack_;
   IMenu* transitioningTo_ = nullptr;

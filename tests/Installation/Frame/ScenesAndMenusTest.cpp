@@ -255,7 +255,7 @@ TEST_F(Menus, EachIsMadeOnceWithAContainerOfItsOwnAndHearsItsParameter) {
 TEST_F(Menus, ARequestDuringASwitchOrAReturnIsRefused) {
   Run(menus_->InitialSettingMenu(Menu::Home));
   for (const Stream<>& running : {menus_->TransitionToMenu(Menu::Memory), menus_->ReturnToPreviousMenu()}) {
-    // A menu not yet made is read and made over a few frames before its change starts; the requests come once it has.
+    // The requests come once the change has started.
     notices_.clear();
     running.Subscribe(lifetime_, [] {});
     for (int frame = 0; frame < 30 && notices_.empty(); ++frame) Step();
