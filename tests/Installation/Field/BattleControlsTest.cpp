@@ -35,6 +35,7 @@
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Projectile/Projectile.h"
+#include "Presentation/InGame/View/UnitGauges.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/BusyRasterisers.h"
@@ -956,8 +957,12 @@ TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedTher
   View::AllyDraggableUnit* draggable = Draggable();
   ASSERT_NE(draggable, nullptr);
   EXPECT_EQ(draggable->TargetPosition(), point_);
-  const Engine::SceneObject& figure = *draggable->Object().Find("View");
+  Engine::SceneObject& figure = *draggable->Object().Find("View");
   EXPECT_EQ(figure.Position().XY(), point_->View().Position().XY());
+  // The figure in hand is no hero of the field: its gauges stay off.
+  const auto* gauges = figure.GetComponentInChildren<View::UnitGauges>(Engine::Inactive::Include);
+  ASSERT_NE(gauges, nullptr);
+  EXPECT_FALSE(gauges->Object().ActiveInHierarchy());
   const Engine::SceneObject& range = *draggable->Object().Find("AttackRange");
   EXPECT_TRUE(range.ActiveSelf());
   EXPECT_FLOAT_EQ(range.LocalScale().x, 2 * static_cast<float>(unit_->Status().AttackRange) / 100);

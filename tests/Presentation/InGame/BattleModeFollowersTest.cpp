@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/SceneDTO/ToInGameDTO.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Presentation/InGame/FieldFixture.h"
@@ -7,6 +8,7 @@
 #include "Presentation/InGame/View/CameraController.h"
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
+#include "Support/Logs/Logs.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -39,6 +41,20 @@ TEST_F(BattleModeFollowers, TheMusicFollowsTheBossesAndAContinue) {
   status.ChangeMode(InGameMode::End);
   player.StopBgmOnVictory();
   EXPECT_TRUE(sounds.IsPlayingWithId(Bgm::BattleDyingBoss));
+}
+
+TEST_F(BattleModeFollowers, AQuestWithoutMusicSaysSoAsItsBattleOpensAndPlaysThatOfOrdinaryBattles) {
+  auto quest = std::make_shared<Data::DataStore::Master::QuestRowOf<QuestType::Main>>();
+  quest->Name = "3-2";
+  const Domain::SceneDTO::ToInGameDTO handOver{{.Quest = quest}};
+  status.ChangeMode(InGameMode::StartAnimation);
+  const std::string error = "Quest 3-2: BGM名が設定されていません。デフォルトのBGMを使用します。";
+  ExpectErrorLog(error);
+  View::InGameSoundPlayer player(handOver, units, status, sounds);
+  EXPECT_THAT(LoggedLines(Log::Level::Error), testing::ElementsAre(testing::HasSubstr(error)));
+  status.ChangeMode(InGameMode::Play);
+  EXPECT_EQ(LoggedLines(Log::Level::Error).size(), 2U);
+  EXPECT_TRUE(sounds.IsPlayingWithId(Bgm::NormalBattle));
 }
 
 TEST_F(BattleModeFollowers, OnlyTheFirstStartAnimationLocksTheCameraWhichNeverPans) {

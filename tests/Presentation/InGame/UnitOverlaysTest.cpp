@@ -12,6 +12,7 @@
 #include "Presentation/InGame/View/HpGauge.h"
 #include "Presentation/InGame/View/Hud/BattleHud.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
+#include "Presentation/InGame/View/Text/ReceivedDamageText.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Presentation/InGame/View/UnitGauges.h"
 #include "Support/Logs/Logs.h"
@@ -251,6 +252,34 @@ TEST_F(DamageTexts, HitsFollowOneAnotherAndStackThenFreezeInAPauseAndGo) {
   status.ChangeMode(InGameMode::End);
   time.ChangeScale(0);
   loop.StepSeconds(1);
+  EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(DamageTexts, ANumberOfItsOwnRisesTwiceInWholeMovesHoldsAndFades) {
+  const auto frames = [this](int count) {
+    for (int frame = 0; frame < count; ++frame) loop.Step();
+  };
+  frames(1);  // Made in a frame of the battle, as a hit is.
+  auto& text = Build<ReceivedDamageText>(R"(
+    <ReceivedDamageText><Object id="mover" name="Mover"><TextRenderer id="valueText"/></Object></ReceivedDamageText>)");
+  const Engine::SceneObject& mover = *text.Object().Find("Mover");
+  const auto& value = *text.Object().GetComponentInChildren<Engine::TextRenderer>();
+  text.Initialize(status, time);
+  text.Show("", "7");  // Its first frame.
+  frames(4);
+  EXPECT_LT(mover.LocalPosition().y, 0.5f);
+  EXPECT_LT(value.GetColor().a, 1);
+  // Its sixth frame lands the first move on its top; the seventh begins the second, which rises as far again.
+  frames(2);
+  EXPECT_GT(mover.LocalPosition().y, 0.5f);
+  frames(9);
+  EXPECT_EQ(mover.LocalPosition().y, 1.0f);
+  EXPECT_EQ(value.GetColor().a, 1);
+  frames(30);
+  ASSERT_THAT(Shown(), ElementsAre("7"));
+  EXPECT_GT(value.GetColor().a, 0);
+  EXPECT_LT(value.GetColor().a, 0.5f);
+  frames(9);
   EXPECT_THAT(Shown(), IsEmpty());
 }
 

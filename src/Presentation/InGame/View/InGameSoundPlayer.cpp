@@ -39,6 +39,7 @@ std::string InGameSoundPlayer::GetBgmFilePath() const {
 
 void InGameSoundPlayer::Follow(InGameMode mode) {
   if (mode == InGameMode::StartAnimation) {
+    currentBgmFilePath_ = GetBgmFilePath();  // A quest without music says so as its battle opens.
     sounds_.StopBgm();
     sounds_.PlaySe(Se::BattleStart);
   } else if (mode == InGameMode::Play) {
@@ -59,6 +60,9 @@ void InGameSoundPlayer::Watch(const Battle::IEnemyUnit& boss) {
   });
 }
 
-void InGameSoundPlayer::Play(float startTime) { sounds_.PlayBgm(GetBgmFilePath(), {.StartTime = startTime}); }
+void InGameSoundPlayer::Play(float startTime) {
+  currentBgmFilePath_ = GetBgmFilePath();
+  sounds_.PlayBgm(currentBgmFilePath_, {.StartTime = startTime});
+}
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -32,6 +32,7 @@ class InGameSoundPlayer final : public Subscriber {
 
   const Domain::SceneDTO::ToInGameDTO& handOver_;
   App::Sound::ISoundPlayer& sounds_;
+  std::string currentBgmFilePath_;
   float bgmTime_ = 0;
   bool isInBossBattle_ = false;
   bool isBossDying_ = false;

@@ -31,6 +31,8 @@ void AllyDraggableUnit::SetUnitData(const Battle::IDeckUnit& unitData, Service::
     copy.SetLocalPosition({});
     copy.SetActive(true);
     if ((skeletonAnimation_ = copy.GetComponentInChildren<Presenter::IUnitIdleAnimation>())) skeletonAnimation_->Idle(false);
+    // Bound to no hero, the gauges would ride along as empty frames.
+    if (auto* gauges = copy.GetComponentInChildren<UnitGauges>()) gauges->Object().SetActive(false);
     if (auto* allyView = copy.GetComponentInChildren<AllyUnitBase>())
       allyView->SetUnitOrderInLayer(Service::InGameLayer::DraggableUnit);
     std::string name = copy.Name();

@@ -17,6 +17,7 @@ void ReceivedDamageText::Initialize(const Battle::IReadOnlyInGameModeStatus& sta
 void ReceivedDamageText::Show(const std::string& effect, const std::string& value) {
   if (effectText_) effectText_->SetText(effect);
   if (valueText_) valueText_->SetText(value);
+  Step();  // The first frame of the moves is the one that shows it.
 }
 
 void ReceivedDamageText::SetPaused(bool isPaused) {
@@ -39,20 +40,61 @@ float ReceivedDamageText::GetDeltaTime() const {
   }
 }
 
-void ReceivedDamageText::Update() {
-  constexpr float FirstAlpha = 0.8f;
-  age_ += GetDeltaTime();
-  const auto progress = [this](float start, float length) {
-    return length > 0 ? Clamp01((age_ - start) / length) : age_ >= start;
-  };
-  const float risen = progress(0, upTime_);
-  const float faded = progress(upTime_ + downTime_ + holdTime_, textFadeTime_);
+void ReceivedDamageText::Update() { Step(); }
 
-  mover_->SetLocalPosition({0, risen * upPos_ + progress(upTime_, downTime_) * downPos_, 0});
-  for (Engine::TextRenderer* text : {effectText_.Get(), valueText_.Get()}) {
-    if (text) text->SetAlpha(Lerp(FirstAlpha, 1, risen) - faded);
+float ReceivedDamageText::Length(Phase phase) const {
+  switch (phase) {
+    case Phase::Up:
+      return upTime_;
+    case Phase::Down:
+      return downTime_;
+    case Phase::Hold:
+      return holdTime_;
+    case Phase::Fade:
+      return textFadeTime_;
+    case Phase::Over:
+      break;
   }
-  if (faded >= 1) Object().Destroy();
+  return 0;
+}
+
+// Each move takes whole frames and lands on its goal, and the next begins at the frame after: what a move's last frame
+// overshoots is not carried over.
+void ReceivedDamageText::Step() {
+  if (phase_ == Phase::Over) return;
+  const float delta = GetDeltaTime();
+  while (phase_ != Phase::Over) {
+    if (t_ < Length(phase_)) {
+      t_ += delta;
+      const float share = Clamp01(t_ / Length(phase_));
+      switch (phase_) {
+        case Phase::Up:
+          mover_->SetLocalPosition({0, share * upPos_, 0});
+          SetAlpha(t_ * 0.2f / upTime_ + 0.8f);
+          break;
+        case Phase::Down:
+          mover_->SetLocalPosition({0, upPos_ + share * downPos_, 0});
+          break;
+        case Phase::Fade:
+          SetAlpha(1 - t_ / textFadeTime_);
+          break;
+        default:
+          break;
+      }
+      return;
+    }
+    if (phase_ == Phase::Up) mover_->SetLocalPosition({0, upPos_, 0});
+    if (phase_ == Phase::Down) mover_->SetLocalPosition({0, upPos_ + downPos_, 0});
+    phase_ = static_cast<Phase>(static_cast<int>(phase_) + 1);
+    t_ = 0;
+  }
+  Object().Destroy();
+}
+
+void ReceivedDamageText::SetAlpha(float alpha) {
+  for (Engine::TextRenderer* text : {effectText_.Get(), valueText_.Get()}) {
+    if (text) text->SetAlpha(Clamp01(alpha));
+  }
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -29,15 +29,23 @@ class ReceivedDamageText final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> mover_{this, "mover"};
   Engine::Field<float> upPos_{this, "upPos", 0.5f};
   Engine::Field<float> upTime_{this, "upTime", 0.1f};
-  /// The second move, which also goes up.
-  Engine::Field<float> downPos_{this, "downPos"};
-  Engine::Field<float> downTime_{this, "downTime"};
+  /// The second move, which also goes up. A text without one sets its time to 0.
+  Engine::Field<float> downPos_{this, "downPos", 0.5f};
+  Engine::Field<float> downTime_{this, "downTime", 0.1f};
   Engine::Field<float> holdTime_{this, "holdTime", 0.3f};
   Engine::Field<float> textFadeTime_{this, "textFadeTime", 0.3f};
 
+  enum class Phase { Up, Down, Hold, Fade, Over };
+  /// One frame of the moves, in the text's own time.
+  void Step();
+  [[nodiscard]] float Length(Phase phase) const;
+  void SetAlpha(float alpha);
+
   const Battle::IReadOnlyInGameModeStatus* status_ = nullptr;
   const Battle::IInGameTime* time_ = nullptr;
-  float age_ = 0;
+  Phase phase_ = Phase::Up;
+  /// Time into the current move.
+  float t_ = 0;
   bool isPause_ = false;
 };
 
