@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Graphics/WorldRenderers.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
@@ -31,6 +32,29 @@ TEST(SpecialSkillCamera, StaysInsideTheMapsBackground) {
   const Vector2 wide{12, 1};
   EXPECT_EQ(SpecialSkillAnimator::ClampToArea({-5, 0}, wide, centre, extents).x, 2);
   EXPECT_EQ(SpecialSkillAnimator::ClampToArea({5, 0}, wide, centre, extents).x, -2);
+}
+
+using SpecialSkillParts = FieldFixture;
+
+TEST_F(SpecialSkillParts, TakeTheSortingOfTheirLayerAndTheFigureThatOfTheUnitBetween) {
+  auto& cinematic = Build<SpecialSkillAnimator>(R"(
+    <Object component="SpecialSkillAnimator" skeletonMeshRenderer="@figure">
+      <layerSetting layer="BackOfSpecialSkillAnimUnit" sceneObjects="Back"/>
+      <layerSetting layer="FrontOfSpecialSkillAnimUnit" sceneObjects="Front, Deep/Glow"/>
+      <TextRenderer name="Back" order="40"><TextRenderer name="Hidden" active="false" order="40"/></TextRenderer>
+      <TextRenderer id="figure" name="Figure" order="40"/>
+      <TextRenderer name="Front" order="40"/>
+      <Object name="Deep"><TextRenderer name="Glow" order="40"/></Object>
+    </Object>)");
+  cinematic.UpdateOrderInLayer();
+  const auto order = [&cinematic](std::string_view path) {
+    return cinematic.Object().Find(path)->Require<Engine::TextRenderer>().SortingOrder();
+  };
+  EXPECT_EQ(order("Back"), 6);
+  EXPECT_EQ(order("Back/Hidden"), 6);
+  EXPECT_EQ(order("Figure"), 7);
+  EXPECT_EQ(order("Front"), 8);
+  EXPECT_EQ(order("Deep/Glow"), 8);
 }
 
 using SpecialSkillShake = FieldFixture;

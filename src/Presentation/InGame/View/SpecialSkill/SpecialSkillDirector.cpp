@@ -316,15 +316,26 @@ void SpecialSkillAnimator::AdjustCameraPosition() {
   camera.SetPosition(Vector3::From(ClampToArea({at.x, at.y}, HalfView(), mapPos_, mapSizeExtents_), at.z));
 }
 
+SpecialSkillAnimator::LayerSetting SpecialSkillAnimator::LayerSetting::Read(const Engine::Element& element) {
+  return {element.Get<Service::InGameLayerType>("layer"), element.Get<std::vector<std::string>>("sceneObjects", {})};
+}
+
 void SpecialSkillAnimator::UpdateOrderInLayer() {
   for (const LayerSetting& setting : layerSettings_) {
-    for (Engine::SceneObject* part : setting.SceneObjects()) {
+    const int order = InGameLayer::GetLayer(setting.Layer());
+    for (const std::string& path : setting.SceneObjects()) {
+      Engine::SceneObject* part = Object().Find(path);
+      if (!part) {
+        Log::Error("The cinematic {} has no {} to sort.", Object().Name(), path);
+        continue;
+      }
       for (auto* renderer : part->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
-        renderer->SetSortingOrder(setting.Layer());
+        renderer->SetSortingOrder(order);
       for (auto* canvas : part->GetComponentsInChildren<Engine::Canvas>(Engine::Inactive::Include))
-        canvas->SetSortingOrder(setting.Layer());
+        canvas->SetSortingOrder(order);
     }
   }
+  if (skeletonMeshRenderer_) skeletonMeshRenderer_->SetSortingOrder(InGameLayer::SpecialSkillAnimUnit);
 }
 
 void SpecialSkillAnimator::OnTimelineEnd() {

@@ -11,10 +11,12 @@
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Field.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
+#include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/Service/UnitResourceLoader.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "ZqLibrary/Movie/MovieLoader.h"
@@ -114,12 +116,14 @@ class SpecialSkillAnimator final : public Engine::Component {
     [[nodiscard]] int Randomness() const { return randomness; }
   };
 
-  /// Which sorting a part of the cinematic takes.
+  /// Which sorting some parts of the cinematic take, written `<layerSetting layer="FrontOfSpecialSkillAnimUnit"
+  /// sceneObjects="Burst, Figure/Glow"/>`: the parts are paths below the cinematic's root.
   struct LayerSetting {
-    int layer = 0;
-    std::vector<Engine::SceneObject*> sceneObjects;
-    [[nodiscard]] int Layer() const { return layer; }
-    [[nodiscard]] const std::vector<Engine::SceneObject*>& SceneObjects() const { return sceneObjects; }
+    Service::InGameLayerType layer = Service::InGameLayerType::Background;
+    std::vector<std::string> sceneObjects;
+    [[nodiscard]] Service::InGameLayerType Layer() const { return layer; }
+    [[nodiscard]] const std::vector<std::string>& SceneObjects() const { return sceneObjects; }
+    static LayerSetting Read(const Engine::Element& element);
   };
 
   [[nodiscard]] Stream<> OnExecuteAttack() const { return onExecuteAttack_; }
@@ -169,7 +173,9 @@ class SpecialSkillAnimator final : public Engine::Component {
   Engine::Field<int> shakeVibrato_{this, "shakeVibrato", ShakeParameter{}.vibrato};
   Engine::Field<int> shakeRandomness_{this, "shakeRandomness", ShakeParameter{}.randomness};
   Engine::SequencePlayer* timeline_ = nullptr;
-  std::vector<LayerSetting> layerSettings_;
+  Engine::Records<LayerSetting> layerSettings_{this, "layerSetting"};
+  /// The hero's figure, between the parts behind it and those before it.
+  Engine::OptionalRef<Engine::Renderer> skeletonMeshRenderer_{this, "skeletonMeshRenderer"};
   std::vector<Engine::AudioClipPtr> seList_;
   std::deque<Engine::AudioClipPtr> seQueue_;
   Subject<> onExecuteAttack_;
