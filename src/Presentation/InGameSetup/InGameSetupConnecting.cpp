@@ -1,6 +1,7 @@
 #include "Presentation/InGameSetup/InGameSetupConnecting.h"
 
 #include "Core/Format.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Label.h"
 
@@ -24,17 +25,31 @@ class InGameSetupConnectingView final : public Component {
 };
 VORLAN_COMPONENT(InGameSetupConnectingView);
 
+SceneObject& InGameSetupConnecting::Screen() {
+  if (SceneObject* held = screen_.Get()) return *held;
+  // One that the scene already shows is taken up.
+  SceneObject* screen = Stage::Current().Find(Name);
+  if (!screen) {
+    SceneObject& panel = canvases_.GetCanvasPanel(App::Modal::Layer::OverTransition);
+    screen = &Template::Load("Prefabs/InGameSetup/InGameSetupConnecting")->InstantiateNamed({.parent = &panel});
+    screen->SetName(std::string(Name));
+  }
+  screen_ = *screen;
+  return *screen;
+}
+
 void InGameSetupConnecting::UpdateDownloadProgress(int count, int max, float progress) {
   if (!view_) {
-    SceneObject& panel = canvases_.GetCanvasPanel(App::Modal::Layer::OverTransition);
-    const TemplatePtr source = Template::Load("Prefabs/InGameSetup/InGameSetupConnecting");
-    view_ = source->InstantiateNamed({.parent = &panel}).Require<InGameSetupConnectingView>();
+    // A screen without the view shows no progress.
+    if (auto* view = Screen().GetComponent<InGameSetupConnectingView>()) view_ = *view;
   }
-  view_->UpdateProgress(count, max, progress);
+  if (InGameSetupConnectingView* view = view_.Get()) view->UpdateProgress(count, max, progress);
 }
 
 void InGameSetupConnecting::Destroy() {
-  if (const auto view = std::exchange(view_, nullptr)) view->Object().Destroy();
+  if (SceneObject* screen = screen_.Get()) screen->Destroy();
+  screen_ = {};
+  view_ = {};
 }
 
 }  // namespace Vorlan::Presentation::InGameSetup

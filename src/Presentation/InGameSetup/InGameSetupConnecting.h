@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "App/Modal/ModalSystem.h"
 #include "Engine/Scene/Handle.h"
 
@@ -16,8 +18,14 @@ class InGameSetupConnecting {
   void UpdateDownloadProgress(int count, int max, float progress);
   void Destroy();
 
+  static constexpr std::string_view Name = "InGameSetupConnecting";
+
  private:
+  /// The indicator's object, made when there is none.
+  Engine::SceneObject& Screen();
+
   App::Modal::IModalCanvasLayer& canvases_;
+  Engine::Handle<Engine::SceneObject> screen_;
   Engine::Handle<InGameSetupConnectingView> view_;
 };
 using IInGameSetupConnectingRenderable = InGameSetupConnecting;

@@ -46,11 +46,12 @@ void AllyUnitBase::SetUp(Battle::IAllyUnit& unit) {
   } else {
     SetActiveSpecialSkillReadyIcon(false);
   }
+  // Before the figure's own hiding, so that the figure's restore has the last word on the renderers of its icon row.
+  if (auto* observer = Object().GetComponent<UnitSkillEffectObserver>()) observer->Initialize(unit, unit, unit);
   unit.OnRequestInvisibleRenderer().Subscribe(lifetime_, [this](const auto&) { SetAllRenderersInActive(); });
   unit.OnRequestVisibleRenderer().Subscribe(lifetime_, [this](const auto&) { RestoreRendererStates(); });
   // Its texts stay hidden along with the figure.
   receivedDamageTextSpawner_->FollowUnit(unit);
-  if (auto* observer = Object().GetComponent<UnitSkillEffectObserver>()) observer->Initialize(unit, unit, unit);
 }
 
 void AllyUnitBase::FollowPlacement() {
