@@ -270,11 +270,9 @@ void HeroDriverAnimator::SetUnit(Battle::IAllyUnit& ally, const Battle::IReadOnl
   Enqueue([this] { Idle(false); });
 }
 
-void HeroDriverAnimator::Idle(bool) {
-  // Cleared, not ended: an ended lifetime would drop the next action's wait for the end of its animation.
-  playing_.Clear();
-  skeleton_->SetAnimation("idle", true);
-}
+// An action cut short by the idle of a relocation still waits for an end, which the idle's first loop brings: its end is
+// reported, after its close, rather than lost.
+void HeroDriverAnimator::Idle(bool) { skeleton_->SetAnimation("idle", true); }
 
 void HeroDriverAnimator::Play(std::string_view name, void (HeroDriverAnimator::*onEnd)()) {
   skeleton_->ClearAnimation();
