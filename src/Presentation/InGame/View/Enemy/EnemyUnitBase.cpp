@@ -32,11 +32,11 @@ void EnemyUnitBase::Construct(const Map& map, const Battle::IReadOnlyInGameModeS
 void EnemyUnitBase::SetUp(Battle::IEnemyUnit& unit, std::function<void()> onImpact) {
   unit_ = &unit;
   SetUpGauge();
-  texts_->FollowUnit(unit);
   if (auto* observer = Object().GetComponent<UnitSkillEffectObserver>()) {
     observer->SetBossMode(unit.IsBoss());
     observer->Initialize(unit, unit, unit);
   }
+  texts_->FollowUnit(unit);
   FollowKnockBack();
 
   auto& animator = Object().Require<EnemyAnimator>();

@@ -1,5 +1,6 @@
 #include "Presentation/InGame/View/Map/MapPositionEffect.h"
 
+#include "Core/Log.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
@@ -21,7 +22,8 @@ MapPositionEffect::MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& u
   });
   // The points light up for the hero in hand, whether it is dragged or waits for a tap on its point.
   Merge(drag.OnDragStarted(), tap.OnSelectModeStarted()).Subscribe(lifetime_, [this](const Battle::IDeckUnit* unit) {
-    if (unit) ShowPositionEffects(*unit);
+    if (!unit) return Log::Error("DeckUnit is not found.");
+    ShowPositionEffects(*unit);
   });
   Merge(drag.OnDragEnded(), tap.OnSelectModeEnded()).Subscribe(lifetime_, [this](const Battle::IDeckUnit* unit) {
     HidePositionEffects(unit);
