@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Graphics/WorldRenderers.h"
+#include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/FieldFixture.h"
+#include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
 namespace Vorlan::Testing {
@@ -55,6 +58,38 @@ TEST_F(SpecialSkillParts, TakeTheSortingOfTheirLayerAndTheFigureThatOfTheUnitBet
   EXPECT_EQ(order("Figure"), 7);
   EXPECT_EQ(order("Front"), 8);
   EXPECT_EQ(order("Deep/Glow"), 8);
+}
+
+TEST_F(SpecialSkillParts, ASequencePlaysItsSoundsInTurnSlowsDownAndLandsItsSkillOnceARun) {
+  Engine::Preferences store;
+  const Domain::User::Model::UserPreferences preferences{store};
+  const auto& map = Build<Presentation::InGame::View::Map>(R"(
+    <Map><MapCameraSetter id="mapCameraSetter" mapSize="@field"/><SpriteRenderer id="field" drawSize="13.34 7.5"/>
+      <Object id="bases"/></Map>)");
+  auto& cinematic = Build<SpecialSkillAnimator>(R"(
+    <Object component="SequencePlayer SpecialSkillAnimator" seList="Se/A, Se/B">
+      <sequence duration="1">
+        <event at="0.1" name="PlaySeAndDequeue"/><event at="0.2" name="PlaySeAndDequeue"/>
+        <event at="0.3" name="PlaySeAndDequeue"/><event at="0.4" name="ChangePlaySpeed" value="0.5"/>
+        <event at="0.5" name="ExecuteAttack"/><event at="0.6" name="ExecuteAttack"/>
+      </sequence>
+    </Object>)");
+  cinematic.Initialize(sounds, preferences, map);
+  const auto& landings = Record(cinematic.OnExecuteAttack());
+  const auto& ends = Record(cinematic.OnFinish());
+  const auto& player = cinematic.Object().Require<Engine::SequencePlayer>();
+  cinematic.Play({});
+  loop.StepSeconds(0.45f);
+  EXPECT_EQ(player.Speed(), 0.5f);
+  loop.StepSeconds(2);
+  EXPECT_EQ(sounds.effects, (std::vector<std::string>{"Se/A", "Se/B"}));
+  EXPECT_EQ(std::pair(landings.size(), ends.size()), std::pair(1UL, 1UL));
+
+  cinematic.Play({});
+  EXPECT_EQ(player.Speed(), 1);
+  loop.StepSeconds(3);
+  EXPECT_EQ(sounds.effects.size(), 4U);
+  EXPECT_EQ(std::pair(landings.size(), ends.size()), std::pair(2UL, 2UL));
 }
 
 using SpecialSkillShake = FieldFixture;

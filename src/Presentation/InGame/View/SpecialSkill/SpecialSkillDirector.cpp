@@ -202,6 +202,10 @@ void SpecialSkillAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,
     timeline_->OnSignal("ExecuteAttack").Subscribe(lifetime_, [this](const auto&) { ExecuteAttack(); });
     timeline_->OnSignal("PlaySeAndDequeue").Subscribe(lifetime_, [this](const auto&) { PlaySeAndDequeue(); });
     timeline_->OnSignal("ShakeCamera").Subscribe(lifetime_, [this](const auto&) { ShakeCamera(); });
+    // Its value is the speed: below 1 for slow motion.
+    timeline_->OnSignal("ChangePlaySpeed").Subscribe(lifetime_, [this](const Engine::ClipEvent& event) {
+      ChangePlaySpeed(event.value);
+    });
   }
   UpdateOrderInLayer();
 }
@@ -254,13 +258,13 @@ void SpecialSkillAnimator::PrefetchField(const Map& map, Vector2 target) const {
   map.PrefetchScenery(halfHeight, Rect::FromCenter(centre, half * 2));
 }
 
-void SpecialSkillAnimator::ResetSeQueue() { seQueue_.assign(seList_.begin(), seList_.end()); }
+void SpecialSkillAnimator::ResetSeQueue() { seQueue_.assign(seList_->begin(), seList_->end()); }
 
 void SpecialSkillAnimator::PlaySeAndDequeue() {
   if (seQueue_.empty() || !soundPlayer_) return;
-  const Engine::AudioClipPtr clip = seQueue_.front();
+  const std::string name = seQueue_.front();
   seQueue_.pop_front();
-  soundPlayer_->PlaySe(clip, false);
+  soundPlayer_->PlaySe(name, false);
 }
 
 void SpecialSkillAnimator::ChangePlaySpeed(float speedRate) {

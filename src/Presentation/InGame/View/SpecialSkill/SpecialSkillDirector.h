@@ -176,8 +176,9 @@ class SpecialSkillAnimator final : public Engine::Component {
   Engine::Records<LayerSetting> layerSettings_{this, "layerSetting"};
   /// The hero's figure, between the parts behind it and those before it.
   Engine::OptionalRef<Engine::Renderer> skeletonMeshRenderer_{this, "skeletonMeshRenderer"};
-  std::vector<Engine::AudioClipPtr> seList_;
-  std::deque<Engine::AudioClipPtr> seQueue_;
+  /// The sounds that the sequence's `PlaySeAndDequeue` plays one by one, by name.
+  Engine::Field<std::vector<std::string>> seList_{this, "seList"};
+  std::deque<std::string> seQueue_;
   Subject<> onExecuteAttack_;
   Subject<> onFinish_;
   bool isInitialized_ = false;
