@@ -32,10 +32,10 @@ void EnemyUnitBase::Construct(const Map& map, const Battle::IReadOnlyInGameModeS
 void EnemyUnitBase::SetUp(Battle::IEnemyUnit& unit, std::function<void()> onImpact) {
   unit_ = &unit;
   SetUpGauge();
-  if (auto* observer = Object().GetComponent<UnitSkillEffectObserver>()) {
-    observer->SetBossMode(unit.IsBoss());
-    observer->Initialize(unit, unit, unit);
-  }
+  auto* observer = Object().GetComponent<UnitSkillEffectObserver>();
+  if (observer) observer->SetBossMode(unit.IsBoss());
+  SetUpLayers();
+  if (observer) observer->Initialize(unit, unit, unit);
   texts_->FollowUnit(unit);
   FollowKnockBack();
 
@@ -55,6 +55,14 @@ void EnemyUnitBase::SetUpGauge() {
   hpGauge_->SetHp(unit_->HP(), false);
   hpGauge_->SetOrderInLayer(Service::InGameLayer::EnemyUnitGauge);
   hpGauge_->Object().SetLocalScale(GaugeScale / Object().LocalScale().x);
+}
+
+void EnemyUnitBase::SetUpLayers() {
+  using Service::InGameLayer;
+  if (skeletonMeshRenderer_) skeletonMeshRenderer_->SetSortingOrder(InGameLayer::Unit);
+  if (shadow_) shadow_->SetSortingOrder(InGameLayer::Unit);
+  if (skeletonCollider_) skeletonCollider_->SetSortingOrder(InGameLayer::EnemyTapCollider);
+  if (knockBackVfx_) Service::SetRendererLayer(*knockBackVfx_, InGameLayer::Unit);
 }
 
 void EnemyUnitBase::FollowKnockBack() {

@@ -3,6 +3,8 @@
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Flow/InGameMode.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Input/Collider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
 
@@ -41,9 +43,13 @@ class EnemyUnitBase : public Engine::Component, public Presenter::IEnemyUnit, pu
 
  private:
   void SetUpGauge();
+  void SetUpLayers();
   void FollowKnockBack();
 
   Engine::Ref<Engine::SceneObject> centerPoint_{this, "center"};
+  Engine::OptionalRef<Engine::Renderer> skeletonMeshRenderer_{this, "skeletonMeshRenderer"};
+  Engine::OptionalRef<Engine::Collider> skeletonCollider_{this, "skeletonCollider"};
+  Engine::OptionalRef<Engine::Renderer> shadow_{this, "shadow"};
   Engine::OptionalRef<Engine::SceneObject> knockBackVfx_{this, "knockBackVfx"};
   Engine::Ref<HpGauge> hpGauge_;
   Engine::Ref<ReceivedDamageTextSpawner> texts_;

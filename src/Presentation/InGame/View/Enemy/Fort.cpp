@@ -14,6 +14,8 @@ void Fort::SetFort(Battle::IEnemyFort& fort) {
   hpGauge_->SetOrderInLayer(InGameLayer::Unit);
   texts_->Follow(fort);
   fort.OnDespawned().Subscribe(lifetime_, [this] { Object().Destroy(); });
+  for (Engine::Renderer& view : views_) view.SetSortingOrder(InGameLayer::Unit);
+  if (collider2d_) collider2d_->SetSortingOrder(InGameLayer::EnemyTapCollider);
   const Vector2 at = Object().Position().XY();
   Object().SetPosition(Vector3::From(at, at.y * InGameLayer::Settings::ZOffset));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Input/Collider.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
 #include "Presentation/InGame/View/HpGauge.h"
@@ -23,6 +25,9 @@ class Fort final : public Engine::Component, public Presenter::IEnemyFort, publi
   Engine::Ref<HpGauge> hpGauge_{this, "hpGauge"};
   Engine::Ref<Engine::SceneObject> centerPoint_{this, "center"};
   Engine::Ref<ReceivedDamageTextSpawner> texts_{this, "texts"};
+  /// Its drawing, and its tap target.
+  Engine::RefList<Engine::Renderer> views_{this, "views"};
+  Engine::OptionalRef<Engine::Collider> collider2d_{this, "collider2d"};
   Battle::IEnemyFort* model_ = nullptr;
 };
 
