@@ -91,6 +91,11 @@ TEST_F(BattleData, ContinuesAreCountedUpToTheirLimitUntilARetry) {
   EXPECT_FALSE(quest.CanContinueDiamond());
   Settle();
   EXPECT_TRUE(quest.CanContinueDiamond());
+
+  // The limits are those of the setting as it stands.
+  Rows<QuestContinueSettings>(R"([{"QuestContinueSettingId":1,"MovieContinueCount":2,"DiamondContinueAmount":50}])");
+  EXPECT_EQ(std::tuple(quest.MovieContinueableCount(), quest.DiamondContinueableCount(), quest.DiamondContinueCost()),
+            std::tuple(2, 0, 50));
 }
 
 TEST_F(BattleData, AQuestThatCannotBePlayedSaysWhy) {

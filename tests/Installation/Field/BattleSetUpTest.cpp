@@ -172,7 +172,7 @@ TEST_F(CastAheadTest, AWonBattleLetsGoOfThePicturesItMadeAheadOfItsCast) {
 // The set-up tries each of its loads once and lists what failed: a hero's figure and the icon of an effect of the heroes'
 // skills, which what makes the cast ahead takes from it rather than asking for them again. Only that asks for the bonus of a
 // hero on a point of its own attribute, whose failures are no failures of the set-up. Each failure is reported once, as it
-// happens, and the battle goes on.
+// happens, and the battle goes on. A hero's cut-in that fails fails its movie too.
 TEST_F(CastAheadTest, EachLoadIsTriedOnceAndTheSetUpListsOnlyItsOwnFailures) {
   struct Case {
     const char* address;
@@ -187,6 +187,7 @@ TEST_F(CastAheadTest, EachLoadIsTriedOnceAndTheSetUpListsOnlyItsOwnFailures) {
   // A catalogue that comes before the content's and places them in a bundle that is nowhere.
   std::string addresses;
   for (const Case& each : cases) addresses += fmt::format("{}\"{}\"", addresses.empty() ? "" : ",", each.address);
+  addresses += R"(,"SpecialSkills/Cinematics/1015001201/1015001201_SpecialSkill_Cutin")";
   Engine::ContentSystem::Current().AddLocator(std::make_shared<const Engine::Catalog>(
       "Unreachable", "/",
       fmt::format(R"({{"format":1,"bundles":[{{"file":"nowhere.bundle","size":1,"needs":[],"labels":[],"addresses":[{}]}}]}})",
@@ -208,6 +209,10 @@ TEST_F(CastAheadTest, EachLoadIsTriedOnceAndTheSetUpListsOnlyItsOwnFailures) {
     EXPECT_EQ(std::ranges::count_if(warnings, [&](const std::string& line) { return line.find(load) != std::string::npos; }), 1)
         << "times asked for";
   }
+  EXPECT_NE(list->find("1015001201_SpecialSkill_Cutin\n----------\nSpecialSkillCutinPrefab is null. ResourceId = 1015001201.\n "
+                       "So the movie loading will be "
+                       "interrupted.\n----------"),
+            std::string::npos);
 }
 
 }  // namespace

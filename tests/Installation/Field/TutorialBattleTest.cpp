@@ -795,7 +795,6 @@ TEST_F(TutorialBattleTest, GivingUpTheIntroductoryBattleIsRefusedAndLeavesItPaus
   InBattle<Presenter::PausePresenter>().Pause();
   robot_.Tap("GiveUpButton");
   ExpectErrorLog("Retire is not implemented");
-  ExpectErrorLog("Quest retire failed");
   robot_.Tap("諦める");
   robot_.StepSeconds(1);
   EXPECT_TRUE(IsIn("InGame"));

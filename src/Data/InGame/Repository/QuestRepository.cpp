@@ -30,9 +30,8 @@ void QuestRepository::ContinueDiamond(Callback onSucceeded, Callback onFailed) {
   CallIfPresent(onSucceeded);
 }
 
-void TutorialQuestRepository::Refuse(std::string_view operation, const Callback& onFailed) {
-  Log::Error("{} is not implemented for TutorialQuestRepository.", operation);
-  CallIfPresent(onFailed);
+void TutorialQuestRepository::Refuse(std::string_view operation) {
+  Fail("{} is not implemented for TutorialQuestRepository.", operation);
 }
 
 }  // namespace Vorlan::Data::InGame::Repository

@@ -4,6 +4,8 @@
 #include "Engine/BehaviourTree/Tree.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Template/Template.h"
+#include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
+#include "ZqLibrary/Movie/MovieLoader.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -25,8 +27,8 @@ Routine UnitLoader::Invoke() {
   cast_.effectIcons.assign(manifest.EffectIcons.size(), nullptr);
   for (const std::string& path : manifest.Music) Plan(loaders_.sounds.PreLoadBgmAsync(path, {}, note_));
   for (const std::string& path : manifest.Sounds) Plan(loaders_.sounds.PreLoadSeAsync(path, {}, note_));
-  for (std::size_t slot = 0; slot < manifest.Allies.size(); ++slot) PlanAlly(*manifest.Allies[slot], slot);
-  for (std::size_t slot = 0; slot < manifest.Enemies.size(); ++slot) PlanEnemy(*manifest.Enemies[slot], slot);
+  PlanAllies(manifest.Allies);
+  PlanEnemies(manifest.Enemies);
   PlanStage(manifest);
 
   connectingScene_.HideProgress();
@@ -36,31 +38,78 @@ Routine UnitLoader::Invoke() {
     Log::Error("SetUpLoad failed list.\n----------\n{}\n----------", fmt::join(failures_, "\n----------\n"));
 }
 
-void UnitLoader::PlanAlly(const DeckUnit& ally, std::size_t slot) {
+void UnitLoader::PlanAllies(std::span<const DeckUnit* const> allies) {
   const auto& units = loaders_.units;
-  const ResourceId& id = ally.ResourceId();
-  Plan(units.LoadUnitPrefabAsync(ally.UnitType(), id, Keep(cast_.heroes, slot), note_));
-  Plan(units.LoadAllyUnitIconAsync(id, Expect("LoadAllyUnitIconAsync", "ResourceId = " + id.Value)));
-  Plan(units.LoadSpecialSkillAnimatorPrefabAsync(id, {}, note_));
-  Plan(units.LoadSpecialSkillCutinAnimatorPrefabAsync(id, {}, note_));
-  if (ally.AttackActionType() == AttackActionType::Shoot)
-    Plan(units.LoadProjectilePrefabAsync({ally.UnitId(), id}, castShot_, note_));
+  for (std::size_t slot = 0; slot < allies.size(); ++slot)
+    Plan(units.LoadUnitPrefabAsync(allies[slot]->UnitType(), allies[slot]->ResourceId(), Keep(cast_.heroes, slot), note_));
+  for (const DeckUnit* ally : allies) {
+    const ResourceId& id = ally->ResourceId();
+    Plan(units.LoadAllyUnitIconAsync(id, Expect("LoadAllyUnitIconAsync", "ResourceId = " + id.Value)));
+  }
+  for (const DeckUnit* ally : allies) Plan(units.LoadSpecialSkillAnimatorPrefabAsync(ally->ResourceId(), {}, note_));
+  // Its template and its movie count one each.
+  for (const DeckUnit* ally : allies) Plan(LoadCutin(ally->ResourceId()), 2);
+  for (const DeckUnit* ally : allies) {
+    if (ally->AttackActionType() == AttackActionType::Shoot)
+      Plan(units.LoadProjectilePrefabAsync({ally->UnitId(), ally->ResourceId()}, castShot_, note_));
+  }
 }
 
-void UnitLoader::PlanEnemy(const EnemySpawnOrder& enemy, std::size_t slot) {
-  const auto& units = loaders_.units;
-  const ResourceId& id = enemy.ResourceId;
-  if (enemy.BehaviorId.Exists()) {
-    Plan(units.LoadBossPrefabAsync(id, Keep(cast_.enemies, slot), note_));
-    Plan(units.LoadBossUIAsync(id, {}, note_));
-  } else {
-    Plan(units.LoadEnemyUnitPrefabAsync(enemy.AttackActionType, enemy.GroundOrAir, id, Keep(cast_.enemies, slot), note_));
-    Plan(units.LoadEnemyUnitUIAsync(enemy.AttackActionType, enemy.GroundOrAir, id, {}, note_));
+Routine UnitLoader::LoadCutin(ResourceId id) {
+  Engine::TemplatePtr cutin;
+  co_await loaders_.units.LoadSpecialSkillCutinAnimatorPrefabAsync(
+      id, [&cutin](const Engine::TemplatePtr& loaded) { cutin = loaded; }, note_);
+  Count();
+  if (!cutin) {
+    note_(fmt::format("SpecialSkillCutinPrefab is null. ResourceId = {}.\n So the movie loading will be interrupted.", id.Value));
+    co_return;
   }
-  Plan(units.LoadEnemyUnitIconAsync(id, Expect("LoadEnemyUnitIconAsync", "ResourceId = " + id.Value)));
-  if (enemy.BehaviorId.Exists() && plannedTrees_.insert(enemy.BehaviorId.Value).second) Plan(LoadTree(enemy.BehaviorId));
-  if (enemy.AttackActionType == AttackActionType::Shoot)
-    Plan(units.LoadProjectilePrefabAsync({enemy.EnemyUnitId, id}, castShot_, note_));
+  const auto* animator = cutin->Root().GetComponent<Presentation::InGame::View::SpecialSkillCutinAnimator>();
+  const std::string videoName = animator ? animator->VideoName() : "";
+  const std::string path = animator ? animator->VideoFilePath() : "";
+  // A cut-in without a movie has none to load.
+  if (animator && path.empty()) co_return;
+  Engine::VideoClipPtr movie;
+  if (animator) {
+    ZqLibrary::Movie::MovieContentLoader loader(path);
+    movie = co_await Callback<Engine::VideoClipPtr>([&loader](const Emitter<Engine::VideoClipPtr>& done) {
+      loader.Load(done.Scope(), [done](const Engine::VideoClipPtr& clip) { done.OnNext(clip); });
+    });
+    loader.Release();
+  }
+  if (!movie) note_(fmt::format("SpecialSkillCutinVideo is null. VideoName = {}. VideoFilePath = {}", videoName, path));
+}
+
+void UnitLoader::PlanEnemies(const EnemySpawnOrderList& enemies) {
+  const auto& units = loaders_.units;
+  const auto withTree = [](const auto& enemy) { return enemy->BehaviorId.Exists(); };
+  for (std::size_t slot = 0; slot < enemies.size(); ++slot) {
+    const EnemySpawnOrder& enemy = *enemies[slot];
+    if (!withTree(enemies[slot]))
+      Plan(units.LoadEnemyUnitPrefabAsync(enemy.AttackActionType, enemy.GroundOrAir, enemy.ResourceId, Keep(cast_.enemies, slot),
+                                          note_));
+  }
+  for (const auto& enemy : enemies) {
+    if (!withTree(enemy))
+      Plan(units.LoadEnemyUnitUIAsync(enemy->AttackActionType, enemy->GroundOrAir, enemy->ResourceId, {}, note_));
+  }
+  for (std::size_t slot = 0; slot < enemies.size(); ++slot) {
+    if (withTree(enemies[slot])) Plan(units.LoadBossPrefabAsync(enemies[slot]->ResourceId, Keep(cast_.enemies, slot), note_));
+  }
+  for (const auto& enemy : enemies) {
+    if (withTree(enemy)) Plan(units.LoadBossUIAsync(enemy->ResourceId, {}, note_));
+  }
+  for (const auto& enemy : enemies) {
+    if (withTree(enemy)) Plan(LoadTree(enemy->BehaviorId));
+  }
+  for (const auto& enemy : enemies) {
+    const ResourceId& id = enemy->ResourceId;
+    Plan(units.LoadEnemyUnitIconAsync(id, Expect("LoadEnemyUnitIconAsync", "ResourceId = " + id.Value)));
+  }
+  for (const auto& enemy : enemies) {
+    if (enemy->AttackActionType == AttackActionType::Shoot)
+      Plan(units.LoadProjectilePrefabAsync({enemy->EnemyUnitId, enemy->ResourceId}, castShot_, note_));
+  }
 }
 
 Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {
@@ -72,30 +121,40 @@ Routine UnitLoader::LoadTree(Domain::Unit::Model::BehaviorId id) {
     note_(fmt::format("LoadBTAsync failed. BehaviorId = {}", id.Value));
     co_return;
   }
-  const auto preloads = Presentation::InGame::Service::TreePreloads::Of(*instance, sources_.preferences.EffectLight());
-  std::vector<Routine> loads;
-  for (const std::string& name : preloads.EffectNames) loads.push_back(loaders_.vfx.PreLoadVfxPrefabAsync(name, {}, note_));
-  for (const std::string& name : preloads.SeNames) loads.push_back(loaders_.vfx.PreLoadVfxSoundAsync(name, {}, note_));
+  try {
+    co_await LoadTreeResources(Presentation::InGame::Service::TreePreloads::Of(*instance, sources_.preferences.EffectLight()));
+  } catch (const std::exception& error) {
+    note_(std::string("LoadResourceInBT failed: ") + error.what());
+  }
+}
+
+Routine UnitLoader::LoadTreeResources(Presentation::InGame::Service::TreePreloads preloads) {
+  using Kind = Presentation::InGame::Service::TreePreload::Kind;
   std::set<std::string> kept;
-  for (const std::string& path : preloads.PrefabPaths) {
-    // The marks of a template that several tasks make are kept with its first load.
+  // One after the other, uncounted: the tree counts once.
+  for (const auto& [what, name] : preloads.Loads) {
+    if (what == Kind::Effect) co_await loaders_.vfx.PreLoadVfxPrefabAsync(name);
+    if (what == Kind::Sound) co_await loaders_.vfx.PreLoadVfxSoundAsync(name);
+    if (what != Kind::Template) continue;
+    // The marks of a template that several tasks make are kept with its first load, once for the battle.
     Presentation::InGame::Service::OnTemplate keep;
-    if (kept.insert(path).second) {
-      keep = [this, path, marks = preloads.Marks](const Engine::TemplatePtr& source) {
+    if (kept.insert(name).second) {
+      keep = [this, path = name, marks = preloads.Marks](const Engine::TemplatePtr& source) {
         for (const auto& mark : marks) {
-          if (source && mark.PrefabPath == path) cast_.marks.push_back({source, mark.Radius});
+          const auto same = [&](const auto& held) { return held.source == source && held.radius == mark.Radius; };
+          if (source && mark.PrefabPath == path && std::ranges::none_of(cast_.marks, same))
+            cast_.marks.push_back({source, mark.Radius});
         }
       };
     }
-    loads.push_back(loaders_.resources.LoadPrefabAsync(path, std::move(keep), note_));
+    co_await loaders_.resources.LoadPrefabAsync(name, std::move(keep));
   }
-  co_await WhenAll(std::move(loads));
 }
 
 void UnitLoader::PlanStage(const BattleManifest& manifest) {
+  for (const auto& fort : manifest.Forts) Plan(loaders_.units.LoadFortUnitPrefabAsync(fort->ResourceId, {}, note_));
   for (const auto& fort : manifest.Forts) {
     const ResourceId& id = fort->ResourceId;
-    Plan(loaders_.units.LoadFortUnitPrefabAsync(id, {}, note_));
     Plan(loaders_.units.LoadEnemyUnitIconAsync(id, Expect("LoadFortUnitIconAsync", "ResourceId = " + id.Value)));
   }
   for (const std::string& name : manifest.Gimmicks) Plan(loaders_.gimmicks.LoadGimmickPrefabAsync(name, {}, note_));
@@ -115,13 +174,17 @@ void UnitLoader::PlanStage(const BattleManifest& manifest) {
   }
 }
 
-void UnitLoader::Plan(Routine load) {
-  ++maxCount_;
+void UnitLoader::Plan(Routine load, int steps) {
+  maxCount_ += steps;
   planned_.push_back([](UnitLoader& loader, Routine counted) -> Routine {
     co_await counted;
-    ++loader.loadedCount_;
-    loader.ShowProgress();
+    loader.Count();
   }(*this, std::move(load)));
+}
+
+void UnitLoader::Count() {
+  ++loadedCount_;
+  ShowProgress();
 }
 
 Presentation::InGame::Service::OnSprite UnitLoader::Expect(const char* load, std::string parameter) {

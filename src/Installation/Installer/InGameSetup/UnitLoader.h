@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,19 @@ class UnitLoader final : public ISetup {
   Routine Invoke() override;
 
  private:
-  /// `slot` is the hero's place in the deck, or the enemy's among the kinds, in the cast.
-  void PlanAlly(const Domain::InGame::Model::DeckUnit& ally, std::size_t slot);
-  void PlanEnemy(const Domain::InGame::Model::EnemySpawnOrder& enemy, std::size_t slot);
+  // Kind by kind, each in the order of its list. The cast holds a hero's figure at its place in the deck and an enemy's at its
+  // place among the kinds.
+  void PlanAllies(std::span<const Domain::InGame::Model::DeckUnit* const> allies);
+  void PlanEnemies(const Domain::InGame::Model::EnemySpawnOrderList& enemies);
   void PlanStage(const BattleManifest& manifest);
+  /// The cut-in's template, counted as it ends, and then its movie, which is let go once it has come.
+  Routine LoadCutin(Domain::InGame::Model::ResourceId id);
   /// The tree, and what its nodes will show.
   Routine LoadTree(Domain::Unit::Model::BehaviorId id);
-  /// Each load counts once, when it ends.
-  void Plan(Routine load);
+  Routine LoadTreeResources(Presentation::InGame::Service::TreePreloads preloads);
+  /// A load of `steps` counts, the last when it ends.
+  void Plan(Routine load, int steps = 1);
+  void Count();
   Presentation::InGame::Service::OnSprite Expect(const char* load, std::string parameter);
   /// Puts what a load brings in its slot of the cast, whatever order the loads end in.
   template <class Loaded>
@@ -67,7 +73,6 @@ class UnitLoader final : public ISetup {
   const Presentation::InGame::Service::OnTemplate castShot_ = [this](const std::shared_ptr<const Engine::Template>& shot) {
     if (shot) cast_.projectiles.push_back(shot);
   };
-  std::set<std::int64_t> plannedTrees_;
   int loadedCount_ = 0;
   int maxCount_ = 0;
 };

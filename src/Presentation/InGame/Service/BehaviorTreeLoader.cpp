@@ -47,11 +47,11 @@ TreePreloads TreePreloads::Of(const Engine::BehaviourTree& tree, bool isEffectLi
   Engine::VisitElements(tree, [&](Engine::TreeElement& element) {
     if (const auto* vfx = dynamic_cast<const IPreloadableVfxNode*>(&element); vfx && !isEffectLight) {
       const Domain::InGame::Model::VfxNames names = vfx->VfxNames();
-      if (!names.EffectName.empty()) preloads.EffectNames.push_back(names.EffectName);
-      if (!names.SeName.empty()) preloads.SeNames.push_back(names.SeName);
+      if (!names.EffectName.empty()) preloads.Loads.push_back({TreePreload::Kind::Effect, names.EffectName});
+      if (!names.SeName.empty()) preloads.Loads.push_back({TreePreload::Kind::Sound, names.SeName});
     }
     if (const auto* made = dynamic_cast<const IPreloadableObjectTemplateNode*>(&element); made && !made->PrefabPath().empty()) {
-      preloads.PrefabPaths.push_back(made->PrefabPath());
+      preloads.Loads.push_back({TreePreload::Kind::Template, made->PrefabPath()});
       const auto radius = made->MarkedRadius();
       if (radius && std::ranges::find(preloads.Marks, MarkPreload{made->PrefabPath(), *radius}) == preloads.Marks.end())
         preloads.Marks.push_back({made->PrefabPath(), *radius});

@@ -58,13 +58,20 @@ struct MarkPreload {
   bool operator==(const MarkPreload&) const = default;
 };
 
-/// What the tasks of a tree name for the set-up to load, in the tree's order and without empty names: the effects that they
-/// play and their sounds, none of either while the player wants light effects, and the templates that they make objects of,
-/// with the circles of fixed size that those mark the ground with.
+/// One thing that a task of a tree names for the set-up to load.
+struct TreePreload {
+  enum class Kind { Effect, Sound, Template };
+  Kind What = Kind::Effect;
+  std::string Name;
+
+  bool operator==(const TreePreload&) const = default;
+};
+
+/// What the tasks of a tree name for the set-up to load, task by task in the tree's order and without empty names: the effect
+/// that a task plays and its sound, neither while the player wants light effects, then the template that it makes objects of;
+/// and the circles of fixed size that those templates mark the ground with.
 struct TreePreloads {
-  std::vector<std::string> EffectNames;
-  std::vector<std::string> SeNames;
-  std::vector<std::string> PrefabPaths;
+  std::vector<TreePreload> Loads;
   std::vector<MarkPreload> Marks;
 
   static TreePreloads Of(const Engine::BehaviourTree& tree, bool isEffectLight);

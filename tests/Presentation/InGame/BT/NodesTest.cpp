@@ -626,19 +626,19 @@ TEST_F(NodeTest, ATreeNamesItsEffectsAndSoundsForTheSetUpUnlessEffectsAreLightAn
     </Sequence></tree>)",
                                               "Test.xml");
   const auto tree = asset->Instantiate();
-  const std::vector<std::string> templates{"Prefabs/InGame/AreaOfEffect", "Prefabs/InGame/AreaOfEffectWide",
-                                           "Prefabs/InGame/AreaOfEffect", "Prefabs/InGame/AreaOfEffect",
-                                           "Prefabs/InGame/AreaOfEffect", "Prefabs/StageGimmick/StageGimmick_Rock"};
+  using Load = Service::TreePreload;
+  using enum Load::Kind;
+  const std::vector<Load> templates{
+      {Template, "Prefabs/InGame/AreaOfEffect"}, {Template, "Prefabs/InGame/AreaOfEffectWide"},
+      {Template, "Prefabs/InGame/AreaOfEffect"}, {Template, "Prefabs/InGame/AreaOfEffect"},
+      {Template, "Prefabs/InGame/AreaOfEffect"}, {Template, "Prefabs/StageGimmick/StageGimmick_Rock"}};
+  std::vector<Load> all{{Effect, "Boss/Quake"}, {Sound, "Se/Quake"}, {Effect, "Attack/blast"}, {Sound, "Se/Slam"}};
+  all.insert(all.end(), templates.begin(), templates.end());
   const auto full = Service::TreePreloads::Of(*tree, false);
-  EXPECT_THAT(full.EffectNames, testing::ElementsAre("Boss/Quake", "Attack/blast"));
-  EXPECT_THAT(full.SeNames, testing::ElementsAre("Se/Quake", "Se/Slam"));
-  EXPECT_EQ(full.PrefabPaths, templates);
+  EXPECT_EQ(full.Loads, all);
   EXPECT_THAT(full.Marks, testing::ElementsAre(Service::MarkPreload{"Prefabs/InGame/AreaOfEffect", 1},
                                                Service::MarkPreload{"Prefabs/InGame/AreaOfEffectWide", 2.4F}));
-  const auto light = Service::TreePreloads::Of(*tree, true);
-  EXPECT_THAT(light.EffectNames, testing::IsEmpty());
-  EXPECT_THAT(light.SeNames, testing::IsEmpty());
-  EXPECT_EQ(light.PrefabPaths, templates);
+  EXPECT_EQ(Service::TreePreloads::Of(*tree, true).Loads, templates);
 }
 
 /// Takes note of the damage it is dealt.
