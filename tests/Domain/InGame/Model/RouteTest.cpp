@@ -306,7 +306,13 @@ TEST_F(ChargerTest, StaysPutOnAPointOffTheGroundRoutes) {
   ExpectErrorLog("I don't think I'll get there :Position(0, 1)");
   ExpectErrorLog("route not found");
   auto& charger = AddCharger({0, 1});
-  EXPECT_FALSE(toEnemy.IsInRangeTarget(charger, AddWalker(0, 5).Placement()));
+  auto& enemy = AddWalker(0, 5);
+  EXPECT_FALSE(toEnemy.IsInRangeTarget(charger, enemy.Placement()));
+  EXPECT_FALSE(toEnemy.IsInRangeTarget(charger, enemy.Placement()));
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(Log::Level::Error),
+                                  [](const std::string& line) { return line.find("I don't think") != std::string::npos; }),
+            2)
+      << "each search tells of it";
   charger.ChangeMoveStatus(std::make_shared<ChargeMoveToOriginStatus>(toOrigin, time, charger));
   const auto& cancels = Record(charger.MoveStatus()->OnCancel());
   EXPECT_EQ(Run(charger, 1), Position(0, 1));

@@ -139,6 +139,7 @@ std::vector<ChargerMoveRoute> UnitDirectionCalculator::GetMoveRoutesToOriginPosi
 
 std::vector<ChargerMoveRoute> UnitDirectionCalculator::RoutesToLine(const IAllyCharger& charger, const DirectionLine& line,
                                                                     const EnemyPlacement* enemy, Paths which) {
+  static_cast<void>(GetUnitDirectionPointWithAdjacent(charger));  // Tells of a charger off the ground routes at every search.
   Reach& reach = ReachOf(charger);
   std::vector<ChargerMoveRoute> routes;
   routes.reserve(4);
@@ -166,7 +167,7 @@ UnitDirectionCalculator::Reach& UnitDirectionCalculator::ReachOf(const IAllyChar
       return reach;
   }
   return reaches_.emplace_back(placement.DirectionPointLabel(), placement.OriginPosition(), range,
-                               &GetUnitDirectionPointWithAdjacent(charger));
+                               &GetUnitDirectionPointWithAdjacent(placement.DirectionPointLabel()));
 }
 
 const UnitDirectionPoint* UnitDirectionCalculator::GroundPoint(const DirectionPointLabel& label) const {
