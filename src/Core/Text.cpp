@@ -7,6 +7,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,30 @@ std::optional<unsigned> LeadingHex(std::string_view text, std::size_t digits) {
     return std::nullopt;
   }
   return value;
+}
+
+/// The control character that a letter after a backslash stands for.
+std::optional<UChar32> NamedEscape(UChar32 letter) {
+  switch (letter) {
+    case 'a':
+      return 0x07;
+    case 'b':
+      return 0x08;
+    case 't':
+      return '\t';
+    case 'n':
+      return '\n';
+    case 'v':
+      return 0x0B;
+    case 'f':
+      return 0x0C;
+    case 'r':
+      return '\r';
+    case 'e':
+      return 0x1B;
+    default:
+      return std::nullopt;
+  }
 }
 
 icu::UnicodeString ToIcu(std::string_view text) { return icu::UnicodeString::fromUTF8(text); }
@@ -180,18 +205,27 @@ std::string UrlDecode(std::string_view text) {
 std::string Unescape(std::string_view text) {
   // Built in UTF-16, where two escapes can join into one character.
   icu::UnicodeString result;
-  while (!text.empty()) {
-    const bool escaped = text.size() > 1 && text.front() == '\\';
-    if (escaped) text.remove_prefix(1);
-    auto [code, size] = FirstCharacter(text);
-    if (const auto unit = escaped && code == 'u' ? LeadingHex(text.substr(1), 4) : std::nullopt) {
-      code = static_cast<UChar32>(*unit);
-      size += 4;
-    } else if (escaped) {
-      code = code == 'n' ? '\n' : code == 'r' ? '\r' : code == 't' ? '\t' : code;
+  for (std::string_view rest = text; !rest.empty();) {
+    auto [code, size] = FirstCharacter(rest);
+    if (code == '\\') {
+      if (rest.size() == 1) return std::string(text);
+      const Character escaped = FirstCharacter(rest.substr(1));
+      code = escaped.code;
+      size = 1 + escaped.size;
+      if (code == 'u' || code == 'x') {
+        const std::size_t digits = code == 'u' ? 4 : 2;
+        const auto unit = LeadingHex(rest.substr(2), digits);
+        if (!unit) return std::string(text);
+        code = static_cast<UChar32>(*unit);
+        size += digits;
+      } else if (const auto named = NamedEscape(code)) {
+        code = *named;
+      } else if (code < 0x80 && std::isalnum(code)) {
+        return std::string(text);
+      }
     }
     result.append(code);
-    text.remove_prefix(size);
+    rest.remove_prefix(size);
   }
   return FromIcu(result);
 }

@@ -67,8 +67,10 @@ std::string UrlEncode(std::string_view text);
 /// Decodes percent escapes, and "+" as a space. A malformed escape stays as it
 /// is.
 std::string UrlDecode(std::string_view text);
-/// Resolves backslash escapes: \n, \r, \t, \uXXXX, and any other character as
-/// itself.
+/// Resolves backslash escapes as a regular expression writes them: \n, \t and
+/// the other control letters, \xXX, \uXXXX, and any other sign as itself. A
+/// text with an escape that cannot be read (another letter or a digit, too few
+/// hex digits, a lone backslash at the end) is returned as it stands.
 std::string Unescape(std::string_view text);
 
 /// Replaces every match of a Unicode regular expression; "$1" in the

@@ -29,7 +29,9 @@ TEST(Text, SplitsAndParses) {
 TEST(Text, EncodesAndDecodes) {
   EXPECT_EQ(UrlEncode("a b&あ~"), "a%20b%26%E3%81%82~");
   EXPECT_EQ(UrlDecode("a+b%26%E3%81%82%zz%4"), "a b&あ%zz%4");
-  EXPECT_EQ(Unescape(R"(a\n\u3042\ud83d\ude00\/\)"), "a\nあ😀/\\");
+  EXPECT_EQ(Unescape(R"(a\n\u3042\ud83d\ude00\/\\\x41\t)"), "a\nあ😀/\\A\t");
+  // One escape that cannot be read leaves the whole text as it stands.
+  for (const char* text : {R"(x\qy \n)", R"(\u12)", R"(\xZ)", R"(\1)", R"(a\n\)"}) EXPECT_EQ(Unescape(text), text);
 }
 
 TEST(Text, ReplacesByUnicodePatterns) {
