@@ -9,7 +9,6 @@ namespace Vorlan::Engine {
 NodeStatus Node::Execute(const TreeContext& context) { return status_ = OnExecute(context); }
 
 void Node::Reset() {
-  if (status_ == NodeStatus::Resting) return;
   OnReset();
   status_ = NodeStatus::Resting;
   for (const auto& child : children_) child->Reset();

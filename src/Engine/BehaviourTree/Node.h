@@ -10,8 +10,8 @@ namespace Vorlan::Engine {
 
 class TreeAsset;
 
-/// One node of a tree. Executing it answers a status, which it keeps until it is reset; resetting a node that has run returns
-/// its whole branch to Resting and calls the reset hooks.
+/// One node of a tree. Executing it answers a status, which it keeps until it is reset; resetting a node returns its whole
+/// branch to Resting and calls the reset hooks of all its nodes, whether or not they have run since.
 class Node : public TreeElement {
  public:
   [[nodiscard]] NodeStatus Status() const { return status_; }

@@ -232,7 +232,9 @@ void BehaviourTree::Start(SceneObject* agent, Blackboard& blackboard, BehaviourT
 NodeStatus BehaviourTree::Tick(float deltaTime) {
   if (!running_ || !root_) return RootStatus();
   deltaTime_ = deltaTime;
-  if (root_->Status() != NodeStatus::Running) root_->Reset();
+  // A root that ended starts afresh; one that declined its last tick, or never ran, is at rest already and keeps what it
+  // counts, as a timer does.
+  if (const NodeStatus last = root_->Status(); last != NodeStatus::Running && last != NodeStatus::Resting) root_->Reset();
   const NodeStatus status = root_->Execute(context_);
   if (status != NodeStatus::Running && !repeat_) Stop();
   return status;

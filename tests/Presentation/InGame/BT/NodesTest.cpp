@@ -174,6 +174,14 @@ TEST_F(NodeTest, CompositesAndDecoratorsTakeTheirChildrenInTheirOwnTime) {
   }
 }
 
+TEST_F(NodeTest, AResetIntervalCountsFromTheBattlesStartEvenWhileItRests) {
+  Tick(1);
+  // The interval counts from its injection at one second; the repeat resets it before each run, resting or not.
+  Run(R"(<Repeat><TimeInterval intervalSec="0.6"><SetVariable variable="$Ran" type="bool" value="true"/></TimeInterval></Repeat>)");
+  Step();
+  EXPECT_TRUE(Get<bool>("Ran"));
+}
+
 TEST_F(NodeTest, CheckEnemyModelIsDeadLatchesOnAnyDespawnThoughKillLeavesIsDeadFalse) {
   IEnemyUnit& enemy = AddEnemy();
   SetEnemy(enemy);
