@@ -23,5 +23,22 @@ TEST_F(WaitingSign, EveryErrorNoticeCoversTheSignWhole) {
   }
 }
 
+/// A hidden sign keeps no count or percentage of the last download, and shows its caption and bar again with its next mode.
+TEST_F(WaitingSign, HidingPutsAwayTheDownloadsPartsAndTheNextModeBringsBackTheBar) {
+  Show(R"(<Include src="Prefabs/App/Connecting/Connecting" name="Sign"/>)");
+  auto& sign = Find<Connecting>("Sign");
+  const auto shown = [&](std::string_view part) { return Below(sign.Object(), part).ActiveSelf(); };
+  sign.SetMode(false, false);
+  sign.ShowCount(3, 10);
+  sign.Show(10, 0.5F);
+  ASSERT_TRUE(shown("Count") && shown("Percent"));
+  sign.Hide();
+  EXPECT_FALSE(shown("Count") || shown("Percent") || shown("Progress"));
+  sign.Object().SetActive(true);
+  sign.SetMode(true, false);
+  EXPECT_TRUE(shown("Progress") && shown("Bar"));
+  EXPECT_FALSE(shown("Count") || shown("Percent"));
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Api::View

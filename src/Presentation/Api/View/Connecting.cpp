@@ -1,6 +1,7 @@
 #include "Presentation/Api/View/Connecting.h"
 
 #include "Core/Format.h"
+#include "Engine/Animation/Animator.h"
 
 namespace Vorlan::Presentation::Api::View {
 namespace {
@@ -14,13 +15,13 @@ VORLAN_COMPONENT(Connecting);
 void Connecting::SetMode(bool isMasterDownload, bool isBgTransparent) {
   bgImage_->SetAlpha(isBgTransparent ? 0 : BackgroundAlpha);
   downloadText_->SetText(isMasterDownload ? "データダウンロード中" : "ゲームデータダウンロード中");
+  progressObject_->SetActive(true);
   countText_->SetActive(!isMasterDownload);
-  if (!isMasterDownload) slider_->SetActive(true);
+  SetPulse(true);
 }
 
 void Connecting::Show(int loadMax, float progress) {
   progressText_->SetActive(loadMax > 0);
-  slider_->SetActive(loadMax > 0);
   ShowProgress(progress);
 }
 
@@ -36,7 +37,14 @@ void Connecting::ShowProgress(float progress) {
 
 void Connecting::Hide() {
   SetActive(false);
-  Show(0, 0);
+  progressText_->SetActive(false);
+  SetPulse(false);
+  progressObject_->SetActive(false);
+  countText_->SetActive(false);
+}
+
+void Connecting::SetPulse(bool running) {
+  if (auto* pulse = Object().GetComponent<Engine::Animator>()) pulse->SetSpeed(running ? 1 : 0);
 }
 
 }  // namespace Vorlan::Presentation::Api::View

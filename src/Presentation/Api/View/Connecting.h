@@ -14,11 +14,15 @@ class Connecting final : public Engine::Component {
   void Hide();
 
  private:
+  void SetPulse(bool running);
+
   Engine::Ref<Engine::Graphic> bgImage_{this, "bgImage"};
   Engine::Ref<Engine::Label> downloadText_{this, "downloadText"};
   Engine::Ref<Engine::Label> progressText_{this, "progressText"};
   Engine::Ref<Engine::Label> countText_{this, "countText"};
   Engine::Ref<Common::View::Gauge> slider_{this, "slider"};
+  /// The caption with the bar.
+  Engine::Ref<Engine::SceneObject> progressObject_{this, "progressObject"};
 };
 
 }  // namespace Vorlan::Presentation::Api::View
