@@ -6,8 +6,8 @@
 
 namespace Vorlan::Domain::AppLinker::Model {
 
-WebViewCallbackResponse WebViewCallbackResponse::Parse(std::string_view message) {
-  return Json::TryParse<WebViewCallbackResponse>(Text::UrlDecode(message)).value_or(WebViewCallbackResponse());
+std::optional<WebViewCallbackResponse> WebViewCallbackResponse::Parse(std::string_view message) {
+  return Json::TryParse<WebViewCallbackResponse>(Text::UrlDecode(message));
 }
 
 std::optional<AppLinker> WebViewCallbackResponse::TranslationAppLinker() const {

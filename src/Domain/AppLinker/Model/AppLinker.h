@@ -25,8 +25,9 @@ struct WebViewCallbackResponse {
   std::string data;
   VORLAN_FIELDS(action, data)
 
-  /// Reads URL-encoded JSON. Anything else gives empty fields.
-  [[nodiscard]] static WebViewCallbackResponse Parse(std::string_view message);
+  /// Reads a JSON object, URL-encoded or not; a key that it lacks leaves its field empty. None for anything else, which a
+  /// page's handler drops.
+  [[nodiscard]] static std::optional<WebViewCallbackResponse> Parse(std::string_view message);
   /// None, with an error logged, when `action` names no `LinkType`.
   [[nodiscard]] std::optional<AppLinker> TranslationAppLinker() const;
 };

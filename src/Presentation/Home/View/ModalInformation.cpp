@@ -13,7 +13,8 @@ class ModalInformationWebview final : public Modal::View::ModalView<ModalInforma
   void OnInitialize(ModalInformationParameters& parameters) override {
     OnOpened().First().Subscribe(lifetime_, [this, &parameters] {
       webView_->Initialize([&parameters](const std::string& message) {
-        parameters.OnCallbackWebView.OnNext(Domain::AppLinker::Model::WebViewCallbackResponse::Parse(message));
+        if (const auto response = Domain::AppLinker::Model::WebViewCallbackResponse::Parse(message))
+          parameters.OnCallbackWebView.OnNext(*response);
       });
       webView_->LoadURL(parameters.URL, parameters.UserId, parameters.Uuid, parameters.UuidHash);
     });

@@ -33,7 +33,7 @@ class WebModal : public Modal::View::ModalView<Parameters> {
 class ModalWebView final : public WebModal<WebViewParameters> {
   void OnInitialize(WebViewParameters& parameters) override {
     ShowPage(parameters, [&parameters](const std::string& message) {
-      parameters.CallbackWebView(WebViewParameters::Response::Parse(message));
+      if (const auto response = WebViewParameters::Response::Parse(message)) parameters.CallbackWebView(*response);
     });
   }
 };
