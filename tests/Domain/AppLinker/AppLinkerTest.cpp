@@ -77,9 +77,11 @@ TEST(AppLinks, APagesMessageIsAJsonObjectURLEncodedOrNotAndAnythingElseIsDropped
   };
   EXPECT_EQ(link("%7B%22action%22%3A%22InAppLink%22%2C%22data%22%3A%22Gacha%2F12%22%7D"),
             (Model::AppLinker{LinkType::InAppLink, "Gacha/12"}));
-  EXPECT_EQ(link(R"({"action":"3","data":"https://example.test","x":1})"), (Model::AppLinker{LinkType::Url, "https://example.test"}));
+  EXPECT_EQ(link(R"({"action":"3","data":"https://example.test","x":1})"),
+            (Model::AppLinker{LinkType::Url, "https://example.test"}));
   EXPECT_EQ(link(R"({"action":"Webview"})"), (Model::AppLinker{LinkType::Webview, ""}));
-  for (const char* message : {"Gacha/12", "[1]", "\"InAppLink\""}) EXPECT_EQ(WebViewCallbackResponse::Parse(message), std::nullopt);
+  for (const char* message : {"Gacha/12", "[1]", "\"InAppLink\""})
+    EXPECT_EQ(WebViewCallbackResponse::Parse(message), std::nullopt);
   Testing::ExpectErrorLog("WebViewCallbackResponse から AppLinker への変換に失敗しました。");
   EXPECT_EQ(link(R"({"action":"inapplink","data":"Gacha"})"), std::nullopt);
 }

@@ -30,6 +30,9 @@ class MaintenanceNotification final : public AbstractNotification {
   void OnPlayCloseAnimation() override { FinishCloseAnimation(); }
 
   void Update() override {
+    // Switched on by its layout, or holding only the parameters that name its kind, it has no warning to give.
+    const auto* warning = dynamic_cast<const MaintenanceNotificationParameters*>(GetParameters().get());
+    if (!warning || !warning->GameTime) return;
     ShowTimeLeft();
     const float x = text_->Object().AnchoredPosition().x - moveSpeed_ * FrameLoop::Current().UnscaledDeltaTime();
     text_->Object().SetAnchoredX(x);
