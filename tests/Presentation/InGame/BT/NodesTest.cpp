@@ -182,6 +182,12 @@ TEST_F(NodeTest, AResetIntervalCountsFromTheBattlesStartEvenWhileItRests) {
   EXPECT_TRUE(Get<bool>("Ran"));
 }
 
+TEST_F(NodeTest, ABossThatShootsStillLandsItsImpactAsAMeleeEnemyWithoutAView) {
+  SetEnemy(AddEnemy({.Action = Battle::AttackActionType::Shoot, .IsBoss = true, .Behavior = 1}));
+  Run("<AttackImpact/>");
+  EXPECT_EQ(Step(), NodeStatus::Success);
+}
+
 TEST_F(NodeTest, CheckEnemyModelIsDeadLatchesOnAnyDespawnThoughKillLeavesIsDeadFalse) {
   IEnemyUnit& enemy = AddEnemy();
   SetEnemy(enemy);

@@ -68,12 +68,12 @@ class AttackImpact final : public ActionTask {
     const EnemyModel enemy = enemyModel_.Value();
     if (!enemy) return EndAction(false);
     Battle::IShooter* shooter = enemy->AsShooter();
+    // A boss strikes as a melee enemy whatever its attack type: its shots leave through `ShotProjectile`.
     if (auto* boss = dynamic_cast<Battle::IEnemyBoss*>(enemy)) {
-      if (enemy->AttackActionType() != Battle::AttackActionType::Shoot) {
-        boss->AsMelee().AttackImpact();
-        return EndAction(true);
-      }
-    } else if (auto* melee = dynamic_cast<Battle::IEnemyMelee*>(enemy)) {
+      boss->AsMelee().AttackImpact();
+      return EndAction(true);
+    }
+    if (auto* melee = dynamic_cast<Battle::IEnemyMelee*>(enemy)) {
       melee->AttackImpact();
       return EndAction(true);
     }
