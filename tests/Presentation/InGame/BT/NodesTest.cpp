@@ -408,6 +408,19 @@ TEST_F(NodeTest, ArmedBlowsAndShotsOfTheBossCarryTheirEffectToTheHeroTheyReachOn
   EXPECT_EQ(hero.UpDownStatus().Effects().Count(), 1) << "a shot that reaches a fallen hero";
 }
 
+TEST_F(NodeTest, AnArmedBlowsStatusChangeLastsAsLongAsWhenItWasArmed) {
+  IEnemyUnit& boss = AddEnemy();
+  SetEnemy(boss);
+  IAllyUnit& hero = AddAlly({}, {1, 0});
+  blackboard_.Add<int>("Lasts", 6000);
+  Run(R"(<AttachStatusUpDownToMeleeAttack statusUpDownType="20002" value="2000" duration="$Lasts"/>)");
+  EXPECT_EQ(Step(0), NodeStatus::Success);
+  blackboard_.Find("Lasts")->SetValue(500);
+  Strike(boss, hero);
+  Tick(0.25f, 8);
+  EXPECT_EQ(hero.UpDownStatus().Effects().Count(), 1);
+}
+
 TEST_F(NodeTest, EffectNodesAreLabelledByTheirTypeForATreesViewer) {
   struct Case {
     const char* node;

@@ -303,16 +303,19 @@ class AttachStatusUpDownToMeleeAttack final : public ActionTask {
     }
     const EnemyModel boss = enemyModel_.Value();
     if (!boss) return EndAction(false);
-    boss->AttackStatus().OnPostAttack().Subscribe(AgentLifetime(), [this, boss, type](const Battle::DamageRequests& requests) {
-      Battle::IAllyUnit* ally = AllyHitBy(requests, *boss, *units_);
-      if (ally) Give(*ally, type);
-    });
+    // The arming fixes how long each change lasts; its strength is read at each blow.
+    const int endValue = settings_.EndValue();
+    boss->AttackStatus().OnPostAttack().Subscribe(AgentLifetime(),
+                                                  [this, boss, type, endValue](const Battle::DamageRequests& requests) {
+                                                    Battle::IAllyUnit* ally = AllyHitBy(requests, *boss, *units_);
+                                                    if (ally) Give(*ally, type, endValue);
+                                                  });
     EndAction(true);
   }
-  void Give(Battle::ISkillEffectable& target, int type) {
+  void Give(Battle::ISkillEffectable& target, int type, int endValue) {
     Safely(*this, [&] {
       const auto effect = provider_->Get(static_cast<Battle::StatusUpDownType>(type), settings_.Value(), settings_.End(),
-                                         settings_.EndValue(), false, effectGuid_);
+                                         endValue, false, effectGuid_);
       Battle::ISkillEffectable* const targets[] = {&target};
       Battle::StatusUpDownSkillEffect(effect).Execute(targets);
     });
