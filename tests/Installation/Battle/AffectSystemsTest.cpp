@@ -93,6 +93,7 @@ TEST_F(AffectSystemsTest, OnsetPointsStartAgainAfterTheAilmentADisablerOrADepart
   EXPECT_EQ(PointsOf(Ally(0), DisorderType::Burn), 0);
 
   IEnemyFort& fort = *Get<ISpawnedUnitList>().GetFortList()[0];
+  ExpectErrorLog("対象のユニットが見つかりませんでした。");
   Give(fort, Stun);
   EXPECT_FALSE(IsImmobile(fort));
 }

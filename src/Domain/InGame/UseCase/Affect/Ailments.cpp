@@ -39,13 +39,15 @@ void Hurt(const IDamageable& unit, DisorderType type, PartRate rate, std::size_t
 AffectDisorderOnOnset::AffectDisorderOnOnset(const OnsetPointCollections& onsetPoints, const ISpawnedUnitList& units,
                                              const DisorderFactory& factory) {
   onsetPoints.OnOnset().Subscribe(lifetime_, [&units, &factory](const OnsetResult& onset) {
-    if (IBattleUnit* unit = FindFighter(units, onset.UnitIndex)) {
-      auto disorder = factory.Create(onset.DisorderType);
-      disorder->SubscribeEndCondition();
-      unit->AddStatusCondition(std::move(disorder));
-    } else if (!FindIn(units.GetFortList(), onset.UnitIndex)) {  // A fort is simply immune.
+    // Forts carry no ailments and are not looked for, so their outbreaks end here too.
+    IBattleUnit* unit = FindFighter(units, onset.UnitIndex);
+    if (!unit) {
       Log::Error("対象のユニットが見つかりませんでした。");
+      return;
     }
+    auto disorder = factory.Create(onset.DisorderType);
+    disorder->SubscribeEndCondition();
+    unit->AddStatusCondition(std::move(disorder));
   });
 }
 
