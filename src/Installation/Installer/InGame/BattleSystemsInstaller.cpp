@@ -61,7 +61,8 @@ void BindAffects(Container& container) {
   container.BindEach<AffectDisorderOnOnset, ResetOnsetPoint, AffectHealPeriodic, AffectHpAbsorption, AffectRecover, AffectUnbind,
                      AffectCounterAttack, AffectPoison, AffectDeadlyPoison, AffectCurse, AffectBurn, AffectLaceration,
                      AffectPercentageHeal, AffectCoolTimeShortening, AffectCriticalTargetingEffect, AffectEnchantAttackEffect,
-                     AffectFatal, AffectFatalCore, AffectKnockBack, AffectKnockBackCore, AffectUnitAttributeBuff>();
+                     AffectFatal, AffectFatalCore, AffectKnockBack, AffectKnockBackCore, AffectUnitAttributeBuffOnSortie,
+                     AffectUnitAttributeBuffOnRelocate, AffectUnitAttributeBuff>();
 }
 
 void BindFlow(Container& container) {

@@ -11,22 +11,37 @@ auto Bonus(const StatusUpDownProvider& provider, StatusUpDownType type, PartRate
 
 }  // namespace
 
-AffectUnitAttributeBuff::AffectUnitAttributeBuff(const ISpawnedUnitList& units, const StatusUpDownProvider& provider,
-                                                 const IPlaceAttributeEffect& bonus)
-    : attackUpEffect_(Bonus(provider, StatusUpDownType::PlaceAttributeAttackUp, bonus.Attack())),
-      hpUpEffect_(Bonus(provider, StatusUpDownType::PlaceAttributeHpUp, bonus.Hp())) {
-  WatchArrivals(units.GetAllyList(), lifetime_, [this](IAllyUnit& ally) {
-    ApplyBuff(ally, UnitAttributeCondition::OnSortied(ally));
-    ally.Placement().OnRelocatingComplete().Subscribe(
-        lifetime_, [this, &ally](RelocateResult move) { ApplyBuff(ally, UnitAttributeCondition::OnRelocated(ally, move)); });
+AffectUnitAttributeBuffOnSortie::AffectUnitAttributeBuffOnSortie(const ISpawnedUnitList& units) {
+  WatchArrivals(units.GetAllyList(), lifetime_,
+                [this](IAllyUnit& ally) { onRequestAffect_.OnNext({&ally, UnitAttributeCondition::OnSortied(ally)}); });
+}
+
+AffectUnitAttributeBuffOnRelocate::AffectUnitAttributeBuffOnRelocate(const IAllySpawner& spawner) {
+  spawner.OnSpawnedUnit().Subscribe(lifetime_, [this](IAllyUnit* ally) {
+    ally->Placement()
+        .OnRelocatingComplete()
+        .TakeWhile([ally] { return !ally->IsDead(); })
+        .Subscribe(lifetime_, [this, ally](RelocateResult move) {
+          onRequestAffect_.OnNext({ally, UnitAttributeCondition::OnRelocated(*ally, move)});
+        });
   });
 }
 
-void AffectUnitAttributeBuff::ApplyBuff(IAllyUnit& ally, const UnitAttributeCondition& condition) {
-  if (!condition.IsMeet()) return;
-  const SkillTargets bearer{&ally};
+AffectUnitAttributeBuff::AffectUnitAttributeBuff(const IAffectUnitAttributeBuffOnSortie& onSortie,
+                                                 const IAffectUnitAttributeBuffOnRelocate& onRelocate,
+                                                 const StatusUpDownProvider& provider, const IPlaceAttributeEffect& bonus)
+    : attackUpEffect_(Bonus(provider, StatusUpDownType::PlaceAttributeAttackUp, bonus.Attack())),
+      hpUpEffect_(Bonus(provider, StatusUpDownType::PlaceAttributeHpUp, bonus.Hp())) {
+  onSortie.OnRequestAffect().Subscribe(lifetime_, [this](const AffectRequestForm& request) { ApplyBuff(request); });
+  onRelocate.OnRequestAffect().Subscribe(lifetime_, [this](const AffectRequestForm& request) { ApplyBuff(request); });
+}
+
+void AffectUnitAttributeBuff::ApplyBuff(const AffectRequestForm& request) {
+  if (!request.Meet.IsMeet()) return;
+  const SkillTargets bearer{request.Unit};
+  // The relocation that granted the bonus is not seen by the watch that starts during it.
   const auto changesAttribute = [](RelocateResult move) { return move.From->UnitAttribute() != move.To->UnitAttribute(); };
-  ally.Placement().OnRelocatingComplete().First(changesAttribute).Subscribe(lifetime_, [this, bearer] {
+  request.Unit->Placement().OnRelocatingComplete().First(changesAttribute).Subscribe(lifetime_, [this, bearer] {
     attackUpEffect_.End(bearer);
     hpUpEffect_.End(bearer);
   });

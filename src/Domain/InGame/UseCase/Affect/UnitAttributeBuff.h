@@ -4,22 +4,53 @@
 #include "Domain/InGame/Model/Effect/StatusUpDown.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
 #include "Domain/InGame/Model/Placement/PlaceAttributeEffect.h"
-#include "Domain/InGame/UseCase/BattleSystem.h"
+#include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 
 namespace Vorlan::Domain::InGame::UseCase {
 
-/// Gives an ally the quest's attack and hit-point bonus while it stands on a point of its own attribute, whether it was placed
-/// there or has moved there.
-class AffectUnitAttributeBuff final : public Subscriber {
+/// An ally that may have come to stand on a point of its own attribute, with the test that tells.
+struct AffectRequestForm {
+  IAllyUnit* Unit;
+  UnitAttributeCondition Meet;
+};
+
+/// Asks for the bonus of its point for every ally that enters the field.
+class AffectUnitAttributeBuffOnSortie final : public Subscriber {
  public:
-  AffectUnitAttributeBuff(const ISpawnedUnitList& units, const StatusUpDownProvider& provider,
-                          const IPlaceAttributeEffect& bonus);
+  explicit AffectUnitAttributeBuffOnSortie(const ISpawnedUnitList& units);
+
+  [[nodiscard]] Stream<AffectRequestForm> OnRequestAffect() const { return onRequestAffect_; }
 
  private:
-  void ApplyBuff(IAllyUnit& ally, const UnitAttributeCondition& condition);
+  Subject<AffectRequestForm> onRequestAffect_;
+};
+using IAffectUnitAttributeBuffOnSortie = AffectUnitAttributeBuffOnSortie;
+
+/// Asks for it again whenever a living ally has finished a relocation.
+class AffectUnitAttributeBuffOnRelocate final : public Subscriber {
+ public:
+  explicit AffectUnitAttributeBuffOnRelocate(const IAllySpawner& spawner);
+
+  [[nodiscard]] Stream<AffectRequestForm> OnRequestAffect() const { return onRequestAffect_; }
+
+ private:
+  Subject<AffectRequestForm> onRequestAffect_;
+};
+using IAffectUnitAttributeBuffOnRelocate = AffectUnitAttributeBuffOnRelocate;
+
+/// Gives an ally the quest's attack and hit-point bonus while it stands on a point of its own attribute, whether it was placed
+/// there or has moved there, and takes it back when the ally moves to a point of another attribute.
+class AffectUnitAttributeBuff final : public Subscriber {
+ public:
+  AffectUnitAttributeBuff(const IAffectUnitAttributeBuffOnSortie& onSortie, const IAffectUnitAttributeBuffOnRelocate& onRelocate,
+                          const StatusUpDownProvider& provider, const IPlaceAttributeEffect& bonus);
+
+ private:
+  void ApplyBuff(const AffectRequestForm& request);
 
   StatusUpDownSkillEffect attackUpEffect_;
   StatusUpDownSkillEffect hpUpEffect_;
 };
+using IAffectUnitAttributeBuff = AffectUnitAttributeBuff;
 
 }  // namespace Vorlan::Domain::InGame::UseCase
