@@ -148,24 +148,23 @@ void APIConnector::Announce(const Request& request, const Answer& answer) {
 bool APIConnector::CheckChangedData(const Request& request, const Answer& answer) {
   user_.SetFeatureShowUntilVersion(answer.FeatureShowUntilVersion);
   if (!request->CheckMasterVersion) {
-    // An answer that names no version, as the start-up's does, leaves the one learnt before: a start-up that resumes after the
-    // account's request would otherwise look for content of version 0, and silently download nothing.
-    if (answer.MasterVersionSum != 0) user_.SetMasterVersion(answer.MasterVersionSum);
-    if (answer.AssetBundleVersion != 0) user_.SetAssetbundleVersion(answer.AssetBundleVersion);
+    user_.SetMasterVersion(answer.MasterVersionSum);
+    user_.SetAssetbundleVersion(answer.AssetBundleVersion);
     return false;
   }
 
-  // Learning a version for the first time is no change.
+  // Learning a version for the first time is no change. When both change, the content's decides alone: while it is still
+  // unknown, the start has yet to download.
   bool isChanged = false;
   if (answer.IsChangedMaster(user_.MasterVersion())) {
-    user_.SetNeedRedownloadMaster(user_.MasterVersion() != 0);
+    isChanged = user_.MasterVersion() != 0;
+    user_.SetNeedRedownloadMaster(isChanged);
     user_.SetMasterVersion(answer.MasterVersionSum);
-    isChanged |= user_.NeedRedownloadMaster();
   }
   if (answer.IsChangedAssetBundle(user_.AssetbundleVersion())) {
-    user_.SetNeedRedownloadAssetbundle(user_.AssetbundleVersion() != 0);
+    isChanged = user_.AssetbundleVersion() != 0;
+    user_.SetNeedRedownloadAssetbundle(isChanged);
     user_.SetAssetbundleVersion(answer.AssetBundleVersion);
-    isChanged |= user_.NeedRedownloadAssetbundle();
   }
   return isChanged;
 }

@@ -401,35 +401,42 @@ TEST_F(APIConnectorTest, AMutatedAnswerEndsInExactlyOneCallbackAndAFailureChange
   }
 }
 
-TEST_F(APIConnectorTest, ReportsAChangeOfEitherKnownVersionButNotAtStartUp) {
+// A version learnt for the first time is no change; when both change, the content's alone decides.
+TEST_F(APIConnectorTest, ReportsAChangeOfAKnownVersion) {
   struct Case {
     int master, content;
-    bool isReported;
+    bool isReported, needsMaster;
   };
   Serve("*", {R"({"MasterVersionSum":4,"AssetBundleVersion":8,"Result":{"TermsOfServiceVersion":"1"}})"});
-  for (const Case& known : {Case{0, 0, false}, {4, 8, false}, {3, 8, true}, {4, 7, true}, {3, 0, true}}) {
+  for (const Case& known : {Case{0, 0, false, false},
+                            {4, 8, false, false},
+                            {3, 8, true, true},
+                            {4, 7, true, false},
+                            {3, 7, true, true},
+                            {0, 7, true, false},
+                            {3, 0, false, true}}) {
     Forget();
     Get<IUser>().SetMasterVersion(known.master);
     Get<IUser>().SetAssetbundleVersion(known.content);
-    Login();
-    EXPECT_THAT(notes_, ElementsAre(known.isReported ? "failed" : "succeeded"));
-    EXPECT_EQ(!errors_.empty() && errors_[0].Code == -4 && errors_[0].IsShutDown, known.isReported);
+    Get<IUser>().SetNeedRedownloadMaster(false);
+    Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
+    Settle();
+    const auto label = fmt::format("known {} and {}", known.master, known.content);
+    EXPECT_THAT(notes_, ElementsAre(known.isReported ? "failed" : "succeeded")) << label;
+    EXPECT_EQ(!errors_.empty() && errors_[0].Code == -4 && errors_[0].IsShutDown, known.isReported) << label;
+    EXPECT_EQ(Get<IUser>().NeedRedownloadMaster(), known.needsMaster) << label;
+    EXPECT_EQ(Get<IUser>().MasterVersion(), 4) << label;
+    EXPECT_EQ(Get<IUser>().AssetbundleVersion(), 8) << label;
   }
-  Forget();
-  Get<IUser>().SetMasterVersion(3);
-  Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
-  Settle();
-  EXPECT_THAT(notes_, ElementsAre("succeeded"));
-  EXPECT_EQ(Get<IUser>().MasterVersion(), 4) << "the start-up's versions are taken";
 
-  // A start-up that resumes later must not forget the versions for an answer that names none.
+  // The account's answer is not checked: its versions are taken as they come, none included.
   Forget();
-  Serve("*", {R"({"Result":{"AppVersion":"1.0.0","TermsOfServiceVersion":"1"}})"});
-  Get<TitleApi>().RequestStartUp(lifetime_, Note("succeeded"), Note("failed"));
+  Serve("User", {R"({"Result":{"User":{"UserId":"17","Uuid":"the-uuid"}}})"});
+  Get<UserApi>().GetUser(lifetime_, Note("succeeded"), Note("failed"));
   Settle();
   EXPECT_THAT(notes_, ElementsAre("succeeded"));
-  EXPECT_EQ(Get<IUser>().MasterVersion(), 4);
-  EXPECT_EQ(Get<IUser>().AssetbundleVersion(), 8);
+  EXPECT_EQ(Get<IUser>().MasterVersion(), 0);
+  EXPECT_EQ(Get<IUser>().AssetbundleVersion(), 0);
 }
 
 TEST_F(APIConnectorTest, AHandledFailureIsToldOnceAndTheQueueGoesOn) {

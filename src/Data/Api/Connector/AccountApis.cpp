@@ -17,11 +17,10 @@ ConnectOne WithMessage(ConnectOne request, FailedWithMessage failed) {
 }  // namespace
 
 void TitleApi::RequestStartUp(Lifetime& lifetime, Succeeded<Response::StartUpApiResponse> succeeded, Failed failed) {
-  ConnectOne request = RequiringWhole<Response::StartUpApiResponse>(
-      Get(Kind::StartUp, succeeded, failed),
-      [](const Response::StartUpData& result) { return Text::ParseNumber<int>(result.TermsOfServiceVersion).has_value(); });
-  request.CheckMasterVersion = false;  // The saved versions are those of the last download, which may well be outdated.
-  client_.WWW(lifetime, std::move(request));
+  client_.WWW(lifetime, RequiringWhole<Response::StartUpApiResponse>(
+                            Get(Kind::StartUp, succeeded, failed), [](const Response::StartUpData& result) {
+                              return Text::ParseNumber<int>(result.TermsOfServiceVersion).has_value();
+                            }));
 }
 
 void UserApi::GetUser(Lifetime& lifetime, Succeeded<Response::UserApiResponse> succeeded,
