@@ -132,6 +132,23 @@ TEST_F(APIConnectorTest, AResendKeepsItsNonceAndTheSixthFailureGivesUp) {
   EXPECT_EQ(real_.Requests().front().headers["Nonce"], real_.Requests().back().headers["Nonce"]);
 }
 
+// The sixth refusal of the same request is reported as a lost connection, which ends the game, and its caller is not told.
+TEST_F(APIConnectorTest, TheSixthRefusalOfARequestEndsTheGameUntold) {
+  Testing::ExpectErrorLog("WWW Connect Error");
+  Serve("Login", {R"({"Code":113002,"Message":"why"})"});
+  Login();
+  for (int attempt = 2; attempt <= 6; ++attempt) {
+    EXPECT_EQ(errors_.back().Code, 113002);
+    Get<IAPIConnector>().ReConnect();
+    Settle();
+  }
+  ASSERT_EQ(errors_.size(), 6U);
+  EXPECT_EQ(errors_.back().Code, -2);
+  EXPECT_TRUE(errors_.back().IsShutDown);
+  EXPECT_EQ(errors_.back().ServerMessage, "");
+  EXPECT_EQ(notes_, std::vector<std::string>(5, "failed"));
+}
+
 TEST_F(APIConnectorTest, TimesOutAfterAMinuteAndIgnoresTheLateAnswer) {
   Get<LoginApi>().Login(lifetime_, Note("succeeded"), Note("failed"));
   real_.Handle("/v1/Login", [](const auto&) {
