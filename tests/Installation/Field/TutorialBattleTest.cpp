@@ -230,7 +230,15 @@ TEST_F(TutorialBattleTest, TheFirstGuidedQuestMarksItsPointItsHeroesAndTheActive
   robot_.TapAt(OnScreen(*heroRect));
   robot_.Step();
   EXPECT_TRUE(IsMenuOpen());
-  EXPECT_NE(Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_ActiveSkillButton/ActiveSkillButton"), nullptr);
+  // A diamond of its own size around the button, which keeps its own size and stands upright inside it.
+  const Engine::SceneObject* buttonRect = Engine::Stage::Current().Find("UnitMenu/TutorialTargetRect_ActiveSkillButton");
+  ASSERT_NE(buttonRect, nullptr);
+  const Engine::SceneObject* button = buttonRect->Find("ActiveSkillButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(buttonRect->Size(), (Vector2{110, 110}));
+  EXPECT_EQ(buttonRect->LocalRotation(), 45);
+  EXPECT_EQ(button->Size(), (Vector2{120, 96}));
+  EXPECT_EQ(button->Rotation(), 0);
   robot_.TapAt(OnScreen(*heroRect));
   robot_.Step();
   EXPECT_FALSE(IsMenuOpen());

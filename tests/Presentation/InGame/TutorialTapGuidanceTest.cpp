@@ -57,10 +57,12 @@ TEST_F(TutorialTapGuidanceTest, TheHintGoesRightThenLeftThenToTheMiddleAndShowsO
     Engine::SceneObject* hint = guidance_.GuidanceInstance();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->Parent()->Name(), "UnmaskCircleObject");
-    EXPECT_EQ(hint->AnchoredPosition().x, x);
-    // It stands clear of the framed figure, which rises 140 above the hole's centre.
+    // Centred 140 above the middle of the hole.
+    EXPECT_EQ(hint->AnchoredPosition(), (Vector2{x, 140}));
     const Rect hole = hint->Parent()->WorldRect();
-    EXPECT_GE(hint->WorldRect().y, hole.y + hole.height / 2 + 140 + 8);
+    const Rect at = hint->WorldRect();
+    EXPECT_EQ(at.x + at.width / 2, hole.x + hole.width / 2 + x);
+    EXPECT_EQ(at.y + at.height / 2, hole.y + hole.height / 2 + 140);
     EXPECT_TRUE(hint->ActiveSelf());
     aiming_.isAiming = false;
     Step();

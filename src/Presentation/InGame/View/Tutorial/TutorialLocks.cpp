@@ -169,8 +169,8 @@ void TutorialTapGuidance::Place() {
   hints.flows = false;
   copy.SetHints(hints);
   copy.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
-  copy.SetPivot({0.5F, 0.0F});
-  copy.SetAnchoredPosition({x, GuidanceAnchorOffsetY + GuidanceClearance});
+  copy.SetPivot({0.5F, 0.5F});
+  copy.SetAnchoredPosition({x, GuidanceAnchorOffsetY});
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

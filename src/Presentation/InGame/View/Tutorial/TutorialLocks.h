@@ -51,9 +51,6 @@ class TutorialTapGuidance final : public Engine::Component {
   static constexpr std::string_view TutorialCanvasName = "TutorialCanvas/Panel";
   static constexpr std::string_view UnmaskCircleObjectName = "UnmaskCircleObject";
   static constexpr float GuidanceAnchorOffsetY = 140;
-  /// The framed hero's figure rises `GuidanceAnchorOffsetY` above the spot's centre: the hint stands this far above it rather
-  /// than on the figure it points at.
-  static constexpr float GuidanceClearance = 12;
   static constexpr std::array<float, 3> GuidanceXPositions{75, -75, 0};
   /// How long it waits for the overlay, in frames.
   static constexpr int CanvasWaitFrames = 300;

@@ -52,10 +52,15 @@ TutorialTargetRect& TutorialTargetRect::CreateToParent(SceneObject& target, cons
   ShapeRect(rect, shape, target);
   rect.SetParent(target.Parent(), Engine::Keep::World);
   rect.SetSiblingIndex(target.SiblingIndex());
-  // The rectangle takes the target's seat in a row or column, so that nothing around it moves.
-  const Engine::LayoutHints seat = target.Hints();
+  // In a row or column the rectangle takes the target's turn, at its own size; the target keeps its size inside it.
+  Engine::LayoutHints seat = target.Hints();
   const Vector2 size = target.Size();
-  if (seat.flows) rect.SetHints(seat);
+  if (seat.flows) {
+    seat.width = shape.size.x;
+    seat.height = shape.size.y;
+    seat.minSize = {};
+    rect.SetHints(seat);
+  }
   target.SetParent(&rect, Engine::Keep::World);
   target.SetHints({.flows = false});
   target.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
