@@ -2,6 +2,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/Canvas.h"
 #include "Presentation/BattleReward/View/Victory.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Screen/EngineTest.h"
@@ -37,12 +38,29 @@ TEST_F(VictoryTest, TheBackdropAfterTheBannerIsMadeWhileTheBannerPlays) {
     Engine::TextureCache::WaitForRasters();
   }
   ASSERT_NE(backdrop(), nullptr);
-  // It fades in from nothing.
+  // It comes in from the dark that the banner left.
   for (int frame = 0; frame < 10; ++frame) {
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the backdrop's fade waited for it.";
     Step();
     host_.Show();
   }
+}
+
+// The banner takes the battle into the dark and goes; only then does the black screen take its place.
+TEST_F(VictoryTest, TheBlackScreenComesOnceTheBannerHasGone) {
+  auto& victory = ShowWon();
+  const auto named = [&victory](std::string_view name) {
+    return victory.Object().FindIf([name](Engine::SceneObject& each) { return each.Name() == name; }, Engine::Inactive::Include);
+  };
+  Engine::SceneObject* const cover = victory.Object().FindIf(
+      [](Engine::SceneObject& each) { return each.GetComponent<Engine::ScreenCover>() != nullptr; }, Engine::Inactive::Include);
+  Engine::SceneObject* const veil = named("Veil");
+  ASSERT_NE(cover, nullptr);
+  ASSERT_NE(veil, nullptr);
+  const Engine::SceneObject& banner = *veil->Parent();
+  for (int frame = 0; frame < 1200 && !cover->ActiveSelf(); ++frame) Step();
+  ASSERT_TRUE(cover->ActiveSelf());
+  EXPECT_FALSE(banner.ActiveSelf());
 }
 
 // The banner's first frame is made in it; what comes in after, the glow behind the word from smaller than it rests, is made

@@ -28,9 +28,9 @@ Routine Victory::Show(const WonBattle& won) {
   if (won.Quest) co_await ShowMissions(*won.Quest);
   for (Engine::Animator& rank : clearRanks_) rank.Play(ClearRankEndStateName);
   co_await banner_->PlayToEnd(VictoryEndStateName);
-  blackScreen_->SetActive(true);
   co_await banner_->PlayToEnd(VictoryBgEndStateName);
   banner_->Object().SetActive(false);
+  blackScreen_->SetActive(true);
   const int rank = won.Quest ? won.Quest->AutoQuestLapRankGroup.Rank : 0;
   const bool isNewRecord = won.IsNewRecord() && rank >= 1;
   // The new record's letters are made while the darkened battle waits for it, a little of them a frame, shortly before it shows.
