@@ -5,6 +5,7 @@
 #include "App/Modal/IModalSystem.h"
 #include "App/Modal/ParametersOf.h"
 #include "Core/Callback.h"
+#include "Domain/Item/Model/Item.h"
 #include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 
@@ -17,6 +18,15 @@ struct BattleRestart {
   Completion<> OnApply;
 };
 using BattleRestartParameters = App::Modal::ParametersOf<"BattleReward/ModalBattleRestart", BattleRestart>;
+
+/// An item of a result, named and pictured as the result gives it. Immutable.
+class ResultRewardItem final : public Item::Model::AbstractItem {
+ public:
+  ResultRewardItem(int itemType, std::int64_t itemId, std::string name, std::string description, std::string atlasName,
+                   std::string spriteName)
+      : AbstractItem(static_cast<Item::Model::ItemType>(itemType), itemId, std::move(name), std::move(description),
+                     {std::move(atlasName), std::move(spriteName)}) {}
+};
 
 }  // namespace Vorlan::Domain::BattleReward::Model
 
