@@ -124,20 +124,35 @@ TEST_F(FlowSystemsTest, WhateverOccupiesThePlayerStopsTime) {
   }
 }
 
-TEST_F(FlowSystemsTest, TheSpeedCyclesFromTheSavedOneAndNeverUnfreezesTime) {
+// The next speed follows the clock as it runs: from a clock slowed or stopped, 1. The clock itself stays slowed or stopped.
+TEST_F(FlowSystemsTest, TheSpeedCyclesFromTheClocksOwnAndNeverUnfreezesTime) {
   AddAtOnce({});
   Start();
   auto& speed = Get<TimeScaleController>();
+  const auto saved = [this] { return Get<Domain::User::Model::UserPreferences>().InGameSpeed(); };
   speed.CycleSpeed();
   EXPECT_EQ(Scale(), 2);
   EXPECT_EQ(Enemy(0).TimeScale().Value(), 2);
+  speed.CycleSpeed();
+  EXPECT_EQ(Scale(), 3);
+  speed.CycleSpeed();
+  EXPECT_EQ(Scale(), 1);
+  speed.CycleSpeed();
 
   battle->Controls.IsChoosingRelocation.SetValue(true);
   EXPECT_EQ(Scale(), 0.5f);
+  speed.CycleSpeed();
+  EXPECT_EQ(Scale(), 0.5f);
+  EXPECT_EQ(saved(), 1);
+  battle->Controls.IsChoosingRelocation.SetValue(false);
+  speed.CycleSpeed();
   Get<SpecialSkillExecutor>().AimStart(1);
+  EXPECT_EQ(Scale(), 0.2f);
   speed.CycleSpeed();
   EXPECT_EQ(Scale(), 0.2f);
-  EXPECT_EQ(Get<Domain::User::Model::UserPreferences>().InGameSpeed(), 3);
+  EXPECT_EQ(saved(), 1);
+  Get<SpecialSkillExecutor>().AimEnd();
+  speed.CycleSpeed();
 
   battle->SetMode(InGameMode::Pause);
   speed.CycleSpeed();

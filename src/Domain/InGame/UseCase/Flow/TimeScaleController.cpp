@@ -8,14 +8,15 @@
 
 namespace Vorlan::Domain::InGame::UseCase {
 
-TimeScaleController::TimeScaleController(User::Model::IUserPreferences& preferences, IInGameTimeScaleChanger& clock,
-                                         const IReadOnlyInGameModeStatus& status, const ISpecialSkillExecutor& specialSkills,
-                                         const IAllyDragObservable& drag, const IAllyTapSpawnObservable& tap,
-                                         const IRelocateSelectable& relocation, const IUnitDetailObservable& unitDetail,
-                                         const IEnemyDetailObservable& enemyDetail, App::Modal::IModalSystem& modals,
-                                         const Tutorial::System::UseCase::ITutorial& tutorial,
+TimeScaleController::TimeScaleController(User::Model::IUserPreferences& preferences, const IInGameTime& time,
+                                         IInGameTimeScaleChanger& clock, const IReadOnlyInGameModeStatus& status,
+                                         const ISpecialSkillExecutor& specialSkills, const IAllyDragObservable& drag,
+                                         const IAllyTapSpawnObservable& tap, const IRelocateSelectable& relocation,
+                                         const IUnitDetailObservable& unitDetail, const IEnemyDetailObservable& enemyDetail,
+                                         App::Modal::IModalSystem& modals, const Tutorial::System::UseCase::ITutorial& tutorial,
                                          const Tutorial::System::UseCase::ITutorialObservable& tutorialSteps)
     : preferences_(preferences),
+      time_(time),
       clock_(clock),
       mode_(status.Mode()),
       isAiming_(specialSkills.IsAiming()),
@@ -36,7 +37,9 @@ TimeScaleController::TimeScaleController(User::Model::IUserPreferences& preferen
 int TimeScaleController::Speed() const { return std::clamp(preferences_.InGameSpeed(), 1, MaxSpeed); }
 
 void TimeScaleController::CycleSpeed() {
-  preferences_.SetInGameSpeed(Speed() % MaxSpeed + 1);
+  const float next = time_.TimeScale() + 1;
+  preferences_.SetInGameSpeed(next > MaxSpeed ? 1 : static_cast<int>(next));
+  // The clock follows the rules of the moment rather than the speed itself, so that nothing held still starts to run.
   clock_.ChangeScale(Scale());
 }
 

@@ -20,7 +20,7 @@ class TimeScaleController final : public Subscriber {
   static constexpr float AimingScale = 0.2f;
   static constexpr float RelocationScale = 0.5f;
 
-  TimeScaleController(User::Model::IUserPreferences& preferences, IInGameTimeScaleChanger& clock,
+  TimeScaleController(User::Model::IUserPreferences& preferences, const IInGameTime& time, IInGameTimeScaleChanger& clock,
                       const IReadOnlyInGameModeStatus& status, const ISpecialSkillExecutor& specialSkills,
                       const IAllyDragObservable& drag, const IAllyTapSpawnObservable& tap, const IRelocateSelectable& relocation,
                       const IUnitDetailObservable& unitDetail, const IEnemyDetailObservable& enemyDetail,
@@ -29,7 +29,8 @@ class TimeScaleController final : public Subscriber {
 
   /// The saved speed, from 1 to `MaxSpeed`.
   [[nodiscard]] int Speed() const;
-  /// Saves the next speed. A battle that is stopped or slowed stays so.
+  /// Saves the speed after the one that the clock runs at now, 1 after `MaxSpeed`: so from a clock that stands still or crawls,
+  /// 1. A battle that is stopped or slowed stays so.
   void CycleSpeed();
 
  private:
@@ -37,6 +38,7 @@ class TimeScaleController final : public Subscriber {
   [[nodiscard]] float Scale() const;
 
   User::Model::IUserPreferences& preferences_;
+  const IInGameTime& time_;
   IInGameTimeScaleChanger& clock_;
   const ReactiveProperty<InGameMode>& mode_;
   const ReactiveProperty<bool>& isAiming_;
