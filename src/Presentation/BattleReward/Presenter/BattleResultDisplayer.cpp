@@ -17,6 +17,8 @@ void BattleResultDisplayer::DisplayVictoryResult(const Domain::InGame::Model::Vi
   Start(lifetime_,
         ShowVictory({detail, use_.battle,
                      use_.quests.GetQuest(quest.QuestTypeProperty(), quest.ChapterIdProperty(), quest.QuestIdProperty())}));
+  // As the banner begins.
+  use_.battleMusic.StopBgmOnVictory();
 }
 
 Routine BattleResultDisplayer::ShowVictory(View::WonBattle won) {

@@ -4,6 +4,7 @@
 #include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Presentation/BattleReward/Presenter/Continue.h"
 #include "Presentation/BattleReward/View/Victory.h"
+#include "Presentation/InGame/View/InGameSoundPlayer.h"
 
 namespace Vorlan::Presentation::BattleReward::Presenter {
 
@@ -15,6 +16,7 @@ class BattleResultDisplayer final : public Domain::InGame::UseCase::IBattleResul
     const Domain::Quest::UseCase::IQuestService& quests;
     App::Scenario::IAdventureManager& story;
     App::Sound::ISoundPlayer& sounds;
+    InGame::View::InGameSoundPlayer& battleMusic;
     /// These two have been held back since the battle's end.
     Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits;
     Domain::Notification::UseCase::IGadgetAwakingLevelUpNotificationDisplayer& gadgetLevels;
