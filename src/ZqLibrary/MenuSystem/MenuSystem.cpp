@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::string_view Ongoing = "Menu transition already ongoing, skipping new TransitionToMenu()";
 
-std::string NameOf(const IMenu* menu) { return menu ? menu->GetMenuName() : ""; }
-
 /// Begins aside the pictures of a menu that is about to show, while the one before it leaves, so that its first frame does not
 /// wait for them: a menu's backdrop fills the screen, and one that has not shown for a while has let its pixels go.
 void PrefetchPictures(const IMenu& menu) {
@@ -115,7 +113,7 @@ Routine MenuSystem::SetFirst(MenuType type, std::any parameter) {
 Routine MenuSystem::Switch(MenuType type, std::any parameter) {
   if (InTransition()) {
     Log::Warning("{}", Ongoing);
-    Log::Warning("target: {0}, now: {1} ", type, NameOf(transitioningTo_));
+    Log::Warning("target: {0}, now: {1} ", type, TypeOf(transitioningTo_));
     co_return;
   }
   Lifetime busy = Occupy();
@@ -145,7 +143,7 @@ Routine MenuSystem::Pop() {
   if (InTransition()) {
     const IMenu* moving = transitioningTo_ ? transitioningTo_ : FirstInTransition();
     Log::Info("{}", Ongoing);
-    Log::Info("now: {}{}", NameOf(moving), moving ? " " : "");
+    Log::Info("now: {}{}", TypeOf(moving), moving ? " " : "");
     co_return;
   }
   if (stack_.size() < 2) co_return;
@@ -182,6 +180,11 @@ Routine MenuSystem::Hide(IMenu& menu) {
 Routine MenuSystem::Show(IMenu& menu, std::any parameter) {
   menu.Canvas().SetSortingOrder(CanvasMinimumOrder + 1 + static_cast<int>(stack_.size()));
   co_await Attempt(menu.ShowRoutine(std::move(parameter)));
+}
+
+MenuType MenuSystem::TypeOf(const IMenu* menu) const {
+  const auto found = std::ranges::find(cachedMenus_, menu, [](const auto& made) { return made.second; });
+  return found == cachedMenus_.end() ? MenuType() : found->first;
 }
 
 IMenu* MenuSystem::FirstInTransition() const {

@@ -59,6 +59,8 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   /// Refuses other switches until the lifetime ends.
   [[nodiscard]] Lifetime Occupy();
   [[nodiscard]] IMenu* FirstInTransition() const;
+  /// Empty for none.
+  [[nodiscard]] MenuType TypeOf(const IMenu* menu) const;
 
   Routine ReadEach(std::vector<MenuType> types);
   Routine SetFirst(MenuType type, std::any parameter);

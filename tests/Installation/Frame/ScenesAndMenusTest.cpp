@@ -266,7 +266,7 @@ TEST_F(Menus, ARequestDuringASwitchOrAReturnIsRefused) {
     StepSeconds(1);
   }
   EXPECT_EQ(notices_.back(), "changed Home");
-  EXPECT_TRUE(Testing::WasLogged("target: CharacterMenu, now: Memory "));
+  EXPECT_TRUE(Testing::WasLogged("target: CharacterMenu, now: MemoryMenu "));
 }
 
 TEST_F(Menus, LaterSwitchesWorkAfterOneThatFailsOrIsStopped) {
