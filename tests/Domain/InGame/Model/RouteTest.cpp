@@ -242,6 +242,14 @@ TEST_F(ChargerTest, TheSearchListsEveryLoopFreePathWithinRange) {
   EXPECT_EQ(toEnemy.GetShortestDistance(AddCharger({0, 0}), enemy), 5);
 }
 
+// The range is measured to the route's point as the map gives it, not to the position it rounds to.
+TEST_F(ChargerTest, APointAHairBeyondTheRangeIsOutOfIt) {
+  routes.Set({MakeRoute(0, {{0, 0}, {6.00003F, 0}})});
+  UnitDirectionCalculator lane(routes);
+  const auto found = UnitDirectionCalculatorToEnemy(lane).GetMoveRoutes(AddCharger({0, 0}, 600), AddWalker(0, 1).Placement());
+  EXPECT_EQ(found.size(), 1U) << "only the way to the near end of the enemy's segment";
+}
+
 TEST_F(ChargerTest, NoPathLeadsToAnotherGroupOrIntoTheAir) {
   auto& charger = AddCharger({0, 0});
   EXPECT_FALSE(toEnemy.IsInRangeTarget(charger, AddWalker(2, 0.5f).Placement()));

@@ -62,7 +62,7 @@ class UnitDirectionCalculator {
     std::map<std::pair<const UnitDirectionPoint*, const UnitDirectionPoint*>, FoundPaths> Found;
 
     [[nodiscard]] bool Covers(const UnitDirectionPoint& point) const {
-      return Origin.Distance(Position(point.Position())) <= Range;
+      return Distance(Origin.ToVector2(), point.Position()) <= Range;
     }
     [[nodiscard]] FoundPaths Search(const UnitDirectionPoint& start, const UnitDirectionPoint& target) const;
   };
