@@ -30,6 +30,11 @@ bool CanPayForContinue(const IQuest& quest, const Wallet& wallet) {
   return wallet.GetTotalDiamond() - PendingDiamonds(quest) >= quest.DiamondContinueCost();
 }
 
+void ContinueTop::Construct(const Wallet& wallet) {
+  wallet.FreeDiamond.Subscribe(lifetime_, [this](int amount) { freeDiamondCount_->SetText(Grouped(amount)); });
+  wallet.PaidDiamond.Subscribe(lifetime_, [this](int amount) { paidDiamondCount_->SetText(Grouped(amount)); });
+}
+
 void ContinueTop::Show(const IQuest& quest, const Wallet& wallet, bool isAdSkip) {
   Object().SetActive(true);
   allRoot_->SetActive(quest.IsContinuePossible());

@@ -17,6 +17,8 @@ namespace Vorlan::Presentation::BattleReward::View {
 /// The choice after a defeat: continue for an advert or for diamonds, start again, or give up.
 class ContinueTop final : public Engine::Component {
  public:
+  /// The diamonds held follow the wallet for as long as the screen lives.
+  void Construct(const Domain::User::Model::Wallet& wallet);
   void Show(const Domain::InGame::Model::IQuest& quest, const Domain::User::Model::Wallet& wallet, bool isAdSkip);
 
   [[nodiscard]] Stream<> OnRetire() const { return retireButton_->OnClick(); }
