@@ -1,6 +1,7 @@
 #include "Presentation/BattleReward/View/ResultUnitList.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Core/Format.h"
 
@@ -53,10 +54,14 @@ Routine ResultUnitList::Show(const VictoryDetail& detail) {
 
   const bool isSolo = result.Units.size() == 1 && soloIcon_.size() > 0 && soloParent_;
   const Engine::Template& cell = isSolo ? *soloIcon_[0] : *icon_;
+  const auto finished = std::make_shared<std::size_t>(0);
   for (const auto& gain : result.Units) {
     auto& icon = cell.Instantiate<Unit::View::UnitIconReinforcement>(isSolo ? *soloParent_ : *iconParent_);
-    Core::Start(icon.GetLifetime(), icon.PlayGaugeAnimation(gain, CountUpDuration, *unitLevels_, *sounds_));
+    Core::Start(icon.GetLifetime(), icon.PlayGaugeAnimation(gain, CountUpDuration, *unitLevels_, *sounds_),
+                [finished] { ++*finished; });
   }
+  // The icons go on by themselves.
+  if (*finished < result.Units.size()) co_await NextFrame();
   co_await WaitSeconds(0.5F);
 }
 
