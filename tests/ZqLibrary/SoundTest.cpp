@@ -75,7 +75,7 @@ TEST_F(Sounds, MusicCrossFadesAndIsReleasedOnceItHasStopped) {
   EXPECT_THAT(loader_->loads, ElementsAre("Bgm/A", "Bgm/B", "Bgm/A"));
 }
 
-TEST_F(Sounds, WhileMusicLoadsOtherRequestsAreDroppedAndAStopHolds) {
+TEST_F(Sounds, WhileMusicLoadsOtherRequestsAreDroppedAndAStopHoldsUntilTheNext) {
   bgm_.Play("A");
   bgm_.Play("B");
   Step(2);
@@ -83,11 +83,19 @@ TEST_F(Sounds, WhileMusicLoadsOtherRequestsAreDroppedAndAStopHolds) {
 
   bgm_.Play("C");
   bgm_.Stop(false);
-  bgm_.Play("D");
-  bgm_.Play("");
   Step(2);
   EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_EQ(bgm_.BgmName(), "");
+
+  // A request dropped while music loads undoes a stop that came before it, as an empty one does.
+  for (const auto& [loading, next] : {std::pair("D", "F"), std::pair("E", "")}) {
+    bgm_.Play(loading);
+    bgm_.Stop(false);
+    bgm_.Play(next);
+    Step(2);
+    EXPECT_THAT(Heard(), ElementsAre(loading)) << next;
+    bgm_.Stop(false);
+  }
 
   bgm_.Play("missing");
   Step();

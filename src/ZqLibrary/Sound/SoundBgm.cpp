@@ -22,10 +22,12 @@ void SoundReleaseWatcher::Update() {
 }
 
 void SoundBgm::Play(const std::string& filePath, const BgmOptions& options) {
+  // Any request undoes a stop, so a stop that came while music loaded no longer holds once another request comes, even one
+  // that is dropped: the music that loads then plays.
+  isStop_ = false;
   if (filePath.empty()) return;
   if (filePath == playingBgm_ && source_->IsPlaying()) return CallIfPresent(options.PlayStarted, *source_);
   if (isLoading_) return;
-  isStop_ = false;
   isLoading_ = true;
   const auto onLoaded = [this, options](const AudioClipPtr& clip, const std::string& path) {
     isLoading_ = false;

@@ -29,7 +29,8 @@ class SoundBgm final : public SoundBase {
 
   /// Music that is playing already goes on, and a request made while other music loads is dropped.
   void Play(const std::string& filePath, const BgmOptions& options = {});
-  /// Also keeps music that is loading from starting. `onCompleted` follows a fade-out only.
+  /// Also keeps music that is loading from starting, unless another request, dropped or not, comes before it has loaded.
+  /// `onCompleted` follows a fade-out only.
   void Stop(bool isFadeOut = true, std::function<void()> onCompleted = {});
   /// Without music these two do nothing, and call nothing.
   void FadeIn(float targetVolume, std::function<void()> onCompleted = {});
