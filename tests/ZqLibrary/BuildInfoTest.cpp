@@ -35,7 +35,7 @@ TEST(BuildInfo, AManifestThatCannotBeReadCountsAsNone) {
 TEST(BuildInfo, TheSystemReportHasEveryLineAndNoBreakAfterTheLast) {
   const std::string text = ConfigApp::GetSystemInfo();
   EXPECT_TRUE(text.starts_with("\n--- ビルド & デバイス情報 ---\n\napplication version: 1.0.0\nbuildId: 1.0.0-#\n")) << text;
-  EXPECT_NE(text.find("\nbuildType: dev\nserver:  --- \noperatingSystem: "), std::string::npos) << text;
+  EXPECT_NE(text.find("\nbuildType: release\nserver:  --- \noperatingSystem: "), std::string::npos) << text;
   // The game draws on its own thread alone.
   EXPECT_NE(text.find("\ngraphicsMultiThreaded: False\n"), std::string::npos) << text;
   const std::size_t last = text.rfind('\n');

@@ -8,11 +8,7 @@
 
 namespace Vorlan::ZqLibrary::BuildInfo {
 
-#ifdef VORLAN_DEVELOPMENT
-const bool ConfigApp::ProductionBuild = false;
-#else
 const bool ConfigApp::ProductionBuild = true;
-#endif
 
 BuildResources::BuildResources() : BuildResources(Engine::Assets::Read(ManifestPath)) {}
 

@@ -57,7 +57,7 @@ class BuildResources {
 };
 
 struct ConfigApp {
-  /// False in a build with the development scenes and tools.
+  /// True in every build, also in one with the development scenes and tools.
   static const bool ProductionBuild;
 
   /// A block of lines "label: value", under a heading, with no line break after the last.
