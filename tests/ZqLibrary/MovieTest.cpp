@@ -62,15 +62,44 @@ TEST_F(Movies, APlayerMayBeDisposedByItsOwnEnd) {
   EXPECT_EQ(loader_->VideoClip(), nullptr);
 }
 
-TEST_F(Movies, DisposingDuringALoadDiscardsTheLoaderForGood) {
+// A player disposed before its clip has come leaves the loader to finish, for the next player; one disposed with its clip
+// discards the loader for good.
+TEST_F(Movies, DisposingBeforeTheClipHasComeLeavesTheLoaderToTheNextPlayer) {
   players_->Prepare(loader_);
   players_->Play(loader_);
   EXPECT_TRUE(Testing::WasLogged("Prepareが必要です"));
+  players_->Dispose(loader_);
+  ASSERT_TRUE(robot_.StepUntil([&] { return loader_->LoadState() == LoadState::LoadCompleted; }));
+  Prepare();
+  EXPECT_EQ(loader_->LoadState(), LoadState::LoadCompleted);
+
   players_.reset();
-  Step(30);
   EXPECT_EQ(loader_->LoadState(), LoadState::Discarded);
   loader_->Load(lifetime_, [](const auto&) { ADD_FAILURE(); });
   EXPECT_TRUE(Testing::WasLogged("MovieContentLoader: Cutin is already discarded"));
+}
+
+// A video built into the app counts as loaded only once its answer has run; a downloaded one before.
+TEST_F(Movies, ALoadAskedForByItsOwnAnswerIsRefused) {
+  const struct {
+    MovieLoaderPtr loader;
+    const char* warning;
+  } cases[] = {
+      {std::make_shared<MovieResourceLoader>("Movie/Sample"), "MovieResourceLoader: Movie/Sample is already loading"},
+      {std::make_shared<MovieContentLoader>("Cutin"), "MovieContentLoader: Cutin is already load completed"},
+  };
+  for (const auto& [loader, warning] : cases) {
+    int answers = 0;
+    loader->Load(lifetime_, [&, loader](const VideoClipPtr&) {
+      ++answers;
+      loader->Load(lifetime_, [&](const VideoClipPtr&) { ++answers; });
+    });
+    ASSERT_TRUE(robot_.StepUntil([&] { return answers > 0; }));
+    Step();
+    EXPECT_EQ(answers, 1) << warning;
+    EXPECT_TRUE(Testing::WasLogged(warning)) << warning;
+    EXPECT_EQ(loader->LoadState(), LoadState::LoadCompleted) << warning;
+  }
 }
 
 TEST_F(Movies, AnAddressCannotLeaveItsFolder) {

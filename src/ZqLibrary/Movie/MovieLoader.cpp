@@ -15,9 +15,11 @@ void IMovieLoader::Load(Lifetime& lifetime, OnFinishLoadMovie onFinish) {
   }
   state_ = LoadState::Loading;
   Fetch(loading_, resourceFilePath_, [this, caller = lifetime.Watch(), onFinish = std::move(onFinish)](const VideoClipPtr& clip) {
-    state_ = LoadState::LoadCompleted;
     clip_ = clip;
+    if (!completesAfterAnswer_) state_ = LoadState::LoadCompleted;
     if (caller.IsAlive()) CallIfPresent(onFinish, clip);
+    // Unless the answer has released it meanwhile.
+    if (completesAfterAnswer_ && state_ == LoadState::Loading) state_ = LoadState::LoadCompleted;
   });
 }
 

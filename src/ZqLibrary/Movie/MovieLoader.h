@@ -29,14 +29,16 @@ class IMovieLoader {
   void Release();
 
  protected:
-  IMovieLoader(const char* className, std::string resourceFilePath)
-      : className_(className), resourceFilePath_(std::move(resourceFilePath)) {}
+  /// With `completesAfterAnswer`, a load asked for while the answer runs is refused as one that is still loading.
+  IMovieLoader(const char* className, std::string resourceFilePath, bool completesAfterAnswer)
+      : className_(className), resourceFilePath_(std::move(resourceFilePath)), completesAfterAnswer_(completesAfterAnswer) {}
 
  private:
   virtual void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) = 0;
 
   const char* className_;
   std::string resourceFilePath_;
+  bool completesAfterAnswer_;
   Movie::LoadState state_ = LoadState::None;
   Engine::VideoClipPtr clip_;
   Lifetime loading_;
@@ -47,16 +49,16 @@ using MovieLoaderPtr = std::shared_ptr<IMovieLoader>;
 /// Loads an address of the downloadable content.
 class MovieContentLoader final : public IMovieLoader {
  public:
-  explicit MovieContentLoader(std::string address) : IMovieLoader("MovieContentLoader", std::move(address)) {}
+  explicit MovieContentLoader(std::string address) : IMovieLoader("MovieContentLoader", std::move(address), false) {}
 
  private:
   void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) override;
 };
 
-/// Loads a video that is built into the app, at once.
+/// Loads a video that is built into the app, at once. It counts as loaded once its answer has run.
 class MovieResourceLoader final : public IMovieLoader {
  public:
-  explicit MovieResourceLoader(std::string address) : IMovieLoader("MovieResourceLoader", std::move(address)) {}
+  explicit MovieResourceLoader(std::string address) : IMovieLoader("MovieResourceLoader", std::move(address), true) {}
 
  private:
   void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) override;

@@ -67,7 +67,8 @@ void VideoClipPlayer::EndPlay() {
 
 void VideoClipPlayer::Dispose() {
   lifetime_.End();
-  ReleaseClip();
+  // A loader whose clip never reached the player is left as it is, for a player that comes after.
+  if (HasClip()) ReleaseClip();
   if (const auto player = std::exchange(videoPlayer_, nullptr)) {
     player->SetClip(nullptr);
     player->DestroyComponent();
