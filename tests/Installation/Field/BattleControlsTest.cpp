@@ -714,7 +714,7 @@ TEST_F(FirstChoiceTest, AHeroWhoseDetailCannotBeFilledSaysWhyOnceAsItOpens) {
     if (bad.isOutsideTheDeck) {
       // The battle's skills are set for the deck's slots alone.
       AllowErrorLog("ユニットのSpecialSkill設定が正しくありません");
-      AllowErrorLog("ユニットのActiveSkill設定が正しくありません");
+      AllowErrorLog("index:InDeckIndex { IndexType = Ally, Value = 9 } ユニットのActiveSkill設定が正しくありません");
       const AllySpawnOrder order(*InBattle<IAllyPlaces>().Get(PositionId(3)), hero);
       IAllyUnit& ally = *InBattle<AllyUnitFactory>().Create(order).Unit;
       details.Show(ally, false);

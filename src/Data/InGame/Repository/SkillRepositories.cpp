@@ -106,7 +106,7 @@ bool HasUnison(const DeckUnit& hero, int unisonId) {
 template <class Order>
 const Order* Find(const std::map<int, Order>& orders, InDeckIndex index, std::string_view kind) {
   if (const auto found = orders.find(index.Value()); found != orders.end()) return &found->second;
-  Log::Error("index:{} ユニットの{}設定が正しくありません", index.Value(), kind);
+  Log::Error("index:{} ユニットの{}設定が正しくありません", index.ToString(), kind);
   return nullptr;
 }
 

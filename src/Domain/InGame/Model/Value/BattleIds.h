@@ -46,6 +46,8 @@ class UniqueUnitIndex {
 
   [[nodiscard]] constexpr UniqueUnitIndexType IndexType() const { return type_; }
   [[nodiscard]] constexpr int Value() const { return value_; }
+  /// For logs: "InDeckIndex { IndexType = Ally, Value = 2 }", named by the side.
+  [[nodiscard]] std::string ToString() const;
 
   constexpr auto operator<=>(const UniqueUnitIndex&) const = default;
 
