@@ -75,6 +75,20 @@ TEST_F(SpawnSystemsTest, TargetedOrdersFollowTheirEnemyOrFort) {
   EXPECT_EQ(onceFortIsGone, onceWounded);
 }
 
+TEST_F(SpawnSystemsTest, AWeakenedTargetOpensItsOrderAtTheRateItself) {
+  plan.Waves.Add(1, {.OrderId = 8, .HP = 10000, .Speed = 0});
+  plan.Waves.Add(1, {.OrderId = 2, .Speed = 0, .Condition = SpecifiedEnemyWeakened, .ConditionValue = 3, .ConditionTarget = 8});
+  Start();
+  const auto& spawns = SpawnTimes(2);
+  Run(1);
+  Hurt(Enemy(0), 9996);
+  Run(1);
+  EXPECT_THAT(spawns, IsEmpty());
+  Hurt(Enemy(0), 1);
+  Run();
+  EXPECT_EQ(spawns.size(), 1) << "3 of 10000 is the rate of 3 parts in ten thousand";
+}
+
 TEST_F(SpawnSystemsTest, AMissingRouteIsLoggedOnceAndHoldsUpNoOtherOrder) {
   ExpectErrorLog("指定の経路が見つかりません. id = 42");
   ExpectErrorLog("指定の経路が見つかりません. id = 43");

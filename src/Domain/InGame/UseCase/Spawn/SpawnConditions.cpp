@@ -95,7 +95,8 @@ class ConditionSpecifiedEnemyWeakened final : public ISpawnCondition {
 
   void Watch(const IDamageable& target) {
     const GameHp& hp = target.DamageStatus().HP();
-    const float threshold = PartRate::CreateTenThousand(static_cast<float>(Order().SpawnConditionValue)).Normalized();
+    // Divided once, as written: a rate taken through hundredths rounds differently and misses the exact boundary.
+    const float threshold = static_cast<float>(Order().SpawnConditionValue) / 10000.0f;
     const auto weakened = hp.OnChanged().Where([&hp, threshold] { return hp.Rate() <= threshold || hp.IsDead(); });
     Merge(weakened.AsEvent(), target.OnDespawned().AsEvent()).First().Subscribe(lifetime_.Renew(), [this] { isMet_ = true; });
   }
