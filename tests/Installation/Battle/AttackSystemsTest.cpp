@@ -103,19 +103,22 @@ TEST_F(AttackSystemsTest, AProjectileArrivesAfterItsTargetAndItsShooterHaveDied)
   EXPECT_EQ(Get<EnemyCounter>().DeathCount().Value(), 1);
 }
 
-TEST_F(AttackSystemsTest, AHealerHealsTheMostWoundedOtherAllyEvenWhenStunned) {
-  AddHero({.Type = UnitType::Healer, .Attack = 100, .AttackRange = 300}, {0, 1});
+TEST_F(AttackSystemsTest, AHealerHealsTheLeastWoundedOtherAlliesFirstEvenWhenStunned) {
+  AddHero({.Type = UnitType::Healer, .Attack = 100, .AttackRange = 300, .TargetCount = 2}, {0, 1});
   for (const float x : {1.0f, 2.0f, 3.0f, 4.0f}) AddHero({}, {x, 1});
   Start();
+  const auto& heals = Record(Ally(1).DamageStatus().OnHeal());
   Hurt(Ally(0), 900);
   Hurt(Ally(2), 500);
-  Hurt(Ally(3), 500);
+  Hurt(Ally(3), 900);
   Hurt(Ally(4), 900);
   Run(1);
-  EXPECT_EQ(std::tuple(HpOf(Ally(0)), HpOf(Ally(2)), HpOf(Ally(3)), HpOf(Ally(4))), std::tuple(100, 600, 500, 100));
+  EXPECT_EQ(std::tuple(HpOf(Ally(0)), HpOf(Ally(1)), HpOf(Ally(2)), HpOf(Ally(3)), HpOf(Ally(4))),
+            std::tuple(100, 1000, 600, 100, 100));
+  EXPECT_EQ(heals.size(), 1) << "a whole ally is healed for nothing";
   Give(Ally(0), EffectType::Stun);
   RunToNextAttack(Ally(0));
-  EXPECT_THAT(AimOf(Ally(0)), ElementsAre(3));
+  EXPECT_THAT(AimOf(Ally(0)), ElementsAre(1, 2));
 }
 
 TEST_F(AttackSystemsTest, AnEnemyShooterAimsAtTheAllyMostRecentlyPutInItsRange) {

@@ -87,7 +87,8 @@ Targets UnitRecoverer::TargetsOf(const IAllyUnit& healer) const {
   Ranking<float> ranking;
   for (IAllyUnit* ally : units_.GetAllyList()) {
     if (ally == &healer || ally->IsDead() || !healer.AttackAreaStatus().IsInRange(healer.BodyArea(), *ally)) continue;
-    ranking.Offer(*ally, ally->HP().Rate());
+    // The highest rate first, even one that lacks nothing; equal rates keep the list's order.
+    ranking.Offer(*ally, -ally->HP().Rate());
   }
   return ranking.Best(TargetCountOf(healer));
 }

@@ -28,7 +28,7 @@ class AllyShooterUnitAttacker final : public AllyAttackSystem {
   [[nodiscard]] Targets TargetsOf(const IAllyUnit& shooter) const override;
 };
 
-/// A healer heals the other allies within its attack area, the most wounded first, even while it is immobile or relocating.
+/// A healer heals the other allies within its attack area, the least wounded first, even while it is immobile or relocating.
 class UnitRecoverer final : public AllyAttackSystem {
  public:
   UnitRecoverer(const IInGameTime& time, const IReadOnlyInGameModeStatus& mode, const ISpawnedUnitList& units,
