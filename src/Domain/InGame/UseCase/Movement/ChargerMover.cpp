@@ -1,6 +1,5 @@
 #include "Domain/InGame/UseCase/Movement/ChargerMover.h"
 
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -53,11 +52,11 @@ void ChargerMover::Watch(IAllyCharger& charger) {
   Merge(charger.OnAttackComplete(), charger.AttackStatus().OnAttackCancel()).Subscribe(lifetime_, [&charger] {
     Resume(charger);
   });
-  charger.Placement().Relocator().InRelocating().Where(std::identity()).Subscribe(lifetime_, [&charger] {
+  charger.Placement().OnRelocatingComplete().Subscribe(lifetime_, [&charger] { StandStill(charger, RoutineType::Stay); });
+  charger.Placement().Relocator().OnCompletePrepare().Subscribe(lifetime_, [&charger] {
     charger.SetTarget(nullptr);
     StandStill(charger, RoutineType::Relocating);
   });
-  charger.Placement().OnRelocatingComplete().Subscribe(lifetime_, [&charger] { StandStill(charger, RoutineType::Stay); });
 }
 
 void ChargerMover::LookAround(IAllyCharger& charger) {
