@@ -46,6 +46,8 @@ class RijndaelCbc {
 
   static constexpr bool IsValidSize(std::size_t bytes) { return bytes == 16 || bytes == 24 || bytes == 32; }
 
+  [[nodiscard]] std::size_t BlockSize() const { return iv_.size(); }
+
   [[nodiscard]] std::string Encrypt(std::string_view plain) const;
   /// None when the length or the padding is wrong, as it nearly always is under another key.
   /// Deciphers in the text's own memory, which a caller may hand over.

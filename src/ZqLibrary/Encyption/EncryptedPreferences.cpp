@@ -21,9 +21,10 @@ void EncryptedPreferences::SetBool(std::string_view name, bool value) { SetStrin
 std::optional<std::string> EncryptedPreferences::GetString(std::string_view name, std::string_view fallback) const {
   const std::string stored = preferences_.GetString(cipher_.EncryptData(name));
   if (stored.empty()) return std::string(fallback);
-  auto value = cipher_.DecryptData(stored);
-  if (!value) Log::Error("The preference {} cannot be deciphered.", name);
-  return value;
+  auto deciphered = cipher_.TryDecryptData(stored);
+  // The cipher's message alone: it tells what is wrong without naming the entry or showing any of its value.
+  if (!deciphered.text) Log::Error("{}", deciphered.failure);
+  return std::move(deciphered.text);
 }
 
 int EncryptedPreferences::GetInt(std::string_view name, int fallback) const {

@@ -24,8 +24,9 @@ std::optional<std::string> LocalMasterStorage::Load(std::string_view masterName)
   try {
     const std::string stored = Engine::Files::Read(GetLocalMasterDataFileFullPath(masterName)).value_or("");
     if (stored.empty()) return stored;
-    if (auto text = cipher_.DecryptData(stored)) return text;
-    Log::Info("[Scene]The cache entry {} cannot be deciphered.", masterName);
+    auto deciphered = cipher_.TryDecryptData(stored);
+    if (deciphered.text) return std::move(deciphered.text);
+    Log::Info("[Scene]{}", deciphered.failure);
   } catch (const Failure& failure) {
     Log::Info("[Scene]{}", failure.what());
   }

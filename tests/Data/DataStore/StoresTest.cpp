@@ -123,5 +123,25 @@ TEST_F(StoresTest, TheIdentityLastsFromTheFirstStartAndIsNeverStoredInTheClear) 
   EXPECT_EQ(Get<IUser>().UserID(), "");
 }
 
+TEST_F(StoresTest, ADamagedPreferenceReadsAsNoneAndLogsOnlyWhyItCannotBeRead) {
+  Engine::Preferences plain(dataFolder_.Path() / "damaged.json");
+  const auto& cipher = Config::Global::Settings().PreferencesCipher;
+  const ZqLibrary::Encyption::Encrypt names(cipher.Key, cipher.Iv);
+  ZqLibrary::Encyption::EncryptedPreferences enciphered(plain, names);
+  const std::pair<const char*, const char*> cases[] = {
+      {"%%%%", "The text is not Base64."}, {"AAAA", "The data is not a whole number of blocks."}, {"", nullptr}};
+  for (const auto& [stored, message] : cases) {
+    plain.SetString(names.EncryptData("USERID_SAVE_KEY"), stored);
+    if (!message) {
+      EXPECT_EQ(enciphered.GetString("USERID_SAVE_KEY", "fallback"), "fallback");
+      continue;
+    }
+    Testing::ExpectErrorLog(message);
+    EXPECT_EQ(enciphered.GetString("USERID_SAVE_KEY", "fallback"), std::nullopt);
+    EXPECT_EQ(enciphered.GetInt("USERID_SAVE_KEY", 7), 7);
+  }
+  EXPECT_FALSE(Testing::WasLogged("USERID_SAVE_KEY"));
+}
+
 }  // namespace
 }  // namespace Vorlan::Data::DataStore::User

@@ -94,6 +94,10 @@ TEST_F(MasterRepositoryTest, ADamagedCacheEntryIsDownloadedAgain) {
     EXPECT_THAT(Launch(), ElementsAre("Units"));
     EXPECT_TRUE(Get<Units>().Contains(5));
   }
+  for (const char* message :
+       {"[Scene]The text is not Base64.", "[Scene]The data is not a whole number of blocks.", "[Scene]The padding is invalid."}) {
+    EXPECT_THAT(Testing::LoggedLines(Log::Level::Info), testing::Contains(testing::HasSubstr(message)));
+  }
 
   Get<LocalMasterStorage>().Save(R"([{"UnitId":"five"}])", "Units");
   EXPECT_THAT(Launch(), ElementsAre("Units"));
