@@ -49,6 +49,24 @@ TEST_F(StoresTest, AMergeRewritesRowsInPlaceAndARefreshReplacesThem) {
   EXPECT_EQ(Get<Units>().GetData(1)->Level.Value(), 5);
 }
 
+TEST_F(StoresTest, AListTakenBeforeARefreshKeepsItsRowsAndOneTakenBeforeAClearLosesThem) {
+  Stores(R"({"Gadgets":[{"GadgetId":1}]})");
+  const auto beforeMerge = Get<Gadgets>().GetList();
+  Apply(R"({"UpdateNames":["Gadgets"],"User":{"Gadgets":[{"GadgetId":2}]}})");
+  EXPECT_EQ(beforeMerge.size(), 2U) << "a merge extends the live list";
+
+  Apply(R"({"RefreshNames":["Gadgets"],"User":{"Gadgets":[{"GadgetId":3}]}})");
+  ASSERT_EQ(beforeMerge.size(), 2U);
+  EXPECT_EQ(beforeMerge[1]->GadgetId, 2);
+  const auto afterRefresh = Get<Gadgets>().GetList();
+  ASSERT_EQ(afterRefresh.size(), 1U);
+  EXPECT_EQ(afterRefresh.front()->GadgetId, 3);
+
+  Get<Gadgets>().Clear();
+  EXPECT_TRUE(afterRefresh.empty());
+  EXPECT_EQ(beforeMerge.size(), 2U);
+}
+
 TEST_F(StoresTest, AnAbsentFieldEmptiesNothingButClearAllDoes) {
   Stores(R"({"Emblems":[{"EmblemId":4}],"DayExpBoost":{"BoostCount":2,"BoostGameDate":"2030-01-02"}})");
   Apply(R"({"RefreshNames":["Emblems","DayExpBoost"]})");
@@ -118,9 +136,13 @@ TEST_F(StoresTest, TheIdentityLastsFromTheFirstStartAndIsNeverStoredInTheClear) 
     EXPECT_THAT(*Engine::Files::Read(file), testing::Not(testing::ContainsRegex("plain-|SAVE_KEY")));
   }
 
+  // A deletion draws a new identity, which lasts from then on as a new installation's does.
   Get<IUser>().DeleteUser();
+  const std::string redrawn = Get<IUser>().UUID();
+  EXPECT_NE(redrawn, "plain-uuid");
   Restart();
   EXPECT_EQ(Get<IUser>().UserID(), "");
+  EXPECT_EQ(Get<IUser>().UUID(), redrawn);
 }
 
 TEST_F(StoresTest, ADamagedPreferenceReadsAsNoneAndLogsOnlyWhyItCannotBeRead) {

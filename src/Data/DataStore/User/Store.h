@@ -48,6 +48,28 @@ class ScalarStore final : public IUserReflectionData, public Values {
   }
 };
 
+/// A list store's rows as a reader sees them: the store's live list, which a merge rewrites and extends and `Clear` empties,
+/// until a `Refresh` puts a new list in its place. A view taken before then goes on showing the old rows.
+template <class Row>
+class ListView {
+ public:
+  using RowPtr = std::shared_ptr<const Row>;
+  using List = std::vector<RowPtr>;
+
+  explicit ListView(std::shared_ptr<const List> list) : list_(std::move(list)) {}
+
+  [[nodiscard]] auto begin() const { return list_->begin(); }
+  [[nodiscard]] auto end() const { return list_->end(); }
+  [[nodiscard]] std::size_t size() const { return list_->size(); }
+  [[nodiscard]] bool empty() const { return list_->empty(); }
+  [[nodiscard]] const RowPtr& front() const { return list_->front(); }
+  [[nodiscard]] const RowPtr& back() const { return list_->back(); }
+  [[nodiscard]] const RowPtr& operator[](std::size_t index) const { return (*list_)[index]; }
+
+ private:
+  std::shared_ptr<const List> list_;
+};
+
 /// The readers' side of a list store. `Update` rewrites a row in place, so a reader that holds it sees the change; `Refresh` and
 /// `Clear` let go of the rows.
 template <class Row>
@@ -55,36 +77,37 @@ class RowStore : public IUserReflectionData {
  public:
   using RowPtr = std::shared_ptr<const Row>;
 
-  [[nodiscard]] const std::vector<RowPtr>& GetList() const { return rows_; }
+  [[nodiscard]] ListView<Row> GetList() const { return ListView<Row>(rows_); }
 
   /// The first row with the key, or none. A key of several fields takes one argument for each.
   template <class... Fields>
   [[nodiscard]] RowPtr GetData(const Fields&... fields) const {
-    const auto found =
-        std::ranges::find_if(rows_, [&](const RowPtr& row) { return std::tuple(row->GetPrimaryKey()) == std::tuple(fields...); });
-    return found != rows_.end() ? *found : nullptr;
+    const auto found = std::ranges::find_if(
+        *rows_, [&](const RowPtr& row) { return std::tuple(row->GetPrimaryKey()) == std::tuple(fields...); });
+    return found != rows_->end() ? *found : nullptr;
   }
 
   /// After each `Update` and `Refresh`, even one that changed nothing, but not after `Clear`.
   [[nodiscard]] Stream<> OnUpdate() const { return updated_; }
 
-  void Clear() override { rows_.clear(); }
+  void Clear() override { rows_->clear(); }
 
  protected:
   template <class Record>
   void Merge(const std::vector<Record>& records) {
     for (const Record& record : records) {
-      const auto found = std::ranges::find(rows_, record.GetPrimaryKey(), &Row::GetPrimaryKey);
+      const auto found = std::ranges::find(*rows_, record.GetPrimaryKey(), &Row::GetPrimaryKey);
       // Every row was made mutable by `Append`; only readers see it as constant.
-      found != rows_.end() ? Reflect(*std::const_pointer_cast<Row>(*found), record) : Append(record);
+      found != rows_->end() ? Reflect(*std::const_pointer_cast<Row>(*found), record) : Append(*rows_, record);
     }
     updated_.OnNext();
   }
 
   template <class Record>
   void Replace(const std::vector<Record>& records) {
-    rows_.clear();
-    for (const Record& record : records) Append(record);
+    auto rows = std::make_shared<List>();
+    for (const Record& record : records) Append(*rows, record);
+    rows_ = std::move(rows);
     updated_.OnNext();
   }
 
@@ -98,14 +121,16 @@ class RowStore : public IUserReflectionData {
     }
   }
 
+  using List = typename ListView<Row>::List;
+
   template <class Record>
-  void Append(const Record& record) {
+  static void Append(List& rows, const Record& record) {
     const auto row = std::make_shared<Row>();
     Reflect(*row, record);
-    rows_.push_back(row);
+    rows.push_back(row);
   }
 
-  std::vector<RowPtr> rows_;
+  std::shared_ptr<List> rows_ = std::make_shared<List>();
   Subject<> updated_;
 };
 
