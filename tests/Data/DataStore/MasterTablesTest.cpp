@@ -1,3 +1,4 @@
+#include "Data/Api/Response/BattleResponses.h"
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/UnitTables.h"
 #include "Support/Server/ServerFixture.h"
@@ -32,6 +33,8 @@ TEST_F(MasterTablesTest, QuestKindsDifferOnlyWhereTheyShould) {
   EXPECT_EQ(event.Chapters, nullptr);
   EXPECT_EQ(Get<EventQuests>().GetData(7, 3)->EventPoint, 40);
   EXPECT_EQ(Get<LimitedQuests>().GetData(1, 1)->IsAutoProperty(), 0);
+  EXPECT_THAT(Get<LimitedQuests>().GetListJson(), testing::Not(testing::ContainsRegex("IsAuto|AutoQuestLapRankGroupId")));
+  EXPECT_EQ(Json::Parse<Api::Response::LimitedQuest>(R"({"IsAuto":1})").IsAutoProperty(), 1) << "the server's line-up keeps it";
   EXPECT_EQ(Get<QuestTables>().Find(QuestType::IntroTutorial), nullptr);
 }
 

@@ -45,10 +45,10 @@ struct QuestRow : Domain::Master::Model::IQuest {
   int IsAuto = 0;
   int AutoQuestLapRankGroupId = 0;
   std::string ImageName;
-  VORLAN_FIELDS(Id, ChapterId, QuestId, Name, Bgm, MapResource, QuestStageGroupId, Cost, RecommendedPower, UnlockSettingId, Coin,
-                FirstRewardGroupId, RewardGroupId, ConditionSettingId, ConditionRewardSettingId, ClearType, Life, LimitTime,
-                MapPlaceAttributeBonusAttack, MapPlaceAttributeBonusHp, QuestGimmickSettingId, QuestContinueSettingId,
-                StageInfoSettingId, IsSkip, IsAuto, AutoQuestLapRankGroupId, ImageName)
+  VORLAN_FIELDS(Id, ChapterId, QuestId, Name, ImageName, Bgm, MapResource, QuestStageGroupId, Cost, RecommendedPower,
+                UnlockSettingId, Coin, FirstRewardGroupId, RewardGroupId, ConditionSettingId, ConditionRewardSettingId, ClearType,
+                Life, LimitTime, MapPlaceAttributeBonusAttack, MapPlaceAttributeBonusHp, QuestGimmickSettingId,
+                QuestContinueSettingId, StageInfoSettingId, IsSkip, IsAuto, AutoQuestLapRankGroupId)
 
   [[nodiscard]] auto GetPrimaryKey() const { return std::tuple(ChapterIdProperty(), QuestId); }
   [[nodiscard]] const std::string& ImageNameProperty() const { return ImageName; }
@@ -85,13 +85,17 @@ struct QuestRowOf : QuestRow {
   [[nodiscard]] QuestType QuestTypeProperty() const override { return Kind; }
 };
 
-/// Serves unlock conditions only: the limited quests on offer come with the server's line-up.
+/// Serves unlock conditions only: the limited quests on offer come with the server's line-up. A limited quest is never played
+/// automatically, so its row neither reads nor writes the two fields of automatic play, and answers 0 for them.
 struct LimitedQuestRow : QuestRowOf<QuestType::Limited> {
   int ChallengeLimit = 0;
   int ChallengeResetType = 0;
   std::string StartDate;
   std::string EndDate;
-  VORLAN_DERIVED_FIELDS(QuestRow, ChallengeLimit, ChallengeResetType, StartDate, EndDate)
+  VORLAN_FIELDS(Id, ChapterId, QuestId, Name, ImageName, Bgm, MapResource, QuestStageGroupId, Cost, RecommendedPower,
+                UnlockSettingId, Coin, FirstRewardGroupId, RewardGroupId, ConditionSettingId, ConditionRewardSettingId, ClearType,
+                Life, LimitTime, MapPlaceAttributeBonusAttack, MapPlaceAttributeBonusHp, QuestGimmickSettingId,
+                QuestContinueSettingId, StageInfoSettingId, IsSkip, ChallengeLimit, ChallengeResetType, StartDate, EndDate)
 
   [[nodiscard]] int IsAutoProperty() const override { return 0; }
   [[nodiscard]] int AutoQuestLapRankGroupIdProperty() const override { return 0; }
@@ -101,7 +105,10 @@ struct LimitedQuestRow : QuestRowOf<QuestType::Limited> {
 struct EventQuestRow : QuestRowOf<QuestType::CycleEvent> {
   int EventId = 0;
   int EventPoint = 0;
-  VORLAN_DERIVED_FIELDS(QuestRow, EventId, EventPoint)
+  VORLAN_FIELDS(Id, EventId, QuestId, Name, ImageName, Bgm, MapResource, QuestStageGroupId, Cost, RecommendedPower,
+                UnlockSettingId, Coin, FirstRewardGroupId, RewardGroupId, ConditionSettingId, ConditionRewardSettingId,
+                EventPoint, ClearType, Life, LimitTime, MapPlaceAttributeBonusAttack, MapPlaceAttributeBonusHp,
+                QuestGimmickSettingId, QuestContinueSettingId, StageInfoSettingId, IsSkip, IsAuto, AutoQuestLapRankGroupId)
 
   [[nodiscard]] int ChapterIdProperty() const override { return EventId; }
 };
