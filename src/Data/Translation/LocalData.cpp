@@ -10,7 +10,8 @@ namespace {
 
 namespace Announced = Domain::User::Model;
 
-/// The rarity that a total of stones reaches, and how far it is on the way to the next.
+/// The rarity that a total of stones reaches, and how far it is on the way to the next. Past the last step, or below the first,
+/// the way has no length and the rate is the quotient by zero: infinite, or not a number when nothing was made of it.
 struct Awakening {
   int level = 0;
   float rate = 0;
@@ -21,33 +22,35 @@ Awakening AwakeningAt(const Master::UnitRaritySettings& settings, int stones) {
   for (const auto& row : settings.GetList()) {
     if (row->TotalRarityItemAmount <= stones) step = row;
   }
-  if (!step) return {};
-  const auto next = settings.GetData(step->Rarity + 1);
-  const int span = next ? next->TotalRarityItemAmount - step->TotalRarityItemAmount : 0;
-  const int progress = stones - step->TotalRarityItemAmount;
-  return {step->Rarity, span != 0 ? static_cast<float>(progress) / static_cast<float>(span) : 0};
+  int span = 0;
+  int progress = 0;
+  if (step) {
+    const auto& rows = settings.GetList();
+    const auto next = std::ranges::find(rows, step->Rarity + 1, [](const auto& row) { return row->Rarity; });
+    span = next != rows.end() ? (*next)->TotalRarityItemAmount - step->TotalRarityItemAmount : 0;
+    progress = stones - step->TotalRarityItemAmount;
+  }
+  return {step ? step->Rarity : 0, static_cast<float>(progress) / static_cast<float>(span)};
 }
 
 }  // namespace
 
-std::optional<UnitModel::NewUnit> LocalData::GetNewUnit(std::int64_t unitId) const {
-  const auto unit = from_.units.TranslateUserUnit(unitId);
-  if (!unit) return std::nullopt;
-  return UnitModel::NewUnit{.Unit = unit};
+UnitModel::NewUnit LocalData::GetNewUnit(std::int64_t unitId) const {
+  return UnitModel::NewUnit{.Unit = from_.units.TranslateUserUnit(unitId)};
 }
 
 std::vector<UnitModel::NewUnit> LocalData::GetNewUnits(const std::vector<std::int64_t>& unitIds) const {
-  return TranslateEach(unitIds, [this](std::int64_t unitId) { return GetNewUnit(unitId); });
+  std::vector<UnitModel::NewUnit> units;
+  for (const std::int64_t unitId : unitIds) units.push_back(GetNewUnit(unitId));
+  return units;
 }
 
 std::vector<UnitModel::UnitAwakingConvertItem> LocalData::GetUnitAwakingConvertItems(
     const std::vector<Announced::ConvertUnitRarityItem>& records) const {
   std::vector<UnitModel::UnitAwakingConvertItem> conversions;
   for (const auto& record : records) {
-    const auto unit = from_.units.TranslateUserUnit(record.UnitId);
-    if (!unit) continue;
     const auto coins = from_.rewards.TranslateReward(ToNumber(ItemModel::ItemType::UnitCoin), 0, record.UnitCoin);
-    if (coins.Item) conversions.push_back({unit, record.UnitRarityItem, coins});
+    conversions.push_back({from_.units.TranslateUserUnit(record.UnitId), record.UnitRarityItem, coins});
   }
   return conversions;
 }
@@ -55,8 +58,8 @@ std::vector<UnitModel::UnitAwakingConvertItem> LocalData::GetUnitAwakingConvertI
 std::vector<GadgetModel::ConvertGadget> LocalData::GetConvertGadgets(const std::vector<Announced::ConvertGadget>& records) const {
   std::vector<GadgetModel::ConvertGadget> conversions;
   for (const auto& record : records) {
-    const auto gadget = from_.gadgets.TranslateUserGadget(record.GadgetId);
-    if (gadget) conversions.push_back({gadget, record.GadgetAmount, record.Coin, from_.wallet.Coin.Value()});
+    conversions.push_back(
+        {from_.gadgets.TranslateUserGadget(record.GadgetId), record.GadgetAmount, record.Coin, from_.wallet.Coin.Value()});
   }
   return conversions;
 }
@@ -65,8 +68,8 @@ std::vector<UnitModel::UnitAwakingLevelUp> LocalData::GetUnitAwakingLevelUps(
     const std::vector<Announced::UnitRarity>& records) const {
   std::vector<UnitModel::UnitAwakingLevelUp> levelUps;
   for (const auto& record : records) {
-    const auto unit = record.Before > 0 ? from_.units.TranslateUserUnit(record.UnitId) : nullptr;
-    if (!unit) continue;
+    if (record.Before <= 0) continue;
+    const auto unit = from_.units.TranslateUserUnit(record.UnitId);
     const Awakening before = AwakeningAt(from_.raritySettings, record.Before);
     const Awakening after = AwakeningAt(from_.raritySettings, record.After);
     levelUps.push_back({unit, record.After - record.Before, before.level, after.level, before.rate, after.rate});
@@ -77,8 +80,7 @@ std::vector<UnitModel::UnitAwakingLevelUp> LocalData::GetUnitAwakingLevelUps(
 std::vector<GadgetModel::GadgetLevelUp> LocalData::GetGadgetLevelUps(const std::vector<Announced::GadgetLevelUp>& records) const {
   std::vector<GadgetModel::GadgetLevelUp> levelUps;
   for (const auto& record : records) {
-    const auto gadget = record.Before > 0 ? from_.gadgets.TranslateUserGadget(record.GadgetId) : nullptr;
-    if (gadget) levelUps.push_back({gadget, record.Before, record.After});
+    if (record.Before > 0) levelUps.push_back({from_.gadgets.TranslateUserGadget(record.GadgetId), record.Before, record.After});
   }
   return levelUps;
 }

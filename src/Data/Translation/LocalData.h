@@ -18,7 +18,7 @@ class Reward;
 class Unit;
 
 /// Turns what an answer announced about heroes and gadgets into the records of the pop-ups. An announcement about something that
-/// the player does not own is logged and dropped.
+/// the player does not own is logged and gives a record without its unit or gadget.
 class LocalData {
  public:
   struct Sources {
@@ -31,7 +31,7 @@ class LocalData {
 
   explicit LocalData(const Sources& sources) : from_(sources) {}
 
-  [[nodiscard]] std::optional<UnitModel::NewUnit> GetNewUnit(std::int64_t unitId) const;
+  [[nodiscard]] UnitModel::NewUnit GetNewUnit(std::int64_t unitId) const;
   [[nodiscard]] std::vector<UnitModel::NewUnit> GetNewUnits(const std::vector<std::int64_t>& unitIds) const;
   [[nodiscard]] std::vector<UnitModel::UnitAwakingConvertItem> GetUnitAwakingConvertItems(
       const std::vector<Domain::User::Model::ConvertUnitRarityItem>& records) const;

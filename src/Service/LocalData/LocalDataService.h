@@ -14,9 +14,7 @@ class LocalDataService final : public Domain::Unit::UseCase::ILocalDataService {
 
   [[nodiscard]] bool HasNewUnits() const override { return notices_.HasNewUnits(); }
   std::vector<Model::NewUnit> GetNewUnits() override { return notices_.GetNewUnits(); }
-  [[nodiscard]] std::optional<Model::NewUnit> GetNewUnit(std::int64_t unitId) const override {
-    return notices_.GetNewUnit(unitId);
-  }
+  [[nodiscard]] Model::NewUnit GetNewUnit(std::int64_t unitId) const override { return notices_.GetNewUnit(unitId); }
   [[nodiscard]] bool HasUnitAwakingConvertItems() const override { return notices_.HasUnitAwakingConvertItems(); }
   std::vector<Model::UnitAwakingConvertItem> GetUnitAwakingConvertItems() override {
     return notices_.GetUnitAwakingConvertItems();

@@ -16,7 +16,7 @@ using Unit::Model::NewUnit;
 struct Announcements final : Unit::UseCase::ILocalDataService {
   bool HasNewUnits() const override { return !newUnits.empty(); }
   std::vector<NewUnit> GetNewUnits() override { return std::exchange(newUnits, {}); }
-  std::optional<NewUnit> GetNewUnit(std::int64_t unitId) const override { return NewUnit{Testing::MakeUnit({.id = unitId})}; }
+  NewUnit GetNewUnit(std::int64_t unitId) const override { return NewUnit{Testing::MakeUnit({.id = unitId})}; }
   bool HasUnitAwakingConvertItems() const override { return !conversions.empty(); }
   std::vector<Unit::Model::UnitAwakingConvertItem> GetUnitAwakingConvertItems() override {
     return std::exchange(conversions, {});
@@ -119,6 +119,16 @@ TEST_F(PopUps, AnOffQueueWaitsAndTheTutorialsUnitIsQueuedOnce) {
   Step(3);
   ASSERT_EQ(screens_.shown.size(), 1U);
   EXPECT_EQ(ShownLast(), 7);
+}
+
+TEST_F(PopUps, AnAnnouncementAboutWhatIsNotOwnedShowsNothing) {
+  announced_.newUnits = {NewUnit{nullptr}, NewUnit{Testing::MakeUnit({.id = 2})}};
+  announced_.conversions = {{nullptr, 30, {.Amount = 120}}};
+  Step(4);
+  ASSERT_EQ(screens_.shown.size(), 1U);
+  EXPECT_EQ(ShownLast(), 2);
+  EXPECT_EQ(newUnits_.Count(), 1);
+  EXPECT_EQ(stoneQueue_.Count(), 0);
 }
 
 TEST_F(PopUps, StonesBeyondTheTopAwakeningShowAsPointsOnTheBalanceAfterThem) {

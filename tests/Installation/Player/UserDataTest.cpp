@@ -153,7 +153,7 @@ TEST_F(UserData, PlayerLevelsSumTheirBrackets) {
   }
 }
 
-TEST_F(UserData, AnnouncementsAreHandedOutOnceAndOnlyAboutWhatIsOwned) {
+TEST_F(UserData, AnnouncementsAreHandedOutOnceAndThoseAboutWhatIsNotOwnedCarryNoneOfIt) {
   Stores(R"({"Coin":{"Coin":900}})");
   Get<Data::DataStore::LocalData::INotificationSetter>().SetUnitGetInformation(
       {.NewUnitIds = {3, 2},
@@ -163,14 +163,19 @@ TEST_F(UserData, AnnouncementsAreHandedOutOnceAndOnlyAboutWhatIsOwned) {
        .ConvertGadgets = {{6, 1, 1}, {9, 2, 300}}});
   auto& notices = Get<Domain::Unit::UseCase::ILocalDataService>();
   EXPECT_TRUE(notices.HasNewUnits());
-  EXPECT_THAT(notices.GetNewUnits(), ElementsAre(FieldsAre(NotNull(), "", true)));
+  EXPECT_THAT(notices.GetNewUnits(), ElementsAre(FieldsAre(IsNull(), "", true), FieldsAre(NotNull(), "", true)));
   EXPECT_THAT(notices.GetUnitAwakingLevelUps(),
-              ElementsAre(FieldsAre(NotNull(), 10, 1, 2, 0.5F, 0.25F), FieldsAre(NotNull(), 45, 5, 6, 0.5F, 0)));
-  EXPECT_THAT(notices.GetUnitAwakingConvertItems(), ElementsAre(FieldsAre(NotNull(), 10, FieldsAre(NotNull(), 120))));
-  EXPECT_THAT(notices.GetGadgetLevelUps(), ElementsAre(FieldsAre(NotNull(), 3, 4)));
-  EXPECT_THAT(notices.GetConvertGadgets(), ElementsAre(FieldsAre(NotNull(), 2, 300, 900)));
+              ElementsAre(FieldsAre(NotNull(), 10, 1, 2, 0.5F, 0.25F), FieldsAre(IsNull(), 10, 1, 2, 0.5F, 0.25F),
+                          FieldsAre(NotNull(), 45, 5, 6, 0.5F, std::numeric_limits<float>::infinity())));
+  EXPECT_THAT(notices.GetUnitAwakingConvertItems(),
+              ElementsAre(FieldsAre(IsNull(), 1, FieldsAre(NotNull(), 1)), FieldsAre(NotNull(), 10, FieldsAre(NotNull(), 120))));
+  EXPECT_THAT(notices.GetGadgetLevelUps(), ElementsAre(FieldsAre(NotNull(), 3, 4), FieldsAre(IsNull(), 1, 2)));
+  EXPECT_THAT(notices.GetConvertGadgets(), ElementsAre(FieldsAre(IsNull(), 1, 1, 900), FieldsAre(NotNull(), 2, 300, 900)));
   EXPECT_FALSE(notices.HasNewUnits() || notices.HasUnitAwakingLevelUps() || notices.HasUnitAwakingConvertItems() ||
                notices.HasGadgetLevelUps() || notices.HasConvertGadgets());
+  EXPECT_THAT(notices.GetNewUnit(3), FieldsAre(IsNull(), "", true));
+  EXPECT_TRUE(WasLogged("指定のユーザーユニットが存在しません ユニットID:3"));
+  EXPECT_TRUE(WasLogged("指定のユーザーガジェットが存在しません ガジェットID:6"));
 }
 
 TEST_F(UserData, TheStartUpCheckNeedsANumberedVersionOfTheTerms) {

@@ -5,9 +5,16 @@
 namespace Vorlan::Domain::Notification::UseCase {
 namespace {
 
+/// What the pop-up shows. An announcement about something that the player does not own has none, and no pop-up.
+const auto& SubjectOf(const Unit::Model::NewUnit& item) { return item.Unit; }
+const auto& SubjectOf(const Unit::Model::UnitAwakingLevelUp& item) { return item.Unit; }
+const auto& SubjectOf(const Unit::Model::UnitAwakingConvertItem& item) { return item.Unit; }
+const auto& SubjectOf(const Gadget::Model::GadgetLevelUp& item) { return item.Gadget; }
+const auto& SubjectOf(const Gadget::Model::ConvertGadget& item) { return item.Gadget; }
+
 template <class Item>
 void Append(std::deque<Item>& queue, const std::vector<Item>& items) {
-  queue.insert(queue.end(), items.begin(), items.end());
+  std::ranges::copy_if(items, std::back_inserter(queue), [](const Item& item) { return SubjectOf(item) != nullptr; });
 }
 
 }  // namespace
@@ -58,7 +65,8 @@ void PopUpDisplayer::SetIsActive(bool isActive) {
 void PopUpDisplayer::AddNewUnitId(std::int64_t newUnitId) {
   const auto isThatUnit = [newUnitId](const Unit::Model::NewUnit& queued) { return queued.Unit->Profile().UnitID == newUnitId; };
   if (std::ranges::any_of(newUnits_.items_, isThatUnit)) return;
-  if (const auto unit = announced_.GetNewUnit(newUnitId)) newUnits_.items_.push_back(*unit);
+  Unit::Model::NewUnit unit = announced_.GetNewUnit(newUnitId);
+  if (unit.Unit) newUnits_.items_.push_back(std::move(unit));
 }
 
 void PopUpDisplayer::TakeAnnounced() {

@@ -48,8 +48,9 @@ class ILocalDataService {
   virtual ~ILocalDataService() = default;
   [[nodiscard]] virtual bool HasNewUnits() const = 0;
   virtual std::vector<Model::NewUnit> GetNewUnits() = 0;
-  /// The announcement of any owned unit, whether or not one waits.
-  [[nodiscard]] virtual std::optional<Model::NewUnit> GetNewUnit(std::int64_t unitId) const = 0;
+  /// The announcement of a unit, whether or not one waits. Its `Unit` is none when the player does not own that unit; so it is in
+  /// the lists for what is not owned.
+  [[nodiscard]] virtual Model::NewUnit GetNewUnit(std::int64_t unitId) const = 0;
   [[nodiscard]] virtual bool HasUnitAwakingConvertItems() const = 0;
   virtual std::vector<Model::UnitAwakingConvertItem> GetUnitAwakingConvertItems() = 0;
   [[nodiscard]] virtual bool HasUnitAwakingLevelUps() const = 0;
