@@ -67,6 +67,18 @@ TEST_F(Behaviours, PlainTabsReportAndRecolourOnlyOnAChange) {
   EXPECT_TRUE(stage.Find("Shade0") && !stage.Find("On0") && stage.Find("On1") && !stage.Find("Shade1"));
 }
 
+// As it starts, the changer colours the selected tab alone; the group's next selection colours them all.
+TEST_F(Behaviours, ABaseColourChangerStartsWithTheSelectedTab) {
+  Show(R"(<Row name="Tabs" component="PlainTabGroup TabGroupBaseColorChanger" onColor="#f00" offColor="#00f">
+            <Repeat count="2"><Panel name="Tab$index" component="Button PlainTab" size="100" color="#fff"/></Repeat>
+          </Row>)");
+  Step();
+  EXPECT_EQ(Find<Graphic>("Tab0").GetColor(), (Color{1, 0, 0}));
+  EXPECT_EQ(Find<Graphic>("Tab1").GetColor(), Color::White());
+  Find<TabGroup>("Tabs").UpdateStatus();
+  EXPECT_EQ(Find<Graphic>("Tab1").GetColor(), (Color{0, 0, 1}));
+}
+
 TEST_F(Behaviours, OnlyATextThatOverflowsScrolls) {
   Show(R"(<Object name="Frame" component="TextScroller" size="200 40"><Label id="label" anchor="left" width="250"/></Object>)");
   const auto xAfter = [&](float seconds) { return StepSeconds(seconds), Find("Label").AnchoredPosition().x; };

@@ -47,7 +47,9 @@ void TabActiveChanger::Awake() {
 
 void TabGroupBaseColorChanger::Start() {
   Group().OnSelectChanged().Subscribe(lifetime_, [this](const Tab* tab) { Colour(*tab); });
-  for (const Tab* tab : Group().Tabs()) Colour(*tab);
+  // The others keep their own colours until the group next selects.
+  const std::vector<Tab*>& tabs = Group().Tabs();
+  if (const int now = Group().NowSelectId(); now >= 0 && now < std::ssize(tabs)) Colour(*tabs[now]);
 }
 
 void TabGroupBaseColorChanger::Colour(const Tab& tab) const {

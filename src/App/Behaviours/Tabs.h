@@ -81,7 +81,7 @@ class TabGroupFollower : public Engine::Component {
   Engine::OptionalRef<TabGroup> tabGroup_{this, "tabGroup"};
 };
 
-/// Colours the picture or panel of each tab's own object.
+/// Colours the picture or panel of each tab's own object as the group selects, and that of the selected tab as it starts.
 class TabGroupBaseColorChanger final : public TabGroupFollower {
  private:
   void Start() override;
