@@ -5,7 +5,9 @@
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Engine/Device/SystemInfo.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Debug::Tools {
 
@@ -21,7 +23,25 @@ double Percent(std::int64_t part, std::int64_t whole) {
 
 }  // namespace
 
-void FpsMonitor::Start() { outer_->SetActive(isDebug_); }
+void FpsMonitor::Start() {
+  Place();
+  outer_->SetActive(isDebug_);
+}
+
+// The box is laid out in screen pixels, beside what the safe area leaves at the sides, whatever the canvas's scale.
+void FpsMonitor::Place() {
+  const float unitsAPixel = 1 / Object().Require<Engine::Canvas>().ScaleFactor();
+  const auto units = [unitsAPixel](float x, float y) { return Vector2{x, y} * unitsAPixel; };
+  Engine::SceneObject& box = *outer_;
+  box.SetAnchors({0, 1}, {0, 1});
+  box.SetPivot({0, 1});
+  box.SetAnchoredPosition(units(Engine::Screen::Width() - Engine::Screen::SafeArea().width + MARGIN_X, -MARGIN_Y));
+  box.SetSizeDelta(units(GUI_WIDTH, GUI_HEIGHT));
+  Engine::SceneObject& text = inner_->Object();
+  text.SetAnchors({}, {1, 1});
+  text.SetOffsets(units(INNER_X, INNER_Y), -units(INNER_X, INNER_Y));
+  inner_->SetFontSize(FontSize * unitsAPixel);
+}
 
 void FpsMonitor::Update() {
   const auto touches = Engine::Input::Current().Touches();

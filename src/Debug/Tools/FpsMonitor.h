@@ -8,7 +8,7 @@
 namespace Vorlan::Debug::Tools {
 
 /// A frame-rate and memory monitor for testing on devices, shown and hidden by a tap of five fingers. It lives through scene
-/// changes, in screen pixels at the top left.
+/// changes, in screen pixels at the top left, right of what the safe area leaves at the sides.
 class FpsMonitor final : public Engine::Component {
  public:
   static constexpr int GUI_WIDTH = 450;
@@ -17,11 +17,13 @@ class FpsMonitor final : public Engine::Component {
   static constexpr int MARGIN_Y = 10;
   static constexpr int INNER_X = 8;
   static constexpr int INNER_Y = 5;
+  static constexpr float FontSize = 30;
   static constexpr float RefreshSeconds = 0.5f;
 
  private:
   void Start() override;
   void Update() override;
+  void Place();
   void Toggle();
   void Refresh();
 
