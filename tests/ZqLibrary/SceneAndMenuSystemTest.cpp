@@ -467,5 +467,28 @@ TEST_F(Systems, AMenuOpenedBeforeItIsMadeStartsShowingInTheFrameOfTheRequest) {
   menus.DeleteAll();
 }
 
+/// A switch asked for while a return hides its menu is refused, as during any other change: taken, its menu would show
+/// beneath the one that the return then shows above it.
+TEST_F(Systems, ASwitchDuringAReturnIsRefused) {
+  const Engine::Assets::Overlay files([](std::string_view path) {
+    return path.starts_with("Menus/") ? std::optional<std::string>(R"(<Canvas component="PlainMenu"/>)") : std::nullopt;
+  });
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuResourceLoader>("Menus/{0}"));
+  for (const char* type : {"A", "B"}) {
+    menus.TransitionToMenu(type).Subscribe(lifetime_, [] {});
+    ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  }
+  menus.ReturnToPreviousMenu().Subscribe(lifetime_, [] {});
+  bool isAnswered = false;
+  menus.TransitionToMenu("C").Subscribe(lifetime_, [&] { isAnswered = true; });
+  EXPECT_TRUE(isAnswered);
+  EXPECT_TRUE(Testing::WasLogged("target: C, now:  "));
+  ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
+  EXPECT_EQ(menus.GetMenu("C"), nullptr);
+  EXPECT_TRUE(menus.IsActive("A"));
+  EXPECT_FALSE(menus.IsActive("B"));
+  menus.DeleteAll();
+}
+
 }  // namespace
 }  // namespace Vorlan::ZqLibrary
