@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Engine/Device/Application.h"
 #include "Engine/Device/NotificationCenter.h"
 #include "Engine/Storage/Preferences.h"
@@ -68,6 +70,12 @@ TEST_F(LocalPush, EachNoticeNeedsItsReasonAndItsSwitch) {
   preferences_.SetAutoBattleNotice(false);
   preferences_.SetDailyMissionEnd(true);
   EXPECT_THAT(LeaveAt(18, 0), ElementsAre(7 * Day, 28 * Day));
+}
+
+TEST_F(LocalPush, ADelayIsCountedIn32BitsOfSeconds) {
+  autoBattle_.IsAuto.SetValue(1);
+  autoBattle_.BattleEndDate.SetValue({2100, 1, 1});
+  EXPECT_EQ(LeaveAt(12, 0).at(2), std::numeric_limits<std::int32_t>::max() / 60);
 }
 
 TEST_F(LocalPush, ReturningCancelsAllAndQuittingSchedulesOnce) {

@@ -1,5 +1,9 @@
 #include "ZqLibrary/LocalPush/NotificationSystem.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Engine/Device/Application.h"
 #include "Engine/Device/NotificationCenter.h"
 #include "Engine/Scene/SceneObject.h"
@@ -33,8 +37,11 @@ void NotificationSystem::ResetAndScheduleLocalNotifications(bool pause) {
   if (!pause) return;
   const std::string title(Application::ProductName);
   for (const NotificationEntry& entry : entries_) {
-    if (entry.CanExecuted())
-      LocalPushNotification::AddSchedule(title, entry.Message, clock_.Now() + entry.GetTimeSpan(), ChannelId);
+    if (!entry.CanExecuted()) continue;
+    // The device's scheduler counts the delay in 32 bits; a longer one stays at the bound rather than wrapping round.
+    const std::int64_t seconds = std::clamp<std::int64_t>(
+        entry.GetTimeSpan().TotalSeconds(), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    LocalPushNotification::AddSchedule(title, entry.Message, clock_.Now().AddSeconds(seconds), ChannelId);
   }
 }
 
