@@ -17,6 +17,7 @@
 #include "Engine/Ui/Slider.h"
 #include "Installation/Game.h"
 #include "Support/Files/TempFolder.h"
+#include "Support/Logs/Logs.h"
 #include "Support/Screen/Robot.h"
 #include "sandbox/Host/Server.h"
 
@@ -187,6 +188,7 @@ class RealBattle : public testing::Test {
 };
 
 TEST_F(RealBattle, PlacesAHeroAndPausesWithTheMouse) {
+  Testing::AllowErrorLog("Unit is not found. UnitId: 0");  // The launcher's empty rows.
   Start(
       lifetime_,
       [](Routine script) -> Routine {

@@ -40,7 +40,7 @@ std::string DefaultOf(Entry entry, int index) {
 }  // namespace
 
 int RestoredQuestIndex(int stored, std::size_t questCount) {
-  return std::clamp(stored, 0, std::max(static_cast<int>(questCount) - 1, 0));
+  return stored >= 0 && stored < static_cast<int>(questCount) ? stored : 0;
 }
 
 void TeamUnitCell::Initialize(int index) {
@@ -167,7 +167,7 @@ std::optional<std::shared_ptr<Domain::Team::Model::Team>> InGameLoadMasterScene:
       unit = services.units.RequestGetUnit(unitId, level(Entry::Level), level(Entry::Rarity), level(Entry::ClassLevel),
                                            level(Entry::ActiveSkillLevel), level(Entry::PassiveSkill1Level),
                                            level(Entry::PassiveSkill2Level), services.clock.Now());
-    } else if (unitId != 0) {
+    } else {
       Log::Error("Unit is not found. UnitId: {}", unitId);
     }
     auto slot = std::make_shared<Domain::Team::Model::Slot>(slotId);

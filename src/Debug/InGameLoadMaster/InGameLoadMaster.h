@@ -20,7 +20,7 @@
 
 namespace Vorlan::Debug::InGameLoadMaster {
 
-/// The quest to offer first: the one of the last start, where the list still has it, else the nearest end of the list.
+/// The quest to offer first: the one of the last start, where the list still has it, else the first.
 [[nodiscard]] int RestoredQuestIndex(int stored, std::size_t questCount);
 
 /// One hero of the hand-made team: its unit id and six levels, kept on the device from one start to the next.
@@ -64,7 +64,8 @@ class InGameLoadMasterScene final : public Engine::Component {
     Domain::User::UseCase::IUserService& users;
     const Domain::Unit::UseCase::IUnitService& units;
     const Data::Translation::ShowUnit& showUnit;
-    const App::Time::IGameTime& clock;
+    /// The device's, for the made heroes' creation time.
+    const IClock& clock;
     Domain::Menu::QuestMenu::UseCase::IQuestService& quests;
   };
 
