@@ -120,6 +120,7 @@ void AssetLoadTest::ReplaceUrl() {
 void MovieTest::Awake() {
   moviePlayer_ = std::make_unique<ZqLibrary::Movie::IMoviePlayer>(Object());
   moviePlayer_->SetTargetTexture(*rawImage_);
+  sequentialExecutor_.OnCompleted().Subscribe(lifetime_, [this] { Write("All Done"); });
   playButton_->OnClick().Subscribe(lifetime_, [this] { Play(); });
 }
 
@@ -137,8 +138,6 @@ void MovieTest::OnDestroy() {
 
 void MovieTest::Play() {
   using App::SequentialExecutor::MoviePlayExecution;
-  // The executor reports the end of one run only, so each press asks again.
-  sequentialExecutor_.OnCompleted().Subscribe(lifetime_, [this] { Write("All Done"); });
   sequentialExecutor_.Register(std::make_shared<MoviePlayExecution>(*moviePlayer_, movie0052_), 0);
   sequentialExecutor_.Register(std::make_shared<MoviePlayExecution>(*moviePlayer_, movie0053_), 0);
   sequentialExecutor_.AutoUpdate();

@@ -67,7 +67,8 @@ class AssetLoadTest final : public Engine::Component {
   Engine::Ref<Engine::Button> replaceUrlButton_{this, "replaceUrlButton"};
 };
 
-/// Prepares two built-in films and plays them one after the other, writing each step into its log.
+/// Prepares two built-in films and plays them one after the other, writing each step into its log. Its executor tells of the end
+/// of its first run alone.
 class MovieTest final : public Engine::Component {
  public:
   static constexpr const char* Movie0052 = "TestMovies/movie_005_2";

@@ -34,8 +34,7 @@ void ApplicationInformation::Construct(const App::Time::IServerTime& serverTime,
 }
 
 void ApplicationInformation::Start() {
-  // A device the server does not know yet has no id.
-  userId_->SetText(user_->UserID().empty() ? "未登録" : user_->UserID());
+  userId_->SetText(user_->UserID());
   serverTime_->SetText(clock_->ServerDateTime().ToString("yyyy-MM-dd HH:mm:ss"));
   appVersion_->SetText(std::string(Engine::Application::Version()));
   apiUrl_->SetText(Config::Global::GetApiBaseUrl());
