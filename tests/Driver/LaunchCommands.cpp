@@ -44,23 +44,45 @@ void Background(Session& session, const Arguments&) {
   player.Step();
 }
 
-/// The files of the data folder that `pattern` names: one file, or with a "*" in its last part, each file that fits.
-std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folder, const std::string& pattern) {
+/// The files of the data folder that `pattern` names and that are there: one file, or with a "*" in its last part, each file
+/// that fits.
+std::vector<std::filesystem::path> FilesThatFit(const std::filesystem::path& folder, const std::string& pattern) {
   const std::filesystem::path relative = std::filesystem::path(pattern).lexically_normal();
   if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
     Fail("\"{}\" is no file of the data folder", pattern);
   const std::string name = relative.filename().string();
   const std::size_t star = name.find('*');
-  if (star == std::string::npos) return {folder / relative};
   std::vector<std::filesystem::path> files;
   for (const std::filesystem::path& file : Engine::Files::List(folder / relative.parent_path())) {
     const std::string candidate = file.filename().string();
-    if (candidate.size() + 1 >= name.size() && candidate.starts_with(name.substr(0, star)) &&
-        candidate.ends_with(name.substr(star + 1)))
-      files.push_back(file);
+    const bool fits = star == std::string::npos
+                          ? candidate == name
+                          : candidate.size() + 1 >= name.size() && candidate.starts_with(name.substr(0, star)) &&
+                                candidate.ends_with(name.substr(star + 1));
+    if (fits) files.push_back(file);
   }
+  return files;
+}
+
+std::vector<std::filesystem::path> FilesNamed(const std::filesystem::path& folder, const std::string& pattern) {
+  std::vector<std::filesystem::path> files = FilesThatFit(folder, pattern);
   if (files.empty()) Fail("the data folder has no file \"{}\"", pattern);
   return files;
+}
+
+/// Waits until the device's data folder holds files that fit the pattern, or none, and prints how many and their bytes.
+void ExpectData(Session& session, const Arguments& arguments) {
+  if (arguments.size() != 2 || (arguments[1] != "some" && arguments[1] != "none")) Fail("expect-data takes FILE some|none");
+  std::vector<std::filesystem::path> files;
+  const bool holds = session.Player().StepUntil([&] {
+    Engine::Files::WaitForWrites();
+    files = FilesThatFit(Engine::Application::Current().DataFolder(), arguments[0]);
+    return files.empty() == (arguments[1] == "none");
+  });
+  std::uintmax_t bytes = 0;
+  for (const std::filesystem::path& file : files) bytes += std::filesystem::file_size(file);
+  fmt::print("data {}: {} files, {} bytes\n", arguments[0], files.size(), bytes);
+  if (!holds) Fail("the data folder has {} files \"{}\"", files.size(), arguments[0]);
 }
 
 /// Quits, cuts files of the device's data folder short in the middle and spoils their ends, as a damaged disk would leave them,
@@ -115,6 +137,10 @@ const Command Commands[] = {
     {"seen", "LESSON [LESSON]...",
      "before the title's tap, makes the device one that has played the account and seen just these lessons", SeeLessons},
     {"disk", "STATE", "makes the data folder fail to write as a full or read-only disk would, or sound again", Disk},
+    {"expect-data", "FILE some|none",
+     "waits until the data folder holds files of that name, or none; \"*\" in a name fits any text; prints their count and "
+     "bytes",
+     ExpectData},
 };
 
 }  // namespace

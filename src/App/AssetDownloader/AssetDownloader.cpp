@@ -5,6 +5,7 @@
 #include "Core/Text.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Storage/Files.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 #include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
@@ -18,6 +19,8 @@ namespace Library = ZqLibrary::ContentDelivery;
 namespace {
 
 constexpr const char* PlatformFolder = "/Android";
+
+std::string CatalogName() { return fmt::format("catalog_{}.json", Application::Version()); }
 
 void ClearLoadedAssets() {
   Library::SpriteLoader::ClearAll();
@@ -52,7 +55,7 @@ void AssetDownloader::LoadContentCatalog(int version) {
   const bool isOtherVersion = version != loadedVersion_;
   if (isOtherVersion) ClearLoadedAssets();
   downloader_.LoadContentCatalog(
-      fmt::format("{}/catalog_{}.json", GetAssetBundleUrl(version), Application::Version()), std::to_string(version),
+      fmt::format("{}/{}", GetAssetBundleUrl(version), CatalogName()), std::to_string(version),
       [this, version](const auto&) { OnCatalogLoaded(version); }, [this] { failedCatalog_.OnNext(); }, isOtherVersion);
 }
 
@@ -60,6 +63,8 @@ void AssetDownloader::OnCatalogLoaded(int version) {
   loadedVersion_ = version;
   downloader_.ReplaceWebRequestURL(baseUrl_, GetAssetBundleUrl(version));
   downloader_.UpdateCatalogs([this](const auto&) {
+    // The catalogues of this version are all in place: a stored bundle that none of them lists is left from an earlier one.
+    ContentSystem::Current().DeleteUnlistedBundles();
     downloader_.LoadResourceLocationsAsync(std::string(TitleDownloadLabel),
                                            [this](const ResourceLocations& locations) { loadedCatalog_.OnNext(locations); });
   });
@@ -122,9 +127,29 @@ DownloadStatus AssetDownloader::Announce(DownloadStatus status) {
 
 void AssetDownloader::ClearCache(Lifetime& lifetime, std::function<void(bool)> onComplete) {
   ClearLoadedAssets();
-  downloader_.ClearCacheAsync(lifetime.Guard([onComplete = std::move(onComplete)](bool isCleared) {
-    if (onComplete) onComplete(isCleared);
+  const bool isDeleted = DeleteStoredCatalogs();
+  downloader_.ClearCacheAsync(lifetime.Guard([isDeleted, onComplete = std::move(onComplete)](bool isCleared) {
+    if (onComplete) onComplete(isCleared && isDeleted);
   }));
+}
+
+bool AssetDownloader::DeleteStoredCatalogs() {
+  // Each content version keeps its catalogue in a folder named by the version; the next load of one downloads it again.
+  const std::filesystem::path data = Application::Current().DataFolder();
+  bool isDeleted = true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(data, error)) {
+    const std::string name = entry.path().filename().string();
+    const bool isVersion = !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    if (!isVersion || !std::filesystem::is_directory(entry.symlink_status(error))) continue;
+    try {
+      Engine::Files::Delete(data / name / CatalogName());
+    } catch (const Failure& failure) {
+      Log::Warning("{}", failure.what());
+      isDeleted = false;
+    }
+  }
+  return isDeleted;
 }
 
 void AssetDownloader::ResetSleep() { Application::Current().SetKeepAwake(false); }

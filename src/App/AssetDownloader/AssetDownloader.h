@@ -48,6 +48,8 @@ class AssetDownloader final : public IAssetDownloader, public IAssetDownloaderOb
   void DownloadNext();
   void EndDownload(bool succeeded);
   DownloadStatus Announce(DownloadStatus status);
+  /// Those of every content version, not only the loaded one; false when one could not be deleted.
+  static bool DeleteStoredCatalogs();
 
   Subject<ResourceLocations> loadedCatalog_;
   Subject<> failedCatalog_;

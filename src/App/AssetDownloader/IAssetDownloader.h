@@ -39,7 +39,7 @@ class IAssetDownloader {
   [[nodiscard]] virtual int LoadedVersion() const = 0;
   /// Takes the content folder of this app version, and that of a content version with "{0}" in its place.
   virtual void Initialize(const std::string& baseUrl, const std::string& urlFormat) = 0;
-  /// Version 0 fails at once.
+  /// Version 0 fails at once. Once it is loaded, the stored bundles that its catalogues do not list are deleted.
   virtual void LoadContentCatalog(int version) = 0;
   virtual void GetDownloadSize(const std::string& label) = 0;
   virtual void GetDownloadSize(const ResourceLocations& locations) = 0;
@@ -47,7 +47,8 @@ class IAssetDownloader {
   virtual DownloadStatus DownloadDependenciesAsync(const ResourceLocations& locations) = 0;
   /// Downloads one location after the other with the screen awake, up to the first failure. An empty list does nothing.
   virtual void DownloadSeparateAsync(const ResourceLocations& locations) = 0;
-  /// Empties the asset caches and closes the bundles; `onComplete` is told whether that succeeded. The stored files stay.
+  /// Empties the asset caches, closes the bundles and deletes the stored ones with the stored catalogue, so that the next start
+  /// downloads them again; `onComplete` is told whether that succeeded.
   virtual void ClearCache(Lifetime& lifetime, std::function<void(bool)> onComplete) = 0;
   /// The bytes that the location still needs.
   [[nodiscard]] virtual std::int64_t GetLocationSize(const ResourceLocation& location) const = 0;

@@ -49,6 +49,8 @@ class IBundleProvider {
   virtual void Release(const BundleLocation& location, IBundleResource* resource) = 0;
   /// The bytes that `Provide` would download.
   [[nodiscard]] virtual std::int64_t ComputeSize(const BundleLocation& location) const = 0;
+  /// Deletes the bundles that it keeps on the disk, but those whose file names `isKept` keeps. False when one could not be.
+  virtual bool DeleteStored(const std::function<bool(const std::string& fileName)>& isKept) = 0;
 };
 
 }  // namespace Vorlan::Engine

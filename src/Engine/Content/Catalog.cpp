@@ -63,4 +63,8 @@ const std::vector<ResourceLocation>& Catalog::Locate(std::string_view key) const
 
 bool Catalog::Lists(const BundleLocation& bundle) const { return std::ranges::find(bundles_, bundle) != bundles_.end(); }
 
+bool Catalog::ListsFile(std::string_view fileName) const {
+  return std::ranges::any_of(bundles_, [&](const BundleLocation& bundle) { return bundle.FileName() == fileName; });
+}
+
 }  // namespace Vorlan::Engine

@@ -75,6 +75,8 @@ class Catalog {
   /// The location of an address or those of a label; none for an unknown key.
   [[nodiscard]] const std::vector<ResourceLocation>& Locate(std::string_view key) const;
   [[nodiscard]] bool Lists(const BundleLocation& bundle) const;
+  /// Whether one of its bundles is stored under this file name.
+  [[nodiscard]] bool ListsFile(std::string_view fileName) const;
 
  private:
   std::string id_;

@@ -386,16 +386,28 @@ Operation<std::vector<OperationHandle>> ContentSystem::Group(std::vector<Operati
 
 Operation<bool> ContentSystem::CleanBundleCache() {
   return Begin("CleanBundleCache", [this](auto&) -> Task<bool> {
-    CloseIdle([this](const BundleLocation& bundle) {
-      return std::ranges::none_of(Catalogs(), [&](const CatalogPtr& catalog) { return catalog->Lists(bundle); });
-    });
+    CloseIdle([this](const BundleLocation& bundle) { return !IsListed(bundle); });
     co_return true;
   });
 }
 
 bool ContentSystem::ClearBundleCache() {
   CloseIdle([](const BundleLocation&) { return true; });
-  return fetches_.empty();
+  const bool isDeleted =
+      !provider_ || provider_->DeleteStored([this](const std::string& name) { return fetches_.contains(name); });
+  return fetches_.empty() && isDeleted;
+}
+
+bool ContentSystem::DeleteUnlistedBundles() {
+  CloseIdle([this](const BundleLocation& bundle) { return !IsListed(bundle); });
+  return !provider_ || provider_->DeleteStored([this](const std::string& name) {
+    return fetches_.contains(name) ||
+           std::ranges::any_of(Catalogs(), [&](const CatalogPtr& catalog) { return catalog->ListsFile(name); });
+  });
+}
+
+bool ContentSystem::IsListed(const BundleLocation& bundle) {
+  return std::ranges::any_of(Catalogs(), [&](const CatalogPtr& catalog) { return catalog->Lists(bundle); });
 }
 
 void ContentSystem::CloseIdle(const std::function<bool(const BundleLocation&)>& isUnwanted) {

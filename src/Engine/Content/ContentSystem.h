@@ -83,8 +83,12 @@ class ContentSystem : public Ambient<ContentSystem> {
 
   /// Closes the open bundles that no catalogue lists any more.
   Operation<bool> CleanBundleCache();
-  /// Closes all open bundles. False when some are being downloaded or loaded from, and stay.
+  /// Closes all open bundles and deletes the stored ones, so that each is downloaded again. False when some are being
+  /// downloaded or loaded from, and stay, or when one could not be deleted.
   bool ClearBundleCache();
+  /// Closes the idle bundles that no catalogue lists, and deletes the stored ones, such as those of an earlier content version;
+  /// those in use stay. False when one could not be deleted.
+  bool DeleteUnlistedBundles();
 
  private:
   struct Fetch;
@@ -114,6 +118,7 @@ class ContentSystem : public Ambient<ContentSystem> {
   static Task<Fetches> Opened(Fetches fetches);
   Routine Provide(std::shared_ptr<Fetch> fetch);
   void CloseIdle(const std::function<bool(const BundleLocation&)>& isUnwanted);
+  [[nodiscard]] bool IsListed(const BundleLocation& bundle);
 
   IHttpClient& http_;
   std::filesystem::path builtInCatalog_;

@@ -128,11 +128,13 @@ DownloadStatus AssetDownloader::DownloadDependenciesAsync(Locations locations, O
 }
 
 DownloadStatus AssetDownloader::ClearCacheAsync(OnFinish<bool> onComplete) {
-  return Track(content_.CleanBundleCache(), [this, onComplete = std::move(onComplete)](bool) {
+  const auto clean = content_.CleanBundleCache();
+  clean.Then(lifetime_, [this, onComplete = std::move(onComplete)](bool) {
     const bool isCleared = content_.ClearBundleCache();
     if (!isCleared) Log::Error("Failed to clear cache");
     if (onComplete) onComplete(isCleared);
   });
+  return DownloadStatus(clean);
 }
 
 void AssetDownloader::AddWebRequestURL(std::string suffix) {

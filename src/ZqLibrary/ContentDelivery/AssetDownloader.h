@@ -41,7 +41,8 @@ class AssetDownloader {
   DownloadStatus DownloadDependenciesAsync(std::string label, OnFinish<bool> onFinish);
   DownloadStatus DownloadDependenciesAsync(Locations locations, OnFinish<bool> onFinish);
 
-  /// Closes the open bundles and gives whether all were closed. The stored files stay.
+  /// Closes the open bundles and deletes the stored ones, so that they are downloaded again; gives whether all were closed and
+  /// deleted. The stored catalogues stay.
   DownloadStatus ClearCacheAsync(OnFinish<bool> onComplete);
 
   /// Each replaces the content system's one request override.

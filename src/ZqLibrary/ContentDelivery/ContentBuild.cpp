@@ -79,7 +79,7 @@ std::string BundleName(std::string folder, std::string_view plain, std::string_v
 
 }  // namespace
 
-// The hash covers the pass phrase too: devices keep a bundle for ever, so other bytes need another name.
+// The hash covers the pass phrase too: devices keep a bundle while a catalogue lists its name, so other bytes need another name.
 std::string ContentHash(std::string_view plain, std::string_view password) {
   return Crypto::ToHex(Crypto::Sha1(std::string(password).append(plain))).substr(0, HashDigits);
 }

@@ -88,6 +88,25 @@ std::int64_t CustomAssetBundleProvider::ComputeSize(const BundleLocation& locati
   return std::cmp_equal(std::filesystem::file_size(folder_ / location.FileName(), missing), location.Size) ? 0 : location.Size;
 }
 
+bool CustomAssetBundleProvider::DeleteStored(const std::function<bool(const std::string&)>& isKept) {
+  bool isDeleted = true;
+  for (const std::filesystem::path& file : Files::List(folder_)) {
+    const std::string name = file.filename().string();
+    std::error_code missing;
+    const bool isBundle = name.ends_with(".bundle") && Files::IsPlainName(name) &&
+                          std::filesystem::is_regular_file(std::filesystem::symlink_status(file, missing));
+    if (!isBundle || isKept(name)) continue;
+    try {
+      Files::Delete(file);
+      checked_.erase(name);
+    } catch (const Failure& failure) {
+      Log::Warning("{}", failure.what());
+      isDeleted = false;
+    }
+  }
+  return isDeleted;
+}
+
 std::filesystem::path CustomAssetBundleProvider::SavePath(const BundleLocation& location) const {
   return folder_ / StoredFileName(location.Url, ".bundle");
 }

@@ -25,8 +25,8 @@ class CustomAssetBundleResource final : public Engine::IBundleResource {
   std::optional<Engine::Bundle> bundle_;
 };
 
-/// Fetches each bundle once into a folder and keeps it there, enciphered, for all later runs. Only a whole bundle that opens
-/// stays on disk. The first time in a run that a bundle opens, its content is checked against the hash in its name.
+/// Fetches each bundle once into a folder and keeps it there, enciphered, for later runs until it is deleted. Only a whole bundle
+/// that opens stays on disk. The first time in a run that a bundle opens, its content is checked against the hash in its name.
 class CustomAssetBundleProvider final : public Engine::IBundleProvider {
  public:
   CustomAssetBundleProvider(Engine::IHttpClient& http, std::filesystem::path folder, std::string password)
@@ -36,6 +36,8 @@ class CustomAssetBundleProvider final : public Engine::IBundleProvider {
                                                          std::function<void(std::int64_t)> onProgress, OnOpen onOpen) override;
   void Release(const Engine::BundleLocation& location, Engine::IBundleResource* resource) override;
   [[nodiscard]] std::int64_t ComputeSize(const Engine::BundleLocation& location) const override;
+  /// Touches no other file of the folder, which holds the preferences and the master tables too.
+  bool DeleteStored(const std::function<bool(const std::string& fileName)>& isKept) override;
 
  private:
   [[nodiscard]] std::filesystem::path SavePath(const Engine::BundleLocation& location) const;

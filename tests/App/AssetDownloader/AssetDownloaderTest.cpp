@@ -103,15 +103,64 @@ TEST_F(AssetDownloaderTest, DownloadsAVersionLocationByLocationAndOnlyOnce) {
   EXPECT_FALSE(Application::Current().KeepAwake());
   EXPECT_EQ(statuses.at(0).GetDownloadStatus().DownloadedBytes, first);
 
-  bool isCleared = false;
-  downloader_.ClearCache(lifetime_, [&](bool result) { isCleared = result; });
   downloader_.GetDownloadSize("Title");
   EXPECT_EQ(Settle(), "0 ");
-  EXPECT_TRUE(isCleared);
   EXPECT_EQ(LoadText(), "seven");
   EXPECT_EQ(RequestsFor(".bundle"), 2);
   for (const auto& file : Files::List(data_.Path()))
     EXPECT_FALSE(Text::Contains(*Files::Read(file), "seven")) << "stored in the clear";
+}
+
+// A cache clear deletes what was downloaded, the catalogue too, and nothing else of the data folder; then all comes again.
+TEST_F(AssetDownloaderTest, ACacheClearDeletesTheDownloadedContentAndTheCatalogue) {
+  const std::filesystem::path others[] = {data_ / "preferences.json", data_ / "notes.bundle" / "x.bundle"};
+  for (const auto& file : others) Files::Write(file, "kept");
+  LoadCatalog(7);
+  downloader_.GetDownloadSize("Title");
+  const std::string all = Settle();
+  downloader_.DownloadSeparateAsync(locations_);
+  Settle();
+  EXPECT_EQ(LoadText(), "seven");
+
+  bool isCleared = false;
+  downloader_.ClearCache(lifetime_, [&](bool result) { isCleared = result; });
+  Settle();
+  EXPECT_TRUE(isCleared);
+  std::vector<std::string> left;
+  for (const auto& file : Files::List(data_.Path())) left.push_back(file.filename().string());
+  EXPECT_THAT(left, testing::ElementsAre("preferences.json"));
+  EXPECT_THAT(Files::List(data_ / "7"), testing::IsEmpty());
+  for (const auto& file : others) EXPECT_EQ(Files::Read(file), "kept");
+
+  downloader_.GetDownloadSize("Title");
+  EXPECT_EQ(Settle(), all);
+  const long requests = RequestsFor(".json");
+  EXPECT_EQ(LoadCatalog(7), "catalog ");
+  EXPECT_EQ(RequestsFor(".json"), requests + 1);
+  EXPECT_EQ(LoadText(), "seven");
+}
+
+// The bundles of an earlier version that a run before stored go once the catalogue of a new one is loaded; those that the two
+// share stay.
+TEST_F(AssetDownloaderTest, AContentUpdateDeletesTheBundlesThatItsCatalogueNoLongerLists) {
+  const auto bundlesOf = [](const FileSet& files) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : files) {
+      if (name.ends_with(".bundle")) names.insert(name);
+    }
+    return names;
+  };
+  for (const std::string& name : bundlesOf(published_)) Files::Write(data_ / name, published_.at(name));
+  const FileSet eight = Publish("8", "eight");
+  std::set<std::string> shared;
+  std::ranges::set_intersection(bundlesOf(published_), bundlesOf(eight), std::inserter(shared, shared.end()));
+  ASSERT_EQ(shared.size(), 1u) << "the map is alike";
+
+  EXPECT_EQ(LoadCatalog(8), "catalog ");
+  std::set<std::string> stored;
+  for (const auto& file : Files::List(data_.Path())) stored.insert(file.filename().string());
+  EXPECT_EQ(stored, shared);
+  EXPECT_EQ(LoadText(), "eight");
 }
 
 TEST_F(AssetDownloaderTest, TheShippedCatalogueServesUntilAVersionReplacesItsContent) {
@@ -169,12 +218,12 @@ TEST_F(AssetDownloaderTest, AStoredBundleSpoiltInPlaceIsFetchedAgainInTheNextRun
   for (const std::size_t position : {std::size_t{0}, stored->second.size() - 1}) {
     std::string bytes = stored->second;
     bytes[position] = static_cast<char>(bytes[position] ^ 1);
-    Files::Write(file, bytes);
     const long requests = RequestsFor(".bundle");
     bool isCleared = false;
     downloader_.ClearCache(lifetime_, [&](bool result) { isCleared = result; });
     Settle();
     ASSERT_TRUE(isCleared);
+    Files::Write(file, bytes);
     const AssetDownloader nextRun;
     EXPECT_EQ(LoadText(), "seven") << position;
     EXPECT_EQ(RequestsFor(".bundle"), requests + 1);

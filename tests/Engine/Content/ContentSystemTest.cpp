@@ -23,6 +23,7 @@ class StoredBundles final : public IBundleProvider {
   }
   void Release(const BundleLocation&, IBundleResource*) override {}
   [[nodiscard]] std::int64_t ComputeSize(const BundleLocation&) const override { return 0; }
+  bool DeleteStored(const std::function<bool(const std::string&)>&) override { return true; }
 
  private:
   struct Opened final : IBundleResource {
