@@ -62,9 +62,11 @@ void AssetDownloader::LoadContentCatalog(int version) {
 void AssetDownloader::OnCatalogLoaded(int version) {
   loadedVersion_ = version;
   downloader_.ReplaceWebRequestURL(baseUrl_, GetAssetBundleUrl(version));
-  downloader_.UpdateCatalogs([this](const auto&) {
-    // The catalogues of this version are all in place: a stored bundle that none of them lists is left from an earlier one.
+  downloader_.UpdateCatalogs([this, version](const auto&) {
+    // The catalogues of this version are all in place: a stored bundle that none of them lists is left from an earlier one, as
+    // is the stored catalogue of another version.
     ContentSystem::Current().DeleteUnlistedBundles();
+    DeleteStoredCatalogs(std::to_string(version));
     downloader_.LoadResourceLocationsAsync(std::string(TitleDownloadLabel),
                                            [this](const ResourceLocations& locations) { loadedCatalog_.OnNext(locations); });
   });
@@ -87,11 +89,13 @@ std::int64_t AssetDownloader::GetLocationSize(const ResourceLocation& location) 
 }
 
 DownloadStatus AssetDownloader::DownloadDependenciesAsync(const std::string& label) {
-  return Announce(downloader_.DownloadDependenciesAsync(label, [this](bool succeeded) { EndDownload(succeeded); }));
+  return Download([&](auto onEnd) { return downloader_.DownloadDependenciesAsync(label, std::move(onEnd)); },
+                  [this](bool succeeded, const DownloadStatus& status) { EndDownload(succeeded, status); });
 }
 
 DownloadStatus AssetDownloader::DownloadDependenciesAsync(const ResourceLocations& locations) {
-  return Announce(downloader_.DownloadDependenciesAsync(locations, [this](bool succeeded) { EndDownload(succeeded); }));
+  return Download([&](auto onEnd) { return downloader_.DownloadDependenciesAsync(locations, std::move(onEnd)); },
+                  [this](bool succeeded, const DownloadStatus& status) { EndDownload(succeeded, status); });
 }
 
 void AssetDownloader::DownloadSeparateAsync(const ResourceLocations& locations) {
@@ -107,18 +111,30 @@ void AssetDownloader::DownloadSeparateAsync(const ResourceLocations& locations) 
 void AssetDownloader::DownloadNext() {
   const ResourceLocations next{queue_.front()};
   queue_.pop_front();
-  Announce(downloader_.DownloadDependenciesAsync(next, separateDownload_.Guard([this](bool succeeded) {
-    if (succeeded) {
-      count_.Add(1);
-      downloadedFiles_.OnNext(count_);
-      if (!queue_.empty()) return DownloadNext();
-    }
-    ResetSleep();
-    EndDownload(succeeded);
-  })));
+  Download([&](auto onEnd) { return downloader_.DownloadDependenciesAsync(next, separateDownload_.Guard(std::move(onEnd))); },
+           [this](bool succeeded, const DownloadStatus& status) {
+             if (succeeded) {
+               count_.Add(1);
+               downloadedFiles_.OnNext(count_);
+               if (!queue_.empty()) return DownloadNext();
+             }
+             ResetSleep();
+             EndDownload(succeeded, status);
+           });
 }
 
-void AssetDownloader::EndDownload(bool succeeded) { (succeeded ? downloadedAllFiles_ : failedDownload_).OnNext(); }
+DownloadStatus AssetDownloader::Download(const std::function<DownloadStatus(std::function<void(bool)>)>& start, OnEnd onEnd) {
+  const auto status = std::make_shared<std::optional<DownloadStatus>>();
+  // No download ends inside the call that starts it, so its status is there by its end.
+  *status = start([status, onEnd = std::move(onEnd)](bool succeeded) { onEnd(succeeded, **status); });
+  return Announce(**status);
+}
+
+void AssetDownloader::EndDownload(bool succeeded, const DownloadStatus& status) {
+  if (succeeded) return downloadedAllFiles_.OnNext();
+  const auto error = status.GetError();
+  failedDownload_.OnNext(error ? error->ErrorCode() : ErrorCode::Unknown);
+}
 
 DownloadStatus AssetDownloader::Announce(DownloadStatus status) {
   createdDownloadStatus_.OnNext(status);
@@ -133,7 +149,7 @@ void AssetDownloader::ClearCache(Lifetime& lifetime, std::function<void(bool)> o
   }));
 }
 
-bool AssetDownloader::DeleteStoredCatalogs() {
+bool AssetDownloader::DeleteStoredCatalogs(std::string_view keptVersion) {
   // Each content version keeps its catalogue in a folder named by the version; the next load of one downloads it again.
   const std::filesystem::path data = Application::Current().DataFolder();
   bool isDeleted = true;
@@ -141,7 +157,7 @@ bool AssetDownloader::DeleteStoredCatalogs() {
   for (const auto& entry : std::filesystem::directory_iterator(data, error)) {
     const std::string name = entry.path().filename().string();
     const bool isVersion = !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
-    if (!isVersion || !std::filesystem::is_directory(entry.symlink_status(error))) continue;
+    if (!isVersion || name == keptVersion || !std::filesystem::is_directory(entry.symlink_status(error))) continue;
     try {
       Engine::Files::Delete(data / name / CatalogName());
     } catch (const Failure& failure) {

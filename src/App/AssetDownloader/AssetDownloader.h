@@ -30,7 +30,7 @@ class AssetDownloader final : public IAssetDownloader, public IAssetDownloaderOb
   [[nodiscard]] Stream<> OnLoadedFiles() const override { return loadedFiles_; }
   [[nodiscard]] Stream<DownloadCount> OnDownloadedFiles() const override { return downloadedFiles_; }
   [[nodiscard]] Stream<> OnDownloadedAllFiles() const override { return downloadedAllFiles_; }
-  [[nodiscard]] Stream<> OnFailedDownload() const override { return failedDownload_; }
+  [[nodiscard]] Stream<ErrorCode> OnFailedDownload() const override { return failedDownload_; }
   [[nodiscard]] Stream<std::int64_t> OnCompletedGetSize() const override { return completedGetSize_; }
   [[nodiscard]] Stream<DownloadStatus> OnCreatedDownloadStatus() const override { return createdDownloadStatus_; }
 
@@ -46,17 +46,21 @@ class AssetDownloader final : public IAssetDownloader, public IAssetDownloaderOb
  private:
   void OnCatalogLoaded(int version);
   void DownloadNext();
-  void EndDownload(bool succeeded);
+  /// Starts a download through `start`, which is given what to call at its end, and announces it. `onEnd` is told whether it
+  /// succeeded, and its status.
+  using OnEnd = std::function<void(bool, const DownloadStatus&)>;
+  DownloadStatus Download(const std::function<DownloadStatus(std::function<void(bool)>)>& start, OnEnd onEnd);
+  void EndDownload(bool succeeded, const DownloadStatus& status);
   DownloadStatus Announce(DownloadStatus status);
-  /// Those of every content version, not only the loaded one; false when one could not be deleted.
-  static bool DeleteStoredCatalogs();
+  /// Those of every content version but the kept one, whether loaded or not; false when one could not be deleted.
+  static bool DeleteStoredCatalogs(std::string_view keptVersion = {});
 
   Subject<ResourceLocations> loadedCatalog_;
   Subject<> failedCatalog_;
   Subject<> loadedFiles_;
   Subject<DownloadCount> downloadedFiles_;
   Subject<> downloadedAllFiles_;
-  Subject<> failedDownload_;
+  Subject<ErrorCode> failedDownload_;
   Subject<std::int64_t> completedGetSize_;
   Subject<DownloadStatus> createdDownloadStatus_;
   ZqLibrary::ContentDelivery::AssetDownloader downloader_;

@@ -15,6 +15,7 @@ namespace Vorlan::App::AssetDownloader {
 using Engine::ResourceLocation;
 using ResourceLocations = std::vector<ResourceLocation>;
 using ZqLibrary::ContentDelivery::DownloadStatus;
+using ZqLibrary::ContentDelivery::ErrorCode;
 
 /// How many locations of a separate download are done.
 class DownloadCount {
@@ -67,8 +68,9 @@ class IAssetDownloaderObservable {
   [[nodiscard]] virtual Stream<DownloadCount> OnDownloadedFiles() const = 0;
   /// A download has brought everything.
   [[nodiscard]] virtual Stream<> OnDownloadedAllFiles() const = 0;
-  /// Ends a download in place of `OnDownloadedAllFiles`: something is missing, so the content version must not be saved.
-  [[nodiscard]] virtual Stream<> OnFailedDownload() const = 0;
+  /// Ends a download in place of `OnDownloadedAllFiles`, with what went wrong: something is missing, so the content version
+  /// must not be saved.
+  [[nodiscard]] virtual Stream<ErrorCode> OnFailedDownload() const = 0;
   /// In bytes; -1 when the query failed.
   [[nodiscard]] virtual Stream<std::int64_t> OnCompletedGetSize() const = 0;
   /// As soon as a download starts.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Content/Operation.h"
+#include "ZqLibrary/ContentDelivery/Error.h"
 
 namespace Vorlan::ZqLibrary::ContentDelivery {
 
@@ -14,6 +17,10 @@ class DownloadStatus {
   [[nodiscard]] Engine::ByteCounts GetDownloadStatus() const { return handle_.GetDownloadStatus(); }
   /// From 0 to 1.
   [[nodiscard]] float GetPercent() const { return handle_.PercentComplete(); }
+  /// What went wrong, once it has failed.
+  [[nodiscard]] std::optional<Error> GetError() const {
+    return IsError() ? std::optional(Error(handle_.Exception())) : std::nullopt;
+  }
 
  private:
   Engine::OperationHandle handle_;

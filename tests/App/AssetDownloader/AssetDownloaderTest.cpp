@@ -33,7 +33,7 @@ class AssetDownloaderTest : public testing::Test {
     downloader_.OnDownloadedFiles().Subscribe(
         lifetime_, [this](DownloadCount n) { events_ += fmt::format("{}/{} ", n.Count(), n.Total()); });
     downloader_.OnDownloadedAllFiles().Subscribe(lifetime_, [this] { events_ += "all "; });
-    downloader_.OnFailedDownload().Subscribe(lifetime_, [this] { events_ += "failed "; });
+    downloader_.OnFailedDownload().Subscribe(lifetime_, [this](ErrorCode error) { events_ += fmt::format("failed {} ", error); });
     downloader_.OnCompletedGetSize().Subscribe(lifetime_, [this](std::int64_t size) { events_ += fmt::format("{} ", size); });
     downloader_.Initialize(Global::AssetDefaultUrl(), Global::AssetVersionUrlFormat());
     Settle();
@@ -140,8 +140,8 @@ TEST_F(AssetDownloaderTest, ACacheClearDeletesTheDownloadedContentAndTheCatalogu
   EXPECT_EQ(LoadText(), "seven");
 }
 
-// The bundles of an earlier version that a run before stored go once the catalogue of a new one is loaded; those that the two
-// share stay.
+// The bundles and the catalogue of an earlier version that a run before stored go once the catalogue of a new one is loaded;
+// the bundles that the two share stay.
 TEST_F(AssetDownloaderTest, AContentUpdateDeletesTheBundlesThatItsCatalogueNoLongerLists) {
   const auto bundlesOf = [](const FileSet& files) {
     std::set<std::string> names;
@@ -151,6 +151,7 @@ TEST_F(AssetDownloaderTest, AContentUpdateDeletesTheBundlesThatItsCatalogueNoLon
     return names;
   };
   for (const std::string& name : bundlesOf(published_)) Files::Write(data_ / name, published_.at(name));
+  Files::Write(data_ / "7" / CatalogName, published_.at(CatalogName));
   const FileSet eight = Publish("8", "eight");
   std::set<std::string> shared;
   std::ranges::set_intersection(bundlesOf(published_), bundlesOf(eight), std::inserter(shared, shared.end()));
@@ -160,6 +161,8 @@ TEST_F(AssetDownloaderTest, AContentUpdateDeletesTheBundlesThatItsCatalogueNoLon
   std::set<std::string> stored;
   for (const auto& file : Files::List(data_.Path())) stored.insert(file.filename().string());
   EXPECT_EQ(stored, shared);
+  EXPECT_FALSE(Files::Exists(data_ / "7" / CatalogName));
+  EXPECT_TRUE(Files::Exists(data_ / "8" / CatalogName));
   EXPECT_EQ(LoadText(), "eight");
 }
 
@@ -183,20 +186,30 @@ TEST_F(AssetDownloaderTest, TheShippedCatalogueServesUntilAVersionReplacesItsCon
   EXPECT_EQ(LoadText(), "eight");
 }
 
-TEST_F(AssetDownloaderTest, ABadBundleFailsLeavesNothingAndSucceedsNextTime) {
+// A failed download tells why: a full disk is not the network's fault.
+TEST_F(AssetDownloaderTest, ABadBundleOrAFullDiskFailsTheDownloadLeavesNothingAndSucceedsNextTime) {
   Testing::ExpectErrorLog("ダウンロードデータを読み込めない");
+  Testing::ExpectErrorLog("ダウンロードデータを書き込めない");
   Testing::ExpectErrorLog("不明なエラー");
   LoadCatalog(7);
   const auto& [name, good] = *published_.begin();
   const std::string underAnotherPassword = BuildContent({{"A/Text.txt", "seven"}}, "other").begin()->second;
-  const LocalServer::Answer faults[] = {{.body = good, .isCutOff = true},
-                                        {.body = "<html>Busy</html>", .status = 503},
-                                        {"<html>Log in</html>"},
-                                        {underAnotherPassword}};
-  for (const auto& fault : faults) {
-    server_.Serve(PathOf("7", name), fault);
+  struct Fault {
+    LocalServer::Answer answer;
+    int diskError = 0;
+    std::string_view events;
+  };
+  const Fault faults[] = {{{.body = good, .isCutOff = true}, 0, "0/2 failed CantReadData "},
+                          {{.body = "<html>Busy</html>", .status = 503}, 0, "0/2 failed Unknown "},
+                          {{"<html>Log in</html>"}, 0, "0/2 failed CantReadData "},
+                          {{underAnotherPassword}, 0, "0/2 failed Unknown "},
+                          {{good}, ENOSPC, "0/2 failed CantWriteData "}};
+  for (const auto& [answer, diskError, events] : faults) {
+    server_.Serve(PathOf("7", name), answer);
+    Files::SimulateWriteFailure(data_.Path(), diskError);
     downloader_.DownloadSeparateAsync(locations_);
-    EXPECT_EQ(Settle(), "0/2 failed ");
+    EXPECT_EQ(Settle(), events);
+    Files::SimulateWriteFailure(data_.Path(), 0);
     EXPECT_THAT(Files::List(data_.Path()), testing::IsEmpty());
     EXPECT_FALSE(Application::Current().KeepAwake());
   }
@@ -261,7 +274,7 @@ TEST_F(AssetDownloaderTest, ACatalogueCannotOverwriteThePreferences) {
   Files::Write(data_ / "preferences.json", "the account");
   LoadCatalog(9);
   downloader_.DownloadDependenciesAsync(locations_);
-  EXPECT_EQ(Settle(), "failed ");
+  EXPECT_EQ(Settle(), "failed Unknown ");
   EXPECT_EQ(Files::Read(data_ / "preferences.json"), "the account");
 }
 

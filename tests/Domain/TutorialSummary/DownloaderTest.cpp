@@ -33,7 +33,7 @@ struct Content : App::AssetDownloader::IAssetDownloader, App::AssetDownloader::I
   Stream<> OnLoadedFiles() const override { return none; }
   Stream<App::AssetDownloader::DownloadCount> OnDownloadedFiles() const override { return counts; }
   Stream<> OnDownloadedAllFiles() const override { return all; }
-  Stream<> OnFailedDownload() const override { return failedFile; }
+  Stream<App::AssetDownloader::ErrorCode> OnFailedDownload() const override { return failedFile; }
   Stream<std::int64_t> OnCompletedGetSize() const override { return sized; }
   Stream<App::AssetDownloader::DownloadStatus> OnCreatedDownloadStatus() const override { return statuses; }
 
@@ -44,7 +44,8 @@ struct Content : App::AssetDownloader::IAssetDownloader, App::AssetDownloader::I
   ResourceLocations catalog;
   std::optional<ResourceLocations> downloading;
   Subject<ResourceLocations> loaded;
-  Subject<> failed, none, all, failedFile;
+  Subject<> failed, none, all;
+  Subject<App::AssetDownloader::ErrorCode> failedFile;
   Subject<App::AssetDownloader::DownloadCount> counts;
   Subject<std::int64_t> sized;
   Subject<App::AssetDownloader::DownloadStatus> statuses;
@@ -162,7 +163,7 @@ TEST_F(SummaryDownload, AFailedFileGoesHomeAndLeavesTheVersionUnsaved) {
   content.catalog = {Content::Location("a", 10)};
   Start();
   Agree();
-  content.failedFile.OnNext();
+  content.failedFile.OnNext(App::AssetDownloader::ErrorCode::NotConnected);
   EXPECT_THAT(scenes.loaded, testing::ElementsAre(App::Scene::Home));
   EXPECT_EQ(account.saved, 0);
 }

@@ -22,7 +22,7 @@ ConnectingDisplayer::ConnectingDisplayer(const Model::IAPIConnectorObservable& r
 AssetDownloadDisplayer::AssetDownloadDisplayer(const IAssetDownloaderObservable& downloads,
                                                const App::SceneManager::ISceneSystemObservable& scenes,
                                                IConnectingRenderable& sign) {
-  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload()).Subscribe(lifetime_, [&sign] { sign.Hide(); });
+  Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload().AsEvent()).Subscribe(lifetime_, [&sign] { sign.Hide(); });
   downloads.OnDownloadedFiles().Subscribe(
       lifetime_, [&sign](const DownloadCount& files) { sign.UpdateDownloadCount(files.Count(), files.Total()); });
   downloads.OnCreatedDownloadStatus().Subscribe(lifetime_, [this, &sign](const DownloadStatus& status) {

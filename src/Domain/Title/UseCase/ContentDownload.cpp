@@ -29,7 +29,7 @@ Task<ContentDownload::Outcome> ContentDownload::Do(int contentVersion) {
   const std::int64_t bytes = co_await GetDownloadSize(missing);
   if (bytes <= 0) co_return Outcome::NothingToDo;
   if (!co_await Confirm(bytes)) co_return Outcome::Refused;
-  co_return co_await DownloadDependencies(missing) ? Outcome::Downloaded : Outcome::Failed;
+  co_return co_await DownloadDependencies(missing);
 }
 
 Task<ContentDownload::Locations> ContentDownload::LoadCatalog(int contentVersion) {
@@ -59,9 +59,12 @@ Task<bool> ContentDownload::Confirm(std::int64_t bytes) {
   co_return co_await OutcomeOf(Either(question->OnConfirmed(), declined), [&] { questions_.Render(question); });
 }
 
-Task<bool> ContentDownload::DownloadDependencies(Locations locations) {
-  co_return co_await OutcomeOf(Either(events_.OnDownloadedAllFiles(), events_.OnFailedDownload()),
-                               [&] { downloader_.DownloadSeparateAsync(locations); });
+Task<ContentDownload::Outcome> ContentDownload::DownloadDependencies(Locations locations) {
+  using App::AssetDownloader::ErrorCode;
+  const auto failed = events_.OnFailedDownload().Select(
+      [](ErrorCode error) { return error == ErrorCode::CantWriteData ? Outcome::NotStored : Outcome::Failed; });
+  const auto downloaded = events_.OnDownloadedAllFiles().Select([] { return Outcome::Downloaded; });
+  co_return co_await OutcomeOf(Merge(downloaded, failed), [&] { downloader_.DownloadSeparateAsync(locations); });
 }
 
 }  // namespace Vorlan::Domain::Title::UseCase

@@ -9,8 +9,9 @@ namespace Vorlan::Domain::Title::UseCase {
 /// Finds out which content the device lacks, asks the player, and downloads it.
 class ContentDownload {
  public:
-  /// `NothingToDo` also stands for a catalogue that cannot be had: content then loads as it is needed.
-  enum class Outcome { NothingToDo, Downloaded, Refused, Failed };
+  /// `NothingToDo` also stands for a catalogue that cannot be had: content then loads as it is needed. `NotStored` is a download
+  /// that the device's disk refused, as a full or read-only one does.
+  enum class Outcome { NothingToDo, Downloaded, Refused, Failed, NotStored };
 
   ContentDownload(App::AssetDownloader::IAssetDownloader& downloader,
                   const App::AssetDownloader::IAssetDownloaderObservable& events,
@@ -27,7 +28,7 @@ class ContentDownload {
   [[nodiscard]] Locations KeepMissing(const Locations& locations) const;
   Task<std::int64_t> GetDownloadSize(Locations locations);
   Task<bool> Confirm(std::int64_t bytes);
-  Task<bool> DownloadDependencies(Locations locations);
+  Task<Outcome> DownloadDependencies(Locations locations);
 
   App::AssetDownloader::IAssetDownloader& downloader_;
   const App::AssetDownloader::IAssetDownloaderObservable& events_;

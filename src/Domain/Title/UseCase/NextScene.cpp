@@ -122,7 +122,9 @@ Routine NextScene::LoadContent() {
     messages_.Render(std::make_shared<Common::Model::CloseMessageParameters>(
         "ダウンロードエラー", "データをダウンロードできませんでした。\n通信環境を確認して、もう一度お試しください。", "閉じる"));
   }
-  if (outcome == Failed || outcome == Refused) co_return Stop();
+  // The network is not to blame: the disk's own notice tells the player what to do, once.
+  if (outcome == NotStored) device_.storage.Tell({});
+  if (outcome == Failed || outcome == NotStored || outcome == Refused) co_return Stop();
   if (outcome == Downloaded) {
     connecting_.OnShowConnectingScene();
     device_.user.SaveVersion();

@@ -43,6 +43,7 @@ class NextScene final : public Subscriber {
     const Apps::UseCase::ICheckAppVersion& appVersion;
     App::GameStrings::IGameStringsLoader& texts;
     Analytics::IAnalyticsSender& analytics;
+    Api::Model::IStorageErrorNotice& storage;
   };
 
   NextScene(const Services& services, const Device& device, App::SceneManager::ISceneSystem& scenes,
