@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static UseCase::AppLinker linker(menus, modals);
 
   const auto message = Model::WebViewCallbackResponse::Parse(Vorlan::Fuzz::Text(data, size));
-  if (const auto link = message.TranslationAppLinker()) {
+  if (const auto link = message ? message->TranslationAppLinker() : std::nullopt) {
     // An address outside the game is handed to the system's browser, which a fuzzer must not start.
     if (link->LinkType != Model::LinkType::Url) linker.Do(*link);
   }
