@@ -71,7 +71,7 @@ Task<bool> MasterBridge::LoadMaster(OnProgress onProgress) {
   const auto list = std::make_shared<MasterVersionApiResponse>();
   const auto keepList = [list](const MasterVersionApiResponse& answer) {
     if (!answer.Result->VersionList) Fail("The master answer has no VersionList.");
-    list->Result = answer.Result;
+    *list = answer;
   };
   const std::string url = UrlDefine::GetUrl(UrlDefine::Kind::MasterVersionList);
   if (!co_await Send(CheckedGet<MasterVersionApiResponse>(url, keepList))) co_return false;

@@ -30,7 +30,7 @@ class MasterRepositoryTest : protected RealServer, public Testing::ServerFixture
   }
 
   void ServeVersions(int unitsVersion, std::string_view unitsGroup = "A") {
-    real_.Serve("/v1/Masterdata/VersionList", {fmt::format(R"({{"Result":{{"VersionList":[
+    real_.Serve("/v1/Masterdata/VersionList", {fmt::format(R"({{"FeatureShowUntilVersion":"9.9","Result":{{"VersionList":[
         {{"Name":"Units","Version":{},"Group":"{}"}}, {{"Name":"UnitIntroductionMovies","Version":1,"Group":"A"}},
         {{"Name":"Unknown","Version":1,"Group":"C"}}, {{"Name":"GameStrings","Version":1,"Group":"B"}}]}}}})",
                                                            unitsVersion, unitsGroup)});
@@ -67,6 +67,8 @@ TEST_F(MasterRepositoryTest, DownloadsEverythingOnceAndThenOnlyWhatChanged) {
   EXPECT_THAT(Launch(), ElementsAre("GameStrings", "UnitIntroductionMovies,Units"));
   EXPECT_EQ(progress_.front(), (DownloadProgress{true, 0, 3}));
   EXPECT_EQ(progress_.back(), (DownloadProgress{false, 2, 2}));
+  EXPECT_THAT(Get<LocalMasterStorage>().Load("OldVersionList"), testing::Optional(testing::HasSubstr(R"("9.9")")))
+      << "the whole answer is kept";
 
   EXPECT_THAT(Launch(), IsEmpty());
   EXPECT_EQ(progress_.back(), (DownloadProgress{true, 3, 3}));
