@@ -119,14 +119,14 @@ struct QuestRewardRow : ItemAmountRow {
   int RewardGroupId = 0;
   int Probability = 0;
   bool IsPassEffect = false;
-  VORLAN_DERIVED_FIELDS(ItemAmountRow, Id, RewardGroupId, Probability, IsPassEffect)
+  VORLAN_FIELDS(Id, RewardGroupId, ItemType, ItemId, Amount, Probability, IsPassEffect)
   [[nodiscard]] auto GetPrimaryKey() const { return Id; }
 };
 
 struct QuestFirstRewardRow : ItemAmountRow {
   int Id = 0;
   int FirstRewardGroupId = 0;
-  VORLAN_DERIVED_FIELDS(ItemAmountRow, Id, FirstRewardGroupId)
+  VORLAN_FIELDS(Id, FirstRewardGroupId, ItemType, ItemId, Amount)
   [[nodiscard]] auto GetPrimaryKey() const { return Id; }
 };
 

@@ -46,7 +46,7 @@ using QuestConditionRewardSettings = Table<"QuestConditionRewardSettings", Quest
 
 struct QuestConditionRewardRow : ItemAmountRow {
   int ConditionRewardId = 0;
-  VORLAN_DERIVED_FIELDS(ItemAmountRow, ConditionRewardId)
+  VORLAN_FIELDS(ConditionRewardId, ItemType, ItemId, Amount)
   [[nodiscard]] auto GetPrimaryKey() const { return ConditionRewardId; }
 };
 using QuestConditionRewards = Table<"QuestConditionRewards", QuestConditionRewardRow>;
@@ -142,7 +142,7 @@ struct QuestScenarioRow {
 
 struct MainQuestScenarioRow : QuestScenarioRow {
   int ChapterId = 0;
-  VORLAN_DERIVED_FIELDS(QuestScenarioRow, ChapterId)
+  VORLAN_FIELDS(ScenarioId, ChapterId, QuestId, ScenarioType, ScenarioKey, Title, Summary)
 };
 struct MainQuestScenarioSettings : Table<"MainQuestScenarioSettings", MainQuestScenarioRow> {
   /// The chapter's first scene.
@@ -155,7 +155,7 @@ struct EventQuestScenarioRow : QuestScenarioRow {
   int ScenarioGroupId = 0;
   int EventId = 0;
   bool IsLock = false;
-  VORLAN_DERIVED_FIELDS(QuestScenarioRow, ScenarioGroupId, EventId, IsLock)
+  VORLAN_FIELDS(ScenarioId, ScenarioGroupId, EventId, QuestId, ScenarioType, ScenarioKey, Title, Summary, IsLock)
 };
 struct EventQuestScenarioSettings : Table<"EventQuestScenarioSettings", EventQuestScenarioRow> {
   [[nodiscard]] Rows GetDatas(int groupId) const { return Where(&Data::ScenarioGroupId, groupId); }
