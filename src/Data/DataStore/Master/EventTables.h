@@ -11,7 +11,7 @@ struct EventBingoRow : ItemAmountRow {
   int SquaresRewardGroupId = 0;
   int LineRewardGroupId = 0;
   std::string FeaturedRewardImage;
-  VORLAN_DERIVED_FIELDS(ItemAmountRow, EventId, SheetId, SquaresRewardGroupId, LineRewardGroupId, FeaturedRewardImage)
+  VORLAN_FIELDS(EventId, SheetId, SquaresRewardGroupId, LineRewardGroupId, FeaturedRewardImage, ItemType, ItemId, Amount)
   [[nodiscard]] auto GetPrimaryKey() const { return std::tuple(EventId, SheetId); }
 };
 using EventBingos = Table<"EventBingos", EventBingoRow>;
@@ -20,7 +20,7 @@ struct EventBingoLineRewardRow : ItemAmountRow {
   int LineRewardGroupId = 0;
   int LineCount = 0;
   int Priority = 0;
-  VORLAN_DERIVED_FIELDS(ItemAmountRow, LineRewardGroupId, LineCount, Priority)
+  VORLAN_FIELDS(LineRewardGroupId, LineCount, Priority, ItemType, ItemId, Amount)
   [[nodiscard]] auto GetPrimaryKey() const { return std::tuple(LineRewardGroupId, LineCount); }
 };
 struct EventBingoLineRewards : Table<"EventBingoLineRewards", EventBingoLineRewardRow> {
@@ -31,7 +31,7 @@ struct EventBingoLineRewards : Table<"EventBingoLineRewards", EventBingoLineRewa
 struct EventBingoSquareRewardRow : ItemAmountRow {
   int SquaresRewardGroupId = 0;
   int SquareId = 0;
-  VORLAN_DERIVED_FIELDS(ItemAmountRow, SquaresRewardGroupId, SquareId)
+  VORLAN_FIELDS(SquaresRewardGroupId, SquareId, ItemType, ItemId, Amount)
   [[nodiscard]] auto GetPrimaryKey() const { return std::tuple(SquaresRewardGroupId, SquareId); }
 };
 using EventBingoSquareRewards = Table<"EventBingoSquareRewards", EventBingoSquareRewardRow>;

@@ -25,7 +25,8 @@ struct GadgetSkillRow : AutoSkillRow {
   int GadgetSkillId = 0;
   int Level = 0;
   int GadgetSkillEffectGroupId = 0;
-  VORLAN_DERIVED_FIELDS(AutoSkillRow, GadgetSkillId, Level, GadgetSkillEffectGroupId)
+  VORLAN_FIELDS(GadgetSkillId, Level, GadgetSkillEffectGroupId, Range, TargetSide, TargetType, TargetValue, FirstCoolTime,
+                CoolTime, ConditionType, ConditionValue, SkillCountLimit)
   [[nodiscard]] auto GetPrimaryKey() const { return std::tuple(GadgetSkillId, Level); }
 };
 using GadgetSkills = Table<"GadgetSkills", GadgetSkillRow>;
@@ -44,7 +45,8 @@ struct GadgetSubSkillRow : AutoSkillRow {
   std::string NameRuby;
   int Rarity = 0;
   std::string ImageName;
-  VORLAN_DERIVED_FIELDS(AutoSkillRow, GadgetSubSkillId, GadgetSubSkillEffectGroupId, Name, NameRuby, Rarity, ImageName)
+  VORLAN_FIELDS(GadgetSubSkillId, GadgetSubSkillEffectGroupId, Range, TargetSide, TargetType, TargetValue, FirstCoolTime,
+                CoolTime, ConditionType, ConditionValue, SkillCountLimit, Name, NameRuby, Rarity, ImageName)
   [[nodiscard]] auto GetPrimaryKey() const { return GadgetSubSkillId; }
 };
 using GadgetSubSkills = Table<"GadgetSubSkills", GadgetSubSkillRow>;

@@ -16,7 +16,7 @@ using UnitLevelExpSettings = Table<"UnitLevelExpSettings", UnitLevelExpSettingRo
 struct UnitLevelItemRow : NamedItemRow {
   std::int64_t UnitLevelItemId = 0;
   int Exp = 0;
-  VORLAN_DERIVED_FIELDS(NamedItemRow, UnitLevelItemId, Exp)
+  VORLAN_FIELDS(UnitLevelItemId, Exp, Name, ImageName, Description, Priority)
   [[nodiscard]] auto GetPrimaryKey() const { return UnitLevelItemId; }
 };
 using UnitLevelItems = Table<"UnitLevelItems", UnitLevelItemRow>;
@@ -42,7 +42,7 @@ using UnitClassLevelCostSettings = Table<"UnitClassLevelCostSettings", UnitClass
 
 struct UnitClassLevelItemRow : NamedItemRow {
   std::int64_t UnitClassLevelItemId = 0;
-  VORLAN_DERIVED_FIELDS(NamedItemRow, UnitClassLevelItemId)
+  VORLAN_FIELDS(UnitClassLevelItemId, Name, ImageName, Description, Priority)
   [[nodiscard]] auto GetPrimaryKey() const { return UnitClassLevelItemId; }
 };
 using UnitClassLevelItems = Table<"UnitClassLevelItems", UnitClassLevelItemRow>;
@@ -68,7 +68,7 @@ using UnitSkillLevelCostSettings = Table<"UnitSkillLevelCostSettings", UnitSkill
 
 struct UnitSkillLevelItemRow : NamedItemRow {
   std::int64_t UnitSkillLevelItemId = 0;
-  VORLAN_DERIVED_FIELDS(NamedItemRow, UnitSkillLevelItemId)
+  VORLAN_FIELDS(UnitSkillLevelItemId, Name, ImageName, Description, Priority)
   [[nodiscard]] auto GetPrimaryKey() const { return UnitSkillLevelItemId; }
 };
 using UnitSkillLevelItems = Table<"UnitSkillLevelItems", UnitSkillLevelItemRow>;

@@ -47,7 +47,7 @@ using GachaPoints = Table<"GachaPoints", GachaPointRow>;
 
 struct GachaTicketRow : NamedItemRow {
   int GachaTicketId = 0;
-  VORLAN_DERIVED_FIELDS(NamedItemRow, GachaTicketId)
+  VORLAN_FIELDS(GachaTicketId, Name, Description, Priority, ImageName)
   [[nodiscard]] auto GetPrimaryKey() const { return GachaTicketId; }
 };
 using GachaTickets = Table<"GachaTickets", GachaTicketRow>;
@@ -67,7 +67,7 @@ using ShopLineups = Table<"ShopLineups", ShopLineupRow>;
 struct StaminaRecoveryItemRow : NamedItemRow {
   std::int64_t StaminaRecoveryItemId = 0;
   int StaminaRecoveryAmount = 0;
-  VORLAN_DERIVED_FIELDS(NamedItemRow, StaminaRecoveryItemId, StaminaRecoveryAmount)
+  VORLAN_FIELDS(StaminaRecoveryItemId, StaminaRecoveryAmount, Name, ImageName, Description, Priority)
   [[nodiscard]] auto GetPrimaryKey() const { return StaminaRecoveryItemId; }
 };
 using StaminaRecoveryItems = Table<"StaminaRecoveryItems", StaminaRecoveryItemRow>;

@@ -75,7 +75,8 @@ struct PassiveSkillRow : AutoSkillRow {
   int Level = 0;
   int PassiveSkillEffectGroupId = 0;
   std::string ImageName;
-  VORLAN_DERIVED_FIELDS(AutoSkillRow, PassiveSkillId, Level, PassiveSkillEffectGroupId, ImageName)
+  VORLAN_FIELDS(PassiveSkillId, Level, PassiveSkillEffectGroupId, Range, TargetSide, TargetType, TargetValue, FirstCoolTime,
+                CoolTime, ConditionType, ConditionValue, SkillCountLimit, ImageName)
   [[nodiscard]] auto GetPrimaryKey() const { return std::tuple(PassiveSkillId, Level); }
 };
 struct PassiveSkills : Table<"PassiveSkills", PassiveSkillRow> {
@@ -93,7 +94,8 @@ using PassiveSkillEffectGroups =
 struct ClassSkillRow : AutoSkillRow {
   int ClassSkillId = 0;
   int ClassSkillEffectGroupId = 0;
-  VORLAN_DERIVED_FIELDS(AutoSkillRow, ClassSkillId, ClassSkillEffectGroupId)
+  VORLAN_FIELDS(ClassSkillId, ClassSkillEffectGroupId, Range, TargetSide, TargetType, TargetValue, FirstCoolTime, CoolTime,
+                ConditionType, ConditionValue, SkillCountLimit)
   [[nodiscard]] auto GetPrimaryKey() const { return ClassSkillId; }
 };
 using ClassSkills = Table<"ClassSkills", ClassSkillRow>;

@@ -29,13 +29,13 @@ struct LoadingEntryRow {
 struct LoadingBannerRow : LoadingEntryRow {
   int LoadingBannerId = 0;
   std::string BannerImageName;
-  VORLAN_DERIVED_FIELDS(LoadingEntryRow, LoadingBannerId, BannerImageName)
+  VORLAN_FIELDS(Id, LoadingBannerId, Title, Description, BannerImageName, Weight, IsShow, StartDate, EndDate)
 };
 using LoadingBanners = Table<"LoadingBanners", LoadingBannerRow>;
 
 struct LoadingHintRow : LoadingEntryRow {
   int LoadingHintId = 0;
-  VORLAN_DERIVED_FIELDS(LoadingEntryRow, LoadingHintId)
+  VORLAN_FIELDS(Id, LoadingHintId, Title, Description, Weight, IsShow, StartDate, EndDate)
 };
 using LoadingHints = Table<"LoadingHints", LoadingHintRow>;
 
