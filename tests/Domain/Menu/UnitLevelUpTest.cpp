@@ -78,8 +78,10 @@ TEST(UnitLevelUp, TheAutomaticPickStartsFromTheLastItem) {
 TEST(UnitLevelUp, EachGaugeCountsWithinItsOwnLevel) {
   UnitLevelUp tab = Tab(150, 9, {{9, 180}});
   tab.AddItem(0, 1);
-  EXPECT_THAT(tab.GetCurrentUnitLevel(), FieldsAre(1, 2, 50, 100));
+  EXPECT_THAT(tab.GetCurrentUnitLevel(), FieldsAre(1, 2, 0, 100)) << "the reached level's bar, from below its start";
   EXPECT_THAT(tab.GetUnitLevel(), FieldsAre(1, 4, 30, 100));
+  tab.RemoveItem(0, 1);
+  EXPECT_THAT(tab.GetCurrentUnitLevel(), FieldsAre(1, 2, 50, 100));
 
   tab.SetUnitLevels({});
   tab.AutoItems();

@@ -106,9 +106,9 @@ UnitLevel UnitLevelUp::GetUnitLevel() const {
 }
 
 UnitLevel UnitLevelUp::GetCurrentUnitLevel() const {
-  const int level = unit_->TotalStatus().Level();
-  UnitLevel gauge = calculator_.Gauge(level, 0);
-  gauge.Level = level;
+  // Measured within the level that the pick reaches, so that the gauge animates from where that level's bar starts.
+  UnitLevel gauge = calculator_.Gauge(afterUnit_->TotalStatus().Level(), 0);
+  gauge.Level = unit_->TotalStatus().Level();
   return gauge;
 }
 

@@ -97,7 +97,7 @@ class UnitLevelUp {
 
   /// The gauge after the pick.
   [[nodiscard]] UnitLevel GetUnitLevel() const;
-  /// The gauge before the pick.
+  /// The gauge before the pick, within the level that the pick reaches; its level is the unit's own.
   [[nodiscard]] UnitLevel GetCurrentUnitLevel() const;
 
  private:
