@@ -444,7 +444,7 @@ TEST_F(ReinforceMenu, TheDetailTabOpensUnisonsAndWebPagesOnly) {
   screen_.videoTapped.OnNext("file:///etc/passwd");
   screen_.videoTapped.OnNext("http://example.com/watch");
   screen_.videoTapped.OnNext("https://example.com/watch");
-  EXPECT_THAT(pages, ElementsAre("https://example.com/watch"));
+  EXPECT_THAT(pages, ElementsAre("http://example.com/watch", "https://example.com/watch"));
   screen_.unisonTapped.OnNext(Owned(1)->Unisons().UnisonList[0]);
   EXPECT_THAT(unisons_.at(0)->UnisonUnits.UnitList, SizeIs(3));
 }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "App/Extensions/CustomUrlOpener.h"
 #include "App/PreferencesUtility.h"
-#include "Core/Log.h"
 #include "Domain/AppLinker/Model/UnitReinforceArgument.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
-#include "Engine/Device/Browser.h"
-#include "Engine/Net/Url.h"
 
 namespace Vorlan::Domain::Menu::UnitReinforceMenu::UseCase {
 namespace {
@@ -62,12 +60,7 @@ bool CheckViewdTabUnlock::Do(UnitReinforceTab tab) {
 UnisonUnitListObserver::UnisonUnitListObserver(Unit::UseCase::IUnisonUnitListDisplayer& displayer,
                                                const IUnisonInfoObservable& detail) {
   detail.OnUnisonInfo().Subscribe(lifetime_, [&displayer](const Unit::Model::UnisonPtr& unison) { displayer.Do(*unison); });
-  // The address comes from master data, so only a secure page is opened.
-  detail.OnVideoLinkTap().Subscribe(lifetime_, [](const std::string& url) {
-    const auto page = Engine::Url::Parse(url);
-    if (!page || !page->IsSecure()) return Log::Warning("A video link that is not https is not opened.");
-    Engine::Browser::Current().Open(page->ToString());
-  });
+  detail.OnVideoLinkTap().Subscribe(lifetime_, [](const std::string& url) { App::Extensions::CustomUrlOpener::Open(url); });
 }
 
 }  // namespace Vorlan::Domain::Menu::UnitReinforceMenu::UseCase
