@@ -54,11 +54,7 @@ TEST_F(Client, ImportsEveryTableWithTheSameKeys) {
     const auto imported = Json::Parse<Json::Value>(table->GetListJson());
     const Table& sent = data_[table->GetTableName()];
     EXPECT_EQ(imported.AsArray().size(), sent.size()) << table->GetTableName();
-    auto keys = Testing::KeysOf(sent);
-    // The game reads every kind of quest into one record, which these two do not fill.
-    if (table->GetTableName() == "EventQuests") keys.insert("/ChapterId");
-    if (table->GetTableName() == "LimitedQuests") keys.insert({"/IsAuto", "/AutoQuestLapRankGroupId"});
-    EXPECT_EQ(Testing::KeysOf(imported), keys) << table->GetTableName();
+    EXPECT_EQ(Testing::KeysOf(imported), Testing::KeysOf(sent)) << table->GetTableName();
   }
 }
 
