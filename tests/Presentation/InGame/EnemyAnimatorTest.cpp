@@ -72,5 +72,25 @@ TEST_F(EnemyAnimation, OneThatReachesTheBastionGoesAtOnce) {
   EXPECT_FALSE(animator);
 }
 
+TEST_F(EnemyAnimation, LeavesAnEnemyThatATreeDrivesAlone) {
+  IEnemyUnit& boss = AddEnemy({.IsBoss = true, .Behavior = 7});
+  Engine::Handle<EnemyAnimator> left =
+      Build<EnemyAnimator>(R"(<EnemyAnimator><Skeleton id="skeleton" rig="Rig" timeScale="0.5"/></EnemyAnimator>)");
+  const std::vector<Void>& heard = Record(Merge(left->OnAttackImpact(), left->OnAttackComplete()));
+  left->SetUnit(boss, status);
+  IDamageable* target = &AddAlly({}, {1, 0});
+  boss.AttackStatus().AttackStart({&target, 1});
+  boss.ChangeTimeScale(2);
+  loop.StepSeconds(2);
+  Hurt(boss, 5000);
+  status.ChangeMode(InGameMode::End);
+  loop.StepSeconds(2);
+
+  ASSERT_TRUE(left);
+  const auto& skeleton = left->Object().Child(0).Require<Engine::Skeleton>();
+  EXPECT_EQ(std::pair(skeleton.CurrentAnimation(), skeleton.TimeScale()), std::pair(std::string_view(), 0.5f));
+  EXPECT_TRUE(heard.empty());
+}
+
 }  // namespace
 }  // namespace Vorlan::Testing

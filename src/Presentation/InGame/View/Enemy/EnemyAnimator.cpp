@@ -10,6 +10,8 @@ namespace Vorlan::Presentation::InGame::View {
 VORLAN_COMPONENT(EnemyAnimator);
 
 void EnemyAnimator::SetUnit(Battle::IEnemyUnit& enemy, const Battle::IReadOnlyInGameModeStatus& status) {
+  // An enemy with a behaviour tree is played, hit, killed and removed by its tree alone.
+  if (enemy.BehaviorId().Exists()) return;
   enemy_ = &enemy;
   status_ = &status;
   status.Mode().First(Battle::IsEnd).Subscribe(lifetime_, [this] { ChangeTimeScale(0); });

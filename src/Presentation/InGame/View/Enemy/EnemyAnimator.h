@@ -10,10 +10,11 @@
 namespace Vorlan::Presentation::InGame::View {
 
 /// Plays what an enemy's model does on its skeleton, and tells when an attack hits and ends. Commands wait while the battle is
-/// not played or the enemy cannot move. When the enemy has gone, it destroys its object.
+/// not played or the enemy cannot move. When the enemy has gone, it destroys its object. It leaves an enemy that a behaviour
+/// tree drives alone.
 class EnemyAnimator final : public Engine::Component {
  public:
-  /// Call it once.
+  /// Call it once. For an enemy with a behaviour tree it does nothing.
   void SetUnit(Battle::IEnemyUnit& enemy, const Battle::IReadOnlyInGameModeStatus& status);
 
   /// Both fall silent as soon as the enemy is known to be dead.
