@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "Domain/AppLinker/UseCase/AppLinker.h"
+#include "Domain/AppLinker/UseCase/AppLinkerMenuTransition.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
+#include "Engine/Storage/Preferences.h"
+#include "Support/Fakes/HomeServiceStub.h"
 #include "Support/Fakes/UnitServiceStub.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleUnits.h"
@@ -48,9 +51,8 @@ TEST(AppLinks, TheCheckAgreesWithWhereALinkLeads) {
       {LinkType::InAppLink, "", {false}, ""},
       {LinkType::None, "Gacha", {false}, ""},
       {LinkType::Webview, "https://example.test/news", {true}, ""},
-      // A cycle event is a page of the quest menu, and a number may name no menu at all.
-      {LinkType::InAppLink, "CycleEvent", {false}, ""},
-      {LinkType::InAppLink, "CycleEvent/3", {false}, ""},
+      {LinkType::InAppLink, "cycleevent", {true}, "CycleEvent"},
+      // A number may name no menu at all.
       {LinkType::InAppLink, "99", {false}, ""},
   };
   Places places;
@@ -66,7 +68,87 @@ TEST(AppLinks, TheCheckAgreesWithWhereALinkLeads) {
     linker.Do(link);
     EXPECT_EQ(places.visited, c.place.empty() ? std::vector<std::string>{} : std::vector{c.place});
   }
-  EXPECT_TRUE(Testing::WasLogged("The link CycleEvent leads to no menu."));
+  EXPECT_TRUE(Testing::WasLogged("The link 99 leads to no menu."));
+}
+
+/// Writes down each menu that is opened; the others' services answer nothing.
+struct Menus final : App::MenuManager::IMenuSystem {
+  Stream<> InitialSettingMenu(App::Menu, std::any) override { return {}; }
+  Stream<> TransitionToMenu(App::Menu menu, std::any) override {
+    opened.push_back(menu);
+    return {};
+  }
+  Stream<> ReturnToPreviousMenu() override { return {}; }
+  void ReadAhead(std::vector<App::Menu>) override {}
+  void ReadyToShow(App::Menu) override {}
+  std::vector<App::Menu> opened;
+};
+
+struct Missions final : Menu::HomeMenu::UseCase::IMissionService {
+  void RequestMissionList(Lifetime&, Api::Model::Reading, Completion<Menu::HomeMenu::Model::MissionLists>,
+                          Completion<>) override {}
+  void RequestMissionRecieve(Lifetime&, int, std::vector<int>, Completion<Menu::HomeMenu::Model::NormalMissionReceived>,
+                             Completion<>) override {}
+  void RequestPanelMission(Lifetime&, int, Completion<Menu::HomeMenu::Model::PanelMission>, Completion<>) override {}
+};
+
+struct Gachas final : Menu::GachaMenu::UseCase::IGachaService {
+  using GachaInfo = Menu::GachaMenu::Model::GachaInfo;
+  void RequestGachaLineUp(Lifetime&, Api::Model::Reading, Completion<std::vector<GachaInfo>>, Completion<>) override {}
+  void RequestGachaRoll(Lifetime&, const Menu::GachaMenu::UseCase::RollOrder&, Completion<Menu::GachaMenu::Model::GachaResultPtr>,
+                        Completion<>) override {}
+  void RequestWishList(Lifetime&, int, Completion<Menu::GachaMenu::Model::WishList>, Completion<>) override {}
+  void RequestWishSelect(Lifetime&, int, std::int64_t, Completion<Unit::Model::UnitPtr>, Completion<>) override {}
+  Menu::GachaMenu::Model::UserGachaCost RequestUserCost(const Menu::GachaMenu::Model::GachaCost&) const override { return {}; }
+  std::array<std::string, 2> GetWebViewURLs() const override { return {}; }
+  std::string GetTradeWebviewURL() const override { return {}; }
+};
+
+struct Shops final : Menu::ShopMenu::UseCase::IShopService {
+  using Order = Menu::ShopMenu::UseCase::IShopService::Order;
+  void RequestShopLineup(Lifetime&, Api::Model::Reading, Completion<Menu::ShopMenu::Model::Shops>, Completion<>) override {}
+  void RequestExchangeLineup(Lifetime&, Api::Model::Reading, Completion<Menu::ShopMenu::Model::ExchangeShops>,
+                             Completion<>) override {}
+  void RequestShopPurchase(Lifetime&, std::int64_t, int, Completion<Menu::ShopMenu::Model::ShopItemPtr>, Completion<>) override {}
+  void RequestGachaPointPurchase(Lifetime&, int, const Order&, Completion<Menu::ShopMenu::Model::ExchangeShop>,
+                                 Completion<>) override {}
+  void RequestUnitCoinPurchase(Lifetime&, int, const Order&, Completion<Menu::ShopMenu::Model::ExchangeShop>,
+                               Completion<>) override {}
+  std::vector<Menu::ShopMenu::Model::ShopTab> RequestShopTabs() const override { return {}; }
+  std::string GetPaymentServiceUrl() const override { return {}; }
+  std::string GetTradeUrl() const override { return {}; }
+};
+
+struct Events final : Testing::HomeServiceStub {
+  std::vector<EventLineup> GetEventLineups() const override { return lineups; }
+  std::vector<EventLineup> lineups;
+};
+
+TEST(AppLinks, ALinkToTheCycleEventOpensTheRunningEventsPageAsTheWayBackFromItsBattlesDoes) {
+  Menus menus;
+  Missions missionService;
+  Gachas gachaService;
+  Shops shopService;
+  Events home;
+  Engine::Preferences store;
+  User::Model::UserGachas seenGachas{store};
+  User::Model::UserShops seenShops{store};
+  Menu::GachaMenu::UseCase::TransitionGacheMenu toGacha{menus, gachaService, home, seenGachas};
+  Menu::HomeMenu::UseCase::TransitionNormalMissionMenu toMissions{menus, missionService};
+  Menu::ShopMenu::UseCase::TransitionShopMenu toShop{menus, shopService, home, seenShops};
+  SceneDTO::ToHomeDTO toHome{.QuestType = Master::Model::QuestType::Main, .ChapterID = 2, .QuestID = 1005};
+  AppLinkerMenuTransition transition{menus, toHome, missionService, toGacha, toMissions, toShop, home};
+
+  home.lineups = {{.Id = 4, .EventId = 7}, {.Id = 5, .EventId = 8}};
+  transition.Do(App::Menu::CycleEvent, {});
+  EXPECT_EQ(toHome, (SceneDTO::ToHomeDTO{.QuestType = Master::Model::QuestType::CycleEvent, .ChapterID = 7}));
+  EXPECT_EQ(menus.opened, std::vector{App::Menu::Quest});
+
+  // With no event running, the quest menu opens at its start.
+  home.lineups.clear();
+  transition.Do(App::Menu::CycleEvent, {});
+  EXPECT_EQ(toHome, SceneDTO::ToHomeDTO{});
+  EXPECT_EQ(menus.opened, (std::vector{App::Menu::Quest, App::Menu::Quest}));
 }
 
 TEST(AppLinks, APagesMessageIsAJsonObjectURLEncodedOrNotAndAnythingElseIsDropped) {

@@ -15,8 +15,7 @@ constexpr std::string_view ProfileLink = "Profile";
 
 std::optional<App::Menu> MenuNamed(const std::string& name) { return ParseEnum<App::Menu>(name, true); }
 
-/// A cycle event is a page of the quest menu, which only a quest link reaches.
-bool CanOpen(App::Menu menu) { return IsDefined(menu) && menu != App::Menu::CycleEvent; }
+bool CanOpen(App::Menu menu) { return IsDefined(menu); }
 
 }  // namespace
 

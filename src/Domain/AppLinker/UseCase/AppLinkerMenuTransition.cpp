@@ -17,6 +17,8 @@ void AppLinkerMenuTransition::Do(App::Menu menu, std::span<const std::string> ar
       return OpenPanelMission(Model::PanelMissionArgument::Parse(args));
     case App::Menu::NormalMission:
       return toMissions_.Do();
+    case App::Menu::CycleEvent:
+      return OpenCycleEvent();
     default:
       return Open(menu);
   }
@@ -25,6 +27,14 @@ void AppLinkerMenuTransition::Do(App::Menu menu, std::span<const std::string> ar
 void AppLinkerMenuTransition::OpenQuest(const Model::QuestArgument& argument) {
   toHome_ = {static_cast<Master::Model::QuestType>(argument.QuestType), argument.ChapterId, argument.QuestId};
   Open(App::Menu::Quest, argument);
+}
+
+void AppLinkerMenuTransition::OpenCycleEvent() {
+  // The quest menu opens an event's page from the hand-over, which names the event in the chapter's place, as it does on the
+  // way back from one of the event's battles.
+  const auto lineups = home_.GetEventLineups();
+  if (lineups.empty()) return OpenQuest({});
+  OpenQuest({.QuestType = static_cast<int>(Master::Model::QuestType::CycleEvent), .ChapterId = lineups.front().EventId});
 }
 
 void AppLinkerMenuTransition::OpenPanelMission(const Model::PanelMissionArgument& argument) {
