@@ -165,8 +165,13 @@ TEST_F(ShopData, PassesTellTheirTimeLeftAndAreReportedOnceWhenGone) {
   Rows<UsefulPassEffects>(
       R"([{"EffectType":1,"Description":"EXP+{1}%"},{"EffectType":4,"Description":"短縮{1}%"},{"EffectType":3,"Description":"+{1}回"}])");
   const auto& passes = Get<Data::Translation::UsefulPass>();
-  for (const auto& [seconds, text] :
-       {std::pair(266'400, "あと3日"), {18'450, "あと5時間7分"}, {630, "あと10分"}, {90, "残り1分"}, {-30, "期限切れ"}}) {
+  for (const auto& [seconds, text] : {std::pair(266'400, "あと3日"),
+                                      {18'450, "あと5時間7分"},
+                                      {630, "あと10分"},
+                                      {90, "残り1分"},
+                                      {60, "残り1分"},
+                                      {59, "期限切れ"},
+                                      {-30, "期限切れ"}}) {
     EXPECT_EQ(passes.EndDateString(In(TimeSpan::FromSeconds(seconds))), text);
   }
 
@@ -176,15 +181,16 @@ TEST_F(ShopData, PassesTellTheirTimeLeftAndAreReportedOnceWhenGone) {
                                                                PassExpirationModel{"はち", "あと3日", {}}));
   EXPECT_EQ(passes.GetPassExpirationList(later).size(), 1U);
 
+  EXPECT_EQ(passes.GetUsefulPassCellList({{7, "0000-00-00 00:00:00"}}).at(0).EffectDetails.at(0).Description, "EXP+12.5%");
   ExpectErrorLog("該当するUsefulPassIDが見つかりませんでした9");
-  EXPECT_EQ(passes.GetUsefulPassCellList({{9}, {7, "0000-00-00 00:00:00"}}).at(0).EffectDetails.at(0).Description, "EXP+12.5%");
+  EXPECT_THAT(passes.GetUsefulPassCellList({{9}, {7, "0000-00-00 00:00:00"}}), ElementsAre())
+      << "the list ends at a missing pass";
 
   ExpectErrorLog("該当するEffectTypeが見つかりませんでした9");
   const auto cells = passes.GetUsefulPassCellList({{6, "0000-00-00 00:00:00"}});
   std::vector<std::string> lines;
   for (const auto& line : cells.at(0).EffectDetails) lines.push_back(line.Description);
-  EXPECT_THAT(lines, ElementsAre("短縮6.360001%", "+2回"))
-      << "a rate is worked out in single precision; an unknown effect is skipped";
+  EXPECT_THAT(lines, ElementsAre("短縮6.36%")) << "a rate is an exact percent; the effects end at an unknown one";
 }
 
 }  // namespace

@@ -19,6 +19,17 @@ constexpr std::string_view Unlimited = "0000-00-00 00:00:00";
 constexpr auto Expired = "期限切れ";
 constexpr int NoticeDays = 3;
 
+/// A rate in parts per ten thousand as an exact percent, without trailing zeros: 636 is "6.36", 5000 "50".
+std::string PercentOf(int perTenThousand) {
+  const std::int64_t value = perTenThousand;
+  const std::int64_t magnitude = value < 0 ? -value : value;
+  std::string text = fmt::format("{}{}", value < 0 ? "-" : "", magnitude / 100);
+  if (const std::int64_t hundredths = magnitude % 100; hundredths != 0) {
+    text += hundredths % 10 == 0 ? fmt::format(".{}", hundredths / 10) : fmt::format(".{:02}", hundredths);
+  }
+  return text;
+}
+
 std::string GetEffectDescription(const Master::UsefulPassEffectRow& effect, int value) {
   const UsefulPassEffectType type{effect.EffectType};
   if (effect.Description.empty()) {
@@ -26,9 +37,7 @@ std::string GetEffectDescription(const Master::UsefulPassEffectRow& effect, int 
     return "効果無し";
   }
   const bool isRate = type == UsefulPassEffectType::BoostExp || type == UsefulPassEffectType::ShortenQuestTime;
-  // The rate is worked out in single precision and shown to seven digits, as the pass's authors see it.
-  const float percent = static_cast<float>(value) / 10000.0F * 100.0F;
-  return Text::Replace(effect.Description, "{1}", isRate ? fmt::format("{:.7g}", percent) : std::to_string(value));
+  return Text::Replace(effect.Description, "{1}", isRate ? PercentOf(value) : std::to_string(value));
 }
 
 }  // namespace
@@ -53,19 +62,23 @@ std::string UsefulPass::EndDateString(const std::string& endGameDate) const {
   const TimeSpan left = *end - time_.Now();
   if (left.Days() >= 1) return fmt::format("あと{}日", left.Days());
   if (left.Hours() >= 1) return fmt::format("あと{}時間{}分", left.Hours(), left.Minutes());
-  if (left <= TimeSpan()) return Expired;
-  return left.Minutes() <= 1 ? "残り1分" : fmt::format("あと{}分", left.Minutes());
+  if (left.TotalSeconds() / 60 <= 0) return Expired;
+  return left.Minutes() < 2 ? "残り1分" : fmt::format("あと{}分", left.Minutes());
 }
 
+// A missing master row ends a list where it stands: what follows it is not shown either.
 std::vector<PassModel::UsefulPassCellModel> UsefulPass::GetUsefulPassCellList(const Passes& owned) const {
-  return TranslateEach(owned, [this](const auto& pass) -> std::optional<PassModel::UsefulPassCellModel> {
-    if (const auto row = passes_.First(&Master::UsefulPassRow::UsefulPassId, pass.UsefulPassId)) {
-      return PassModel::UsefulPassCellModel{row->Name, row->UsefulPassId, EndDateString(pass.EndGameDate), row->ImageName,
-                                            GetEffectList(row->UsefulPassEffectGroupId)};
+  std::vector<PassModel::UsefulPassCellModel> cells;
+  for (const auto& pass : owned) {
+    const auto row = passes_.First(&Master::UsefulPassRow::UsefulPassId, pass.UsefulPassId);
+    if (!row) {
+      Log::Error("該当するUsefulPassIDが見つかりませんでした{}", pass.UsefulPassId);
+      break;
     }
-    Log::Error("該当するUsefulPassIDが見つかりませんでした{}", pass.UsefulPassId);
-    return std::nullopt;
-  });
+    cells.push_back({row->Name, row->UsefulPassId, EndDateString(pass.EndGameDate), row->ImageName,
+                     GetEffectList(row->UsefulPassEffectGroupId)});
+  }
+  return cells;
 }
 
 Master::UsefulPassEffects::RowPtr UsefulPass::FindEffect(int effectType) const {
@@ -77,9 +90,10 @@ Master::UsefulPassEffects::RowPtr UsefulPass::FindEffect(int effectType) const {
 std::vector<PassModel::UsefulPassEffectDetailModel> UsefulPass::GetEffectList(int groupId) const {
   std::vector<PassModel::UsefulPassEffectDetailModel> lines;
   for (const auto& row : groups_.Where(&Master::UsefulPassEffectGroupRow::UsefulPassEffectGroupId, groupId)) {
-    if (const auto effect = FindEffect(row->EffectType))
-      lines.push_back(
-          {UsefulPassEffectType{effect->EffectType}, GetEffectDescription(*effect, row->EffectValue), effect->ImageName});
+    const auto effect = FindEffect(row->EffectType);
+    if (!effect) break;
+    lines.push_back(
+        {UsefulPassEffectType{effect->EffectType}, GetEffectDescription(*effect, row->EffectValue), effect->ImageName});
   }
   return lines;
 }
@@ -90,7 +104,8 @@ std::vector<std::string> UsefulPass::EffectDescriptions(int groupId) const {
   std::vector<std::string> names;
   for (const auto& row : groups_.Where(&Master::UsefulPassEffectGroupRow::UsefulPassEffectGroupId, groupId)) {
     const auto index = static_cast<std::size_t>(row->EffectType) - 1;
-    if (FindEffect(row->EffectType) && index < Names.size()) names.emplace_back(Names[index]);
+    if (!FindEffect(row->EffectType)) break;
+    if (index < Names.size()) names.emplace_back(Names[index]);
   }
   return names;
 }
