@@ -106,7 +106,7 @@ struct GachaServer final : GachaMenu::UseCase::IGachaService {
   void RequestGachaRoll(Lifetime&, const GachaMenu::UseCase::RollOrder& order,
                         Completion<GachaMenu::Model::GachaResultPtr> succeeded, Completion<> failed) override {
     orders.push_back(order.RollCount);
-    rolled ? succeeded(rolled) : failed();
+    rolled ? succeeded(rolled) : CallIfPresent(failed);
   }
   void RequestWishList(Lifetime&, int, Completion<GachaMenu::Model::WishList>, Completion<>) override {}
   void RequestWishSelect(Lifetime&, int, std::int64_t, Completion<Unit::Model::UnitPtr>, Completion<>) override {}
@@ -138,7 +138,7 @@ struct Top final : GachaMenu::UseCase::IGachaTopRendarable {
   int shown = 0;
 };
 
-TEST(GachaRoll, AFailedRollLetsTheMissionBannersAndTheTopsRefreshGoAgain) {
+TEST(GachaRoll, AFailedRollKeepsTheMissionBannersHeldAndTheTopsRefreshStopped) {
   GachaMenu::Model::Gacha gacha;
   gacha.StartGachaTopUpdate();
   GachaServer server;
@@ -148,8 +148,8 @@ TEST(GachaRoll, AFailedRollLetsTheMissionBannersAndTheTopsRefreshGoAgain) {
   Testing::RecordedModals<Common::Model::CloseMessageSmallParameters> messages;
   GachaMenu::UseCase::GachaRoll(gacha, server, summon, banners, top, messages).Do(1, 2, 10);
   EXPECT_THAT(server.orders, ElementsAre(10));
-  EXPECT_TRUE(banners.isActive);
-  EXPECT_TRUE(gacha.IsGachaTopUpdatable());
+  EXPECT_FALSE(banners.isActive) << "until the gacha screens show again";
+  EXPECT_FALSE(gacha.IsGachaTopUpdatable());
   EXPECT_EQ(summon.shown, 0);
   EXPECT_THAT(messages.opened, IsEmpty()) << "the request layer tells of a failure";
 }

@@ -7,15 +7,12 @@ using Model::CostType;
 void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
   banners_.SetIsActive(false);
   gacha_.StopGachaTopUpdate();
-  const auto restore = [this] {
-    banners_.SetIsActive(true);
-    gacha_.StartGachaTopUpdate();
-  };
-  const auto summon = [this, restore, lineupId](const Model::GachaResultPtr& result) {
+  const auto summon = [this, lineupId](const Model::GachaResultPtr& result) {
     // The roll has been made and paid for even so: an empty summon would tell the player nothing, and the top would offer the
-    // rolls left before it.
+    // rolls left before it. No result screen comes to let the banners go, so they go now.
     if (result->GachaItems.empty()) {
-      restore();
+      banners_.SetIsActive(true);
+      gacha_.StartGachaTopUpdate();
       messages_.Render(std::make_shared<Common::Model::CloseMessageSmallParameters>(
           "召喚完了", "召喚が完了しました。\n結果を表示できませんでしたが、\n召喚したものは付与されています。", "閉じる"));
       // The lineups as they stand now, selected again by the one rolled: the roll may have been the last of a lineup that has
@@ -31,8 +28,8 @@ void GachaRoll::Do(int lineupId, int settingId, int rollCount) {
     summon_.Show(result);
   };
   const auto* selected = gacha_.SelectGachaInfo();
-  service_.RequestGachaRoll(lifetime_, {lineupId, settingId, rollCount, selected ? selected->WishUnit.UnitId() : 0}, summon,
-                            restore);
+  // A failure leaves the banners held and the top's refresh stopped, until the gacha screens show again.
+  service_.RequestGachaRoll(lifetime_, {lineupId, settingId, rollCount, selected ? selected->WishUnit.UnitId() : 0}, summon, {});
 }
 
 OpenModalGachaConfirm::OpenModalGachaConfirm(const IGachaService& service, Model::IGacha& gacha, IGachaRoll& roll,

@@ -11,7 +11,8 @@
 
 namespace Vorlan::Domain::Menu::GachaMenu::UseCase {
 
-/// Rolls and starts the summon. The banners of cleared missions are held back from then on, until the gacha screens let them go.
+/// Rolls and starts the summon. The banners of cleared missions are held back from then on, until the gacha screens let them go,
+/// also after a failed roll.
 /// A roll whose answer names nothing drawn starts none: the player is told that it was made, and the lineups are read again.
 class GachaRoll : public Subscriber {
  public:
