@@ -83,8 +83,10 @@ struct Screen final : IBannerRenderable,
   void SetBadgeNotification(GlobalButtonType button, bool isActive, int counter) override {
     log.push_back(fmt::format("bar {} {} {}", EnumName(button), isActive, counter));
   }
-  void SetActiveBadgeNotification(const std::vector<Home::Model::BadgeNotification>& badges) override {
-    for (const auto& badge : badges) log.push_back(fmt::format("header {} {}", EnumName(badge.BadgeType), badge.Count));
+  void SetActiveBadgeNotification(const Home::UseCase::HeaderBadges& badges) override {
+    for (const auto& badge : badges) {
+      log.push_back(badge ? fmt::format("header {} {}", EnumName(badge->BadgeType), badge->Count) : "header none");
+    }
   }
   void SetBadgeNotification(bool isActive) override { log.push_back(fmt::format("campaign {}", isActive)); }
   void SetBadgeNotification(int counter) override { log.push_back(fmt::format("pass {}", counter)); }
@@ -193,8 +195,8 @@ TEST_F(HomeArrival, EachArrivalAppliesAFreshAnswerAndLightsTheBadges) {
   ASSERT_EQ(home_.requests.size(), 1U);
   home_.Answer(Answer());
   EXPECT_THAT(screen_.log,
-              ElementsAre("banners 2", "quest button footer_event", "header PresentBox 4", "header Notice 0",
-                          "bar Attachments true 2", "bar AttachmentReinforce true 2", "bar NormalShop false 0",
+              ElementsAre("banners 2", "quest button footer_event", "header none", "header none", "header PresentBox 4",
+                          "header Notice 0", "bar Attachments true 2", "bar AttachmentReinforce true 2", "bar NormalShop false 0",
                           "bar ExchangeShop true 1", "bar Shop true 0", "campaign true", "pass 5", "season pass true"));
   EXPECT_NE(Engine::Stage::Current().Find("HomeUpdated"), nullptr);
 

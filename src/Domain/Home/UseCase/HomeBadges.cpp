@@ -13,9 +13,10 @@ const Model::BadgeNotification* FindBadge(const std::vector<Model::BadgeNotifica
 }
 
 void ShowShellBadges(const std::vector<Model::BadgeNotification>& badges, IHeaderRenderable& header, IGlobalMenuRenderable& bar) {
-  std::vector<Model::BadgeNotification> ofHeader;
-  for (const Type type : {Type::Profile, Type::Mission, Type::PresentBox, Type::Notice}) {
-    if (const auto* badge = FindBadge(badges, type)) ofHeader.push_back(*badge);
+  HeaderBadges ofHeader;
+  const Type places[] = {Type::Profile, Type::Mission, Type::PresentBox, Type::Notice};
+  for (std::size_t i = 0; i < ofHeader.size(); ++i) {
+    if (const auto* badge = FindBadge(badges, places[i])) ofHeader[i] = *badge;
   }
   header.SetActiveBadgeNotification(ofHeader);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,12 +62,15 @@ class IHeaderRender {
   virtual void SetActiveBadgeNotification(Model::BadgeNotificationType badgeType, bool isActive, int counter) = 0;
 };
 
+/// The header's badges in their fixed places: the profile, missions, presents and news.
+using HeaderBadges = std::array<std::optional<Model::BadgeNotification>, 4>;
+
 /// The presenter of the header.
 class IHeaderRenderable {
  public:
   virtual ~IHeaderRenderable() = default;
-  /// Badges that are not among them stay as they are.
-  virtual void SetActiveBadgeNotification(const std::vector<Model::BadgeNotification>& badges) = 0;
+  /// An empty place leaves its badge as it is.
+  virtual void SetActiveBadgeNotification(const HeaderBadges& badges) = 0;
 };
 
 }  // namespace Vorlan::Domain::Home::UseCase

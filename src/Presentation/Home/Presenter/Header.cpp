@@ -61,8 +61,10 @@ void Header::FollowMenus(const App::MenuManager::IMenuSystemObservable& menus) {
   });
 }
 
-void Header::SetActiveBadgeNotification(const std::vector<Domain::Home::Model::BadgeNotification>& badges) {
-  for (const auto& badge : badges) view_.SetActiveBadgeNotification(badge.BadgeType, badge.Count > 0, badge.Count);
+void Header::SetActiveBadgeNotification(const Domain::Home::UseCase::HeaderBadges& badges) {
+  for (const auto& badge : badges) {
+    if (badge) view_.SetActiveBadgeNotification(badge->BadgeType, badge->Count > 0, badge->Count);
+  }
 }
 
 }  // namespace Vorlan::Presentation::Home::Presenter

@@ -18,7 +18,7 @@ class Header final : public Domain::Home::UseCase::IHeaderRenderable, public Sub
          const Domain::User::UseCase::IPlayerLevelExpSettingsService& levels,
          const App::MenuManager::IMenuSystemObservable& menus, const Domain::Unit::UseCase::IUnitService& units);
 
-  void SetActiveBadgeNotification(const std::vector<Domain::Home::Model::BadgeNotification>& badges) override;
+  void SetActiveBadgeNotification(const Domain::Home::UseCase::HeaderBadges& badges) override;
 
  private:
   void FollowStamina(const Domain::User::Model::UserAttribute& attribute);
