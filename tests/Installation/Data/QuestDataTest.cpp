@@ -425,7 +425,7 @@ struct QuestMenus final : App::MenuManager::IMenuSystemObservable {
 
 struct HomeShell final : HeaderStub, Domain::Home::UseCase::IGlobalMenuRender {
   void VisibleProfile(bool visible) override { isProfileShown = visible; }
-  void Render(bool) override {}
+  void Render(bool) override { isBarShown = true; }
   void Hide() override { isBarShown = false; }
   void SetQuestButtonEventView(const std::string&) override {}
   void SetBadgeNotification(Domain::Home::Model::GlobalButtonType, bool, int) override {}
@@ -571,12 +571,22 @@ TEST_F(QuestMenu, AReturnToALockedOrMissingPlaceStopsAtTheListAboveIt) {
   EXPECT_THAT((ReturnTo({QuestType::SubSkill, 1, 1})), ElementsAre("genres opening")) << "the genres lack the kind";
 }
 
-TEST_F(QuestMenu, AFailedEventLeavesTheGenresOnScreenWithTheirWayOut) {
+/// The bar and the profile go as the event is asked for, and come back when it fails, as the genres have no way out of their own.
+TEST_F(QuestMenu, AReturnToAnEventHidesTheBarAsItAsks) {
+  handOver_ = {QuestType::CycleEvent, 4, 1};
+  menus_.Open();
+  Settle();
+  EXPECT_FALSE(shell_.isBarShown);
+  EXPECT_FALSE(shell_.isProfileShown);
+  EXPECT_EQ(handOver_, Domain::SceneDTO::ToHomeDTO{}) << "reset without waiting for the event";
+}
+
+TEST_F(QuestMenu, AFailedEventGivesTheBarAndTheProfileBack) {
   ExpectErrorLog("イベントID4");
   server_.Result("Quest/MarathonEvent", "{}");
   EXPECT_THAT(ReturnTo({QuestType::CycleEvent, 4, 1}), ElementsAre("genres opening"));
   EXPECT_TRUE(shell_.isBarShown);
-  EXPECT_EQ(handOver_, Domain::SceneDTO::ToHomeDTO{});
+  EXPECT_TRUE(shell_.isProfileShown);
 }
 
 /// Back from an episode replayed from the book, the book opens on that episode's chapter, or on its chapter list where the

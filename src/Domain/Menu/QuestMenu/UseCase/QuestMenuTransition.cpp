@@ -172,8 +172,8 @@ void QuestMenuTransition::ReopenBook(const SceneDTO::ToHomeDTO& place) {
 }
 
 void QuestMenuTransition::ReopenEvent(int eventId) {
+  LeaveTopPage();
   const auto show = [this](const CycleEventMenu::Model::CycleEventData& data) {
-    LeaveTopPage();
     pages_.genres.Hide();
     event_.EventData = data;
     event_.UserEventData = services_.events.GetUserEventData(data.EventId);
@@ -181,8 +181,13 @@ void QuestMenuTransition::ReopenEvent(int eventId) {
       event_.EventQuestInfoList = std::move(quests);
     pages_.eventTop.Show();
   };
-  // The bar stays until the event has come, so that a failed request leaves a way out.
-  services_.events.RequestCycleEventData(lifetime_, eventId, show, [this] { pages_.genres.StartAnimation(); });
+  // The genres have no way out of their own: a failed request gives the bar and the profile back.
+  const auto stay = [this] {
+    shell_.bar.Render(true);
+    shell_.header.VisibleProfile(true);
+    pages_.genres.StartAnimation();
+  };
+  services_.events.RequestCycleEventData(lifetime_, eventId, show, stay);
 }
 
 bool QuestMenuTransition::ReopenQuests(const Quest::Model::QuestGenres& genres, const SceneDTO::ToHomeDTO& place) {
