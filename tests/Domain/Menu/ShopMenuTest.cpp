@@ -444,3 +444,65 @@ TEST_F(ShopOpening, AGachaConfirmationFitsTheCostAndWhatThePlayerHas) {
 
 }  // namespace
 }  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase
+
+namespace Vorlan::Domain::Menu::ShopMenu::UseCase {
+namespace {
+
+using App::MenuManager::IMenu;
+
+/// Stand-ins for the menus, which are only ever compared.
+char menuTags[2];
+IMenu* const ShopMenu = reinterpret_cast<IMenu*>(&menuTags[0]);
+IMenu* const HomeMenu = reinterpret_cast<IMenu*>(&menuTags[1]);
+
+/// Publishes what the menu system does: a switch shows the next menu with its argument and hides the one left; a return hides
+/// the top one and shows none.
+struct ShopMenus final : App::MenuManager::IMenuSystemObservable {
+  void Switch(IMenu* from, IMenu* to, std::any argument = {}) {
+    change.OnNext({from, to});
+    shown.OnNext(to);
+    started.OnNext({to, std::move(argument)});
+    if (from) hidden.OnNext(from);
+    changed.OnNext({from, to});
+  }
+  void Return(IMenu* from, IMenu* to) {
+    change.OnNext({from, to});
+    hidden.OnNext(from);
+    changed.OnNext({from, to});
+  }
+  bool IsMatchMenu(App::Menu menu, const IMenu* instance) const override {
+    return instance == (menu == App::Menu::Shop ? ShopMenu : HomeMenu);
+  }
+  Stream<App::MenuManager::MenuParameter> OnMenuParameterShowStarted() const override { return started; }
+  Stream<IMenu*> OnMenuShowStarted() const override { return shown; }
+  Stream<IMenu*> OnMenuShowCompleted() const override { return {}; }
+  Stream<IMenu*> OnMenuHideCompleted() const override { return hidden; }
+  Stream<App::MenuManager::TransitionMenu> OnMenuChangeStart() const override { return change; }
+  Stream<App::MenuManager::TransitionMenu> OnMenuChanged() const override { return changed; }
+
+  Subject<App::MenuManager::MenuParameter> started;
+  Subject<IMenu*> shown;
+  Subject<IMenu*> hidden;
+  Subject<App::MenuManager::TransitionMenu> change;
+  Subject<App::MenuManager::TransitionMenu> changed;
+};
+
+/// The shop is left as it was only while another shop menu still shows: the hide of the last one forgets the kind and the
+/// lineup, also after a return from one shop to the other below it.
+TEST_F(ShopOpening, TheLastShopMenuToHideForgetsTheShopShown) {
+  service_.tabs = {{.LineupId = 4}};
+  ShopMenus menus;
+  ShopMenuTransition transition(shop_, menus, changer_);
+  menus.Switch(HomeMenu, ShopMenu, ShopArgument{.ShopType = ShopType::Normal});
+  menus.Switch(ShopMenu, ShopMenu, ShopArgument{.ShopType = ShopType::Exchange});
+  EXPECT_EQ(shop_.ShopType, ShopType::Exchange) << "the first shop's hide leaves the second as it is";
+
+  menus.Return(ShopMenu, ShopMenu);
+  EXPECT_EQ(shop_.ShopType, ShopType::Normal) << "back on the shop below";
+  menus.Switch(ShopMenu, HomeMenu);
+  EXPECT_EQ(shop_.ShopType, ShopType::None);
+  EXPECT_EQ(shop_.ShopLineupId.Value(), Model::ShopManage::NoLineup);
+}
+
+}  // namespace
+}  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase
