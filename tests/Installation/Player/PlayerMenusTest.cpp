@@ -1,3 +1,5 @@
+#include "Data/DataStore/Master/GrowthTables.h"
+#include "Data/DataStore/Master/SkillTables.h"
 #include "Domain/Api/Model/Error.h"
 #include "Domain/AppLinker/Model/UnitReinforceArgument.h"
 #include "Domain/Menu/GadgetMenu/UseCase/GadgetMenu.h"
@@ -405,6 +407,39 @@ TEST_F(ReinforceMenu, ASkillRisesByOneLevelUntilTheTableEnds) {
   In<SkillLevelUp>().Do();
   Settle();
   EXPECT_THAT(server_.Requests(), SizeIs(1));
+}
+
+// A level whose cost or skills master data cannot build is left out of the lists; the levels around it keep their own.
+TEST_F(ReinforceMenu, ASkillLevelThatCannotBeBuiltBlocksOnlyItself) {
+  std::string costs;
+  std::string actives;
+  for (int level = 1; level <= 6; ++level) {
+    costs += fmt::format(
+        R"({}{{"UnitSkillLevelCostSettingId":1,"SkillLevel":{},"UnitSkillLevelItemId1":1,"UnitSkillLevelItemId2":{}}})",
+        level == 1 ? "" : ",", level, level);
+    if (level != 3) actives += fmt::format(R"({}{{"ActiveSkillId":1,"Level":{},"TargetType":5}})", level == 1 ? "" : ",", level);
+  }
+  Rows<Data::DataStore::Master::UnitSkillLevelCostSettings>("[" + costs + "]");
+  Rows<Data::DataStore::Master::ActiveSkills>("[" + actives + "]");
+  Rows<Data::DataStore::Master::UnitSkillLevelItems>(
+      R"([{"UnitSkillLevelItemId":1},{"UnitSkillLevelItemId":2},{"UnitSkillLevelItemId":4},{"UnitSkillLevelItemId":5},
+      {"UnitSkillLevelItemId":6}])");
+  auto& model = In<Model::SkillLevelUp>();
+  const auto& service = Get<IUnitReinforceService>();
+  model.SetSkillList(service.RequestGetUnitSkillLevels(*model.Unit()));
+  model.SetSkills(Get<IUnitService>().RequestGetUnitSkills(1));
+  ASSERT_THAT(model.UnitSkillList(), SizeIs(5));
+
+  // The active skill is at level 2, the second passive at 4.
+  EXPECT_FALSE(model.SelectSkill());
+  EXPECT_FALSE(model.SkillAt(0, 3));
+  model.SetSelectSkill(2);
+  EXPECT_EQ(model.SelectSkill()->Level, 5);
+  EXPECT_EQ(model.SkillAt(2, 5)->Level, 5);
+  server_.Result("Unit/SkillLevelUp", "null");
+  In<SkillLevelUp>().Do();
+  Settle();
+  EXPECT_THAT(LastForm(), IsSupersetOf({Pair("SkillLevel", "5"), Pair("SkillSlotNum", "3")}));
 }
 
 TEST_F(ReinforceMenu, AClassLevelUsesUpItsMaterials) {

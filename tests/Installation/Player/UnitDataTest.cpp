@@ -156,6 +156,8 @@ TEST_F(UnitData, CostsComeWithWhatThePlayerHolds) {
   EXPECT_EQ(std::pair(awakening->Amount, awakening->NextAmount), std::pair(35, 150));
   EXPECT_EQ(awakening->NextRarity->NextAmount, 0);
   EXPECT_EQ(awakening->NextRarity->NextRarity, nullptr);
+  EXPECT_TRUE(WasLogged("指定のマスターユニットレアリティコストセッティングスが存在しません レアリティ:7"))
+      << "the chain ends at the table's end";
   EXPECT_THAT(growth_.RequestUnitRarities(1), SizeIs(6));
 }
 

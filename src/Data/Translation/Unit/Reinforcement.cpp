@@ -86,6 +86,7 @@ std::vector<ReinforceModel::UnitSkill> UnitSkill::TranslateUnitSkills(const Unit
 int UnitSkill::GetSkillLevelMax(const UnitModel::Unit& unit) const {
   if (const auto row = from_.showUnit.GetData(unit.Profile().UnitID))
     return static_cast<int>(CostsOf(row->UnitSkillLevelCostSettingId).size());
+  Log::Warning("指定のマスターユニットが存在しません ユニットID:{}", unit.Profile().UnitID);
   int highest = 0;
   for (const auto& cost : from_.costs.GetList()) highest = std::max(highest, cost->SkillLevel);
   return highest;
@@ -137,7 +138,8 @@ ReinforceModel::UnitRarityPtr UnitRarity::TranslateUnitRarity(std::int64_t unitI
   if (!OrWarn(settings_.GetData(rarity), "指定のマスターユニットレアリティコストセッティングスが存在しません レアリティ:{}",
               rarity))
     return nullptr;
-  const auto next = settings_.GetData(rarity + 1);
+  // The chain ends where the table does, with the warning for the step past the top.
+  auto next = TranslateUnitRarity(unitId, rarity + 1);
   const auto stones = ownedStones_.GetData(unitId);
   return std::make_shared<ReinforceModel::UnitRarity>(
       ReinforceModel::UnitRarity{.UnitId = unitId,
@@ -145,8 +147,8 @@ ReinforceModel::UnitRarityPtr UnitRarity::TranslateUnitRarity(std::int64_t unitI
                                  .Rarity = rarity,
                                  .Amount = stones ? stones->Amount : 0,
                                  .GeneralAmount = stones ? stones->GeneralAmount : 0,
-                                 .NextAmount = next ? next->TotalRarityItemAmount : 0,
-                                 .NextRarity = next ? TranslateUnitRarity(unitId, rarity + 1) : nullptr});
+                                 .NextAmount = next ? settings_.GetData(rarity + 1)->TotalRarityItemAmount : 0,
+                                 .NextRarity = std::move(next)});
 }
 
 std::vector<ReinforceModel::UnitRarityPtr> UnitRarity::TranslateUnitRarities(std::int64_t unitId) const {

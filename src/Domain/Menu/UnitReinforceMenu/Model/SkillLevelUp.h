@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -39,10 +40,10 @@ class SkillLevelUp {
 
   [[nodiscard]] const UnitPtr& Unit() const { return unit_; }
   void SetUnit(UnitPtr unit) { unit_ = std::move(unit); }
-  /// The row at index n raises a skill that is now at level n.
+  /// In master order. On sound master data the row at index n raises a skill that is now at level n.
   [[nodiscard]] const std::vector<UnitSkill>& UnitSkillList() const { return costs_; }
   void SetSkillList(std::vector<UnitSkill> costs) { costs_ = std::move(costs); }
-  /// The entry at index n has every skill at level n + 1.
+  /// On sound master data the entry at index n has every skill at level n + 1.
   [[nodiscard]] const SkillsByLevel& Skills() const { return skills_; }
   void SetSkills(SkillsByLevel skills) { skills_ = std::move(skills); }
   [[nodiscard]] int SkillMaxLevel() const { return maxLevel_; }
@@ -51,14 +52,31 @@ class SkillLevelUp {
   [[nodiscard]] int SelectSkillIndex() const { return selected_; }
   void SetSelectSkill(int index) { selected_ = index; }
 
+  /// The cost of raising a skill that is now at `level`: the row that reaches the level above. Rows are matched by their level,
+  /// not their place, since a row that master data cannot build is left out of the list, and counting places past the gap
+  /// would offer and send the cost and level of the row after it.
+  [[nodiscard]] const UnitSkill* CostFrom(int level) const {
+    const auto found = std::ranges::find(costs_, level + 1, &UnitSkill::Level);
+    return found == costs_.end() ? nullptr : &*found;
+  }
+
+  /// The skill in `slot` of the unit's list at `level`, matched by its level like the costs; none when master data lacks it.
+  [[nodiscard]] std::optional<Domain::Unit::Model::Skill> SkillAt(std::size_t slot, int level) const {
+    for (const auto& skills : skills_) {
+      const auto list = skills.SkillList();
+      if (slot < list.size() && list[slot].Level == level) return list[slot];
+    }
+    return std::nullopt;
+  }
+
   /// The cost of the chosen skill's next level; none at the highest, nor for a slot the unit lacks.
   [[nodiscard]] std::optional<UnitSkill> SelectSkill() const {
     if (!unit_ || selected_ < 0) return std::nullopt;
     const auto skills = unit_->Skills().SkillList();
     const auto index = static_cast<std::size_t>(selected_);
-    if (index >= skills.size() || skills[index].Level < 0) return std::nullopt;
-    const auto level = static_cast<std::size_t>(skills[index].Level);
-    return level < costs_.size() ? std::optional(costs_[level]) : std::nullopt;
+    if (index >= skills.size()) return std::nullopt;
+    const UnitSkill* cost = CostFrom(skills[index].Level);
+    return cost ? std::optional(*cost) : std::nullopt;
   }
 
  private:

@@ -190,13 +190,12 @@ void SkillLevelUpButton::Confirm() {
   const auto index = static_cast<std::size_t>(model_.SelectSkillIndex());
   if (!cost || index >= skills.size()) return;
   // The same slot one level higher; a table that lacks it offers no next level.
-  const auto level = static_cast<std::size_t>(skills[index].Level);
-  const auto& byLevel = model_.Skills();
-  if (level >= byLevel.size() || index >= byLevel[level].SkillList().size()) return Log::Warning("The skill has no next level.");
+  const auto next = model_.SkillAt(index, skills[index].Level + 1);
+  if (!next) return Log::Warning("The skill has no next level.");
   confirmation_.SetCoin(wallet_.Coin.Value());
   confirmation_.SetMaxLevel(service_.RequestGetSkillLevelMax(*model_.Unit()));
   confirmation_.SetUnitSkill(*cost);
-  confirmation_.SetSkill(skills[index], byLevel[level].SkillList()[index]);
+  confirmation_.SetSkill(skills[index], *next);
   confirm_.Render(confirmation_.shared_from_this());
 }
 

@@ -59,10 +59,8 @@ void SkillLevelUp::ChangeView(int index) {
   const auto* skill = SkillAt(unit_, skills, index);
   const int level = skill ? skill->Level : 0;
   const bool isMax = !skill || level >= model_->SkillMaxLevel();
-  // A cost table that does not reach the skill's level offers no next level either.
-  const auto& costs = model_->UnitSkillList();
-  const auto* cost =
-      !isMax && level >= 0 && static_cast<std::size_t>(level) < costs.size() ? &costs[static_cast<std::size_t>(level)] : nullptr;
+  // A cost table that lacks the skill's next level offers none either.
+  const auto* cost = isMax ? nullptr : model_->CostFrom(level);
   levelUpButton_->SetActiveButton(cost && std::ranges::all_of(cost->Items, [](const auto& item) { return item.HasEnough(); }));
   levelMaxTextRoot_->SetActive(isMax);
   // Without its cost row the slots would keep the materials of the skill shown before.
