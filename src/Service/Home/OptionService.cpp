@@ -11,7 +11,8 @@ using Data::Api::UrlDefine;
 void OptionService::RequestSerialCode(Lifetime& lifetime, const std::string& serialCode,
                                       Completion<Model::SerialCodeResult> succeeded, Completion<> failed) {
   const auto translate = [](const auto& data) { return Model::SerialCodeResult{data.RewardResult, data.Text}; };
-  api_.SerialCode(lifetime, serialCode, Data::Repository::Translating(translate, succeeded, failed), failed);
+  // A failed request ends in the common error handling alone.
+  api_.SerialCode(lifetime, serialCode, Data::Repository::Translating(translate, succeeded, failed), {});
 }
 
 std::string OptionService::GetUrl(Model::OptionButtonType type) const {

@@ -248,6 +248,14 @@ TEST_F(HomeData, TheLoginBringsPassesAndSheetsAndAClaimMarksItsDay) {
 
   service.Clear();
   EXPECT_FALSE(service.HasLoginBonus());
+
+  // The passes held when the list is asked for decide, whatever is held by the time it comes.
+  server_.Result("LoginBonus/List",
+                 R"({"LoginBonus":[{"LoginBonusSheetGroupId":3,"LoginBonusRewards":[{"SequenceNum":1,"ItemType":1}]}]})");
+  service.RequestLoginBonusList(lifetime_, {}, {}, false);
+  Get<Domain::UsefulPass::UseCase::IUsefulPassService>().SetUsefulPassList({});
+  Settle();
+  EXPECT_TRUE(service.GetLoginBonusList().at(0).IsPassEffect);
 }
 
 }  // namespace

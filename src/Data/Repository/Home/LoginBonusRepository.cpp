@@ -18,8 +18,9 @@ void LoginBonusRepository::RequestLogin(Lifetime& lifetime, Completion<bool> suc
 
 void LoginBonusRepository::RequestLoginBonusList(Lifetime& lifetime, Completion<Bonuses> succeeded, Completion<> failed,
                                                  bool isLogin) {
-  const auto translate = [this, isLogin](const Api::Response::LoginBonusListData& data) {
-    return bonuses_ = translation_.LoginBonusTopViewModels(data.LoginBonus, passes_.IsAdSkip(), isLogin);
+  // The passes held when the list is asked for decide whether its adverts may be skipped.
+  const auto translate = [this, isLogin, isAdSkip = passes_.IsAdSkip()](const Api::Response::LoginBonusListData& data) {
+    return bonuses_ = translation_.LoginBonusTopViewModels(data.LoginBonus, isAdSkip, isLogin);
   };
   api_.LoginBonusList(lifetime, Translating(translate, succeeded, failed), {});
 }

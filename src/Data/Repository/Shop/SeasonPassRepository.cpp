@@ -68,7 +68,13 @@ bool SeasonPassRepository::IsUnlockEffect() {
 
 std::string SeasonPassRepository::GetUrl(Model::SeasonPassWebviewType type) const {
   using Kind = Api::UrlDefine::Kind;
-  return Api::UrlDefine::GetUrl(type == Model::SeasonPassWebviewType::Trade ? Kind::Trade : Kind::PaymentService);
+  switch (type) {
+    case Model::SeasonPassWebviewType::PaymentServices:
+      return Api::UrlDefine::GetUrl(Kind::PaymentService);
+    case Model::SeasonPassWebviewType::Trade:
+      return Api::UrlDefine::GetUrl(Kind::Trade);
+  }
+  Fail("The season pass has no page {}.", type);
 }
 
 }  // namespace Vorlan::Data::Repository
