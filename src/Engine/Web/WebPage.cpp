@@ -1,10 +1,13 @@
 #include "Engine/Web/WebPage.h"
 
+#include <gumbo.h>
 #include <litehtml/litehtml.h>
 #include <pango/pangocairo.h>
 
+#include <array>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "Core/Log.h"
 #include "Core/Text.h"
@@ -23,6 +26,142 @@ constexpr int DefaultFontSize = 22;
 constexpr int MaxFontSize = 400;
 /// Also ends a style sheet that imports itself.
 constexpr int MaxStyleSheets = 16;
+/// How deep elements may nest. litehtml lays out and paints an element within its parent's call, and the parser's work grows
+/// with the square of the depth: a page ten thousand deep takes most of a thread's stack under the sanitizers, and seconds.
+/// Pages nest a few dozen deep.
+constexpr int MaxDepth = 256;
+/// The same for the rough count of the tags, which misnested or unclosed markup makes higher than the parser's.
+constexpr int MaxTagDepth = 4 * MaxDepth;
+
+bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+/// Elements that close an open paragraph by starting.
+bool EndsParagraph(std::string_view name) {
+  return IsOneOf(name,
+                 {"address", "article", "aside", "blockquote", "dd", "details", "div", "dl",      "dt", "fieldset", "figcaption",
+                  "figure",  "footer",  "form",  "h1",         "h2", "h3",      "h4",  "h5",      "h6", "header",   "hr",
+                  "li",      "main",    "menu",  "nav",        "ol", "p",       "pre", "section", "ul"});
+}
+
+/// Whether starting an element named `name` closes the innermost open one, as it surely does in the parser.
+bool ClosesInnermost(std::string_view innermost, std::string_view name) {
+  if (innermost == "p") return EndsParagraph(name);
+  if (IsOneOf(innermost, {"li", "option", "tr"})) return name == innermost;
+  if (IsOneOf(innermost, {"dt", "dd"})) return IsOneOf(name, {"dt", "dd"});
+  if (IsOneOf(innermost, {"td", "th"})) return IsOneOf(name, {"td", "th", "tr"});
+  return false;
+}
+
+/// Elements whose start tag ends the foreign markup around it; they are HTML even when written "<x/>".
+bool BreaksOutOfForeign(std::string_view name) {
+  return IsOneOf(name,
+                 {"b",      "big",     "blockquote", "body", "br",    "center", "code", "dd",  "div",  "dl", "dt",    "em",
+                  "embed",  "font",    "h1",         "h2",   "h3",    "h4",     "h5",   "h6",  "head", "hr", "i",     "img",
+                  "li",     "listing", "menu",       "meta", "nobr",  "ol",     "p",    "pre", "ruby", "s",  "small", "span",
+                  "strike", "strong",  "sub",        "sup",  "table", "tt",     "u",    "ul",  "var"});
+}
+
+bool IsLetter(char character) { return std::isalpha(static_cast<unsigned char>(character)) != 0; }
+
+/// How deep a page's tags nest, by a scan in one pass that closes an element only where the parser surely does: at its own end
+/// tag while it is the innermost, at the start of a sibling that cannot hold it (a paragraph, item or cell), and, in foreign
+/// markup, at the end of "<x/>". Markup that is misnested or left open counts deeper than it parses; the parser nests at most
+/// the tables' rows and bodies deeper than this counts.
+int TagDepth(std::string_view html) {
+  std::vector<std::string> open;
+  std::size_t deepest = 0;
+  int foreign = 0;
+  const auto innermost = [&] { return open.empty() ? std::string_view() : std::string_view(open.back()); };
+  const auto skipPast = [&](std::size_t at, std::string_view text) {
+    const std::size_t found = html.find(text, at);
+    return found == std::string_view::npos ? html.size() : found + text.size();
+  };
+  std::size_t at = 0;
+  while ((at = html.find('<', at)) != std::string_view::npos) {
+    ++at;
+    if (html.substr(at, 3) == "!--") {
+      // A comment ends at "-->" or "--!>", and "<!-->" and "<!--->" are closed at once.
+      if (html.substr(at + 3, 1) == ">" || html.substr(at + 3, 2) == "->") {
+        at += 3;
+        continue;
+      }
+      at = std::min(skipPast(at + 3, "-->"), skipPast(at + 3, "--!>"));
+      continue;
+    }
+    const bool isEnd = html.substr(at, 1) == "/";
+    if (isEnd) ++at;
+    if (at >= html.size() || !IsLetter(html[at])) {
+      // Text, or a doctype, a processing instruction or another such comment that ends at the first ">".
+      if (isEnd || html.substr(at, 1) == "!" || html.substr(at, 1) == "?") at = skipPast(at, ">");
+      continue;
+    }
+    std::size_t end = at;
+    while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+    const std::string name = Text::ToLower(html.substr(at, end - at));
+    // The attributes, whose quoted values may hold ">".
+    for (; end < html.size() && html[end] != '>'; ++end) {
+      if (html[end] != '=') continue;
+      while (end + 1 < html.size() && std::isspace(static_cast<unsigned char>(html[end + 1]))) ++end;
+      if (end + 1 < html.size() && (html[end + 1] == '"' || html[end + 1] == '\'')) {
+        const std::size_t close = html.find(html[end + 1], end + 2);
+        end = close == std::string_view::npos ? html.size() : close;
+      }
+    }
+    const bool isSelfClosing = html[end - 1] == '/';
+    at = end;
+    const bool isForeign = name == "svg" || name == "math";
+    if (foreign > 0 && !isEnd && BreaksOutOfForeign(name)) foreign = 0;
+    if (isEnd) {
+      if (name != innermost()) continue;
+      open.pop_back();
+      foreign -= isForeign ? 1 : 0;
+      continue;
+    }
+    if (IsOneOf(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source", "track",
+                       "wbr"}) ||
+        (isSelfClosing && (foreign > 0 || isForeign)))
+      continue;
+    while (ClosesInnermost(innermost(), name)) open.pop_back();
+    open.push_back(name);
+    deepest = std::max(deepest, open.size());
+    foreign += isForeign ? 1 : 0;
+    if (IsOneOf(name, {"script", "style", "textarea", "title", "xmp"})) {
+      // Their text runs to their end tag, whatever it holds.
+      std::size_t close = at;
+      while ((close = html.find("</", close)) != std::string_view::npos &&
+             Text::ToLower(html.substr(close + 2, name.size())) != name)
+        close += 2;
+      at = std::min(close, html.size());
+    }
+  }
+  return static_cast<int>(deepest);
+}
+
+/// How deep the parsed elements nest, counted without recursion.
+int ElementDepth(const std::string& html) {
+  const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> parsed(
+      gumbo_parse(html.c_str()), [](GumboOutput* output) { gumbo_destroy_output(&kGumboDefaultOptions, output); });
+  int deepest = 0;
+  std::vector<std::pair<const GumboNode*, int>> pending{{parsed->root, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    const GumboVector& children = node->v.element.children;
+    for (unsigned index = 0; index < children.length; ++index) {
+      const auto* child = static_cast<const GumboNode*>(children.data[index]);
+      if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) pending.emplace_back(child, depth + 1);
+    }
+  }
+  return deepest;
+}
+
+/// Fails on a page deeper than the engine can lay out.
+void CheckDepth(const std::string& html) {
+  if (TagDepth(html) > MaxTagDepth || ElementDepth(html) > MaxDepth) Fail("The page nests its elements deeper than {}", MaxDepth);
+}
 
 struct Font {
   GObjectPtr<PangoLayout> layout;
@@ -81,7 +220,9 @@ class WebPage::Document final : html::document_container {
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(pango_.get(), options.get());
 
-    document_ = html::document::createFromUTF8(Text::Repair(text).c_str(), this, &DefaultStyles());
+    const std::string repaired = Text::Repair(text);
+    CheckDepth(repaired);
+    document_ = html::document::createFromUTF8(repaired.c_str(), this, &DefaultStyles());
     document_->render(view_.width);
     fetch_ = nullptr;
   }

@@ -112,14 +112,22 @@ void WebView::OnPage(const HttpResponse& response) {
   if (!response.IsSuccess()) return Log::Warning("A web page did not load: {}", response.error);
   url_ = Url::Parse(response.url);
   html_ = response.body;
-  LayOut();
-  loaded_.OnNext(response.url);
+  if (LayOut()) loaded_.OnNext(response.url);
 }
 
-void WebView::LayOut() {
-  if (!url_) return;
+bool WebView::LayOut() {
+  if (!url_) return false;
   const auto fetch = [this](const std::string& link) { return FetchLinked(link); };
-  GetFrame().Page().SetPage(std::make_shared<WebPage>(html_, frame_->Object().Size(), fetch));
+  try {
+    GetFrame().Page().SetPage(std::make_shared<WebPage>(html_, frame_->Object().Size(), fetch));
+    return true;
+  } catch (const Failure& failure) {
+    Log::Warning("A web page cannot be shown: {}", failure.what());
+    page_.Clear();
+    url_.reset();
+    GetFrame().Show(WebViewFrame::State::Failed);
+    return false;
+  }
 }
 
 const std::string* WebView::FetchLinked(const std::string& link) {

@@ -28,7 +28,7 @@ class WebView final : public Component {
   void AddCustomHeader(std::string name, std::string value) { headers_.Set(std::move(name), std::move(value)); }
   void ClearCustomHeaders() { headers_.clear(); }
 
-  /// A page that cannot be loaded shows a notice with a button to try again.
+  /// A page that cannot be loaded or laid out, as one that nests too deep, shows a notice with a button to try again.
   void LoadURL(const std::string& url);
   void SetVisibility(bool visible);
   [[nodiscard]] bool IsVisible() const;
@@ -49,7 +49,8 @@ class WebView final : public Component {
   [[nodiscard]] bool IsHeard(const std::optional<Url>& url) const;
   void Get(const std::string& url, IHttpClient::OnDone onDone);
   void OnPage(const HttpResponse& response);
-  void LayOut();
+  /// Answers whether the page could be laid out; one that cannot shows as a failure.
+  bool LayOut();
   const std::string* FetchLinked(const std::string& link);
   void Follow(const std::string& link);
 

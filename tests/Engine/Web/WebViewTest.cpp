@@ -10,6 +10,12 @@ namespace {
 using testing::ElementsAre;
 using Testing::LocalServer;
 
+std::string Repeat(std::string_view part, int times) {
+  std::string text;
+  for (int time = 0; time < times; ++time) text += part;
+  return text;
+}
+
 /// A page that is one link from edge to edge.
 LocalServer::Answer LinkTo(const std::string& target) {
   return {fmt::format(R"(<a href="{}" style="display:block;height:700px">リンク</a>)", target)};
@@ -107,6 +113,16 @@ TEST_F(WebViewTest, AHiddenOverflowClipsItsContentToItsRoundedBoxAndNothingAfter
   EXPECT_EQ(shot.At(400, 250).ToHtml(), "#00FF00");  // drawn after the clip has gone
 }
 
+// litehtml lays out an element within its parent's call: 20,000 nested elements overflowed the stack.
+TEST_F(WebViewTest, APageTooDeepToLayOutShowsAsAFailure) {
+  std::vector<std::string> loaded;
+  view_.OnLoaded().Subscribe(lifetime_, [&](const std::string& url) { loaded.push_back(url); });
+  server_.Serve("/deep", {Repeat("<div>", 20000)});
+  Load(server_.Url("/deep"));
+  robot_.Wait("再読み込み");
+  EXPECT_THAT(loaded, ElementsAre());
+}
+
 TEST_F(WebViewTest, MarginsAreScreenPixels) {
   Step();
   view_.SetMargins(100, 10, 34, 40);
@@ -129,6 +145,36 @@ TEST(WebPage, BreaksLinesAsAWrappedLabelDoes) {
   EXPECT_EQ(page.Height(), 60);
   EXPECT_TRUE(inked(40, 60));  // "えおか" on the second line, not "か" alone.
   EXPECT_FALSE(inked(60, 100));
+}
+
+// Markup that the parser nests less deeply than it is written is laid out; what it nests deeper than the engine can lay out is
+// refused, however its tags hide the depth.
+TEST(WebPage, RefusesOnlyWhatNestsTooDeep) {
+  const std::pair<std::string, bool> cases[] = {
+      {Repeat("<div>", 200), true},
+      {Repeat("<p>a", 2000), true},
+      {"<ul>" + Repeat("<li>a", 2000), true},
+      {"<table>" + Repeat("<tr><td>a", 2000), true},
+      {"<svg>" + Repeat("<rect/>", 2000) + "</svg>", true},
+      {Repeat("<script>'<div>'</script><style>/*<div>*/</style>", 2000), true},
+      {Repeat("<div>", 300), false},
+      {Repeat("<div>", 1'000'000), false},
+      {Repeat("<b><div></b>", 300), false},
+      {"<svg>" + Repeat("<div/>", 2000), false},
+      {Repeat("<table><td>", 200), false},
+      {Repeat("<!--x--!><div>", 300), false},
+      {Repeat("<div title='>'>", 300), false},
+      {Repeat("<1<div>", 300), false},
+  };
+  for (const auto& [html, isLaidOut] : cases) {
+    bool isRefused = false;
+    try {
+      WebPage(html, {400, 300}, nullptr);
+    } catch (const Failure&) {
+      isRefused = true;
+    }
+    EXPECT_EQ(isRefused, !isLaidOut) << html.substr(0, 60);
+  }
 }
 
 }  // namespace
