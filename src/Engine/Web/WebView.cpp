@@ -89,7 +89,7 @@ void WebView::LoadURL(const std::string& url) {
   url_.reset();
   linked_.clear();
   GetFrame().Show(WebViewFrame::State::Loading);
-  Get(url, [this](const HttpResponse& response) { OnPage(response); });
+  Get(url, std::nullopt, [this](const HttpResponse& response) { OnPage(response); });
 }
 
 bool WebView::IsTrusted(const std::optional<Url>& url) const { return url && trusted_ && url->Origin() == trusted_->Origin(); }
@@ -102,8 +102,11 @@ bool WebView::IsHeard(const std::optional<Url>& url) const {
   return IsTrusted(url) || (url && std::ranges::find(heardOrigins_, url->Origin()) != heardOrigins_.end());
 }
 
-void WebView::Get(const std::string& url, IHttpClient::OnDone onDone) {
-  HttpClient::Current().Send(page_, {.url = url, .headers = IsTrusted(Url::Parse(url)) ? headers_ : HttpFields()},
+void WebView::Get(const std::string& url, const std::optional<Url>& linkedFrom, IHttpClient::OnDone onDone) {
+  // A file that a stranger's page links to goes without the custom headers, even to the trusted site, which would tell the
+  // stranger who the player is.
+  const bool isTrusted = IsTrusted(Url::Parse(url)) && (!linkedFrom || IsTrusted(linkedFrom));
+  HttpClient::Current().Send(page_, {.url = url, .headers = isTrusted ? headers_ : HttpFields()},
                              lifetime_.Guard(std::move(onDone)));
 }
 
@@ -137,7 +140,7 @@ const std::string* WebView::FetchLinked(const std::string& link) {
   if (const auto known = linked_.find(address); known != linked_.end()) return known->second ? &*known->second : nullptr;
   if (linked_.size() == MaxLinkedFiles) return nullptr;
   linked_[address] = std::nullopt;
-  Get(address, [this, address](const HttpResponse& response) {
+  Get(address, url_, [this, address](const HttpResponse& response) {
     if (!response.IsSuccess()) return;
     linked_[address] = response.body;
     LayOut();

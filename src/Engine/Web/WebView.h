@@ -17,8 +17,8 @@ class WebViewFrame;
 /// Shows web pages over its object's rectangle on a canvas, with scrolling and links. It starts hidden.
 ///
 /// A link to the same site is followed, and one to another site opens in the system's browser. A link "message:TEXT" sends TEXT
-/// to the game, which is how a page speaks without scripts. Only the trusted origin gets the custom headers; it is listened to,
-/// and so are the origins added for messages.
+/// to the game, which is how a page speaks without scripts. Only the trusted origin gets the custom headers, with the files
+/// that its own pages link to; it is listened to, and so are the origins added for messages.
 class WebView final : public Component {
  public:
   /// The origin of this address, such as the game server's. Without one, no page is trusted.
@@ -47,7 +47,8 @@ class WebView final : public Component {
   WebViewFrame& GetFrame();
   [[nodiscard]] bool IsTrusted(const std::optional<Url>& url) const;
   [[nodiscard]] bool IsHeard(const std::optional<Url>& url) const;
-  void Get(const std::string& url, IHttpClient::OnDone onDone);
+  /// `linkedFrom` is the page that links to a file.
+  void Get(const std::string& url, const std::optional<Url>& linkedFrom, IHttpClient::OnDone onDone);
   void OnPage(const HttpResponse& response);
   /// Answers whether the page could be laid out; one that cannot shows as a failure.
   bool LayOut();

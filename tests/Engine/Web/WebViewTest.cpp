@@ -55,11 +55,15 @@ TEST_F(WebViewTest, FollowsLinksWithItsHeadersAndHearsMessages) {
   EXPECT_THAT(messages_, ElementsAre("%7B%7D"));
 }
 
+// Nor does a file on the trusted site that a stranger's page links to, which would tell the stranger who the player is.
 TEST_F(WebViewTest, AStrangerGetsNoHeadersAndIsNotHeard) {
-  stranger_.Serve("/", LinkTo("message:spend"));
+  stranger_.Serve("/", {fmt::format(R"(<img src="{}"><a href="message:spend" style="display:block;height:700px">a</a>)",
+                                    server_.Url("/who.svg"))});
   Load(stranger_.Url("/"));
   TapPage();
   EXPECT_FALSE(stranger_.Requests().at(0).headers.contains("User-hash"));
+  ASSERT_EQ(server_.Requests().size(), 1u);
+  EXPECT_FALSE(server_.Requests().at(0).headers.contains("User-hash"));
   EXPECT_THAT(messages_, ElementsAre());
 }
 
@@ -96,6 +100,7 @@ TEST_F(WebViewTest, PaintsLinkedStylesAndPicturesAfterARetry) {
   const Bitmap shot = host_.Screenshot();
   EXPECT_EQ(shot.At(100, 100).ToHtml(), "#FF0000");
   EXPECT_EQ(shot.At(600, 600).ToHtml(), "#0000FF");
+  EXPECT_EQ(server_.Requests().back().headers.at("User-hash"), "secret");
 }
 
 TEST_F(WebViewTest, AHiddenOverflowClipsItsContentToItsRoundedBoxAndNothingAfterIt) {
