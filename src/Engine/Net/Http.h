@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,12 @@ using HttpFields = OrderedMap<std::string, std::string>;
 
 enum class HttpMethod { Get, Post };
 
+/// Bytes that requests share between them, after decompression, such as a web page and the files that it links. Each answer
+/// takes its bytes from it as they come, and fails as soon as it would take more than is left.
+struct HttpBudget {
+  std::int64_t left = 0;
+};
+
 struct HttpRequest {
   std::string url;
   HttpMethod method = HttpMethod::Get;
@@ -26,6 +33,8 @@ struct HttpRequest {
   std::filesystem::path saveTo;
   /// A body of any other length is a failure.
   std::optional<std::int64_t> expectedSize;
+  /// Shared with other requests, beside the limit of each.
+  std::shared_ptr<HttpBudget> budget;
   /// Goes out at once, beside whatever is out to its origin, rather than wait for room there: for a call that the player waits
   /// on, which must not queue behind downloads that may take minutes, or never end.
   bool isUrgent = false;

@@ -194,10 +194,13 @@ class HttpClient::Transfer {
     client_.lastProgress_ = client_.options_.now();
     if (received_ > limit)
       response_.error = fmt::format("The answer is longer than {} bytes", limit);
+    else if (request_.budget && std::ssize(bytes) > request_.budget->left)
+      response_.error = "The answer is longer than what is left of its budget";
     else if (draft_ && isWanted)
       OnDisk([&] { draft_->Append(bytes); });
     else
       response_.body += bytes;
+    if (request_.budget && response_.IsSuccess()) request_.budget->left -= std::ssize(bytes);
     return response_.IsSuccess();
   }
 

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::string_view MessageScheme = "message:";
 constexpr std::size_t MaxLinkedFiles = 32;
+/// What a page and all the files that it links may take between them, after decompression. A notice with its pictures takes a
+/// few hundred kilobytes; the layout parses what it links anew each time.
+constexpr std::int64_t PageBudget = 4 << 20;
 
 }  // namespace
 
@@ -88,6 +91,8 @@ void WebView::LoadURL(const std::string& url) {
   page_.Clear();
   url_.reset();
   linked_.clear();
+  budget_ = std::make_shared<HttpBudget>(PageBudget);
+  isStale_ = false;
   GetFrame().Show(WebViewFrame::State::Loading);
   Get(url, std::nullopt, [this](const HttpResponse& response) { OnPage(response); });
 }
@@ -106,7 +111,7 @@ void WebView::Get(const std::string& url, const std::optional<Url>& linkedFrom, 
   // A file that a stranger's page links to goes without the custom headers, even to the trusted site, which would tell the
   // stranger who the player is.
   const bool isTrusted = IsTrusted(Url::Parse(url)) && (!linkedFrom || IsTrusted(linkedFrom));
-  HttpClient::Current().Send(page_, {.url = url, .headers = isTrusted ? headers_ : HttpFields()},
+  HttpClient::Current().Send(page_, {.url = url, .headers = isTrusted ? headers_ : HttpFields(), .budget = budget_},
                              lifetime_.Guard(std::move(onDone)));
 }
 
@@ -116,6 +121,11 @@ void WebView::OnPage(const HttpResponse& response) {
   url_ = Url::Parse(response.url);
   html_ = response.body;
   if (LayOut()) loaded_.OnNext(response.url);
+}
+
+void WebView::Update() {
+  // Files that come together cost one layout.
+  if (std::exchange(isStale_, false)) LayOut();
 }
 
 bool WebView::LayOut() {
@@ -141,9 +151,9 @@ const std::string* WebView::FetchLinked(const std::string& link) {
   if (linked_.size() == MaxLinkedFiles) return nullptr;
   linked_[address] = std::nullopt;
   Get(address, url_, [this, address](const HttpResponse& response) {
-    if (!response.IsSuccess()) return;
+    if (!response.IsSuccess()) return Log::Warning("A file of a web page did not load: {}", response.error);
     linked_[address] = response.body;
-    LayOut();
+    isStale_ = true;
   });
   return nullptr;
 }

@@ -44,6 +44,7 @@ class WebView final : public Component {
 
  private:
   void Start() override;
+  void Update() override;
   WebViewFrame& GetFrame();
   [[nodiscard]] bool IsTrusted(const std::optional<Url>& url) const;
   [[nodiscard]] bool IsHeard(const std::optional<Url>& url) const;
@@ -66,6 +67,10 @@ class WebView final : public Component {
   std::string html_;
   /// The page's style sheets and pictures by address; none while one is on its way or after it has failed.
   std::map<std::string, std::optional<std::string>> linked_;
+  /// Shared by the page and all that it links.
+  std::shared_ptr<HttpBudget> budget_;
+  /// Files have come since the page was laid out.
+  bool isStale_ = false;
   Handle<WebViewFrame> frame_;
   Subject<std::string> message_;
   Subject<std::string> loaded_;

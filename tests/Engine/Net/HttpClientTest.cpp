@@ -80,6 +80,24 @@ TEST_F(HttpClientTest, HeadersFollowRedirectsOnlyWithinTheOrigin) {
   EXPECT_EQ(Fetch({.url = server_.Url("/loop")}).error, "HTTP 302");
 }
 
+// A web page and the files that it links share one budget, so that a page cannot fill the memory with what it links.
+TEST_F(HttpClientTest, RequestsThatShareABudgetFailAsSoonAsTheyPassIt) {
+  server_.Serve("/small", {std::string(600, 's')});
+  server_.Serve("/large", {std::string(16 << 20, 'l')});
+  const auto budget = std::make_shared<HttpBudget>(1000);
+  EXPECT_EQ(Fetch({.url = server_.Url("/small"), .budget = budget}).body.size(), 600u);
+  EXPECT_EQ(Fetch({.url = server_.Url("/small"), .budget = budget}).error,
+            "The answer is longer than what is left of its budget");
+  EXPECT_EQ(budget->left, 400);
+
+  std::int64_t received = 0;
+  budget->left = 1 << 20;
+  const auto response =
+      Fetch({.url = server_.Url("/large"), .budget = budget, .onProgress = [&](std::int64_t bytes) { received = bytes; }});
+  EXPECT_FALSE(response.IsSuccess());
+  EXPECT_LT(received, 2 << 20) << "the transfer went on past the budget";
+}
+
 TEST_F(HttpClientTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
   const auto file = folder_ / "file";
   const HttpRequest request{.url = server_.Url("/file"), .saveTo = file, .expectedSize = 4};

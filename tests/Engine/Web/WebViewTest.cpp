@@ -103,6 +103,19 @@ TEST_F(WebViewTest, PaintsLinkedStylesAndPicturesAfterARetry) {
   EXPECT_EQ(server_.Requests().back().headers.at("User-hash"), "secret");
 }
 
+// A page shows without the files that pass its budget: a few small files took gigabytes once they were unpacked.
+TEST_F(WebViewTest, APageShowsWithoutTheFilesThatPassItsBudget) {
+  server_.Serve("/", {R"(<link rel="stylesheet" href="big.css"><img src="a.svg">)"});
+  server_.Serve("/big.css", {"html { background: #00f } /*" + std::string(5 << 20, ' ') + "*/"});
+  server_.Serve(
+      "/a.svg",
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"><path d="M0 0h200v200H0z" fill="#f00"/></svg>)"});
+  Load(server_.Url("/"));
+  const Bitmap shot = host_.Screenshot();
+  EXPECT_EQ(shot.At(100, 100).ToHtml(), "#FF0000");
+  EXPECT_EQ(shot.At(600, 600).ToHtml(), "#FFFFFF");
+}
+
 TEST_F(WebViewTest, AHiddenOverflowClipsItsContentToItsRoundedBoxAndNothingAfterIt) {
   server_.Serve("/", {R"(<body style="margin:0;background:#00f">
     <div style="overflow:hidden;width:200px;height:200px;border-radius:60px">
