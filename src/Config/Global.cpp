@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Net/HttpClient.h"
 
 namespace Vorlan::Config {
 namespace {
@@ -15,6 +16,12 @@ std::string InquiryPage(std::string_view key, std::string_view userId) {
 }
 
 }  // namespace
+
+Global::Global(Config::Settings settings) : settings_(std::move(settings)) {
+  for (const std::string* url : {&settings_.ApiBaseUrl, &settings_.AssetBaseUrl, &settings_.InquiryUrl, &settings_.SiteUrl,
+                                 &settings_.VideoUrl, &settings_.VideoThumbnailUrl, &settings_.TestContentUrl})
+    Engine::HttpClient::AllowPlainHttp(*url);
+}
 
 std::string Global::AssetDefaultUrl() { return fmt::format("{}/{}", AssetBaseUrl(), Engine::Application::Version()); }
 std::string Global::GetAssetBundleUrl(int version) { return fmt::format("{}/{:06}", AssetBaseUrl(), version); }

@@ -11,7 +11,8 @@ namespace Vorlan::Config {
 /// The settings in force, and the addresses that follow from them. The program makes one at start, and keeps it to its end.
 class Global : public Ambient<Global> {
  public:
-  explicit Global(Config::Settings settings) : settings_(std::move(settings)) {}
+  /// Lets the HTTP client reach the addresses that the settings name on this machine, such as the sandbox's, by plain http.
+  explicit Global(Config::Settings settings);
 
   static const Config::Settings& Settings() { return Current().settings_; }
 

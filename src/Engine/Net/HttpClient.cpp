@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
@@ -43,6 +44,11 @@ std::string Describe(CURLcode code) {
     default:
       return because("通信に失敗しました");
   }
+}
+
+std::set<std::string>& PlainOrigins() {
+  static std::set<std::string> origins;
+  return origins;
 }
 
 std::string EncodeForm(const HttpFields& form) {
@@ -130,19 +136,22 @@ class HttpClient::Transfer {
  private:
   CURLM* Multi() const { return client_.multi_.get(); }
 
-  /// Checks the request to be sent, or sent again to where it was redirected, and queues it.
-  void Prepare() {
+  /// Checks the request to be sent, or sent again to where `from` redirected it, and queues it.
+  void Prepare(const std::optional<Url>& from = std::nullopt) {
     response_ = {.url = request_.url};
     received_ = 0;
     const auto url = Url::Parse(request_.url);
-    response_.error = url ? Objection(*url) : Describe(CURLE_URL_MALFORMAT);
+    response_.error = url ? Objection(*url, from) : Describe(CURLE_URL_MALFORMAT);
     if (!response_.IsSuccess()) return;
     origin_ = url->Origin();
     isWaiting_ = true;
   }
 
-  [[nodiscard]] std::string Objection(const Url& url) const {
+  [[nodiscard]] std::string Objection(const Url& url, const std::optional<Url>& from) const {
     if (!url.IsSecure()) return "Plain http is allowed only to this machine";
+    if (!url.IsHttps() && !PlainOrigins().contains(url.Origin()))
+      return "Plain http is allowed only to a local server that the game was told of";
+    if (from && !from->MayLeadTo(url)) return "Another machine may not redirect to plain http on this one";
     for (const auto& [name, value] : request_.headers) {
       const bool isToken = !name.empty() && Text::UrlEncode(name) == name;
       if (!isToken || Text::HasControlCharacters(value)) return fmt::format("The header {} is malformed", Text::UrlEncode(name));
@@ -214,13 +223,14 @@ class HttpClient::Transfer {
   /// The next address waits its turn at its own origin, ahead of what was sent after it.
   void Redirect(std::string location) {
     const auto target = Url::Parse(location);
-    const bool staysHome = target && target->Origin() == Url::Parse(request_.url)->Origin();
+    const auto from = Url::Parse(request_.url);
+    const bool staysHome = target && target->Origin() == from->Origin();
     const bool keepsMethod = response_.status == 307 || response_.status == 308;
     if (!staysHome) request_.headers.clear();
     if (!staysHome || !keepsMethod) request_.method = HttpMethod::Get;
     request_.url = std::move(location);
     Close();
-    Prepare();
+    Prepare(from);
   }
 
   void OnDisk(const auto& action) {
@@ -273,6 +283,11 @@ void HttpClient::Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) {
   transfer.Scope().OnEnd([&transfer] { transfer.Close(); });
   transfer.Scope().EndWith(lifetime);
   LetOut();
+}
+
+void HttpClient::AllowPlainHttp(std::string_view url) {
+  if (const auto parsed = Url::Parse(url); parsed && parsed->IsLoopback() && !parsed->IsHttps())
+    PlainOrigins().insert(parsed->Origin());
 }
 
 void HttpClient::WaitForAnswers(std::chrono::milliseconds patience, const std::function<bool()>& isServerAnswering) {

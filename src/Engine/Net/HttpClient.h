@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Core/Ambient.h"
@@ -11,9 +12,9 @@
 namespace Vorlan::Engine {
 
 /// HTTP over libcurl, advanced at the start of each frame. It verifies certificates and host names, allows plain http only to
-/// this machine, and refuses control characters in headers. It keeps a few connections open to each origin and reuses them; the
-/// requests beyond those wait in the order in which they were sent, unless urgent, and a request's time-outs run from when it
-/// goes out.
+/// the local servers that it was told of, and there only from this machine, and refuses control characters in headers. It keeps a
+/// few connections open to each origin and reuses them; the requests beyond those wait in the order in which they were sent,
+/// unless urgent, and a request's time-outs run from when it goes out.
 class HttpClient final : public IHttpClient, public Ambient<HttpClient> {
  public:
   using Clock = std::chrono::steady_clock;
@@ -33,6 +34,10 @@ class HttpClient final : public IHttpClient, public Ambient<HttpClient> {
   ~HttpClient() override;
 
   void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) override;
+
+  /// Lets plain http reach the origin of this address, if it is on this machine, such as a local server that the settings
+  /// name. For the whole process, as the settings are.
+  static void AllowPlainHttp(std::string_view url);
 
   static constexpr std::chrono::milliseconds DefaultPatience = std::chrono::seconds(5);
 

@@ -22,7 +22,11 @@ class Url {
   [[nodiscard]] std::string FileName() const { return path_.substr(path_.rfind('/') + 1); }
   [[nodiscard]] bool IsLoopback() const { return isLoopback_; }
   /// Whether nobody on the network can read or change the exchange: https, or http to this machine.
-  [[nodiscard]] bool IsSecure() const { return isLoopback_ || origin_.starts_with("https:"); }
+  [[nodiscard]] bool IsSecure() const { return isLoopback_ || IsHttps(); }
+  [[nodiscard]] bool IsHttps() const { return origin_.starts_with("https:"); }
+  /// Whether a page or a redirect at this address may lead to `target`: plain http to this machine only from this machine, so
+  /// that a remote server cannot reach the services that listen there.
+  [[nodiscard]] bool MayLeadTo(const Url& target) const { return target.IsHttps() || isLoopback_; }
 
  private:
   Url() = default;

@@ -145,7 +145,7 @@ bool WebView::LayOut() {
 
 const std::string* WebView::FetchLinked(const std::string& link) {
   const auto url = url_->Resolve(link);
-  if (!url) return nullptr;
+  if (!url || !url_->MayLeadTo(*url)) return nullptr;
   const std::string& address = url->ToString();
   if (const auto known = linked_.find(address); known != linked_.end()) return known->second ? &*known->second : nullptr;
   if (linked_.size() == MaxLinkedFiles) return nullptr;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "Core/FrameLoop.h"
 #include "Engine/Net/HttpClient.h"
@@ -60,6 +61,8 @@ TEST_F(HttpClientTest, RefusesWhatIsUnsafe) {
   const LocalServer impostor(LocalServer::Scheme::SelfSignedHttps);
   EXPECT_THAT(Fetch({.url = impostor.Url("/")}).error, HasSubstr("certificate"));
   EXPECT_THAT(Fetch({.url = "http://example.com/"}).error, HasSubstr("Plain http"));
+  // Only the local servers that the game was told of, not every service that listens on this machine.
+  EXPECT_THAT(Fetch({.url = "http://127.0.0.1:9/"}).error, HasSubstr("local server"));
   EXPECT_THAT(Fetch({.url = "file:///etc/passwd"}).error, HasSubstr("不正な形式のURL"));
   EXPECT_EQ(Fetch({.url = server_.Url("/"), .headers = {{"Token", "a\r\nAdmin: 1"}}}).error, "The header Token is malformed");
   EXPECT_TRUE(impostor.Requests().empty());
@@ -303,6 +306,17 @@ TEST(Url, KnowsOriginsAndThisMachine) {
   EXPECT_EQ(Url::Parse("https://example.com/a/b")->Resolve("../c?d")->ToString(), "https://example.com/c?d");
   EXPECT_FALSE(Url::Parse("http://127.0.0.1.example.com/")->IsSecure());
   EXPECT_FALSE(Url::Parse("http://localhost@example.com/"));
+}
+
+// A remote page or redirect that led to plain http on this machine reached whatever listens there.
+TEST(Url, LeadsToPlainHttpOnThisMachineOnlyFromIt) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"https://example.com/", "https://example.org/", true},   {"https://example.com/", "http://127.0.0.1:8080/", false},
+      {"https://example.com/", "http://localhost/", false},     {"http://127.0.0.1:8080/", "http://127.0.0.1:9000/", true},
+      {"http://127.0.0.1:8080/", "https://example.com/", true},
+  };
+  for (const auto& [from, to, mayLead] : cases)
+    EXPECT_EQ(Url::Parse(from)->MayLeadTo(*Url::Parse(to)), mayLead) << from << " " << to;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Core/Log.h"
+#include "Engine/Net/HttpClient.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -85,6 +86,8 @@ LocalServer::LocalServer(Scheme scheme) : state_(std::make_unique<State>()) {
   listen(listening, SOMAXCONN);
   state_->thread = std::jthread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
+  // As the settings name the sandbox.
+  Engine::HttpClient::AllowPlainHttp(state_->origin);
 }
 
 LocalServer::~LocalServer() { state_->server->stop(); }
