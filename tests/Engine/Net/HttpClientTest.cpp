@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -83,10 +84,47 @@ TEST_F(HttpClientTest, HeadersFollowRedirectsOnlyWithinTheOrigin) {
   EXPECT_EQ(Fetch({.url = server_.Url("/loop")}).error, "HTTP 302");
 }
 
-// A web page and the files that it links share one budget, so that a page cannot fill the memory with what it links.
+/// A gzip file of one letter written `1 + 258 * runs` times, each run of 258 a copy of what went before, in 13 bits.
+std::string Packed(char letter, int runs) {
+  std::string bytes("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+  std::uint32_t pending = 0;
+  int pendingBits = 0;
+  const auto put = [&](std::uint32_t value, int bits) {  // Least significant bit first.
+    pending |= value << pendingBits;
+    for (pendingBits += bits; pendingBits >= 8; pendingBits -= 8, pending >>= 8) bytes += static_cast<char>(pending & 0xFF);
+  };
+  const auto code = [&](std::uint32_t value, int bits) {  // A Huffman code, most significant bit first.
+    for (int bit = bits - 1; bit >= 0; --bit) put((value >> bit) & 1, 1);
+  };
+  put(1, 1);  // The last block,
+  put(1, 2);  // of the fixed codes.
+  code(0x30 + static_cast<unsigned char>(letter), 8);
+  for (int run = 0; run < runs; ++run) {
+    code(0xC5, 8);  // A length of 258,
+    code(0, 5);     // from one back.
+  }
+  code(0, 7);  // The end of the block.
+  if (pendingBits > 0) put(0, 8 - pendingBits);
+  const std::uint32_t size = 1 + 258u * static_cast<std::uint32_t>(runs);
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t index = 0; index < 256; ++index) {
+    table[index] = index;
+    for (int bit = 0; bit < 8; ++bit) table[index] = (table[index] >> 1) ^ (0xEDB88320 & (0 - (table[index] & 1)));
+  }
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::uint32_t index = 0; index < size; ++index)
+    crc = (crc >> 8) ^ table[(crc ^ static_cast<unsigned char>(letter)) & 0xFF];
+  for (const std::uint32_t value : {~crc, size}) {
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((value >> shift) & 0xFF);
+  }
+  return bytes;
+}
+
+// A web page and the files that it links share one budget, so that a page cannot fill the memory with what it links. Four
+// packed files of a few kilobytes took gigabytes once unpacked.
 TEST_F(HttpClientTest, RequestsThatShareABudgetFailAsSoonAsTheyPassIt) {
   server_.Serve("/small", {std::string(600, 's')});
-  server_.Serve("/large", {std::string(16 << 20, 'l')});
+  server_.Serve("/large", {.body = Packed('l', 65000), .headers = {{"Content-Encoding", "gzip"}}});
   const auto budget = std::make_shared<HttpBudget>(1000);
   EXPECT_EQ(Fetch({.url = server_.Url("/small"), .budget = budget}).body.size(), 600u);
   EXPECT_EQ(Fetch({.url = server_.Url("/small"), .budget = budget}).error,
@@ -97,8 +135,9 @@ TEST_F(HttpClientTest, RequestsThatShareABudgetFailAsSoonAsTheyPassIt) {
   budget->left = 1 << 20;
   const auto response =
       Fetch({.url = server_.Url("/large"), .budget = budget, .onProgress = [&](std::int64_t bytes) { received = bytes; }});
-  EXPECT_FALSE(response.IsSuccess());
+  EXPECT_EQ(response.error, "The answer is longer than what is left of its budget");
   EXPECT_LT(received, 2 << 20) << "the transfer went on past the budget";
+  EXPECT_EQ(Fetch({.url = server_.Url("/large")}).body.size(), 1 + 258u * 65000) << "the packed file is whole";
 }
 
 TEST_F(HttpClientTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
