@@ -125,7 +125,9 @@ TEST_F(LoginBonusTop, OnAPathsLastDayTheHeroStrikesTheFoeBeforeTheRewardIsGiven)
   };
   view_->Show({sheet});
   StepSeconds(0.3F);
-  ASSERT_NE(part("Hero")->GetComponentInChildren<Unit::View::UISkeletonUnit>(), nullptr);
+  const auto* hero = part("Hero")->GetComponentInChildren<Unit::View::UISkeletonUnit>();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->Object().LocalScale(), (Vector3{0.8F, 0.8F, 1}));
   ASSERT_TRUE(part("Foe")->ActiveInHierarchy());
   EXPECT_TRUE(received.empty());
 

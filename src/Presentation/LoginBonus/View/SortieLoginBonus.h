@@ -73,7 +73,7 @@ class SortieLoginBonus final : public LoginBonusSheet {
   Engine::Ref<Common::View::ContentImage> logoImage_{this, "logoImage"};
   Engine::Ref<Engine::SceneObject> unit_{this, "unit"};
   Engine::Ref<Engine::SceneObject> enemy_{this, "enemy"};
-  Engine::Field<float> unitScale_{this, "unitScale", 0.75F};
+  Engine::Field<float> unitScale_{this, "unitScale", 0.8F};
   /// How far above a cell's centre the figures' feet are, so that they stand on it rather than over its reward.
   Engine::Field<float> figureLift_{this, "figureLift", 44};
   Engine::Handle<Unit::View::UISkeletonUnit> unitFigure_;
