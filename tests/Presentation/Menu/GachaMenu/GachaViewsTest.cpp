@@ -87,6 +87,9 @@ TEST_F(GachaViews, ALimitedRollNamesItsLimit) {
     Find<GachaButton>("Roll").SetUp(cost, {CostType::Diamond, 0, 1000}, false);
     auto& once = Below(Find("Roll"), "OnceTime");
     auto& remaining = Below(Find("Roll"), "Remaining");
+    EXPECT_EQ(Below(Find("Roll"), "CostInfo").ActiveSelf(), (c.dailyLimit > 0 ? c.dailyLimit : c.rollLimit) > 0);
+    Step();
+    EXPECT_FLOAT_EQ(Find("RollButton").Size().y, 134 - 4 - 28) << "a button without the info is as tall as one with it";
     EXPECT_EQ(once.ActiveSelf(), c.once != nullptr);
     EXPECT_EQ(remaining.ActiveSelf(), c.remainingPrefix != nullptr);
     if (c.once) EXPECT_EQ(once.Children().front()->Require<Engine::Label>().Text(), c.once);

@@ -77,8 +77,9 @@ void GachaBanners::SetActiveBanner(const IGachaBannerRenderer* active) {
 }
 
 void GachaCostInfo::SetText(int remainingCount, int limitCount, bool isDaily) {
-  // A roll that may be made once, in all or a day, says only that; one with a larger limit shows what is left of it. The
-  // object keeps its room without a limit, so that every button of a row is as tall.
+  // A roll that may be made once, in all or a day, says only that; one with a larger limit shows what is left of it, and one
+  // without a limit shows nothing. The template keeps the room of a hidden one, so that every button of a row is as tall.
+  Object().SetActive(limitCount > 0);
   const std::string prefix = isDaily ? *DailyTextPrefix : "";
   onceTimeRoot_->SetActive(limitCount == 1);
   remainingRoot_->SetActive(limitCount > 1);
