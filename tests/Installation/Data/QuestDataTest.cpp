@@ -22,7 +22,8 @@ using Domain::BattleResult::Model::BattleResultInfo;
 using Domain::Menu::HomeMenu::Model::EventLineup;
 using testing::ElementsAre;
 
-constexpr auto Won = R"({"Units":[{"UnitId":1,"BeforeLevel":1,"AfterLevel":2}],"PlayerLevelUp":{},"Laps":2,
+constexpr auto Won =
+    R"({"Units":[{"UnitId":1,"BeforeLevel":1,"AfterLevel":2},{"UnitId":404,"BeforeLevel":3,"AfterLevel":4}],"PlayerLevelUp":{},"Laps":2,
     "LimitedQuests":[{"ChapterId":1,"QuestId":1,"RemainingCount":1}],
     "Rewards":{"QuestRewards":[{"ItemType":7,"ItemId":1,"Amount":3},{"ItemType":7,"ItemId":99},{"ItemType":2,"Amount":50},{"ItemType":1,"Amount":5}]}})";
 
@@ -243,6 +244,9 @@ TEST_F(QuestData, ASkipSortsItsRewardsAndUsesUpALimitedQuest) {
   for (const auto& reward : result.Rewards.QuestRewards.value()) amounts.push_back(reward.Amount);
   EXPECT_THAT(amounts, ElementsAre(5, 50, 3));
   EXPECT_EQ(result.Lap, 2);
+  ASSERT_EQ(result.Units.size(), 2U) << "a hero that the stores lack keeps its entry";
+  EXPECT_EQ(result.Units[1].Unit, nullptr);
+  EXPECT_EQ(result.Units[1].AfterLevel, 4);
   EXPECT_EQ(QuestAt(1, 1, QuestType::Limited)->LimitCount, 1);
 }
 

@@ -35,9 +35,8 @@ Model::BattleResultInfo BattleResult::TranslateBattleResultInfo(const Api::Respo
       .Lap = std::max(data.Laps, 1),
   };
   for (const auto& growth : *data.Units) {
-    if (auto unit = units_.TranslateUserUnit(growth.UnitId)) {
-      result.Units.push_back({std::move(unit), growth.BeforeLevel, growth.AfterLevel, growth.BeforeExp, growth.AfterExp});
-    }
+    result.Units.push_back(
+        {units_.TranslateUserUnit(growth.UnitId), growth.BeforeLevel, growth.AfterLevel, growth.BeforeExp, growth.AfterExp});
   }
   return result;
 }

@@ -13,8 +13,8 @@ namespace Vorlan::Data::Translation {
 class Item;
 class Unit;
 
-/// Builds the result of a won, skipped or automatic battle, after the answer has reached the stores. A hero or item that cannot
-/// be built is left out.
+/// Builds the result of a won, skipped or automatic battle, after the answer has reached the stores. A hero that the stores lack
+/// keeps its entry without its unit; an item that cannot be built is left out.
 class BattleResult {
  public:
   BattleResult(const DataStore::User::EventPoints& eventPoints, const DataStore::User::GadgetSubSkills& subSkills,

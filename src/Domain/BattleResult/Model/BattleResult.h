@@ -14,14 +14,15 @@ namespace Vorlan::Domain::BattleResult::Model {
 
 /// What one hero gained.
 struct BattleResultUnitData {
-  /// The hero after the battle.
+  /// The hero after the battle; none when the player no longer has it.
   Domain::Unit::Model::UnitPtr Unit;
   int BeforeLevel = 0;
   int AfterLevel = 0;
   int BeforeExp = 0;
   int AfterExp = 0;
 
-  [[nodiscard]] std::int64_t UnitId() const { return Unit->Profile().UnitID; }
+  /// 0 without a hero.
+  [[nodiscard]] std::int64_t UnitId() const { return Unit ? Unit->Profile().UnitID : 0; }
 };
 
 struct BattleResultRewardData {

@@ -37,8 +37,13 @@ void ResultUnitList::Construct(const Domain::User::Model::UserAttribute& player,
 
 Routine ResultUnitList::Show(const VictoryDetail& detail) {
   const auto& result = detail.BattleResultInfo;
+  // A hero that the player no longer has has no icon to show.
+  std::vector<const Domain::BattleResult::Model::BattleResultUnitData*> gains;
+  for (const auto& gain : result.Units) {
+    if (gain.Unit) gains.push_back(&gain);
+  }
   Object().SetActive(true);
-  noUnits_->SetActive(result.Units.empty());
+  noUnits_->SetActive(gains.empty());
   ShowBoost(result.IsPassEffect, detail.IsExpBoost);
   const auto coins = static_cast<std::int64_t>(wallet_->Coin.Value());
   const std::int64_t coinsBefore = std::max<std::int64_t>(0, coins - result.Rewards.ClearCoin);
@@ -52,16 +57,16 @@ Routine ResultUnitList::Show(const VictoryDetail& detail) {
   coin_->PlayAnimation(coinsBefore, coins, CountUpDuration, "N0");
   co_await WaitSeconds(CountUpDuration);
 
-  const bool isSolo = result.Units.size() == 1 && soloIcon_.size() > 0 && soloParent_;
+  const bool isSolo = gains.size() == 1 && soloIcon_.size() > 0 && soloParent_;
   const Engine::Template& cell = isSolo ? *soloIcon_[0] : *icon_;
   const auto finished = std::make_shared<std::size_t>(0);
-  for (const auto& gain : result.Units) {
+  for (const auto* gain : gains) {
     auto& icon = cell.Instantiate<Unit::View::UnitIconReinforcement>(isSolo ? *soloParent_ : *iconParent_);
-    Core::Start(icon.GetLifetime(), icon.PlayGaugeAnimation(gain, CountUpDuration, *unitLevels_, *sounds_),
+    Core::Start(icon.GetLifetime(), icon.PlayGaugeAnimation(*gain, CountUpDuration, *unitLevels_, *sounds_),
                 [finished] { ++*finished; });
   }
   // The icons go on by themselves.
-  if (*finished < result.Units.size()) co_await NextFrame();
+  if (*finished < gains.size()) co_await NextFrame();
   co_await WaitSeconds(0.5F);
 }
 
