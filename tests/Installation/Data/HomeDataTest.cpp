@@ -73,7 +73,17 @@ TEST_F(HomeData, ReceivingAllMissionsSendsTheAchievedOnesAndKeepsTheKindsNotAnsw
   EXPECT_EQ(rewards.opened.at(0)->Rewards.at(0).Amount, 30);
   EXPECT_TRUE(daily.Missions.empty());
   EXPECT_EQ(missions.GetMissionList(MissionPageType::NotReceived, MissionType::Main).Missions.size(), 1U);
-  EXPECT_TRUE(Get<Domain::User::Model::IUserPreferences>().DailyMissionEnd());
+  auto& preferences = Get<Domain::User::Model::IUserPreferences>();
+  EXPECT_TRUE(preferences.DailyMissionEnd());
+
+  preferences.SetDailyMissionEnd(false);
+  server_.Result("Mission/Normal/Receive", R"({"NormalDailyMissions":[{"IsReceived":true}]})");
+  std::optional<bool> endSeen;
+  Get<IMissionService>().RequestMissionRecieve(
+      lifetime_, 3, {2}, [&](const NormalMissionReceived&) { endSeen = preferences.DailyMissionEnd(); }, {});
+  Settle();
+  EXPECT_EQ(endSeen, false) << "the day's end is noted after the receipt is handed on";
+  EXPECT_TRUE(preferences.DailyMissionEnd());
 }
 
 // A receipt whose answer names nothing has its lists read again, which tell whether the day's missions are all done, as its
@@ -240,10 +250,17 @@ TEST_F(HomeData, TheLoginBringsPassesAndSheetsAndAClaimMarksItsDay) {
   EXPECT_EQ(bonus.LoginBonusRewardCellModels[1].Normal.Status, LoginBonusItemIconStatus::NowGet);
   EXPECT_FALSE(bonus.IsComplete);
 
+  // A claim belongs to the bonus whose sheet group its advert group names, not to the sheet's own advert group.
   server_.Result("LoginBonus/AdReward",
                  R"({"LoginBonusAdRewardGroup":{"LoginBonusAdRewardGroupId":8,"SequenceNum":1,"ItemType":2}})");
   service.RequestLoginBonusAdReward(lifetime_, 1, {}, {});
   Settle();
+  EXPECT_FALSE(bonus.LoginBonusRewardCellModels[0].AdReward->IsReceived);
+  server_.Result("LoginBonus/AdReward",
+                 R"({"LoginBonusAdRewardGroup":{"LoginBonusAdRewardGroupId":3,"SequenceNum":1,"ItemType":2}})");
+  service.RequestLoginBonusAdReward(lifetime_, 1, {}, {});
+  Settle();
+  EXPECT_EQ(bonus.LoginBonusRewardCellModels[0].AdReward->Status, LoginBonusItemIconStatus::Gotten);
   EXPECT_TRUE(bonus.IsComplete) << "a day without an advert reward counts as received";
 
   service.Clear();

@@ -21,12 +21,13 @@ void MissionRepository::RequestMissionList(Lifetime& lifetime, Api::Connector::R
 
 void MissionRepository::RequestMissionRecieve(Lifetime& lifetime, int missionCategory, std::vector<int> missionIds,
                                               Completion<Model::NormalMissionReceived> succeeded, Completion<> failed) {
-  const auto translate = [this](const auto& data) {
-    auto received = missions_.TranslateReceived(data);
+  const auto translate = [this](const auto& data) { return missions_.TranslateReceived(data); };
+  // The caller sees the receipt first; the day's end is noted after it.
+  const Completion<Model::NormalMissionReceived> done = [this, succeeded](const Model::NormalMissionReceived& received) {
+    if (succeeded) succeeded(received);
     RememberDailyEnd(received.Lists);
-    return received;
   };
-  api_.NormalReceive(lifetime, {missionCategory, std::move(missionIds)}, Translating(translate, succeeded, failed), failed);
+  api_.NormalReceive(lifetime, {missionCategory, std::move(missionIds)}, Translating(translate, done, failed), failed);
 }
 
 void MissionRepository::RememberDailyEnd(const Model::MissionLists& lists) {

@@ -87,7 +87,7 @@ BonusModel::LoginBonusRewardModel LoginBonus::GetReward(const Response::LoginBon
 BonusModel::LoginBonusAdRewardGroupModel LoginBonus::GetLoginBonusAdRewardGroup(const Response::LoginBonusAdReward& granted,
                                                                                 BonusModel::LoginBonuses& bonuses) const {
   for (auto& bonus : bonuses) {
-    if (bonus.LoginBonusSheetGroup.LoginBonusAdRewardGroupId != granted.LoginBonusAdRewardGroupId) continue;
+    if (bonus.LoginBonusSheetGroupId != granted.LoginBonusAdRewardGroupId) continue;
     for (auto& cell : bonus.LoginBonusRewardCellModels) {
       if (!cell.AdReward || cell.AdReward->SequenceNum != granted.SequenceNum) continue;
       cell.AdReward->IsReceived = true;
