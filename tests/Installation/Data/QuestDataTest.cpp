@@ -2,6 +2,7 @@
 #include "Data/DataStore/Master/QuestTables.h"
 #include "Data/DataStore/Master/TextTables.h"
 #include "Data/Translation/Quest/Quest.h"
+#include "Data/Translation/Quest/QuestStage.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestStart.h"
@@ -216,6 +217,21 @@ TEST_F(QuestData, AGimmickThatCannotRunIsLeftOutAndTheRestOfTheStageIsBuilt) {
   ASSERT_NE(unset, nullptr);
   EXPECT_TRUE(unset->GimmickGroup().IsEmpty());
   EXPECT_EQ(unset->Name, "乙");
+}
+
+TEST_F(QuestData, TheNotesBeforeAStartTellWhetherTheQuestCanBeContinued) {
+  const Data::Translation::QuestInformation informations(Get<Data::DataStore::Master::UnitClasses>());
+  const std::tuple<std::optional<QuestContinueSettingRow>, std::vector<std::string>> cases[] = {
+      {std::nullopt, {"ノーコンテニュー専用ステージ"}},
+      {QuestContinueSettingRow{}, {"ノーコンテニュー専用ステージ"}},
+      {QuestContinueSettingRow{.MovieContinueCount = 2}, {"コンティニュー可"}},
+      {QuestContinueSettingRow{.DiamondContinueCount = 1}, {"コンティニュー可"}},
+      {QuestContinueSettingRow{.MovieContinueCount = -1}, {}},
+  };
+  for (const auto& [setting, texts] : cases) {
+    EXPECT_EQ(informations.TranslateInformations(setting ? &*setting : nullptr, {}).Texts, texts)
+        << (setting ? setting->MovieContinueCount : -99);
+  }
 }
 
 TEST_F(QuestData, TheLapRankIsTheFirstBorderBelowTheRecordAndPassesShortenIt) {

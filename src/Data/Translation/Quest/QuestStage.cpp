@@ -12,9 +12,13 @@ using Domain::Unit::Model::Enemy;
 
 Model::QuestInformation QuestInformation::TranslateInformations(const DataStore::Master::QuestContinueSettingRow* continueSetting,
                                                                 std::span<const Enemy> enemies) const {
-  const bool canContinue =
-      continueSetting && (continueSetting->MovieContinueCount > 0 || continueSetting->DiamondContinueCount > 0);
-  Model::QuestInformation information{.Texts = {canContinue ? "コンティニュー可" : "ノーコンテニュー専用ステージ"}};
+  Model::QuestInformation information;
+  // Counts below 0 tell neither.
+  if (!continueSetting || (continueSetting->MovieContinueCount == 0 && continueSetting->DiamondContinueCount == 0)) {
+    information.Texts.emplace_back("ノーコンテニュー専用ステージ");
+  } else if (continueSetting->MovieContinueCount > 0 || continueSetting->DiamondContinueCount >= 1) {
+    information.Texts.emplace_back("コンティニュー可");
+  }
 
   if (std::ranges::any_of(enemies, &Enemy::IsFort)) information.UnitTypes.push_back(UnitType::Charger);
   if (std::ranges::any_of(enemies, &Enemy::IsAir)) information.UnitTypes.push_back(UnitType::Shooter);
