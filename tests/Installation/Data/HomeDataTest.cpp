@@ -211,6 +211,13 @@ TEST_F(HomeData, AProfileSurvivesBadPlacesAndACopiedChoiceFillsBothSets) {
     EXPECT_EQ(form["HomeUnitPlace"], "0_1_0");
     EXPECT_EQ(form["PlayInfoTypes"] + "/" + form["EmblemId1"] + "/" + form["EmblemId2"], "2_7/2/0");
   }
+
+  Card edited = card;
+  edited.PlayInfoTypes = {7, 2, 5};
+  Get<IProfileService>().RequestProfile(lifetime_, edited, {}, {});
+  Settle();
+  EXPECT_EQ(LastForm()["PlayInfoTypes"], "2_5_7");
+  EXPECT_THAT(edited.PlayInfoTypes, ElementsAre(2, 5, 7)) << "the caller's card is sorted as it is sent";
 }
 
 TEST_F(HomeData, SelectingAllStaminaSpendsNoDiamondsAndAFailureStillFinishes) {

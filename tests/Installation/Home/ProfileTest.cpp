@@ -19,7 +19,7 @@ using Domain::Profile::UseCase::Card;
 /// A server that answers only when the test says so.
 struct HeldProfiles final : Domain::Profile::UseCase::IProfileService {
   void RequestGetProfile(Lifetime&, Completion<Card> succeeded, Completion<>) override { fetched = std::move(succeeded); }
-  void RequestProfile(Lifetime&, const Card& profile, Completion<Card> succeeded, Completion<>) override {
+  void RequestProfile(Lifetime&, Card& profile, Completion<Card> succeeded, Completion<>) override {
     sent.push_back(profile);
     saved = std::move(succeeded);
   }

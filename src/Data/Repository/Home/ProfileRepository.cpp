@@ -1,5 +1,7 @@
 #include "Data/Repository/Home/ProfileRepository.h"
 
+#include <algorithm>
+
 #include "Data/Repository/Translating.h"
 
 namespace Vorlan::Data::Repository {
@@ -8,7 +10,8 @@ void ProfileRepository::RequestGetProfile(Lifetime& lifetime, Completion<Card> s
   api_.GetProfile(lifetime, Answering(succeeded, failed), failed);
 }
 
-void ProfileRepository::RequestProfile(Lifetime& lifetime, const Card& profile, Completion<Card> succeeded, Completion<> failed) {
+void ProfileRepository::RequestProfile(Lifetime& lifetime, Card& profile, Completion<Card> succeeded, Completion<> failed) {
+  std::ranges::sort(profile.PlayInfoTypes);
   api_.UpdateProfile(lifetime, Translation::Profile::ToUpdate(profile), Answering(succeeded, failed), failed);
 }
 

@@ -13,7 +13,7 @@ class ProfileRepository final : public Domain::Profile::UseCase::IProfileService
   ProfileRepository(Api::Connector::IProfileApi& api, const Translation::Profile& profiles) : api_(api), profiles_(profiles) {}
 
   void RequestGetProfile(Lifetime& lifetime, Completion<Card> succeeded, Completion<> failed) override;
-  void RequestProfile(Lifetime& lifetime, const Card& profile, Completion<Card> succeeded, Completion<> failed) override;
+  void RequestProfile(Lifetime& lifetime, Card& profile, Completion<Card> succeeded, Completion<> failed) override;
 
  private:
   [[nodiscard]] Api::Connector::Succeeded<Api::Response::UserProfileApiResponse> Answering(Completion<Card> succeeded,

@@ -42,15 +42,13 @@ HomeModel::Profile Profile::TranslateProfile(const Api::Response::ProfileInfo& i
 }
 
 Api::PostParameter::ProfileUpdate Profile::ToUpdate(const HomeModel::Profile& profile) {
-  auto chosen = profile.PlayInfoTypes;
-  std::ranges::sort(chosen);
   return {.Name = profile.UserName,
           .FavoriteUnitId = IdOf(profile.FavoriteUnit),
           .ProfileUnitPlace = PlacesText(profile.ProfileUnitsPlace),
           .HomeUnitPlace = PlacesText(profile.HomeUnitsPlace),
           .EmblemId1 = profile.EmblemData1 ? profile.EmblemData1->EmblemId : 0,
           .EmblemId2 = profile.EmblemData2 ? profile.EmblemData2->EmblemId : 0,
-          .PlayInfoTypes = Joined(chosen)};
+          .PlayInfoTypes = Joined(profile.PlayInfoTypes)};
 }
 
 UnitModel::UnitList Profile::TranslatePlaces(std::string_view places) const {

@@ -21,6 +21,7 @@ class Profile {
   Profile(const Master::Emblems& emblems, const Unit& units) : emblems_(emblems), units_(units) {}
 
   [[nodiscard]] HomeModel::Profile TranslateProfile(const Api::Response::ProfileInfo& info) const;
+  /// Sends the chosen statistics in the order that they stand in; the repository sorts them first.
   [[nodiscard]] static Api::PostParameter::ProfileUpdate ToUpdate(const HomeModel::Profile& profile);
 
  private:

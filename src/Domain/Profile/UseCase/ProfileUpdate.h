@@ -11,8 +11,9 @@ class IProfileService {
  public:
   virtual ~IProfileService() = default;
   virtual void RequestGetProfile(Lifetime& lifetime, Completion<Card> succeeded, Completion<> failed) = 0;
-  /// Replaces the profile, and answers with it as the server now holds it.
-  virtual void RequestProfile(Lifetime& lifetime, const Card& profile, Completion<Card> succeeded, Completion<> failed) = 0;
+  /// Replaces the profile, and answers with it as the server now holds it. The chosen statistics of `profile` are left in
+  /// ascending order, as they are sent.
+  virtual void RequestProfile(Lifetime& lifetime, Card& profile, Completion<Card> succeeded, Completion<> failed) = 0;
 };
 
 class IModalProfileRenderable {
@@ -37,7 +38,7 @@ using IEmblemDetailRenderble = App::Modal::IRenderable<Menu::HomeMenu::Model::Mo
 class UserNameEmblemUpdate : public Subscriber {
  public:
   explicit UserNameEmblemUpdate(IProfileService& service) : service_(service) {}
-  void ProfileUpdate(const Card& profile, Completion<Card> onSaved) {
+  void ProfileUpdate(Card profile, Completion<Card> onSaved) {
     service_.RequestProfile(lifetime_, profile, std::move(onSaved), {});
   }
 
