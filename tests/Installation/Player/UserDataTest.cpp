@@ -151,6 +151,12 @@ TEST_F(UserData, PlayerLevelsSumTheirBrackets) {
     EXPECT_THAT((std::array{levels.GetPrevNeedNextLevelExp(), levels.GetNowMaxExp(), levels.GetNeedNextLevelExp()}),
                 ElementsAre(began, began, next));
   }
+
+  // Level 11 lies in no bracket and costs nothing.
+  Rows<Master::PlayerLevelExpSettings>(R"([{"LevelStart":1,"LevelEnd":10,"Exp":100},{"LevelStart":12,"LevelEnd":20,"Exp":200}])");
+  Get<UserAttribute>().Level.SetValue(12);
+  EXPECT_EQ(levels.GetNowMaxExp(), 1100);
+  EXPECT_EQ(levels.GetNeedNextLevelExp(), 1300);
 }
 
 TEST_F(UserData, AnnouncementsAreHandedOutOnceAndThoseAboutWhatIsNotOwnedCarryNoneOfIt) {
