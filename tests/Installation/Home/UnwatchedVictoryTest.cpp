@@ -71,7 +71,7 @@ class UnwatchedVictories : public Testing::GameTest {
 
 TEST_F(UnwatchedVictories, AnEventsAutoResultShowsTheFlagsThatTheRunClearedButASkipKeepsThoseBeforeIt) {
   ON_CALL(events_, RequestCycleEventData(_, 7, _, _)).WillByDefault([](auto&, int, auto succeeded, auto) {
-    succeeded(Domain::Menu::CycleEventMenu::Model::CycleEventData{.EventId = 7});
+    succeeded(Domain::Menu::CycleEventMenu::Model::CycleEventData{{.EventId = 7}});
   });
   EXPECT_CALL(quests_, GetQuest(QuestType::CycleEvent, 7, 2)).WillOnce(Return(EventQuest(true)));
   Presenter::AutoBattleResultDisplayer autoResult(services_, *scene_);
@@ -96,7 +96,7 @@ TEST_F(UnwatchedVictories, AnEventsAutoResultShowsTheFlagsThatTheRunClearedButAS
 
 TEST_F(UnwatchedVictories, AHomeResultSkipsAClearRankItCannotShowAndClosesByItsOwnButton) {
   ON_CALL(events_, RequestCycleEventData(_, 7, _, _)).WillByDefault([](auto&, int, auto succeeded, auto) {
-    succeeded(Domain::Menu::CycleEventMenu::Model::CycleEventData{.EventId = 7});
+    succeeded(Domain::Menu::CycleEventMenu::Model::CycleEventData{{.EventId = 7}});
   });
   ON_CALL(quests_, GetQuest(QuestType::CycleEvent, 7, 2)).WillByDefault(Return(EventQuest(true)));
   auto result = Result();

@@ -4,6 +4,7 @@
 
 #include "Core/Log.h"
 #include "Data/Translation/Answers.h"
+#include "Data/Translation/Quest/CycleEvent.h"
 #include "Data/Translation/Quest/Quest.h"
 #include "Data/Translation/Shop/Shop.h"
 
@@ -27,21 +28,6 @@ template <class Banner>
 std::vector<Banner> ByPriority(std::vector<Banner> banners) {
   std::ranges::stable_sort(banners, {}, &Banner::Priority);
   return banners;
-}
-
-HomeModel::EventLineup LineupOf(const Response::EventLineup& event) {
-  return {.Id = event.Id,
-          .EventId = event.EventId,
-          .Name = event.Name,
-          .StartDate = DateTime::Parse(event.StartDate),
-          .QuestEndDate = DateTime::Parse(event.QuestEndDate),
-          .EndDate = DateTime::Parse(event.EndDate),
-          .Priority = event.Priority,
-          .PointBuffUnitSettingGroupId = event.PointBuffUnitSettingGroupId,
-          .StatusBuffUnitSettingGroupId = event.StatusBuffUnitSettingGroupId,
-          .FooterImageName = event.FooterImageName,
-          .BannerImageName = event.BannerImageName,
-          .NoticeId = event.NoticeId};
 }
 
 HomeModel::EventCalendarEvent CalendarEventOf(const Response::CalendarEntry& entry) {
@@ -70,7 +56,7 @@ HomeModel::Home Home::GetHome(const Response::HomeData& data) const {
   return {.HomeBanners = ByPriority(TranslateAll(data.HomeBannerSettings, homeBanner)),
           .CampaignBanners = ByPriority(TranslateAll(data.CampaignBannerSettings, campaignBanner)),
           .PanelMissionBanners = GetPanelMissionBanners(data),
-          .EventLineups = TranslateAll(data.EventLineups, LineupOf),
+          .EventLineups = TranslateAll(data.EventLineups, TranslateEventLineup),
           .EventCalendar = {TranslateAll(data.EventCalendars.Quest, CalendarEventOf),
                             TranslateAll(data.EventCalendars.Gacha, CalendarEventOf)},
           .PromotionalShopItems = GetPromotionalShopItems(data.ModalItems),

@@ -18,23 +18,26 @@ void Collect(std::vector<Record>& records, const auto& store, int eventId, auto 
 
 }  // namespace
 
+Domain::Menu::HomeMenu::Model::EventLineup TranslateEventLineup(const Api::Response::EventLineup& lineup) {
+  return {.Id = lineup.Id,
+          .EventId = lineup.EventId,
+          .Name = lineup.Name,
+          .StartDate = DateTime::Parse(lineup.StartDate),
+          .QuestEndDate = DateTime::Parse(lineup.QuestEndDate),
+          .EndDate = DateTime::Parse(lineup.EndDate),
+          .Priority = lineup.Priority,
+          .PointBuffUnitSettingGroupId = lineup.PointBuffUnitSettingGroupId,
+          .StatusBuffUnitSettingGroupId = lineup.StatusBuffUnitSettingGroupId,
+          .FooterImageName = lineup.FooterImageName,
+          .BannerImageName = lineup.BannerImageName,
+          .NoticeId = lineup.NoticeId};
+}
+
 Model::CycleEventData CycleEvent::TranslateCycleEventData(int eventId, const Api::Response::CycleEventData& data) const {
   if (!data.EventLineups) Fail("イベントID{}のイベントが見つかりません", eventId);
-  const Api::Response::EventLineup& lineup = *data.EventLineups;
-  Model::CycleEventData event{
-      .EventId = lineup.EventId,
-      .Name = lineup.Name,
-      .StartDate = DateTime::Parse(lineup.StartDate),
-      .QuestEndDate = DateTime::Parse(lineup.QuestEndDate),
-      .EndDate = DateTime::Parse(lineup.EndDate),
-      .PointBuffUnitSettingGroupId = lineup.PointBuffUnitSettingGroupId,
-      .StatusBuffUnitSettingGroupId = lineup.StatusBuffUnitSettingGroupId,
-      .FooterImageName = lineup.FooterImageName,
-      .BannerImageName = lineup.BannerImageName,
-      .LogoImageName = lineup.LogoImageName,
-      .NoticeId = lineup.NoticeId,
-      .MissionCount = data.Badges ? data.Badges->MissionCount : 0,
-  };
+  Model::CycleEventData event{TranslateEventLineup(*data.EventLineups)};
+  event.LogoImageName = data.EventLineups->LogoImageName;
+  event.MissionCount = data.Badges ? data.Badges->MissionCount : 0;
   for (const auto& sheet : data.EventBingos) event.BingoDatas.push_back(TranslateBingoData(sheet));
   return event;
 }

@@ -12,6 +12,9 @@ namespace Vorlan::Data::Translation {
 
 class Reward;
 
+/// A lineup record as the home answer lists it and as an event's own answer gives it. A date that does not parse throws.
+[[nodiscard]] Domain::Menu::HomeMenu::Model::EventLineup TranslateEventLineup(const Api::Response::EventLineup& lineup);
+
 /// Builds the models of a cycle event from the server's answers and the player's stores. A date that does not parse throws.
 class CycleEvent {
  public:

@@ -66,7 +66,7 @@ Model::EventMission Mission(int id, EventMissionCategory category, int progress,
 class EventMissions : public testing::Test {
  protected:
   EventMissions() {
-    event_.EventData = Model::CycleEventData{.EventId = 1};
+    event_.EventData = Model::CycleEventData{{.EventId = 1}};
     // A daily mission waits to be received; the event's are not achieved.
     event_.EventMissionData.EventDailyMissions = {{Mission(11, EventMissionCategory::Daily, 1)}};
     event_.EventMissionData.EventMissions = {{Mission(1, EventMissionCategory::Event, 0)}};

@@ -60,7 +60,7 @@ struct FakeSheet final : IBingoRenderer {
 class RouletteTest : public Testing::EngineTest {
  protected:
   RouletteTest() {
-    event_.EventData = Model::CycleEventData{.EventId = 1};
+    event_.EventData = Model::CycleEventData{{.EventId = 1}};
     event_.EventData->BingoDatas = {{.SheetId = 1}, {.SheetId = 2}};
     // Squares 1 and 2 are hit already: the top row lacks only square 3.
     event_.UserEventData.BingoRouletteDatas = {{1, 1, 1, 2, 2}};

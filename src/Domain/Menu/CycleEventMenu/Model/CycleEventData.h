@@ -9,6 +9,7 @@
 #include "Core/DateTime.h"
 #include "Core/Math.h"
 #include "Domain/Item/Model/Item.h"
+#include "Domain/Menu/HomeMenu/Model/EventLineup.h"
 
 /// A cycle event's quests earn points, which pay for a roulette that fills bingo sheets. A sheet is three by three with a free
 /// centre; its other squares have the ids 1 to 8 in reading order.
@@ -50,19 +51,9 @@ struct BingoData {
   BingoReward Reward;
 };
 
-/// An event as the server defines it. Its quests close at `QuestEndDate`, and the rest of it at `EndDate`.
-struct CycleEventData {
-  int EventId = 0;
-  std::string Name;
-  DateTime StartDate;
-  DateTime QuestEndDate;
-  DateTime EndDate;
-  int PointBuffUnitSettingGroupId = 0;
-  int StatusBuffUnitSettingGroupId = 0;
-  std::string FooterImageName;
-  std::string BannerImageName;
+/// An event as the server defines it: its lineup, with what its own screens add.
+struct CycleEventData : HomeMenu::Model::EventLineup {
   std::string LogoImageName;
-  int NoticeId = 0;
   std::vector<BingoData> BingoDatas;
   /// The missions that wait to be received.
   int MissionCount = 0;
