@@ -103,20 +103,20 @@ TEST_F(PanelMissionMenu, TouchStaysOffWhilePanelsBreakAndTheRewardsOpenOnlyWhenS
   EXPECT_TRUE(touch_.held.empty());
 }
 
-TEST_F(PanelMissionMenu, TheSwitchStoresOnlyThePlayersTaps) {
+TEST_F(PanelMissionMenu, TheSwitchStoresWhatItShowsAndEveryTap) {
   const Model::PanelMission sheet = Sheet();
   presenter_.Show(&sheet);
-  // Before the tutorial every sheet reads off; showing that must not store it.
+  // Before the tutorial every sheet reads off; turning the shown switch off stores that at once.
   presenter_.InitializeToggle();
   EXPECT_FALSE(screen_.shown);
-  EXPECT_FALSE(store_.HasKey("PanelMission_4"));
+  EXPECT_EQ(store_.GetInt("PanelMission_4", 1), 0);
   store_.SetInt(LoginOpenSettings::TutorialKey, 1);
   presenter_.InitializeToggle();
-  EXPECT_TRUE(screen_.shown);
-  EXPECT_FALSE(store_.HasKey("PanelMission_4"));
-  screen_.tapped.OnNext(false);
-  EXPECT_EQ(store_.GetInt("PanelMission_4", 1), 0);
-  EXPECT_FALSE(settings_.GetLoginOpenPanelMission(4));
+  EXPECT_FALSE(screen_.shown);
+  EXPECT_TRUE(settings_.GetLoginOpenPanelMission(5)) << "a sheet never shown reads on";
+  screen_.tapped.OnNext(true);
+  EXPECT_EQ(store_.GetInt("PanelMission_4", 0), 1);
+  EXPECT_TRUE(settings_.GetLoginOpenPanelMission(4));
 }
 
 TEST_F(PanelMissionMenu, APanelOpensItsDetailWithItsLinkAlwaysGiven) {

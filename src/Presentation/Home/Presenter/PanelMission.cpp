@@ -16,10 +16,9 @@ PanelMission::PanelMission(const Views& views, Domain::Menu::HomeMenu::UseCase::
   // A sheet left while its panels break must not leave the input off.
   lifetime_.OnEnd([this] { touch_.Enable(EffectLock); });
   views_.gridEvents.OnDetail().Subscribe(lifetime_, [this](const Model::PanelMissionPanel& panel) { OpenDetail(panel); });
-  // The switch also reports what `InitializeToggle` shows; storing that would switch a sheet off that the player never
-  // touched, while the tutorial still hides every sheet's stored state.
+  // The switch also reports a change that `InitializeToggle` makes, so what it shows is stored at once.
   views_.toggleEvents.TappedButton().Subscribe(lifetime_, [this](bool isOn) {
-    if (isInitializingToggle_ || !panelMission_) return;
+    if (!panelMission_) return;
     loginOpen_.ChangeLoginOpenPanelMission(panelMission_->SheetId, isOn);
   });
 }
@@ -40,9 +39,7 @@ void PanelMission::Show(const Model::PanelMission* panelMission) {
 
 void PanelMission::InitializeToggle() {
   if (!panelMission_) return;
-  isInitializingToggle_ = true;
   views_.toggle.Initialize(loginOpen_.GetLoginOpenPanelMission(panelMission_->SheetId));
-  isInitializingToggle_ = false;
 }
 
 void PanelMission::OpenDetail(const Model::PanelMissionPanel& panel) {

@@ -75,8 +75,6 @@ class PanelMission final : public Domain::Menu::HomeMenu::UseCase::IPanelMission
   const Domain::AppLinker::UseCase::ICheckAppLinkerTransition& links_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   std::optional<Domain::Menu::HomeMenu::Model::PanelMission> panelMission_;
-  /// Set while the switch shows the stored state, whose report is no tap of the player's.
-  bool isInitializingToggle_ = false;
 };
 
 }  // namespace Vorlan::Presentation::Home::Presenter
