@@ -182,7 +182,8 @@ class HomeArrival : public Testing::EngineTest {
   CheckLoginOpenPanelMission panelMission_{settings_, missions_, missions_};
   CheckLoginOpenEventCalendar calendar_{settings_, modals_, home_, gameTime_};
   Testing::RecordedModals<Model::ModalExpiredItemParameters> expired_;
-  CheckExpiredItem expiredItems_{expired_, items_, gameTime_};
+  Testing::FixedDeviceClock deviceClock_;
+  CheckExpiredItem expiredItems_{expired_, items_, deviceClock_};
   HomeMenuTransition transition_{home_,
                                  menus_,
                                  {screen_, screen_, screen_, screen_, screen_, screen_, screen_},

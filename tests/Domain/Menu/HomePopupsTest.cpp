@@ -36,8 +36,8 @@ Item::Model::UserItemPtr Owned(std::string name, std::optional<DateTime> expiry)
                                                  expiry);
 }
 
-TEST(CheckExpiredItem, ListsWhatExpiresWithinADayByTheGameClock) {
-  Testing::FixedGameTime clock;
+TEST(CheckExpiredItem, ListsWhatExpiresWithinADayByTheDevicesClock) {
+  Testing::FixedDeviceClock clock;
   OwnedItems items;
   items.levelItems = {Owned("23時間", clock.now.AddHours(23)), Owned("25時間", clock.now.AddHours(25)),
                       Owned("期限なし", std::nullopt), Owned("今", clock.now)};

@@ -39,8 +39,9 @@ class PresentBoxView : public Testing::UiTest {
   bool Visible(std::string_view name) const { return Part(name).ActiveInHierarchy(); }
   bool Tappable(std::string_view name) const { return Visible(name) && Part(name).Require<Engine::Button>().Interactable(); }
 
-  void ShowPage(TabType tab, int page, int maxPage, std::vector<Present> presents) {
-    box_->Show(tab, Presents{.Page = page, .MaxPage = maxPage, .PresentList = std::move(presents), .TabType = tab}, Now, false);
+  void ShowPage(TabType tab, int page, int maxPage, std::vector<Present> presents, DateTime deviceNow = Now) {
+    box_->Show(tab, Presents{.Page = page, .MaxPage = maxPage, .PresentList = std::move(presents), .TabType = tab}, Now,
+               deviceNow, false);
     Step(10);
   }
 
@@ -75,17 +76,18 @@ TEST_F(PresentBoxView, EmptyPagesAndThePagerFollowTheTabAndThePageCount) {
   }
 }
 
-TEST_F(PresentBoxView, ARowShowsWhetherItCanStillBeTakenByTheGameClock) {
+// The remaining time is counted on the game's clock and the expired state on the device's, which here runs two hours ahead.
+TEST_F(PresentBoxView, ARowCountsItsTimeOnTheGameClockAndExpiresByTheDevicesClock) {
   Present open = Entry(1);
   Present received = Entry(2);
   received.IsReceived = true;
   received.ReceivedAt = Now.AddDays(-1);
-  Present expired = Entry(3);
-  expired.ExpiresDate = Now.AddSeconds(-1);
-  ShowPage(TabType::NotReceived, 1, 1, {open, received, expired});
-
-  const auto rows = Engine::Stage::Current().FindComponents<PresentBoxScrollItem>();
-  ASSERT_EQ(rows.size(), 3u);
+  Present expiredOnDevice = Entry(3);
+  expiredOnDevice.ExpiresDate = Now.AddHours(1);
+  Present expiredOnBoth = Entry(4);
+  expiredOnBoth.ExpiresDate = Now.AddSeconds(-1);
+  Present open3Hours = Entry(5);
+  open3Hours.ExpiresDate = Now.AddHours(3);
   const auto part = [](PresentBoxScrollItem* row, std::string_view name) -> Engine::SceneObject& {
     return *Engine::Handle(
         row->Object().FindIf([name](Engine::SceneObject& o) { return o.Name() == name; }, Engine::Inactive::Include));
@@ -94,17 +96,31 @@ TEST_F(PresentBoxView, ARowShowsWhetherItCanStillBeTakenByTheGameClock) {
     return part(row, name).Require<Engine::Label>().Text();
   };
   struct Expected {
-    std::string prefix, date;
+    Present present;
+    std::string prefix, date, status;
     bool button;
   };
-  const Expected expected[] = {{"受取期限：", "無期限", true}, {"受取日：", "2030/03/31", false}, {"期限切れ日：", "", false}};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(text(rows[i], "DatePrefix"), expected[i].prefix);
-    if (!expected[i].date.empty()) EXPECT_EQ(text(rows[i], "Date"), expected[i].date);
-    EXPECT_EQ(part(rows[i], "ReceiveButton").ActiveSelf(), expected[i].button);
+  const std::vector<std::vector<Expected>> pages = {
+      {{open, "受取期限：", "無期限", "", true},
+       {received, "受取日：", "2030/03/31", "受取済", false},
+       {expiredOnDevice, "期限切れ日：", "あと1時間", "期限切れ", false}},
+      {{expiredOnBoth, "期限切れ日：", "期限切れ", "期限切れ", false}, {open3Hours, "受取期限：", "あと3時間", "", true}},
+  };
+  for (const auto& page : pages) {
+    std::vector<Present> presents;
+    for (const Expected& e : page) presents.push_back(e.present);
+    ShowPage(TabType::NotReceived, 1, 1, presents, Now.AddHours(2));
+    const auto rows = Engine::Stage::Current().FindComponents<PresentBoxScrollItem>();
+    ASSERT_EQ(rows.size(), page.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(page[i].present.Id);
+      EXPECT_EQ(text(rows[i], "DatePrefix"), page[i].prefix);
+      EXPECT_EQ(text(rows[i], "Date"), page[i].date);
+      EXPECT_EQ(part(rows[i], "ReceiveButton").ActiveSelf(), page[i].button);
+      EXPECT_EQ(part(rows[i], "Status").ActiveSelf(), !page[i].status.empty());
+      if (!page[i].status.empty()) EXPECT_EQ(text(rows[i], "Status"), page[i].status);
+    }
   }
-  EXPECT_EQ(text(rows[2], "Status"), "期限切れ");
 }
 
 TEST_F(PresentBoxView, ARowsReceiveButtonNamesThePresentItShowsNow) {

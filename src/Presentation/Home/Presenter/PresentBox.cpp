@@ -16,8 +16,15 @@ ModalPresentBox::ModalPresentBox(App::Modal::IModalSystem& modals,
                                  Domain::Common::UseCase::ICloseMessageRenderable& messages,
                                  Domain::Menu::HomeMenu::UseCase::IPresentService& service,
                                  View::IHeaderObservable& headerButtons, Domain::Home::UseCase::IHeaderRender& header,
-                                 Domain::Home::UseCase::IHomeService& home, const App::Time::IGameTime& time)
-    : modals_(modals), service_(service), header_(header), home_(home), time_(time), receive_(*this, rewards, messages, service) {
+                                 Domain::Home::UseCase::IHomeService& home, const App::Time::IGameTime& time,
+                                 const IClock& deviceClock)
+    : modals_(modals),
+      service_(service),
+      header_(header),
+      home_(home),
+      time_(time),
+      deviceClock_(deviceClock),
+      receive_(*this, rewards, messages, service) {
   headerButtons.OnClickPresent().Subscribe(lifetime_, [this] { Open(); });
 }
 
@@ -71,7 +78,8 @@ void ModalPresentBox::RequestPage(int page) {
 
 void ModalPresentBox::Show(const Presents& presents, bool isFirst) {
   // The header's badge follows a receipt even when the box has closed in the meantime; only the view calls are skipped.
-  if (auto* view = dynamic_cast<View::IModalPresentBoxRenderer*>(modal_.Get())) view->Show(tab_, presents, time_.Now(), isFirst);
+  if (auto* view = dynamic_cast<View::IModalPresentBoxRenderer*>(modal_.Get()))
+    view->Show(tab_, presents, time_.Now(), deviceClock_.Now(), isFirst);
   if (presents.ReceivedItems.empty() && !presents.CountsWhatIsLeft) return;
   if (auto* badge = home_.GetBadgeNotification(BadgeNotificationType::PresentBox)) {
     badge->UpdateCount(presents.RemainPresentCount);

@@ -25,7 +25,7 @@ class ModalPresentBox final : public Domain::Menu::HomeMenu::UseCase::IModalPres
                   Domain::Common::UseCase::ICloseMessageRenderable& messages,
                   Domain::Menu::HomeMenu::UseCase::IPresentService& service, View::IHeaderObservable& headerButtons,
                   Domain::Home::UseCase::IHeaderRender& header, Domain::Home::UseCase::IHomeService& home,
-                  const App::Time::IGameTime& time);
+                  const App::Time::IGameTime& time, const IClock& deviceClock);
 
   void Render(std::shared_ptr<Parameters> parameters) override;
   void Show(const Domain::Menu::HomeMenu::Model::Presents& presents, bool isFirst) override;
@@ -39,6 +39,8 @@ class ModalPresentBox final : public Domain::Menu::HomeMenu::UseCase::IModalPres
   Domain::Home::UseCase::IHeaderRender& header_;
   Domain::Home::UseCase::IHomeService& home_;
   const App::Time::IGameTime& time_;
+  /// A present's expired state follows the device's clock.
+  const IClock& deviceClock_;
   Domain::Menu::HomeMenu::UseCase::PresentReceive receive_;
   std::shared_ptr<Parameters> parameters_;
   Engine::Handle<App::Modal::AbstractModal> modal_;

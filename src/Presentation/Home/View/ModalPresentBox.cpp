@@ -34,7 +34,7 @@ void PresentBoxScrollItem::Show(const Domain::Menu::HomeMenu::Model::Present& pr
     date_->SetText("無期限");
   }
   createdAt_->SetText(present.CreatedAt.ToString(DateFormat));
-  const bool isExpired = !present.IsReceived && present.IsExpired(now_);
+  const bool isExpired = !present.IsReceived && present.IsExpired(deviceNow_);
   const bool canReceive = !present.IsReceived && !isExpired;
   receiveButton_->Object().SetActive(canReceive);
   datePrefix_->SetText(present.IsReceived ? "受取日：" : isExpired ? "期限切れ日：" : "受取期限：");
@@ -51,7 +51,7 @@ void PresentBoxPages::SetText(int currentPage, int maxPage) {
 void ModalPresentBox::OnInitialize(Domain::Menu::HomeMenu::Model::ModalPresentBoxParameters&) {
   // Every setting up makes new cells, so each learns the clock of the page that it shows.
   list_->OnCreated().Subscribe(lifetime_, [this](PresentBoxScrollItem* cell) {
-    cell->SetTimeNow(now_);
+    cell->SetTimeNow(now_, deviceNow_);
     cell->OnReceive().Subscribe(lifetime_, [this, cell] { receive_.OnNext(cell->Current()); });
   });
   OnOpened().First().Subscribe(lifetime_, [this] {
@@ -61,8 +61,9 @@ void ModalPresentBox::OnInitialize(Domain::Menu::HomeMenu::Model::ModalPresentBo
 }
 
 void ModalPresentBox::Show(PresentBoxTabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now,
-                           bool isFirst) {
+                           DateTime deviceNow, bool isFirst) {
   now_ = now;
+  deviceNow_ = deviceNow;
   const bool isNotReceived = tabType == PresentBoxTabType::NotReceived;
   const bool isEmpty = presents.PresentList.empty();
   allReceiveButton_->Object().SetActive(isNotReceived);

@@ -17,8 +17,12 @@ class PresentBoxScrollItem final : public Engine::Component,
   static constexpr float OneLineHeight = 106;
   static constexpr float TwoLineHeight = 134;
 
-  /// The clock that the rows compare expiry dates with; set before the list fills them.
-  void SetTimeNow(DateTime now) { now_ = now; }
+  /// The two clocks of the page, set before the list fills its rows: the remaining time is counted on the game's, while the
+  /// expired state follows the device's.
+  void SetTimeNow(DateTime now, DateTime deviceNow) {
+    now_ = now;
+    deviceNow_ = deviceNow;
+  }
   void Show(const Domain::Menu::HomeMenu::Model::Present& present) override;
   [[nodiscard]] Stream<> OnReceive() const { return receiveButton_->OnClick(); }
   /// The present that it shows now; cells are reused.
@@ -36,6 +40,7 @@ class PresentBoxScrollItem final : public Engine::Component,
   Engine::Ref<Engine::Label> status_{this, "status"};
   Domain::Menu::HomeMenu::Model::Present present_;
   DateTime now_;
+  DateTime deviceNow_;
 };
 
 using Domain::Menu::HomeMenu::Model::Present;
@@ -105,8 +110,9 @@ class PresentBoxScrollViewInitializer final : public Engine::Component {
 /// The present box, seen from its presenter.
 class IModalPresentBoxRenderer {
  public:
+  /// `now` is the game's time, `deviceNow` the device's local time.
   virtual void Show(PresentBoxTabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now,
-                    bool isFirst) = 0;
+                    DateTime deviceNow, bool isFirst) = 0;
 
  protected:
   ~IModalPresentBoxRenderer() = default;
@@ -130,7 +136,7 @@ class ModalPresentBox final : public Modal::View::ModalView<Domain::Menu::HomeMe
                               public IModalPresentBoxRenderer,
                               public IModalPresentBoxObservable {
  public:
-  void Show(PresentBoxTabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now,
+  void Show(PresentBoxTabType tabType, const Domain::Menu::HomeMenu::Model::Presents& presents, DateTime now, DateTime deviceNow,
             bool isFirst) override;
 
   [[nodiscard]] Stream<> OnClickAllReceive() const override { return allReceiveButton_->OnClick(); }
@@ -154,6 +160,7 @@ class ModalPresentBox final : public Modal::View::ModalView<Domain::Menu::HomeMe
   Engine::Ref<Common::View::NotificationBadge> badge_{this, "badge"};
   Subject<Present> receive_;
   DateTime now_;
+  DateTime deviceNow_;
   bool isOpened_ = false;
   std::optional<std::vector<Present>> waiting_;
 };

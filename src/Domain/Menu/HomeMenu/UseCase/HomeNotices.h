@@ -17,16 +17,15 @@ using IModalExpiredItemRenderable = App::Modal::IRenderable<Model::ModalExpiredI
 /// Lists the owned items that expire within a day, if there are any.
 class CheckExpiredItem {
  public:
-  /// The expiry is the server's, so it is measured on the game's clock, which follows the server, not on the device's.
-  CheckExpiredItem(IModalExpiredItemRenderable& modal, const Home::UseCase::IUserItemService& items,
-                   const App::Time::IGameTime& clock)
+  /// What is left of an item's time is measured on the device's local clock, as the player reads it there.
+  CheckExpiredItem(IModalExpiredItemRenderable& modal, const Home::UseCase::IUserItemService& items, const IClock& clock)
       : modal_(modal), items_(items), clock_(clock) {}
   void Do();
 
  private:
   IModalExpiredItemRenderable& modal_;
   const Home::UseCase::IUserItemService& items_;
-  const App::Time::IGameTime& clock_;
+  const IClock& clock_;
 };
 using ICheckExpiredItem = CheckExpiredItem;
 
