@@ -10,7 +10,7 @@ void ModalReviewRequest::OnInitialize(Domain::Home::Model::ReviewRequestParamete
   modalParameters_ = &parameters;
   for (int i = 0; i < std::ssize(buttons_); ++i) {
     Engine::Button& star = buttons_[static_cast<std::size_t>(i)];
-    animators_.push_back(star.Object().GetComponentInParent<Engine::Animator>());
+    animators_.push_back(star.Object().GetComponent<Engine::Animator>());
     star.OnClick().Subscribe(lifetime_, [this, i] {
       // One rating a modal: further taps while the stars light up are ignored.
       if (isRated_ || !modalParameters_->IsClose) return;
