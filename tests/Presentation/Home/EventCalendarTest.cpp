@@ -112,9 +112,9 @@ TEST_F(EventCalendarView, DetailRowsShowTheRewardPeriodOnlyWhereThereIsOne) {
   Step(10);
   const auto rows = Engine::Stage::Current().FindComponents<EventCalendarDetail>();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(Part(rows[0]->Object(), "EventDuration").Require<Engine::Label>().Text(), "4/5 12:00 〜 4/12 12:00");
-  EXPECT_EQ(Part(rows[0]->Object(), "ReceiveDurationText").Require<Engine::Label>().Text(), "4/12 12:00 〜 4/14 12:00");
-  EXPECT_EQ(Part(rows[0]->Object(), "EndReceivableDate").Require<Engine::Label>().Text(), "〜2030/4/14(日) 12:00");
+  EXPECT_EQ(Part(rows[0]->Object(), "EventDuration").Require<Engine::Label>().Text(), "4/5 12:00 ～ 4/12 12:00");
+  EXPECT_EQ(Part(rows[0]->Object(), "ReceiveDurationText").Require<Engine::Label>().Text(), "4/12 12:00 ～ 4/14 12:00");
+  EXPECT_EQ(Part(rows[0]->Object(), "EndReceivableDate").Require<Engine::Label>().Text(), "～2030/4/14(日) 12:00");
   EXPECT_TRUE(Part(rows[0]->Object(), "ReceiveDuration").ActiveSelf());
   EXPECT_FALSE(Part(rows[1]->Object(), "ReceiveDuration").ActiveSelf());
   rows[1]->Show(Entry(1, start, start.AddDays(7), DateTime::Min()));

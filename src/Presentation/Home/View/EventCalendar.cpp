@@ -28,10 +28,9 @@ void LoadBanner(Common::View::ContentImage& image, const std::string& bannerName
   image.Load(Domain::Item::Model::SpriteAddress::In(EventCalendarDetail::ImagePathFormat, bannerName));
 }
 
-/// The game's font has no full-width tilde, so the wave dash stands for it. A date the server left out shows nothing rather
-/// than the first day of the calendar.
+/// A date the server left out shows nothing rather than the first day of the calendar.
 std::string EndReceivableText(const Entry& event) {
-  return event.EndReceivableDate == DateTime::Min() ? "" : "〜" + event.EndReceivableDate.ToString(EndDateFormat);
+  return event.EndReceivableDate == DateTime::Min() ? "" : "～" + event.EndReceivableDate.ToString(EndDateFormat);
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ void EventCalendarDetail::Show(const Entry& event) {
   LoadBanner(*bannerImage_, event.BannerName);
   nameText_->SetText(event.Name);
   const auto duration = [](DateTime from, DateTime to) {
-    return from.ToString(DateTimeFormat) + " 〜 " + to.ToString(DateTimeFormat);
+    return from.ToString(DateTimeFormat) + " ～ " + to.ToString(DateTimeFormat);
   };
   eventDurationText_->SetText(duration(event.StartDate, event.EndDate));
   receiveDurationText_->SetText(duration(event.StartReceivableDate, event.EndReceivableDate));
