@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Domain/Tutorial/System/Model/Conditions/SkipFlags.h"
 #include "Domain/Tutorial/System/UseCase/TutorialRunners.h"
 #include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
+#include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Fakes/UnitServiceStub.h"
@@ -80,7 +82,7 @@ struct Surroundings final : ITutorialGroupsCreator,
   bool IsActive() const override { return false; }
   void SetIsActive(bool) override {}
 
-  Quest::Model::QuestPtr GetQuest(Quest::Model::QuestType, int, int) const override { return {}; }
+  Quest::Model::QuestPtr GetQuest(Quest::Model::QuestType, int, int) const override { return quest; }
   Quest::Model::QuestChapter GetQuestChapter(Quest::Model::QuestType, int) const override { return {}; }
   bool IsClearedQuest(Quest::Model::QuestType, int, int) const override { return false; }
   Gadget::Model::GadgetPtr RequestGetGadget(int) const override { return {}; }
@@ -92,6 +94,7 @@ struct Surroundings final : ITutorialGroupsCreator,
   bool HasAttachmentsWithRarityHigher(int) const override { return false; }
 
   std::shared_ptr<Lesson> step = std::make_shared<Lesson>();
+  Quest::Model::QuestPtr quest;
   int built = 0;
   bool isLit = false;
   bool isInputEnabled = true;
@@ -114,6 +117,36 @@ class FirstRun : public Testing::EngineTest {
   TutorialSystem system_{
       {checker_, checker_, groups_, around_, around_, around_}, veteranCheck_, around_, flags_, preferences_, around_, scenes_};
 };
+
+TEST_F(FirstRun, AVeteranHasTheQuestStartLessonsDoneOnlyForAQuestHisProgressOpened) {
+  using Quest::Model::UnlockConditionType;
+  using enum Model::SkipFlag;
+  struct Case {
+    UnlockConditionType condition;
+    bool isUnlocked;
+    bool isDone;
+  };
+  for (const auto& [condition, isUnlocked, isDone] :
+       {Case{UnlockConditionType::ClearMainQuest, true, true}, Case{UnlockConditionType::ClearMainQuest, false, false},
+        Case{UnlockConditionType::None, true, false}}) {
+    SCOPED_TRACE(EnumName(condition) + (isUnlocked ? " unlocked" : " locked"));
+    Engine::Preferences store;
+    User::Model::UserTutorials done;
+    done.TutorialIds.Add(8);
+    Domain::Tutorial::Model::TutorialFlags flags{done};
+    const User::Model::QuestSkipTicket tickets;
+    around_.quest = std::make_shared<Quest::Model::Quest>(
+        Quest::Model::Quest{.QuestSkip = {false, false, 0, tickets},
+                            .UnlockCondition = {.IsUnlocked = isUnlocked, .UnlockConditionType = condition}});
+    VeteranCheck{store, flags, around_, around_, around_}.Do();
+
+    const Model::SkipFlags marked(store);
+    for (const auto flag : {SkillQuestStartSkipCondition, ClassQuestStartSkipCondition, SubSkillQuestStartSkipCondition}) {
+      EXPECT_EQ(marked.IsSet(flag), isDone) << EnumName(flag);
+    }
+    EXPECT_TRUE(marked.IsSet(GachaMenuOpenSkipCondition));
+  }
+}
 
 TEST_F(FirstRun, ASecondStartWhileItRunsChangesNothing) {
   EXPECT_TRUE(system_.TryStartTutorial());

@@ -45,8 +45,9 @@ void VeteranCheck::Do() {
 }
 
 bool VeteranCheck::HasUnlocked(QuestType type) const {
+  // A quest that nothing ever locked was not opened by the player's progress, so it says nothing of lessons done.
   const auto quest = quests_.GetQuest(type, 1, 1);
-  return quest && !quest->IsLock();
+  return quest && quest->UnlockCondition.UnlockConditionType != Quest::Model::UnlockConditionType::None && !quest->IsLock();
 }
 
 void TutorialSystem::Initialize() {
