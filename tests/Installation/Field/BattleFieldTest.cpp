@@ -29,6 +29,7 @@
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/AreaOfEffect.h"
 #include "Presentation/InGame/View/Effect/DamageEffectSpawner.h"
+#include "Presentation/InGame/View/Effect/EffectsByUnit.h"
 #include "Presentation/InGame/View/Enemy/EnemySpawner.h"
 #include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 #include "Presentation/InGame/View/Hud/UnitEffectIcons.h"
@@ -581,6 +582,28 @@ TEST_F(BattleFieldTest, MarksAroundAnEnemyShiftAListOfTheFileAnewEachTimeAndATre
   EXPECT_THAT(shown, ::testing::UnorderedElementsAre(at + Vector2{1, 0}, at + Vector2{1, 0}, at + Vector2{0, 1}));
   EXPECT_EQ(std::any_cast<std::vector<Vector2>>(owner.GetBlackboard().Find("Spots")->Value()),
             (std::vector<Vector2>{at + Vector2{0, 1}}));
+}
+
+TEST_F(BattleFieldTest, ABossThatItsTreeRemovesAtOnceIsNoLongerFoundAndTheBattleGoesOn) {
+  Start(1, 10);
+  Place(0, 2);
+  Place(5, 0);
+  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>().GetEnemyList();
+  const auto boss = [&enemies]() -> View::EnemyUnitBase* {
+    const auto found = std::ranges::find_if(enemies, [](const View::EnemyUnitBase* view) { return view->Unit().IsBoss(); });
+    return found == enemies.end() ? nullptr : *found;
+  };
+  const auto owner = [&boss] { return boss() ? boss()->Object().GetComponent<Engine::BehaviourTreeOwner>() : nullptr; };
+  ASSERT_TRUE(robot_.StepUntil([&owner] { return owner() && owner()->IsRunning(); }, 120));
+  const auto index = boss()->Unit().UnitIndex();
+  owner()->SetGraph(Engine::TreeAsset::Parse(R"(<tree repeat="false"><DestroyObject/></tree>)", "Gone.xml"));
+  StepSeconds(1);
+
+  EXPECT_EQ(boss(), nullptr);
+  EXPECT_EQ(View::FindView(InBattle<View::IAllySpawnedUnitViewList>(), InBattle<View::IEnemySpawnedUnitViewList>(), index).root,
+            nullptr);
+  StepSeconds(5);
+  EXPECT_TRUE(IsIn("InGame"));
 }
 
 /// A quest that cannot be played: the set-up logs why and leads the player home, without the battle scene.

@@ -25,6 +25,8 @@ void EnemySpawner::ShowEach(Stream<Battle::EnemySpawnResult<Kind>> spawned) {
       auto& view = Place(*source, unit).template Require<ViewType>();
       view.SetUnitData(unit);
       enemyList_.Add(&view);
+      // A tree may remove its figure before the model leaves the field; the list lets go of it then.
+      view.GetLifetime().OnEnd(lifetime_.Guard([this, &view] { enemyList_.Remove(&view); }));
     };
     Start(lifetime_, std::same_as<ViewType, EnemyBoss>
                          ? loader_.LoadBossPrefabAsync(unit.ResourceId(), show)

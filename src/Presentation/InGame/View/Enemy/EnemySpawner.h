@@ -9,8 +9,8 @@
 
 namespace Vorlan::Presentation::InGame::View {
 
-/// Gives every enemy and fort that enters the field a view. A view is listed from its binding until its model leaves, which is
-/// before it is destroyed.
+/// Gives every enemy and fort that enters the field a view. A view is listed from its binding until its model leaves or the view
+/// is destroyed, whichever comes first.
 class EnemySpawner final : public Subscriber {
  public:
   EnemySpawner(App::Sound::ISoundPlayer& sounds, const Battle::ISpawnedUnitList& units,
