@@ -5,6 +5,7 @@
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
+#include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/Deck.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
@@ -603,6 +604,38 @@ TEST_F(BattleFieldTest, ABossThatItsTreeRemovesAtOnceIsNoLongerFoundAndTheBattle
   EXPECT_EQ(View::FindView(InBattle<View::IAllySpawnedUnitViewList>(), InBattle<View::IEnemySpawnedUnitViewList>(), index).root,
             nullptr);
   StepSeconds(5);
+  EXPECT_TRUE(IsIn("InGame"));
+}
+
+TEST_F(BattleFieldTest, ABossWhoseTreeNeverLoadsStandsWithoutBehaviourAndStartsNoAttack) {
+  auto handOver = MainQuest(1, 10);
+  for (auto& wave : handOver.QuestStageGroups) {
+    if (wave->IsBossProperty()) EditStageRow(wave).BehaviorId = 9;
+  }
+  AllowErrorLog("EnemyBT_9");
+  Load(handOver);
+  ASSERT_TRUE(robot_.StepUntil([] { return IsIn("InGame"); }, 60));
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Play);
+  Place(0, 2);
+  Place(5, 0);
+  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>().GetEnemyList();
+  const auto boss = [&enemies]() -> IEnemyUnit* {
+    const auto found = std::ranges::find_if(enemies, [](const View::EnemyUnitBase* view) { return view->Unit().IsBoss(); });
+    return found == enemies.end() ? nullptr : &(*found)->Unit();
+  };
+  ASSERT_TRUE(robot_.StepUntil([&boss] { return boss() != nullptr; }, 120));
+  IEnemyUnit& enemy = *boss();
+  ASSERT_TRUE(enemy.BehaviorId().Exists());
+  int attacks = 0;
+  Lifetime watching;
+  enemy.AttackStatus().OnAttackStart().Subscribe(watching, [&attacks] { ++attacks; });
+  const Vector2 at = enemy.Placement().Position().Value().ToVector2();
+
+  // Long enough for several of its blows, had anything struck them.
+  StepSeconds(20);
+  EXPECT_EQ(attacks, 0);
+  EXPECT_EQ(enemy.Placement().Position().Value().ToVector2(), at);
+  EXPECT_EQ(enemy.UnitRoutineType().Value(), RoutineType::Movement);
   EXPECT_TRUE(IsIn("InGame"));
 }
 

@@ -1,6 +1,6 @@
 #include "App/Context/Context.h"
 #include "Domain/InGame/Model/Flow/InGameTutorialState.h"
-#include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
+#include "Domain/InGame/UseCase/Attack/BossShotImpacts.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Presenter/CameraControllerReactivator.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
@@ -25,7 +25,7 @@ class BattleFieldInstaller final : public App::Context::Installer {
     BindView<View::AllyBaseAnimator, View::IAllyBaseAnimator>(container);
     container.BindEach<Presentation::InGame::Service::InGameObjectTemplateInstantiater, View::EnemySpawner,
                        View::MapPositionEffect, View::InGameSoundPlayer, Presenter::CameraControllerReactivator>();
-    container.Bind<Domain::InGame::UseCase::PlainBossBehaviour, Domain::InGame::UseCase::IBossBehaviourHandOver>();
+    container.Bind<Domain::InGame::UseCase::BossShotImpacts>();
     const auto* tutorial = container.TryResolve<Domain::InGame::Model::IInGameTutorialState>();
     if (tutorial && tutorial->IsRunningTutorial() && tutorial->IsIntroTutorial()) container.Bind<View::FirstSpawnedAllies>();
   }

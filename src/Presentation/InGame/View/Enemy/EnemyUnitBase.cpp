@@ -2,7 +2,6 @@
 
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
 #include "Domain/InGame/Model/Route/EnemyPlacement.h"
-#include "Domain/InGame/UseCase/Movement/PlainBossBehaviour.h"
 #include "Engine/BehaviourTree/Tree.h"
 #include "Presentation/InGame/Service/BehaviorTreeLoader.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
@@ -100,10 +99,9 @@ void EnemyAir::SetUnitData(Battle::IEnemyAir& unit) {
 }
 
 void EnemyBoss::Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds,
-                          const Service::BehaviorTreeLoader& trees, Domain::InGame::UseCase::IBossBehaviourHandOver& handOver) {
+                          const Service::BehaviorTreeLoader& trees) {
   EnemyUnitBase::Construct(map, status, sounds);
   trees_ = &trees;
-  handOver_ = &handOver;
 }
 
 void EnemyBoss::SetUnitData(Battle::IEnemyBoss& unit) {
@@ -132,7 +130,6 @@ void EnemyBoss::StartBehaviour(std::shared_ptr<const Engine::TreeAsset> tree) {
   owner.SetGraph(std::move(tree));
   if (!owner.Graph()) return;
   blackboard.Variables().Add("DirectionId", Unit().Placement().DirectionId());
-  handOver_->HandOver(Unit());
   owner.StartBehaviour();
 }
 

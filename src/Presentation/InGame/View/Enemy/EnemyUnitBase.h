@@ -11,9 +11,6 @@
 namespace Vorlan::Engine {
 class TreeAsset;
 }
-namespace Vorlan::Domain::InGame::UseCase {
-class IBossBehaviourHandOver;
-}
 namespace Vorlan::Presentation::InGame::Service {
 class BehaviorTreeLoader;
 }
@@ -87,18 +84,18 @@ class EnemyAir final : public ShootingEnemy {
   void SetUnitData(Battle::IEnemyAir& unit);
 };
 
-/// A boss follows its behaviour tree once that has loaded; until then, or without one, the battle's systems drive it.
+/// A boss that names a behaviour tree follows it once it has loaded, and has no behaviour until then or when it never comes; a
+/// boss without one is played as any enemy is.
 class EnemyBoss final : public ShootingEnemy {
  public:
   void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds,
-                 const Service::BehaviorTreeLoader& trees, Domain::InGame::UseCase::IBossBehaviourHandOver& handOver);
+                 const Service::BehaviorTreeLoader& trees);
   void SetUnitData(Battle::IEnemyBoss& unit);
 
  private:
   void StartBehaviour(std::shared_ptr<const Engine::TreeAsset> tree);
 
   const Service::BehaviorTreeLoader* trees_ = nullptr;
-  Domain::InGame::UseCase::IBossBehaviourHandOver* handOver_ = nullptr;
 };
 
 }  // namespace Vorlan::Presentation::InGame::View
