@@ -639,6 +639,34 @@ TEST_F(BattleFieldTest, ABossWhoseTreeNeverLoadsStandsWithoutBehaviourAndStartsN
   EXPECT_TRUE(IsIn("InGame"));
 }
 
+TEST_F(BattleFieldTest, TheQueenShootsFromTheHandThatFacesTheHeroHerAttackStartsOn) {
+  Start(2, 3);
+  Place(2, 0);
+  const auto& enemies = InBattle<View::IEnemySpawnedUnitViewList>().GetEnemyList();
+  const auto queen = [&enemies]() -> View::EnemyBoss* {
+    for (View::EnemyUnitBase* view : enemies) {
+      if (auto* boss = dynamic_cast<View::EnemyBoss*>(view); boss && boss->Object().GetComponent<Engine::BehaviourTreeOwner>())
+        return boss;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(robot_.StepUntil([&queen] { return queen() != nullptr; }, 120));
+  // Held, so that only the attacks below start.
+  InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Pause);
+  View::EnemyBoss& view = *queen();
+  IEnemyUnit& model = view.Unit();
+  IDamageable* const hero = &Allies()[0]->Unit();
+  const Position heroAt = Allies()[0]->Unit().BodyArea().Position();
+  for (const float side : {-2.0f, 2.0f, -2.0f}) {
+    SCOPED_TRACE(side < 0 ? "the hero on her right" : "the hero on her left");
+    model.AttackComplete();
+    model.AttackStatus().UpdateCoolTime(60);
+    model.Placement().Move(Position(heroAt.X() + side, heroAt.Y()));
+    model.AttackStatus().AttackStart(DamageTargets(&hero, 1));
+    EXPECT_EQ(view.ShootPoint().Position().x > view.Object().Position().x, side < 0);
+  }
+}
+
 /// A quest that cannot be played: the set-up logs why and leads the player home, without the battle scene.
 struct Unplayable {
   const char* name;

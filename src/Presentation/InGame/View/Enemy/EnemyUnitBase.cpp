@@ -80,11 +80,14 @@ void EnemyMelee::SetUnitData(Battle::IEnemyMelee& unit) {
 
 void ShootingEnemy::Shoot(Battle::IShooter& shooter) {
   const auto targets = Unit().AttackStatus().AttackTargets();
-  const bool isRight = !targets.empty() && Object().Position().x < targets.front()->Position().Value().X();
+  TurnMuzzle(!targets.empty() && Object().Position().x < targets.front()->Position().Value().X());
+  shooter.AttackImpact(shootPoint_->Position().XY());
+}
+
+void ShootingEnemy::TurnMuzzle(bool isRight) {
   Vector3 muzzle = shootPoint_->LocalPosition();
   muzzle.x = std::copysign(muzzle.x, isRight ? 1.0f : -1.0f);
   shootPoint_->SetLocalPosition(muzzle);
-  shooter.AttackImpact(shootPoint_->Position().XY());
 }
 
 void EnemyShooter::SetUnitData(Battle::IEnemyShooter& unit) {
@@ -112,9 +115,17 @@ void EnemyBoss::SetUnitData(Battle::IEnemyBoss& unit) {
       unit.AsMelee().AttackImpact();
     }
   });
-  if (unit.BehaviorId().Exists() && trees_) {
-    trees_->Load(unit.BehaviorId(), lifetime_,
-                 [this](const std::shared_ptr<const Engine::TreeAsset>& tree) { StartBehaviour(tree); });
+  if (unit.BehaviorId().Exists()) {
+    // The tree faces the figure towards the first target of the attack that it starts; the muzzle goes with it.
+    unit.AttackStatus().OnAttackStart().Subscribe(lifetime_, [this, &unit] {
+      const Battle::DamageTargets targets = unit.AttackStatus().AttackTargets();
+      if (targets.empty() || !targets.front()) return;
+      TurnMuzzle(unit.BodyArea().Position().X() < targets.front()->BodyArea().Position().X());
+    });
+    if (trees_) {
+      trees_->Load(unit.BehaviorId(), lifetime_,
+                   [this](const std::shared_ptr<const Engine::TreeAsset>& tree) { StartBehaviour(tree); });
+    }
   }
 }
 

@@ -69,6 +69,8 @@ class ShootingEnemy : public EnemyUnitBase, public Presenter::IHasShootPoint {
  protected:
   /// Looses the shot from the side that the target is on.
   void Shoot(Battle::IShooter& shooter);
+  /// Puts the muzzle on the right or the left of the figure, as its animations turn it.
+  void TurnMuzzle(bool isRight);
 
  private:
   Engine::Ref<Engine::SceneObject> shootPoint_{this, "shootPoint"};
@@ -85,7 +87,8 @@ class EnemyAir final : public ShootingEnemy {
 };
 
 /// A boss that names a behaviour tree follows it once it has loaded, and has no behaviour until then or when it never comes; a
-/// boss without one is played as any enemy is.
+/// boss without one is played as any enemy is. A tree's boss turns its muzzle to its first target as each attack starts, as its
+/// tree turns its figure, so that its shots leave from the hand that faces the target.
 class EnemyBoss final : public ShootingEnemy {
  public:
   void Construct(const Map& map, const Battle::IReadOnlyInGameModeStatus& status, App::Sound::ISoundPlayer& sounds,
