@@ -1,4 +1,5 @@
 #include "Presentation/Unit/View/EnemyWidgets.h"
+#include "Presentation/Unit/View/UIUnitViewer.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/UiTest.h"
 
@@ -48,6 +49,31 @@ TEST_F(EnemyList, OpensOnTheFirstEnemyAndShowsNothingForAnEmptyList) {
       EXPECT_EQ(selection->Parent()->GetComponent<EnemyIcon>()->Enemy()->Name, "ガラクタ");
       EXPECT_EQ(Find<Engine::Label>("HpText").Text(), "1,200");
     }
+    root.Destroy();
+    Step();
+  }
+}
+
+TEST_F(EnemyList, TheViewerShrinksAFigureThatDoesNotFitAndLeavesASmallerOneAtItsSize) {
+  // Sizes in shares of the modal's viewing range.
+  const struct {
+    Vector2 figure;
+    float scale;
+  } cases[] = {
+      {{0.25F, 0.5F}, 1}, {{1, 1}, 1}, {{2, 2}, 0.5F}, {{2, 0.5F}, 0.5F}, {{0.5F, 4}, 0.25F},
+  };
+  for (const auto& [figure, scale] : cases) {
+    auto& root =
+        Build(R"(<Canvas><Include src="Prefabs/App/Modal/ModalEnemyList"/><Object name="Fort" component="UIFort"/></Canvas>)");
+    Step();
+    auto& viewer = *root.GetComponentInChildren<UIUnitViewer>(Engine::Inactive::Include);
+    const Vector2 range = Below(viewer.Object(), "ViewRange").Size();
+    ASSERT_GT(range.x * range.y, 0);
+    auto& fort = Find<UIFort>("Fort");
+    fort.Object().SetSizeDelta({figure.x * range.x, figure.y * range.y});
+    viewer.SetFort(fort);
+    EXPECT_FLOAT_EQ(fort.Object().LocalScale().x, scale) << figure.x << " x " << figure.y;
+    EXPECT_FLOAT_EQ(fort.Object().LocalScale().y, scale) << figure.x << " x " << figure.y;
     root.Destroy();
     Step();
   }

@@ -45,10 +45,10 @@ void UIUnitViewer::UpdateView() {
 
 void UIUnitViewer::Fit(Engine::SceneObject& figure, Vector2 size) {
   const Vector2 range = viewRange_->Size();
-  // A small figure grows no further than maxScale, so that it keeps its drawn look; a large one shrinks until it fits.
-  const float most = maxScale_;
-  const auto fit = [most](float length, float room) { return length > 0 && room >= 0 ? room / length : most; };
-  const float scale = std::min({fit(size.x, range.x), fit(size.y, range.y), most});
+  // A figure that fits keeps the scale it has; one that does not shrinks until it fits, and never grows.
+  if (size.x <= range.x && size.y <= range.y) return;
+  const auto fit = [](float length, float room) { return length > room ? std::max(room, 0.0F) / length : 1.0F; };
+  const float scale = std::min({1.0F, fit(size.x, range.x), fit(size.y, range.y)});
   figure.SetLocalScale({scale, scale, 1});
 }
 

@@ -7,8 +7,8 @@
 
 namespace Vorlan::Presentation::Unit::View {
 
-/// Stands one figure on the object "viewPosition", and scales it until it fits the object "viewRange": a large one shrinks,
-/// a small one grows up to `maxScale`.
+/// Stands one figure on the object "viewPosition" at its own size, and shrinks it until it fits the object "viewRange" when
+/// it is wider or higher than that; a smaller one keeps its size.
 class UIUnitViewer final : public Engine::Component {
  public:
   void SetSkeleton(UISkeletonUnit& unit);
@@ -24,7 +24,6 @@ class UIUnitViewer final : public Engine::Component {
 
   Engine::Ref<Engine::SceneObject> viewRange_{this, "viewRange"};
   Engine::Ref<Engine::SceneObject> viewPosition_{this, "viewPosition"};
-  Engine::Field<float> maxScale_{this, "maxScale", 1};
   Engine::Handle<UISkeletonUnit> unit_;
   Engine::Handle<UIFort> fort_;
 };
