@@ -44,6 +44,8 @@ class UnitIconReinforcement final : public Engine::Component {
   Engine::Ref<UnitIcon> icon_{this, "icon"};
   Engine::Ref<ArousalLevel> arousalLevel_{this, "arousalLevel"};
   Engine::Ref<Engine::Label> cost_{this, "cost"};
+  /// Copies of the cost drawn behind it.
+  Engine::RefList<Engine::Label> costShadows_{this, "costShadows"};
   /// A larger card names its unit.
   Engine::OptionalRef<Engine::Label> name_{this, "name"};
   Engine::Ref<Engine::Label> prevLevel_{this, "prevLevel"};
