@@ -40,5 +40,20 @@ TEST_F(UnitListCellTest, AStrongHerosValuesStayInsideTheCellsMarginsOnEveryScree
   }
 }
 
+TEST_F(UnitListCellTest, TheCellWritesItsValuesAsPlainNumbersAndShowsABonusOfNoneAlone) {
+  Show(R"(<Include src="Prefabs/Menu/Team/UnitListCell" name="Cell"/>)");
+  auto& cell = Find<UnitListCell>("Cell");
+  for (const int bonus : {-1, 0, 25}) {
+    const auto unit = Testing::MakeUnit({.id = 7, .rarity = {.Level = 12, .Cost = 9}});
+    unit->SetEventBonus(bonus);
+    cell.SetUnit(unit);
+    EXPECT_EQ(TextBelow(cell.Object(), "CellLevel"), "12");
+    EXPECT_EQ(TextBelow(cell.Object(), "CellCost"), "9");
+    EXPECT_EQ(Below(cell.Object(), "EventBonus").ActiveSelf(), bonus >= 0) << bonus;
+    if (bonus >= 0) EXPECT_EQ(TextBelow(cell.Object(), "CellEventBonus"), std::to_string(bonus));
+    EXPECT_EQ(cell.Object().Name(), "UnitListCell7");
+  }
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Unit::View

@@ -27,10 +27,10 @@ void UnitListCell::SetUnit(const UnitPtr& unit) {
   if (nameBackground_) nameBackground_->SetColor(color);
   if (frame_) frame_->SetColor(color);
   nameText_->SetText(unit->Profile().SummaryDetailName());
-  levelText_->SetText(Format("Lv.{0}", total.Level()));
+  levelText_->SetText(std::to_string(total.Level()));
   costText_->SetText(std::to_string(total.Cost()));
   eventBonusObject_->SetActive(unit->EventBonus() >= 0);
-  eventBonusText_->SetText(Format("{0}%", unit->EventBonus()));
+  eventBonusText_->SetText(std::to_string(unit->EventBonus()));
   if (attackBonusObject_) attackBonusObject_->SetActive(false);
   if (*isRemoveCell_) return;
 
