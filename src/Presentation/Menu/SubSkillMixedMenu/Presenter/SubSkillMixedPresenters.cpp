@@ -43,6 +43,8 @@ SubSkillMixedTop::SubSkillMixedTop(Model::ISubSkillMixed& model, const UseCase::
   taps.OnClickAutoButton().Subscribe(lifetime_, [this] {
     model_.RegisterSelectedSubSkill(AutoSelection(model_.GetUserSubSkillsByRarity()));
     ShowPick(model_, top_, list_);
+    // Also when too few were owned to pick any.
+    top_.SetInteractiveResetButton(true);
   });
 }
 
