@@ -32,6 +32,7 @@ void TeamUnitIcon::SetSlot(const SlotPtr& slot, bool isReload) {
   if (!unit_) return SetEmpty();
 
   levelText_->SetActive(true);
+  if (levelTitle_) levelTitle_->SetActive(true);
   costText_->SetActive(true);
   if (costObject_) costObject_->SetActive(true);
   if (arousalLevel_) {
@@ -40,7 +41,7 @@ void TeamUnitIcon::SetSlot(const SlotPtr& slot, bool isReload) {
   }
   emptyObject_->SetActive(false);
   unitIcon_->SetUnit(unit_);
-  levelText_->SetText(Format("Lv.{0}", unit_->TotalStatus().Level()));
+  levelText_->SetText(std::to_string(unit_->TotalStatus().Level()));
   costText_->SetText(std::to_string(unit_->TotalStatus().Cost()));
 
   const auto& gadgetSlots = slot->GadgetSlots();
@@ -56,7 +57,7 @@ void TeamUnitIcon::SetSlot(const SlotPtr& slot, bool isReload) {
   }
 
   eventBonusObject_->SetActive(unit_->EventBonus() >= 0);
-  eventBonusText_->SetText(Format("{0}%", unit_->EventBonus()));
+  eventBonusText_->SetText(std::to_string(unit_->EventBonus()));
   if (attackBonusObject_) attackBonusObject_->SetActive(false);
   if (isReload && before != unit_->Profile().UnitID && animatorHelper_) animatorHelper_->Play(AnimationStateName);
   Object().SetName(Format("TeamUnitIcon{0}", unit_->Profile().UnitID));
@@ -66,6 +67,7 @@ void TeamUnitIcon::SetEmpty() {
   unit_.reset();
   unitIcon_->SetUnit(nullptr);
   levelText_->SetActive(false);
+  if (levelTitle_) levelTitle_->SetActive(false);
   costText_->SetActive(false);
   if (costObject_) costObject_->SetActive(false);
   if (arousalLevel_) arousalLevel_->SetActive(false);
@@ -101,7 +103,7 @@ void Team::ChangeShowMode(bool isShowStatus) {
 
 void Team::SetEventBonus(bool isActive, int eventBonus) {
   if (eventBonusObject_) eventBonusObject_->SetActive(isActive);
-  if (eventBonusText_) eventBonusText_->SetText(Format("{0}%", eventBonus));
+  if (eventBonusText_) eventBonusText_->SetText(std::to_string(eventBonus));
 }
 
 // The ways of looking at the team.

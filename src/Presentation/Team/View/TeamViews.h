@@ -50,6 +50,8 @@ class TeamUnitIcon final : public Engine::Component {
   Engine::Ref<Unit::View::UnitIcon> unitIcon_{this, "unitIcon"};
   Engine::OptionalRef<Unit::View::ArousalLevel> arousalLevel_{this, "arousalLevel"};
   Engine::Ref<Engine::Label> levelText_{this, "levelText"};
+  /// The "Lv." before the level.
+  Engine::OptionalRef<Engine::SceneObject> levelTitle_{this, "levelTitle"};
   Engine::Ref<Engine::Label> costText_{this, "costText"};
   /// The cost with its caption, where the template has one.
   Engine::OptionalRef<Engine::SceneObject> costObject_{this, "costObject"};
