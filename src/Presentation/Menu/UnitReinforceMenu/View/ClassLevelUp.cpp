@@ -23,9 +23,7 @@ void ClassLevelUp::SetItemUseAmount(const std::vector<int>& amounts) {
 }
 
 void ClassLevelUp::SetClassStatus(const std::string& detail, int level, int searchRange, Domain::InGame::Model::PartRate speed) {
-  classDetail_->SetText(detail);
-  classLevel_->SetText(fmt::format("タイプLv.{}　索敵 {}　速度 {}", level, searchRange == 0 ? "ー" : std::to_string(searchRange),
-                                   speed.TenThousand() == 0 ? "ー" : ToText(speed.Normalized())));
+  classFeature_->SetClassStatus(detail, level, searchRange, speed);
 }
 
 void ClassLevelUpButton::SetActiveButton(bool isActive) {

@@ -5,6 +5,7 @@
 
 #include "Engine/Ui/Button.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
+#include "Presentation/Unit/View/UnitDetailModals.h"
 #include "Presentation/Unit/View/UnitStatus.h"
 
 /// The class level-up tab.
@@ -67,15 +68,16 @@ class ClassLevelUp final : public UnitReinforceSubViewBase, public IClassLevelUp
     if (unit_) status_->Show(unit_);
   }
   void LevelUp(Completion<> onFinish) override { StartRoutine(PlayLevelUpEffect(std::move(onFinish))); }
-  [[nodiscard]] Stream<UnitPtr> OnClassDetail() const override { return UnitOn(*classInfoButton_); }
+  [[nodiscard]] Stream<UnitPtr> OnClassDetail() const override {
+    return classFeature_->OnInformation().Where([this] { return unit_ != nullptr; }).Select([this] { return unit_; });
+  }
 
  private:
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
-  Engine::Ref<Engine::Button> classInfoButton_{this, "classInfoButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
   Engine::Ref<ClassLevelUpButton> levelUpButton_{this, "levelUpButton"};
-  Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
-  Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
+  /// The current step's features, drawn as the unit detail draws them.
+  Engine::Ref<Unit::View::ClassFeaturesListScrollItem> classFeature_{this, "classFeature"};
   Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
   std::vector<int> held_;

@@ -30,11 +30,8 @@ void SkillLevelUp::SetSkill(int index) {
   if (!unit_) return;
   const auto skills = unit_->Skills().SkillList();
   const auto* skill = SkillAt(unit_, skills, index);
-  shownSkill_ = skill ? std::optional(*skill) : std::nullopt;
-  skillInfoButton_->SetInteractable(skill != nullptr);
-  skillName_->SetText(skill ? skill->Name : "");
-  skillDetail_->SetText(skill ? skill->Detail : "");
-  skillLevelText_->SetText(skill ? fmt::format("Lv.{}", skill->Level) : "");
+  skillListScrollItem_->Object().SetActive(skill != nullptr);
+  if (skill) skillListScrollItem_->Show(*skill);
   for (std::size_t i = 0; i < skillLevels_.size(); ++i) {
     const auto* tab = SkillAt(unit_, skills, static_cast<int>(i));
     skillLevels_[i].SetText(tab ? fmt::format("Lv.{}", tab->Level) : "");
@@ -42,9 +39,8 @@ void SkillLevelUp::SetSkill(int index) {
 }
 
 void SkillLevelUp::Awake() {
-  skillInfoButton_->OnClick().Subscribe(lifetime_, [this] {
-    if (shownSkill_) skillInfo_.OnNext(*shownSkill_);
-  });
+  skillListScrollItem_->OnInfo().Subscribe(lifetime_,
+                                           [this](const Domain::Unit::Model::Skill& skill) { skillInfo_.OnNext(skill); });
 }
 
 void SkillLevelUp::Show() {

@@ -5,6 +5,7 @@
 #include "Domain/Menu/UnitReinforceMenu/Model/SkillLevelUp.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
+#include "Presentation/Unit/View/UnitDetailModals.h"
 #include "Presentation/Unit/View/UnitStatus.h"
 
 /// The skill level-up tab.
@@ -68,17 +69,14 @@ class SkillLevelUp final : public UnitReinforceSubViewBase, public ISkillLevelUp
 
   Engine::Ref<Unit::View::UnitStatus> status_{this, "status"};
   Engine::Ref<SkillLevelUpTabGroup> skillTabGroup_{this, "skillLevelUpTabGroup"};
-  Engine::Ref<Engine::Button> skillInfoButton_{this, "skillInfoButton"};
+  /// The chosen skill, drawn as the unit detail draws a skill.
+  Engine::Ref<Unit::View::SkillListScrollItem> skillListScrollItem_{this, "skillListScrollItem"};
   Engine::RefList<Engine::Label> skillLevels_{this, "skillLevel"};
-  Engine::Ref<Engine::Label> skillName_{this, "skillName"};
-  Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
-  Engine::Ref<Engine::Label> skillLevelText_{this, "skillLevelText"};
   Engine::Ref<SkillLevelUpButton> levelUpButton_{this, "levelUpButton"};
   Engine::RefList<SkillLevelUpNeedItem> needItems_{this, "needItems"};
   Engine::Ref<Engine::SceneObject> levelMaxTextRoot_{this, "levelMaxTextRoot"};
   Engine::Ref<Engine::SceneObject> itemRoot_{this, "itemRoot"};
   const Model::ISkillLevelUp* model_ = nullptr;
-  std::optional<Domain::Unit::Model::Skill> shownSkill_;
   Subject<Domain::Unit::Model::Skill> skillInfo_;
 };
 
