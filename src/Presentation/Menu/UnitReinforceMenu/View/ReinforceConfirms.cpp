@@ -32,10 +32,7 @@ void ModalUnitLevelUpConfirm::OnInitialize(Model::ModalUnitLevelUpConfirmParamet
 }
 
 void ModalSkillLevelUpConfirm::OnInitialize(Model::ModalSkillLevelUpConfirmParameters& parameters) {
-  const auto& next = parameters.NextSkill();
-  skillName_->SetText(next.Name);
-  skillDetail_->SetText(next.Detail);
-  skillLevel_->SetText(fmt::format("Lv.{} → Lv.{}", parameters.Skill().Level, next.Level));
+  skillDetail_->Show(parameters.NextSkill());
   coinConsumption_->SetCoin(parameters.UnitSkill().Coin, parameters.Coin());
   FillNeedItems(parameters.UnitSkill().Items, [](SkillLevelUpNeedItem& slot, const Model::UnitSkillItem& item) {
     slot.SetIcon(item.Item, item.Posession);
@@ -45,8 +42,7 @@ void ModalSkillLevelUpConfirm::OnInitialize(Model::ModalSkillLevelUpConfirmParam
 }
 
 void ModalClassLevelUpConfirm::OnInitialize(Model::ModalClassLevelUpConfirmParameters& parameters) {
-  classDetail_->SetText(parameters.ClassFeatures.Detail);
-  classLevel_->SetText(fmt::format("{}　タイプLv.{}", parameters.UnitClass.Name, parameters.UnitClass.Level));
+  classFeature_->Show(parameters.ClassFeatures);
   coinConsumption_->SetCoin(parameters.UnitClass.Coin, parameters.Coin);
   // The confirmation shows the needed amount on the icon and beside it alike.
   FillNeedItems(parameters.UnitClass.Items, [](SkillLevelUpNeedItem& slot, const Model::UnitClassItem& item) {

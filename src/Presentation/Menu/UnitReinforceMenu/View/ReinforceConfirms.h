@@ -7,6 +7,7 @@
 #include "Engine/Ui/Button.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
 #include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/Unit/View/UnitDetailModals.h"
 
 /// The confirmations of a reinforcement.
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
@@ -71,17 +72,16 @@ class ModalSkillLevelUpConfirm final : public CoinConfirm<Model::ModalSkillLevel
  private:
   void OnInitialize(Model::ModalSkillLevelUpConfirmParameters& parameters) override;
 
-  Engine::Ref<Engine::Label> skillName_{this, "skillName"};
-  Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
-  Engine::Ref<Engine::Label> skillLevel_{this, "skillLevel"};
+  /// The skill at its next level.
+  Engine::Ref<Unit::View::SkillListScrollItem> skillDetail_{this, "skillDetail"};
 };
 
 class ModalClassLevelUpConfirm final : public CoinConfirm<Model::ModalClassLevelUpConfirmParameters> {
  private:
   void OnInitialize(Model::ModalClassLevelUpConfirmParameters& parameters) override;
 
-  Engine::Ref<Engine::Label> classDetail_{this, "classDetail"};
-  Engine::Ref<Engine::Label> classLevel_{this, "classLevel"};
+  /// The features of the next step.
+  Engine::Ref<Unit::View::ClassFeaturesListScrollItem> classFeature_{this, "classFeature"};
 };
 
 }  // namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View
