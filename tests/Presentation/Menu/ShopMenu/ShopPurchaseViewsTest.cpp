@@ -47,5 +47,28 @@ TEST_F(PackLines, ASubSkillShowsItsRanksRowAndALineOfNothingEndsTheList) {
   }
 }
 
+/// An item line gives its amount twice: beside the name, and on the item's icon in the icon's own form.
+TEST_F(PackLines, AnItemLineShowsItsAmountOnTheIconToo) {
+  Show(R"(<Include src="Prefabs/App/Modal/Shop/ModalShopPurchase" name="Purchase"/>)");
+  std::vector<Model::ShopPackItem> lines(1);
+  lines[0].Reward.Item =
+      std::make_shared<Domain::Item::Model::Item>(Domain::Item::Model::ItemType::Coin, 1, "コイン", "", "coin");
+  lines[0].Reward.Amount = 3;
+  auto& modal = Find("Purchase");
+  Below(modal, "Contents").Require<ShopPackItemScrollView>().Initialize(lines);
+  Step();
+
+  auto& content = Below(modal, "PackContent");
+  ASSERT_EQ(content.Children().size(), 1U);
+  auto& line = *content.Children()[0];
+  EXPECT_EQ(Below(line, "LineAmount").Require<Engine::Label>().Text(), "×3");
+  EXPECT_EQ(Below(line, "LineName").Require<Engine::Label>().Text(), "コイン");
+  auto* icon = line.GetComponentInChildren<Item::View::Reward>();
+  ASSERT_NE(icon, nullptr);
+  std::vector<std::string> iconTexts;
+  for (auto* label : icon->Object().GetComponentsInChildren<Engine::Label>()) iconTexts.push_back(label->Text());
+  EXPECT_EQ(iconTexts, std::vector<std::string>{"× 3"});
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::ShopMenu::View

@@ -34,8 +34,7 @@ void ModalShopPurchaseItemBase::SetItem(const Model::ShopPackItem& line) {
 
 void ModalShopPurchaseItem::SetItem(const Model::ShopPackItem& line) {
   ModalShopPurchaseItemBase::SetItem(line);
-  // The amount stands beside the name, so the icon shows none.
-  itemIcon_->SetIcon(line.Reward.Item);
+  itemIcon_->Initialize(line.Reward.Item, line.Reward.Amount);
   nameText_->SetText(line.Reward.Item ? line.Reward.Item->Name() : "");
 }
 

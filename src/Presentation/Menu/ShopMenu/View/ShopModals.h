@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Presentation/Item/View/Reward.h"
 #include "Presentation/Menu/ShopMenu/View/ShopViews.h"
 
 /// The normal shop's modals: the confirmation of a purchase and what the offer holds, the diamonds held and the caution about
@@ -15,13 +16,13 @@ class ModalShopPurchaseItemBase : public Engine::Component {
   Engine::Ref<Engine::Label> amountText_{this, "amountText"};
 };
 
-/// A line of an item: its icon and name.
+/// A line of an item: its icon, with the amount on it, and its name.
 class ModalShopPurchaseItem final : public ModalShopPurchaseItemBase {
  public:
   void SetItem(const Model::ShopPackItem& line) override;
 
  private:
-  Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
+  Engine::Ref<Item::View::Reward> itemIcon_{this, "itemIcon"};
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
 };
 
