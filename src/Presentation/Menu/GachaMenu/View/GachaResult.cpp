@@ -8,6 +8,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/CanvasHosts.h"
 #include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
 
@@ -23,8 +25,8 @@ using App::Sound::Se;
 
 namespace {
 
-/// The height of a flying stone's arc above the middle of its way, in canvas pixels.
-constexpr float RouteHeight = 200;
+/// How far a flying stone's arc rises above the middle of its way, in world units.
+constexpr float RouteHeight = 2;
 
 }  // namespace
 
@@ -76,6 +78,7 @@ void GachaResultItem::Hide() {
 void GachaResultItem::SetItem(const Model::GachaItem& item, int dummyRarity) {
   item_ = item;
   DestroyEffect();
+  gaugeParticle_->Stop();
   animatorHelper_->SetEndFrame(ResetStateName);
   animatorHelper_->Stop();
   for (auto& background : unitBgs_) background.SetActive(false);
@@ -159,7 +162,7 @@ Routine GachaResultItem::PlayAwakingGauge(int beforeLevel, float beforeRate, int
     co_await WaitSeconds(stepTime);
     if (to == 1.0F) {
       SetAwakingGauge(beforeLevel + step + 1, 0);
-      PlaySe(sounds_, Se::ArousalLevelUp);
+      gaugeParticle_->Play();
     }
   }
   SetAwakingGauge(afterLevel, afterRate);
@@ -193,13 +196,20 @@ Routine GachaResultItem::MoveTrailEffect(Vector3 target, float duration) {
   HideTrailEffect();
 }
 
+float GachaResultItem::RouteRise() {
+  // An overlay's objects stand in screen pixels, where a world unit is as many canvas units as a picture has pixels to it.
+  auto* canvas = Object().GetComponentInParent<Engine::Canvas>();
+  if (!canvas || !canvas->Root().IsOverlay()) return RouteHeight;
+  return RouteHeight * Engine::PixelsPerUnit * canvas->Root().ScaleFactor();
+}
+
 Vector3 GachaResultItem::CalRouteCurve(Vector3 start, Vector3 end, float t) {
   t = std::clamp(t, 0.0F, 1.0F);
   const auto lerp = [](Vector3 a, Vector3 b, float k) {
     return Vector3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k};
   };
   Vector3 control = lerp(start, end, 0.5F);
-  control.y += RouteHeight;
+  control.y += RouteRise();
   return lerp(lerp(start, control, t), lerp(control, end, t), t);
 }
 

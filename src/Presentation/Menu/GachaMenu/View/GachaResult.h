@@ -4,6 +4,7 @@
 
 #include "App/Sound/ISoundPlayer.h"
 #include "Domain/Menu/GachaMenu/Model/GachaResult.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -76,7 +77,7 @@ class GachaResultItem final : public Engine::Component {
   void HideTrailEffect();
   void SetAwakingGauge(int level, float rate);
   Routine PlayAwakingGauge(int beforeLevel, float beforeRate, int afterLevel, float afterRate, float duration);
-  [[nodiscard]] static Vector3 CalRouteCurve(Vector3 start, Vector3 end, float t);
+  [[nodiscard]] Vector3 CalRouteCurve(Vector3 start, Vector3 end, float t);
   void DestroyEffect();
   [[nodiscard]] bool IsPlaying() const { return animatorHelper_->IsPlaying(); }
   /// Where the stones of later copies of its hero land.
@@ -87,6 +88,8 @@ class GachaResultItem final : public Engine::Component {
  private:
   void OnDestroy() override { DestroyEffect(); }
   [[nodiscard]] std::string StateName(FlowState flow) const;
+  /// How far a flying stone's arc rises, in the space of its position.
+  [[nodiscard]] float RouteRise();
 
   Engine::Ref<Animator> animatorHelper_{this, "animatorHelper"};
   Engine::Ref<Animator> bgAnimatorHelper_{this, "bgAnimatorHelper"};
@@ -102,6 +105,7 @@ class GachaResultItem final : public Engine::Component {
   Engine::Ref<Engine::Label> awakingPoint_{this, "awakingPoint"};
   Engine::Ref<Engine::Label> awakingStone_{this, "awakingStone"};
   Engine::RefList<Engine::SceneObject> awakingGaugeLevelIcons_{this, "awakingGaugeLevelIcons"};
+  Engine::Ref<Engine::ParticleSystem> gaugeParticle_{this, "gaugeParticle"};
   Engine::Ref<Unit::View::SeriesCrestImage> seriesCrest_{this, "seriesCrest"};
   Engine::Ref<Common::View::Gauge> awakingGauge_{this, "awakingGauge"};
   Engine::Ref<Engine::SceneObject> effectRoot_{this, "effectRoot"};

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "Presentation/Menu/GachaMenu/View/GachaResult.h"
+#include "Support/Screen/UiTest.h"
+
+namespace Vorlan::Presentation::Menu::GachaMenu::View {
+namespace {
+
+/// A result card of the real template.
+class GachaResultCard : public Testing::UiTest {
+ protected:
+  GachaResultCard() { Show(R"(<Include src="Prefabs/Menu/Gacha/GachaResultItem" name="Card"/>)"); }
+
+  static GachaResultItem& Card() { return Find<GachaResultItem>("Card"); }
+  /// Which level marks are shown, in order, as a row of 0 and 1.
+  static std::string Marks() {
+    std::string shown;
+    Find("Card").ForEach(
+        [&shown](Engine::SceneObject& object) {
+          if (object.Name() == "LevelMark") shown += object.ActiveSelf() ? '1' : '0';
+        },
+        Engine::Inactive::Include);
+    return shown;
+  }
+};
+
+/// Up to five levels count in marks; each level above has its own mark alone, up to the highest awakening level.
+TEST_F(GachaResultCard, TheGaugeShowsALevelAboveFiveByItsOwnMark) {
+  const struct {
+    int level;
+    const char* marks;
+  } cases[] = {
+      {0, "0000000000"}, {3, "1110000000"}, {5, "1111100000"}, {6, "0000010000"}, {10, "0000000001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    Card().SetAwakingGauge(c.level, 0.5F);
+    EXPECT_EQ(Marks(), c.marks);
+  }
+}
+
+/// Each level that the gauge fills up to shows its sparks.
+TEST_F(GachaResultCard, AFullLevelShowsTheGaugesSparks) {
+  auto* gauge = Below(Find("Card"), "GaugeSparks").GetComponentInChildren<Engine::ParticleSystem>(Engine::Inactive::Include);
+  ASSERT_NE(gauge, nullptr);
+  Card().StartRoutine(Card().PlayAwakingGauge(1, 0.5F, 1, 0.8F, 1));
+  StepSeconds(1.5F);
+  EXPECT_FALSE(gauge->IsPlaying()) << "no level was filled";
+  Card().StartRoutine(Card().PlayAwakingGauge(1, 0.5F, 2, 0.2F, 1));
+  StepSeconds(0.6F);
+  EXPECT_TRUE(gauge->IsPlaying());
+  EXPECT_EQ(Marks(), "1100000000");
+}
+
+}  // namespace
+}  // namespace Vorlan::Presentation::Menu::GachaMenu::View
