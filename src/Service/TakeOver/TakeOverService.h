@@ -10,7 +10,8 @@
 
 namespace Vorlan::Service::TakeOver {
 
-/// Serves the take-over, for the whole game: a new identity is saved even if the screen that asked for it has gone.
+/// Serves the take-over. The title and home scenes each make their own, which ends with the scene: a scene that moves an account
+/// stays until its new identity is saved, since the way on from it waits for the take-over's answer.
 class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService, public Subscriber {
  public:
   using Pair = Domain::TakeOver::Model::TakeOverModel;

@@ -2,6 +2,7 @@
 #include "App/SceneManager/HandOver.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
 #include "Engine/Ui/Image.h"
+#include "Presentation/TakeOver/Presenter/ModalTakeOver.h"
 #include "Presentation/Title/View/Title.h"
 #include "Support/Screen/GameTest.h"
 
@@ -66,6 +67,18 @@ TEST_F(SceneInstallers, HomeHasExactlyOneHandOverRecord) {
   Get<HandOver>().LoadScene(Scene::Home, from);
   Finish();
   EXPECT_EQ(SceneContainer().Resolve<ToHomeDTO>(), from) << "the one handed over, not a second";
+}
+
+// The title and home scenes serve the take-over with their own service and presenter, which end with the scene.
+TEST_F(SceneInstallers, TheTitleAndHomeServeTheTakeOverThemselves) {
+  using Domain::TakeOver::UseCase::ITakeOverService;
+  for (const Scene scene : {Scene::Title, Scene::Home}) {
+    SCOPED_TRACE(static_cast<int>(scene));
+    Load(scene);
+    EXPECT_NE(&SceneContainer().Resolve<ITakeOverService>(), &Get<ITakeOverService>());
+    EXPECT_FALSE(game_.Project().Has<Presentation::TakeOver::Presenter::ModalTakeOver>())
+        << "the game keeps a presenter of its own";
+  }
 }
 
 }  // namespace

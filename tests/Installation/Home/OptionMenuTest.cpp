@@ -85,10 +85,11 @@ class OptionMenu : public Testing::GameTest {
   struct : Domain::WebView::UseCase::IHomeWebViewRenderable {
     void Render(std::shared_ptr<Domain::Modal::Model::WebViewParameters>) override {}
   } webView_;
-  Presentation::Home::Presenter::ModalOption::Screens screens_{
-      items_,    settings_,   profile_,
-      appPay_,   serialCode_, questions_,
-      messages_, webView_,    Get<Presentation::TakeOver::Presenter::ModalTakeOver>()};
+  /// The home scene's own, which the game does not keep.
+  std::unique_ptr<Presentation::TakeOver::Presenter::ModalTakeOver> takeOver_ =
+      game_.Project().Make<Presentation::TakeOver::Presenter::ModalTakeOver>();
+  Presentation::Home::Presenter::ModalOption::Screens screens_{items_,     settings_, profile_, appPay_,   serialCode_,
+                                                               questions_, messages_, webView_, *takeOver_};
   Options options_;
   Menus menus_;
   Scenes scenes_;

@@ -2,6 +2,7 @@
 #include "Domain/Menu/GachaMenu/UseCase/GachaTransitions.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
+#include "Presentation/Unit/Presenter/UnitDetailModals.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -45,6 +46,7 @@ Table SummonLooks() {
 /// The gacha menu: the top page of the lineups, the confirmations of a roll, the summon and its results.
 class GachaMenuInstaller final : public App::Context::Installer {
   void InstallBindings(Container& container) override {
+    InstallUnitDetail(container);
     BindView<View::GachaTop, View::IGachaTopRenderer>(container);
     BindView<View::GachaBanners, View::IGachaBannersRenderer, View::IGachaBannersObservable>(container);
     BindView<View::GachaButtons, View::IGachaButtonsRenderer, View::IGachaButtonsObservable>(container);
@@ -74,6 +76,16 @@ class GachaMenuInstaller final : public App::Context::Installer {
     container.Bind<OpenModalGachaConfirm>();
     container.BindEach<GachaMenuTransition, Presenter::GachaBanners, Presenter::ShopButton, Presenter::GachaInfoButton,
                        Presenter::WishListButton, Presenter::GachaButton, Presenter::GachaResultButtons, Presenter::PickUpInfo>();
+  }
+
+  /// The menu's own unit detail, whose unisons open in the menu's own list.
+  static void InstallUnitDetail(Container& container) {
+    using namespace Domain::Unit::UseCase;
+    namespace UnitPresenter = Presentation::Unit::Presenter;
+    container.Bind<UnisonUnitListObserver>().Eager();
+    container.Bind<UnisonUnitListDisplayer>();
+    container.Bind<UnitPresenter::UnitDetail, IUnitDetailRenderable, IUnitDetailUnisonInfoObservable>();
+    container.Bind<UnitPresenter::UnisonUnitList, IUnisonUnitListRenderable>();
   }
 };
 

@@ -5,6 +5,7 @@
 #include "Domain/Menu/CycleEventMenu/Model/CycleEvent.h"
 #include "Domain/Team/Model/Teams.h"
 #include "Installation/Installer/Home/RecoverStaminaInstaller.h"
+#include "Installation/Installer/StartUp/TakeOverInstaller.h"
 #include "Presentation/Home/Presenter/GlobalMenu.h"
 #include "Presentation/Home/Presenter/Header.h"
 #include "Presentation/Home/Presenter/Home.h"
@@ -35,6 +36,7 @@ class HomeInstaller final : public App::Context::Installer {
         .BindEach<Domain::Menu::HomeMenu::UseCase::CheckExpiredItem, Domain::Menu::HomeMenu::UseCase::ModalPromotionalShopItem,
                   ReviewRequestDsiplater, Domain::Team::Model::TeamsBridge, Domain::Menu::CycleEventMenu::Model::CycleEvent>();
     container.Bind<TutorialNotification, ITutorialNotification>();
+    InstallSceneTakeOver(container);
   }
 
   void InstallRouting(Container& container) {

@@ -2,6 +2,7 @@
 
 #include "App/Context/Context.h"
 #include "Domain/AppInitialize/UseCase/NextScene.h"
+#include "Installation/Installer/StartUp/TakeOverInstaller.h"
 #include "Installation/ProjectContext.h"
 #include "Presentation/Splash/View/Splash.h"
 #include "Presentation/Title/Presenter/Title.h"
@@ -34,15 +35,20 @@ class TitleInstaller final : public App::Context::Installer {
     BindView<View::UserId, Presenter::IUserIdRenderable>(container);
     container.BindEach<NextScene, NextScene::Services, NextScene::Device, ContentDownload, CacheClear, UserDataDelete>();
     container.BindEach<Presenter::Title, Presenter::ModalTitleMenu, Presenter::ModalTitleMenu::Entries>();
+    InstallSceneTakeOver(container);
   }
 };
 VORLAN_COMPONENT(TitleInstaller);
 
 void InstallTakeOver(Container& container) {
   container.Bind<Service::TakeOver::TakeOverService, Domain::TakeOver::UseCase::ITakeOverService>();
-  container.Bind<Presentation::TakeOver::Presenter::ModalTakeOver>();
 }
 VORLAN_PROJECT_INSTALLER(InstallTakeOver);
 
 }  // namespace
+
+void InstallSceneTakeOver(Container& container) {
+  container.Bind<Presentation::TakeOver::Presenter::ModalTakeOver>().Eager();
+  container.Bind<Service::TakeOver::TakeOverService, Domain::TakeOver::UseCase::ITakeOverService>().Eager();
+}
 }  // namespace Vorlan::Installation::Installer
