@@ -43,7 +43,8 @@ void NextScene::CheckVersions(const Model::VersionCheck& required) {
 
 void NextScene::AcceptTermsOfService(int version) {
   device_.store.SetInt(Model::TermsOfServiceKey, version);
-  CheckTakeOver();
+  // A take-over that waits is checked at the next start.
+  StartLoad();
 }
 
 void NextScene::CheckTakeOver() {

@@ -53,7 +53,7 @@ class NextScene final : public Subscriber {
 
   /// Runs the checks, and loads if they pass.
   void Do();
-  /// Goes on after the player has accepted the terms of this version.
+  /// Keeps the terms of this version as accepted, and loads.
   void AcceptTermsOfService(int version);
   /// Forgets the steps done so far, after their data have been deleted.
   void Reset() { state_ = State::User; }
