@@ -4,6 +4,7 @@
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 #include "Presentation/Unit/Presenter/AwakingModals.h"
+#include "Presentation/Unit/Presenter/UnitDetailModals.h"
 
 namespace Vorlan::Installation::Installer {
 
@@ -43,6 +44,7 @@ class UnitReinforceMenuInstaller final : public App::Context::Installer {
     container.Bind<Presenter::UnitSelect, IUnitSelectRenderable, Domain::Unit::UseCase::ISortButton>();
     container.Bind<Presentation::Unit::Presenter::ModalArousalInfo, Domain::Unit::UseCase::IModalArousalInfoRendarable>();
     container.Bind<Domain::Unit::UseCase::UnitArousalInfoDisplayer>();
+    container.Bind<Presentation::Unit::Presenter::UnisonUnitList, Domain::Unit::UseCase::IUnisonUnitListRenderable>();
     InstallUnitReinforceDomain(container);
     container.BindEach<Presenter::UnitLevelUpButton, Presenter::UnitLevelUpItemButtons, Presenter::SkillLevelUpButton,
                        Presenter::ClassLevelUpButton, Presenter::UnitDetail>();
