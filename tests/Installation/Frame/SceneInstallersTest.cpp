@@ -1,6 +1,7 @@
 #include "App/Context/Context.h"
 #include "App/SceneManager/HandOver.h"
 #include "Domain/SceneDTO/ToHomeDTO.h"
+#include "Domain/Tutorial/VorlanStrond/UseCase/IVorlanStrondService.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/TakeOver/Presenter/ModalTakeOver.h"
 #include "Presentation/Title/View/Title.h"
@@ -79,6 +80,13 @@ TEST_F(SceneInstallers, TheTitleAndHomeServeTheTakeOverThemselves) {
     EXPECT_FALSE(game_.Project().Has<Presentation::TakeOver::Presenter::ModalTakeOver>())
         << "the game keeps a presenter of its own";
   }
+}
+
+// So does the hero selection with its own service.
+TEST_F(SceneInstallers, TheHeroSelectionServesItselfToo) {
+  using Domain::Tutorial::VorlanStrond::UseCase::IVorlanStrondService;
+  Load(Scene::VorlanStrond);
+  EXPECT_NE(&SceneContainer().Resolve<IVorlanStrondService>(), &Get<IVorlanStrondService>());
 }
 
 }  // namespace

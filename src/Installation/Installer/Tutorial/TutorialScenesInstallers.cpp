@@ -6,6 +6,7 @@
 #include "Presentation/Tutorial/VorlanStrond/View/VorlanStrondViews.h"
 #include "Presentation/TutorialSummary/Presenter/TapToNext.h"
 #include "Presentation/TutorialSummary/View/TapToNext.h"
+#include "Service/Tutorial/TutorialServices.h"
 
 namespace Vorlan::Installation::Installer {
 namespace {
@@ -37,6 +38,7 @@ class VorlanStrondInstaller final : public App::Context::Installer {
     container.Bind<Presenter::VorlanStrondDetail, IVorlanStrondDetailRenderable>().Eager();
     container.Bind<Presenter::VorlanStrondCompletedTutorial>().Eager();
     container.Bind<Presenter::VorlanStrond>().Eager();
+    container.Bind<Service::Tutorial::VorlanStrondService, IVorlanStrondService>().Eager();
   }
 };
 VORLAN_COMPONENT(VorlanStrondInstaller);
