@@ -170,7 +170,9 @@ TEST_F(ShopData, PassesTellTheirTimeLeftAndAreReportedOnceWhenGone) {
                                       {630, "あと10分"},
                                       {90, "残り1分"},
                                       {60, "残り1分"},
-                                      {59, "期限切れ"},
+                                      {59, "残り1分"},
+                                      {1, "残り1分"},
+                                      {0, "期限切れ"},
                                       {-30, "期限切れ"}}) {
     EXPECT_EQ(passes.EndDateString(In(TimeSpan::FromSeconds(seconds))), text);
   }

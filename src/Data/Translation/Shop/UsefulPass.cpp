@@ -62,7 +62,8 @@ std::string UsefulPass::EndDateString(const std::string& endGameDate) const {
   const TimeSpan left = *end - time_.Now();
   if (left.Days() >= 1) return fmt::format("あと{}日", left.Days());
   if (left.Hours() >= 1) return fmt::format("あと{}時間{}分", left.Hours(), left.Minutes());
-  if (left.TotalSeconds() / 60 <= 0) return Expired;
+  // The whole span in minutes, fractions included: a pass with seconds left has not expired.
+  if (left.TotalSeconds() <= 0) return Expired;
   return left.Minutes() < 2 ? "残り1分" : fmt::format("あと{}分", left.Minutes());
 }
 
