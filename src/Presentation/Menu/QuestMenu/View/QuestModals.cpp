@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Format.h"
 #include "Core/Text.h"
@@ -6,6 +7,8 @@
 #include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
+#include "Engine/Ui/Layout.h"
+#include "Engine/Ui/LayoutGroups.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestStart.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
@@ -150,9 +153,19 @@ class SubSkillGroup final : public Engine::Component {
       cell.SetSubSkill(std::make_shared<Domain::Gadget::Model::GadgetSubSkill>(reward.SubSkill));
     }
     percentageText_->SetText(Format("{0}%", group->Percentage.Hundred()));
+    FitToRows(static_cast<int>(group->SubSkillRewards.size()));
   }
 
  private:
+  /// Two cells a row, each row with its gap below it, under whatever stands above the cells.
+  void FitToRows(int cells) {
+    Engine::Layout::Rebuild(Object());
+    const auto& grid = content_->Require<Engine::Grid>();
+    const int rows = (cells + 1) / 2;
+    const float above = -content_->AnchoredPosition().y - content_->Size().y * (1 - content_->Pivot().y);
+    Object().SetHeight((grid.CellSize().y + grid.Gap().y) * static_cast<float>(rows) + std::abs(above));
+  }
+
   Engine::TemplateRef subSkill_{this, "subSkill"};
   Engine::Ref<Engine::SceneObject> content_{this, "content"};
   Engine::Ref<Engine::Label> percentageText_{this, "percentageText"};
@@ -185,11 +198,11 @@ class ModalExpBoostConfirm final : public Modal::View::ModalView<ExpBoostConfirm
  private:
   void OnInitialize(ExpBoostConfirmParameters& parameters) override {
     const int left = expBoost_ ? expBoost_->GetBoostAvailableCount() : 0;
-    message_->SetText(
-        Format("広告を視聴すると\nクエストを5回クリアするまで\nリザルト時の獲得ユニットEXPが<color=#FFCA1A>+900%</"
-               "color>\nあと<color=#FFCA1A> "
-               "{0}回 </color>発動可能",
-               left));
+    message_->SetText(Format(
+        "広告を視聴すると\nクエストを5回クリアするまで\nリザルト時の獲得ユニットEXPが<size=36><color=#FFCA1A>+900%</size></"
+        "color>\nあと<color=#FFCA1A> "
+        "{0}回 </color>発動可能",
+        left));
     adSkipEffectView_->Initialize(parameters.IsAdSkipAvailable);
     for (const Stream<>& confirmed : {adSkipEffectView_->OnAdSkipButtonClicked(), adSkipEffectView_->OnAdPlayButtonClicked()}) {
       confirmed.Subscribe(lifetime_, [this, &parameters] {
