@@ -49,6 +49,8 @@ class QuestSkip {
 
   /// Whether it allows skipping at all.
   [[nodiscard]] bool IsValidSkip() const { return isValidSkip_; }
+  /// Whether the player has done what skipping needs: cleared the quest, or for an event's quest, holds its record.
+  [[nodiscard]] bool IsValidCondition() const { return isValidCondition_; }
   [[nodiscard]] bool CanSkip() const { return isValidSkip_ && isValidCondition_; }
   /// No more than the tickets that the player has now.
   [[nodiscard]] int LimitCount() const;

@@ -215,6 +215,17 @@ TEST_F(QuestCellTest, ALockedQuestKeepsItsLockAndConsumesNothing) {
             "123,456");
 }
 
+// An event's quest may be skipped once its record is held, which is not the same as its clear.
+TEST_F(QuestCellTest, TheSkipMarkLightsWhenTheQuestMeetsTheSkipConditionRatherThanWhenItIsCleared) {
+  for (const bool isConditionMet : {false, true}) {
+    auto quest = MakeQuest(false);
+    quest->IsCleared = !isConditionMet;
+    quest->QuestSkip = {true, isConditionMet, 30, tickets_};
+    cell_.Show(quest);
+    EXPECT_EQ(IsOn("SkipIconObject"), isConditionMet);
+  }
+}
+
 /// A quest and a chapter as their lists make them, from their own templates.
 class QuestListCells : public Testing::EngineTest {};
 

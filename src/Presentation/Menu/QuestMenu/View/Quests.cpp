@@ -44,7 +44,7 @@ void Quest::Show(const QuestPtr& quest) {
   autoBaseIconObject_->SetActive(master.IsAutoProperty() == 1);
   autoIconObject_->SetActive(quest->IsValidAuto);
   skipBaseIconObject_->SetActive(master.IsSkipProperty() == 1);
-  skipIconObject_->SetActive(quest->IsCleared);
+  skipIconObject_->SetActive(quest->QuestSkip.IsValidCondition());
   unlockAnimatorHelper_->SetEndFrame(AnimationLockName);
   const auto& missions = quest->QuestMissions.Missions;
   // A quest may have fewer missions than there are marks: the rest stay dark.
