@@ -118,6 +118,13 @@ TEST_F(StageDetailTest, AFeaturedSubSkillThatIsMissingOrOfNoKnownRankShowsNoCell
   EXPECT_EQ(SubSkillCells(), 0U);
 }
 
+TEST_F(StageDetailTest, TheRecommendedPowerIsWrittenWithoutSeparators) {
+  auto quest = MakeQuest(0);
+  quest->RecommendPower = 123456;
+  panel_.Show(quest);
+  EXPECT_EQ(Find("RecommendTotalPowerText").Require<Engine::Label>().Text(), "123456");
+}
+
 TEST_F(StageDetailTest, ChallengesThatAPassAddsShowInThePassCountAlone) {
   auto quest = MakeQuest(0);
   quest->LimitCount = 4;

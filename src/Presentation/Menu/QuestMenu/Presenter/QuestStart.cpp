@@ -145,7 +145,10 @@ void QuestDetail::OnAutoCancel() {
   const auto openCancel = [this](const QuestPtr& autoQuest) {
     modals_.autoCancel.Render(std::make_shared<AutoQuestCancelParameters>(autoQuest, lifetime_.Guard([this] { Refresh(); })));
   };
-  // The run's own kind decides, since its quest may not be known until an event has been fetched again.
+  // An ended run is collected at once. A running event's run opens its cancel only after the event has been fetched again,
+  // and so does an ended one whose quest is not known until then.
+  const QuestPtr known = lookUp();
+  if (!isRunning && known) return CollectAutoRun(known);
   if (type == QuestType::CycleEvent) {
     services_.events.RequestCycleEventData(
         lifetime_, chapterId,
@@ -158,10 +161,9 @@ void QuestDetail::OnAutoCancel() {
         {});
     return;
   }
-  const QuestPtr autoQuest = lookUp();
-  if (isRunning && autoQuest) return openCancel(autoQuest);
+  if (isRunning && known) return openCancel(known);
   if (isRunning) return Log::Error("No quest {} {} {} for the auto run.", type, chapterId, questId);
-  CollectAutoRun(autoQuest);
+  CollectAutoRun(known);
 }
 
 void QuestDetail::CollectAutoRun(const QuestPtr& autoQuest) {

@@ -78,7 +78,7 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   Object().SetActive(true);
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
-  recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
+  recommendTotalPowerText_->SetText(Format("{0}", quest->RecommendPower));
   costText_->SetText(Format("{0}", quest->Cost));
   limitBox_->SetActive(quest->HasEndDateTime());
   if (quest->HasEndDateTime() && gameTime_)

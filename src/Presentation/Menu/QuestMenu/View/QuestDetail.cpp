@@ -206,7 +206,7 @@ void StageDetail::Show(const QuestPtr& quest) {
   }
   ShowRank(*quest);
   bestTimeText_->SetText(quest->BestTimeSecondText());
-  recommendTotalPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
+  recommendTotalPowerText_->SetText(Format("{0}", quest->RecommendPower));
   bestTimeDetailButton_->Object().SetActive(quest->QuestMaster().IsAutoProperty() > 0);
   QuestMission::ShowAll(questMissions_, quest->QuestMissions.Missions);
   isViewSubSkillReward_ = !quest->SubSkillGroups.SubSkillGroups.empty();
