@@ -377,6 +377,7 @@ struct QuestPages final {
   struct BookChapters final : Page, IScenarioBookChaptersRenderable {
     using Page::Page;
     void Show(const ScenarioBookChapters&) override { Note("show"); }
+    void Open(const ScenarioBookChapters&, bool) override { Note("show"); }
     void SetChapters(const ScenarioBookChapters&) override {}
     void Show() override { Note("show"); }
     void Hide() override {}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Domain/Home/UseCase/HomeShellPorts.h"
 #include "Engine/Storage/Preferences.h"
+#include "Presentation/Menu/QuestMenu/Presenter/ScenarioBook.h"
 #include "Presentation/Menu/QuestMenu/View/QuestListCells.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Menu/QuestMenu/View/ScenarioBook.h"
@@ -65,6 +67,57 @@ TEST_F(BookChapterCell, ALockedOrEmptyChapterStaysLockedAndAnEventChapterHidesIt
   EXPECT_FALSE(IsOn("TitleText"));
   EXPECT_EQ(Part("UnlockedEpisodes").Require<Engine::Label>().Text(), "0");
   EXPECT_EQ(Part("Episodes").Require<Engine::Label>().Text(), "0");
+}
+
+/// The chapter list's presenter over views that note what they are asked.
+class BookChaptersPresenter : public ::testing::Test,
+                              Presenter::IScenarioBookChaptersRenderer,
+                              Presenter::IScenarioBookChaptersObservable,
+                              Presenter::IScenarioBookGenresRenderer,
+                              Presenter::IScenarioBookEpisodesRenderer,
+                              Domain::Home::UseCase::IMenuTransition,
+                              App::TouchSystem::ITouchEnableManager {
+ protected:
+  static Domain::Quest::Model::ScenarioBookChapters Book(QuestType kind, int chapters) {
+    Domain::Quest::Model::ScenarioBookChapters book;
+    for (int id = 1; id <= chapters; ++id) book.Datas.push_back(Chapter(kind, id, "", {true}));
+    return book;
+  }
+
+  void Show(const Domain::Quest::Model::ScenarioBookChapters& chapters, bool isMain) override {
+    shown_.push_back(fmt::format("{} {}", chapters.Count(), isMain ? "main" : "event"));
+  }
+  void Show() override { shown_.emplace_back("again"); }
+  void Hide() override {}
+  void Show(const ChapterModel&) override {}
+  [[nodiscard]] Stream<> OnStartedAnimation() const override { return none_; }
+  [[nodiscard]] Stream<> OnEndedAnimation() const override { return none_; }
+  [[nodiscard]] Stream<ChapterModel> OnClickChapter() const override { return chapter_; }
+  [[nodiscard]] Stream<> OnBack() const override { return none_; }
+  [[nodiscard]] Stream<> OnHome() const override { return none_; }
+  void Initialize(App::Menu, std::any) override {}
+  void Transition(App::Menu, std::any) override {}
+  void Return() override {}
+  void Disable(std::string_view) override {}
+  void Enable(std::string_view) override {}
+  void Clear() override {}
+
+  Subject<> none_;
+  Subject<ChapterModel> chapter_;
+  std::vector<std::string> shown_;
+  Presenter::ScenarioBookChapters presenter_{*this, *this, *this, *this, *this, *this};
+};
+
+// Back from the episodes the list is filled again only with the book that a replay's return set; a book chosen among the books
+// is shown as it was left, whatever an earlier return set.
+TEST_F(BookChaptersPresenter, ABookChosenAmongTheBooksTakesItsHeaderFromTheChoiceAndIsNotFilledAgainOnTheWayBack) {
+  presenter_.SetChapters(Book(QuestType::Main, 3));
+  presenter_.Show();
+  presenter_.Open(Book(QuestType::Main, 0), true);
+  presenter_.Show();
+  presenter_.Open(Book(QuestType::CycleEvent, 2), false);
+  presenter_.Show();
+  EXPECT_EQ(shown_, (std::vector<std::string>{"3 main", "0 main", "again", "2 event", "again"}));
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ class IScenarioBookChaptersRenderable : public IPage {
  public:
   /// Keeps the chapters and shows them.
   virtual void Show(const Quest::Model::ScenarioBookChapters& chapters) = 0;
+  /// Shows a book chosen among the books, main or event, and keeps no chapters: the way back from its episodes finds the list
+  /// as it was left.
+  virtual void Open(const Quest::Model::ScenarioBookChapters& chapters, bool isMain) = 0;
   virtual void SetChapters(const Quest::Model::ScenarioBookChapters& chapters) = 0;
   /// Shows the chapters that were set last.
   virtual void Show() = 0;

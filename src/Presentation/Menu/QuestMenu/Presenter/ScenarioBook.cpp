@@ -23,13 +23,16 @@ ScenarioBookGenres::ScenarioBookGenres(IScenarioBookGenresRenderer& view, IScena
                                        Domain::Menu::QuestMenu::UseCase::IScenarioBookService& books, const Shell& shell)
     : view_(view) {
   // A failed request leaves the books as they were.
-  const auto open = [this, &chapters](const Book& book) {
-    view_.Hide();
-    chapters.Show(book);
+  const auto open = [this, &chapters](bool isMain) {
+    return [this, &chapters, isMain](const Book& book) {
+      view_.Hide();
+      chapters.Open(book, isMain);
+    };
   };
-  events.OnClickMainStory().Subscribe(lifetime_, [this, &books, open] { books.RequestMainScenarioLineups(lifetime_, open, {}); });
+  events.OnClickMainStory().Subscribe(lifetime_,
+                                      [this, &books, open] { books.RequestMainScenarioLineups(lifetime_, open(true), {}); });
   events.OnClickEventStory().Subscribe(lifetime_,
-                                       [this, &books, open] { books.RequestEventScenarioLineups(lifetime_, open, {}); });
+                                       [this, &books, open] { books.RequestEventScenarioLineups(lifetime_, open(false), {}); });
   events.OnBack().Subscribe(lifetime_, [this, shell] {
     view_.Hide();
     shell.bar.Render(true);
@@ -64,6 +67,11 @@ ScenarioBookChapters::ScenarioBookChapters(IScenarioBookChaptersRenderer& view, 
 void ScenarioBookChapters::Show(const Book& chapters) {
   chapters_ = chapters;
   Show();
+}
+
+void ScenarioBookChapters::Open(const Book& chapters, bool isMain) {
+  chapters_.reset();
+  view_.Show(chapters, isMain);
 }
 
 void ScenarioBookChapters::Show() {

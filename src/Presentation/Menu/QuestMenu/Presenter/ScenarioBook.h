@@ -99,6 +99,7 @@ class ScenarioBookChapters final : public Domain::Menu::QuestMenu::UseCase::ISce
                        IScenarioBookEpisodesRenderer& episodes, App::TouchSystem::ITouchEnableManager& touch);
 
   void Show(const Domain::Quest::Model::ScenarioBookChapters& chapters) override;
+  void Open(const Domain::Quest::Model::ScenarioBookChapters& chapters, bool isMain) override;
   void Show() override;
   void Hide() override { view_.Hide(); }
   void SetChapters(const Domain::Quest::Model::ScenarioBookChapters& chapters) override { chapters_ = chapters; }

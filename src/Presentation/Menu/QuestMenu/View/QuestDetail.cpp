@@ -73,17 +73,19 @@ void QuestInformation::ShowAll(const Engine::RefList<QuestInformation>& rows,
   if (!information.UnitClasses.empty() && n < rows.size()) rows[n].Show(information.UnitClasses);
 }
 
-void QuestReward::ShowItem(const Domain::Item::Model::Reward& reward) {
+bool QuestReward::ShowItem(const Domain::Item::Model::Reward& reward) {
   icon_->Object().SetActive(reward.Item != nullptr);
-  if (!reward.Item) return;
+  if (!reward.Item) return false;
   icon_->Initialize(reward.Item, reward.Amount);
   // The row writes the amount itself, in the boost's colour when it is raised.
   if (auto* amount = icon_->Object().FindIf([](Engine::SceneObject& o) { return o.Name() == "Amount"; }))
     amount->SetActive(false);
+  return true;
 }
 
 void QuestReward::Initialize(const Domain::Quest::Model::QuestReward& reward, std::int64_t newAmount) {
-  ShowItem(reward.Reward);
+  // A row without an item keeps the rest as its template has it.
+  if (!ShowItem(reward.Reward)) return;
   const float percent = reward.Probability.Hundred();
   percentageText_->Object().SetActive(reward.Probability.TenThousand() > 0);
   percentageText_->SetText(Percent(percent));
@@ -97,7 +99,7 @@ void QuestReward::Initialize(const Domain::Quest::Model::QuestReward& reward, st
 }
 
 void QuestReward::Initialize(const Domain::Quest::Model::QuestMissionReward& missionReward) {
-  ShowItem(missionReward.Reward);
+  if (!ShowItem(missionReward.Reward)) return;
   percentageText_->Object().SetActive(false);
   const bool isUnit = missionReward.Reward.Item && missionReward.Reward.Item->ItemType() == ItemType::Unit;
   amountText_->Object().SetActive(!isUnit);

@@ -49,7 +49,8 @@ class QuestReward final : public Engine::Component {
   void Initialize(const Domain::Quest::Model::QuestMissionReward& missionReward);
 
  private:
-  void ShowItem(const Domain::Item::Model::Reward& reward);
+  /// Whether there was an item to show.
+  bool ShowItem(const Domain::Item::Model::Reward& reward);
 
   Engine::Ref<Item::View::Reward> icon_{this, "icon"};
   Engine::Ref<Engine::Label> percentageText_{this, "percentageText"};
