@@ -59,7 +59,7 @@ void EventQuestBanner::SetBannerInfo(const QuestPtr& info, const Model::UserQues
   autoBaseIconObject_->SetActive(master.IsAutoProperty() == 1);
   autoIconObject_->SetActive(info->IsValidAuto);
   skipBaseIconObject_->SetActive(master.IsSkipProperty() == 1);
-  skipIconObject_->SetActive(info->QuestSkip.CanSkip());
+  skipIconObject_->SetActive(info->QuestSkip.IsValidCondition());
   lockedObject_->SetActive(info->IsLock());
   finishedObject_->SetActive(isEndQuest);
   const std::array achieved{missionData && missionData->Condition1, missionData && missionData->Condition2,
