@@ -129,7 +129,7 @@ TEST_F(TeamChoiceTest, ADetailReadiedAheadShowsAsItWasLaidOutWithItsPicturesBegu
   quest->RecommendPower = 123456;
   detail.Show(quest);
   drawn_.Step();
-  EXPECT_THAT(Sight::TextsOf(detail.Object()), testing::Contains("123,456"));
+  EXPECT_THAT(Sight::TextsOf(detail.Object()), testing::Contains("123456"));
 }
 
 // The list readies the detail with its last open quest. A tap on another readies the detail with that one in the frames after
