@@ -3,6 +3,7 @@
 #include "Data/DataStore/Master/TextTables.h"
 #include "Data/Translation/Quest/Quest.h"
 #include "Data/Translation/Quest/QuestStage.h"
+#include "Data/Translation/Quest/UnlockSetting.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestMenuTransition.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestStart.h"
@@ -76,6 +77,11 @@ TEST_F(QuestData, ClearingAQuestOpensTheNextEvenInTheNextChapter) {
   EXPECT_FALSE(QuestAt(2, 1)->IsLock());
   EXPECT_EQ(QuestAt(2, 2)->UnlockCondition.Hint(), "ユーザーレベル9で解放されます");
   EXPECT_EQ(QuestAt(7, 7), nullptr);
+
+  // A kind without quests of its own has none before it: the setting asks for nothing.
+  ExpectErrorLog("UnlockSetting: QuestType is not defined : IntroTutorial");
+  ExpectErrorLog("UnlockSetting: QuestId is 1 and ChapterId is 1");
+  EXPECT_TRUE(Get<Data::Translation::UnlockSetting>().TranslateUnlockSetting(QuestType::IntroTutorial, 1, 1, 1).IsUnlocked);
 }
 
 TEST_F(QuestData, EachKindReadsItsOwnTablesAndStoresAndFightsOnItsOwnPath) {

@@ -32,6 +32,7 @@ UnlockSetting::Row UnlockSetting::GetUnlockSetting(QuestType questType, int chap
   const auto* tables = tables_.Find(questType);
   if (tables == nullptr) {
     Log::Error("UnlockSetting: QuestType is not defined : {}", questType);
+    if (questId == 1) Log::Error("UnlockSetting: QuestId is 1 and ChapterId is 1, so UnlockConditionValue1 is 0");
     return {};
   }
 
