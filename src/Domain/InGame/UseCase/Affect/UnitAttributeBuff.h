@@ -14,27 +14,26 @@ struct AffectRequestForm {
   UnitAttributeCondition Meet;
 };
 
-/// Asks for the bonus of its point for every ally that enters the field.
-class AffectUnitAttributeBuffOnSortie final : public Subscriber {
+/// What asks for an ally's point bonus; each kind below says when.
+class AffectRequestSource : public Subscriber {
  public:
-  explicit AffectUnitAttributeBuffOnSortie(const ISpawnedUnitList& units);
-
   [[nodiscard]] Stream<AffectRequestForm> OnRequestAffect() const { return onRequestAffect_; }
 
- private:
+ protected:
   Subject<AffectRequestForm> onRequestAffect_;
+};
+
+/// Asks for the bonus of its point for every ally that enters the field.
+class AffectUnitAttributeBuffOnSortie final : public AffectRequestSource {
+ public:
+  explicit AffectUnitAttributeBuffOnSortie(const ISpawnedUnitList& units);
 };
 using IAffectUnitAttributeBuffOnSortie = AffectUnitAttributeBuffOnSortie;
 
 /// Asks for it again whenever a living ally has finished a relocation.
-class AffectUnitAttributeBuffOnRelocate final : public Subscriber {
+class AffectUnitAttributeBuffOnRelocate final : public AffectRequestSource {
  public:
   explicit AffectUnitAttributeBuffOnRelocate(const IAllySpawner& spawner);
-
-  [[nodiscard]] Stream<AffectRequestForm> OnRequestAffect() const { return onRequestAffect_; }
-
- private:
-  Subject<AffectRequestForm> onRequestAffect_;
 };
 using IAffectUnitAttributeBuffOnRelocate = AffectUnitAttributeBuffOnRelocate;
 
