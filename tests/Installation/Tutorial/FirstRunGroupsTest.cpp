@@ -3,6 +3,7 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Screen/GameTest.h"
@@ -93,6 +94,31 @@ TEST_F(FirstRunGroups, TheHomeLessonsPicturesEndAsTheyBeginToClose) {
     EXPECT_TRUE(step->IsEnded());
     robot_.WaitGone("ModalPictureTutorial");
   }
+}
+
+// The quest menu opens over home, whose own auto button stays active under it with its canvas off: the lesson waits for the
+// detail's. The setting's start button lies in its window, where the lesson's last step finds it.
+TEST_F(FirstRunGroups, TheAutoBattleLessonPointsAtTheDetailsAutoButtonAndTheSettingsStartButton) {
+  const auto progress = Progress();
+  Model::AbstractTutorial* autoButton = StepOf(progress, "AutoBattleStartTutorial06");
+  Model::AbstractTutorial* start = StepOf(progress, "AutoBattleStartTutorial10");
+  ASSERT_NE(autoButton, nullptr);
+  ASSERT_NE(start, nullptr);
+
+  Build(R"(<Canvas enabled="false"><Button name="AutoButton"/></Canvas>)");
+  Step();
+  EXPECT_FALSE(autoButton->IsStartOK());
+  Build(R"(<Canvas><Button name="AutoButton"/></Canvas>)");
+  Step();
+  EXPECT_TRUE(autoButton->IsStartOK());
+
+  EXPECT_FALSE(start->IsStartOK());
+  Build(R"(<Canvas><Include src="Prefabs/App/Modal/Quest/ModalAutoQuestSetting"/></Canvas>)");
+  Step();
+  EXPECT_TRUE(start->IsStartOK());
+  const Engine::SceneObject* button = Engine::Stage::Current().Find(start->TutorialObjects()->OriginalObjectName);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->Parent()->Name(), "Window");
 }
 
 }  // namespace

@@ -516,16 +516,16 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                 Make<AutoBattleStartTutorial03>(Highlight("QuestGenre1", Animation("QuestGenre1"))),
                 Make<AutoBattleStartTutorial04>(Highlight("QuestChapter1", Animation("QuestChapter1"))),
                 Make<AutoBattleStartTutorial05>(Highlight("Quest1", Animation("Quest1"))),
-                // The detail shows some frames after the tap, readied meanwhile; home's auto button, hidden with its menu, is
-                // there all along.
-                Make<AutoBattleStartTutorial06>(Highlight("AutoButton", Found("Main_Chapter1_Quest1"))),
+                // The detail shows some frames after the tap, readied meanwhile; home's auto button, of the menu under the
+                // quest menu, is there all along but not on show.
+                Make<AutoBattleStartTutorial06>(Highlight("AutoButton", Shown("AutoButton"))),
                 Make<AutoBattleStartTutorial07>(Tap("AutoBattleButton")),
                 Make<AutoBattleStartTutorial08>(
                     Message("オートバトルの有効活用（１）",
                             "オートバトルはスタミナ量に応じて\n最大12時間まで自由に設定が可能。\n※チュートリアル"
                             "では待ち時間をスキップします")),
                 Make<AutoBattleStartTutorial09>(Highlight("PlusButton", Found("ModalAutoQuestSetting"))),
-                Make<AutoBattleStartTutorial10>(Tap("StartButtons/OKButton")),
+                Make<AutoBattleStartTutorial10>(Tap("Window/OKButton")),
             },
             Scene::Home));
 

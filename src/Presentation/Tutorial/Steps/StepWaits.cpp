@@ -250,6 +250,11 @@ Wait When(std::function<bool()> test) { return std::make_shared<Test>(std::move(
 Wait Found(std::string path) {
   return When([path = std::move(path)] { return IsFound(path); });
 }
+Wait Shown(std::string path) {
+  return When([path = std::move(path)] {
+    return App::TutorialSystem::FindShownIf(path, [](const SceneObject&) { return true; }) != nullptr;
+  });
+}
 Wait Gone(std::string path) {
   return When([path = std::move(path)] { return !IsFound(path); });
 }

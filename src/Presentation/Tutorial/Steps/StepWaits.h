@@ -29,6 +29,8 @@ Wait Now();
 /// Holds while `test` does.
 Wait When(std::function<bool()> test);
 Wait Found(std::string path);
+/// Found on show: an object of a menu under another, whose canvas is off, does not count.
+Wait Shown(std::string path);
 Wait Gone(std::string path);
 /// The named object has shown, and is gone on a later poll.
 Wait SeenThenGone(std::string path);
