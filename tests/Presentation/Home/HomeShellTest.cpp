@@ -89,14 +89,16 @@ TEST_F(HomeShell, ASpanOfNothingShowsAnEmptyGauge) {
   EXPECT_EQ(values(), std::vector<float>(2, 0.0F));
 }
 
-TEST_F(HomeShell, TheHeaderGoesBeforeAMenuWithoutItComesInAndComesBackOnceTheNextIsIn) {
+// The header follows the menu that has come in, never one that is still coming: a switch's start leaves it as it is.
+TEST_F(HomeShell, TheHeaderAndItsProfileFollowEachMenuOnceItIsIn) {
   using App::MenuManager::IMenu;
   using App::MenuManager::TransitionMenu;
   // Stand-ins for the menus' screens, which are only ever compared.
-  static char tags[3];
+  static char tags[4];
   IMenu* const home = reinterpret_cast<IMenu*>(&tags[0]);
   IMenu* const quest = reinterpret_cast<IMenu*>(&tags[1]);
   IMenu* const panels = reinterpret_cast<IMenu*>(&tags[2]);
+  IMenu* const team = reinterpret_cast<IMenu*>(&tags[3]);
   struct Menus final : App::MenuManager::IMenuSystemObservable {
     bool IsMatchMenu(App::Menu menu, const IMenu* instance) const override {
       return screens.contains(menu) && screens.at(menu) == instance;
@@ -112,10 +114,12 @@ TEST_F(HomeShell, TheHeaderGoesBeforeAMenuWithoutItComesInAndComesBackOnceTheNex
     Subject<TransitionMenu> start;
     Subject<TransitionMenu> changed;
   } menus;
-  menus.screens = {{App::Menu::Home, home}, {App::Menu::Quest, quest}, {App::Menu::PanelMission, panels}};
+  menus.screens = {
+      {App::Menu::Home, home}, {App::Menu::Quest, quest}, {App::Menu::PanelMission, panels}, {App::Menu::Team, team}};
   struct View final : Testing::HeaderStub {
-    void Visible(bool visible) override { shown.push_back(visible); }
-    std::vector<bool> shown;
+    void Visible(bool visible) override { shown.push_back(visible ? "shown" : "hidden"); }
+    void VisibleProfile(bool visible) override { shown.push_back(visible ? "profile" : "no profile"); }
+    std::vector<std::string> shown;
   } view;
   struct Levels final : Domain::User::UseCase::IPlayerLevelExpSettingsService {
     int GetPrevNeedNextLevelExp() const override { return 0; }
@@ -128,20 +132,19 @@ TEST_F(HomeShell, TheHeaderGoesBeforeAMenuWithoutItComesInAndComesBackOnceTheNex
   const Domain::User::Model::UserProfile profile;
   const Testing::UnitServiceStub units;
   const Presenter::Header header(attribute, wallet, view, profile, levels, menus, units);
-  const auto shownAfter = [&](Subject<TransitionMenu>& notice, IMenu* from, IMenu* to) {
+  using Shown = std::vector<std::string>;
+  const auto shownAfter = [&](IMenu* from, IMenu* to) {
     view.shown.clear();
-    notice.OnNext({from, to});
+    menus.start.OnNext({from, to});
+    EXPECT_EQ(view.shown, Shown{}) << "at the start of a switch";
+    menus.changed.OnNext({from, to});
     return view.shown;
   };
 
-  EXPECT_EQ(shownAfter(menus.start, home, panels), std::vector{false});
-  EXPECT_EQ(shownAfter(menus.changed, home, panels), std::vector{false});
-  // On the way back it stays away while the panels leave.
-  EXPECT_EQ(shownAfter(menus.start, panels, home), std::vector<bool>{});
-  EXPECT_EQ(shownAfter(menus.changed, panels, home), std::vector{true});
-  // Between two menus that have it, it never goes.
-  EXPECT_EQ(shownAfter(menus.start, home, quest), std::vector<bool>{});
-  EXPECT_EQ(shownAfter(menus.changed, home, quest), std::vector{true});
+  EXPECT_EQ(shownAfter(home, panels), (Shown{"hidden", "no profile"}));
+  EXPECT_EQ(shownAfter(panels, home), (Shown{"shown", "profile"}));
+  EXPECT_EQ(shownAfter(home, team), (Shown{"shown", "no profile"}));
+  EXPECT_EQ(shownAfter(team, quest), (Shown{"shown", "profile"}));
 }
 
 }  // namespace

@@ -46,18 +46,10 @@ void Header::FollowMenus(const App::MenuManager::IMenuSystemObservable& menus) {
   const auto entersOneOf = [&menus](const App::MenuManager::TransitionMenu& change, std::initializer_list<App::Menu> list) {
     return std::ranges::any_of(list, [&](App::Menu menu) { return menus.IsMatchMenu(menu, change.NextMenu); });
   };
-  const auto hasHeader = [entersOneOf](const App::MenuManager::TransitionMenu& change) {
+  menus.OnMenuChanged().Subscribe(lifetime_, [this, entersOneOf](const App::MenuManager::TransitionMenu& change) {
     using enum App::Menu;
-    return !entersOneOf(change, {NormalMission, PanelMission, Reinforce, Gadget, LoginBonus});
-  };
-  // A menu without the header has its own title where the header lies, so the header goes as the switch begins, before the
-  // menu comes in under it; it comes back once the next menu is in.
-  menus.OnMenuChangeStart().Subscribe(lifetime_, [this, hasHeader](const App::MenuManager::TransitionMenu& change) {
-    if (!hasHeader(change)) view_.Visible(false);
-  });
-  menus.OnMenuChanged().Subscribe(lifetime_, [this, hasHeader, entersOneOf](const App::MenuManager::TransitionMenu& change) {
-    view_.Visible(hasHeader(change));
-    view_.VisibleProfile(entersOneOf(change, {App::Menu::Home, App::Menu::Quest}));
+    view_.Visible(!entersOneOf(change, {NormalMission, PanelMission, Reinforce, Gadget, LoginBonus}));
+    view_.VisibleProfile(entersOneOf(change, {Home, Quest}));
   });
 }
 
