@@ -6,6 +6,7 @@ namespace {
 
 using Type = View::GlobalButtonType;
 
+constexpr Domain::Master::Model::QuestType AttachmentUnclockConditionQuestType = Domain::Master::Model::QuestType::Main;
 constexpr int AttachmentUnlockConditionChapterId = 1;
 constexpr int AttachmentUnlockConditionQuestId = 10;
 
@@ -26,8 +27,8 @@ void GlobalMenu::SetBadgeNotification(Type button, bool isActive, int counter) {
 
 GlobalMenu::UnlockCondition GlobalMenu::GetUnlockCondition(Type button) const {
   if (button != Type::Attachments && button != Type::AttachmentReinforce && button != Type::AttachmentMixed) return {};
-  const auto quest = quests_.GetQuest(Domain::Master::Model::QuestType::Main, AttachmentUnlockConditionChapterId,
-                                      AttachmentUnlockConditionQuestId);
+  const auto quest =
+      quests_.GetQuest(AttachmentUnclockConditionQuestType, AttachmentUnlockConditionChapterId, AttachmentUnlockConditionQuestId);
   if (!quest) return {};
   return {!quest->IsCleared, quest->QuestFullName() + "をクリアすると解放されます"};
 }
