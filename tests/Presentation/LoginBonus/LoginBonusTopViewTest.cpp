@@ -136,6 +136,30 @@ TEST_F(LoginBonusTop, OnAPathsLastDayTheHeroStrikesTheFoeBeforeTheRewardIsGiven)
   EXPECT_EQ(received.size(), 1U);
 }
 
+class LoginBonusIcon : public Testing::UiTest {};
+
+/// A reward received just now darkens first and is stamped after; its amount shows only where the day asks for it.
+TEST_F(LoginBonusIcon, AReceivedRewardIsStampedOnceItHasDarkened) {
+  Show(R"(<Include src="Prefabs/Menu/LoginBonus/RewardIcon" name="Icon"/>)");
+  auto& icon = Find<LoginBonusItemIcon>("Icon");
+  const auto& animator = *Find("Icon").GetComponentInChildren<Engine::Animator>();
+  for (const bool isShown : {false, true}) {
+    SCOPED_TRACE(isShown ? "amount shown" : "amount hidden");
+    icon.SetData({.SequenceNum = 1,
+                  .IsDisplayAmountText = isShown,
+                  .Status = Model::LoginBonusItemIconStatus::NowGet,
+                  .Reward = {nullptr, 3}});
+    icon.Show(false);
+    StepSeconds(0.1F);
+    EXPECT_NE(animator.CurrentState(), "LoginBonus_ItemGetBand_Get") << "stamped while it darkens";
+    StepSeconds(0.2F);
+    EXPECT_EQ(animator.CurrentState(), "LoginBonus_ItemGetBand_Get");
+    EXPECT_EQ(Below(Find("Icon"), "AmountRow").ActiveSelf(), isShown);
+    EXPECT_EQ(TextBelow(Find("Icon"), "Amount"), "3");
+    StepSeconds(1);
+  }
+}
+
 // The first sheet waits for its pixels, made aside, rather than keep the screen still in the frame that shows it: a sheet
 // without days shows as soon as its backdrop has come, and its pixels are begun only then.
 TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {

@@ -32,7 +32,7 @@ void LoginBonusItemIcon::SetData(const Model::LoginBonusRewardModel& model) {
   // A reward whose picture cannot be had still counts as ready, or its sheet would never show.
   itemIcon_->SetIcon(model.Reward.Item, {}, lifetime_.Guard([this] { completed_.OnNext(); }));
   for (Engine::SceneObject& object : amountObjects_) object.SetActive(model.IsDisplayAmountText);
-  amountText_->SetText(Format("×{0}", model.Reward.Amount));
+  amountText_->SetText(Format("{0}", model.Reward.Amount));
 }
 
 void LoginBonusItemIcon::Show(bool isToday) {
@@ -43,8 +43,8 @@ void LoginBonusItemIcon::Show(bool isToday) {
 void LoginBonusItemIcon::Apply(LoginBonusItemIconStatus status) {
   switch (status) {
     case LoginBonusItemIconStatus::NowGet:
-      FadeBlack([] {});
-      Choose("Get");
+      // The stamp comes down once the icon has darkened.
+      FadeBlack([this] { Choose("Get"); });
       break;
     case LoginBonusItemIconStatus::Gotten:
       Choose("Gotten");
