@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Domain/Item/Model/CharacterItems.h"
 #include "Presentation/Menu/GachaMenu/View/GachaResult.h"
+#include "Support/Samples/Content.h"
+#include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -50,6 +53,24 @@ TEST_F(GachaResultCard, AFullLevelShowsTheGaugesSparks) {
   StepSeconds(0.6F);
   EXPECT_TRUE(gauge->IsPlaying());
   EXPECT_EQ(Marks(), "1100000000");
+}
+
+/// A hero's card shows the hero's own awakening stone beside the stones gained, and a new hero's mark glints.
+TEST_F(GachaResultCard, AHerosCardShowsItsOwnStoneAndANewOneGlints) {
+  Testing::MountPackedContent();
+  const auto unit = Testing::MakeUnit({.id = 1015001201});
+  const auto& profile = unit->Profile();
+  const auto stone = std::make_shared<Domain::Item::Model::UnitAwakeStoneItem>(profile.UnitID, profile.Name, profile.ResourceId);
+  auto& icon = Below(Find("Card"), "StoneIcon").Require<Common::View::ContentImage>();
+  for (const bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new" : "owned");
+    Card().SetItem({.Unit = unit, .AwakeStoneItem = stone, .AfterRarityItemAmount = 10, .IsNew = isNew}, -1);
+    StepSeconds(0.5F);
+    ASSERT_NE(icon.GetImage().GetSprite(), nullptr);
+    EXPECT_EQ(icon.GetImage().GetSprite()->Name(), stone->SpriteName());
+    EXPECT_EQ(Below(Find("Card"), "NewGlints").ActiveSelf(), isNew);
+    EXPECT_EQ(Below(Find("Card"), "NewIcon").ActiveSelf(), isNew);
+  }
 }
 
 }  // namespace

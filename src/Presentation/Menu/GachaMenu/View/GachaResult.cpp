@@ -100,10 +100,16 @@ void GachaResultItem::SetItem(const Model::GachaItem& item, int dummyRarity) {
     unitImage_->SetActive(true);
     unitImage_->LoadImage(item.Unit->Profile().ResourceId.Value);
     seriesCrest_->LoadImage(item.Unit->Profile().CrestImageName, false);
+    if (item.AwakeStoneItem) {
+      awakingStoneIcon_->Load({item.AwakeStoneItem->AtlasName(), item.AwakeStoneItem->SpriteName()});
+    } else {
+      awakingStoneIcon_->SetVisible(false);
+    }
   }
   awakingStone_->SetText(Format("{0}", item.RarityItemAmount()));
   awakingPoint_->SetText(Format("{0}", item.AddUnitCoin));
   newIcon_->SetActive(item.IsNew);
+  newIconParticle_->SetActive(item.IsNew);
 }
 
 void GachaResultItem::SetRarity(int rarity) {

@@ -101,6 +101,8 @@ class GachaResultItem final : public Engine::Component {
   Engine::Ref<Item::View::ItemIcon> itemIcon_{this, "itemIcon"};
   Engine::Ref<Engine::SceneObject> itemBg_{this, "itemBg"};
   Engine::Ref<Engine::SceneObject> newIcon_{this, "newIcon"};
+  Engine::Ref<Engine::SceneObject> newIconParticle_{this, "newIconParticle"};
+  Engine::Ref<Common::View::ContentImage> awakingStoneIcon_{this, "awakingStoneIcon"};
   Engine::Ref<Engine::Label> itemAmount_{this, "itemAmount"};
   Engine::Ref<Engine::Label> awakingPoint_{this, "awakingPoint"};
   Engine::Ref<Engine::Label> awakingStone_{this, "awakingStone"};
