@@ -39,7 +39,7 @@ class ModalView : public ModalBase {
  public:
   void Initialize(std::shared_ptr<App::Modal::Parameters> parameters) final {
     auto* own = dynamic_cast<ModalParameters*>(parameters.get());
-    if (!own) return Log::Error("型が違うよ");
+    if (!own) return OnWrongParameters();
     ModalBase::Initialize(std::move(parameters));
     OnInitialize(*own);
   }
@@ -47,6 +47,8 @@ class ModalView : public ModalBase {
  protected:
   /// Fills the view. `parameters` lives as long as the modal.
   virtual void OnInitialize(ModalParameters& parameters) = 0;
+  /// Parameters of another kind are logged, and the modal stays unfilled; a view that throws here is not opened at all.
+  virtual void OnWrongParameters() { Log::Error("型が違うよ"); }
 };
 
 /// What the opener of a modal sees of it besides its own buttons: when it has closed, and the way to close it.

@@ -77,5 +77,15 @@ TEST_F(RankUpView, ARankUpIsAskedForOnceAtATime) {
   EXPECT_EQ(asked, (std::vector<int>{4, 4}));
 }
 
+/// Each of the pass's modals refuses the other's parameters by failing its opening, which the modal system then ends.
+TEST_F(RankUpView, ThePasssModalsRefuseParametersOfAnotherKind) {
+  Show(R"(<Include src="Prefabs/App/Modal/SeasonPass/ModalSeasonPassRankUp" name="RankUp"/>
+          <Include src="Prefabs/App/Modal/SeasonPass/ModalSeasonPassDetail" name="Detail"/>)");
+  EXPECT_THROW(Find<App::Modal::AbstractModal>("RankUp").Initialize(std::make_shared<Model::ModalSeasonPassDetailParameters>()),
+               std::invalid_argument);
+  EXPECT_THROW(Find<App::Modal::AbstractModal>("Detail").Initialize(std::make_shared<Model::ModalSeasonPassRankUpParameters>()),
+               std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::SeasonPassMenu::View

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 namespace Vorlan::Presentation::Menu::SeasonPassMenu::View {
 
 namespace Model = Domain::Menu::SeasonPassMenu::Model;
+
+/// The pass's modals do not open at all with parameters of another kind: the modal system logs the refusal and ends them.
+[[noreturn]] inline void RefuseParameters() { throw std::invalid_argument("型が違うよ"); }
 
 /// The rank-up modal as its presenter sees it: the target chosen, the legal notice, and the answer to a rank-up.
 class ISeasonPassRankUpObservable : public Modal::View::IModalRenderer {
@@ -42,6 +46,7 @@ class SeasonPassDetailItemCell final : public Engine::Component {
 class ModalSeasonPassDetail final : public Modal::View::ModalView<Model::ModalSeasonPassDetailParameters> {
  private:
   void OnInitialize(Model::ModalSeasonPassDetailParameters& parameters) override;
+  void OnWrongParameters() override { RefuseParameters(); }
 
   Engine::TemplateRef cellTemplate_{this, "cellTemplate"};
   Engine::Ref<Engine::SceneObject> cellParent_{this, "cellParent"};
@@ -87,6 +92,7 @@ class ModalSeasonPassRankUp final
  private:
   void OnStart() override;
   void OnInitialize(Model::ModalSeasonPassRankUpParameters& parameters) override;
+  void OnWrongParameters() override { RefuseParameters(); }
   void Step(int step);
   void UpdateView();
 
