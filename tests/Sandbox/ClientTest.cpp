@@ -75,6 +75,36 @@ TEST_F(Client, BuildsEveryHeroAtEveryLevelAndRarity) {
     EXPECT_TRUE(Get<Data::Translation::Gadget>().TranslateGadget(gadget.Number("GadgetId")));
 }
 
+/// The description of an active skill tells of an attack whose effects land on the foes it hits, so a skill of the sample data
+/// must be one: a skill for friends would read as a hit on them that strengthens the enemy. No chance may pass 100 %.
+TEST_F(Client, EverySkillTextOfAHeroSaysWhatTheSkillDoes) {
+  const auto& heroes = Get<Data::Translation::Unit>();
+  const auto chancesIn = [](const std::string& text) {
+    std::vector<int> chances;
+    for (std::size_t at = text.find("%の確率"); at != std::string::npos; at = text.find("%の確率", at + 1)) {
+      std::size_t begin = at;
+      while (begin > 0 && std::isdigit(static_cast<unsigned char>(text[begin - 1]))) --begin;
+      chances.push_back(std::stoi(text.substr(begin, at - begin)));
+    }
+    return chances;
+  };
+  for (const Row& hero : data_["Units"]) {
+    for (const int level : {1, 6}) {
+      const auto unit = heroes.TranslateUnit(hero.Number("UnitId"), 1, 1, level, level, level, level, {});
+      ASSERT_TRUE(unit);
+      const auto& skills = unit->Skills();
+      const std::string& active = skills.ActiveSkill.Detail;
+      SCOPED_TRACE(hero.Text("Name") + " " + active);
+      EXPECT_THAT(active.substr(0, active.find("に")), HasSubstr("敵")) << "the skill hits friends";
+      EXPECT_THAT(active, Not(HasSubstr("攻撃力0倍")));
+      for (const auto& skill :
+           {skills.ActiveSkill, skills.SpecialSkill, skills.PassiveSkillList.at(0), skills.PassiveSkillList.at(1)}) {
+        for (const int chance : chancesIn(skill.Detail)) EXPECT_LE(chance, 100) << skill.Detail;
+      }
+    }
+  }
+}
+
 TEST_F(Client, BuildsTheHomeScreenAndEveryQuest) {
   auto& home = Get<Domain::Home::UseCase::IHomeService>();
   home.RequestHome(calls_, {}, {});
