@@ -17,6 +17,7 @@ void Connecting::SetMode(bool isMasterDownload, bool isBgTransparent) {
   downloadText_->SetText(isMasterDownload ? "データダウンロード中" : "ゲームデータダウンロード中");
   progressObject_->SetActive(true);
   countText_->SetActive(!isMasterDownload);
+  filesBar_->Object().SetActive(!isMasterDownload);
   SetPulse(true);
 }
 
@@ -28,6 +29,7 @@ void Connecting::Show(int loadMax, float progress) {
 void Connecting::ShowCount(int loadCount, int loadMax) {
   progressText_->SetActive(loadMax > 0);
   countText_->SetText(fmt::format("{} / {}", loadCount, loadMax));
+  filesBar_->SetFillAmount(loadMax > 0 ? static_cast<float>(loadCount) / static_cast<float>(loadMax) : 0);
 }
 
 void Connecting::ShowProgress(float progress) {
@@ -41,6 +43,7 @@ void Connecting::Hide() {
   SetPulse(false);
   progressObject_->SetActive(false);
   countText_->SetActive(false);
+  filesBar_->Object().SetActive(false);
 }
 
 void Connecting::SetPulse(bool running) {

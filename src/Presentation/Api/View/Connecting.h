@@ -20,7 +20,10 @@ class Connecting final : public Engine::Component {
   Engine::Ref<Engine::Label> downloadText_{this, "downloadText"};
   Engine::Ref<Engine::Label> progressText_{this, "progressText"};
   Engine::Ref<Engine::Label> countText_{this, "countText"};
+  /// The file under way.
   Engine::Ref<Common::View::Gauge> slider_{this, "slider"};
+  /// The files done, beside their count.
+  Engine::Ref<Common::View::Gauge> filesBar_{this, "filesBar"};
   /// The caption with the bar.
   Engine::Ref<Engine::SceneObject> progressObject_{this, "progressObject"};
 };
