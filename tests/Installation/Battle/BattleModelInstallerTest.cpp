@@ -2,7 +2,6 @@
 
 #include "Core/FrameLoop.h"
 #include "Core/Random.h"
-#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Assembly/AllyUnitFactory.h"
 #include "Domain/InGame/Model/Assembly/EnemyUnitFactory.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
@@ -12,6 +11,7 @@
 #include "Domain/User/Model/UserPreferences.h"
 #include "Engine/Storage/Preferences.h"
 #include "Installation/Installer/InGame/BattleModelInstaller.h"
+#include "Support/Battle/BattleSamples.h"
 #include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "Data/DataStore/Master/QuestTables.h"
-#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/UseCase/Flow/QuestReTry.h"
 #include "Domain/InGame/UseCase/Spawn/TutorialDeckSetting.h"
 #include "Domain/Team/Model/Teams.h"
@@ -10,6 +9,7 @@
 #include "Installation/Installer/InGame/BattleServicesInstaller.h"
 #include "Service/InGame/BattleDataServices.h"
 #include "Service/InGame/BattleQuestServices.h"
+#include "Support/Battle/BattleSamples.h"
 #include "Support/Logs/Failures.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Server/PlayerFixture.h"

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "Core/Format.h"
-#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Assembly/AllyUnitFactory.h"
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Domain/InGame/Model/Combat/UnitAttackStatus.h"
@@ -36,6 +35,7 @@
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Presentation/InGame/View/Projectile/Projectile.h"
 #include "Presentation/InGame/View/UnitGauges.h"
+#include "Support/Battle/BattleSamples.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/BusyRasterisers.h"

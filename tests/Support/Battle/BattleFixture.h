@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Core/FrameLoop.h"
-#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Ailment/OnsetPointCollections.h"
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
@@ -30,6 +29,7 @@
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/Model/Unit/UnitArena.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
+#include "Support/Battle/BattleSamples.h"
 #include "Support/Fakes/ScriptedRandom.h"
 
 namespace Vorlan::Testing {

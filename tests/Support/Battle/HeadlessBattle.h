@@ -10,7 +10,6 @@
 #include "Core/FrameLoop.h"
 #include "Core/Random.h"
 #include "Domain/Analytics/IAnalyticsSender.h"
-#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Flow/BattleControls.h"
 #include "Domain/InGame/Model/Flow/BattleResultConnect.h"
 #include "Domain/InGame/Model/Flow/InGameMode.h"
@@ -21,6 +20,7 @@
 #include "Domain/InGame/UseCase/Flow/ResultPorts.h"
 #include "Domain/InGame/UseCase/Movement/Relocation.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Support/Battle/BattleSamples.h"
 
 namespace Vorlan::Testing {
 

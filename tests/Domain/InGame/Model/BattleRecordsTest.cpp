@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "Domain/InGame/BattleSamples.h"
 #include "Domain/InGame/Model/Combat/Vfx.h"
 #include "Domain/InGame/Model/Flow/VictoryDetail.h"
+#include "Support/Battle/BattleSamples.h"
 #include "Support/Logs/Failures.h"
 
 namespace Vorlan::Testing {
