@@ -96,6 +96,7 @@ TEST_F(GachaViews, ALimitedRollNamesItsLimit) {
     if (c.remainingPrefix) {
       EXPECT_EQ(remaining.Children().front()->Require<Engine::Label>().Text(), c.remainingPrefix);
       EXPECT_EQ(TextOf("RemainingCount"), std::to_string(c.remaining));
+      EXPECT_EQ(TextOf("LimitCount"), std::to_string(c.dailyLimit > 0 ? c.dailyLimit : c.rollLimit));
     }
   }
 }
@@ -162,6 +163,35 @@ TEST_F(GachaViews, ATicketRollOfSeveralCountsTheTicketsAndCannotBeRolledWhenThey
     auto* ok = modal.Object().FindIf([](Engine::SceneObject& object) { return object.Name() == "OKButton"; });
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->Require<Engine::Button>().Interactable(), c.canRoll);
+  }
+}
+
+/// The close button and a tap beside the window close a confirmation and roll nothing; its OK closes it and then rolls.
+TEST_F(GachaViews, AConfirmationRollsOnlyFromItsButton) {
+  Domain::User::Model::Wallet wallet;
+  wallet.FreeDiamond.SetValue(1000);
+  const char* closers[] = {"CloseButton", "beside the window", "OKButton"};
+  for (int i = 0; i < std::ssize(closers); ++i) {
+    SCOPED_TRACE(closers[i]);
+    const std::string name = fmt::format("Confirm{}", i);
+    Show(fmt::format(R"(<Include src="Prefabs/App/Modal/Gacha/ModalCrystalConfirm" name="{}"/>)", name));
+    std::vector<int> rolled;
+    Model::GachaConfirmation confirmation{.GachaCost = {.CostType = CostType::Diamond, .Amount = 300},
+                                          .OnExecute = [&rolled](int count) { rolled.push_back(count); },
+                                          .UserWallet = &wallet};
+    auto& modal = Find<App::Modal::AbstractModal>(name);
+    modal.Initialize(std::make_shared<Model::ModalCrystalConfirmParameters>(confirmation));
+    bool isClosing = false;
+    modal.OnCloseAnimationStart().Subscribe(lifetime_, [&isClosing] { isClosing = true; });
+    StepSeconds(0.5F);
+    if (i == 1) {
+      robot_.TapAt({4, 4});
+    } else {
+      robot_.TapAt(Engine::ScreenRect(Below(modal.Object(), closers[i])).Center());
+    }
+    EXPECT_TRUE(isClosing);
+    EXPECT_EQ(rolled, i == 2 ? std::vector{1} : std::vector<int>{});
+    StepSeconds(0.5F);
   }
 }
 

@@ -66,8 +66,7 @@ void ModalGachaConfirmBase::SetAmounts(int before, int after) {
 }
 
 void ModalFreeGachaConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {
-  adSkipGroup_->SetActive(confirmation.IsAdSkipAvailable);
-  adPlayGroup_->SetActive(!confirmation.IsAdSkipAvailable);
+  adSkipEffectView_->Initialize(confirmation.IsAdSkipAvailable);
 }
 
 void ModalSingleTicketConfirm::OnConfirmation(const Model::GachaConfirmation& confirmation) {

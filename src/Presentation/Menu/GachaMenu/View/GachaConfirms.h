@@ -7,6 +7,7 @@
 #include "Presentation/Item/View/ItemIcon.h"
 #include "Presentation/Menu/View/ItemAmountSelect.h"
 #include "Presentation/Modal/View/ModalBase.h"
+#include "Presentation/UsefulPass/View/AdSkipEffectView.h"
 
 /// The confirmations of a roll, one for each way to pay.
 namespace Vorlan::Presentation::Menu::GachaMenu::View {
@@ -29,6 +30,8 @@ class ModalGachaConfirmBase : public Modal::View::ModalView<App::Modal::Closable
  protected:
   void OnStart() override;
   void OnInitialize(App::Modal::ClosableParameters& parameters) final;
+  /// A tap beside the window closes it, as its close button does, and rolls nothing.
+  void OnTouchOutArea() override { Close(); }
   /// A confirmation of another kind is logged and leaves the modal unfilled.
   [[nodiscard]] virtual bool Accepts(const App::Modal::ClosableParameters& parameters) const = 0;
   virtual void OnConfirmation(const Model::GachaConfirmation&) {}
@@ -65,8 +68,7 @@ class ModalFreeGachaConfirm final : public ModalGachaConfirmOf<Model::ModalFreeG
  private:
   void OnConfirmation(const Model::GachaConfirmation& confirmation) override;
 
-  Engine::Ref<Engine::SceneObject> adPlayGroup_{this, "adPlayGroup"};
-  Engine::Ref<Engine::SceneObject> adSkipGroup_{this, "adSkipGroup"};
+  Engine::Ref<UsefulPass::View::AdSkipEffectView> adSkipEffectView_{this, "adSkipEffectView"};
 };
 
 /// Single tickets, of which the player chooses how many to use at once.

@@ -86,7 +86,7 @@ void GachaCostInfo::SetText(int remainingCount, int limitCount, bool isDaily) {
   onceTimeText_->SetText(prefix + *LimitText);
   remainingPrefixText_->SetText(prefix + *RemainingText);
   remainingCountText_->SetText(std::to_string(remainingCount));
-  limitCountText_->SetText(fmt::format("/{}回", limitCount));
+  limitCountText_->SetText(std::to_string(limitCount));
 }
 
 void GachaButton::Awake() {
