@@ -14,7 +14,7 @@ class LargeOffer : public Testing::UiTest {
   LargeOffer() {
     Testing::AllowErrorLog("No Vorlan::Engine::ContentSystem");
     Show(R"(<Include src="Prefabs/Menu/Shop/ShopItem" name="Offer" size="530 230" imageWidth="200" leastImageWidth="150"
-                     leastTextWidth="330"/>)");
+                     leastTextWidth="330" limitAtFoot="true"/>)");
     offer_ = &Find<ShopItemBase>("Offer");
   }
 
@@ -58,6 +58,8 @@ TEST_F(LargeOffer, FitsTheLongestLinesTheContentMayGiveWithinItsCard) {
     const auto item = std::make_shared<Domain::Menu::ShopMenu::Model::ShopItem>(Domain::Menu::ShopMenu::Model::ShopItem{
         .Name = name,
         .Price = price,
+        .PurchaseCountMax = 1,
+        .RemainingPurchaseCount = 0,
         .IsFeature = true,
         .IsNew = true,
         .IsSeasonPass = true,
@@ -68,6 +70,8 @@ TEST_F(LargeOffer, FitsTheLongestLinesTheContentMayGiveWithinItsCard) {
     offer_->SetItem(item, now_);
     Step();
 
+    // A pass bought once at most says so, as any limited offer does.
+    EXPECT_TRUE(Testing::Sight::IsVisible(Below(Find("Offer"), "Limit")));
     EXPECT_THAT(Testing::Sight::OverflowingLabels(), testing::IsEmpty());
     EXPECT_THAT(OutsideTheCard(), testing::IsEmpty());
     // Held, it is marked bought, clear of the mark that it keeps as a featured offer.

@@ -8,7 +8,6 @@ void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
   switch (shopType) {
     case Model::ShopType::Exchange:
       shop_.Hide();
-      pointTabs_.ResetTabs();
       changeButton_.SetShopType(Model::ShopType::Normal);
       break;
     case Model::ShopType::Normal:
@@ -23,6 +22,8 @@ void ShopChanger::ChangeShopType(Model::ShopType shopType, bool isResetTabs) {
     default:
       break;
   }
+  // Whichever shop shows, the exchange starts again on its first kind of points.
+  pointTabs_.ResetTabs();
 }
 
 ShopTabGroup::ShopTabGroup(const UseCase::IShopService& service, const App::Time::IGameTime& time, Model::IShopManage& shop,

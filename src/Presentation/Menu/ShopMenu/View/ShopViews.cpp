@@ -83,7 +83,6 @@ void ShopItemBase::SetItem(const Model::ShopItemPtr& shopItem, DateTime now) {
   endDateText_->SetText(item.EndDate ? App::Extensions::GetRestTimeText(*item.EndDate, now) : "");
   const bool isPass = item.IsPass();
   soldOut_->SetActive(!isPass && item.PurchaseCountMax > 0 && item.RemainingPurchaseCount == 0);
-  limitGroup_->SetActive(!isPass && item.PurchaseCountMax > 0);
   // A held pass shows how long it has left; it is bought again only once that has run out.
   const std::string validity = item.ExpiresDate ? App::Extensions::GetRestTimeText(*item.ExpiresDate, now) : "";
   const bool isHeld = item.ExpiresDate.has_value();
