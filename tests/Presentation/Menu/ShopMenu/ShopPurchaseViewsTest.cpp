@@ -70,5 +70,26 @@ TEST_F(PackLines, AnItemLineShowsItsAmountOnTheIconToo) {
   EXPECT_EQ(iconTexts, std::vector<std::string>{"× 3"});
 }
 
+/// A season pass's confirmation lists what the offer itself holds, as any offer's does, and leaves out the frame of a list
+/// without lines; the rewards of its tracks are in its detail.
+TEST_F(PackLines, APassListsItsOwnContentsAlone) {
+  Show(R"(<Include src="Prefabs/App/Modal/Shop/ModalShopPurchaseSeasonPass" name="Purchase"/>)");
+  const auto coins = std::make_shared<Domain::Item::Model::Item>(Domain::Item::Model::ItemType::Coin, 1, "コイン", "", "coin");
+  for (const int lines : {0, 1}) {
+    SCOPED_TRACE(lines);
+    Model::ShopItem pass{.Name = "プレミアムパス", .IsSeasonPass = true};
+    pass.SeasonPassPaidItems.resize(2);
+    for (auto& reward : pass.SeasonPassPaidItems) reward.Reward = {coins, 5};
+    pass.ShopPackItems.resize(lines);
+    for (auto& line : pass.ShopPackItems) line.Reward = {coins, 100};
+    auto& modal = Find<App::Modal::AbstractModal>("Purchase");
+    modal.Initialize(
+        std::make_shared<Model::ModalShopPurchaseSeasonPassParameters>(std::make_shared<Model::ShopItem>(pass), nullptr));
+    Step();
+    EXPECT_EQ(Below(modal.Object(), "PackContent").Children().size(), static_cast<std::size_t>(lines));
+    EXPECT_EQ(Below(modal.Object(), "ContentScroll").ActiveSelf(), lines > 0);
+  }
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Menu::ShopMenu::View

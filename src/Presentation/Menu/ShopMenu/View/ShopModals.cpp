@@ -60,6 +60,7 @@ void ShopPackItemScrollView::Initialize(const std::string& description) {
 
 void ShopPackItemScrollView::Initialize(const std::vector<Model::ShopPackItem>& packItems) {
   content_->DestroyChildren();
+  if (listRoot_) listRoot_->SetActive(!packItems.empty());
   for (const auto& line : packItems) {
     const int kind = line.Reward.Item ? 0 : line.Unit ? 1 : line.SubSkill ? 2 : -1;
     if (kind < 0 || kind >= std::ssize(shopItemTemplates_)) return Log::Error("有効なパックアイテム情報がありません。");
@@ -89,8 +90,8 @@ void ModalShopPurchase::OnInitialize(Model::ModalShopPurchaseParameters& paramet
   info.Setup(item.IsCostDiamond ? item.CostAmount : item.Price, item.IsCostDiamond, item.IsCostPaid,
              isLimited ? item.RemainingPurchaseCount : 0, parameters.OpenWebview);
   packItems_->Initialize(item.Description);
-  // A season pass gives its premium track's rewards.
-  packItems_->Initialize(item.IsSeasonPass && item.ShopPackItems.empty() ? item.SeasonPassPaidItems : item.ShopPackItems);
+  // A pass lists its own contents too; the rewards of a season pass's tracks are in its detail.
+  packItems_->Initialize(item.ShopPackItems);
   SetAvailable(false);
 }
 

@@ -56,6 +56,8 @@ class ShopPackItemScrollView final : public Engine::Component {
   /// The line of an item, that of a hero, then that of a sub-skill.
   Engine::TemplateList shopItemTemplates_{this, "shopItemTemplates"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};
+  /// The frame of the lines, left out where there are none.
+  Engine::OptionalRef<Engine::SceneObject> listRoot_{this, "listRoot"};
 };
 
 /// What a season pass of the shop gives on its two tracks, and its period.
