@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Labels[] = {"tutorial_quest_0_1_1", "main_quest_1_1_1",  "main_quest_1_1_2", "main_quest_1_5_1",
                                   "main_quest_1_10_1",    "main_quest_1_10_2", "main_quest_2_3_1", "main_quest_2_3_2",
                                   "event_quest_1_1_1",    "event_quest_1_2_2", "scenario_config"};
-constexpr const char* Commands[] = {"Bg", "BgScreenFit", "Bgm", "StopBgm", "Se", "Wait", "End"};
+constexpr const char* Commands[] = {"Bg", "BgScreenFit", "Bgm", "StopBgm", "Se", "Wait", "End", "Chara", "CharaOff"};
 
 TEST(Stories, EachLabelHasItsStoryWhoseCommandsAreKnown) {
   for (const std::string label : Labels) {

@@ -108,7 +108,7 @@ TEST_F(SampleContent, EveryPieceOfMusicAndSoundEffectIsThere) {
   EachRow("Bgm", [&](const Row& quest) { ExpectSound("Bgm/" + quest.Text("Bgm"), "a quest"); });
 }
 
-TEST_F(SampleContent, EverySoundThatAStoryPlaysIsThere) {
+TEST_F(SampleContent, EverySoundAndFigureThatAStoryNamesIsThere) {
   for (const auto& entry : std::filesystem::directory_iterator(SourcePath("content/Stories"))) {
     if (entry.path().extension() != ".txt") continue;
     std::istringstream lines(ReadSourceFile(std::filesystem::path("content/Stories") / entry.path().filename()));
@@ -116,6 +116,10 @@ TEST_F(SampleContent, EverySoundThatAStoryPlaysIsThere) {
       const std::string from = "story " + entry.path().filename().string();
       if (line.starts_with("@Bgm ")) ExpectSound(App::Sound::SoundBgmMap::GetFilePath(line.substr(5)), from);
       if (line.starts_with("@Se ")) ExpectSound(App::Sound::SoundSeMap::GetFilePath(line.substr(4)), from);
+      if (line.starts_with("@Chara ")) {
+        const std::size_t address = line.find(' ', 7) + 1;
+        Expect(line.substr(address, line.find(' ', address) - address), from);
+      }
     }
   }
 }

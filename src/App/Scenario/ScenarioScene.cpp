@@ -1,5 +1,6 @@
 #include "App/Scenario/ScenarioScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -218,7 +219,45 @@ void ScenarioScene::SetBackground(const std::string& address) {
   Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(backgroundLoad_, show);
 }
 
+bool ScenarioScene::IsFirstPageSet() const {
+  return isStarted_ && !isBackgroundComing_ && std::ranges::none_of(figures_, &Figure::isComing);
+}
+
+void ScenarioScene::SetFigure(Engine::Story::FigurePlace place, const std::string& address, const std::string& speaker) {
+  Figure& figure = figures_[static_cast<int>(place)];
+  figure.load.Clear();
+  figure.isComing = false;
+  figure.speaker = speaker;
+  figure.image->SetSprite(nullptr);
+  figure.image->Object().SetActive(false);
+  if (address.empty()) return;
+  const auto show = [this, &figure, address](const Engine::SpritePtr& sprite) {
+    figure.isComing = false;
+    if (!sprite) return Log::Warning("The story's figure {} is missing.", address);
+    figure.image->SetSprite(sprite);
+    figure.image->Object().SetActive(true);
+    LightSpeaker();
+  };
+  if (Engine::SpritePtr sprite = Engine::Resources::Load<Engine::Sprite>(address)) return show(sprite);
+  figure.isComing = true;
+  Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(figure.load, show);
+}
+
+void ScenarioScene::LightSpeaker() {
+  constexpr Color Dimmed{0.5F, 0.53F, 0.66F, 1};
+  const bool isShown = std::ranges::any_of(figures_, [this](const Figure& figure) {
+    return !speaking_.empty() && figure.speaker == speaking_ && figure.image->Object().ActiveSelf();
+  });
+  for (Figure& figure : figures_) {
+    figure.image->SetColor(!isShown || figure.speaker == speaking_ ? Color::White() : Dimmed);
+  }
+}
+
 void ScenarioScene::SetMessage(const std::string& speaker, const std::string& text, bool isComplete) {
+  if (speaker != speaking_) {
+    speaking_ = speaker;
+    LightSpeaker();
+  }
   speakerPlate_->SetActive(!speaker.empty());
   speaker_->SetText(speaker);
   message_->SetText(text);

@@ -112,7 +112,8 @@ class CustomCommand {
   int key_;
 };
 
-/// The story scene: a background, the message window with the speaker's name, the backlog, and the story engine that fills them.
+/// The story scene: a background, the figures of those who speak, the message window with the speaker's name, the backlog, and
+/// the story engine that fills them.
 /// Chapters are plain-text scripts under "Stories/", one for each label, and the shared "scenario_config".
 class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::IStoryStage {
  public:
@@ -126,12 +127,13 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   void Initialize(ILoading& loading, IErrorMessage& errorMessage) override;
   void OnPrepare(const std::string& summaryText, ScenarioPlayTiming timing) override;
   Routine AdventureProcess(std::string label) override;
-  [[nodiscard]] bool IsFirstPageSet() const override { return isStarted_ && !isBackgroundComing_; }
+  [[nodiscard]] bool IsFirstPageSet() const override;
   /// Loads the chapter of that key unless the engine has it. A chapter that cannot be had is logged, and plays as empty.
   Routine LoadChaptersAsync(std::string key);
 
   void SetBackground(const std::string& address) override;
   void SetMessage(const std::string& speaker, const std::string& text, bool isComplete) override;
+  void SetFigure(Engine::Story::FigurePlace place, const std::string& address, const std::string& speaker) override;
   void SetUiStatus(Engine::Story::UiStatus status) override;
   void PlayBgm(const std::string& name) override;
   void StopBgm() override;
@@ -142,8 +144,20 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
  private:
   void Awake() override;
   void ShowBacklog();
+  /// Lights the figure of the one who speaks and dims the others; narration and a speaker without a figure dim none.
+  void LightSpeaker();
+
+  /// One place of the stage, and the picture on its way there.
+  struct Figure {
+    Engine::Ref<Engine::Image> image;
+    std::string speaker;
+    bool isComing = false;
+    Lifetime load;
+  };
 
   Engine::Ref<Engine::Image> background_{this, "background"};
+  Figure figures_[3] = {{{this, "figureLeft"}}, {{this, "figureCenter"}}, {{this, "figureRight"}}};
+  std::string speaking_;
   Engine::Ref<Engine::SceneObject> messageWindow_{this, "messageWindow"};
   Engine::Ref<Engine::SceneObject> speakerPlate_{this, "speakerPlate"};
   Engine::Ref<Engine::Label> speaker_{this, "speaker"};

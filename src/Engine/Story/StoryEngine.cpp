@@ -1,6 +1,8 @@
 #include "Engine/Story/StoryEngine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Core/Log.h"
 #include "Core/Text.h"
@@ -31,7 +33,12 @@ bool StoryEngine::JumpScenario(const std::string& label) {
 void StoryEngine::ResetParameters() {
   isAutoPage_ = false;
   backlog_.clear();
+  ClearFigures();
   SetUiStatus(UiStatus::Default);
+}
+
+void StoryEngine::ClearFigures() {
+  for (const FigurePlace place : std::exchange(figures_, {})) stage_.SetFigure(place, "", "");
 }
 
 void StoryEngine::Update(float seconds) {
@@ -115,6 +122,7 @@ void StoryEngine::Execute(const ScriptRow& row) {
   if (row.Command == "StopBgm") return stage_.StopBgm();
   if (row.Command == "Se") return stage_.PlaySe(argument(0));
   if (row.Command == "End") return EndScenario();
+  if (row.Command == "Chara" || row.Command == "CharaOff") return SetFigure(row);
   if (row.Command == "Wait") {
     waiting_ = Text::ParseNumber<float>(argument(0)).value_or(0);
     return;
@@ -123,6 +131,26 @@ void StoryEngine::Execute(const ScriptRow& row) {
     if (auto command = factory(row)) return command->Execute(*this);
   }
   Log::Warning("{}:{}: there is no story command {}", chapter_->Name(), row.Line, row.Command);
+}
+
+void StoryEngine::SetFigure(const ScriptRow& row) {
+  static constexpr std::pair<std::string_view, FigurePlace> Places[] = {
+      {"left", FigurePlace::Left}, {"center", FigurePlace::Center}, {"right", FigurePlace::Right}};
+  const bool isShown = row.Command == "Chara";
+  if (!isShown && row.Arguments.empty()) return ClearFigures();
+  const auto place = row.Arguments.empty()
+                         ? std::end(Places)
+                         : std::ranges::find(Places, row.Arguments.front(), &std::pair<std::string_view, FigurePlace>::first);
+  if (place == std::end(Places) || (isShown && row.Arguments.size() < 2)) {
+    return Log::Warning("{}:{}: @{} takes a place (left, center or right){}", chapter_->Name(), row.Line, row.Command,
+                        isShown ? ", a picture and perhaps its speaker" : "");
+  }
+  if (!isShown) {
+    figures_.erase(place->second);
+    return stage_.SetFigure(place->second, "", "");
+  }
+  figures_.insert(place->second);
+  stage_.SetFigure(place->second, row.Arguments[1], row.Arguments.size() > 2 ? row.Arguments[2] : "");
 }
 
 void StoryEngine::ShowTyped() {

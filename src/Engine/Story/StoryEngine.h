@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "Engine/Story/Script.h"
 
@@ -14,6 +15,9 @@ class StoryEngine;
 /// What the message window is doing.
 enum class UiStatus { Default, Backlog, HideMessageWindow };
 
+/// Where a figure stands, as the script names it: "left", "center" or "right".
+enum class FigurePlace { Left, Center, Right };
+
 /// Where a story is shown and heard. The scene that plays stories implements it.
 class IStoryStage {
  public:
@@ -22,6 +26,9 @@ class IStoryStage {
   virtual void SetBackground(const std::string& address) = 0;
   /// The text typed so far of the current line, with its speaker (empty for narration).
   virtual void SetMessage(const std::string& speaker, const std::string& text, bool isComplete) = 0;
+  /// Puts the picture at that address in a place of the stage, for the speaker of that name (empty for nobody in particular);
+  /// an empty address takes away what stands there.
+  virtual void SetFigure(FigurePlace place, const std::string& address, const std::string& speaker) = 0;
   virtual void SetUiStatus(UiStatus status) = 0;
   virtual void PlayBgm(const std::string& name) = 0;
   virtual void StopBgm() = 0;
@@ -47,7 +54,9 @@ struct BacklogEntry {
 };
 
 /// Plays one scenario of the chapters it has been given: it types each line out, waits for a tap (or, on auto, a pause) and runs
-/// the commands between the lines. Time is in seconds; `Update` drives it. Owned by the scene that shows the story.
+/// the commands between the lines: `@Bg ADDRESS`, `@Bgm NAME`, `@StopBgm`, `@Se NAME`, `@Wait SECONDS`, `@End`,
+/// `@Chara PLACE ADDRESS [SPEAKER]` (a figure) and `@CharaOff [PLACE]` (one figure, or all). Time is in seconds; `Update`
+/// drives it. Owned by the scene that shows the story.
 class StoryEngine {
  public:
   struct Settings {
@@ -65,7 +74,7 @@ class StoryEngine {
 
   /// Starts the scenario of that label in any chapter. Answers false, and ends at once, when there is none.
   bool JumpScenario(const std::string& label);
-  /// Back to the settings' pace, no auto, an empty backlog and the message window shown.
+  /// Back to the settings' pace, no auto, an empty backlog, no figures and the message window shown.
   void ResetParameters();
 
   void Update(float seconds);
@@ -96,6 +105,8 @@ class StoryEngine {
   void RunUntilLine();
   void Execute(const ScriptRow& row);
   void ShowTyped();
+  void SetFigure(const ScriptRow& row);
+  void ClearFigures();
   [[nodiscard]] bool IsTyped() const { return typed_ >= length_; }
 
   IStoryStage& stage_;
@@ -116,6 +127,7 @@ class StoryEngine {
   UiStatus status_ = UiStatus::Default;
   std::deque<BacklogEntry> backlog_;
   std::string background_;
+  std::set<FigurePlace> figures_;
   float volumes_[4] = {1, 1, 1, 1};
 };
 

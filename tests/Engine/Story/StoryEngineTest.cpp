@@ -31,6 +31,9 @@ struct Stage final : IStoryStage {
     shown = {speaker, text};
     complete = isComplete;
   }
+  void SetFigure(FigurePlace place, const std::string& address, const std::string& speaker) override {
+    calls.push_back(fmt::format("figure {} {} {}", static_cast<int>(place), address, speaker));
+  }
   void SetUiStatus(UiStatus status) override { statuses.push_back(status); }
   void PlayBgm(const std::string& name) override { calls.push_back("bgm " + name); }
   void StopBgm() override { calls.push_back("stop"); }
@@ -145,6 +148,35 @@ TEST_F(Story, TheGamesCommandsComeThroughTheHookAndAnUnknownOneIsSkipped) {
   Page();
   EXPECT_EQ(runs, 1) << "a removed factory makes nothing";
   EXPECT_TRUE(engine_.IsEndScenario());
+}
+
+TEST_F(Story, FiguresComeAndGoInTheirPlacesAndAResetTakesAwayThoseLeft) {
+  engine_.AddChapter(Chapter::Parse(R"(*figures
+@Chara left Sprites/Story/Sora ソラ
+@Chara right Sprites/Story/Queen
+@Chara middle Sprites/Story/Sora
+@Chara left
+@Chara
+ソラ：来た。
+@CharaOff right
+@Chara center Sprites/Story/Mio ミオ
+@CharaOff
+@Chara right Sprites/Story/Queen 常夜の女王
+おわり。)",
+                                    "figures"));
+  ASSERT_TRUE(engine_.JumpScenario("figures"));
+  EXPECT_THAT(stage_.calls, ElementsAre("figure 0 Sprites/Story/Sora ソラ", "figure 2 Sprites/Story/Queen "));
+  EXPECT_TRUE(Testing::WasLogged("figures:4: @Chara takes a place (left, center or right), a picture and perhaps its speaker"));
+  EXPECT_TRUE(Testing::WasLogged("figures:5: @Chara takes a place"));
+  EXPECT_TRUE(Testing::WasLogged("figures:6: @Chara takes a place"));
+  stage_.calls.clear();
+  Page();
+  // All the figures go, in the order of their places, whatever order they came in.
+  EXPECT_THAT(stage_.calls, ElementsAre("figure 2  ", "figure 1 Sprites/Story/Mio ミオ", "figure 0  ", "figure 1  ",
+                                        "figure 2 Sprites/Story/Queen 常夜の女王"));
+  stage_.calls.clear();
+  engine_.ResetParameters();
+  EXPECT_THAT(stage_.calls, ElementsAre("figure 2  "));
 }
 
 }  // namespace

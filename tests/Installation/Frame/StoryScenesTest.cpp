@@ -21,10 +21,16 @@ class StoryScenes : public Testing::GameTest {
  protected:
   StoryScenes() {
     Provide("Scenes/Home", "<Scene><Canvas><Backdrop/></Canvas></Scene>");
-    Testing::MountContent({{"Stories/first_story.txt", "*first_story\nソラ：一つ目。\nユウナギ：まだ続く。\n"},
-                           {"Stories/second_story.txt", "*second_story\n二つ目。\n"},
-                           {"Stories/fitted_story.txt", "*fitted_story\n@Bg Sprites/Backdrops/City\n@BgScreenFit\n夜。\n"},
-                           {"Stories/scenario_config.txt", "*scenario_config\n"}});
+    Testing::MountContent(
+        {{"Stories/first_story.txt", "*first_story\nソラ：一つ目。\nユウナギ：まだ続く。\n"},
+         {"Stories/second_story.txt", "*second_story\n二つ目。\n"},
+         {"Stories/fitted_story.txt", "*fitted_story\n@Bg Sprites/Backdrops/City\n@BgScreenFit\n夜。\n"},
+         {"Stories/figures_story.txt",
+          "*figures_story\n@Chara left Sprites/Story/Someone ユウナギ\n@Chara right Sprites/Story/Someone ソラ\n"
+          "ソラ：一つ目。\nユウナギ：二つ目。\n三つ目。\n@CharaOff left\n四つ目。\n"},
+         {"Sprites/Story/Someone.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30"/></svg>)"},
+         {"Stories/scenario_config.txt", "*scenario_config\n"}});
   }
 
   void Play(std::initializer_list<std::string> labels) {
@@ -98,6 +104,43 @@ TEST_F(StoryScenes, TheChangeIntoAStoryEndsOnceItsFirstPageHasItsBackground) {
   const auto* background = Engine::Stage::Current().Find("Background");
   ASSERT_TRUE(background);
   EXPECT_TRUE(background->GetComponent<Engine::Image>()->GetSprite()) << "the story's scene was in before its background";
+}
+
+// Those who speak stand in their places from the first page, which the change into the story waits for as it waits for the
+// background; the one speaking is in full light and the others dimmed, and narration dims no one.
+TEST_F(StoryScenes, TheFiguresStandFromTheFirstPageAndTheSpeakersIsLit) {
+  Play({"figures_story"});
+  ASSERT_TRUE(Reaches("Scenario"));
+  // Only a figure that stands there is found.
+  const auto figure = [](std::string_view name) -> Engine::Image* {
+    auto* found = Engine::Stage::Current().Find(name);
+    return found ? found->GetComponent<Engine::Image>() : nullptr;
+  };
+  const auto isLit = [&](std::string_view name) { return figure(name) && figure(name)->GetColor() == Color::White(); };
+  const auto reads = [&](std::string_view line) {
+    return robot_.StepUntil([&] {
+      const auto* message = Engine::Stage::Current().Find("Message");
+      return message && message->GetComponent<Engine::Label>()->Text() == line;
+    });
+  };
+  const auto turnPage = [&](std::string_view next) {
+    robot_.Tap("PageButton");
+    ASSERT_TRUE(reads(next)) << next;
+  };
+  ASSERT_TRUE(figure("FigureLeft") && figure("FigureRight"));
+  EXPECT_TRUE(figure("FigureLeft")->GetSprite() && figure("FigureRight")->GetSprite()) << "the story came in before its figures";
+  EXPECT_FALSE(figure("FigureCenter"));
+  ASSERT_TRUE(reads("一つ目。"));
+  EXPECT_TRUE(isLit("FigureRight"));
+  EXPECT_FALSE(isLit("FigureLeft"));
+  turnPage("二つ目。");
+  EXPECT_TRUE(isLit("FigureLeft"));
+  EXPECT_FALSE(isLit("FigureRight"));
+  turnPage("三つ目。");
+  EXPECT_TRUE(isLit("FigureLeft") && isLit("FigureRight"));
+  turnPage("四つ目。");
+  EXPECT_FALSE(figure("FigureLeft"));
+  EXPECT_TRUE(figure("FigureRight"));
 }
 
 // A story's first page may bring a picture of the whole screen, which the workers take up to a second to make: longer than a
