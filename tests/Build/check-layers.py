@@ -64,6 +64,8 @@ BROKEN = {
                            "Spliced.h:1: includes src/Engine/Window.h", "Spliced.h:3: includes src/App/Service.h"),
     "src/Core/Commented.h": ('/* first */ # /* then */ include "App/Service.h" // as the compiler reads it\n',
                              "Commented.h:1: includes src/App/Service.h"),
+    "src/Core/AfterComment.h": ('/* a comment\nof two lines */ #include "Engine/Window.h"\n',
+                                "AfterComment.h:1: includes src/Engine/Window.h"),
     "src/Core/Later.h": ('/* a comment\nof two lines */\n#include "Engine/Window.h"\n', "Later.h:3: includes"),
     "src/Core/Imported.h": ('#import "Engine/Window.h"\n', "Imported.h:1: includes src/Engine/Window.h"),
     "src/App/Near.cpp": ('#include "Service.h"\n', 'Near.cpp:1: "Service.h" is not written from the root of src/'),
