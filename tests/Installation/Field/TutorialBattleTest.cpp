@@ -17,6 +17,7 @@
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
 #include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestServices.h"
+#include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/Team/UseCase/TeamPorts.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
@@ -125,7 +126,8 @@ class TutorialBattleTest : public BattleSceneTest {
     if (!creator_) {
       creator_.emplace(Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
                        Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
-                       Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+                       Get<App::Scenario::IAdventureManager>(),
+                       Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(), Engine::Preferences::Current());
       groups_ = creator_->Create();
     }
     for (const auto& group : groups_) {
@@ -154,7 +156,8 @@ class TutorialBattleTest : public BattleSceneTest {
         Presentation::Tutorial::Steps::TutorialGroupsCreator(
             Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
             Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
-            Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current())
+            Get<App::Scenario::IAdventureManager>(), Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(),
+            Engine::Preferences::Current())
             .Create());
     const auto group = progress.CurrentTutorialGroup();
     return group ? group->TutorialGroupType() : Domain::Tutorial::System::Model::TutorialGroupType::None;
@@ -300,6 +303,31 @@ TEST_F(TutorialBattleTest, TheResultsLessonEndsWhenThePlayerLeavesTheResultAnoth
       step->Start();
     }
     EXPECT_TRUE(step->IsEnded());
+  }
+}
+
+// The last two results' lessons point at the way home as soon as the rewards are shown, with no wait of their own; where the
+// clear gives a new hero, whose close-up opens over the buttons a frame later, only once that has been closed.
+TEST_F(TutorialBattleTest, TheLastResultsLessonsPointHomeOnceNoNewHerosCloseUpIsDue) {
+  Start(3);
+  auto& newUnits = Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>();
+  newUnits.SetIsActive(true);
+  for (const auto& [name, givesHero] : {std::pair{"ThirdBattleTutorial16", false}, std::pair{"FourthBattleTutorial09", true}}) {
+    SCOPED_TRACE(name);
+    auto* step = Lesson(name);
+    ASSERT_NE(step, nullptr);
+    if (givesHero) Get<Domain::Notification::UseCase::IUnitNewGetNotificationTutorial>().AddNewUnitId(1015001201);
+    std::vector<Engine::SceneObject*> result{
+        &Engine::SceneObject::Create(givesHero ? "Stage_Complete_Animation_Main_1_4" : "Stage_Complete_Animation_Main_1_3"),
+        &Engine::SceneObject::Create("Stage_Complete_Animation"), &Engine::SceneObject::Create("ToHomeButton")};
+    if (givesHero) {
+      EXPECT_FALSE(robot_.StepUntil([&] { return step->IsStartOK(); }, 3));
+      robot_.Tap("CloseUpCloseButton");
+    }
+    EXPECT_TRUE(robot_.StepUntil([&] { return step->IsStartOK(); }, 0.1F));
+    EXPECT_EQ(newUnits.Count(), 0);
+    for (Engine::SceneObject* object : result) object->Destroy();
+    robot_.Step();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "App/Scenario/ScenarioParameter.h"
+#include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
@@ -19,7 +20,8 @@ class FirstRunGroups : public Testing::GameTest {
   Model::TutorialProgress Progress() {
     Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
         Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
-        Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(), Engine::Preferences::Current());
+        Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(),
+        Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(), Engine::Preferences::Current());
     return Model::TutorialProgress(creator.Create());
   }
   /// The step of that name in `progress`, or null.

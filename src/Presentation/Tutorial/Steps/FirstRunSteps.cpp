@@ -3,6 +3,7 @@
 #include "App/Scenario/ScenarioParameter.h"
 #include "App/TutorialSystem/TutorialSystem.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
+#include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/Tutorial/System/Model/Conditions/SkipConditions.h"
 #include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
@@ -258,9 +259,6 @@ Wait FieldInSight() { return Gone("ModalConfirm"); }
 Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
 std::string UnitOnField(const std::string& hero) { return InGame::View::AllyUnitBase::FigureName(hero); }
 Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
-/// The result's last buttons are on show and no close-up of a new hero is over them: a first clear may give one, which opens
-/// as the buttons show and must be closed before the way home can be pointed at.
-Wait CompletedWithoutCloseUp(int quest) { return Sequence({Completed(quest), GoneFor("ModalUnitAcquireCloseUp", 1.0F)}); }
 
 /// The hero's model, while its figure stands on the field: not while a withdrawn hero's figure plays its way out.
 const Domain::InGame::Model::IAllyUnit* OnField(const std::string& unit) {
@@ -358,6 +356,11 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   auto& battles = battles_;
   const auto group = [](TutorialGroupType type, SkipConditionPtr condition, std::vector<TutorialPtr> steps, Scene scene) {
     return std::make_shared<TutorialGroup>(type, std::move(condition), std::move(steps), scene);
+  };
+  // The result's rewards are shown and no new hero waits to be announced over its buttons. A first clear that gives a hero opens
+  // its close-up as the buttons show, a frame after the marker; the way home, lifted over the close-up, would leave it no tap.
+  const auto completedAndAnnounced = [&newUnits = newUnits_](int quest) {
+    return Sequence({Completed(quest), When([&newUnits] { return newUnits.Count() == 0; })});
   };
   const auto resultPicture = [](std::string title, std::string text, std::string image) {
     return std::vector<Page>{{std::move(title), std::move(text), std::move(image)}};
@@ -626,7 +629,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                  SeenThenGone("AllyIcon" + hero + "/GrayFilter"), "ModalPictureTutorial"))));
     placing(steps, hero, "MeleePosition_C", Make<ThirdBattleTutorial13>, Make<ThirdBattleTutorial14>);
     steps.push_back(Make<ThirdBattleTutorial15>(Watch(Found("NewRecord"), Gone("NewRecord"))));
-    steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(CompletedWithoutCloseUp(3))));
+    steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(completedAndAnnounced(3))));
     groups.push_back(group(TutorialGroupType::ThirdBattleTutorial, std::make_shared<ThirdBattleSkipCondition>(completed_),
                            std::move(steps), Scene::Home));
   }
@@ -644,7 +647,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                                   Make<FourthBattleTutorial08>(Message(
                                       "全てのエネミーを倒す", "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。",
                                       StartAnimation(), true)),
-                                  Make<FourthBattleTutorial09>(ResultButton(CompletedWithoutCloseUp(4))),
+                                  Make<FourthBattleTutorial09>(ResultButton(completedAndAnnounced(4))),
                               });
     groups.push_back(group(TutorialGroupType::FourthBattleTutorial, std::make_shared<FourthBattleSkipCondition>(completed_),
                            std::move(steps), Scene::Home));

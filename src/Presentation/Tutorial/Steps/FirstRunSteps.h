@@ -11,6 +11,14 @@ class Preferences;
 namespace Vorlan::App::Scenario {
 class IAdventureManager;
 }
+namespace Vorlan::Domain::Unit::Model {
+struct NewUnit;
+}
+namespace Vorlan::Domain::Notification::UseCase {
+template <class Item>
+class PopUpQueue;
+using IUnitNewGetNotificationDisplayer = PopUpQueue<Unit::Model::NewUnit>;
+}  // namespace Vorlan::Domain::Notification::UseCase
 namespace Vorlan::Domain::User::Model {
 class UserTutorials;
 class AutoQuestBattle;
@@ -81,8 +89,15 @@ class TutorialGroupsCreator final : public Domain::Tutorial::System::UseCase::IT
   TutorialGroupsCreator(App::SceneManager::ISceneSystem& scenes, Domain::SceneDTO::IInGameLoader& battles,
                         const Domain::User::Model::UserTutorials& completed,
                         const Domain::User::Model::AutoQuestBattle& autoBattle, const App::Scenario::IAdventureManager& story,
+                        const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits,
                         Engine::Preferences& store)
-      : scenes_(scenes), battles_(battles), completed_(completed), autoBattle_(autoBattle), story_(story), store_(store) {}
+      : scenes_(scenes),
+        battles_(battles),
+        completed_(completed),
+        autoBattle_(autoBattle),
+        story_(story),
+        newUnits_(newUnits),
+        store_(store) {}
 
   [[nodiscard]] std::vector<Domain::Tutorial::System::Model::TutorialGroupPtr> Create() override;
 
@@ -92,6 +107,7 @@ class TutorialGroupsCreator final : public Domain::Tutorial::System::UseCase::IT
   const Domain::User::Model::UserTutorials& completed_;
   const Domain::User::Model::AutoQuestBattle& autoBattle_;
   const App::Scenario::IAdventureManager& story_;
+  const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits_;
   Engine::Preferences& store_;
 };
 

@@ -162,21 +162,6 @@ class CostRiseWait final : public IWait {
   bool isStart_ = false;
 };
 
-class GoneForWait final : public IWait {
- public:
-  GoneForWait(std::string path, float seconds) : path_(std::move(path)), seconds_(seconds) {}
-
-  bool Poll() override {
-    absent_ = IsFound(path_) ? 0 : absent_ + FrameTime();
-    return absent_ >= seconds_;
-  }
-
- private:
-  std::string path_;
-  float seconds_;
-  float absent_ = 0;
-};
-
 class MarkerWait final : public IWait {
  public:
   MarkerWait(std::string position, bool pauses) : position_(std::move(position)), pauses_(pauses) {}
@@ -264,7 +249,6 @@ Wait Leaving(std::string path) {
   return When([path = std::move(path)] { return !IsStaying(path); });
 }
 Wait SeenThenLeaving(std::string path) { return std::make_shared<SeenGone>(std::move(path), false, true); }
-Wait GoneFor(std::string path, float seconds) { return std::make_shared<GoneForWait>(std::move(path), seconds); }
 Wait StartAnimation() { return SeenThenGone("StartAnimation/GameStart"); }
 Wait Animation(std::string path, float limit) { return std::make_shared<AnimationWait>(std::move(path), limit); }
 Wait QuestCell(std::string cell, float limit) { return std::make_shared<QuestCellWait>(std::move(cell), limit); }

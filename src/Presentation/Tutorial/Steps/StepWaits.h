@@ -41,8 +41,6 @@ Wait SeenThenGoneOnePollLater(std::string path);
 Wait Leaving(std::string path);
 /// The named object has shown, and on a later poll it is leaving.
 Wait SeenThenLeaving(std::string path);
-/// `path` has been absent for `seconds` on end; it starts again each time the object shows.
-Wait GoneFor(std::string path, float seconds);
 /// The battle's opening banner has played.
 Wait StartAnimation();
 /// An animation on the object or below it has played and stopped. One that has finished before it was first looked at is
