@@ -50,6 +50,7 @@ class ModalCampaign final : public Modal::View::ModalView<Domain::Menu::HomeMenu
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalCampaignParameter& parameters) override;
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
   void AddSheet(const Domain::Menu::HomeMenu::Model::PanelMissionBanner& sheet);
 
   Engine::Ref<Engine::SceneObject> parent_{this, "parent"};

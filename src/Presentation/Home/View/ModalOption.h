@@ -46,7 +46,6 @@ class ModalOption final
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalOptionParameters&) override {}
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::RefList<OptionButton> buttons_{this, "buttons"};
 };
@@ -63,7 +62,6 @@ class ModalSerialCode final : public Modal::View::ModalView<Domain::Menu::HomeMe
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalSerialCodeParameters& parameters) override;
   void OnStart() override;
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Engine::InputField> serialCodeInputField_{this, "serialCodeInputField"};
   Engine::Ref<Engine::Button> sendButton_{this, "sendButton"};
@@ -82,7 +80,6 @@ class ModalAppPay final : public Modal::View::ModalView<Domain::Menu::HomeMenu::
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalAppPayParameters& parameters) override;
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Engine::Label> appId_{this, "appId"};
   Engine::Ref<Engine::Button> copyButton_{this, "copyButton"};
@@ -110,7 +107,6 @@ class ModalSetting final : public Modal::View::ModalView<Domain::Menu::HomeMenu:
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalSettingParameters&) override {}
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Common::View::SliderUI> bgmSlider_{this, "bgmSlider"};
   Engine::Ref<Common::View::SliderUI> seSlider_{this, "seSlider"};

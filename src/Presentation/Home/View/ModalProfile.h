@@ -17,7 +17,7 @@ class SelectUnit;
 
 namespace Vorlan::Presentation::Home::View {
 
-/// A modal of the card that reports a close by its button or by a tap beside it, and then closes.
+/// A modal of the card that reports a close by its button, and then closes.
 template <class Parameters>
 class CardModal : public Modal::View::ModalView<Parameters> {
  public:
@@ -29,7 +29,6 @@ class CardModal : public Modal::View::ModalView<Parameters> {
     closed_.OnNext();
     this->Close();
   }
-  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
  private:
   Subject<> closed_;
@@ -131,6 +130,7 @@ class ModalEmblemDetail final : public CardModal<Domain::Menu::HomeMenu::Model::
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalEmblemDetailParameters&) override {}
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> descriptionText_{this, "descriptionText"};

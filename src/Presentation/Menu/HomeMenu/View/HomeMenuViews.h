@@ -160,6 +160,8 @@ class ModalPromotionalShopItem final
   void OnInitialize(Domain::Menu::HomeMenu::Model::PromotionalShopItemParameters& parameters) override;
 
  private:
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
+
   Engine::Ref<Common::View::ContentImage> bannerImage_{this, "bannerImage"};
   Engine::Ref<Engine::SceneObject> costIcon_{this, "costIcon"};
   Engine::Ref<Engine::SceneObject> paidCostText_{this, "paidCostText"};
