@@ -21,32 +21,24 @@ bool AdditionalTutorial::HoldsDisplay(const TutorialPtr& step) const {
   return found != handedOver_.end() && owner_ != TutorialGroupType::None && owner_ == found->second;
 }
 
-Routine AdditionalTutorial::Play(TutorialPtr step, TutorialGroupType groupType) {
-  // Another group's screen is not this step's business: its tests stand still, latches and timers included. Nor is a screen
-  // whose player has a request out: its answer may open a menu or a modal over the step, which would then wait, with the input
-  // held, for what is no longer on show.
-  while (!MayStart(groupType) || IsAnswerAwaited() || !step->IsStartOK()) co_await NextFrame();
-  flags_.SetRunningAdditionalTutorial(true);
-  step->Start();
-  highlight_.Play(step);
-  owner_ = groupType;
-  start_.OnNext(step);
+bool AdditionalTutorial::MayPoll(TutorialGroupType groupType) const {
+  if (owner_ == TutorialGroupType::None) return !server_.HasRequests();
+  return owner_ == groupType;
+}
 
-  do {
-    co_await NextFrame();
-    step->Update();
-  } while (!step->IsEnded());
+void AdditionalTutorial::Starting(const TutorialPtr&) { flags_.SetRunningAdditionalTutorial(true); }
 
-  flags_.SetRunningAdditionalTutorial(false);
-  preEnd_.OnNext(step);
-  step->End();
+void AdditionalTutorial::Started(const TutorialPtr&, TutorialGroupType groupType) { owner_ = groupType; }
+
+void AdditionalTutorial::Ending(const TutorialPtr&) { flags_.SetRunningAdditionalTutorial(false); }
+
+void AdditionalTutorial::PreEnded(const TutorialPtr& step) {
   std::erase_if(handedOver_, [&step](const auto& entry) { return entry.first == step.get(); });
-  end_.OnNext(step);
 }
 
 void AdditionalTutorial::Dispose() {
   routines_.End();
-  for (auto* subject : {&preStart_, &start_, &preEnd_, &end_}) subject->OnCompleted();
+  CompleteEvents();
 }
 
 AdditionalTutorialGroup::AdditionalTutorialGroup(IAdditionalTutorial& steps, const IAdditionalTutorialObservable& stepEvents)

@@ -6,7 +6,7 @@
 #include "App/Api/IAPIStatus.h"
 #include "Core/Routine.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
-#include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Domain/Tutorial/System/UseCase/TutorialRunners.h"
 
 namespace Vorlan::Domain::Tutorial::System::UseCase {
 
@@ -15,11 +15,14 @@ namespace Vorlan::Domain::Tutorial::System::UseCase {
 
 /// Plays the steps of the additional groups. Each step waits in a routine of its own, polled in the order of hand-over, so
 /// that in one frame the group handed over first wins the display.
-class AdditionalTutorial final : public IAdditionalTutorial, public IAdditionalTutorialObservable, public IDisposable {
+class AdditionalTutorial final : public IAdditionalTutorial,
+                                 public IAdditionalTutorialObservable,
+                                 public IDisposable,
+                                 private StepLife {
  public:
   AdditionalTutorial(ITutorialRenderable& highlight, Domain::Tutorial::Model::IWriteTutorialFlags& flags,
                      const App::Api::IAPIStatus& server)
-      : highlight_(highlight), flags_(flags), server_(server) {}
+      : StepLife(highlight), flags_(flags), server_(server) {}
 
   void StartTutorial(Model::TutorialPtr step, Model::TutorialGroupType groupType) override;
   void CompleteTutorial() override { owner_ = Model::TutorialGroupType::None; }
@@ -34,23 +37,20 @@ class AdditionalTutorial final : public IAdditionalTutorial, public IAdditionalT
   void Dispose() override;
 
  private:
-  [[nodiscard]] bool MayStart(Model::TutorialGroupType groupType) const {
-    return owner_ == Model::TutorialGroupType::None || owner_ == groupType;
-  }
-  /// Whether the player, with the display free, waits for the game server.
-  [[nodiscard]] bool IsAnswerAwaited() const { return owner_ == Model::TutorialGroupType::None && server_.HasRequests(); }
-  Routine Play(Model::TutorialPtr step, Model::TutorialGroupType groupType);
+  /// Another group's screen is not this step's business: its tests stand still, latches and timers included. Nor is a screen
+  /// whose player has a request out: its answer may open a menu or a modal over the step, which would then wait, with the
+  /// input held, for what is no longer on show.
+  [[nodiscard]] bool MayPoll(Model::TutorialGroupType groupType) const override;
+  void Starting(const Model::TutorialPtr& step) override;
+  void Started(const Model::TutorialPtr& step, Model::TutorialGroupType groupType) override;
+  void Ending(const Model::TutorialPtr& step) override;
+  void PreEnded(const Model::TutorialPtr& step) override;
 
-  ITutorialRenderable& highlight_;
   Domain::Tutorial::Model::IWriteTutorialFlags& flags_;
   const App::Api::IAPIStatus& server_;
   Model::TutorialGroupType owner_ = Model::TutorialGroupType::None;
   /// The group of each step handed over, for as long as the step waits or plays.
   std::vector<std::pair<const Model::AbstractTutorial*, Model::TutorialGroupType>> handedOver_;
-  Subject<Model::TutorialPtr> preStart_;
-  Subject<Model::TutorialPtr> start_;
-  Subject<Model::TutorialPtr> preEnd_;
-  Subject<Model::TutorialPtr> end_;
   Lifetime routines_;
 };
 

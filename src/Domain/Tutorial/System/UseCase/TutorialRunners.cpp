@@ -7,6 +7,30 @@ namespace Vorlan::Domain::Tutorial::System::UseCase {
 using Model::TutorialGroupPtr;
 using Model::TutorialPtr;
 
+Routine StepLife::Play(TutorialPtr step, Model::TutorialGroupType groupType) {
+  while (!MayPoll(groupType) || !step->IsStartOK()) co_await NextFrame();
+  Starting(step);
+  step->Start();
+  highlight_.Play(step);
+  start_.OnNext(step);
+  Started(step, groupType);
+
+  do {
+    co_await NextFrame();
+    step->Update();
+  } while (!step->IsEnded());
+
+  Ending(step);
+  preEnd_.OnNext(step);
+  PreEnded(step);
+  step->End();
+  end_.OnNext(step);
+}
+
+void StepLife::CompleteEvents() {
+  for (auto* subject : {&preStart_, &start_, &preEnd_, &end_}) subject->OnCompleted();
+}
+
 void Tutorial::StartTutorial(TutorialPtr step) {
   current_ = step;
   if (step->ShouldSkip()) return end_.OnNext(step);
@@ -15,27 +39,17 @@ void Tutorial::StartTutorial(TutorialPtr step) {
   isStarted_ = false;
   Log::Info("SetUp {}", CurrentTutorialName());
   preStart_.OnNext(step);
-  Start(playing_, Play(std::move(step)));
+  Start(playing_, Play(std::move(step), Model::TutorialGroupType::None));
 }
 
-Routine Tutorial::Play(TutorialPtr step) {
-  while (!step->IsStartOK()) co_await NextFrame();
-  step->Start();
-  highlight_.Play(step);
-  start_.OnNext(step);
+void Tutorial::Started(const TutorialPtr&, Model::TutorialGroupType) {
   isStarted_ = true;
   Log::Info("Start {}", CurrentTutorialName());
+}
 
-  do {
-    co_await NextFrame();
-    step->Update();
-  } while (!step->IsEnded());
-
-  preEnd_.OnNext(step);
+void Tutorial::PreEnded(const TutorialPtr&) {
   isStarted_ = false;
   Log::Info("Finish {}", CurrentTutorialName());
-  step->End();
-  end_.OnNext(step);
 }
 
 void Tutorial::Abandon() {
@@ -51,7 +65,7 @@ std::string Tutorial::CurrentTutorialName() const {
 
 void Tutorial::Dispose() {
   playing_.End();
-  for (auto* subject : {&preStart_, &start_, &preEnd_, &end_}) subject->OnCompleted();
+  CompleteEvents();
 }
 
 TutorialGroup::TutorialGroup(ITutorial& steps, const ITutorialObservable& stepEvents, App::SceneManager::ISceneSystem& scenes)

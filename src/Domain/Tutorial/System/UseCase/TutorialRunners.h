@@ -10,10 +10,43 @@ namespace Vorlan::Domain::Tutorial::System::UseCase {
 // The runners live as long as the game, so a tutorial goes on across scene loads. Their events are synchronous: a chain of
 // skipped steps and groups is over before the call that began it returns.
 
-/// Plays one step of the first-run tutorial: polls for its start, has it highlighted, and polls for its end.
-class Tutorial final : public ITutorial, public ITutorialObservable, public IDisposable {
+/// The life of a step, the same for both runners: its start is polled once a frame until it holds; then it is started, has
+/// its highlight and is told of; from the next frame on it is updated and its end polled once a frame until that holds; then
+/// it is told of, ended and told of once more. Each runner keeps what it needs of this at the points that it overrides.
+class StepLife {
  public:
-  explicit Tutorial(ITutorialRenderable& highlight) : highlight_(highlight) {}
+  StepLife(const StepLife&) = delete;
+  StepLife& operator=(const StepLife&) = delete;
+
+ protected:
+  explicit StepLife(ITutorialRenderable& highlight) : highlight_(highlight) {}
+  ~StepLife() = default;
+
+  /// Plays a step of a group of `groupType`, polling its start only while `MayPoll` lets it.
+  Routine Play(Model::TutorialPtr step, Model::TutorialGroupType groupType);
+  void CompleteEvents();
+
+  [[nodiscard]] virtual bool MayPoll(Model::TutorialGroupType /*groupType*/) const { return true; }
+  /// Before the step's own start.
+  virtual void Starting(const Model::TutorialPtr& /*step*/) {}
+  /// Once its start has been told of.
+  virtual void Started(const Model::TutorialPtr& /*step*/, Model::TutorialGroupType /*groupType*/) {}
+  /// Before its end is first told of.
+  virtual void Ending(const Model::TutorialPtr& /*step*/) {}
+  /// Between the first telling of its end and its own end.
+  virtual void PreEnded(const Model::TutorialPtr& /*step*/) {}
+
+  Subject<Model::TutorialPtr> preStart_;
+  Subject<Model::TutorialPtr> start_;
+  Subject<Model::TutorialPtr> preEnd_;
+  Subject<Model::TutorialPtr> end_;
+  ITutorialRenderable& highlight_;
+};
+
+/// Plays one step of the first-run tutorial at a time.
+class Tutorial final : public ITutorial, public ITutorialObservable, public IDisposable, private StepLife {
+ public:
+  explicit Tutorial(ITutorialRenderable& highlight) : StepLife(highlight) {}
 
   void StartTutorial(Model::TutorialPtr step) override;
   void Abandon() override;
@@ -28,15 +61,11 @@ class Tutorial final : public ITutorial, public ITutorialObservable, public IDis
   void Dispose() override;
 
  private:
-  Routine Play(Model::TutorialPtr step);
+  void Started(const Model::TutorialPtr& step, Model::TutorialGroupType groupType) override;
+  void PreEnded(const Model::TutorialPtr& step) override;
 
-  ITutorialRenderable& highlight_;
   Model::TutorialPtr current_;
   bool isStarted_ = false;
-  Subject<Model::TutorialPtr> preStart_;
-  Subject<Model::TutorialPtr> start_;
-  Subject<Model::TutorialPtr> preEnd_;
-  Subject<Model::TutorialPtr> end_;
   Lifetime playing_;
 };
 
