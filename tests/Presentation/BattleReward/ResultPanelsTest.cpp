@@ -2,6 +2,8 @@
 
 #include "Presentation/BattleReward/View/ResultPopups.h"
 #include "Presentation/BattleReward/View/ResultRewardLists.h"
+#include "Presentation/BattleReward/View/ResultUnitList.h"
+#include "Support/Fakes/FixedGameTime.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
@@ -46,6 +48,73 @@ constexpr std::string_view SubSkillList = R"(
   </Object>
 </Object>)";
 
+/// A ladder of ranks whose second begins at 5 and whose third at 25, for a player of rank 2.
+struct SecondRank final : Domain::User::UseCase::IPlayerLevelExpSettingsService {
+  [[nodiscard]] int GetPrevNeedNextLevelExp() const override { return 5; }
+  [[nodiscard]] int GetNeedNextLevelExp() const override { return 25; }
+  [[nodiscard]] int GetNowMaxExp() const override { return 5; }
+};
+
+/// Levels of heroes for a result that has none.
+struct NoUnitLevels final : Domain::Menu::UnitReinforceMenu::UseCase::IUnitReinforceService {
+  using Unit = Domain::Unit::Model::Unit;
+  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitList RequestGetUnits() const override { return {}; }
+  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitList RequestGetUnits(const Unit&) const override { return {}; }
+  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitLevelUpItemList RequestGetLevelUpItems() const override { return {}; }
+  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitLevel> RequestUnitLevels(std::int64_t) const override {
+    return {};
+  }
+  [[nodiscard]] std::optional<Domain::Menu::UnitReinforceMenu::Model::UnitLevel> RequestUnitLevel(std::int64_t,
+                                                                                                  int) const override {
+    return {};
+  }
+  [[nodiscard]] int RequestGetSkillLevelMax(const Unit&) const override { return 0; }
+  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitSkill> RequestGetUnitSkillLevels(
+      const Unit&) const override {
+    return {};
+  }
+  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitClasses RequestGetUnitClasses() const override { return {}; }
+  [[nodiscard]] std::optional<Domain::Unit::Model::ClassStatus> RequestGetUnitClassStatus(std::int64_t, int, int) const override {
+    return {};
+  }
+  [[nodiscard]] std::vector<Domain::Unit::Model::Skills> RequestGetUnitSkills(std::int64_t) const override { return {}; }
+  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitRarityPtr RequestUnitRarity(std::int64_t, int) const override {
+    return nullptr;
+  }
+  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitRarityPtr> RequestUnitRarities(
+      std::int64_t) const override {
+    return {};
+  }
+  void RequestLevelUp(Lifetime&, std::int64_t, const ItemCounts&, Completion<Domain::Unit::Model::LevelUpResult>,
+                      Completion<>) override {}
+  void RequestSkillLevelUp(Lifetime&, std::int64_t, int, int, Completion<>, Completion<>) override {}
+  void RequestClassLevelUp(Lifetime&, std::int64_t, int, Completion<>, Completion<>) override {}
+};
+
+struct NoPasses final : Domain::UsefulPass::UseCase::IUsefulPassService {
+  [[nodiscard]] std::vector<Domain::UsefulPass::Model::UsefulPassListModel> GetUsefulPassList() const override { return {}; }
+  void SetUsefulPassList(std::vector<Domain::UsefulPass::Model::UsefulPassListModel>) override {}
+  [[nodiscard]] std::vector<Domain::UsefulPass::Model::UsefulPassCellModel> GetUsefulPassCellList() const override { return {}; }
+  [[nodiscard]] std::vector<Domain::UsefulPass::Model::PassExpirationModel> GetExpirationModels() override { return {}; }
+  [[nodiscard]] int GetBoostExpMultiple() const override { return 0; }
+  [[nodiscard]] bool HasEffect(Domain::UsefulPass::Model::UsefulPassEffectType) const override { return false; }
+};
+
+constexpr std::string_view UnitList = R"(
+<Canvas><Column component="ResultUnitList" playerRankUpEffect="@rankUp">
+  <Label id="prevPlayerRank"/><Object id="newPlayerRankArrow"/><Label id="newPlayerRank"/>
+  <Label id="playerExpDiff"/><Label id="playerNextExp" name="Next" component="CountAnimation"/>
+  <FillGauge id="playerExpGauge" name="Gauge"/>
+  <Label id="coin" component="CountAnimation"/><Label id="coinDiff"/>
+  <Object id="boostArea"><Object id="boostIcon"/><Object id="passIcon"/><Label id="boostExp"/></Object>
+  <Object id="noUnits"/><Object id="iconParent"><Template id="unitCell"><Object/></Template></Object>
+  <Animator id="rankUp" name="rankUp" component="PlayerRankUpEffect" active="false">
+    <state name="Result_RewardGet_Animation_S" duration="0.1"/>
+    <Repeat count="4"><Label id="numbers"/></Repeat>
+    <Button id="confirmButton" name="RankUpOK" text="OK"/>
+  </Animator>
+</Column></Canvas>)";
+
 class ResultPanelsTest : public Testing::EngineTest {
  protected:
   Testing::RecordedSounds sounds_;
@@ -86,6 +155,35 @@ TEST_F(ResultPanelsTest, ANewRecordOfALapRankWithoutAMarkWarnsAndShowsNoMark) {
   for (const char* rank : {"C", "B", "A", "S"}) EXPECT_FALSE(effect.Object().Find(rank)->ActiveSelf()) << rank;
   StepSeconds(1);
   EXPECT_FALSE(isDone) << "it waits for the player";
+}
+
+TEST_F(ResultPanelsTest, AfterARankUpTheNextRanksCountTakesTheWholeGain) {
+  // The second guided battle: 5 experience from none, exactly what the second rank asks, so the new rank starts empty.
+  Testing::FixedGameTime time;
+  Domain::User::Model::UserAttribute player{time};
+  player.Level.SetValue(2);
+  player.TotalExp.SetValue(5);
+  const Domain::User::Model::Wallet wallet;
+  const SecondRank ranks;
+  const NoUnitLevels units;
+  const NoPasses passes;
+  auto& list = Build<ResultUnitList>(UnitList);
+  list.Construct(player, wallet, ranks, units, passes, sounds_);
+  Domain::InGame::Model::VictoryDetail detail;
+  detail.BattleResultInfo.PlayerLevelUp.PlayerLevelUpValue = 1;
+  Start(lifetime_, list.Show(detail));
+  const auto next = [&list] { return list.Object().Find("Next")->Require<Engine::Label>().Text(); };
+
+  StepSeconds(1.5F);
+  ASSERT_TRUE(list.Object().Find("rankUp/RankUpOK")->ActiveInHierarchy());
+  EXPECT_EQ(next(), "0") << "the old rank's count ran out";
+  robot_.Tap("RankUpOK");
+  StepSeconds(0.5F);
+  const int halfway = std::stoi(next());
+  EXPECT_GT(halfway, 20) << "the new rank's count runs down from 25 by the gain";
+  EXPECT_LT(halfway, 25);
+  StepSeconds(1);
+  EXPECT_EQ(next(), "20");
 }
 
 }  // namespace

@@ -102,7 +102,9 @@ Routine ResultUnitList::RunGauge(int from, int to, int start, int end) {
   const auto rate = [=](int exp) {
     return end > start ? Clamp01(static_cast<float>(exp - start) / static_cast<float>(end - start)) : 1;
   };
-  const auto left = [=](int exp) { return std::max(0, end - std::max(exp, start)); };
+  // Not held to the level's start: after a rank-up the count runs down from what the new rank asks of the experience before the
+  // battle, so that the whole gain is seen landing in it.
+  const auto left = [=](int exp) { return end > start ? std::max(0, end - exp) : 0; };
   sounds_->PlaySe(Se::UnitExpGaugeReinforce);
   playerNextExp_->PlayAnimation(left(from), left(to), CountUpDuration, "N0");
   playerExpGauge_->PlayAnimation(rate(from), rate(to), CountUpDuration);

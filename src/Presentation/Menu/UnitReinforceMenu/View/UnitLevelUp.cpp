@@ -31,6 +31,8 @@ void UnitLevelUpItemButton::Initialize(const Domain::Item::Model::ItemPtr& item,
 void UnitLevelUpItemButton::SetPosession(int posession) {
   itemPosession_ = posession;
   posession_->SetText(Grouped(posession));
+  // The icon's corner shows the same count, which a level-up changes after the tab was set up.
+  if (item_) itemIcon_->SetItem(item_, posession);
 }
 
 void UnitLevelUpItemButton::SetCount(int count) {
