@@ -12,19 +12,16 @@ namespace Vorlan::Domain::Tutorial::VorlanStrond::UseCase {
 class IVorlanStrondUpdate {
  public:
   virtual ~IVorlanStrondUpdate() = default;
-  /// `failed` comes after the common handling of the error, which has told the player.
-  virtual void VorlanStrondSelect(std::int64_t firstSelectUnitId, std::function<void()> responseAction,
-                                  std::function<void()> failed) = 0;
+  /// Only a success is answered: a failure has the common handling of errors, which tells the player.
+  virtual void VorlanStrondSelect(std::int64_t firstSelectUnitId, std::function<void()> responseAction) = 0;
 };
 
 class VorlanStrondUpdate final : public IVorlanStrondUpdate {
  public:
   explicit VorlanStrondUpdate(IVorlanStrondService& service) : service_(service) {}
 
-  void VorlanStrondSelect(std::int64_t firstSelectUnitId, std::function<void()> responseAction,
-                          std::function<void()> failed) override {
-    service_.RequestVorlanStrondSelect(lifetime_, firstSelectUnitId, lifetime_.Guard(std::move(responseAction)),
-                                       lifetime_.Guard(std::move(failed)));
+  void VorlanStrondSelect(std::int64_t firstSelectUnitId, std::function<void()> responseAction) override {
+    service_.RequestVorlanStrondSelect(lifetime_, firstSelectUnitId, lifetime_.Guard(std::move(responseAction)), nullptr);
   }
 
  private:

@@ -45,8 +45,8 @@ void ModalVorlanStrondSelectConfirm::Render(std::shared_ptr<ModalVorlanStrondSel
       parameters->Close();
       scenes_.LoadScene(App::Scene::Home);
     };
-    // The error has been shown; the player may decide again.
-    update_.VorlanStrondSelect(parameters->Data.FirstSelectUnit.UnitId, succeeded, [parameters] { parameters->Close(); });
+    // A failure leaves the page as it is, flicking included, until the question is asked again and closed or answered.
+    update_.VorlanStrondSelect(parameters->Data.FirstSelectUnit.UnitId, succeeded);
   });
   modal->Show(parameters->Data);
 }
