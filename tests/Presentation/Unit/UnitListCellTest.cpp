@@ -1,3 +1,4 @@
+#include "App/Behaviours/TextScroller.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Label.h"
@@ -52,6 +53,19 @@ TEST_F(UnitListCellTest, TheCellWritesItsValuesAsPlainNumbersAndShowsABonusOfNon
     EXPECT_EQ(Below(cell.Object(), "EventBonus").ActiveSelf(), bonus >= 0) << bonus;
     if (bonus >= 0) EXPECT_EQ(TextBelow(cell.Object(), "CellEventBonus"), std::to_string(bonus));
     EXPECT_EQ(cell.Object().Name(), "UnitListCell7");
+  }
+}
+
+TEST_F(UnitListCellTest, AHerosNameOfTenLettersStandsStillAndWhole) {
+  Show(R"(<Include src="Prefabs/Menu/Team/UnitListCell" name="Cell"/>)");
+  auto& cell = Find<UnitListCell>("Cell");
+  cell.SetUnit(Testing::MakeUnit());
+  // The longest names of the sample heroes: a scroll past their end would leave only a mark of the first word.
+  auto& name = *cell.Object().GetComponentInChildren<App::Behaviours::TextScroller>();
+  for (const char* text : {"ダイゴ クラッシャー", "カゲロウ ナイトラン"}) {
+    name.SetText(text);
+    StepSeconds(3);
+    EXPECT_EQ(name.Object().GetComponentInChildren<Engine::Label>()->Object().AnchoredPosition().x, 0) << text;
   }
 }
 
