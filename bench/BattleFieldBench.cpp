@@ -115,7 +115,7 @@ void Check(benchmark::State& state, const Crowd& crowd) {
 constexpr int WarmUpFrames = 180;
 
 /// A frame of the battle: its systems, views, texts and shots, and the building of its draw list.
-std::size_t LogicFrame(Crowd& crowd, Engine::TextureCache& textures) {
+std::size_t LogicFrame(Crowd& crowd, Engine::RasterStore& textures) {
   crowd.Step();
   Engine::DrawList list(textures, Engine::Screen::Size());
   Engine::DrawStage(list);
@@ -127,7 +127,7 @@ void BattleFrameLogic(benchmark::State& state) {
   Crowd& crowd = TheCrowd();
   static NoDevice device;
   static const auto textures = [&] {
-    auto warm = std::make_unique<Engine::TextureCache>(device);
+    auto warm = std::make_unique<Engine::RasterStore>(device);
     for (int frame = 0; frame < WarmUpFrames; ++frame) LogicFrame(crowd, *warm);
     return warm;
   }();

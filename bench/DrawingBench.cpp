@@ -5,8 +5,8 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Drawable.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Assets.h"
 #include "Engine/Template/Template.h"
@@ -31,7 +31,7 @@ constexpr int WarmUpFrames = 120;
 /// Times a steady frame of logic and the building of its draw list.
 void TimeFrames(benchmark::State& state) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const auto frame = [&textures] {
     FrameLoop::Current().Step();
     DrawList list(textures, Screen::Size());

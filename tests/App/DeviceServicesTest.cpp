@@ -8,7 +8,7 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Device/Review.h"
 #include "Engine/Device/Telemetry.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Screen/GatedSprite.h"
@@ -223,7 +223,7 @@ TEST_F(DeviceServices, ATapsRingFindsItsFirstSizesMadeThoughAWorkerDrawsTheRing)
     if (isRingGrowing) tap({900, 500});
     StepDrawnAndMade(6);
     const auto larger = std::make_shared<Testing::GatedSprite>("Ring#larger");
-    TextureCache::Shown()->Prefetch(*larger, 4);
+    RasterStore::Shown()->Prefetch(*larger, 4);
     input_.PointerDown({400, 300});
     for (int frame = 0; frame < 3; ++frame) {
       // Without waiting for the pixels begun aside, as a robot's step would.
@@ -233,7 +233,7 @@ TEST_F(DeviceServices, ATapsRingFindsItsFirstSizesMadeThoughAWorkerDrawsTheRing)
     }
     input_.PointerUp({400, 300});
     larger->Open();
-    TextureCache::WaitForRasters();
+    RasterJobs::WaitUntilIdle();
     StepSeconds(1);
   }
 }

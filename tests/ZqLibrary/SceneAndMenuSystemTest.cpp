@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "Core/FrameLoop.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Logs/Logs.h"
@@ -169,23 +169,23 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
     // The scene is read aside, so on a busy machine it may take the wall's time rather than a count of frames to be drawn; the
     // gate gives way after five seconds.
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-         !Engine::TextureCache::Shown()->IsRasterising(*gated) && std::chrono::steady_clock::now() < until;) {
+         !Engine::RasterStore::Shown()->IsRasterising(*gated) && std::chrono::steady_clock::now() < until;) {
       frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
+    ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*gated));
     for (int frames = 0; frames < 10; ++frames) frame();
     EXPECT_TRUE(scenes.IsLoading()) << "It completed before the picture was made.";
     EXPECT_EQ(curtain.opened, opened);
     if (comes) {
       gated->Open();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
       frame();
     } else {
       for (int frames = 0; frames < 60 * SceneSystem::SceneSystem::MostPictureWait; ++frames) frame();
       EXPECT_FALSE(gated->IsMade());
       gated->Open();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     }
     // Then the heap's free pages are given back on a worker, behind the curtain still.
     for (int frames = 0; frames < 2 && curtain.opened == opened; ++frames) {
@@ -229,7 +229,7 @@ TEST_F(Systems, AChangeWaitsForNoPictureBesideTheNewScenes) {
   EXPECT_EQ(curtain.opened, 1);
   EXPECT_TRUE(elsewhere.IsRasterising());
   elsewhere.Open();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 }
 
 // What the scene that went drew and the new one does not, such as a picture that the game still holds by its name, goes as the
@@ -244,7 +244,7 @@ TEST_F(Systems, AChangeLetsGoOfThePicturesThatTheNewSceneDoesNotDraw) {
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
          scenes.IsLoading() && std::chrono::steady_clock::now() < until;) {
       FrameLoop::Current().WaitForBackground();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
       host_.Step();
       host_.Show();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -277,7 +277,7 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
   Lifetime watching;
   scenes.OnAfterLoadScene().Subscribe(watching, [&] {
     ++loads;
-    isMadeAtLoad = !Engine::TextureCache::Shown()->IsRasterising(*gated);
+    isMadeAtLoad = !Engine::RasterStore::Shown()->IsRasterising(*gated);
   });
   for (const bool comes : {true, false}) {
     SCOPED_TRACE(comes ? "a picture that comes" : "one that never comes");
@@ -286,10 +286,10 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
     scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
     for (int frames = 0; frames < 3 && loads == 0; ++frames) frame();
     Engine::Stage::Current().FindComponents<Engine::Image>().back()->Prefetch(gated);
-    Engine::TextureCache::Shown()->ForLater(*gated);
+    Engine::RasterStore::Shown()->ForLater(*gated);
     for (int frames = 0; frames < 10 && scenes.IsLoading(); ++frames) frame();
     ASSERT_FALSE(scenes.IsLoading()) << "It waited for a picture made for a later scene.";
-    ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*gated));
+    ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*gated));
 
     loads = 0;
     scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
@@ -297,7 +297,7 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
     EXPECT_EQ(loads, 0) << "It loaded the scene before the picture made for it.";
     if (comes) {
       gated->Open();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
       for (int frames = 0; frames < 3 && loads == 0; ++frames) frame();
       EXPECT_EQ(loads, 1);
       EXPECT_TRUE(isMadeAtLoad);
@@ -306,7 +306,7 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
       EXPECT_EQ(loads, 1) << "It waited for ever.";
       EXPECT_FALSE(isMadeAtLoad);
       gated->Open();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     }
     for (int frames = 0; frames < 60 && scenes.IsLoading(); ++frames) frame();
     EXPECT_FALSE(scenes.IsLoading());
@@ -350,7 +350,7 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
     EXPECT_TRUE(noted->Threads().empty()) << returns;
 
     go(returns ? menus.ReturnToPreviousMenu() : menus.TransitionToMenu("Pictured"));
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     ASSERT_EQ(noted->Threads().size(), 1) << returns;
     EXPECT_NE(noted->Threads().front(), std::this_thread::get_id()) << returns;
     host_.Show();
@@ -438,7 +438,7 @@ TEST_F(Systems, AMenuMadeForASwitchDrawsNothingOfItselfBeforeItsEntrance) {
   host_.Show();
   EXPECT_FALSE(host_.IsHoldingFrame());
   gated->Open();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
   menus.DeleteAll();
 }

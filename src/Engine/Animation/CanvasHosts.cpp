@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 
 namespace Vorlan::Engine {
 
@@ -14,7 +14,7 @@ void SkeletonGraphic::Draw(DrawList& list, const Rect&, const Paint& paint) {
 }
 
 void SkeletonGraphic::OnDisable() {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   const auto* skeleton = Object().GetComponent<Skeleton>();
   if (!cache || !*transient_ || !skeleton) return;
   for (const SpritePtr& part : skeleton->PartsCut()) cache->LetGo(*part);

@@ -3,7 +3,7 @@
 #include "Core/Text.h"
 #include "Engine/Animation/CanvasHosts.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -147,7 +147,7 @@ const Sprite& ParticleSystem::ParticleSprite() {
 }
 
 void ParticleSystem::PrefetchParticles() {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   if (!cache) return;
   Affine pixelsToScreen;
   if (TakesOwnTurn()) {

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton.h"
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Engine {
@@ -132,9 +132,9 @@ const std::vector<Skeleton::Attachment>& Skeleton::Attachments() const {
 }
 
 void Skeleton::CutPartsAside() const {
-  if (attachments_ || cutAside_ || !TextureCache::Shown()) return;
+  if (attachments_ || cutAside_ || !RasterStore::Shown()) return;
   cutAside_ = std::make_shared<CutAside>();
-  TextureCache::RunAside([cut = cutAside_, rig = *rig_, skin = *skin_] {
+  RasterJobs::RunAside([cut = cutAside_, rig = *rig_, skin = *skin_] {
     if (!rig) return;
     auto attachments = Cut(*rig, skin);
     const std::scoped_lock lock(cut->mutex);
@@ -185,7 +185,7 @@ void SkeletonRenderer::Render(DrawList& list, const Paint& paint) {
 }
 
 void SkeletonRenderer::KeepPictures() const {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   const auto* skeleton = Object().GetComponent<Skeleton>();
   if (!cache || !skeleton || shownScale_ <= 0) return;
   // Only those: the same parts drawn at other sizes, as by a cut-in of the hero, go by their own rules.

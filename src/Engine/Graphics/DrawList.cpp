@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Engine/Graphics/Glyph.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -102,7 +102,7 @@ Outline VisiblePart(const TextureRegion& region, std::span<const Vector2> ink, c
   const int strongest = std::max({ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
   std::optional<Rect> box;
   for (std::size_t level = 0; level < region.faint.size(); ++level) {
-    if (2 * strongest * TextureRegion::FaintLevels[level] <= 255) box = region.faint[level];
+    if (2 * strongest * Ink::FaintLevels[level] <= 255) box = region.faint[level];
   }
   if (!box) return outline;
   // Each side of the box in turn cuts off what lies beyond it.
@@ -140,7 +140,7 @@ struct DrawList::Gradient {
   }
 };
 
-DrawList::DrawList(TextureCache& textures, Vector2 screenSize) : textures_(textures), screenSize_(screenSize) {}
+DrawList::DrawList(RasterStore& textures, Vector2 screenSize) : textures_(textures), screenSize_(screenSize) {}
 
 const std::vector<DrawList::Batch>& DrawList::Batches() {
   DrawStack();
@@ -886,7 +886,7 @@ void ClipMemo::Keep(std::size_t step) {
   pieceCorners_.resize(pieceEnds_.empty() ? 0 : pieceEnds_.back());
 }
 
-bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const TextureCache::Change> changes) {
+bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const TextureChange> changes) {
   for (const DrawList::Batch& batch : batches) {
     const auto changed = std::ranges::any_of(changes, [&batch](const auto& change) { return change.texture == batch.texture; });
     if (!changed) continue;
@@ -904,7 +904,7 @@ bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const Texture
       const int top = static_cast<int>(std::floor(least.y * height)) - 1;
       const PixelRect read{left, top, static_cast<int>(std::ceil(most.x * width)) + 1 - left,
                            static_cast<int>(std::ceil(most.y * height)) + 1 - top};
-      for (const TextureCache::Change& change : changes) {
+      for (const TextureChange& change : changes) {
         if (change.texture != batch.texture) continue;
         const PixelRect both = read.Intersection(change.texels);
         if (both.width > 0 && both.height > 0) return true;

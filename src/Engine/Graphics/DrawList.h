@@ -13,9 +13,12 @@
 #include "Engine/Graphics/Polygon.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/TextLayout.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/Texture.h"
 
 namespace Vorlan::Engine {
+
+class RasterStore;
+struct TileGrid;
 
 VORLAN_ENUM(Blend, Normal, Additive);
 
@@ -112,7 +115,7 @@ class DrawList {
     bool operator==(const Batch&) const = default;
   };
 
-  DrawList(TextureCache& textures, Vector2 screenSize);
+  DrawList(RasterStore& textures, Vector2 screenSize);
 
   void DrawBox(const Rect& rect, const Paint& paint);
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Paint& paint);
@@ -227,7 +230,7 @@ class DrawList {
   /// Forgets all that is drawn before a cover, and tells the textures that none of it shows.
   void DropCovered();
 
-  TextureCache& textures_;
+  RasterStore& textures_;
   Vector2 screenSize_;
   std::vector<Batch> batches_;
   std::vector<HalfPlane> clipPlanes_;
@@ -246,6 +249,6 @@ class DrawList {
 
 /// Whether any of the batches draws from the texels that `changes` uploaded, or from the texel round them that filtering reads:
 /// whether batches drawn before would show otherwise if drawn again.
-[[nodiscard]] bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const TextureCache::Change> changes);
+[[nodiscard]] bool DrawsFrom(std::span<const DrawList::Batch> batches, std::span<const TextureChange> changes);
 
 }  // namespace Vorlan::Engine

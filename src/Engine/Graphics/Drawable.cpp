@@ -7,8 +7,8 @@
 #include "Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -88,7 +88,7 @@ void DrawStage(DrawList& list) {
 }
 
 void LetWorldGo() {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   if (!cache) return;
   DrawList unseen(*cache, Screen::Size());
   cache->LetGo([&] {

@@ -51,7 +51,7 @@ class Drawable : public Component {
 /// drawable is logged and leaves the others in place.
 void DrawStage(DrawList& list);
 /// Lets go, at the end of the frame, of the pixels of all that the cameras show and that the frame does not draw, as
-/// `TextureCache::LetGo` does: for a world that is hidden for a while.
+/// `RasterStore::LetGo` does: for a world that is hidden for a while.
 void LetWorldGo();
 
 }  // namespace Vorlan::Engine

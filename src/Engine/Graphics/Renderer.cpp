@@ -1,8 +1,8 @@
 #include "Engine/Graphics/Renderer.h"
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -20,7 +20,7 @@ void Renderer::DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color&
 }
 
 void Renderer::Prefetch() {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   const Camera* const camera = Camera::Main();
   if (!cache || !camera) return;
   DrawList rehearsal(*cache, Screen::Size());

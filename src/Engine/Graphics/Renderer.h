@@ -17,7 +17,7 @@ class Renderer : public Drawable {
   void Draw(DrawList& list, const Affine& worldToScreen) final;
   /// Draws with the object's origin and the size of an art pixel as `pixelsToScreen` says.
   void DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color& tint);
-  /// Keeps the pixels of what it shows, as `TextureCache::Keep` does, for a passing moment in which it is hidden, where they
+  /// Keeps the pixels of what it shows, as `RasterStore::Keep` does, for a passing moment in which it is hidden, where they
   /// are its own: a figure's parts, but not a sprite that every unit shows.
   virtual void KeepPictures() const {}
   /// Begins on worker threads the pixels that it would need to be drawn now in the main camera's view, though it is switched

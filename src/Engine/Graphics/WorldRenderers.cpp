@@ -1,6 +1,6 @@
 #include "Engine/Graphics/WorldRenderers.h"
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 
 namespace Vorlan::Engine {
 
@@ -27,7 +27,7 @@ void SpriteRenderer::Render(DrawList& list, const Paint& paint) {
 
 void SpriteRenderer::OnDisable() {
   Renderer::OnDisable();
-  if (TextureCache* cache = TextureCache::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+  if (RasterStore* cache = RasterStore::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
 }
 
 void TextRenderer::SetOutline(const Color& color, float width) {

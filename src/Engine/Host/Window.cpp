@@ -121,11 +121,11 @@ Window::Window(Display display, Vector2 size) : video_(display), display_(displa
   const Uint32 sync = display == Display::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | sync), "an OpenGL renderer"));
   SDL_StopTextInput();
-  TextureCache::SetShown(&textures_);
+  RasterStore::SetShown(&textures_);
 }
 
 Window::~Window() {
-  if (TextureCache::Shown() == &textures_) TextureCache::SetShown(nullptr);
+  if (RasterStore::Shown() == &textures_) RasterStore::SetShown(nullptr);
 }
 
 int Window::DepthBits() const {

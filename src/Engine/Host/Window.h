@@ -8,7 +8,7 @@
 
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Owned.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -72,7 +72,7 @@ class Window final : private ITextureFactory {
   Display display_;
   Owned<SDL_Window, Close> window_;
   Owned<SDL_Renderer, Release> renderer_;
-  TextureCache textures_{*this};
+  RasterStore textures_{*this};
   std::optional<std::vector<DrawList::Batch>> shown_;
   /// Since when the last frame has stayed for pictures being made.
   std::optional<std::chrono::steady_clock::time_point> heldSince_;

@@ -6,8 +6,8 @@
 
 #include "Core/FrameLoop.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Layout.h"
 
@@ -202,7 +202,7 @@ Affine LocalToScreen(const SceneObject& object) {
 }
 
 bool PrefetchSubtree(SceneObject& root, bool cuts) {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   const auto* canvas = root.GetComponentInParent<Canvas>();
   if (!cache || !canvas) return false;
   // A view that has never been switched on may never have been laid out.
@@ -253,8 +253,8 @@ Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
   }
   groups.push_back({whole});
   const auto begin = [&readying](const std::vector<Handle<SceneObject>>& group) {
-    std::optional<TextureCache::Noting> noting;
-    if (readying.lacked) noting.emplace(TextureCache::Shown(), *readying.lacked);
+    std::optional<RasterStore::Noting> noting;
+    if (readying.lacked) noting.emplace(RasterStore::Shown(), *readying.lacked);
     for (const Handle<SceneObject>& part : group) {
       if (part) PrefetchSubtree(*part, readying.cuts);
     }
@@ -275,7 +275,7 @@ Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
 Routine AwaitPictures(std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds) {
   const double until = FrameLoop::Current().UnscaledTime() + mostSeconds;
   const auto isMade = [](const std::weak_ptr<const Picture>& picture) {
-    const TextureCache* cache = TextureCache::Shown();
+    const RasterStore* cache = RasterStore::Shown();
     return !cache || !cache->IsRasterising(std::span(&picture, 1));
   };
   // What a rehearsal lacks in each of several frames is noted in each: the list is kept to those still being made.

@@ -141,7 +141,7 @@ Routine PrefetchOverFrames(SceneObject& root, Readying readying);
 
 /// Waits a frame at a time while pixels of any of `lacked` are being made aside, and for `mostSeconds` of unscaled time at most,
 /// so that a picture that never comes holds nothing for ever: for a view or a screen that shows once the pictures that its
-/// rehearsals lacked are made, as a `TextureCache::Noting` notes them, whatever is being made for any other. Those made are
+/// rehearsals lacked are made, as a `RasterStore::Noting` notes them, whatever is being made for any other. Those made are
 /// taken off the list, which may still grow meanwhile and must outlive the wait. Goes on at once where none is being made, and
 /// without a window.
 Routine AwaitPictures(std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds);

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Core/FrameLoop.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -30,7 +30,7 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
     return;
   }
   Frames::EveryUpdate().Subscribe(rasterising_, [this, sprite = std::move(sprite), shown = std::move(shown)] {
-    if (const TextureCache* now = TextureCache::Shown(); now && now->IsRasterising(*sprite)) return;
+    if (const RasterStore* now = RasterStore::Shown(); now && now->IsRasterising(*sprite)) return;
     SetSprite(sprite);
     if (shown) shown();
   });
@@ -38,7 +38,7 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
 
 void Image::Prefetch(const SpritePtr& sprite) {
   RehearseWith(sprite);
-  if (TextureCache* cache = TextureCache::Shown(); cache && sprite) cache->KeepBegun(*sprite);
+  if (RasterStore* cache = RasterStore::Shown(); cache && sprite) cache->KeepBegun(*sprite);
 }
 
 void Image::PrefetchWithin(SceneObject& root) {
@@ -46,7 +46,7 @@ void Image::PrefetchWithin(SceneObject& root) {
 }
 
 bool Image::RehearseWith(SpritePtr sprite) {
-  TextureCache* const cache = TextureCache::Shown();
+  RasterStore* const cache = RasterStore::Shown();
   const auto* canvas = Object().GetComponentInParent<Canvas>();
   if (!cache || !sprite || !canvas || !Object().ActiveInHierarchy() || !Enabled()) return false;
   SpritePtr showing = std::exchange(*sprite_, sprite);
@@ -58,7 +58,7 @@ bool Image::RehearseWith(SpritePtr sprite) {
 }
 
 void Image::OnDisable() {
-  if (TextureCache* cache = TextureCache::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+  if (RasterStore* cache = RasterStore::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
 }
 
 void Image::SetNativeSize() {

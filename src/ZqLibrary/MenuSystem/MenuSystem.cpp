@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/FrameLoop.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Layout.h"
@@ -75,11 +75,11 @@ void MenuSystem::ReadAhead(std::vector<MenuType> types) {
 
 void MenuSystem::ReadyToShow(const MenuType& type) {
   IMenu* const menu = GetMenu(type);
-  Engine::TextureCache* const cache = Engine::TextureCache::Shown();
+  Engine::RasterStore* const cache = Engine::RasterStore::Shown();
   if (!menu || menu->IsActive() || !cache) return;
   readied_ = menu;
   readiedPictures_ = std::make_shared<bool>();
-  const Engine::TextureCache::Holding holding(cache, readiedPictures_);
+  const Engine::RasterStore::Holding holding(cache, readiedPictures_);
   PrefetchPictures(*menu);
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Core/Heap.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Canvas.h"
@@ -61,7 +61,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   // From here on what the new scene's frames draw and what its views ready is the new scene's: the change waits for the
   // pictures that those lack, and for nothing that is being made for anything else.
   const auto lacked = std::make_shared<std::vector<std::weak_ptr<const Engine::Picture>>>();
-  if (auto* cache = Engine::TextureCache::Shown()) cache->NoteFromNowOn(lacked);
+  if (auto* cache = Engine::RasterStore::Shown()) cache->NoteFromNowOn(lacked);
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
   if (leaving) co_await AwaitPicturesMadeForIt();
   // What the SVG library made of the drawings of the scene that went, many times their size, would stay until the picture
@@ -82,7 +82,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   // The pictures that the scene that went looked up by name would stay until idle, beside all that the new one makes: those
   // that the new one's next frame, under the curtain, does not draw go with it.
   if (leaving && isLoaded) {
-    if (auto* cache = Engine::TextureCache::Shown()) cache->LetUndrawnGo();
+    if (auto* cache = Engine::RasterStore::Shown()) cache->LetUndrawnGo();
   }
 
   afterLoad_.OnNext(transition);
@@ -115,7 +115,7 @@ Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
 
 Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked) {
   // Without a window nothing is drawn, and nothing is made aside.
-  if (!Engine::TextureCache::Shown()) co_return;
+  if (!Engine::RasterStore::Shown()) co_return;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
   // The window draws the scene first, under the curtain or the loading screen, which begins the pictures that it lacks.
   co_await NextFrame();
@@ -123,9 +123,9 @@ Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Pictu
 }
 
 Routine SceneSystem::AwaitPicturesMadeForIt() {
-  using Engine::TextureCache;
+  using Engine::RasterStore;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
-  while (TextureCache::Shown() && TextureCache::Shown()->IsRasterisingForLater() && FrameLoop::Current().UnscaledTime() < until)
+  while (RasterStore::Shown() && RasterStore::Shown()->IsRasterisingForLater() && FrameLoop::Current().UnscaledTime() < until)
     co_await NextFrame();
 }
 

@@ -1,5 +1,5 @@
 #include "Engine/Animation/Skeleton.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -121,14 +121,14 @@ TEST_F(SkeletonTest, PartsCutAsideServeTheFirstFrameThatNeedsThem) {
   };
   Skeleton& withoutWindow = Figure();
   withoutWindow.CutPartsAside();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_THAT(withoutWindow.PartsCut(), testing::IsEmpty()) << "Nothing is cut aside without a window.";
 
   host_.Show();
-  ASSERT_NE(TextureCache::Shown(), nullptr);
+  ASSERT_NE(RasterStore::Shown(), nullptr);
   Skeleton& readied = Figure();
   readied.CutPartsAside();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   const std::vector<SpritePtr> cut = readied.PartsCut();
   EXPECT_THAT(names(cut), ElementsAre("Stick#body", "Stick#arm"));
   readied.SetAnimation("attack_L", false);
@@ -140,7 +140,7 @@ TEST_F(SkeletonTest, PartsCutAsideServeTheFirstFrameThatNeedsThem) {
   hurried.SetAnimation("attack_L", false);
   EXPECT_NEAR(hurried.Bounds().x, -80, 2.5);
   EXPECT_EQ(hurried.PartsCut(), cut);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_EQ(hurried.PartsCut(), cut);
 }
 

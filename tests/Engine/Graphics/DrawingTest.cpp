@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/WorldRenderers.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Screen/EngineTest.h"
@@ -38,7 +38,7 @@ TEST(Drawing, BatchesDrawFromTheTexelsUnderTheirTrianglesAndThoseRoundThem) {
       .texture = &drawn, .vertices = {{.uv = {0.2F, 0.2F}}, {.uv = {0.3F, 0.2F}}, {.uv = {0.2F, 0.3F}}}, .indices = {0, 1, 2}};
   const std::vector batches{batch};
   const struct {
-    TextureCache::Change change;
+    TextureChange change;
     bool isRead;
   } cases[] = {
       {{&drawn, {24, 24, 2, 2}}, true},    {{&drawn, {30, 20, 2, 2}}, true},  {{&drawn, {17, 20, 2, 5}}, false},
@@ -171,11 +171,11 @@ std::size_t TrianglesOf(DrawList& list) {
 }
 
 /// The triangles of a frame of `drawing`, once the frame has ended and what it began aside is made.
-std::size_t TrianglesOfAFrame(TextureCache& textures, const std::function<void(DrawList&)>& drawing) {
+std::size_t TrianglesOfAFrame(RasterStore& textures, const std::function<void(DrawList&)>& drawing) {
   DrawList list(textures, {100, 100});
   drawing(list);
   textures.EndFrame();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   return TrianglesOf(list);
 }
 
@@ -195,7 +195,7 @@ float AreaOf(const std::vector<DrawList::Batch>& batches) {
 
 TEST(Drawing, APanelsEdgeIsDrawnOnlyAlongItself) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   DrawList list(textures, {300, 200});
   list.DrawPanel({.radius = 8, .edge = Color::White(), .edgeWidth = 2}, {50, 50, 200, 100}, {});
   // Its corners and the few pixels of its sides that have ink, rather than the whole depth of its corners along each side.
@@ -228,7 +228,7 @@ TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
   }
 
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const auto areaOf = [&](const SpritePtr& sprite, float scale) {
     DrawList list(textures, {1000, 1000});
     list.DrawSprite(*sprite, place, {Affine::From({500, 500}, 0, {scale, scale})});
@@ -248,7 +248,7 @@ TEST(Drawing, ASpriteIsDrawnOnlyWhereItHasInkAndLooksTheSame) {
 
 TEST(Drawing, ALightTooFaintToAddAnythingIsLeftOut) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const auto triangles = [&](float alpha) {
     return TrianglesOfAFrame(textures, [&](DrawList& list) {
       list.DrawSprite(*Disc(0xffffffff), {0, 0, 40, 40}, {.color = Color::White().WithAlpha(alpha), .blend = Blend::Additive});
@@ -291,7 +291,7 @@ TEST(Drawing, AFaintPictureIsDrawnOnlyWhereItChangesAPixel) {
       {"a bright light", {.transform = Affine::Translation({20, 30}), .color = {1, 1, 1, 0.5f}, .blend = Blend::Additive}, false},
   };
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   for (const Case& test : cases) {
     // Over light and dark, which a veil changes most.
     const auto backdrop = [](DrawList& list) {
@@ -331,7 +331,7 @@ TEST(Drawing, APanelThatARoundedClipTakesInWholeIsNotCutIntoSlivers) {
     list.PopClip();
   };
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const auto triangles = [&](float shift) { return TrianglesOfAFrame(textures, [&](DrawList& list) { drawn(list, shift); }); };
   // Of the clip's own shape, its nine slices as they are; moved out across the clip's side, cut along the clip.
   EXPECT_EQ(triangles(0), 18);
@@ -356,7 +356,7 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
     list.PopClip();
   };
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const auto triangles = [&](float shift) { return TrianglesOfAFrame(textures, [&](DrawList& list) { drawn(list, shift); }); };
   // Gliding, a frame at each place, it is cut along the clip every time.
   for (const float shift : {0.25f, 0.5f, 0.75f}) EXPECT_GT(triangles(shift), 20) << shift;
@@ -364,13 +364,13 @@ TEST(Drawing, APictureAtRestInARoundedClipIsDrawnFromPixelsCutForIt) {
   // and draws it cut unless a worker was quick enough to make them within the frame.
   EXPECT_GT(triangles(0), 20);
   (void)triangles(0);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_EQ(triangles(0), 2);
 
   Window window(Display::Offscreen, {100, 100});
   const auto paint = [&](DrawList& list) { drawn(list, 0); };
   (void)window.Capture({100, 100}, paint);  // asked for, then begun aside
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   const Shot shot{window.Capture({100, 100}, paint)};
   EXPECT_THAT((std::array{shot(20, 20), shot(22, 22), shot(21, 29), shot(50, 39), shot(50, 40), shot(79, 59), shot(80, 40)}),
               testing::ElementsAre("#000000", "#000000", "#0000FF", "#0000FF", "#FF0000", "#000000", "#000000"));
@@ -392,7 +392,7 @@ TEST(Drawing, APictureRehearsedAheadInARoundedClipIsDrawnWholeInItsFirstFrame) {
       if (larger) list.DrawSprite(*flag, {0, 0, 80, 80}, {});
     };
     NoDevice device;
-    TextureCache textures(device);
+    RasterStore textures(device);
     for (int frame = 0; frame < 2; ++frame) TrianglesOfAFrame(textures, beneath);
     for (int frame = 0; frame < 2; ++frame) {
       DrawList rehearsal(textures, {100, 100});
@@ -431,7 +431,7 @@ TEST(Drawing, TheSameLightTwiceAtOnePlaceIsDrawnOnceWithItsColoursAdded) {
       {{lit, hiding, lit}, 6, "#808080"},
   };
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   for (const auto& [steps, triangles, colour] : cases) {
     const auto drawn = [&](DrawList& list) {
       for (const Step& step : steps) step(list);
@@ -452,7 +452,7 @@ SpritePtr Plain(int side) {
 
 TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const SpritePtr backdrop = Plain(10);
   const Rect screen{-1, -1, 102, 102};
   struct Case {
@@ -514,7 +514,7 @@ TEST(Drawing, AnOpaqueCoverHidesAllDrawnBeforeIt) {
 
 TEST(Drawing, ALargePictureThatHidesAllBeneathOrLiesOnItsTexelsHasABatchThatSkipsBlendingOrFiltering) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const SpritePtr opaque = Plain(200);
   const SpritePtr disc = Disc(0xffff0000);
   struct Case {
@@ -554,7 +554,7 @@ TEST(Drawing, ALargePictureThatHidesAllBeneathOrLiesOnItsTexelsHasABatchThatSkip
 // draws without blending; all that blends, or is too small to pay for a batch, keeps to the batch it is in.
 TEST(Drawing, ALargePanelsSolidMiddleHasABatchThatSkipsBlending) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   constexpr Color Black{0, 0, 0};
   struct Case {
     const char* what;
@@ -625,7 +625,7 @@ TEST(Drawing, PanelsStackedAlikeDrawTheMiddleTheyShareOnceAndLookTheSame) {
   };
   const Rect place{0, 0, 120, 150};
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   for (const Case& test : cases) {
     // Apart, as when anything is drawn between them.
     const auto drawn = [&](DrawList& list, bool apart) {
@@ -706,7 +706,7 @@ TEST(Drawing, APictureTooLargeForAPageDrawsFromTilesAsItWouldWhole) {
     </svg>)svg");
   constexpr float Scale = 1.44f;  // Served by the raster at twice the size, 2200 pixels a side.
   NoDevice device;
-  ASSERT_TRUE(TextureCache(device).Tiling(*large, Scale, false));
+  ASSERT_TRUE(RasterStore(device).Tiling(*large, Scale, false));
   const SpritePtr whole = Sprite::FromPixels("whole", large->Rasterise(2).bitmap, 2);
   // Turned and gliding, with the corner where four tiles meet in the middle of the screen.
   const Paint paint{.transform = Affine::From({50.3f, 49.8f}, 7, {Scale, Scale}), .moving = true};
@@ -751,7 +751,7 @@ TEST(Drawing, TheScreenHasNoDepthBuffer) {
 
 TEST(Drawing, AClipThatKeepsWhatItCutDrawsEachFrameAsOneThatCutsAnew) {
   NoDevice device;
-  TextureCache textures(device);
+  RasterStore textures(device);
   const SpritePtr disc = Disc(0xffff0000);
   // A card: a picture over its round corners, cut to a frame of its own, a sliding gauge, and at times a badge.
   struct Frame {

@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Host/Window.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Dropdown.h"
@@ -221,7 +221,7 @@ TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAn
   image.SetSpriteOnceRasterised(late, [&] { ++shown; });
   image.SetSprite(loaded);
   late->Open();
-  waitWhile([&] { return !late->IsMade() || TextureCache::Shown()->IsRasterising(*late); });
+  waitWhile([&] { return !late->IsMade() || RasterStore::Shown()->IsRasterising(*late); });
   Step(2);
   EXPECT_EQ(image.GetSprite(), loaded);
   EXPECT_EQ(shown, 2);
@@ -237,7 +237,7 @@ TEST_F(ControlsTest, PicturesThatAGroupHidesAreMadeAsideAheadOfTheFrameThatShows
 
   auto& group = Find<CanvasGroup>("Group");
   Image::PrefetchWithin(group.Object());
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   ASSERT_THAT(noted->Threads(), SizeIs(1));
   EXPECT_NE(noted->Threads().front(), std::this_thread::get_id());
   group.SetAlpha(1);
@@ -258,7 +258,7 @@ TEST_F(ControlsTest, ASwitchedOffViewIsMadeAheadOfTheFrameThatSwitchesItOn) {
   Below(view, "Hidden").Require<Image>().SetSprite(hidden);
 
   PrefetchSubtree(view);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   ASSERT_THAT(shown->Threads(), SizeIs(1));
   EXPECT_NE(shown->Threads().front(), std::this_thread::get_id());
   EXPECT_THAT(hidden->Threads(), IsEmpty()) << "It readied what stays switched off.";
@@ -296,7 +296,7 @@ TEST_F(ControlsTest, AViewReadiedOverFramesBeginsAPartOfItAFrame) {
     Start(readying, PrefetchOverFrames(view, {.parts = 4, .mostFrames = each.mostFrames}));
     for (std::size_t frame = 0; frame < each.begun.size(); ++frame) {
       Step();
-      TextureCache::WaitForRasters();
+      RasterJobs::WaitUntilIdle();
       const auto begun = std::ranges::count_if(rows, [](const auto& row) { return !row->Threads().empty(); });
       EXPECT_EQ(begun, each.begun[frame]) << "after frame " << frame + 1;
       if (each.goneAfter == static_cast<int>(frame) + 1) view.DestroyNow();
@@ -331,7 +331,7 @@ TEST_F(ControlsTest, PixelsMadeForAViewReadiedAheadDoNotDrawTheScreenAgain) {
   ASSERT_FALSE(host_.Show());
 
   PrefetchSubtree(view);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   for (int frame = 0; frame < 3; ++frame) {
     Step();
     EXPECT_FALSE(host_.Show()) << "The screen was drawn again for pixels that it does not show, " << frame << " frames in.";
@@ -357,7 +357,7 @@ TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {
     EXPECT_FALSE(gated->IsMade()) << "The frame waited for the picture.";
     if (std::string_view(name) == "A") {
       gated->Open();
-      TextureCache::WaitForRasters();
+      RasterJobs::WaitUntilIdle();
     } else {
       std::this_thread::sleep_for(Window::MostHeld);
       const std::jthread opener([&gated] {
@@ -389,7 +389,7 @@ TEST_F(ControlsTest, APictureUnderAnOpaqueCoverIsMadeAheadWithoutHoldingTheFrame
     host_.Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "It held the frame for a picture that nothing shows.";
-    EXPECT_TRUE(TextureCache::Shown()->IsRasterising(*gated));
+    EXPECT_TRUE(RasterStore::Shown()->IsRasterising(*gated));
     if (uncoveredEarly) {
       cover.SetActive(false);
       host_.Step();
@@ -397,8 +397,8 @@ TEST_F(ControlsTest, APictureUnderAnOpaqueCoverIsMadeAheadWithoutHoldingTheFrame
       EXPECT_TRUE(host_.IsHoldingFrame()) << "The uncovered picture's pixels are not yet made.";
     }
     gated->Open();
-    TextureCache::WaitForRasters();
-    EXPECT_FALSE(TextureCache::Shown()->IsRasterising());
+    RasterJobs::WaitUntilIdle();
+    EXPECT_FALSE(RasterStore::Shown()->IsRasterising());
     cover.SetActive(false);
     Step();
     EXPECT_TRUE(host_.Show());

@@ -19,8 +19,8 @@
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
@@ -87,7 +87,7 @@ class BattleControlsTest : public BattleSceneTest {
   void DrawAndWait() {
     robot_.Step();
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   static bool IsMenuOpen() {
     const Engine::SceneObject* panel = Engine::Stage::Current().Find("UnitMenu");
@@ -263,7 +263,7 @@ TEST_F(ActiveSkillMarkTest, TheReachOfASkillThatBecameReadyIsMadeBeforeTheMenuOp
   const auto draw = [this] {
     robot_.Step();
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   };
   ASSERT_TRUE(robot_.StepUntil([&skill] { return skill.Enabled().Value(); }, 60));
   skill.Start();
@@ -365,7 +365,7 @@ TEST_F(FirstMenuTest, APlacedHerosFigureIsMadeWhileItsSortiePlays) {
     robot_.Step();
     if (figure()->Enabled()) break;
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   ASSERT_TRUE(figure()->Enabled());
   host_.Show();
@@ -390,7 +390,7 @@ class FirstChoiceTest : public BattleControlsTest {
     Robot drawn(host_, [](Engine::Host& host) {
       host.Step();
       host.Show();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     });
     drawn.Tap("BastionCounter");
     drawn.Step(30);
@@ -460,7 +460,7 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
   InBattle<IPlayerCost>().IncreaseCost(Gain(unit.Cost().Value() + other.Cost().Value()));
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
   // Frames of the field as it stands, for longer than the idle rule gives pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
   // Those ran none of the game's updates, in which the frames between taps keep the ring of the next tap made: a frame of the
   // game makes it again, as the frames of any wait have, lest the press begin it a frame before it shows.
   DrawAndWait();
@@ -498,7 +498,7 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
 // shot and a hero's strikes and skills, long after the battle loaded, meet no frame that waits for them.
 TEST_F(FirstChoiceTest, AFirstShotAndAHerosStrikesLongAfterTheBattleLoadedShowInFramesThatWaitForNothing) {
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
   struct Gain final : IPlayerCostRecoverValue {
     [[nodiscard]] float Value() const override { return 100; }
   };
@@ -513,12 +513,12 @@ TEST_F(FirstChoiceTest, AFirstShotAndAHerosStrikesLongAfterTheBattleLoadedShowIn
   for (int frame = 0; shots() == 0; ++frame) {
     ASSERT_LT(frame, 1800) << "The shooter did not shoot.";
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     robot_.Step();
   }
   host_.Show();
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The frame of the first shot waited for its pictures.";
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 
   // Each of the hero's animations played through, frame by frame.
   const Engine::SkeletonRenderer* figure = nullptr;
@@ -538,7 +538,7 @@ TEST_F(FirstChoiceTest, AFirstShotAndAHerosStrikesLongAfterTheBattleLoadedShowIn
       skeleton.Advance(1.0F / 60);
       host_.Show();
       EXPECT_FALSE(host_.IsHoldingFrame()) << animation.name << " waited for its pictures at " << time << " s.";
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     }
   }
   EXPECT_GT(played, 0);
@@ -555,7 +555,7 @@ TEST_F(FirstChoiceTest, AnAimLongAfterTheSkillBecameReadyInItsHerosMenuShowsInAF
   ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
   // The player reads the menu for longer than the idle rule keeps pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
 
   robot_.Tap("SpecialSkillButton");
   ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
@@ -572,7 +572,7 @@ TEST_F(FirstChoiceTest, TheDecksIconsAfterAMenuReadLongShowInFramesThatWaitForNo
   OpenMenu(hero_);
   // The field held still, so that nothing new comes meanwhile.
   InBattle<IInGameTimeScaleChanger>().ChangeScale(0);
-  StepDrawnAndMade(static_cast<int>(Engine::TextureCache::IdleFrames) + 10);
+  StepDrawnAndMade(static_cast<int>(Engine::RasterStore::IdleFrames) + 10);
   OpenMenu(hero_);
   ASSERT_FALSE(IsMenuOpen());
   ExpectNoFrameHeld(12, "the deck coming back");
@@ -593,7 +593,7 @@ TEST_F(FirstChoiceTest, ASecondAimAfterOneGivenUpInTheSameMenuShowsInFramesThatW
     host.Step();
     host.Show();
     held += host.IsHoldingFrame() ? 1 : 0;
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   });
   const auto button = Robot::PointOf("SpecialSkillButton");
   const auto away = Robot::PointOf("BastionCounter");
@@ -627,7 +627,7 @@ TEST_F(FirstChoiceTest, AHerosFirstDragFromTheDeckShowsInFramesThatWaitForNothin
     robot_.Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
   Engine::Input::Current().PointerUp(to);
@@ -648,7 +648,7 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   // A finger takes frames of the wall's time to move from the press into a drag, in which the range is made before the backlog;
   // the frames below come as fast as the machine goes, so they begin once it is, and a range left behind the backlog is never.
   for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-       Engine::TextureCache::Shown()->IsRasterising() && std::chrono::steady_clock::now() < giveUp;)
+       Engine::RasterStore::Shown()->IsRasterising() && std::chrono::steady_clock::now() < giveUp;)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ExpectADragInFramesThatWaitForNothing(*from);
 }
@@ -662,12 +662,12 @@ TEST_F(FirstChoiceTest, AQuickFlickFromTheDeckShowsASmallerRangeWhileTheRangeIsM
   const auto held = std::make_shared<int>();
   {
     // The shooter's range is 800 pixels across, 2.6 MB, and the smaller circle 566, 1.3 MB.
-    const Engine::TextureCache::Holding room(Engine::TextureCache::Shown(), held, 2'000'000);
+    const Engine::RasterStore::Holding room(Engine::RasterStore::Shown(), held, 2'000'000);
     Engine::Input::Current().PointerDown(*from);
     host_.Step();
     ASSERT_GT(room.RefusedBytes(), 0U) << "The press had room for the whole range.";
   }
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   ExpectADragInFramesThatWaitForNothing(*from);
 }
 
@@ -684,7 +684,7 @@ TEST_F(FirstChoiceTest, ADetailFromALongPressOnTheDeckShowsInFramesThatWaitForNo
   for (int frame = 0; !open(); ++frame) {
     ASSERT_LT(frame, 60) << "The long press did not open the detail.";
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     robot_.Step();
   }
   Engine::Input::Current().PointerUp(*icon);
@@ -766,7 +766,7 @@ TEST_F(FirstChoiceTest, TheMarksOfASkillThatBecomesReadyUnderItsMenuShowInAFrame
   OpenMenu(other_);
   StepDrawnAndMade(3);
   // The player reads the menu for longer than the idle rule keeps pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
   const auto remaining = [&skill] { return skill.RemainingCoolTime().Value().RemainingSeconds(); };
   ASSERT_TRUE(robot_.StepUntil([&remaining] { return remaining() < 0.1F; }, 60));
   StepDrawnAndMade(2);
@@ -831,7 +831,7 @@ TEST_F(FirstChoiceTest, AHerosSpecialSkillUsedTwiceShowsInFramesThatWaitForNothi
       host_.Show();
       EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of use " << use << " waited for its pictures, " << frame
                                            << " frames after it fired.";
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     }
     ASSERT_EQ(fired, use);
   }

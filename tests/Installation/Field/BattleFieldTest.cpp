@@ -453,7 +453,7 @@ TEST_F(BattleFieldTest, ACinematicsFirstFramesFindTheHerosCloseUpMade) {
     Step();
     if (SpecialCamera()) break;
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   ASSERT_TRUE(SpecialCamera());
   host_.Show();

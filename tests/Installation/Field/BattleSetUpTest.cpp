@@ -7,8 +7,8 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Content/Catalog.h"
 #include "Engine/Content/ContentSystem.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Renderer.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Template/Assets.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/BattleCast.h"
@@ -69,7 +69,7 @@ class CastAheadTest : public BattleSceneTest {
   /// begins the pixels of any of its pictures: none when the battle holds them still. The threads that make pixels are kept
   /// busy meanwhile, so that what is begun is still being made when it is looked at.
   static bool BeginsPixels(const Engine::Template& figure) {
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     const auto aside = Engine::SceneObject::CreateDormant("Aside");
     aside->SetActive(false);
     bool begun = false;
@@ -80,9 +80,9 @@ class CastAheadTest : public BattleSceneTest {
       const Engine::Skeleton::PosedAt first(0);
       for (Engine::Renderer* renderer : copy.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
         renderer->Prefetch();
-      begun = Engine::TextureCache::Shown()->IsRasterising();
+      begun = Engine::RasterStore::Shown()->IsRasterising();
     }
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     return begun;
   }
 
@@ -96,14 +96,14 @@ class CastAheadTest : public BattleSceneTest {
       ADD_FAILURE() << "There is no mark at " << path << ".";
       return true;
     }
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     const auto aside = Engine::SceneObject::CreateDormant("Aside");
     aside->SetActive(false);
     const BusyRasterisers busy;
     const Vector3 at = InBattle<Presentation::InGame::View::Map>().GetAllyPositions().front()->View().Position();
     Engine::SceneObject& copy = source->Instantiate({.parent = aside.get(), .position = at});
     copy.Require<Presentation::InGame::View::AreaOfEffect>().PrefetchCircle(radius);
-    return Engine::TextureCache::Shown()->IsRasterising();
+    return Engine::RasterStore::Shown()->IsRasterising();
   }
 
   std::size_t heroes_ = 0;
@@ -135,7 +135,7 @@ TEST_F(CastAheadTest, ACastPastItsBudgetIsHeldUpToItInTheOrderThatTheBattleNeeds
 // sizes, and held, however late the boss comes and strikes.
 TEST_F(CastAheadTest, ABosssMarksAreMadeAtTheSizesOfItsAttacksAsTheBattleLoads) {
   ASSERT_TRUE(Play(std::nullopt, 10));
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
   // The colossus's slam on a hero's ground, and its rage all around it, as its tree gives them.
   for (const auto& [path, radius] :
        {std::pair{"Prefabs/InGame/AreaOfEffect", 1.1F}, std::pair{"Prefabs/InGame/AreaOfEffectWide", 2.4F}}) {
@@ -151,7 +151,7 @@ TEST_F(CastAheadTest, AWonBattleLetsGoOfThePicturesItMadeAheadOfItsCast) {
   const Engine::TemplatePtr hero = InBattle<Presentation::InGame::Service::BattleCast>().heroes.front();
   ASSERT_TRUE(hero);
   // Longer than the idle rule gives pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
   EXPECT_FALSE(BeginsPixels(*hero)) << "the battle did not hold the figure that it made ahead";
 
   bool isWon = false;

@@ -24,7 +24,7 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
@@ -534,17 +534,17 @@ TEST_F(TutorialBattleTest, TheCirclesThatALessonOnAHeroShowsNextAreMadeAsItBegin
   for (int frame = 0; frame < 3; ++frame) {
     robot_.Step();
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   // Longer than the idle rule gives pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
 
   InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&named);
   robot_.Step();
   ASSERT_TRUE(IsMenuOpen());
   host_.Show();
   EXPECT_FALSE(host_.IsHoldingFrame()) << "The menu's first frame waited for the hero's circles.";
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 
   auto& aim = InBattle<View::ISpecialSkillRangeSelector>();
   aim.SetUnitData(named);

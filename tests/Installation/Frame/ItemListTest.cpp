@@ -15,7 +15,7 @@ TEST_F(ItemListTest, TheSubSkillTabIsMadeWhileTheFirstTabShows) {
   drawn_.Tap("OptionButton_Item");
   drawn_.Wait("ModalItemList");
   drawn_.StepSeconds(1);
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   robot_.Tap("SubSkillTab");
   ExpectNoFrameHeld(10, "the sub-skill tab");
   EXPECT_FALSE(Sight::FindAll("RankIcon").empty());

@@ -1,5 +1,5 @@
 #include "Domain/Load/UseCase/ConnectingScene.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Support/Screen/GameTest.h"
 
 namespace Vorlan::Installation {
@@ -15,7 +15,7 @@ class LoadingScreen : public Testing::GameTest {
     for (int frame = 0; frame < frames; ++frame) {
       Step();
       host_.Show();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     }
   }
 };
@@ -28,12 +28,12 @@ TEST_F(LoadingScreen, AScreenReadiedBeforeALoadBeginsItsPicturesAhead) {
   screen.OnShowConnectingScene();
   DrawAndWait(3);
   screen.OnHideConnectingScene();
-  DrawAndWait(static_cast<int>(Engine::TextureCache::IdleFrames) + 2);
+  DrawAndWait(static_cast<int>(Engine::RasterStore::IdleFrames) + 2);
 
   // Nothing else is being made now, and the backdrop takes far longer than this to make.
-  ASSERT_FALSE(Engine::TextureCache::Shown()->IsRasterising());
+  ASSERT_FALSE(Engine::RasterStore::Shown()->IsRasterising());
   screen.OnReadyConnectingScene();
-  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising()) << "Nothing of the loading screen was begun ahead.";
+  EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising()) << "Nothing of the loading screen was begun ahead.";
 }
 
 }  // namespace

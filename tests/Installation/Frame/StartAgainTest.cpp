@@ -1,4 +1,4 @@
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Template/Assets.h"
 #include "Support/Battle/BattleSceneTest.h"
 
@@ -20,7 +20,7 @@ TEST_F(StartAgainTest, TheLoadingScreenThatStartingALostBattleAgainShowsIsReadie
   Load(handOver);
   ASSERT_TRUE(drawn.StepUntil([] { return IsIn("InGame") && Sight::FindAll("Connecting_Scene").empty(); }, 60));
   // As a battle long enough for its pixels to go idle does.
-  Engine::TextureCache::Shown()->LetGo(*Engine::Assets::FindSprite("Sprites/Backdrops/City"));
+  Engine::RasterStore::Shown()->LetGo(*Engine::Assets::FindSprite("Sprites/Backdrops/City"));
   StepDrawnAndMade(1);
   robot_.Wait("最初からやり直す", 60);
   StepDrawnAndMade(3);

@@ -2,7 +2,7 @@
 #include "App/Scenario/AdventureManager.h"
 #include "App/SceneManager/ISceneSystem.h"
 #include "App/SceneManager/Scenes.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Support/Logs/Logs.h"
@@ -163,11 +163,11 @@ TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
     picture.AddComponent<Engine::Image>().SetSprite(gated);
     return true;
   }));
-  ASSERT_TRUE(drawn.StepUntil([&gated] { return Engine::TextureCache::Shown()->IsRasterising(*gated); }, 0.1F));
+  ASSERT_TRUE(drawn.StepUntil([&gated] { return Engine::RasterStore::Shown()->IsRasterising(*gated); }, 0.1F));
   drawn.StepSeconds(3 * ZqLibrary::SceneSystem::SceneSystem::MostPictureWait);
   EXPECT_TRUE(scenes_.IsLoading()) << "the curtain opened before the page's pictures were made";
   gated->Open();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   ASSERT_TRUE(drawn.StepUntil([this] { return !scenes_.IsLoading(); }, 1));
   ExpectNoFrameHeld(10, "the story");
 }
@@ -183,13 +183,13 @@ TEST_F(StoryScenes, TheCurtainWaitsForNoPictureBesideThePages) {
   const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
   Play({"fitted_story"});
   ASSERT_TRUE(drawn.StepUntil([] { return Engine::Stage::Current().FindComponent<AbstractScenarioScene>() != nullptr; }));
-  Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
+  Engine::RasterStore::Shown()->Prefetch(*elsewhere, 1);
   ASSERT_TRUE(
       drawn.StepUntil([this] { return !scenes_.IsLoading(); }, App::SceneManager::ScenarioScene::MostFirstPicturesWait / 2))
       << "the curtain waited for a picture beside the page's";
-  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
   elsewhere->Open();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 }
 
 TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {

@@ -2,7 +2,7 @@
 #include "Core/Format.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Image.h"
 #include "Installation/Frame/MenuFramesFixture.h"
@@ -118,7 +118,7 @@ TEST_F(TeamChoiceTest, ADetailReadiedAheadShowsAsItWasLaidOutWithItsPicturesBegu
   ASSERT_TRUE(laidOut);
   // The route shows the page in the frame after those that ready it; what they began has been made by then.
   drawn_.Step(IQuestDetailRenderable::ReadyFrames - 1);
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   detail.Show(quest);
   ExpectNoFrameHeld(10, "the quest's detail readied ahead");
   EXPECT_TRUE(laidOut) << "the page was filled again";
@@ -169,7 +169,7 @@ TEST_F(TeamChoiceTest, TheTeamChoiceIsReadiedAPartAFrame) {
   }
   ASSERT_EQ(parts.size(), 4);
   const auto begun = [&parts] {
-    return std::ranges::count_if(parts, [](const auto& part) { return Engine::TextureCache::Shown()->IsRasterising(*part); });
+    return std::ranges::count_if(parts, [](const auto& part) { return Engine::RasterStore::Shown()->IsRasterising(*part); });
   };
   deck.Prefetch();
   EXPECT_EQ(begun(), 0) << "parts were begun in the frame of the call";
@@ -179,7 +179,7 @@ TEST_F(TeamChoiceTest, TheTeamChoiceIsReadiedAPartAFrame) {
     EXPECT_EQ(begun(), std::min<int>(frame, 4)) << "after " << frame << " frames";
   }
   for (const auto& part : parts) part->Open();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   host_.Step();
   EXPECT_EQ(deck.FramesToReady(), 0);
 }
@@ -202,7 +202,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceAsTheDetailShowsWaitsForItsReadying) {
     Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the team choice waited for its pictures, " << frame << " frames in.";
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     if (frame > 0) continue;
     EXPECT_FALSE(deck.Object().ActiveSelf()) << "the team choice showed in the frame of the tap";
     EXPECT_TRUE(Detail().Object().ActiveSelf());
@@ -230,7 +230,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
     image.SetSprite(gated);
     drawn_.Tap("Quest1");
     drawn_.Wait("SelectButton");
-    ASSERT_TRUE(drawn_.StepUntil([&] { return Engine::TextureCache::Shown()->IsRasterising(*gated); }, 1));
+    ASSERT_TRUE(drawn_.StepUntil([&] { return Engine::RasterStore::Shown()->IsRasterising(*gated); }, 1));
     drawn_.Step(10);
     PressTeamChoice();
     drawn_.Step(10);
@@ -239,7 +239,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
     EXPECT_FALSE(touch.IsEnabled());
     if (comes) {
       gated->Open();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
       ExpectNoFrameHeld(2, "the team choice");
     } else {
       // Not drawn, as a frame that showed the picture would wait for it.
@@ -251,7 +251,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
     }
     EXPECT_TRUE(deck.Object().ActiveSelf()) << "it waited for ever";
     EXPECT_TRUE(touch.IsEnabled());
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     drawn_.Tap("BackButton");
     drawn_.Wait("SelectButton");
     drawn_.Tap("BackButton");
@@ -263,17 +263,17 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
 // once it is let, is still being made as the choice shows.
 TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForNoPictureOfAnotherView) {
   OpenQuestDetail();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   const auto elsewhere = std::make_shared<GatedSprite>("Elsewhere");
-  Engine::TextureCache::Shown()->Prefetch(*elsewhere, 1);
-  ASSERT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  Engine::RasterStore::Shown()->Prefetch(*elsewhere, 1);
+  ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
   PressTeamChoice();
   drawn_.Step(2);
-  EXPECT_TRUE(Engine::TextureCache::Shown()->IsRasterising(*elsewhere));
+  EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
   EXPECT_TRUE(Deck().Object().ActiveSelf()) << "the team choice waited for a picture of another view";
   EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
   elsewhere->Open();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/Stage.h"
 #include "Installation/Frame/MenuFramesFixture.h"
 #include "Presentation/Unit/View/UnitList.h"
@@ -20,10 +20,10 @@ class UnitListTest : public MenuFramesTest {
     drawn_.Tap("GlobalMenuButton_Team");
     // The menu is read aside, so the frame that makes the cells is waited for; its readying takes a dozen frames at most.
     constexpr std::size_t ReadyingFrames = 30;
-    std::uint64_t before = Engine::TextureCache::Shown()->MadeAhead();
+    std::uint64_t before = Engine::RasterStore::Shown()->MadeAhead();
     ASSERT_TRUE(drawn_.StepUntil([&] {
-      Engine::TextureCache::WaitForRasters();
-      const std::uint64_t made = Engine::TextureCache::Shown()->MadeAhead();
+      Engine::RasterJobs::WaitUntilIdle();
+      const std::uint64_t made = Engine::RasterStore::Shown()->MadeAhead();
       if (!Cells().empty()) madeAhead_.push_back(made - before);
       before = made;
       return madeAhead_.size() >= ReadyingFrames;
@@ -54,11 +54,11 @@ TEST_F(UnitListTest, TheCellsOfAnEmptySlotsListAreMadeWhileTheTeamShows) {
   for (const std::uint64_t made : madeAhead_) madeAhead += made;
   ASSERT_GT(madeAhead, 0U) << "The list's readying made none of its labels.";
   EXPECT_LT(std::ranges::max(madeAhead_), madeAhead) << "One frame made all the labels of the list being readied.";
-  Engine::TextureCache::WaitForRasters();
-  const std::uint64_t made = Engine::TextureCache::Shown()->MadeByFrames();
+  Engine::RasterJobs::WaitUntilIdle();
+  const std::uint64_t made = Engine::RasterStore::Shown()->MadeByFrames();
   robot_.Tap("TeamUnitIconEmpty");
   ExpectNoFrameHeld(10, "the unit list");
-  EXPECT_EQ(Engine::TextureCache::Shown()->MadeByFrames(), made) << "The list's frames made its labels or pictures.";
+  EXPECT_EQ(Engine::RasterStore::Shown()->MadeByFrames(), made) << "The list's frames made its labels or pictures.";
   drawn_.Wait("UnitListPanel");
   EXPECT_EQ(Cells(), readied);
 

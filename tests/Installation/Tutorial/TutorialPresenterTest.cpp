@@ -266,7 +266,7 @@ TEST_F(Highlights, ALessonStepWaitsForItsTargetsPicturesToBeMade) {
       host_.Step();  // Without waiting for the pixels begun aside, as a robot's step would.
     }
     gated->Open();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     ASSERT_TRUE(step->IsStartOK());
     Get<UseCase::ITutorialRenderable>().Play(step);
     ExpectNoFrameHeld(3, "the lifted portrait");

@@ -1,6 +1,6 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/BattleReward/View/Victory.h"
@@ -35,7 +35,7 @@ TEST_F(VictoryTest, TheBackdropAfterTheBannerIsMadeWhileTheBannerPlays) {
   for (int frame = 0; frame < 600 && !backdrop(); ++frame) {
     Step();
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   ASSERT_NE(backdrop(), nullptr);
   // It comes in from the dark that the banner left.
@@ -88,7 +88,7 @@ TEST_F(VictoryTest, TheClearRanksStarsAreMadeWhileTheBannerPlays) {
     Step();
     if (star()) break;
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   ASSERT_NE(star(), nullptr);
   // They fade in with the row, and the new one is stamped.
@@ -112,16 +112,16 @@ TEST_F(VictoryTest, ANewRecordsLettersAreMadeBeforeItPopsUp) {
   ASSERT_NE(record, nullptr);
   for (int frame = 0; frame < 1200 && !record->ActiveInHierarchy(); ++frame) {
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     Step();
   }
   ASSERT_TRUE(record->ActiveInHierarchy());
-  const Engine::TextureCache& cache = *Engine::TextureCache::Shown();
+  const Engine::RasterStore& cache = *Engine::RasterStore::Shown();
   const std::uint64_t made = cache.MadeByFrames();
   for (int frame = 0; frame < 40; ++frame) {
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the new record waited for its pictures, " << frame << " frames in.";
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     Step();
   }
   EXPECT_EQ(cache.MadeByFrames(), made) << "The frames that brought the new record in made its letters.";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/UiTest.h"
@@ -16,14 +16,14 @@ TEST_F(ContentImageTest, APictureLoadedWhileHiddenIsMadeBeforeItShows) {
   Testing::MountPackedContent();
   Show(R"(<Object name="Row" size="600 200"><ContentImage name="Banner" anchor="fill"/></Object>)");
   host_.Show();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   auto& row = Find("Row");
   auto& banner = Find<ContentImage>("Row/Banner");
   row.SetActive(false);
   banner.Load(SpriteAddress::In("Sprites/02_UI/005_Quest", "quest_bnr_main"));
   StepSeconds(0.5F);
   ASSERT_NE(banner.GetImage().GetSprite(), nullptr);
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 
   row.SetActive(true);
   Step();

@@ -5,7 +5,7 @@
 #include "Domain/User/Model/UserAttribute.h"
 #include "Domain/User/Model/UserProfile.h"
 #include "Domain/User/Model/Wallet.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Presentation/Home/Presenter/Header.h"
@@ -54,12 +54,12 @@ TEST_F(HomeShell, AnEventPictureSetWhileTheBarIsHiddenIsMadeBeforeItShows) {
   Step();
   for (int frame = 0; frame < 2; ++frame) {
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   }
   bar.Object().SetActive(false);
   bar.SetQuestButtonEventView("event_footer_star");
   StepSeconds(0.5F);
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 
   bar.Render(false);
   Step();

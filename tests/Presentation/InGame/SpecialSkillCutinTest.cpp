@@ -1,4 +1,4 @@
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
@@ -106,7 +106,7 @@ TEST_F(SpecialSkillCutinTest, ItsPicturesAreMadeAheadAsItsFirstFrameShowsThem) {
   for (const int play : {1, 2}) {
     SCOPED_TRACE(play);
     cutin.Prefetch();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     EXPECT_THAT(band->Threads(), testing::SizeIs(play));
     EXPECT_THAT(hero->Threads(), testing::SizeIs(play));
     EXPECT_FALSE(cutin.Object().ActiveSelf());
@@ -122,7 +122,7 @@ TEST_F(SpecialSkillCutinTest, ItsPicturesAreMadeAheadAsItsFirstFrameShowsThem) {
     StepSeconds(1);
     EXPECT_FALSE(cutin.IsPlaying());
     // Long enough unseen that its pixels are let go.
-    for (std::uint64_t frame = 0; frame <= Engine::TextureCache::IdleFrames + 1; ++frame) host_.Show();
+    for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 1; ++frame) host_.Show();
   }
 }
 

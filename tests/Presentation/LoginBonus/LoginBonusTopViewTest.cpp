@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Presentation/LoginBonus/View/LoginBonusTopView.h"
 #include "Presentation/LoginBonus/View/NormalLoginBonus.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
@@ -175,7 +175,7 @@ TEST_F(LoginBonusTop, TheFirstSheetShowsOnceItsPicturesAreMade) {
   Testing::Robot game(host_, [&busy](Engine::Host& host) {
     host.Step();
     host.Show();
-    if (!busy) Engine::TextureCache::WaitForRasters();
+    if (!busy) Engine::RasterJobs::WaitUntilIdle();
   });
   view_->Show({sheet});
   for (int frame = 0; frame < 120 && Shown() != std::vector{true}; ++frame) {
@@ -227,7 +227,7 @@ TEST_F(LoginBonusTop, TheNextSheetsPicturesAreMadeWhileTheFirstShows) {
   view_->Show({Sheet(1, true), path});
   StepSeconds(2);
   host_.Show();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
   ASSERT_EQ(Shown(), (std::vector{true}));
 
   TapShownClose();

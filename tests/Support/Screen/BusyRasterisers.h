@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 
 namespace Vorlan::Testing {
 
@@ -11,8 +11,8 @@ namespace Vorlan::Testing {
 class BusyRasterisers {
  public:
   BusyRasterisers() {
-    for (int thread = 0; thread < Engine::TextureCache::MostRasterisers; ++thread)
-      Engine::TextureCache::RunAside([gate = gate_] { gate.wait(); });
+    for (int thread = 0; thread < Engine::RasterJobs::MostWorkers; ++thread)
+      Engine::RasterJobs::RunAside([gate = gate_] { gate.wait(); });
   }
   BusyRasterisers(const BusyRasterisers&) = delete;
   BusyRasterisers& operator=(const BusyRasterisers&) = delete;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Template/Template.h"
 #include "Support/Files/TempFolder.h"
@@ -37,7 +37,7 @@ class EngineTest : public testing::Test {
     for (; frames > 0; --frames) {
       Step();
       host_.Show();
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
     }
   }
 

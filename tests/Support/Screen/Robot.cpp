@@ -5,7 +5,7 @@
 
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Logs/Hangs.h"
@@ -85,7 +85,7 @@ void Robot::Step(int frames) {
       // A picture made aside or a file synced takes a frame or so of the wall's time; a bare step takes far less, so it waits
       // for them as for the rest. Otherwise a loaded machine's disk lets the flow's seconds run out while the game waits on it.
       NoteWaiting("the pictures being made");
-      Engine::TextureCache::WaitForRasters();
+      Engine::RasterJobs::WaitUntilIdle();
       NoteWaiting("the file writes");
       Engine::Files::WaitForWrites({}, std::chrono::seconds(10));
       NoteWaiting("a frame of the game");

@@ -3,7 +3,7 @@
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/InGame/View/Enemy/EnemyUnitBase.h"
 #include "Presentation/InGame/View/Enemy/Fort.h"
@@ -40,7 +40,7 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
     const Battle::IActiveSkill* skill = ally->ActiveSkill();
     if (skill && !skill->Enabled().Value() && Battle::IsPlay(use_.status.Mode().Value())) {
       marksAhead_ = std::make_shared<const bool>();
-      const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), marksAhead_);
+      const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), marksAhead_);
       PrefetchSkillMarks(*ally);
     }
   });

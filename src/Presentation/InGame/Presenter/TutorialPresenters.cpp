@@ -4,7 +4,7 @@
 
 #include "App/TutorialSystem/TutorialInputModule.h"
 #include "Core/Format.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/EventTrigger.h"
@@ -72,7 +72,7 @@ TutorialLessonAheadPresenter::TutorialLessonAheadPresenter(const Domain::Tutoria
     auto* view = TryGetComponentInParent<View::AllyUnitBase>(target);
     if (!view || !view->IsBound() || view->Unit().Disposed()) return;
     lesson_ = std::make_shared<const bool>();
-    const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), lesson_);
+    const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), lesson_);
     attackRange.Prefetch(view->Unit());
     activeSkillRange.Prefetch(view->Unit());
     aim.Prefetch(view->Unit());

@@ -4,7 +4,7 @@
 
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Input/EventSystem.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
@@ -194,7 +194,7 @@ void UnitMenuPresenter::PrefetchAim(const Battle::IAllyUnit& unit) {
   // Not during a special skill's close-up, whose own pictures are made then.
   if (!Battle::IsPlay(use_.status.Mode().Value()) || unit.Disposed()) return;
   aimAhead_ = std::make_shared<const bool>();
-  const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), aimAhead_);
+  const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), aimAhead_);
   use_.specialSkillSelector.Prefetch(unit);
 }
 

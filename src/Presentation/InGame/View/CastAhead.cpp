@@ -4,8 +4,8 @@
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Renderer.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
 #include "Presentation/InGame/View/AreaOfEffect.h"
@@ -92,8 +92,8 @@ Engine::SceneObject& CastAhead::Stand(const Engine::Template& source) {
 
 void CastAhead::Prefetch() {
   // Throughout the battle, as a hero shows the parts of its skills, and the effects that they play, again at each.
-  Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), battle_, cast_->mostHeldBytes,
-                                        Engine::TextureCache::Holding::Keeps::Throughout);
+  Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), battle_, cast_->mostHeldBytes,
+                                       Engine::RasterStore::Holding::Keeps::Throughout);
   // As each figure first shows, in the first moment of its first animation, with the sparks of what it plays.
   const auto figure = [this, &holding](Engine::SceneObject& copy) {
     {
@@ -144,7 +144,7 @@ void CastAhead::LetGo() {
   marks_.clear();
   effectIcons_.clear();
   figures_.reset();
-  Engine::TextureCache::RunAside([won = std::chrono::steady_clock::now()] {
+  Engine::RasterJobs::RunAside([won = std::chrono::steady_clock::now()] {
     Engine::Sprite::LetDrawingsGo(won);
     Heap::GiveFreePagesBack();
   });

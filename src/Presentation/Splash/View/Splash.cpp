@@ -1,6 +1,6 @@
 #include "Presentation/Splash/View/Splash.h"
 
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Template/Assets.h"
 
 namespace Vorlan::Presentation::Splash::View {
@@ -20,7 +20,7 @@ void Splash::Start() {
                                          {titleName_.Get(), "Sprites/Logo/Title"}}) {
       made_.push_back(Engine::Assets::FindSprite(address));
       image->Prefetch(made_.back());
-      if (Engine::TextureCache* cache = Engine::TextureCache::Shown(); cache && made_.back()) cache->ForLater(*made_.back());
+      if (Engine::RasterStore* cache = Engine::RasterStore::Shown(); cache && made_.back()) cache->ForLater(*made_.back());
     }
   });
 }

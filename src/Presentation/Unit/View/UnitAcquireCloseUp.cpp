@@ -9,7 +9,7 @@
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Unit::View {
@@ -78,7 +78,7 @@ Routine UnitAcquireCloseUp::Play() {
   if (!isOpen_) co_return;
   // What of the hero is still being made then comes in once it is, as a picture that arrives while the close-up shows does.
   std::vector<std::pair<Engine::Image*, Engine::SpritePtr>> making;
-  if (const auto* cache = Engine::TextureCache::Shown()) {
+  if (const auto* cache = Engine::RasterStore::Shown()) {
     const auto unmade = [&](Common::View::ContentImage& content) {
       Engine::Image& image = content.GetImage();
       if (Engine::SpritePtr sprite = image.GetSprite(); sprite && cache->IsRasterising(*sprite)) {
@@ -114,7 +114,7 @@ Routine UnitAcquireCloseUp::Ready(const char* state) {
   constexpr float FirstFrames = 0.02F;
   std::vector<std::weak_ptr<const Engine::Picture>> lacked;
   {
-    const Engine::TextureCache::Noting noting(Engine::TextureCache::Shown(), lacked);
+    const Engine::RasterStore::Noting noting(Engine::RasterStore::Shown(), lacked);
     animatorHelper_->Object().Require<Engine::Animator>().PoseFor(state, FirstFrames,
                                                                   [this] { Engine::PrefetchSubtree(Object()); });
   }

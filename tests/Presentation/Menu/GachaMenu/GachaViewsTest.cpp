@@ -4,7 +4,7 @@
 
 #include "Config/Global.h"
 #include "Core/FrameLoop.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"
@@ -329,7 +329,7 @@ TEST_F(PickupShow, AShowThatComesBackOpensWithTheCutInReadiedWhileItWasOff) {
   pickup_->SetEnable(false);
   pickup_->Prefetch(features);
   Step();
-  Engine::TextureCache::WaitForRasters();
+  Engine::RasterJobs::WaitUntilIdle();
 
   pickup_->SetEnable(true);
   pickup_->Initialize(features);
@@ -370,7 +370,7 @@ TEST_F(PickupShow, TheFirstCutInWaitsForItsOwnPicturesAlone) {
     }
     ASSERT_NE(readied(), nullptr);
     Step();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
     Testing::GatedMeanwhile gated(own ? &readied()->Object() : nullptr);
 
     pickup_->SetEnable(true);
@@ -398,7 +398,7 @@ TEST_F(PickupShow, TheNextHerosCutInIsMadeWhileAPictureShows) {
   const auto frame = [this] {
     Step();
     host_.Show();
-    Engine::TextureCache::WaitForRasters();
+    Engine::RasterJobs::WaitUntilIdle();
   };
   const auto cutins = [] {
     return Find("Pickup").GetComponentsInChildren<InGame::View::SpecialSkillCutinAnimator>(Engine::Inactive::Include);

@@ -6,7 +6,7 @@
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -189,7 +189,7 @@ void DeckView::Hide() {
 // well within it, which keeps their pixels and makes none anew. Each hiding rehearses them at once, so that a bar hidden again
 // and again, as the player goes from hero to hero, keeps them too.
 Routine DeckView::KeepIconsReady() {
-  constexpr int Period = static_cast<int>(Engine::TextureCache::IdleFrames / 2);
+  constexpr int Period = static_cast<int>(Engine::RasterStore::IdleFrames / 2);
   for (;;) {
     Engine::PrefetchSubtree(*allyIconsParent_);
     co_await WaitFrames(Period);

@@ -12,7 +12,7 @@
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 
@@ -85,7 +85,7 @@ void UnitDetail::Ready(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUn
 
 void UnitDetail::Prefetch() {
   // Before what the battle makes ahead: the press opens the detail within a few frames.
-  const Engine::TextureCache::Soon soon(Engine::TextureCache::Shown());
+  const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
   Engine::PrefetchSubtree(Object());
 }
 
@@ -213,7 +213,7 @@ void EnemyDetail::LoadModel(const UnitModel::Enemy& enemy, Figure figure) {
 
 void EnemyDetail::Prefetch() {
   // Before what the battle makes ahead: the detail is a tap away.
-  const Engine::TextureCache::Soon soon(Engine::TextureCache::Shown());
+  const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
   Engine::PrefetchSubtree(Object());
 }
 

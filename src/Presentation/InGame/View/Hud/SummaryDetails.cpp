@@ -13,7 +13,7 @@
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -141,7 +141,7 @@ void EnemySummaryDetail::Ready(const Battle::ResourceId& resourceId) {
   Vorlan::Start(readying_.Renew(), unitResourceLoader_->LoadEnemyUnitIconAsync(resourceId, [this](const auto& sprite) {
     if (!sprite) return;
     // Before what the battle makes ahead: the tap shows the summary within a few frames.
-    const Engine::TextureCache::Soon soon(Engine::TextureCache::Shown());
+    const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
     if (Object().ActiveSelf()) return enemyIcon_->Prefetch(sprite);
     // Hidden, the summary draws nothing until it shows with this icon.
     enemyIcon_->SetSprite(sprite);

@@ -1,8 +1,8 @@
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 
 #include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Renderer.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
@@ -56,7 +56,7 @@ void AllyPositionBase::Start() {
     activeElementVfx_ = AddEffect(*effect, Object());
     activeElementVfx_->SetActive(false);
     // It bursts as a hero arrives on a point of its attribute, and its sparks are as new as the hero.
-    const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), highlightsHeld_);
+    const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), highlightsHeld_);
     Engine::PrefetchParticlesWithin(*activeElementVfx_);
   }));
 }
@@ -104,7 +104,7 @@ void AllyPositionBase::SwitchTarget(bool isTarget, bool isShowCantPlace) {
 }
 
 void AllyPositionBase::PrefetchHighlights() {
-  const Engine::TextureCache::Holding holding(Engine::TextureCache::Shown(), highlightsHeld_);
+  const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), highlightsHeld_);
   for (SceneObject* highlight : {&activeIcon_->Object(), &*cantPlaceIcon_}) {
     for (Renderer* renderer : highlight->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->Prefetch();
   }

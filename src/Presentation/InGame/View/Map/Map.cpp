@@ -1,8 +1,8 @@
 #include "Presentation/InGame/View/Map/Map.h"
 
 #include "Core/Log.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -67,7 +67,7 @@ Vector3 Map::CalculatePosition(const Battle::IDirectionLine& line, Battle::Posit
 }
 
 void Map::PrefetchScenery(float orthographicSize, const Rect& view) const {
-  Engine::TextureCache* cache = Engine::TextureCache::Shown();
+  Engine::RasterStore* cache = Engine::RasterStore::Shown();
   const Engine::SpritePtr sprite = scenery_ ? scenery_->GetSprite() : nullptr;
   const Rect bounds = scenery_ ? scenery_->Bounds() : Rect{};
   if (!cache || !sprite || orthographicSize <= 0 || sprite->Size().x <= 0 || sprite->Size().y <= 0 || bounds.IsEmpty()) return;

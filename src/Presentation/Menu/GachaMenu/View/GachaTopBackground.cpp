@@ -6,7 +6,7 @@
 #include "Core/Format.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
@@ -171,7 +171,7 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
   // screen: they were begun as it came, and the show waits for them a few frames at most, and for nothing else being made.
   std::vector<std::weak_ptr<const Engine::Picture>> lacked;
   {
-    const Engine::TextureCache::Noting noting(Engine::TextureCache::Shown(), lacked);
+    const Engine::RasterStore::Noting noting(Engine::RasterStore::Shown(), lacked);
     PrefetchCutin(index_);
   }
   co_await Engine::AwaitPictures(lacked, MostWaitForFirstCutin);

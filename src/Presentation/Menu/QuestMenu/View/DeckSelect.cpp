@@ -8,7 +8,7 @@
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
-#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 
@@ -108,7 +108,7 @@ void DeckSelect::Prefetch() {
   int frame = 0;
   for (Engine::SceneObject* piece : pieces) {
     Frames::After(++frame).Subscribe(readying_, [this, piece] {
-      const Engine::TextureCache::Noting noting(Engine::TextureCache::Shown(), lacked_);
+      const Engine::RasterStore::Noting noting(Engine::RasterStore::Shown(), lacked_);
       Engine::PrefetchSubtree(*piece);
     });
   }
@@ -120,7 +120,7 @@ int DeckSelect::FramesToReady() const {
   if (readyAt_ > loop.FrameCount()) return static_cast<int>(readyAt_ - loop.FrameCount());
   // What has been begun may not yet be made: on a busy machine the workers are still at the page's pictures, which its first
   // frame would wait for. Those being made for anything else are not waited for.
-  const Engine::TextureCache* cache = Engine::TextureCache::Shown();
+  const Engine::RasterStore* cache = Engine::RasterStore::Shown();
   return readyAt_ > 0 && cache && cache->IsRasterising(lacked_) ? 1 : 0;
 }
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <future>
 #include <limits>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,112 +15,21 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Graphics/AtlasPages.h"
 #include "Engine/Graphics/Picture.h"
-#include "Engine/Graphics/Polygon.h"
-#include "Engine/Graphics/ShelfPacker.h"
+#include "Engine/Graphics/RasterJobs.h"
 
 namespace Vorlan::Engine {
 
-/// Pixels in the graphics device's memory.
-class Texture {
+/// The rasters of pictures, by picture, scale and tile: what a frame draws from. Each picture is made once for each scale it
+/// rests at, by `RasterJobs` aside where it can be and in the frame where it must, and goes up into `AtlasPages`. One policy,
+/// applied at `EndFrame`, says what is kept and what is let go: a raster goes when its picture is gone, when it has not been
+/// drawn for `IdleFrames`, when the picture has since been drawn at another scale, or when it is let go, unless what readied it
+/// holds it still. A raster of more pixels than a page holds is made in tiles, and only those that show are made and kept: a
+/// scenery seen close up needs a fraction of itself. A region stays valid until `EndFrame`. The window owns the one it draws
+/// with; screens reach it only through `PicturesAhead`.
+class RasterStore {
  public:
-  Texture(int width, int height) : width_(width), height_(height) {}
-  virtual ~Texture() = default;
-  virtual void Upload(int x, int y, const Bitmap& bitmap) = 0;
-
-  [[nodiscard]] int Width() const { return width_; }
-  [[nodiscard]] int Height() const { return height_; }
-
- private:
-  int width_;
-  int height_;
-};
-
-class ITextureFactory {
- public:
-  virtual ~ITextureFactory() = default;
-  virtual std::unique_ptr<Texture> CreateTexture(int width, int height) = 0;
-};
-
-/// A convex outline round all pixels of a picture with any ink, and a pixel more as filtering reaches that far, clockwise as
-/// shares of its region's `area` (y up): outside it nothing shows.
-struct InkOutline {
-  static constexpr std::size_t MostCorners = 12;
-  /// The most corners that the outline of each level has: a side more costs the graphics device a triangle.
-  static constexpr std::size_t CornersAt(std::size_t level) { return 4 * (level + 1); }
-
-  std::array<Vector2, MostCorners> corners{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
-  int count = 4;   ///< None for a blank picture.
-  float area = 1;  ///< As a share of the region's.
-
-  [[nodiscard]] std::span<const Vector2> Corners() const { return std::span(corners).first(static_cast<std::size_t>(count)); }
-};
-
-/// Where a picture lies in a texture.
-struct TextureRegion {
-  const Texture* texture = nullptr;
-  Rect uv;    ///< From the texture's top left.
-  Rect area;  ///< What it shows, in the picture's own space.
-  /// The outline of its ink at each level, of at most `InkOutline::CornersAt` corners, each about as tight as that many allow:
-  /// the fewer corners, the more of the picture's clear pixels it takes in.
-  std::array<InkOutline, 3> ink;
-  /// For each of `FaintLevels`, the box round the pixels of at least that much ink out of 255, and the pixel round each that
-  /// filtering reads, as shares of `area` (y up): outside it the picture is fainter. Empty for a picture with none so strong.
-  std::array<Rect, 6> faint{{{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}}};
-  static constexpr std::array<int, 6> FaintLevels{2, 4, 8, 16, 32, 64};
-  bool opaque = false;  ///< Whether every pixel hides what lies beneath.
-  float scale = 0;
-
-  [[nodiscard]] bool HasScale(float wanted) const;
-  /// The texture coordinates of a point of the picture.
-  [[nodiscard]] Vector2 UvAt(Vector2 point) const;
-};
-
-/// How the raster of a picture too large for one texture is cut into square tiles, the last of a row or column shorter.
-struct TileGrid {
-  float scale = 0;
-  PixelRect bounds;  ///< Of the whole raster.
-  int side = 0;
-
-  [[nodiscard]] int Columns() const { return (bounds.width + side - 1) / side; }
-  [[nodiscard]] int Rows() const { return (bounds.height + side - 1) / side; }
-  /// Its pixels in the raster, from the top left.
-  [[nodiscard]] PixelRect Tile(int column, int row) const;
-  /// The tiles that hold any of `shown`, in shares of the picture from its bottom left: the first column and row, and those
-  /// past the last.
-  [[nodiscard]] std::array<int, 4> Covering(const Rect& shown) const;
-};
-
-/// Pixels of a picture's raster as they are drawn on the screen, cut along the sides of a convex clip.
-struct RasterCut {
-  float scale = 0;  ///< Of the raster.
-  int width = 0;    ///< The screen's pixels that the cut covers.
-  int height = 0;
-  Vector2 origin;                ///< Where its top left lies on the raster, in the raster's pixels from their top left.
-  Vector2 stretch{1, 1};         ///< The raster's pixels to each of the screen's.
-  std::vector<HalfPlane> sides;  ///< In the screen's pixels from the cut's top left, y down.
-
-  bool operator==(const RasterCut&) const = default;
-};
-
-/// Rasterises each picture once for each scale it rests at, packs the small ones into shared atlas pages, and releases them when
-/// the picture is gone, has not been drawn for a while, has since been drawn at another scale, or is let go. Pages that nothing
-/// is left on are given back at once. A raster of more pixels than a page holds is made in tiles, and only those that show are
-/// made and kept: a scenery seen close up needs a fraction of itself. Tiles made ahead go up into their textures one a frame, at
-/// `EndFrame`, while they wait for the frame that draws them. A region stays valid until `EndFrame`.
-class TextureCache {
- public:
-  /// Large enough that a battle's figures, effects and bars lie on one page and so draw in a few batches.
-  static constexpr int PageSide = 2048;
-  /// What does not fit on the pages there are goes on a smaller one, while there is one of the full size: mostly the passing
-  /// extras of a screen, such as a special skill's close-up, for which a whole page would cost four times the memory.
-  static constexpr int SparePageSide = 1024;
-  /// Larger pictures, with their border, get textures of their own.
-  static constexpr int MaxPackedSide = 512;
-  /// A raster of more pixels than this, with its border, that fits on none of the pages there are gets a texture of its own
-  /// too rather than a new page: mostly a passing large picture, such as a won battle's word stamped in from over twice its
-  /// size, for which a spare page cost many times its pixels and stayed as long as anything that came to lie beside it.
-  static constexpr std::size_t MostPixelsOnANewPage = std::size_t{SparePageSide} * SparePageSide / 32;
   static constexpr std::uint64_t IdleFrames = 600;
   /// How long a raster is kept once the picture has been drawn from another one: long enough for a scale that goes back and
   /// forth, such as a button that swells while pressed. One drawn in motion goes at once when a larger one has taken its
@@ -130,21 +38,18 @@ class TextureCache {
   /// The side of a tile, without the pixel round it that filtering reads.
   static constexpr int TileSide = 512;
   /// Larger rasters are made in tiles.
-  static constexpr std::size_t MostWholePixels = std::size_t{PageSide} * PageSide;
+  static constexpr std::size_t MostWholePixels = std::size_t{AtlasPages::PageSide} * AtlasPages::PageSide;
   /// A raster of at most this many pixels, such as an icon or a tap's ring at its first sizes, is made in the frame that first
   /// draws it, rather than aside, while no worker draws from the same drawing (any picture but a sprite is taken to share
   /// one): it takes a fraction of a millisecond, a kept frame sixteen. What is readied ahead of a frame is made aside as before.
   static constexpr std::size_t MostPixelsMadeInFrame = 64 * 64;
   /// How long a frame spends at most on those; the rest are made aside.
   static constexpr std::chrono::microseconds InFrameBudget{2000};
-  /// The threads that make pixels aside, at most, however many processors there are.
-  static constexpr int MostRasterisers = 4;
-
   /// What the frame's share of time is measured by.
   using Clock = std::chrono::steady_clock::time_point (*)();
 
-  explicit TextureCache(ITextureFactory& factory, Clock clock = &std::chrono::steady_clock::now)
-      : factory_(factory), clock_(clock) {}
+  explicit RasterStore(ITextureFactory& factory, Clock clock = &std::chrono::steady_clock::now)
+      : pages_(factory), clock_(clock) {}
 
   /// With `exact`, a scale that was asked for in two frames running gets a raster of its own. Until then, and always without
   /// `exact`, one of about that scale serves, so that zooming does not rasterise in every frame.
@@ -207,7 +112,7 @@ class TextureCache {
     /// which would otherwise go some seconds after each and be waited for at the next.
     enum class Keeps { UntilDrawn, Throughout };
 
-    Holding(TextureCache* cache, std::weak_ptr<const void> until, std::size_t mostBytes = Unbounded,
+    Holding(RasterStore* cache, std::weak_ptr<const void> until, std::size_t mostBytes = Unbounded,
             Keeps keeps = Keeps::UntilDrawn);
     Holding(const Holding&) = delete;
     Holding& operator=(const Holding&) = delete;
@@ -220,11 +125,11 @@ class TextureCache {
     [[nodiscard]] std::size_t RefusedBytes() const { return refusedBytes_; }
 
    private:
-    friend class TextureCache;
+    friend class RasterStore;
     /// Whether pixels of `bytes` more keep it within its budget, as all before them did.
     [[nodiscard]] bool Fits(std::size_t bytes);
 
-    TextureCache* cache_;
+    RasterStore* cache_;
     std::weak_ptr<const void> until_;
     std::size_t mostBytes_;
     Keeps keeps_;
@@ -244,15 +149,15 @@ class TextureCache {
     Setting& operator=(const Setting&) = delete;
 
    protected:
-    Setting(TextureCache* cache, Value TextureCache::* member, Value value)
+    Setting(RasterStore* cache, Value RasterStore::* member, Value value)
         : cache_(cache), member_(member), before_(cache ? std::exchange(cache->*member, value) : Value{}) {}
     ~Setting() {
       if (cache_) cache_->*member_ = before_;
     }
 
    private:
-    TextureCache* cache_;
-    Value TextureCache::* member_;
+    RasterStore* cache_;
+    Value RasterStore::* member_;
     Value before_;
   };
 
@@ -261,7 +166,7 @@ class TextureCache {
   /// dragged out, which would otherwise queue behind all that a battle makes ahead as it loads. Without a cache, nothing changes.
   class Soon : Setting<bool> {
    public:
-    explicit Soon(TextureCache* cache) : Setting(cache, &TextureCache::soon_, true) {}
+    explicit Soon(RasterStore* cache) : Setting(cache, &RasterStore::soon_, true) {}
   };
 
   /// While one lasts, the pictures that a rehearsal lacks, those whose pixels it begins or finds being made, are added to
@@ -269,8 +174,24 @@ class TextureCache {
   /// other. A later one set up while it lasts takes over until it ends. Without a cache, nothing is noted.
   class Noting : Setting<std::vector<std::weak_ptr<const Picture>>*> {
    public:
-    Noting(TextureCache* cache, std::vector<std::weak_ptr<const Picture>>& lacked)
-        : Setting(cache, &TextureCache::noting_, &lacked) {}
+    Noting(RasterStore* cache, std::vector<std::weak_ptr<const Picture>>& lacked)
+        : Setting(cache, &RasterStore::noting_, &lacked) {}
+  };
+
+  /// While one lasts, the pictures that rehearsals ahead and `Prefetch` ready are for a screen after the coming one: as it
+  /// ends, their pixels being made are told to be so, as `ForLater` tells them. Without a cache, nothing is told.
+  class ForLaterScreen {
+   public:
+    explicit ForLaterScreen(RasterStore* store)
+        : store_(store), before_(store ? std::exchange(store->readiedForLater_, &readied_) : nullptr) {}
+    ForLaterScreen(const ForLaterScreen&) = delete;
+    ForLaterScreen& operator=(const ForLaterScreen&) = delete;
+    ~ForLaterScreen();
+
+   private:
+    RasterStore* store_;
+    std::vector<const Picture*> readied_;
+    std::vector<const Picture*>* before_;
   };
 
   /// Adds to `lacked`, for as long as it lives, the pictures that every rehearsal lacks, the frames' own and those ahead, as a
@@ -323,26 +244,15 @@ class TextureCache {
   [[nodiscard]] bool IsRasterisingBut(std::span<const Picture* const> held) const;
   /// Whether pixels begun for a later screen are still being made: the change into it waits for them before it brings it in.
   [[nodiscard]] bool IsRasterisingForLater() const;
-  /// Runs work that pictures need before they can be drawn, such as cutting a figure's parts out of its drawings, on the
-  /// threads that make pixels aside, after what they were given before.
-  static void RunAside(std::function<void()> job);
-  /// Blocks until no pixels are being made aside, for a frame whose clock is not the wall's and would otherwise outrun them.
-  static void WaitForRasters();
-
   /// The cache that the game's window draws with, if there is one.
-  static TextureCache* Shown() { return shown_; }
-  static void SetShown(TextureCache* cache) { shown_ = cache; }
+  static RasterStore* Shown() { return shown_; }
+  static void SetShown(RasterStore* cache) { shown_ = cache; }
 
   /// A plain white spot: in `preferred` if that is an atlas page, so that the batch goes on.
-  TextureRegion White(const Texture* preferred);
+  TextureRegion White(const Texture* preferred) { return pages_.White(preferred); }
 
-  /// Texels that were uploaded, in the texels of their texture from its top left.
-  struct Change {
-    const Texture* texture = nullptr;
-    PixelRect texels;
-  };
   /// Where pixels have been uploaded since the last `EndFrame`.
-  [[nodiscard]] std::span<const Change> Changes() const { return changes_; }
+  [[nodiscard]] std::span<const TextureChange> Changes() const { return pages_.Changes(); }
   void EndFrame();
   /// Gives back now, rather than at the end of the frame, the rasters of the pictures that nothing else holds any more and that
   /// this frame has not asked for, and the pages that they leave empty: for a frame about to draw, whose new pictures would
@@ -353,18 +263,9 @@ class TextureCache {
   void Clear();
 
  private:
-  struct Page {
-    int side;
-    std::unique_ptr<Texture> texture;
-    ShelfPacker packer{side, MaxPackedSide};
-    int users = 0;
-  };
-
   struct Stored {
     TextureRegion region;
-    std::unique_ptr<Texture> ownTexture;
-    Page* page = nullptr;
-    ShelfPacker::Cell cell;
+    AtlasPages::Slot slot;
     std::uint64_t lastDrawn = 0;
     bool drawnMoving = false;  ///< Whether it was last drawn for a picture in motion, which takes the largest that serves.
     bool kept = false;         ///< By `Keep`, until it is drawn.
@@ -372,15 +273,6 @@ class TextureCache {
     std::vector<std::weak_ptr<const void>> heldFor;
 
     [[nodiscard]] bool IsHeld() const;
-  };
-
-  /// A raster with the outline of its ink, ready to be uploaded. A small one is bordered by whoever made it, and goes up in one
-  /// piece, its raster keeping only the size, as a tile's does; a large one goes up as it is, and its border as strips, as a
-  /// bordered copy would cost as much memory again. A tile is made bordered.
-  struct Prepared {
-    Raster raster;
-    Bitmap bordered;
-    TextureRegion region;
   };
 
   /// Pixels being made aside, kept apart until a frame asks for them so that rasters drawn meanwhile do not supersede them.
@@ -435,7 +327,6 @@ class TextureCache {
     float scale = 0;
   };
 
-  static Prepared Prepare(const Picture& picture, float scale);
   /// Whether pixels of the picture are being made aside, with or without those begun for a later screen.
   [[nodiscard]] bool IsRasterising(const Picture& picture, bool forLater) const;
   /// The entry of a tile, made with it when it is first asked for.
@@ -463,16 +354,10 @@ class TextureCache {
   Stored* StandIn(Entry& entry, float scale);
   /// Whether a raster that a frame lacks is made in it rather than aside.
   bool MakesInFrame(const Picture& picture, float scale) const;
-  void Reserve(Stored& stored, int width, int height);
-  Page& AddPage();
-  /// Gives back the pages that nothing is left on, but one for the white spot while nothing is drawn.
-  void DropEmptyPages();
 
-  ITextureFactory& factory_;
-  std::list<Page> pages_;
+  AtlasPages pages_;
   std::unordered_map<const Picture*, Entry> entries_;
   std::uint64_t frame_ = 0;
-  std::vector<Change> changes_;
   enum class Pass { Direct, Rehearsal, Completion, LettingGo };
   Pass pass_ = Pass::Direct;
   bool ahead_ = false;
@@ -481,13 +366,14 @@ class TextureCache {
   bool lettingUndrawnGo_ = false;                                                   ///< Until the end of the frame.
   Holding* holding_ = nullptr;                                                      ///< The one under way, the latest begun.
   bool soon_ = false;                                                               ///< While a `Soon` lasts.
+  std::vector<const Picture*>* readiedForLater_ = nullptr;                          ///< Of the latest `ForLaterScreen`.
   std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;                     ///< Of the latest `Noting` under way.
   std::vector<std::weak_ptr<std::vector<std::weak_ptr<const Picture>>>> notingOn_;  ///< By `NoteFromNowOn`.
   Clock clock_;
   std::chrono::steady_clock::duration madeInFrame_{};
   std::uint64_t madeByFrames_ = 0;
   std::uint64_t madeAhead_ = 0;
-  static inline TextureCache* shown_ = nullptr;
+  static inline RasterStore* shown_ = nullptr;
 };
 
 }  // namespace Vorlan::Engine

@@ -10,8 +10,8 @@
 
 #include "Core/Random.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Graphics/TextureCache.h"
 #include "Support/Screen/GatedSprite.h"
 
 namespace Vorlan::Engine {
@@ -126,7 +126,7 @@ struct Field final : Picture {
   mutable std::vector<PixelRect> windows;
 };
 
-class TextureCacheTest : public testing::Test, private ITextureFactory {
+class RasterStoreTest : public testing::Test, private ITextureFactory {
  protected:
   struct CountedTexture final : Texture {
     CountedTexture(int width, int height, std::shared_ptr<int> counter, Bitmap pixels)
@@ -159,11 +159,11 @@ class TextureCacheTest : public testing::Test, private ITextureFactory {
   std::shared_ptr<int> counter_ = std::make_shared<int>();
   std::vector<int> widths_;  ///< Of each texture made.
   bool keepPixels_ = false;
-  TextureCache cache_{*this, &SteppedNow};
-  TextureCache direct_{*this};  ///< For comparing a way of drawing with drawing at once.
+  RasterStore cache_{*this, &SteppedNow};
+  RasterStore direct_{*this};  ///< For comparing a way of drawing with drawing at once.
 };
 
-TEST_F(TextureCacheTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
+TEST_F(RasterStoreTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
   const auto square = std::make_shared<Square>(20);
   for (int frame = 0; frame < 100; ++frame) DrawFrame(*square, 1 + static_cast<float>(frame) / 100);
   EXPECT_LE(square->scales.size(), 3);
@@ -175,7 +175,7 @@ TEST_F(TextureCacheTest, AZoomRasterisesSeldomAndRestsAtTheExactScale) {
   EXPECT_EQ(square->scales.size(), rasters);
 }
 
-TEST_F(TextureCacheTest, APictureWithoutFineDetailIsMagnifiedBeyondItsMostScale) {
+TEST_F(RasterStoreTest, APictureWithoutFineDetailIsMagnifiedBeyondItsMostScale) {
   const auto glow = std::make_shared<Square>(20);
   glow->most = 2;
   // Swelling far past it, moving or not, and resting large: one raster at that scale serves every frame, over the picture's
@@ -194,7 +194,7 @@ TEST_F(TextureCacheTest, APictureWithoutFineDetailIsMagnifiedBeyondItsMostScale)
   EXPECT_TRUE(DrawFrame(*glow, 1.5f).HasScale(1.5f));
 }
 
-TEST_F(TextureCacheTest, EachRasterLiesOnItsTextureWithItsOutermostPixelsRepeatedRoundIt) {
+TEST_F(RasterStoreTest, EachRasterLiesOnItsTextureWithItsOutermostPixelsRepeatedRoundIt) {
   keepPixels_ = true;
   // On an atlas page; in a texture of its own, copied with its border and not; and a single pixel.
   for (const auto& [width, height] : {std::pair{5, 3}, {600, 2}, {600, 500}, {1, 1}}) {
@@ -216,7 +216,7 @@ TEST_F(TextureCacheTest, EachRasterLiesOnItsTextureWithItsOutermostPixelsRepeate
   }
 }
 
-TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
+TEST_F(RasterStoreTest, ReleasesWhatIsGoneOrIdle) {
   auto gone = std::make_shared<Square>(600);
   const auto idle = std::make_shared<Square>(600);
   DrawFrame(*gone, 1);
@@ -225,12 +225,12 @@ TEST_F(TextureCacheTest, ReleasesWhatIsGoneOrIdle) {
   gone.reset();
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 1);
-  for (std::uint64_t frame = 0; frame < TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  for (std::uint64_t frame = 0; frame < RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   EXPECT_EQ(Textures(), 0);
 }
 
 // A frame that draws a new scene makes its pictures once those of the scene that went have given their memory back.
-TEST_F(TextureCacheTest, WhatNothingHoldsGoesBeforeTheNextFrameDrawsUnlessThatFrameHasAskedForIt) {
+TEST_F(RasterStoreTest, WhatNothingHoldsGoesBeforeTheNextFrameDrawsUnlessThatFrameHasAskedForIt) {
   auto gone = std::make_shared<Square>(600);  // A texture of its own.
   auto field = std::make_shared<Field>();     // Tiles of their own, each a picture held by the field's entry.
   const auto staying = std::make_shared<Square>(100);
@@ -257,7 +257,7 @@ TEST_F(TextureCacheTest, WhatNothingHoldsGoesBeforeTheNextFrameDrawsUnlessThatFr
   EXPECT_EQ(Textures(), 1);
 }
 
-TEST_F(TextureCacheTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFrameDidNotDraw) {
+TEST_F(RasterStoreTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFrameDidNotDraw) {
   const auto passing = std::make_shared<Square>(600);  // A texture of its own at each scale.
   const auto small = std::make_shared<Square>(100);    // On a page.
   DrawFrame(*passing, 1);
@@ -289,7 +289,7 @@ TEST_F(TextureCacheTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFra
 
 // As a new scene is first drawn behind the curtain of a change: what that frame does not draw goes at its end, but for what is
 // kept, and the frames after it let go as before.
-TEST_F(TextureCacheTest, LettingTheUndrawnGoLeavesWhatTheNextFrameDrawsAndWhatIsKept) {
+TEST_F(RasterStoreTest, LettingTheUndrawnGoLeavesWhatTheNextFrameDrawsAndWhatIsKept) {
   const auto drawn = std::make_shared<Square>(600);  // Textures of their own.
   const auto undrawn = std::make_shared<Square>(600);
   const auto kept = std::make_shared<Square>(600);
@@ -309,7 +309,7 @@ TEST_F(TextureCacheTest, LettingTheUndrawnGoLeavesWhatTheNextFrameDrawsAndWhatIs
 }
 
 // A figure hidden while another draws its parts larger, as under a special skill's close-up, finds them when it comes back.
-TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle) {
+TEST_F(RasterStoreTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle) {
   const auto part = std::make_shared<Square>(600);  // A texture of its own at each scale.
   const auto drawLarger = [&](std::uint64_t frames) {
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
@@ -324,7 +324,7 @@ TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdl
   cache_.LetGo(*part);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 1) << "It kept the raster of another scale.";
-  drawLarger(TextureCache::SupersededFrames + 2);
+  drawLarger(RasterStore::SupersededFrames + 2);
   EXPECT_EQ(Textures(), 2);
   cache_.Get(*part, 1, false);
   cache_.EndFrame();
@@ -335,13 +335,13 @@ TEST_F(TextureCacheTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdl
   // And what is kept still goes once it has been idle long.
   cache_.Get(*part, 1, false);
   cache_.Keep(*part, 1);
-  for (std::uint64_t frame = 0; frame < TextureCache::IdleFrames + 2; ++frame) cache_.EndFrame();
+  for (std::uint64_t frame = 0; frame < RasterStore::IdleFrames + 2; ++frame) cache_.EndFrame();
   EXPECT_EQ(Textures(), 0);
 }
 
 // A figure's slash, kept at the field's size through a close-up and shown larger than that after it: the kept raster stands in
 // while the larger one is made, rather than the frame waiting for it.
-TEST_F(TextureCacheTest, AKeptRasterStandsInForAFrameThatLacksItsOwn) {
+TEST_F(RasterStoreTest, AKeptRasterStandsInForAFrameThatLacksItsOwn) {
   const auto slash = std::make_shared<AsideSquare>();
   cache_.Get(*slash, 1, false);
   cache_.Keep(*slash, 1);
@@ -349,23 +349,23 @@ TEST_F(TextureCacheTest, AKeptRasterStandsInForAFrameThatLacksItsOwn) {
   float drawnAt = 0;
   EXPECT_FALSE(cache_.Rehearse([&] { drawnAt = cache_.Get(*slash, 1.35f, false).scale; })) << "The frame waited.";
   EXPECT_EQ(drawnAt, 1);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
 }
 
-TEST_F(TextureCacheTest, ARasterGoesSoonOnceAnotherScaleServes) {
+TEST_F(RasterStoreTest, ARasterGoesSoonOnceAnotherScaleServes) {
   const auto square = std::make_shared<Square>(600);
   DrawFrame(*square, 1);
-  for (std::uint64_t frame = 0; frame < TextureCache::SupersededFrames; ++frame) DrawFrame(*square, 2);
+  for (std::uint64_t frame = 0; frame < RasterStore::SupersededFrames; ++frame) DrawFrame(*square, 2);
   EXPECT_EQ(Textures(), 2);
   DrawFrame(*square, 2);
   EXPECT_EQ(Textures(), 1);
   EXPECT_TRUE(DrawFrame(*square, 2).HasScale(2));
 }
 
-TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsGoesOnASmallerOne) {
+TEST_F(RasterStoreTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsGoesOnASmallerOne) {
   std::vector<std::shared_ptr<Square>> squares;
   while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
-  EXPECT_EQ(widths_, (std::vector{TextureCache::PageSide, TextureCache::SparePageSide}));
+  EXPECT_EQ(widths_, (std::vector{AtlasPages::PageSide, AtlasPages::SparePageSide}));
   squares.erase(squares.begin(), squares.end() - 1);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 1);
@@ -373,26 +373,26 @@ TEST_F(TextureCacheTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsG
   EXPECT_EQ(cache_.Get(*squares.back(), 1, true).texture, cache_.White(nullptr).texture);
   // With no page of the full size left, the next one is.
   while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
-  EXPECT_EQ(widths_.back(), TextureCache::PageSide);
+  EXPECT_EQ(widths_.back(), AtlasPages::PageSide);
 }
 
-TEST_F(TextureCacheTest, ALargeRasterThatFitsOnNoPageGetsATextureOfItsOwnWhereASmallOneOpensAPage) {
+TEST_F(RasterStoreTest, ALargeRasterThatFitsOnNoPageGetsATextureOfItsOwnWhereASmallOneOpensAPage) {
   std::vector<std::shared_ptr<Square>> squares;
   while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
-  EXPECT_EQ(widths_, (std::vector{TextureCache::PageSide, 502}));
+  EXPECT_EQ(widths_, (std::vector{AtlasPages::PageSide, 502}));
   const TextureRegion alone = cache_.Get(*squares.back(), 1, true);
   EXPECT_FLOAT_EQ(alone.uv.width, 500.0f / 502);
   const Square* const own = squares.back().get();
 
   while (Textures() < 3) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
-  EXPECT_EQ(widths_.back(), TextureCache::SparePageSide);
+  EXPECT_EQ(widths_.back(), AtlasPages::SparePageSide);
   // The texture goes with its picture, as a page does once nothing is left on it.
   std::erase_if(squares, [own](const auto& square) { return square.get() == own; });
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 2);
 }
 
-TEST_F(TextureCacheTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesItsPlace) {
+TEST_F(RasterStoreTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesItsPlace) {
   // Growing in motion, then at rest: only the moving one leaves no raster behind it.
   for (const bool exact : {false, true}) {
     const auto square = std::make_shared<Square>(600);
@@ -410,7 +410,7 @@ TEST_F(TextureCacheTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesI
   }
 }
 
-TEST_F(TextureCacheTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
+TEST_F(RasterStoreTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
   // Each height needs a shelf of its own, and together they are far taller than a page, in either order.
   for (const bool tallestFirst : {true, false}) {
     std::vector<std::pair<std::shared_ptr<Numbered>, TextureRegion>> drawn;
@@ -426,7 +426,7 @@ TEST_F(TextureCacheTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
   }
 }
 
-TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
+TEST_F(RasterStoreTest, AtlasRoomIsReusedAndNeverShared) {
   SeededRandom random(1);
   std::vector<std::pair<std::shared_ptr<Square>, TextureRegion>> live(40);
   for (int turn = 0; turn < 600; ++turn) {
@@ -441,7 +441,7 @@ TEST_F(TextureCacheTest, AtlasRoomIsReusedAndNeverShared) {
   EXPECT_EQ(Textures(), 1);
 }
 
-TEST_F(TextureCacheTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFrameThatAsks) {
+TEST_F(RasterStoreTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFrameThatAsks) {
   const auto square = std::make_shared<AsideSquare>();
   cache_.Prefetch(*square, 1.44f);
   cache_.Prefetch(*square, 1.45f);  // The same raster: no second one.
@@ -461,7 +461,7 @@ TEST_F(TextureCacheTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFram
 }
 
 // A new scene's load rehearses what it lacks frame after frame, for as long as the load lasts: its list names each picture once.
-TEST_F(TextureCacheTest, APictureLackedFrameAfterFrameIsNotedOnceFromNowOn) {
+TEST_F(RasterStoreTest, APictureLackedFrameAfterFrameIsNotedOnceFromNowOn) {
   const auto lacked = std::make_shared<std::vector<std::weak_ptr<const Picture>>>();
   cache_.NoteFromNowOn(lacked);
   const auto gated = std::make_shared<Testing::GatedSprite>();
@@ -472,10 +472,10 @@ TEST_F(TextureCacheTest, APictureLackedFrameAfterFrameIsNotedOnceFromNowOn) {
   ASSERT_EQ(lacked->size(), 1U);
   EXPECT_EQ(lacked->front().lock(), gated);
   gated->Open();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
 }
 
-TEST_F(TextureCacheTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUntilAFrameAsksForThem) {
+TEST_F(RasterStoreTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUntilAFrameAsksForThem) {
   const auto later = std::make_shared<Testing::GatedSprite>();
   const auto now = std::make_shared<Testing::GatedSprite>();
   // The one for now is begun first: with a single picture worker, as on a machine of three processors, the one for later
@@ -496,12 +496,12 @@ TEST_F(TextureCacheTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUn
   EXPECT_TRUE(cache_.Rehearse([&] { cache_.Get(*later, 1, true); }));
   EXPECT_TRUE(cache_.IsRasterising());
   later->Open();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_FALSE(cache_.IsRasterising());
   EXPECT_TRUE(cache_.Get(*later, 1, true).HasScale(1));
 }
 
-TEST_F(TextureCacheTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
+TEST_F(RasterStoreTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
   auto square = std::make_shared<AsideSquare>();
   const std::weak_ptr<AsideSquare> watched = square;
   cache_.Prefetch(*square, 60);  // Larger than an atlas cell: a texture of its own.
@@ -519,10 +519,10 @@ TEST_F(TextureCacheTest, APrefetchOutlivesItsPictureAndIsDroppedUnused) {
   cache_.Clear();
 }
 
-TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearbyRasterOrWaitsAsADirectDrawWould) {
+TEST_F(RasterStoreTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearbyRasterOrWaitsAsADirectDrawWould) {
   // The same frames drawn by a second cache at once: the rasters made, and the regions taken, are to be the same, but for a
   // frame in which a nearby raster stands in for one being made. Between frames the workers finish, as a frame's time allows.
-  TextureCache& direct = direct_;
+  RasterStore& direct = direct_;
   const auto first = std::make_shared<AsideSquare>();
   const auto second = std::make_shared<AsideSquare>();
   const auto glyphLike = std::make_shared<Square>(10);
@@ -545,7 +545,7 @@ TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearby
   };
   for (const Frame& frame : frames) {
     std::vector<TextureRegion> rehearsed;
-    const auto draw = [&](TextureCache& cache, std::vector<TextureRegion>& regions) {
+    const auto draw = [&](RasterStore& cache, std::vector<TextureRegion>& regions) {
       regions.clear();
       for (const Picture* picture : std::initializer_list<const Picture*>{first.get(), glyphLike.get(), second.get()})
         regions.push_back(cache.Get(*picture, frame.scale, frame.exact));
@@ -562,7 +562,7 @@ TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearby
     }
     cache_.EndFrame();
     direct.EndFrame();
-    TextureCache::WaitForRasters();
+    RasterJobs::WaitUntilIdle();
   }
   // Each raster was made once, on a worker, for both caches together; the one that is not made aside, once for each cache.
   for (const auto& square : {first, second}) {
@@ -572,16 +572,16 @@ TEST_F(TextureCacheTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearby
   EXPECT_EQ(glyphLike->scales.size(), 8);
 }
 
-TEST_F(TextureCacheTest, APictureShownAtTwoScalesIsMadeAsideAtBothAndKeepsEach) {
+TEST_F(RasterStoreTest, APictureShownAtTwoScalesIsMadeAsideAtBothAndKeepsEach) {
   // As a hero in a band and in full, both rehearsed before either is shown.
   const auto hero = std::make_shared<AsideSquare>();
   for (const float scale : {1.75f, 0.95f}) ASSERT_TRUE(cache_.Rehearse([&] { cache_.Get(*hero, scale, true); }));
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   for (const float scale : {1.75f, 0.95f}) EXPECT_TRUE(cache_.Get(*hero, scale, true).HasScale(scale)) << scale;
   EXPECT_EQ(hero->threads.size(), 2);
 }
 
-TEST_F(TextureCacheTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTakenOrIdle) {
+TEST_F(RasterStoreTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTakenOrIdle) {
   const auto rehearse = [this](const Picture& picture) { return cache_.Rehearse([&] { cache_.Get(picture, 1.3f, true); }); };
   const auto endFrames = [this](int count, const std::weak_ptr<AsideSquare>& watched) {
     for (int frame = 0; frame < count && !watched.expired(); ++frame) {
@@ -611,13 +611,13 @@ TEST_F(TextureCacheTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTake
   ASSERT_TRUE(rehearse(*unused));
   cache_.KeepBegun(*unused);
   unused.reset();
-  for (std::uint64_t frame = 0; frame <= TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  for (std::uint64_t frame = 0; frame <= RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   endFrames(2000, watched);
   EXPECT_TRUE(watched.expired());
 }
 
 // As a battle's figures, made while it loads and shown once a hero is placed, however long the player waits for that.
-TEST_F(TextureCacheTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
+TEST_F(RasterStoreTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   const auto figure = std::make_shared<AsideSquare>();
   const auto flash = std::make_shared<AsideSquare>();
   const auto unheld = std::make_shared<AsideSquare>();
@@ -627,13 +627,13 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   constexpr std::array FlashSizes{0.5f, 1.0f, 2.0f, 4.0f};
   cache_.Prefetch(*flash, 2);
   {
-    const TextureCache::Holding holding(&cache_, battle);
+    const RasterStore::Holding holding(&cache_, battle);
     cache_.Rehearse([&] { cache_.Get(*figure, 1.3f, true); }, true);
     for (const float size : FlashSizes) cache_.Prefetch(*flash, size);
   }
   cache_.Rehearse([&] { cache_.Get(*unheld, 1.3f, true); }, true);  // Once the holding is over.
-  TextureCache::WaitForRasters();
-  for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  RasterJobs::WaitUntilIdle();
+  for (std::uint64_t frame = 0; frame <= 2 * RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   EXPECT_TRUE(cache_.Get(*figure, 1.3f, true).HasScale(1.3f));
   for (const float size : FlashSizes) EXPECT_TRUE(cache_.Get(*flash, size, false).HasScale(size)) << size;
   ASSERT_EQ(figure->threads.size(), 1) << "made again";
@@ -646,38 +646,38 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   // Once the screen is over, what it held and no frame took goes as any pixels made ahead do.
   const auto other = std::make_shared<AsideSquare>();
   {
-    const TextureCache::Holding holding(&cache_, battle);
+    const RasterStore::Holding holding(&cache_, battle);
     cache_.Rehearse([&] { cache_.Get(*other, 1.3f, true); }, true);
   }
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   battle.reset();
-  for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+  for (std::uint64_t frame = 0; frame <= 2 * RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   EXPECT_TRUE(cache_.Get(*other, 1.3f, true).HasScale(1.3f));
   EXPECT_EQ(other->threads.size(), 2) << "the pixels held for the screen outlived it";
 }
 
 // A hero's aura, made as the battle loads for the field, where it first shows after its special skill's close-up: the close-up
 // zooms it past that scale, drawn from rasters of its own, and leaves the pixels held for the field to the field's frame.
-TEST_F(TextureCacheTest, PixelsHeldForAScreenAreNotTakenByAFrameThatHasANearerRasterToStandIn) {
+TEST_F(RasterStoreTest, PixelsHeldForAScreenAreNotTakenByAFrameThatHasANearerRasterToStandIn) {
   const auto aura = std::make_shared<AsideSquare>();
   const auto battle = std::make_shared<int>();
   {
-    const TextureCache::Holding holding(&cache_, battle);
+    const RasterStore::Holding holding(&cache_, battle);
     cache_.Rehearse([&] { cache_.Get(*aura, 1, false); }, true);
   }
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   const auto frame = [this, &aura](float scale) {
     const bool lacked = cache_.Rehearse([&] { cache_.Get(*aura, scale, false); });
     if (lacked) cache_.Complete([&] { cache_.Get(*aura, scale, false); });
     cache_.EndFrame();
-    TextureCache::WaitForRasters();
+    RasterJobs::WaitUntilIdle();
     return lacked;
   };
   // The close-up swells it: 1.4 is made at once, and stands in for 1.6 while 2 is made.
   cache_.Get(*aura, 1.4f, false);
   cache_.EndFrame();
   for (const float scale : {1.6f, 1.8f, 2.0f}) frame(scale);
-  for (std::uint64_t idle = 0; idle <= TextureCache::IdleFrames; ++idle) cache_.EndFrame();
+  for (std::uint64_t idle = 0; idle <= RasterStore::IdleFrames; ++idle) cache_.EndFrame();
   EXPECT_FALSE(frame(0.92f)) << "The field's first frame waited for the aura.";
   EXPECT_EQ(std::ranges::count(aura->threads, std::this_thread::get_id()), 1) << "made again on the spot";
 }
@@ -685,8 +685,8 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenAreNotTakenByAFrameThatHasANearerRa
 // A hero's aura, made as the battle loads and shown at each of its skills, and a glow that the battle's first frame drew already
 // and its skills play again: held throughout the battle, the rasters of both stay however long they go unseen between the skills
 // and whatever sizes they are drawn at meanwhile, until the battle is over. Held until drawn, the aura goes as any raster does.
-TEST_F(TextureCacheTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds) {
-  using Keeps = TextureCache::Holding::Keeps;
+TEST_F(RasterStoreTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds) {
+  using Keeps = RasterStore::Holding::Keeps;
   for (const Keeps keeps : {Keeps::UntilDrawn, Keeps::Throughout}) {
     const bool throughout = keeps == Keeps::Throughout;
     const auto aura = std::make_shared<AsideSquare>();
@@ -695,11 +695,11 @@ TEST_F(TextureCacheTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds
     cache_.Get(*glow, 1, false);
     cache_.EndFrame();
     {
-      const TextureCache::Holding holding(&cache_, battle, TextureCache::Holding::Unbounded, keeps);
+      const RasterStore::Holding holding(&cache_, battle, RasterStore::Holding::Unbounded, keeps);
       cache_.Rehearse([&] { cache_.Get(*aura, 1, false); }, true);
       cache_.Prefetch(*glow, 1);
     }
-    TextureCache::WaitForRasters();
+    RasterJobs::WaitUntilIdle();
     const auto frame = [this, &aura, &glow](float scale) {
       const auto draw = [&] {
         cache_.Get(*aura, scale, false);
@@ -708,35 +708,35 @@ TEST_F(TextureCacheTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds
       const bool lacked = cache_.Rehearse(draw);
       if (lacked) cache_.Complete(draw);
       cache_.EndFrame();
-      TextureCache::WaitForRasters();
+      RasterJobs::WaitUntilIdle();
       return lacked;
     };
     // A skill, in which they swell past the held size, and a long wait for the next.
     for (const float scale : {0.9f, 1.3f, 1.8f}) frame(scale);
-    for (std::uint64_t idle = 0; idle <= 2 * TextureCache::IdleFrames; ++idle) cache_.EndFrame();
+    for (std::uint64_t idle = 0; idle <= 2 * RasterStore::IdleFrames; ++idle) cache_.EndFrame();
     EXPECT_EQ(frame(0.9f), !throughout) << "the next skill's first frame, held " << (throughout ? "throughout" : "until drawn");
     if (!throughout) continue;
 
     // Once the battle is over, they go as any raster does.
     battle.reset();
-    for (std::uint64_t idle = 0; idle <= TextureCache::IdleFrames; ++idle) cache_.EndFrame();
+    for (std::uint64_t idle = 0; idle <= RasterStore::IdleFrames; ++idle) cache_.EndFrame();
     EXPECT_TRUE(frame(0.9f)) << "the rasters held for the battle outlived it";
   }
 }
 
 // Pixels that two parts of a screen hold, such as a lesson and a hero's menu that ready the same aim, wait for as long as either
 // lasts: the one that goes first does not take them from the other.
-TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {
+TEST_F(RasterStoreTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {
   const auto circle = std::make_shared<AsideSquare>();
   auto lesson = std::make_shared<int>();
   auto menu = std::make_shared<int>();
   for (const auto& part : {lesson, menu}) {
-    const TextureCache::Holding holding(&cache_, part);
+    const RasterStore::Holding holding(&cache_, part);
     cache_.Rehearse([&] { cache_.Get(*circle, 1.3f, true); }, true);
   }
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   const auto idle = [this] {
-    for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+    for (std::uint64_t frame = 0; frame <= 2 * RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   };
   menu.reset();
   idle();
@@ -748,10 +748,10 @@ TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) 
   const auto other = std::make_shared<AsideSquare>();
   menu = std::make_shared<int>();
   for (const auto& part : {lesson, menu}) {
-    const TextureCache::Holding holding(&cache_, part);
+    const RasterStore::Holding holding(&cache_, part);
     cache_.Rehearse([&] { cache_.Get(*other, 1.3f, true); }, true);
   }
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   lesson.reset();
   menu.reset();
   idle();
@@ -762,11 +762,11 @@ TEST_F(TextureCacheTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) 
 // A screen that holds what it makes ahead within a budget holds it in the order asked for, up to the first picture that would
 // take it past, and begins none from there, though a later one is small enough: each of those is made when it is first drawn.
 // So whether it asks for the pictures by name or draws them in a rehearsal ahead, and however often: each counts once.
-TEST_F(TextureCacheTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) {
-  const std::pair<std::string_view, std::function<void(TextureCache&, const Picture&)>> asks[] = {
-      {"by name", [](TextureCache& cache, const Picture& picture) { cache.Prefetch(picture, 1); }},
+TEST_F(RasterStoreTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) {
+  const std::pair<std::string_view, std::function<void(RasterStore&, const Picture&)>> asks[] = {
+      {"by name", [](RasterStore& cache, const Picture& picture) { cache.Prefetch(picture, 1); }},
       {"in a rehearsal ahead",
-       [](TextureCache& cache, const Picture& picture) { cache.Rehearse([&] { cache.Get(picture, 1, true); }, true); }},
+       [](RasterStore& cache, const Picture& picture) { cache.Rehearse([&] { cache.Get(picture, 1, true); }, true); }},
   };
   for (const auto& [way, ask] : asks) {
     SCOPED_TRACE(way);
@@ -777,7 +777,7 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) 
     std::size_t held = 0;
     std::size_t leftOut = 0;
     {
-      TextureCache::Holding holding(&cache_, battle, 10'000);
+      RasterStore::Holding holding(&cache_, battle, 10'000);
       for (int time = 0; time < 2; ++time) {
         for (const auto& square : cast) ask(cache_, *square);
       }
@@ -786,8 +786,8 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) 
     }
     EXPECT_EQ(held, 2 * 4'096);
     EXPECT_EQ(leftOut, 4'096 + 64);
-    TextureCache::WaitForRasters();
-    for (std::uint64_t frame = 0; frame <= 2 * TextureCache::IdleFrames; ++frame) cache_.EndFrame();
+    RasterJobs::WaitUntilIdle();
+    for (std::uint64_t frame = 0; frame <= 2 * RasterStore::IdleFrames; ++frame) cache_.EndFrame();
     for (std::size_t index = 0; index < cast.size(); ++index) {
       const SizedSquare& square = *cast[index];
       EXPECT_TRUE(cache_.Get(square, 1, true).HasScale(1));
@@ -799,7 +799,7 @@ TEST_F(TextureCacheTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) 
   }
 }
 
-TEST_F(TextureCacheTest, ARasterLargerThanAPageIsMadeOnlyInTheTilesAskedForEachBorderedByItsNeighbours) {
+TEST_F(RasterStoreTest, ARasterLargerThanAPageIsMadeOnlyInTheTilesAskedForEachBorderedByItsNeighbours) {
   keepPixels_ = true;
   const auto field = std::make_shared<Field>();
   const auto grid = cache_.Tiling(*field, 1, true);
@@ -830,14 +830,14 @@ TEST_F(TextureCacheTest, ARasterLargerThanAPageIsMadeOnlyInTheTilesAskedForEachB
   EXPECT_EQ(field->Windows(), 2);
 }
 
-TEST_F(TextureCacheTest, ATileOutOfSightGoesSoonAndTheRestGoWithTheirPicture) {
+TEST_F(RasterStoreTest, ATileOutOfSightGoesSoonAndTheRestGoWithTheirPicture) {
   auto field = std::make_shared<Field>();
   const TileGrid grid = *cache_.Tiling(*field, 1, true);
   cache_.GetTile(*field, grid, 0, 0);
   cache_.GetTile(*field, grid, 1, 0);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 2);
-  for (std::uint64_t frame = 0; frame <= TextureCache::SupersededFrames + 1; ++frame) {
+  for (std::uint64_t frame = 0; frame <= RasterStore::SupersededFrames + 1; ++frame) {
     cache_.GetTile(*field, grid, 0, 0);
     cache_.EndFrame();
   }
@@ -848,7 +848,7 @@ TEST_F(TextureCacheTest, ATileOutOfSightGoesSoonAndTheRestGoWithTheirPicture) {
   EXPECT_EQ(Textures(), 0);
 }
 
-TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWillShow) {
+TEST_F(RasterStoreTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWillShow) {
   const auto field = std::make_shared<Field>();
   // From 630 to 840 pixels across and 840 to 1050 down: one column and two rows of tiles.
   cache_.Prefetch(*field, 0.9f, {0.3f, 0.5f, 0.1f, 0.1f});
@@ -859,7 +859,7 @@ TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWil
   EXPECT_EQ(field->Windows(), 2);
   // Kept for the frame that is to show them, as long as any prefetch is, though other rasters of the picture are drawn.
   cache_.Prefetch(*field, 0.9f, {0.8f, 0.8f, 0.1f, 0.1f});
-  for (std::uint64_t frame = 0; frame <= TextureCache::SupersededFrames + 1; ++frame) {
+  for (std::uint64_t frame = 0; frame <= RasterStore::SupersededFrames + 1; ++frame) {
     cache_.Get(*field, 0.8f, true);
     cache_.EndFrame();
   }
@@ -869,12 +869,12 @@ TEST_F(TextureCacheTest, APrefetchOfALargePictureMakesAsideOnlyTheTilesOfWhatWil
 
 // A close-up's field is made ahead while a film plays: its tiles go up a frame at a time while they wait, so that the frame that
 // first draws them makes no texture, and they show the field's own pixels.
-TEST_F(TextureCacheTest, TilesMadeAheadGoUpAFrameAtATimeBeforeTheFrameThatDrawsThem) {
+TEST_F(RasterStoreTest, TilesMadeAheadGoUpAFrameAtATimeBeforeTheFrameThatDrawsThem) {
   keepPixels_ = true;
   const auto field = std::make_shared<Field>();
   // From 630 to 1050 pixels across and down: two columns and two rows of tiles.
   cache_.Prefetch(*field, 1, {0.3f, 0.5f, 0.2f, 0.2f});
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   std::vector<long> textures;
   for (int frame = 0; frame < 5; ++frame) {
     cache_.EndFrame();
@@ -902,7 +902,7 @@ TEST_F(TextureCacheTest, TilesMadeAheadGoUpAFrameAtATimeBeforeTheFrameThatDrawsT
   // Those of a picture that has gone are not put up.
   auto gone = std::make_shared<Field>();
   cache_.Prefetch(*gone, 1, {0.3f, 0.5f, 0.2f, 0.2f});
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   cache_.EndFrame();
   EXPECT_EQ(widths_.size(), 1);
   gone.reset();
@@ -911,9 +911,9 @@ TEST_F(TextureCacheTest, TilesMadeAheadGoUpAFrameAtATimeBeforeTheFrameThatDrawsT
 }
 
 // Pictures that a frame waits for do not queue behind those made ahead of a later one, such as a close-up's field.
-TEST_F(TextureCacheTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
+TEST_F(RasterStoreTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
   // Twice as many as there are workers at most, so that some of them wait for one on any machine.
-  std::vector<std::shared_ptr<Testing::GatedSprite>> ahead(2 * TextureCache::MostRasterisers);
+  std::vector<std::shared_ptr<Testing::GatedSprite>> ahead(2 * RasterJobs::MostWorkers);
   for (auto& gated : ahead) {
     gated = std::make_shared<Testing::GatedSprite>();
     cache_.Prefetch(*gated, 1);
@@ -926,12 +926,12 @@ TEST_F(TextureCacheTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(cache_.IsRasterising(*drawn)) << "It waited behind pictures made ahead.";
   for (const auto& gated : ahead) gated->Open();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
 }
 
 // A picture of a few thousand pixels is made in the frame that first draws it, which then need not wait; a larger one, one
 // that comes while a worker is at work, and those beyond the frame's share of time are made aside.
-TEST_F(TextureCacheTest, ASmallPictureIsMadeInTheFrameWhileItHasTimeAndNoWorkerIsAtWork) {
+TEST_F(RasterStoreTest, ASmallPictureIsMadeInTheFrameWhileItHasTimeAndNoWorkerIsAtWork) {
   const auto rehearse = [this](const Picture& picture) { return cache_.Rehearse([&] { cache_.Get(picture, 1, true); }); };
   const auto small = std::make_shared<SizedSquare>(64);
   EXPECT_FALSE(rehearse(*small));
@@ -943,14 +943,14 @@ TEST_F(TextureCacheTest, ASmallPictureIsMadeInTheFrameWhileItHasTimeAndNoWorkerI
   const auto whileBusy = std::make_shared<SizedSquare>(20);
   EXPECT_TRUE(rehearse(*whileBusy)) << "It made one in the frame while a worker was at work.";
   working->Open();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   cache_.EndFrame();
 
-  const auto slow = std::make_shared<SizedSquare>(20, TextureCache::InFrameBudget);
+  const auto slow = std::make_shared<SizedSquare>(20, RasterStore::InFrameBudget);
   const auto next = std::make_shared<SizedSquare>(20);
   EXPECT_FALSE(rehearse(*slow));
   EXPECT_TRUE(rehearse(*next)) << "It made one in the frame past the frame's share of time.";
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   cache_.EndFrame();
   const auto nextFrame = std::make_shared<SizedSquare>(20);
   EXPECT_FALSE(rehearse(*nextFrame));
@@ -1002,7 +1002,7 @@ struct GatedTiles final : Sprite {
 
 // While a worker draws from one drawing, whole or a tile of it, a small sprite of another, such as a tap's ring, is still made in
 // the frame; one of the same drawing is not, as the frame would wait for the worker.
-TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDrawings) {
+TEST_F(RasterStoreTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDrawings) {
   for (const bool tiled : {false, true}) {
     SCOPED_TRACE(tiled ? "a tile" : "a whole picture");
     const auto whole = std::make_shared<Testing::GatedSprite>();
@@ -1025,11 +1025,11 @@ TEST_F(TextureCacheTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDra
     }
     whole->Open();
     tiles->Open();
-    TextureCache::WaitForRasters();
+    RasterJobs::WaitUntilIdle();
   }
 }
 
-TEST_F(TextureCacheTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibraryMadeOfItOnceTheyAre) {
+TEST_F(RasterStoreTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibraryMadeOfItOnceTheyAre) {
   const std::string svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40"><circle cx="20" cy="20" r="16" fill="#f00"/></svg>)";
   Sprite::LetDrawingsGo();
@@ -1038,7 +1038,7 @@ TEST_F(TextureCacheTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibra
   const auto inFrame = Sprite::FromSvg("InFrame", svg);
   cache_.Prefetch(*ahead, 1);
   cache_.Prefetch(*ahead, 3);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_EQ(Sprite::ParsedDrawings(), before) << "made ahead, at two scales";
   EXPECT_TRUE(cache_.Get(*ahead, 1, true).HasScale(1));
   cache_.EndFrame();
@@ -1046,25 +1046,25 @@ TEST_F(TextureCacheTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibra
   // One that a frame has made keeps it for the next frame that needs new pixels of it, aside or not.
   DrawFrame(*inFrame, 1);
   cache_.Prefetch(*inFrame, 3);
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_EQ(Sprite::ParsedDrawings(), before + 1);
   Sprite::LetDrawingsGo();
 }
 
 // A picture that outgrows the scale that is being made for it, as a tap's ring does, is drawn from those pixels once they are
 // ready, while the next are made.
-TEST_F(TextureCacheTest, PixelsMadeAsideForAnEarlierScaleStandInForTheNext) {
+TEST_F(RasterStoreTest, PixelsMadeAsideForAnEarlierScaleStandInForTheNext) {
   const auto ring = std::make_shared<AsideSquare>();
   const auto rehearse = [&](float scale) { return cache_.Rehearse([&] { cache_.Get(*ring, scale, false); }); };
   EXPECT_TRUE(rehearse(0.5f));
   cache_.EndFrame();
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_FALSE(rehearse(0.7f)) << "It kept the frame waiting with pixels near enough at hand.";
-  TextureCache::WaitForRasters();
+  RasterJobs::WaitUntilIdle();
   EXPECT_EQ(ring->threads.size(), 2) << "It did not begin the new scale.";
 }
 
-TEST_F(TextureCacheTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {
+TEST_F(RasterStoreTest, PanelsTextSpritesClipsAndAdditiveLightShareOneBatch) {
   const auto sprite = Sprite::FromPixels("dot", Bitmap(8, 8));
   DrawList list(cache_, {200, 200});
   list.DrawPanel({.top = Color::White(), .radius = 8, .edge = Color::Black(), .edgeWidth = 2}, {0, 0, 90, 90}, {});
