@@ -82,7 +82,7 @@ void AddQuest(GameData& data, Row quest) {
                 {"RewardGroupId", group},
                 {"FirstRewardGroupId", group},
                 {"QuestGimmickSettingId", take("Gimmick")},
-                {"RecommendedPower", 600 + level * 600},
+                {"RecommendedPower", take("Power")},
                 {"Coin", 250 + level * 50}});
   if (kind.IsEvent()) quest["EventPoint"] = quest.Number("Cost") * 30;
   if (kind.IsLimited()) {
