@@ -7,6 +7,8 @@
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
+#include "Presentation/Tutorial/Steps/StepWaits.h"
+#include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -136,9 +138,10 @@ TEST_F(QuestGenresTest, AnEvenNumberStartsWithTheTwoInTheMiddle) {
 constexpr std::string_view QuestCell = R"(
 <Object component="Quest Animator AnimatorHelper" size="600 100">
   <state name="Enter" duration="0.2"/>
-  <Object id="parentObject" name="Move" component="Animator AnimatorHelper" anchor="fill">
+  <Object id="parentObject" name="Move" component="Animator" anchor="fill">
     <state name="QuestUnlockStop_Animation" duration="0.01"/>
     <state name="Tab_QuestUnlock_Animation" duration="0.9"/>
+    <Object id="unlockAnimatorHelper" component="AnimatorHelper" animator="@parentObject" active="false"/>
     <Object id="button" component="Button" anchor="fill">
       <ContentImage id="banner"/>
       <Object id="difficulty" component="QuestLevel"><Repeat count="5"><Object id="sprites"/></Repeat></Object>
@@ -275,6 +278,27 @@ TEST_F(QuestListCells, AQuestListNamesTheLockedCellThatWasTapped) {
   robot_.Tap("Quest3");
   EXPECT_EQ(cells, std::vector{root.FindIf([](Engine::SceneObject& o) { return o.Name() == "Quest4"; })});
   EXPECT_EQ(opened, std::vector{QuestPtr(open)});
+}
+
+// A lesson that points at a newly opened quest lifts the cell once its unlock has ended: lifted while it played, the copy left in
+// the list kept the unlock's pose, and its lock showed through the lifted cell.
+TEST_F(QuestListCells, ALessonOnANewlyOpenedQuestWaitsUntilItsLockHasGone) {
+  Domain::User::Model::QuestSkipTicket tickets;
+  auto& root = Build(R"(<Canvas><Column size="1200 200"><Include src="Prefabs/Menu/Quest/QuestCell"/></Column></Canvas>)");
+  auto& cell = *root.GetComponentInChildren<Quest>();
+  cell.Show(MainQuest(false, tickets));
+  const auto* lock = root.FindIf([](Engine::SceneObject& o) { return o.Name() == "Lock"; }, Engine::Inactive::Include);
+  const Tutorial::Steps::Wait lesson = Tutorial::Steps::Waits::QuestCell("Quest4");
+  Testing::ExpectErrorLog("SoundPlayer is not initialized.");
+  cell.PlayEnterAnimation();
+  int frames = 0;
+  for (; frames < 300 && !lesson->Poll(); ++frames) {
+    // The list starts the unlocks once every cell has come in.
+    if (frames == 40) ASSERT_TRUE(cell.PlayUnlockAnimation(true));
+    Step();
+  }
+  EXPECT_GT(frames, 40 + 50) << "it waits out the unlock";
+  EXPECT_FALSE(lock->ActiveInHierarchy());
 }
 
 }  // namespace

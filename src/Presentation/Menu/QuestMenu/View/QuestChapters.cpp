@@ -43,6 +43,7 @@ void QuestChapter::Start() {
     if (state.find(AnimationUnlockName) == std::string::npos) return;
     SetActiveNotificationBadge(true);
     lockObject_->SetActive(false);
+    unlockAnimatorHelper_->Object().SetActive(false);
   });
 }
 
@@ -67,6 +68,7 @@ bool QuestChapter::PlayUnlockAnimation() {
   SetActiveNotificationBadge(false);
   lockObject_->SetActive(true);
   ConsumeUnlock(PreferencesKey());
+  unlockAnimatorHelper_->Object().SetActive(true);
   unlockAnimatorHelper_->Play(AnimationUnlockName);
   return true;
 }

@@ -49,7 +49,7 @@ class QuestChapter final : public Engine::Component, public App::ScrollRect::IIt
   Engine::Ref<Engine::Label> titleText_{this, "titleText"};
   Engine::Ref<Engine::Label> countText_{this, "countText"};
   Engine::Ref<Engine::SceneObject> lockObject_{this, "lockObject"};
-  Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "parentObject"};
+  Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "unlockAnimatorHelper"};
   Engine::Ref<Engine::SceneObject> parentObject_{this, "parentObject"};
   Engine::Ref<Common::View::NotificationBadge> notificationBadge_{this, "notificationBadge"};
   std::optional<Domain::Quest::Model::QuestChapter> chapter_;

@@ -70,6 +70,7 @@ void Quest::Start() {
 void Quest::ShowUnlocked() {
   newIconObject_->SetActive(true);
   lockObject_->SetActive(false);
+  unlockAnimatorHelper_->Object().SetActive(false);
 }
 
 void Quest::SetEnterAnimation() { EnterAnimator().SetFirstFrame(AnimationEnterName); }
@@ -84,6 +85,7 @@ bool Quest::PlayUnlockAnimation(bool isPlayAnimation) {
   ConsumeUnlock(PreferencesKey());
   if (isPlayAnimation) {
     lockObject_->SetActive(true);
+    unlockAnimatorHelper_->Object().SetActive(true);
     unlockAnimatorHelper_->Play(AnimationUnlockName);
   } else {
     // Back from a battle the list is not animated: the quest that the win opened shows open at once.

@@ -53,7 +53,7 @@ class Quest final : public Engine::Component {
   Engine::Ref<Engine::Label> nameText_{this, "nameText"};
   Engine::Ref<Engine::Label> costText_{this, "costText"};
   Engine::Ref<Engine::Label> recommendPowerText_{this, "recommendPowerText"};
-  Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "parentObject"};
+  Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "unlockAnimatorHelper"};
   Engine::Ref<Engine::SceneObject> newIconObject_{this, "newIconObject"};
   Engine::Ref<Engine::SceneObject> lockObject_{this, "lockObject"};
   Engine::Ref<Engine::SceneObject> autoBaseIconObject_{this, "autoBaseIconObject"};
