@@ -29,6 +29,10 @@ StartAnimationPresenter::StartAnimationPresenter(View::IStartAnimator& banner,
 PausePresenter::PausePresenter(View::IPauseButtonView& button, View::IPauseView& panel, const Services& services)
     : panel_(panel), use_(services) {
   use_.status.Mode().Subscribe(lifetime_, [&button](InGameMode mode) { button.SetActive(mode == InGameMode::Play); });
+  // A guided battle runs on between its steps with the player's presses held back: the button must not look as if it paused.
+  Frames::EveryValueChanged([this] {
+    return !use_.tutorial.IsPlaying() && use_.tutorialInput.IsInputEnabled();
+  }).Subscribe(lifetime_, [&button](bool answers) { button.SetInteractable(answers); });
   button.OnClickPause().Subscribe(lifetime_, [this] { Pause(); });
   panel_.OnResume().Subscribe(lifetime_, [this] { Resume(); });
   panel_.OnGiveup().Subscribe(lifetime_, [this] { ConfirmGiveUp(); });

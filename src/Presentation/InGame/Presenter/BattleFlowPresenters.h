@@ -37,6 +37,7 @@ class PausePresenter final : public Subscriber {
   struct Services {
     Domain::InGame::UseCase::IInGameStatusController& status;
     const Domain::Tutorial::System::UseCase::ITutorial& tutorial;
+    const Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& tutorialInput;
     const Battle::IUnitDetailObservable& unitDetail;
     const Battle::IEnemyDetailObservable& enemyDetail;
     Domain::Common::UseCase::IConfirmMessageRenderable& questions;
@@ -47,7 +48,7 @@ class PausePresenter final : public Subscriber {
 
   PausePresenter(View::IPauseButtonView& button, View::IPauseView& panel, const Services& services);
 
-  /// Refused while a tutorial step or a detail panel is open.
+  /// Refused while a tutorial step or a detail panel is open. The button is grey while a lesson holds it from the player.
   void Pause();
   void Resume();
 

@@ -58,6 +58,8 @@ class PauseButton final : public Engine::Component {
   [[nodiscard]] Stream<> OnClickPause() const { return clicked_; }
   void OnResume() { SetActive(true); }
   void SetActive(bool active) { Object().SetActive(active); }
+  /// Greys the button while a press on it would reach nothing.
+  void SetInteractable(bool answers) { button_->SetInteractable(answers); }
 
  private:
   Subject<> clicked_;
