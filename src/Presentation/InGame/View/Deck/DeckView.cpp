@@ -6,6 +6,7 @@
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
+#include "Engine/Device/Toast.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -118,6 +119,7 @@ void DraggableAllyIcon::RefreshGrayFilter() {
 void DraggableAllyIcon::OnPointerDown(const Engine::PointerEvent& event) {
   if (!IsInputOn()) return;
   isHold_ = true;
+  isDragRefused_ = false;
   pointerDownPosition_ = event.position;
   holdCounter_ = 0;
   if (CanSpawnOperation() && !IsFunctionClose_Drag()) onPressToDrag_.OnNext();
@@ -140,11 +142,15 @@ void DraggableAllyIcon::OnDrag(const Engine::PointerEvent& event) {
     isHold_ = false;
     return;
   }
-  if (CanSpawnOperation() && isHold_ && Distance(event.position, pointerDownPosition_) >= DragThreshold &&
-      !IsFunctionClose_Drag()) {
-    isHold_ = false;
-    holdCounter_ = 0;
-    onDragStart_.OnNext();
+  if (CanSpawnOperation() && isHold_ && Distance(event.position, pointerDownPosition_) >= DragThreshold) {
+    if (!IsFunctionClose_Drag()) {
+      isHold_ = false;
+      holdCounter_ = 0;
+      onDragStart_.OnNext();
+    } else if (!std::exchange(isDragRefused_, true)) {
+      // The press goes on as it was; only the player learns why the hero does not follow the finger.
+      Engine::Toast::Show(DragClosedText);
+    }
   }
 }
 

@@ -76,6 +76,8 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
     const Battle::IAllyTapSpawnObservable& allyTapSpawn;
     const Battle::IInGameTutorialState& tutorialState;
   };
+  /// What a drag that a guided battle does not take is answered with: the way that it does take.
+  static constexpr const char* DragClosedText = "チュートリアル中はドラッグできません\nアイコン、マスの順にタップして出撃しよう";
 
   void Construct(const Services& services);
   void SetUnit(const Battle::IDeckUnit& deckUnit);
@@ -117,6 +119,8 @@ class DraggableAllyIcon final : public AllyIcon, public Engine::IPressHandler, p
   Vector2 pointerDownPosition_;
   bool isHold_ = false;
   bool isSpawn_ = false;
+  /// Whether this press has been told that it cannot drag.
+  bool isDragRefused_ = false;
   Lifetime unitLifetime_;
   Engine::Ref<Engine::SceneObject> coolTimeGaugeObj_{this, "coolTimeGaugeObj"};
   Engine::Ref<Engine::Graphic> coolTimeGauge_{this, "coolTimeGauge"};
