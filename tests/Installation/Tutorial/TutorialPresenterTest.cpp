@@ -7,6 +7,7 @@
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Logs/Logs.h"
@@ -128,6 +129,26 @@ TEST_F(Highlights, TheBackgroundFollowsTheStepWhileItRuns) {
   Get<UseCase::ITutorialRenderable>().Stop();
   Step();
   EXPECT_EQ(robot_.Wait("Gacha").Parent()->Name(), "Row");
+}
+
+// A cell that its list shows only in part would be lifted cut by the list's edge: it is scrolled whole into view first, and the
+// hole frames it there.
+TEST_F(Highlights, ACellThatItsListShowsInPartIsScrolledIntoViewBeforeItIsLifted) {
+  Build(R"(<Canvas><ScrollView name="List" anchor="top" width="400" height="300"><Column gap="10">
+      <Repeat each="1, 2, 3, 4"><Button name="Cell$item" height="120" text="$item"/></Repeat>
+    </Column></ScrollView></Canvas>)");
+  Step();
+  const Rect list = Engine::ScreenRect(robot_.Wait("List"));
+  SceneObject& cell = robot_.Wait("Cell3");
+  ASSERT_LT(Engine::ScreenRect(cell).Min().y, list.Min().y) << "the fixture's cell lies partly below the list";
+
+  Play("Cell3");
+  const Rect lifted = Engine::ScreenRect(cell);
+  EXPECT_EQ(cell.Parent(), &Panel());
+  EXPECT_GE(lifted.Min().y, list.Min().y - 0.5F);
+  EXPECT_LE(lifted.Max().y, list.Max().y + 0.5F);
+  const Rect hole = Engine::ScreenRect(*Panel().Find("Cutout"));
+  EXPECT_NEAR(hole.Center().y, lifted.Center().y, 0.5F);
 }
 
 // A message or pictures step frees the input as it starts, and a closing one lets taps through: the step's own modal must stand

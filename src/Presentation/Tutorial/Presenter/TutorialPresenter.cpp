@@ -5,6 +5,7 @@
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/ScrollView.h"
 
 namespace Vorlan::Presentation::Tutorial::Presenter {
 namespace {
@@ -58,6 +59,8 @@ void TutorialPresenter::Play(const TutorialPtr& step) {
   step->OnShowBg().Subscribe(highlight->streams, [this] { overlay_.Show(); });
   step->OnHideBg().Subscribe(highlight->streams, [this] { overlay_.Hide(); });
 
+  // A cell that its list shows only in part, such as a quest below the fourth at 16:9, is scrolled whole into view first.
+  if (auto* list = target->GetComponentInParent<Engine::ScrollView>()) list->Reveal(*target);
   SceneObject* copy = overlay_.Open(target, FindActive(objects->OtherObjectName), objects->OtherObjectSize);
   if (copy) {
     auto& swap = copy->AddComponent<App::TutorialSystem::ReplaceObject>();
