@@ -8,6 +8,9 @@
 #include "Domain/Map/Model/MapInformation.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Content/Resources.h"
+#include "Engine/Template/Template.h"
+#include "Presentation/InGame/View/Map/AllyPosition.h"
+#include "Presentation/InGame/View/Tutorial/TutorialLocks.h"
 #include "Support/Files/SourceFiles.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
@@ -98,6 +101,32 @@ TEST_F(SampleContent, EveryMapOfAQuestToldItsDefenceLinesAndAttributes) {
     }
   });
   EXPECT_GE(checked_.size(), 5u) << "at least five maps";
+}
+
+// The second guided battle's lesson tells the player to match the icons of hero and place, and each guided battle then points its
+// hero at one place: that place bears the hero's attribute.
+TEST_F(SampleContent, EachGuidedBattlePointsItsHeroAtAPlaceOfItsOwnAttribute) {
+  using Domain::InGame::Model::UnitAttribute;
+  const std::pair<int, std::string_view> lessons[] = {{1, "MeleePosition_C"}, {2, "ShooterPos"}, {3, "MeleePosition_C"}};
+  for (const auto& [questId, place] : lessons) {
+    SCOPED_TRACE(fmt::format("quest 1-{} at {}", questId, place));
+    const Row& quest = GameData::Sample()["MainQuests"].Get({{"QuestId", questId}});
+    const auto heroId = Presentation::InGame::View::TutorialUnitIconLock::FreeUnitId(questId);
+    ASSERT_TRUE(heroId);
+    const auto attribute = static_cast<UnitAttribute>(GameData::Sample()["Units"].Get({{"UnitId", *heroId}}).Number("Attribute"));
+    const auto load = Engine::ContentSystem::Current().Load<Engine::Template>("Prefabs/Map/" + quest.Text("MapResource"));
+    Step();
+    ASSERT_TRUE(load.Result());
+    Engine::SceneObject& map = load.Result()->Instantiate();
+    const Presentation::InGame::View::AllyPositionBase* pointed = nullptr;
+    for (const auto* point :
+         map.GetComponentsInChildren<Presentation::InGame::View::AllyPositionBase>(Engine::Inactive::Include)) {
+      if (point->Object().Name() == place) pointed = point;
+    }
+    ASSERT_TRUE(pointed);
+    EXPECT_TRUE(pointed->IsUnitAttribute(attribute));
+    map.DestroyNow();
+  }
 }
 
 TEST_F(SampleContent, EveryPieceOfMusicAndSoundEffectIsThere) {
