@@ -5,6 +5,7 @@
 #include "Presentation/BattleReward/View/ResultUnitList.h"
 #include "Support/Fakes/FixedGameTime.h"
 #include "Support/Fakes/RecordedSounds.h"
+#include "Support/Fakes/UnitReinforceServiceStub.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -56,40 +57,7 @@ struct SecondRank final : Domain::User::UseCase::IPlayerLevelExpSettingsService 
 };
 
 /// Levels of heroes for a result that has none.
-struct NoUnitLevels final : Domain::Menu::UnitReinforceMenu::UseCase::IUnitReinforceService {
-  using Unit = Domain::Unit::Model::Unit;
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitList RequestGetUnits() const override { return {}; }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitList RequestGetUnits(const Unit&) const override { return {}; }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitLevelUpItemList RequestGetLevelUpItems() const override { return {}; }
-  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitLevel> RequestUnitLevels(std::int64_t) const override {
-    return {};
-  }
-  [[nodiscard]] std::optional<Domain::Menu::UnitReinforceMenu::Model::UnitLevel> RequestUnitLevel(std::int64_t,
-                                                                                                  int) const override {
-    return {};
-  }
-  [[nodiscard]] int RequestGetSkillLevelMax(const Unit&) const override { return 0; }
-  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitSkill> RequestGetUnitSkillLevels(
-      const Unit&) const override {
-    return {};
-  }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitClasses RequestGetUnitClasses() const override { return {}; }
-  [[nodiscard]] std::optional<Domain::Unit::Model::ClassStatus> RequestGetUnitClassStatus(std::int64_t, int, int) const override {
-    return {};
-  }
-  [[nodiscard]] std::vector<Domain::Unit::Model::Skills> RequestGetUnitSkills(std::int64_t) const override { return {}; }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitRarityPtr RequestUnitRarity(std::int64_t, int) const override {
-    return nullptr;
-  }
-  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitRarityPtr> RequestUnitRarities(
-      std::int64_t) const override {
-    return {};
-  }
-  void RequestLevelUp(Lifetime&, std::int64_t, const ItemCounts&, Completion<Domain::Unit::Model::LevelUpResult>,
-                      Completion<>) override {}
-  void RequestSkillLevelUp(Lifetime&, std::int64_t, int, int, Completion<>, Completion<>) override {}
-  void RequestClassLevelUp(Lifetime&, std::int64_t, int, Completion<>, Completion<>) override {}
-};
+using NoUnitLevels = Testing::UnitReinforceServiceStub;
 
 struct NoPasses final : Domain::UsefulPass::UseCase::IUsefulPassService {
   [[nodiscard]] std::vector<Domain::UsefulPass::Model::UsefulPassListModel> GetUsefulPassList() const override { return {}; }

@@ -3,6 +3,7 @@
 #include "App/Sound/SoundIds.h"
 #include "Presentation/Unit/View/UnitGainIcons.h"
 #include "Support/Fakes/RecordedSounds.h"
+#include "Support/Fakes/UnitReinforceServiceStub.h"
 #include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
 
@@ -10,10 +11,9 @@ namespace Vorlan::Presentation::Unit::View {
 namespace {
 
 using App::Sound::Se;
-using Domain::Menu::UnitReinforceMenu::Model::UnitLevel;
 
 /// A level table: each level's total at which the next one begins.
-class LevelTable final : public UnitIconReinforcement::Levels {
+class LevelTable final : public Testing::UnitReinforceServiceStub {
  public:
   explicit LevelTable(std::map<int, int> needs) : needs_(std::move(needs)) {}
 
@@ -22,34 +22,6 @@ class LevelTable final : public UnitIconReinforcement::Levels {
     if (found == needs_.end()) return std::nullopt;
     return UnitLevel{.UnitId = unitId, .Level = level, .NeedNextLevelTotalExp = found->second};
   }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitList RequestGetUnits() const override { return {}; }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitList RequestGetUnits(
-      const Domain::Unit::Model::Unit&) const override {
-    return {};
-  }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitLevelUpItemList RequestGetLevelUpItems() const override { return {}; }
-  [[nodiscard]] std::vector<UnitLevel> RequestUnitLevels(std::int64_t) const override { return {}; }
-  [[nodiscard]] int RequestGetSkillLevelMax(const Domain::Unit::Model::Unit&) const override { return 0; }
-  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitSkill> RequestGetUnitSkillLevels(
-      const Domain::Unit::Model::Unit&) const override {
-    return {};
-  }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitClasses RequestGetUnitClasses() const override { return {}; }
-  [[nodiscard]] std::optional<Domain::Unit::Model::ClassStatus> RequestGetUnitClassStatus(std::int64_t, int, int) const override {
-    return std::nullopt;
-  }
-  [[nodiscard]] std::vector<Domain::Unit::Model::Skills> RequestGetUnitSkills(std::int64_t) const override { return {}; }
-  [[nodiscard]] Domain::Menu::UnitReinforceMenu::Model::UnitRarityPtr RequestUnitRarity(std::int64_t, int) const override {
-    return nullptr;
-  }
-  [[nodiscard]] std::vector<Domain::Menu::UnitReinforceMenu::Model::UnitRarityPtr> RequestUnitRarities(
-      std::int64_t) const override {
-    return {};
-  }
-  void RequestLevelUp(Lifetime&, std::int64_t, const ItemCounts&, Completion<Domain::Unit::Model::LevelUpResult>,
-                      Completion<>) override {}
-  void RequestSkillLevelUp(Lifetime&, std::int64_t, int, int, Completion<>, Completion<>) override {}
-  void RequestClassLevelUp(Lifetime&, std::int64_t, int, Completion<>, Completion<>) override {}
 
  private:
   std::map<int, int> needs_;
