@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "Core/FrameLoop.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
@@ -285,8 +286,8 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
     // Readied by the scene that will go, where its image would show it.
     scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
     for (int frames = 0; frames < 3 && loads == 0; ++frames) frame();
-    Engine::Stage::Current().FindComponents<Engine::Image>().back()->Prefetch(gated);
-    Engine::RasterStore::Shown()->ForLater(*gated);
+    Engine::PicturesAhead later({.urgency = Engine::Urgency::Later});
+    later.Ready([&] { Engine::Stage::Current().FindComponents<Engine::Image>().back()->Prefetch(gated); });
     for (int frames = 0; frames < 10 && scenes.IsLoading(); ++frames) frame();
     ASSERT_FALSE(scenes.IsLoading()) << "It waited for a picture made for a later scene.";
     ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*gated));

@@ -199,12 +199,6 @@ class RasterStore {
   /// curtain, which would otherwise wait as long on what is being made for any other.
   void NoteFromNowOn(std::weak_ptr<std::vector<std::weak_ptr<const Picture>>> lacked) { notingOn_.push_back(std::move(lacked)); }
 
-  /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
-  /// the splash has made while it plays: `IsRasterising()` leaves them out until a frame asks for the picture again, and
-  /// `IsRasterisingForLater()` tells of them instead.
-  /// `IsRasterising(picture)` counts them still.
-  void ForLater(const Picture& picture);
-
   /// Lets go, at the end of the frame, of the picture's rasters that the frame has not drawn, rather than after the idle rule:
   /// for a picture that was shown for a passing moment and is not likely to be shown again soon. Pixels being made aside for
   /// it stay, as they were asked for since.
@@ -244,7 +238,7 @@ class RasterStore {
   [[nodiscard]] bool IsRasterisingBut(std::span<const Picture* const> held) const;
   /// Whether pixels begun for a later screen are still being made: the change into it waits for them before it brings it in.
   [[nodiscard]] bool IsRasterisingForLater() const;
-  /// The cache that the game's window draws with, if there is one.
+  /// The store that the game's window draws with, if there is one: for the engine's own views and `PicturesAhead`.
   static RasterStore* Shown() { return shown_; }
   static void SetShown(RasterStore* cache) { shown_ = cache; }
 
@@ -263,6 +257,11 @@ class RasterStore {
   void Clear();
 
  private:
+  /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
+  /// the splash has made while it plays: `IsRasterising()` leaves them out until a frame asks for the picture again, and
+  /// `IsRasterisingForLater()` tells of them instead. `IsRasterising(picture)` counts them still.
+  void ForLater(const Picture& picture);
+
   struct Stored {
     TextureRegion region;
     AtlasPages::Slot slot;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Core/FrameLoop.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Layout.h"
@@ -75,18 +74,16 @@ void MenuSystem::ReadAhead(std::vector<MenuType> types) {
 
 void MenuSystem::ReadyToShow(const MenuType& type) {
   IMenu* const menu = GetMenu(type);
-  Engine::RasterStore* const cache = Engine::RasterStore::Shown();
-  if (!menu || menu->IsActive() || !cache) return;
+  if (!menu || menu->IsActive() || !Engine::PicturesAhead::HasWindow()) return;
   readied_ = menu;
-  readiedPictures_ = std::make_shared<bool>();
-  const Engine::RasterStore::Holding holding(cache, readiedPictures_);
-  PrefetchPictures(*menu);
+  readiedPictures_.Release();
+  readiedPictures_.Ready([&] { PrefetchPictures(*menu); });
 }
 
 void MenuSystem::Shown(const IMenu& menu) {
   if (&menu != readied_) return;
   readied_ = nullptr;
-  readiedPictures_.reset();
+  readiedPictures_.Release();
 }
 
 Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
@@ -210,7 +207,7 @@ void MenuSystem::RefreshActiveMenus() {
 
 void MenuSystem::DeleteAll() {
   readied_ = nullptr;
-  readiedPictures_.reset();
+  readiedPictures_.Release();
   menusInUse_.Clear();
   stack_.clear();
   for (const auto& [type, menu] : std::exchange(cachedMenus_, {})) menu->Destroy();

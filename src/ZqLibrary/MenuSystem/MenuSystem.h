@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Graphics/PicturesAhead.h"
 #include "ZqLibrary/MenuSystem/MenuLoader.h"
 
 namespace Vorlan::ZqLibrary::MenuSystem {
@@ -88,7 +89,7 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   Lifetime readingAhead_;
   /// The menu readied to show, and what the pixels begun for it are kept for, until it shows.
   IMenu* readied_ = nullptr;
-  std::shared_ptr<const void> readiedPictures_;
+  Engine::PicturesAhead readiedPictures_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 
 }  // namespace Vorlan::ZqLibrary::MenuSystem

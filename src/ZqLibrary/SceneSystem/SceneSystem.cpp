@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Heap.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
@@ -60,8 +60,8 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (leaving) co_await Attempt(leaving->Terminate());
   // From here on what the new scene's frames draw and what its views ready is the new scene's: the change waits for the
   // pictures that those lack, and for nothing that is being made for anything else.
-  const auto lacked = std::make_shared<std::vector<std::weak_ptr<const Engine::Picture>>>();
-  if (auto* cache = Engine::RasterStore::Shown()) cache->NoteFromNowOn(lacked);
+  Engine::PicturesAhead pictures;
+  pictures.NoteFromNowOn();
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
   if (leaving) co_await AwaitPicturesMadeForIt();
   // What the SVG library made of the drawings of the scene that went, many times their size, would stay until the picture
@@ -82,7 +82,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   // The pictures that the scene that went looked up by name would stay until idle, beside all that the new one makes: those
   // that the new one's next frame, under the curtain, does not draw go with it.
   if (leaving && isLoaded) {
-    if (auto* cache = Engine::RasterStore::Shown()) cache->LetUndrawnGo();
+    Engine::PicturesAhead::LetUndrawnGo();
   }
 
   afterLoad_.OnNext(transition);
@@ -91,13 +91,13 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
     // and with their templates, which no other scene may ask for. The curtain still hides the frames that letting them go
     // takes, the first of them those in which the new scene's pictures are made.
     std::vector<Routine> settling;
-    settling.push_back(AwaitPictures(*lacked));
+    settling.push_back(AwaitPictures(pictures.Lacked()));
     settling.push_back(Engine::Template::LetUnusedGoOverFrames(ObjectsLetGoAFrame));
     co_await Attempt(WhenAll(std::move(settling)));
     co_await Attempt(OnAWorker(Heap::GiveFreePagesBack));
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));
   } else {
-    co_await AwaitPictures(*lacked);
+    co_await AwaitPictures(pictures.Lacked());
   }
 
   if (isLoaded) currentScene_ = &scene;
@@ -115,7 +115,7 @@ Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
 
 Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked) {
   // Without a window nothing is drawn, and nothing is made aside.
-  if (!Engine::RasterStore::Shown()) co_return;
+  if (!Engine::PicturesAhead::HasWindow()) co_return;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
   // The window draws the scene first, under the curtain or the loading screen, which begins the pictures that it lacks.
   co_await NextFrame();
@@ -123,10 +123,8 @@ Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Pictu
 }
 
 Routine SceneSystem::AwaitPicturesMadeForIt() {
-  using Engine::RasterStore;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
-  while (RasterStore::Shown() && RasterStore::Shown()->IsRasterisingForLater() && FrameLoop::Current().UnscaledTime() < until)
-    co_await NextFrame();
+  while (Engine::PicturesAhead::IsMakingForLater() && FrameLoop::Current().UnscaledTime() < until) co_await NextFrame();
 }
 
 Routine SceneSystem::OnAWorker(std::function<void()> job) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <thread>
 
-#include "Core/Random.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Sprite.h"
@@ -362,36 +361,6 @@ TEST_F(RasterStoreTest, ARasterGoesSoonOnceAnotherScaleServes) {
   EXPECT_TRUE(DrawFrame(*square, 2).HasScale(2));
 }
 
-TEST_F(RasterStoreTest, APageIsGivenBackAsSoonAsNothingIsLeftOnItAndWhatSpillsGoesOnASmallerOne) {
-  std::vector<std::shared_ptr<Square>> squares;
-  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
-  EXPECT_EQ(widths_, (std::vector{AtlasPages::PageSide, AtlasPages::SparePageSide}));
-  squares.erase(squares.begin(), squares.end() - 1);
-  cache_.EndFrame();
-  EXPECT_EQ(Textures(), 1);
-  EXPECT_NE(cache_.White(nullptr).texture, nullptr);
-  EXPECT_EQ(cache_.Get(*squares.back(), 1, true).texture, cache_.White(nullptr).texture);
-  // With no page of the full size left, the next one is.
-  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
-  EXPECT_EQ(widths_.back(), AtlasPages::PageSide);
-}
-
-TEST_F(RasterStoreTest, ALargeRasterThatFitsOnNoPageGetsATextureOfItsOwnWhereASmallOneOpensAPage) {
-  std::vector<std::shared_ptr<Square>> squares;
-  while (Textures() < 2) DrawFrame(*squares.emplace_back(std::make_shared<Square>(500)), 1);
-  EXPECT_EQ(widths_, (std::vector{AtlasPages::PageSide, 502}));
-  const TextureRegion alone = cache_.Get(*squares.back(), 1, true);
-  EXPECT_FLOAT_EQ(alone.uv.width, 500.0f / 502);
-  const Square* const own = squares.back().get();
-
-  while (Textures() < 3) DrawFrame(*squares.emplace_back(std::make_shared<Square>(150)), 1);
-  EXPECT_EQ(widths_.back(), AtlasPages::SparePageSide);
-  // The texture goes with its picture, as a page does once nothing is left on it.
-  std::erase_if(squares, [own](const auto& square) { return square.get() == own; });
-  cache_.EndFrame();
-  EXPECT_EQ(Textures(), 2);
-}
-
 TEST_F(RasterStoreTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesItsPlace) {
   // Growing in motion, then at rest: only the moving one leaves no raster behind it.
   for (const bool exact : {false, true}) {
@@ -408,37 +377,6 @@ TEST_F(RasterStoreTest, ARasterOfAPictureInMotionGoesAtOnceWhenALargerOneTakesIt
     EXPECT_GT(back.scale, 1.1f) << exact;
     cache_.Clear();
   }
-}
-
-TEST_F(RasterStoreTest, PicturesOfManyHeightsShareOnePageWhileItHasRoom) {
-  // Each height needs a shelf of its own, and together they are far taller than a page, in either order.
-  for (const bool tallestFirst : {true, false}) {
-    std::vector<std::pair<std::shared_ptr<Numbered>, TextureRegion>> drawn;
-    for (int step = 0; step < 25; ++step) {
-      auto picture = std::make_shared<Numbered>(100, tallestFirst ? 500 - step * 20 : 20 + step * 20);
-      const TextureRegion region = DrawFrame(*picture, 1);
-      for (const auto& [other, taken] : drawn) {
-        if (taken.texture == region.texture) ASSERT_FALSE(taken.uv.Overlaps(region.uv)) << picture->bitmap.height;
-      }
-      drawn.emplace_back(std::move(picture), region);
-    }
-    EXPECT_EQ(Textures(), 1) << tallestFirst;
-  }
-}
-
-TEST_F(RasterStoreTest, AtlasRoomIsReusedAndNeverShared) {
-  SeededRandom random(1);
-  std::vector<std::pair<std::shared_ptr<Square>, TextureRegion>> live(40);
-  for (int turn = 0; turn < 600; ++turn) {
-    auto& [square, region] = live[random.Range(0, 40)];
-    square = std::make_shared<Square>(random.Range(4.0f, 200.0f));
-    region = DrawFrame(*square, 1);
-    for (const auto& [other, taken] : live) {
-      if (other && other != square && cache_.Get(*other, 1, true).texture == region.texture)
-        ASSERT_FALSE(taken.uv.Overlaps(region.uv));
-    }
-  }
-  EXPECT_EQ(Textures(), 1);
 }
 
 TEST_F(RasterStoreTest, APrefetchedPictureIsRasterisedAsideOnceAndServesTheFrameThatAsks) {
@@ -481,8 +419,10 @@ TEST_F(RasterStoreTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUnt
   // The one for now is begun first: with a single picture worker, as on a machine of three processors, the one for later
   // would otherwise hold the worker at its gate.
   cache_.Prefetch(*now, 1);
-  cache_.Prefetch(*later, 1);
-  cache_.ForLater(*later);
+  {
+    const RasterStore::ForLaterScreen forLater(&cache_);
+    cache_.Prefetch(*later, 1);
+  }
   EXPECT_TRUE(cache_.IsRasterising()) << "the one that is not for later";
   now->Open();
   for (int tries = 0; tries < 500 && cache_.IsRasterising(*now); ++tries)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/UiTest.h"

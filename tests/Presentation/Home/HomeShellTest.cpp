@@ -5,7 +5,7 @@
 #include "Domain/User/Model/UserAttribute.h"
 #include "Domain/User/Model/UserProfile.h"
 #include "Domain/User/Model/Wallet.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Slider.h"
 #include "Presentation/Home/Presenter/Header.h"

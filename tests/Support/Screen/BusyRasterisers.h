@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 
 namespace Vorlan::Testing {
 

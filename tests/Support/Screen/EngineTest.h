@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Template/Template.h"
 #include "Support/Files/TempFolder.h"

@@ -5,7 +5,7 @@
 
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Logs/Hangs.h"

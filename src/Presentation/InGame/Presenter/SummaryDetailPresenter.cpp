@@ -3,7 +3,6 @@
 #include "Domain/InGame/Model/Enemy/EnemyFort.h"
 #include "Domain/InGame/Model/Enemy/EnemyUnit.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/InGame/View/Enemy/EnemyUnitBase.h"
 #include "Presentation/InGame/View/Enemy/Fort.h"
@@ -30,7 +29,7 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
   use_.tapSpawn.OnSelectModeEnded().Subscribe(lifetime_, [this](const auto&) { HideDeckUnit(); });
   use_.drag.OnDragEnded().Subscribe(lifetime_, [this](const auto&) { HideDeckUnit(); });
   use_.unitMenu.OnOpen().Subscribe(lifetime_, [this](Battle::IAllyUnit* ally) {
-    marksAhead_.reset();
+    marksAhead_.Release();
     if (!ally) return;
     use_.allySummary.Show(*ally);
     use_.allyAttackRange.Show(ally);
@@ -39,13 +38,12 @@ SummaryDetailPresenter::SummaryDetailPresenter(const Services& services) : use_(
     // A skill that cools as the menu opens shows its reach and marks the moment it becomes ready under the menu.
     const Battle::IActiveSkill* skill = ally->ActiveSkill();
     if (skill && !skill->Enabled().Value() && Battle::IsPlay(use_.status.Mode().Value())) {
-      marksAhead_ = std::make_shared<const bool>();
-      const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), marksAhead_);
-      PrefetchSkillMarks(*ally);
+      marksAhead_.Release();
+      marksAhead_.Ready([&] { PrefetchSkillMarks(*ally); });
     }
   });
   use_.unitMenu.OnClose().Subscribe(lifetime_, [this] {
-    marksAhead_.reset();
+    marksAhead_.Release();
     use_.allySummary.Hide();
     use_.allyAttackRange.Hide();
     use_.allyActiveSkillRange.Hide();

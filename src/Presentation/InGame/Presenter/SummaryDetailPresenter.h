@@ -5,6 +5,7 @@
 #include "Domain/InGame/Model/Flow/InGameMode.h"
 #include "Domain/InGame/Model/Unit/SpawnedUnitList.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Presentation/InGame/Presenter/InGameInput.h"
 #include "Presentation/InGame/View/Aim/ActiveSkillTargetMarker.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
@@ -54,7 +55,7 @@ class SummaryDetailPresenter final : public Subscriber {
   Lifetime enemyDespawn_;
   Lifetime fortDespawn_;
   /// What the pixels of the reach and marks of the skill of the hero in the menu are held for, while the skill cools.
-  std::shared_ptr<const bool> marksAhead_;
+  Engine::PicturesAhead marksAhead_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 
 }  // namespace Vorlan::Presentation::InGame::Presenter

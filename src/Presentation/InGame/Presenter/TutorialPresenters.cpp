@@ -4,7 +4,6 @@
 
 #include "App/TutorialSystem/TutorialInputModule.h"
 #include "Core/Format.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Input/Collider.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/EventTrigger.h"
@@ -71,11 +70,12 @@ TutorialLessonAheadPresenter::TutorialLessonAheadPresenter(const Domain::Tutoria
     const SceneObject* target = objects ? Engine::Stage::Current().Find(objects->OriginalObjectName) : nullptr;
     auto* view = TryGetComponentInParent<View::AllyUnitBase>(target);
     if (!view || !view->IsBound() || view->Unit().Disposed()) return;
-    lesson_ = std::make_shared<const bool>();
-    const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), lesson_);
-    attackRange.Prefetch(view->Unit());
-    activeSkillRange.Prefetch(view->Unit());
-    aim.Prefetch(view->Unit());
+    lesson_.Release();
+    lesson_.Ready([&] {
+      attackRange.Prefetch(view->Unit());
+      activeSkillRange.Prefetch(view->Unit());
+      aim.Prefetch(view->Unit());
+    });
   });
 }
 

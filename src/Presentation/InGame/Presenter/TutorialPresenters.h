@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Flow/InGameTutorialState.h"
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/View/Aim/AttackRanges.h"
 #include "Presentation/InGame/View/Aim/SpecialSkillAiming.h"
@@ -39,7 +40,7 @@ class TutorialLessonAheadPresenter final : public Subscriber {
 
  private:
   /// What the pixels readied for the lesson are held for.
-  std::shared_ptr<const bool> lesson_;
+  Engine::PicturesAhead lesson_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 
 /// Puts the rectangles that the steps of a guided battle point at over its placement point, every hero placed and the button

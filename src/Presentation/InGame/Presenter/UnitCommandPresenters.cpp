@@ -4,7 +4,6 @@
 
 #include "Domain/InGame/Model/Ailment/StatusCondition.h"
 #include "Domain/InGame/Model/Placement/AllyPlacement.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Input/EventSystem.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
@@ -122,7 +121,7 @@ void UnitMenuPresenter::CancelAim(const Battle::SpecialSkillCancelReason& reason
   use_.specialSkillSelector.SetUnitData(unit);
   // The aim lets go of its reach at the end of this frame: the next aim's is made after that, or as play comes back from the
   // pause that gave it up.
-  aimAhead_.reset();
+  aimAhead_.Release();
   Frames::After(1).Subscribe(unitLifetime_, [this, &unit] {
     const Battle::ISpecialSkill* skill = unit.SpecialSkill();
     if (skill && skill->Enabled().Value()) PrefetchAim(unit);
@@ -184,7 +183,7 @@ void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
       if (enabled) PrefetchAim(*unit);
     });
     use_.status.Mode().Subscribe(unitLifetime_, [this, unit, skill](Battle::InGameMode mode) {
-      if (Battle::IsPlay(mode) && skill->Enabled().Value() && !aimAhead_) PrefetchAim(*unit);
+      if (Battle::IsPlay(mode) && skill->Enabled().Value() && !aimAhead_.Holds()) PrefetchAim(*unit);
     });
   }
   use_.sounds.PlaySe(App::Sound::Se::BattleUnitSelect);
@@ -193,15 +192,14 @@ void UnitMenuPresenter::ToggleMenu(Battle::IAllyUnit* unit) {
 void UnitMenuPresenter::PrefetchAim(const Battle::IAllyUnit& unit) {
   // Not during a special skill's close-up, whose own pictures are made then.
   if (!Battle::IsPlay(use_.status.Mode().Value()) || unit.Disposed()) return;
-  aimAhead_ = std::make_shared<const bool>();
-  const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), aimAhead_);
-  use_.specialSkillSelector.Prefetch(unit);
+  aimAhead_.Release();
+  aimAhead_.Ready([&] { use_.specialSkillSelector.Prefetch(unit); });
 }
 
 void UnitMenuPresenter::ClearUnit() {
   shownUnit_ = nullptr;
   unitLifetime_.Clear();
-  aimAhead_.reset();
+  aimAhead_.Release();
 }
 
 }  // namespace Vorlan::Presentation::InGame::Presenter

@@ -9,6 +9,7 @@
 #include "Domain/InGame/UseCase/Movement/Relocation.h"
 #include "Domain/InGame/UseCase/Skill/ActiveSkillExecutor.h"
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Presentation/InGame/Presenter/InGameInput.h"
 #include "Presentation/InGame/Presenter/SpecialSkillPresenter.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
@@ -112,7 +113,7 @@ class UnitMenuPresenter final : public Subscriber {
   bool allowClick_ = false;
   Lifetime unitLifetime_;
   /// What the pixels of the shown hero's aim are held for.
-  std::shared_ptr<const bool> aimAhead_;
+  Engine::PicturesAhead aimAhead_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 using IUnitMenuPresenter = UnitMenuPresenter;
 using IActiveSkillPresenter = ActiveSkillPresenter;

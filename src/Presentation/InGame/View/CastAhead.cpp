@@ -4,7 +4,7 @@
 #include "Domain/InGame/Model/Effect/EffectVfxNames.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/View/AllyUnit/AllySpawner.h"
@@ -92,8 +92,10 @@ Engine::SceneObject& CastAhead::Stand(const Engine::Template& source) {
 
 void CastAhead::Prefetch() {
   // Throughout the battle, as a hero shows the parts of its skills, and the effects that they play, again at each.
-  Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), battle_, cast_->mostHeldBytes,
-                                       Engine::RasterStore::Holding::Keeps::Throughout);
+  if (!battle_)
+    battle_.emplace(
+        Engine::PicturesAhead::Terms{.keeps = Engine::PicturesAhead::Keeps::Throughout, .mostBytes = cast_->mostHeldBytes});
+  Engine::PicturesAhead& holding = *battle_;
   // As each figure first shows, in the first moment of its first animation, with the sparks of what it plays.
   const auto figure = [this, &holding](Engine::SceneObject& copy) {
     {
@@ -111,20 +113,23 @@ void CastAhead::Prefetch() {
     Engine::PrefetchParticlesWithin(copy);
     if (holding.RefusedBytes() == 0) ++figuresHeld_;
   };
-  // In the order that the battle needs them, should they not all fit: the heroes, which the player places first, and what shows
-  // as they arrive and land, then the enemies wave by wave, the shots of the shooters, then the effects that skills play.
-  for (Engine::SceneObject* hero : heroes_) figure(*hero);
-  allies_->PrefetchArrival();
-  for (Engine::SceneObject* bonus : landings_) figure(*bonus);
-  if (auto* row = figures_->GetComponentInChildren<UnitEffectIcons>(Engine::Inactive::Include)) row->PrefetchIcons(effectIcons_);
-  for (Engine::SceneObject* enemy : enemies_) figure(*enemy);
-  for (Engine::SceneObject* shot : shots_) figure(*shot);
-  for (Engine::SceneObject* effect : effects_) figure(*effect);
-  // A boss's marks last, the first of which shows once it has come and closed in: as large as its attacks draw them.
-  for (const auto& [copy, radius] : marks_) {
-    if (auto* mark = copy->GetComponent<AreaOfEffect>()) mark->PrefetchCircle(radius);
-    if (holding.RefusedBytes() == 0) ++figuresHeld_;
-  }
+  holding.Ready([&] {
+    // In the order that the battle needs them, should they not all fit: the heroes, which the player places first, and what shows
+    // as they arrive and land, then the enemies wave by wave, the shots of the shooters, then the effects that skills play.
+    for (Engine::SceneObject* hero : heroes_) figure(*hero);
+    allies_->PrefetchArrival();
+    for (Engine::SceneObject* bonus : landings_) figure(*bonus);
+    if (auto* row = figures_->GetComponentInChildren<UnitEffectIcons>(Engine::Inactive::Include))
+      row->PrefetchIcons(effectIcons_);
+    for (Engine::SceneObject* enemy : enemies_) figure(*enemy);
+    for (Engine::SceneObject* shot : shots_) figure(*shot);
+    for (Engine::SceneObject* effect : effects_) figure(*effect);
+    // A boss's marks last, the first of which shows once it has come and closed in: as large as its attacks draw them.
+    for (const auto& [copy, radius] : marks_) {
+      if (auto* mark = copy->GetComponent<AreaOfEffect>()) mark->PrefetchCircle(radius);
+      if (holding.RefusedBytes() == 0) ++figuresHeld_;
+    }
+  });
   figureCount_ = heroes_.size() + landings_.size() + enemies_.size() + shots_.size() + effects_.size() + marks_.size();
   heldBytes_ = holding.HeldBytes();
   leftOutBytes_ = holding.RefusedBytes();
@@ -135,7 +140,7 @@ void CastAhead::LetGo() {
   // result makes its own pictures. So does what the SVG library made of the drawings that have made no pixels since, the cast's
   // among them, many times their size, which would otherwise stay until the picture workers rest, beside the result's. The
   // figures on the field are drawn from their pixels; a drawing asked for new ones makes it again from its text.
-  battle_.reset();
+  if (battle_) battle_->Release();
   heroes_.clear();
   landings_.clear();
   enemies_.clear();
@@ -144,7 +149,7 @@ void CastAhead::LetGo() {
   marks_.clear();
   effectIcons_.clear();
   figures_.reset();
-  Engine::RasterJobs::RunAside([won = std::chrono::steady_clock::now()] {
+  Engine::PicturesAhead::RunAside([won = std::chrono::steady_clock::now()] {
     Engine::Sprite::LetDrawingsGo(won);
     Heap::GiveFreePagesBack();
   });

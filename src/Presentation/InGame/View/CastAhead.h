@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "Domain/InGame/Model/Flow/Judgement.h"
 #include "Domain/User/Model/UserPreferences.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
@@ -68,7 +70,7 @@ class CastAhead final : public Engine::Component {
   std::vector<std::pair<Engine::SceneObject*, float>> marks_;
   std::vector<Engine::SpritePtr> effectIcons_;
   /// What the pixels made ahead are held for: the battle.
-  std::shared_ptr<const bool> battle_ = std::make_shared<const bool>();
+  std::optional<Engine::PicturesAhead> battle_;
   std::size_t figureCount_ = 0;
   std::size_t figuresHeld_ = 0;
   std::size_t heldBytes_ = 0;

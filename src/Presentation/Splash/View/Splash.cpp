@@ -1,6 +1,6 @@
 #include "Presentation/Splash/View/Splash.h"
 
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Template/Assets.h"
 
 namespace Vorlan::Presentation::Splash::View {
@@ -19,8 +19,7 @@ void Splash::Start() {
                                          {titleEmblem_.Get(), "Sprites/Logo/Emblem"},
                                          {titleName_.Get(), "Sprites/Logo/Title"}}) {
       made_.push_back(Engine::Assets::FindSprite(address));
-      image->Prefetch(made_.back());
-      if (Engine::RasterStore* cache = Engine::RasterStore::Shown(); cache && made_.back()) cache->ForLater(*made_.back());
+      later_.Ready([&] { image->Prefetch(made_.back()); });
     }
   });
 }

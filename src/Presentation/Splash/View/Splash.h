@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/Splash/Presenter/Splash.h"
@@ -25,6 +26,7 @@ class Splash final : public Engine::Component, public Presenter::ISplashRender {
   Engine::Ref<Engine::Image> titleName_{this, "titleName"};
   Engine::Ref<Engine::Animator> animator_{this, "animator"};
   std::vector<Engine::SpritePtr> made_;
+  Engine::PicturesAhead later_{{.urgency = Engine::Urgency::Later}};  ///< The title's, which comes after the splash.
   Subject<> next_;
 };
 

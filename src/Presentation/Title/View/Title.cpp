@@ -3,7 +3,7 @@
 #include "Domain/Title/Model/Title.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Device/Application.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Assets.h"
@@ -45,7 +45,7 @@ void Title::Start() {
   // In season the season's picture takes the backdrop's place once it is made, and the built-in one stays until then.
   if (!Engine::Preferences::Current().GetString(Domain::Title::Model::TitleImageNameKey).empty()) return;
   const Engine::SpritePtr backdrop = titleImage_->GetSprite();
-  if (!backdrop || !Engine::RasterStore::Shown()) return;
+  if (!backdrop || !Engine::PicturesAhead::HasWindow()) return;
   Engine::Layout::Rebuild(Object());
   titleImage_->SetSprite(nullptr);
   titleImage_->SetSpriteOnceRasterised(backdrop, [this] {

@@ -9,7 +9,7 @@
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::Unit::View {
@@ -78,10 +78,10 @@ Routine UnitAcquireCloseUp::Play() {
   if (!isOpen_) co_return;
   // What of the hero is still being made then comes in once it is, as a picture that arrives while the close-up shows does.
   std::vector<std::pair<Engine::Image*, Engine::SpritePtr>> making;
-  if (const auto* cache = Engine::RasterStore::Shown()) {
+  if (Engine::PicturesAhead::HasWindow()) {
     const auto unmade = [&](Common::View::ContentImage& content) {
       Engine::Image& image = content.GetImage();
-      if (Engine::SpritePtr sprite = image.GetSprite(); sprite && cache->IsRasterising(*sprite)) {
+      if (Engine::SpritePtr sprite = image.GetSprite(); sprite && Engine::PicturesAhead::IsMaking(*sprite)) {
         image.SetSprite(nullptr);
         making.emplace_back(&image, std::move(sprite));
       }
@@ -112,13 +112,12 @@ Routine UnitAcquireCloseUp::Ready(const char* state) {
   while (loading_ > 0 && FrameLoop::Current().UnscaledTime() < until) co_await NextFrame();
   // A little of the way in, where what fades in at the state's start is drawn already.
   constexpr float FirstFrames = 0.02F;
-  std::vector<std::weak_ptr<const Engine::Picture>> lacked;
-  {
-    const Engine::RasterStore::Noting noting(Engine::RasterStore::Shown(), lacked);
+  Engine::PicturesAhead first({.notes = true});
+  first.Ready([this, state] {
     animatorHelper_->Object().Require<Engine::Animator>().PoseFor(state, FirstFrames,
                                                                   [this] { Engine::PrefetchSubtree(Object()); });
-  }
-  co_await Engine::AwaitPictures(lacked, std::max(0.0, until - FrameLoop::Current().UnscaledTime()));
+  });
+  co_await first.AwaitMade(std::max(0.0, until - FrameLoop::Current().UnscaledTime()));
 }
 
 void UnitAcquireCloseUp::PlayState(const char* state, std::function<void()> then) {

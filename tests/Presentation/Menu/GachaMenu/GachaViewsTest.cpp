@@ -4,7 +4,7 @@
 
 #include "Config/Global.h"
 #include "Core/FrameLoop.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Storage/Preferences.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "Presentation/Menu/GachaMenu/Presenter/GachaPresenters.h"

@@ -2,7 +2,7 @@
 
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Menu/QuestMenu/View/QuestGenres.h"

@@ -5,7 +5,7 @@
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Value/Pixel.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Input/EventSystem.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
@@ -188,8 +188,7 @@ void AllyDragManager::PrefetchRange(const Battle::IDeckUnit& deckUnit) {
   // Where the drag would start, under the finger.
   const Vector2 pointer = Engine::Camera::MainScreenToWorld(Engine::EventSystem::Current().GetInput().PointerPosition());
   // Before what the battle still makes ahead, such as its cast early on: the drag may start in the next frame.
-  const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
-  unit->PrefetchRange(deckUnit, Vector3::From(pointer));
+  Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([&] { unit->PrefetchRange(deckUnit, Vector3::From(pointer)); });
 }
 
 void AllyDragManager::EndDrag(bool isCancel) {

@@ -7,7 +7,7 @@
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Engine/Device/Toast.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -195,7 +195,7 @@ void DeckView::Hide() {
 // well within it, which keeps their pixels and makes none anew. Each hiding rehearses them at once, so that a bar hidden again
 // and again, as the player goes from hero to hero, keeps them too.
 Routine DeckView::KeepIconsReady() {
-  constexpr int Period = static_cast<int>(Engine::RasterStore::IdleFrames / 2);
+  constexpr int Period = static_cast<int>(Engine::PicturesAhead::KeptUndrawnFrames / 2);
   for (;;) {
     Engine::PrefetchSubtree(*allyIconsParent_);
     co_await WaitFrames(Period);

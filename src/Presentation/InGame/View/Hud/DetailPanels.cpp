@@ -12,7 +12,7 @@
 #include "Domain/InGame/Model/Skill/SpecialSkill.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 
@@ -85,8 +85,7 @@ void UnitDetail::Ready(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUn
 
 void UnitDetail::Prefetch() {
   // Before what the battle makes ahead: the press opens the detail within a few frames.
-  const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
-  Engine::PrefetchSubtree(Object());
+  Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([this] { Engine::PrefetchSubtree(Object()); });
 }
 
 bool UnitDetail::Fill(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) {
@@ -213,8 +212,7 @@ void EnemyDetail::LoadModel(const UnitModel::Enemy& enemy, Figure figure) {
 
 void EnemyDetail::Prefetch() {
   // Before what the battle makes ahead: the detail is a tap away.
-  const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
-  Engine::PrefetchSubtree(Object());
+  Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([this] { Engine::PrefetchSubtree(Object()); });
 }
 
 EnemyDetail::Figure EnemyDetail::FigureOf(const Battle::IEnemyUnit& enemyUnit) {

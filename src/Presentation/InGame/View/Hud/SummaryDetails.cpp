@@ -13,7 +13,7 @@
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -141,11 +141,12 @@ void EnemySummaryDetail::Ready(const Battle::ResourceId& resourceId) {
   Vorlan::Start(readying_.Renew(), unitResourceLoader_->LoadEnemyUnitIconAsync(resourceId, [this](const auto& sprite) {
     if (!sprite) return;
     // Before what the battle makes ahead: the tap shows the summary within a few frames.
-    const Engine::RasterStore::Soon soon(Engine::RasterStore::Shown());
-    if (Object().ActiveSelf()) return enemyIcon_->Prefetch(sprite);
-    // Hidden, the summary draws nothing until it shows with this icon.
-    enemyIcon_->SetSprite(sprite);
-    Engine::PrefetchSubtree(Object());
+    Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([&] {
+      if (Object().ActiveSelf()) return enemyIcon_->Prefetch(sprite);
+      // Hidden, the summary draws nothing until it shows with this icon.
+      enemyIcon_->SetSprite(sprite);
+      Engine::PrefetchSubtree(Object());
+    });
   }));
 }
 

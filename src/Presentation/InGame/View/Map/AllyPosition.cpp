@@ -1,7 +1,6 @@
 #include "Presentation/InGame/View/Map/AllyPosition.h"
 
 #include "Engine/Animation/ParticleSystem.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
@@ -56,8 +55,7 @@ void AllyPositionBase::Start() {
     activeElementVfx_ = AddEffect(*effect, Object());
     activeElementVfx_->SetActive(false);
     // It bursts as a hero arrives on a point of its attribute, and its sparks are as new as the hero.
-    const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), highlightsHeld_);
-    Engine::PrefetchParticlesWithin(*activeElementVfx_);
+    highlightsHeld_.Ready([this] { Engine::PrefetchParticlesWithin(*activeElementVfx_); });
   }));
 }
 
@@ -104,10 +102,11 @@ void AllyPositionBase::SwitchTarget(bool isTarget, bool isShowCantPlace) {
 }
 
 void AllyPositionBase::PrefetchHighlights() {
-  const Engine::RasterStore::Holding holding(Engine::RasterStore::Shown(), highlightsHeld_);
-  for (SceneObject* highlight : {&activeIcon_->Object(), &*cantPlaceIcon_}) {
-    for (Renderer* renderer : highlight->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->Prefetch();
-  }
+  highlightsHeld_.Ready([this] {
+    for (SceneObject* highlight : {&activeIcon_->Object(), &*cantPlaceIcon_}) {
+      for (Renderer* renderer : highlight->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->Prefetch();
+    }
+  });
 }
 
 void AllyPositionBase::ShowCost(float cost) {

@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Placement/AllyPlace.h"
 #include "Domain/InGame/Model/Placement/RelocationPlace.h"
 #include "Domain/User/Model/UserPreferences.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Graphics/WorldRenderers.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Service/StageResourceLoaders.h"
@@ -81,7 +82,7 @@ class AllyPositionBase : public Engine::Component {
   int id_ = 0;
   bool isShowSortieable_ = false;
   /// What the pixels of its highlights and of its burst made ahead are held for.
-  std::shared_ptr<const bool> highlightsHeld_ = std::make_shared<const bool>();
+  Engine::PicturesAhead highlightsHeld_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 using IAllyPosition = AllyPositionBase;
 

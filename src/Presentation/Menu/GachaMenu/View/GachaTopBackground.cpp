@@ -6,7 +6,7 @@
 #include "Core/Format.h"
 #include "Core/Log.h"
 #include "Domain/Unit/Model/AssetPaths.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
@@ -169,12 +169,9 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
   }
   // The first cut-in opens on large pictures of its own, which its first frames would wait for, keeping the last one on the
   // screen: they were begun as it came, and the show waits for them a few frames at most, and for nothing else being made.
-  std::vector<std::weak_ptr<const Engine::Picture>> lacked;
-  {
-    const Engine::RasterStore::Noting noting(Engine::RasterStore::Shown(), lacked);
-    PrefetchCutin(index_);
-  }
-  co_await Engine::AwaitPictures(lacked, MostWaitForFirstCutin);
+  Engine::PicturesAhead first({.notes = true});
+  first.Ready([this] { PrefetchCutin(index_); });
+  co_await first.AwaitMade(MostWaitForFirstCutin);
   isShowing_ = true;
   PlayCurrent();
 }

@@ -8,7 +8,7 @@
 #include "Core/Format.h"
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Layout.h"
 
@@ -74,7 +74,7 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   readying_.Clear();
   readyAt_ = 0;
-  lacked_.clear();
+  ahead_.Lacked().clear();
   Object().SetActive(true);
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
@@ -104,13 +104,10 @@ void DeckSelect::Prefetch() {
       pieces.push_back(row);
     }
   }
-  lacked_.clear();
+  ahead_.Lacked().clear();
   int frame = 0;
   for (Engine::SceneObject* piece : pieces) {
-    Frames::After(++frame).Subscribe(readying_, [this, piece] {
-      const Engine::RasterStore::Noting noting(Engine::RasterStore::Shown(), lacked_);
-      Engine::PrefetchSubtree(*piece);
-    });
+    Frames::After(++frame).Subscribe(readying_, [this, piece] { ahead_.Ready([piece] { Engine::PrefetchSubtree(*piece); }); });
   }
   readyAt_ = FrameLoop::Current().FrameCount() + frame + 1;
 }
@@ -120,8 +117,7 @@ int DeckSelect::FramesToReady() const {
   if (readyAt_ > loop.FrameCount()) return static_cast<int>(readyAt_ - loop.FrameCount());
   // What has been begun may not yet be made: on a busy machine the workers are still at the page's pictures, which its first
   // frame would wait for. Those being made for anything else are not waited for.
-  const Engine::RasterStore* cache = Engine::RasterStore::Shown();
-  return readyAt_ > 0 && cache && cache->IsRasterising(lacked_) ? 1 : 0;
+  return readyAt_ > 0 && ahead_.IsMaking() ? 1 : 0;
 }
 
 void DeckSelect::UpdateStartButton() {

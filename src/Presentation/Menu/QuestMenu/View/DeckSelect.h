@@ -7,6 +7,7 @@
 
 #include "App/Time/IGameTime.h"
 #include "Domain/Quest/Model/Quest.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Menu/QuestMenu/Presenter/Interface/QuestMenuViews.h"
@@ -35,7 +36,7 @@ class DeckSelect final : public Engine::Component,
   void Hide() override {
     readying_.Clear();
     readyAt_ = 0;
-    lacked_.clear();
+    ahead_.Lacked().clear();
     Object().SetActive(false);
   }
   void Prefetch() override;
@@ -88,7 +89,7 @@ class DeckSelect final : public Engine::Component,
   Lifetime teamWatch_;
   Lifetime readying_;
   std::int64_t readyAt_ = 0;  ///< The frame after the one that begins the last part of the page readied, while it is readied.
-  std::vector<std::weak_ptr<const Engine::Picture>> lacked_;  ///< Of the page readied, those whose pixels were being made.
+  Engine::PicturesAhead ahead_{{.notes = true}};  ///< Notes, of the page readied, the pictures whose pixels were being made.
   Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
   Subject<Engine::SceneObject*> canNotQuest_, tappedGadgetLock_;
   Subject<> endEdit_;

@@ -1,0 +1,95 @@
+#include "Engine/Graphics/PicturesAhead.h"
+
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Ui/Canvas.h"
+
+namespace Vorlan::Engine {
+
+static_assert(PicturesAhead::KeptUndrawnFrames == RasterStore::IdleFrames);
+
+struct PicturesAhead::Counting {
+  const RasterStore::Holding& holding;
+};
+
+void PicturesAhead::Ready(const std::function<void()>& ready) {
+  if (terms_.keeps != Keeps::AsAnyAhead && !held_) held_ = std::make_shared<const bool>();
+  RasterStore* const store = RasterStore::Shown();
+  if (!store) {
+    ready();
+    return;
+  }
+  std::optional<RasterStore::Holding> holding;
+  if (held_) {
+    const auto keeps =
+        terms_.keeps == Keeps::Throughout ? RasterStore::Holding::Keeps::Throughout : RasterStore::Holding::Keeps::UntilDrawn;
+    holding.emplace(store, held_, terms_.mostBytes, keeps);
+  }
+  std::optional<RasterStore::Noting> noting;
+  if (terms_.notes) noting.emplace(store, *lacked_);
+  std::optional<RasterStore::Soon> soon;
+  if (terms_.urgency == Urgency::Now) soon.emplace(store);
+  std::optional<RasterStore::ForLaterScreen> later;
+  if (terms_.urgency == Urgency::Later) later.emplace(store);
+  std::optional<Counting> counting;
+  if (holding) counting.emplace(*holding);
+  // Cleared even where `ready` fails, as the settings above are.
+  struct During {
+    const Counting*& counting;
+    ~During() { counting = nullptr; }
+  } during{counting_ = counting ? &*counting : nullptr};
+  ready();
+  if (!holding) return;
+  heldBytes_ = holding->HeldBytes();
+  refusedBytes_ = holding->RefusedBytes();
+}
+
+void PicturesAhead::Prefetch(const Picture& picture, float scale, const Rect& shown) {
+  Ready([&] {
+    if (RasterStore* store = RasterStore::Shown()) store->Prefetch(picture, scale, shown);
+  });
+}
+
+void PicturesAhead::Release() {
+  held_.reset();
+  heldBytes_ = 0;
+  refusedBytes_ = 0;
+}
+
+std::size_t PicturesAhead::HeldBytes() const { return counting_ ? counting_->holding.HeldBytes() : heldBytes_; }
+
+std::size_t PicturesAhead::RefusedBytes() const { return counting_ ? counting_->holding.RefusedBytes() : refusedBytes_; }
+
+void PicturesAhead::NoteFromNowOn() {
+  if (RasterStore* store = RasterStore::Shown()) store->NoteFromNowOn(lacked_);
+}
+
+bool PicturesAhead::IsMaking() const {
+  const RasterStore* store = RasterStore::Shown();
+  return store && store->IsRasterising(std::span<const std::weak_ptr<const Picture>>(*lacked_));
+}
+
+Routine PicturesAhead::AwaitMade(double mostSeconds) { return AwaitPictures(*lacked_, mostSeconds); }
+
+bool PicturesAhead::HasWindow() { return RasterStore::Shown() != nullptr; }
+
+bool PicturesAhead::IsMaking(const Picture& picture) {
+  const RasterStore* store = RasterStore::Shown();
+  return store && store->IsRasterising(picture);
+}
+
+bool PicturesAhead::IsMakingForLater() {
+  const RasterStore* store = RasterStore::Shown();
+  return store && store->IsRasterisingForLater();
+}
+
+void PicturesAhead::LetUndrawnGo() {
+  if (RasterStore* store = RasterStore::Shown()) store->LetUndrawnGo();
+}
+
+void PicturesAhead::RunAside(std::function<void()> job) { RasterJobs::RunAside(std::move(job)); }
+
+}  // namespace Vorlan::Engine
