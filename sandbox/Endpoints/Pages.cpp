@@ -85,10 +85,10 @@ std::string CostOf(const Row& setting) {
   std::string text;
   switch (setting.Number("CostType")) {
     case 1:
-      text = fmt::format("ダイヤ{}個で{}回", amount, draws);
+      text = fmt::format("クリスタル{}個で{}回", amount, draws);
       break;
     case 2:
-      text = fmt::format("有償ダイヤ{}個で{}回", amount, draws);
+      text = fmt::format("有償クリスタル{}個で{}回", amount, draws);
       break;
     case 3:
       text = fmt::format("ガチャチケット{}枚で{}回", amount, draws);

@@ -69,10 +69,10 @@ TEST_F(Gacha, ASettingWithADailyAndATotalLimitKeepsToBoth) {
     const char* page;
   };
   const Case cases[] = {
-      {2, 0, {2, 2, 2}, "ダイヤ150個で1回（1日2回まで）"},
-      {0, 3, {3, 0, 0}, "ダイヤ150個で1回（3回まで）"},
-      {2, 5, {2, 2, 1}, "ダイヤ150個で1回（1日2回、全5回まで）"},
-      {3, 2, {2, 0, 0}, "ダイヤ150個で1回（1日3回、全2回まで）"},
+      {2, 0, {2, 2, 2}, "クリスタル150個で1回（1日2回まで）"},
+      {0, 3, {3, 0, 0}, "クリスタル150個で1回（3回まで）"},
+      {2, 5, {2, 2, 1}, "クリスタル150個で1回（1日2回、全5回まで）"},
+      {3, 2, {2, 0, 0}, "クリスタル150個で1回（1日3回、全2回まで）"},
   };
   const auto run = [](Call& call, Method method, const std::string& path, Call::Fields fields) {
     call.fields = std::move(fields);
@@ -143,7 +143,7 @@ TEST_F(Gacha, TheDetailPageNamesTheLineupItsHeroesAndItsWaysToRoll) {
   EXPECT_THAT(page, HasSubstr("<h1>星詠みピックアップ</h1>"));
   EXPECT_THAT(page, HasSubstr("<p>2030/03/29 00:00 ～ 2030/04/12 23:59</p>"));
   EXPECT_THAT(page, HasSubstr("<h2>ピックアップ</h2><p>ミオ スターライト</p><p>シズク ミラージュ</p>"));
-  EXPECT_THAT(page, HasSubstr("<p>ダイヤ1500個で10回</p><p>ガチャチケット1枚で1回</p><p>広告を見て1回（1日1回まで）</p>"));
+  EXPECT_THAT(page, HasSubstr("<p>クリスタル1500個で10回</p><p>ガチャチケット1枚で1回</p><p>広告を見て1回（1日1回まで）</p>"));
   EXPECT_THAT(page, HasSubstr("<h2>ガチャ詳細</h2>")) << "the rules that every lineup shares";
 }
 

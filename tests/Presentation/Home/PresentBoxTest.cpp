@@ -135,7 +135,8 @@ TEST_F(PresentBoxView, ARowsReceiveButtonNamesThePresentItShowsNow) {
 TEST_F(PresentBoxView, ARowIsAsHighAsItsCommentNeedsAndTheListPlacesEachByItsOwnHeight) {
   Present longer = Entry(2);
   longer.Comment =
-      "メンテナンスのお詫びとして、ご迷惑をおかけしたすべてのプレイヤーの皆様にダイヤをお届けします。今後ともよろしくお願いいたし"
+      "メンテナンスのお詫びとして、ご迷惑をおかけしたすべてのプレイヤーの皆様にクリスタルをお届けします。今後ともよろしくお願いい"
+      "たし"
       "ます。";
   ShowPage(TabType::NotReceived, 1, 1, {Entry(1), longer, Entry(3)});
   auto& list = *box_->Object().GetComponentInChildren<App::ScrollRect::LoopScrollView>();

@@ -38,7 +38,7 @@ TutorialPtr TeamMenuOpenTutorial(const StepScreen& screen) {
 TutorialPtr ShopMenuOpenTutorial(const StepScreen& screen) {
   return MenuPictures<ShopMenuOpenTutorial01>(
       screen, App::Menu::Shop,
-      {Page{"ショップ", "ここでは、ダイヤを使用してアイテムやパスを購入することができる。", "usage_modal_3_1"}},
+      {Page{"ショップ", "ここでは、クリスタルを使用してアイテムやパスを購入することができる。", "usage_modal_3_1"}},
       Exists("Middle/Shop"));
 }
 
