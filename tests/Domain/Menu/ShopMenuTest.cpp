@@ -442,6 +442,27 @@ TEST_F(ShopOpening, AGachaConfirmationFitsTheCostAndWhatThePlayerHas) {
   }
 }
 
+TEST(ShopOffers, AnOfferIsShortOfCrystalsOnlyWhileOnSaleForMoreOfTheKindItTakesThanTheWalletHolds) {
+  struct Case {
+    const char* what;
+    Model::ShopItem offer;
+    bool isShort;
+  };
+  const std::vector<Case> cases{
+      {"enough in all", {.IsCostDiamond = true, .CostAmount = 500, .RemainingPurchaseCount = -1}, false},
+      {"too few in all", {.IsCostDiamond = true, .CostAmount = 900, .RemainingPurchaseCount = -1}, true},
+      {"paid only, too few paid",
+       {.IsCostPaid = true, .IsCostDiamond = true, .CostAmount = 500, .RemainingPurchaseCount = 2},
+       true},
+      {"sold out", {.IsCostDiamond = true, .CostAmount = 900, .RemainingPurchaseCount = 0}, false},
+      {"for money", {.IsCostDiamond = false, .CostAmount = 900, .RemainingPurchaseCount = -1}, false},
+  };
+  User::Model::Wallet wallet;
+  wallet.PaidDiamond.SetValue(300);
+  wallet.FreeDiamond.SetValue(400);
+  for (const Case& c : cases) EXPECT_EQ(c.offer.IsShortOfCrystals(wallet), c.isShort) << c.what;
+}
+
 }  // namespace
 }  // namespace Vorlan::Domain::Menu::ShopMenu::UseCase
 

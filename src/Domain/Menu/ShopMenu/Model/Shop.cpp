@@ -9,6 +9,10 @@ bool ShopItem::IsAvailable(const User::Model::Wallet& wallet) const {
   return !IsCostDiamond || (IsCostPaid ? wallet.PaidDiamond.Value() : wallet.GetTotalDiamond()) >= CostAmount;
 }
 
+bool ShopItem::IsShortOfCrystals(const User::Model::Wallet& wallet) const {
+  return IsCostDiamond && RemainingPurchaseCount != 0 && !IsAvailable(wallet);
+}
+
 void ShopItem::Update(const ShopItem& other) {
   ShopItem updated = other;
   updated.IsNew = IsNew;

@@ -74,6 +74,8 @@ struct ShopItem {
   std::string PassText;
 
   [[nodiscard]] bool IsAvailable(const User::Model::Wallet& wallet) const;
+  /// Still on sale for crystals, but more than the player holds of those that it takes.
+  [[nodiscard]] bool IsShortOfCrystals(const User::Model::Wallet& wallet) const;
   [[nodiscard]] bool IsPass() const { return IsUsefulPass || IsSeasonPass; }
   [[nodiscard]] bool IsPassPurchased() const { return IsPass() && ExpiresDate; }
   [[nodiscard]] bool IsPassAvailablePurchase() const { return IsPass() && RemainingDay == 0; }

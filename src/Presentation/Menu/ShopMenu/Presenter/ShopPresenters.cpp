@@ -93,6 +93,7 @@ void ModalShopPurchase::Render(std::shared_ptr<Model::ModalShopPurchaseParameter
   auto* taps = dynamic_cast<View::IModalShopPurchaseObservable*>(opened);
   if (!modal || !taps) return;
   modal->SetAvailable(parameters->ShopItem->IsAvailable(wallet_));
+  modal->SetShortOfCrystals(parameters->ShopItem->IsShortOfCrystals(wallet_));
   const Engine::Handle<App::Modal::AbstractModal> handle(*opened);
   // The modal can outlive this presenter, which goes with the home scene: then it buys nothing.
   taps->OnPurchased().Subscribe(opened->GetLifetime(), lifetime_.Guard([this, handle](const Model::ShopItemPtr& item) {

@@ -93,12 +93,23 @@ void ModalShopPurchase::OnInitialize(Model::ModalShopPurchaseParameters& paramet
   // A pass lists its own contents too; the rewards of a season pass's tracks are in its detail.
   packItems_->Initialize(item.ShopPackItems);
   SetAvailable(false);
+  SetShortOfCrystals(false);
 }
 
 void ModalShopPurchase::SetAvailable(bool isAvailable) {
   // Offers for money cannot be bought in this build.
   isAvailable_ = isAvailable && parameters_ && parameters_->ShopItem->IsCostDiamond;
   purchaseButton_->SetInteractable(isAvailable_);
+}
+
+void ModalShopPurchase::SetShortOfCrystals(bool isShort) {
+  if (!parameters_) return;
+  const auto& item = *parameters_->ShopItem;
+  limitedInfo_->SetShort(isShort);
+  unlimitedInfo_->SetShort(isShort);
+  if (!shortageText_) return;
+  shortageText_->Object().SetActive(isShort);
+  shortageText_->SetText(item.IsCostPaid ? "有償クリスタルが足りません" : "クリスタルが足りません");
 }
 
 void ModalShopPurchase::EndPurchase(bool isBought) {

@@ -82,6 +82,8 @@ class IModalShopPurchaseRenderer : public Modal::View::IModalRenderer {
   virtual ~IModalShopPurchaseRenderer() = default;
   /// Whether the player can pay for it, which its opener knows.
   virtual void SetAvailable(bool isAvailable) = 0;
+  /// Tells that the crystals held are too few, by the price and in words.
+  virtual void SetShortOfCrystals(bool isShort) = 0;
   /// The answer came: a purchase closes the modal, and on a failure the button can be pressed again.
   virtual void EndPurchase(bool isBought) = 0;
 };
@@ -92,6 +94,7 @@ class ModalShopPurchase final : public Modal::View::ModalViewFor<Model::ModalSho
  public:
   [[nodiscard]] Stream<Model::ShopItemPtr> OnPurchased() const override { return purchased_; }
   void SetAvailable(bool isAvailable) override;
+  void SetShortOfCrystals(bool isShort) override;
   void EndPurchase(bool isBought) override;
 
  private:
@@ -104,6 +107,8 @@ class ModalShopPurchase final : public Modal::View::ModalViewFor<Model::ModalSho
   Engine::Ref<PurchaseInfo> limitedInfo_{this, "limitedInfo"};
   Engine::Ref<PurchaseInfo> unlimitedInfo_{this, "unlimitedInfo"};
   Engine::Ref<ShopPackItemScrollView> packItems_{this, "packItems"};
+  /// Says which crystals are too few.
+  Engine::OptionalRef<Engine::Label> shortageText_{this, "shortageText"};
   Model::ModalShopPurchaseParameters* parameters_ = nullptr;
   bool isAvailable_ = false;
   Subject<Model::ShopItemPtr> purchased_;

@@ -142,8 +142,11 @@ void ShopChangeButton::SetShopType(Model::ShopType shopType) {
 }
 
 void PurchaseInfo::Awake() {
+  priceColor_ = priceText_->GetColor();
   webviewButton_->OnClick().Subscribe(lifetime_, [this] { CallIfPresent(openWebview_); });
 }
+
+void PurchaseInfo::SetShort(bool isShort) { priceText_->SetColor(isShort ? *shortColor_ : priceColor_); }
 
 void PurchaseInfo::Setup(int price, bool isCostDiamond, bool isCostPaid, int limitCount, Completion<> openWebview) {
   // An offer for money has its price in yen, and no diamond beside it.

@@ -226,11 +226,15 @@ class ShopHeaderButtons final : public Engine::Component,
 class PurchaseInfo final : public Engine::Component {
  public:
   void Setup(int price, bool isCostDiamond, bool isCostPaid, int limitCount, Completion<> openWebview);
+  /// Marks the price as more than the player holds.
+  void SetShort(bool isShort);
 
  private:
   void Awake() override;
 
   Engine::Ref<Engine::Label> priceText_{this, "priceText"};
+  Engine::Field<Color> shortColor_{this, "shortColor", Color{1, 0.35F, 0.37F, 1}};
+  Color priceColor_;
   Engine::Ref<Engine::SceneObject> costIcon_{this, "costIcon"};
   Engine::OptionalRef<Engine::Label> limitCountText_{this, "limitCountText"};
   Engine::Ref<Engine::SceneObject> paidOnly_{this, "paidOnly"};
