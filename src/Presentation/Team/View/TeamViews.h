@@ -155,6 +155,8 @@ class TeamDeck final : public Engine::Component {
   [[nodiscard]] Stream<SlotPtr> OnUnitReplace() const { return unitReplace_; }
   [[nodiscard]] Stream<SlotPtr> OnGadgetReplace() const { return gadgetReplace_; }
   [[nodiscard]] Stream<int> OnChangeShowMode() const { return showModeChanged_; }
+  /// As a tap on the slot's icon: the unit or the gadget replacement for it, by the way shown.
+  void SelectSlot(const SlotPtr& slot);
 
  private:
   void Awake() override;
@@ -162,7 +164,6 @@ class TeamDeck final : public Engine::Component {
   void ChangeMode(bool isCopyMode);
   void ApplyButtons();
   void Forward(Engine::Button& button, Subject<Engine::SceneObject*>& stream);
-  void SelectSlot(const SlotPtr& slot);
 
   Engine::Ref<Engine::Button> copyButton_{this, "copyButton"};
   Engine::Ref<Engine::Button> resetButton_{this, "resetButton"};

@@ -225,7 +225,17 @@ DeckSelect::DeckSelect(IDeckSelectRenderer& view, IDeckSelectObservable& events,
   events.OnCanNotQuest().Subscribe(lifetime_, [&popups](Engine::SceneObject* at) { popups.Show(*at, EmptyTeamText); });
   events.OnStartEdit().Subscribe(lifetime_, [this] { StartEdit(); });
   events.OnEndEdit().Subscribe(lifetime_, [this] { EndEdit(); });
-  events.OnChangeShowMode().Subscribe(lifetime_, [this](int mode) { view_.ChangeShowMode(mode); });
+  events.OnChangeShowMode().Subscribe(lifetime_, [this](int mode) {
+    showMode_ = mode;
+    view_.ChangeShowMode(mode);
+  });
+  // A slot of the team, a free one above all, is where a player looks to choose a hero: while the heroes are shown, it opens
+  // the editor on that slot's choice, as a tap on the slot there does.
+  select_.bridge.TeamRenderer().OnSelectSlot().Subscribe(lifetime_, [this](const Domain::Team::Model::SlotPtr& slot) {
+    if (showMode_ != 1 || !slot) return;
+    StartEdit();
+    editing_.deck.SelectSlot(slot);
+  });
   events.OnTappedGadgetLock().Subscribe(lifetime_, [this](Engine::SceneObject* at) {
     using Team::Presenter::Team;
     const auto quest =

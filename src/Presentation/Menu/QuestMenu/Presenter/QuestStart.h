@@ -182,6 +182,8 @@ class DeckSelect final : public Subscriber, public Domain::Menu::QuestMenu::UseC
   TeamSelect select_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   Domain::Quest::Model::QuestPtr quest_;
+  /// The way the team is shown here: 1 its heroes, 2 their gadgets, 3 its unisons.
+  int showMode_ = 1;
 };
 
 /// The stage detail modal, and on top of it the gimmicks'.
