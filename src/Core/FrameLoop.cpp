@@ -82,38 +82,52 @@ void FrameLoop::RunInBackground(Lifetime& lifetime, std::function<void()> work, 
 
 void FrameLoop::WaitForBackground() { workers_->WaitUntilIdle(); }
 
-namespace Frames {
-
-Stream<> EveryUpdate() { return FrameLoop::Current().OnUpdate(); }
-
-Stream<> EveryLateUpdate() { return FrameLoop::Current().OnLateUpdate(); }
-
-Stream<> EveryEndOfFrame() { return FrameLoop::Current().OnEndOfFrame(); }
-
-Stream<> After(int count) {
-  return Stream<>::Create([count](const Emitter<>& out) {
-    const FrameLoop& loop = FrameLoop::Current();
-    loop.OnResume().Subscribe(out.Scope(), [out, &loop, due = loop.FrameCount() + std::max(count, 1)] {
-      if (loop.FrameCount() < due) return;
+Stream<> FrameLoop::After(int count) const {
+  return Stream<>::Create([this, count](const Emitter<>& out) {
+    OnResume().Subscribe(out.Scope(), [this, out, due = FrameCount() + std::max(count, 1)] {
+      if (FrameCount() < due) return;
       out.OnNext();
       out.OnCompleted();
     });
   });
 }
 
-Stream<> Timer(float seconds, TimeMode mode) { return Interval(seconds, mode).First(); }
+Stream<> FrameLoop::Timer(float seconds, TimeMode mode) const { return Interval(seconds, mode).First(); }
 
-Stream<> Interval(float seconds, TimeMode mode) {
-  return Stream<>::Create([seconds, mode](const Emitter<>& out) {
-    const FrameLoop& loop = FrameLoop::Current();
-    loop.OnResume().Subscribe(out.Scope(), [=, &loop, first = loop.FrameCount(), due = loop.Time(mode) + seconds]() mutable {
-      const double now = loop.Time(mode);
-      if (loop.FrameCount() == first || now + TimeTolerance < due) return;
+Stream<> FrameLoop::Interval(float seconds, TimeMode mode) const {
+  return Stream<>::Create([this, seconds, mode](const Emitter<>& out) {
+    OnResume().Subscribe(out.Scope(), [=, this, first = FrameCount(), due = Time(mode) + seconds]() mutable {
+      const double now = Time(mode);
+      if (FrameCount() == first || now + TimeTolerance < due) return;
       due = due + seconds > now ? due + seconds : now + seconds;  // Keeps the beat, but does not catch up after a long frame.
       out.OnNext();
     });
   });
 }
+
+Stream<> FrameLoop::Until(std::function<bool()> condition) const {
+  return Stream<>::Create([this, condition = std::move(condition)](const Emitter<>& out) {
+    if (condition()) {
+      out.OnNext();
+      out.OnCompleted();
+      return;
+    }
+    OnResume().Subscribe(out.Scope(), [this, out, condition, first = FrameCount()] {
+      if (FrameCount() == first || !condition()) return;
+      out.OnNext();
+      out.OnCompleted();
+    });
+  });
+}
+
+namespace Frames {
+
+Stream<> EveryUpdate() { return FrameLoop::Current().OnUpdate(); }
+Stream<> EveryLateUpdate() { return FrameLoop::Current().OnLateUpdate(); }
+Stream<> EveryEndOfFrame() { return FrameLoop::Current().OnEndOfFrame(); }
+Stream<> After(int count) { return FrameLoop::Current().After(count); }
+Stream<> Timer(float seconds, TimeMode mode) { return FrameLoop::Current().Timer(seconds, mode); }
+Stream<> Interval(float seconds, TimeMode mode) { return FrameLoop::Current().Interval(seconds, mode); }
 
 }  // namespace Frames
 }  // namespace Vorlan::inline Core

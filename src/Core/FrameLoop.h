@@ -19,7 +19,7 @@ enum class TimeMode { Scaled, Unscaled };
 /// The main thread's clock and heartbeat, in seconds. It reads no real clock: the window steps it, or a test by hand.
 ///
 /// A step runs these phases in order: posts from other threads, `OnFrameStart`, `OnUpdate`, `OnResume` (routines and timers),
-/// `OnLateUpdate`, `OnEndOfFrame`. While a loop exists it is the `Current` one, which routines and timers run on.
+/// `OnLateUpdate`, `OnEndOfFrame`. Whatever waits on it is handed it; the host and tests own it.
 class FrameLoop {
   struct Mailbox;
 
@@ -72,6 +72,72 @@ class FrameLoop {
   /// Takes effect with the next frame.
   void SetTimeScale(float scale) { timeScale_ = scale; }
 
+  /// One event, `count` frames from now. This and the other waits count from the subscription and never end in its frame.
+  [[nodiscard]] Stream<> After(int count = 1) const;
+
+  /// One event, in the first frame by which `seconds` have passed.
+  [[nodiscard]] Stream<> Timer(float seconds, TimeMode mode = TimeMode::Scaled) const;
+
+  /// An event every `seconds`, at most one a frame.
+  [[nodiscard]] Stream<> Interval(float seconds, TimeMode mode = TimeMode::Scaled) const;
+
+  /// One event as soon as `condition` holds: at once, or else in the first frame in which it does.
+  [[nodiscard]] Stream<> Until(std::function<bool()> condition) const;
+
+  /// The value of `read` at once, and again in each frame in which it has changed.
+  template <class Read>
+  [[nodiscard]] auto EveryValueChanged(Read read) const {
+    return Stream<>::Return().Merge(OnUpdate()).Select(std::move(read)).DistinctUntilChanged();
+  }
+
+  /// Each value of `source`, and its completion, `count` frames late.
+  template <class T>
+  [[nodiscard]] Stream<T> Delay(Stream<T> source, int count = 1) const {
+    return Stream<T>::Create([this, source = std::move(source), count](const Emitter<T>& out) {
+      source.Subscribe(
+          out.Scope(),
+          [this, out, count](const T& value) { After(count).Subscribe(out.Scope(), [out, value] { out.OnNext(value); }); },
+          [this, out, count] { After(count).Subscribe(out.Scope(), [out] { out.OnCompleted(); }); });
+    });
+  }
+
+  /// The latest value of `source`, once `count` frames have passed without a newer one, or when `source` completes.
+  template <class T>
+  [[nodiscard]] Stream<T> Throttle(Stream<T> source, int count = 1) const {
+    struct Pending {
+      std::optional<T> value;
+      Subscription timer;
+    };
+    return Stream<T>::Create([this, source = std::move(source), count](const Emitter<T>& out) {
+      const auto pending = std::make_shared<Pending>();
+      const auto flush = [out, pending] {
+        if (const auto value = std::exchange(pending->value, std::nullopt)) out.OnNext(*value);
+      };
+      source.Subscribe(
+          out.Scope(),
+          [this, out, pending, flush, count](const T& value) {
+            pending->value = value;
+            pending->timer.Dispose();
+            pending->timer = After(count).Subscribe(out.Scope(), flush);
+          },
+          [out, flush] {
+            flush();
+            out.OnCompleted();
+          });
+    });
+  }
+
+  /// A value of `source`, then none for `seconds`.
+  template <class T>
+  [[nodiscard]] Stream<T> ThrottleFirst(const Stream<T>& source, float seconds, TimeMode mode = TimeMode::Scaled) const {
+    return source.Where([this, seconds, mode, openAt = 0.0]() mutable {
+      const double now = Time(mode);
+      if (now < openAt) return false;
+      openAt = now + seconds;
+      return true;
+    });
+  }
+
   [[nodiscard]] Poster MakePoster(Lifetime& lifetime) { return {mailbox_, lifetime.Watch()}; }
 
   /// Runs `work` on a worker thread and then `done` on the main thread, unless `lifetime` has ended by then. `work` may outlast
@@ -103,73 +169,34 @@ class FrameLoop {
   std::unique_ptr<ThreadPool> workers_;
 };
 
-/// Streams and operators that follow the current frame loop. Waits count from the subscription and never end in its frame.
+/// The same waits on the current frame loop, for code that has not been handed its loop.
 namespace Frames {
 
 [[nodiscard]] Stream<> EveryUpdate();
 [[nodiscard]] Stream<> EveryLateUpdate();
 [[nodiscard]] Stream<> EveryEndOfFrame();
-
-/// One event, `count` frames from now.
 [[nodiscard]] Stream<> After(int count = 1);
-
-/// One event, in the first frame by which `seconds` have passed.
 [[nodiscard]] Stream<> Timer(float seconds, TimeMode mode = TimeMode::Scaled);
-
-/// An event every `seconds`, at most one a frame.
 [[nodiscard]] Stream<> Interval(float seconds, TimeMode mode = TimeMode::Scaled);
 
-/// The value of `read` at once, and again in each frame in which it has changed.
 template <class Read>
 [[nodiscard]] auto EveryValueChanged(Read read) {
-  return Stream<>::Return().Merge(EveryUpdate()).Select(std::move(read)).DistinctUntilChanged();
+  return FrameLoop::Current().EveryValueChanged(std::move(read));
 }
 
-/// Each value of `source`, and its completion, `count` frames late.
 template <class T>
 [[nodiscard]] Stream<T> Delay(Stream<T> source, int count = 1) {
-  return Stream<T>::Create([source = std::move(source), count](const Emitter<T>& out) {
-    source.Subscribe(
-        out.Scope(), [out, count](const T& value) { After(count).Subscribe(out.Scope(), [out, value] { out.OnNext(value); }); },
-        [out, count] { After(count).Subscribe(out.Scope(), [out] { out.OnCompleted(); }); });
-  });
+  return FrameLoop::Current().Delay(std::move(source), count);
 }
 
-/// The latest value of `source`, once `count` frames have passed without a newer one, or when `source` completes.
 template <class T>
 [[nodiscard]] Stream<T> Throttle(Stream<T> source, int count = 1) {
-  struct Pending {
-    std::optional<T> value;
-    Subscription timer;
-  };
-  return Stream<T>::Create([source = std::move(source), count](const Emitter<T>& out) {
-    const auto pending = std::make_shared<Pending>();
-    const auto flush = [out, pending] {
-      if (const auto value = std::exchange(pending->value, std::nullopt)) out.OnNext(*value);
-    };
-    source.Subscribe(
-        out.Scope(),
-        [out, pending, flush, count](const T& value) {
-          pending->value = value;
-          pending->timer.Dispose();
-          pending->timer = After(count).Subscribe(out.Scope(), flush);
-        },
-        [out, flush] {
-          flush();
-          out.OnCompleted();
-        });
-  });
+  return FrameLoop::Current().Throttle(std::move(source), count);
 }
 
-/// A value of `source`, then none for `seconds`.
 template <class T>
 [[nodiscard]] Stream<T> ThrottleFirst(const Stream<T>& source, float seconds, TimeMode mode = TimeMode::Scaled) {
-  return source.Where([seconds, mode, openAt = 0.0]() mutable {
-    const double now = FrameLoop::Current().Time(mode);
-    if (now < openAt) return false;
-    openAt = now + seconds;
-    return true;
-  });
+  return FrameLoop::Current().ThrottleFirst(source, seconds, mode);
 }
 
 }  // namespace Frames

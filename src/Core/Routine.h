@@ -191,10 +191,14 @@ Detail::StreamAwaiter<T> Callback(Begin begin) {
   return Next(Stream<T>::Create(std::move(begin)));
 }
 
-inline auto NextFrame() { return Next(Frames::After(1)); }
-inline auto WaitFrames(int count) { return Next(Frames::After(count)); }
-inline auto WaitEndOfFrame() { return Next(Frames::EveryEndOfFrame()); }
-inline auto WaitSeconds(float seconds, TimeMode mode = TimeMode::Scaled) { return Next(Frames::Timer(seconds, mode)); }
+/// Waits on the current frame loop, for code that has not been handed its loop. Code that has awaits the loop's own streams:
+/// `co_await Next(loop_.Timer(0.5F))`, `co_await Next(loop_.Until([this] { return IsReady(); }))`.
+inline auto NextFrame() { return Next(FrameLoop::Current().After()); }
+inline auto WaitFrames(int count) { return Next(FrameLoop::Current().After(count)); }
+inline auto WaitEndOfFrame() { return Next(FrameLoop::Current().OnEndOfFrame()); }
+inline auto WaitSeconds(float seconds, TimeMode mode = TimeMode::Scaled) {
+  return Next(FrameLoop::Current().Timer(seconds, mode));
+}
 
 /// Tests `condition` at once and then once a frame.
 Routine WaitUntil(std::function<bool()> condition);
