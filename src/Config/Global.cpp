@@ -10,8 +10,7 @@ namespace {
 
 constexpr std::string_view UserIdKey = "ユーザーID";
 
-std::string InquiryPage(std::string_view key, std::string_view userId) {
-  const std::string& page = Global::Settings().InquiryUrl;
+std::string InquiryPage(const std::string& page, std::string_view key, std::string_view userId) {
   return fmt::format("{}{}{}[0]={}", page, Text::Contains(page, "?") ? '&' : '?', key, Text::UrlEncode(userId));
 }
 
@@ -23,9 +22,11 @@ Global::Global(Config::Settings settings) : settings_(std::move(settings)) {
     Engine::HttpClient::AllowPlainHttp(*url);
 }
 
-std::string Global::AssetDefaultUrl() { return fmt::format("{}/{}", AssetBaseUrl(), Engine::Application::Version()); }
-std::string Global::GetAssetBundleUrl(int version) { return fmt::format("{}/{:06}", AssetBaseUrl(), version); }
-std::string Global::InquiryURL(std::string_view userId) { return InquiryPage(Text::UrlEncode(UserIdKey), userId); }
-std::string Global::InquiryiOSURL(std::string_view userId) { return InquiryPage(UserIdKey, userId); }
+std::string Global::AssetDefaultUrl() const { return fmt::format("{}/{}", AssetBaseUrl(), Engine::Application::Version()); }
+std::string Global::GetAssetBundleUrl(int version) const { return fmt::format("{}/{:06}", AssetBaseUrl(), version); }
+std::string Global::InquiryURL(std::string_view userId) const {
+  return InquiryPage(settings_.InquiryUrl, Text::UrlEncode(UserIdKey), userId);
+}
+std::string Global::InquiryiOSURL(std::string_view userId) const { return InquiryPage(settings_.InquiryUrl, UserIdKey, userId); }
 
 }  // namespace Vorlan::Config

@@ -7,6 +7,7 @@
 #include "Data/Api/Connector/HomeApis.h"
 #include "Data/Api/Connector/ShopApis.h"
 #include "Data/Api/Connector/UnitApis.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/DataStore/LocalData/User.h"
 #include "Data/DataStore/Master/MasterTables.h"
 #include "Data/DataStore/User/UserStores.h"
@@ -22,7 +23,10 @@ ZqLibrary::Encyption::Encrypt CipherOf(const Config::CipherSettings& settings) {
 
 void BindLocalData(Container& container) {
   using namespace DataStore::LocalData;
-  container.Bind<ZqLibrary::Encyption::EncryptedPreferences>(CipherOf(Config::Global::Settings().PreferencesCipher));
+  container.BindFactory<ZqLibrary::Encyption::EncryptedPreferences>([](Container& from) {
+    return from.Make<ZqLibrary::Encyption::EncryptedPreferences>(
+        CipherOf(from.Resolve<Config::Global>().Settings().PreferencesCipher));
+  });
   container.Bind<DataStore::LocalData::User, Domain::User::Model::IUser>();
   container.Bind<TakeOverUser, Domain::User::Model::ITakeOverUser>();
   container.Bind<Notification, INotificationSetter, Domain::User::Model::INotificationGetter>();
@@ -37,6 +41,7 @@ void BindClient(Container& container) {
   container.Bind<GameTime, IGameTime>();
   container
       .Bind<Domain::Analytics::AnalyticsSender, Domain::Analytics::IAnalyticsSender, App::Analytics::IAnalyticsEventSource>();
+  container.Bind<Api::UrlDefine>();
   container.Bind<Api::RequestToken>();
   container.Bind<Api::UserUpdateReflection>();
   container.Bind<Api::APIConnector, Api::IAPIConnector, Api::IAPIConnectorObserbable, App::Api::IAPIStatus>();
@@ -61,8 +66,10 @@ void BindConnectors(Container& container) {
 void BindMasterData(Container& container) {
   using namespace Domain::Master::Model;
   DataStore::Master::BindMasterTables(container);
-  container.Bind<ZqLibrary::TableHandling::LocalMasterStorage>(Engine::Application::Current().DataFolder(),
-                                                               CipherOf(Config::Global::Settings().MasterCacheCipher));
+  container.BindFactory<ZqLibrary::TableHandling::LocalMasterStorage>([](Container& from) {
+    return std::make_unique<ZqLibrary::TableHandling::LocalMasterStorage>(
+        from.Resolve<Engine::Application>().DataFolder(), CipherOf(from.Resolve<Config::Global>().Settings().MasterCacheCipher));
+  });
   container.Bind<Repository::MasterBridge, Repository::IMasterBridgeErrorObservable>();
   container.Bind<Repository::MasterRepository, IMasterRepository, IMasterRepositoryObservable>();
 }

@@ -52,7 +52,7 @@ class Adverts : public DeviceServices {
 
 TEST_F(Adverts, APlayLoadsFirstAndReportsTheReward) {
   adverts_.Initialize(Ad::AdUseID::Gacha);
-  EXPECT_EQ(Find<RewardedAd>(RewardedAd::ObjectName).UnitId(), Config::Global::Settings().AdUnitIds.Gacha);
+  EXPECT_EQ(Find<RewardedAd>(RewardedAd::ObjectName).UnitId(), Config::Global::Current().Settings().AdUnitIds.Gacha);
   adverts_.PlayWithAutoLoad();
   robot_.Tap("AdCloseButton");
   Step(3);
@@ -102,7 +102,7 @@ TEST_F(DeviceServices, MilestonesReachBothServicesOnceTheyAreReady) {
   EXPECT_THAT(sent, IsEmpty());
 
   milestones.lists.OnNext({{Login, {{"id", "7"}}}, {AchievementUnlocked, {}}});
-  const std::string token = Config::Global::Settings().AttributionEventTokens.at("Login");
+  const std::string token = Config::Global::Current().Settings().AttributionEventTokens.at("Login");
   EXPECT_THAT(sent, ElementsAre(TelemetryEvent{token, {{"id", "7"}}}, TelemetryEvent{"login", {{"id", "7"}}}, TelemetryEvent{},
                                 TelemetryEvent{}));
   EXPECT_TRUE(WasLogged("Eventのキーが見つかりません: AchievementUnlocked"));

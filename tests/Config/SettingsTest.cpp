@@ -15,15 +15,15 @@ using testing::Not;
 TEST(Settings, DerivesTheAddresses) {
   {
     const Global global(Testing::SampleSettings());
-    EXPECT_EQ(Global::GetAssetBundleUrl(7), "https://content.example.com/assetbundle/production/000007");
-    EXPECT_EQ(Global::InquiryURL("1&x=2"),
+    EXPECT_EQ(Global::Current().GetAssetBundleUrl(7), "https://content.example.com/assetbundle/production/000007");
+    EXPECT_EQ(Global::Current().InquiryURL("1&x=2"),
               "https://support.example.com/inquiry?%E3%83%A6%E3%83%BC%E3%82%B6%E3%83%BCID[0]=1%26x%3D2");
-    EXPECT_EQ(Global::TestContentUrl(), Global::AssetBaseUrl());
+    EXPECT_EQ(Global::Current().TestContentUrl(), Global::Current().AssetBaseUrl());
   }
   Settings settings = Testing::SampleSettings();
   settings.TestContentUrl = "https://dev.example.com/content";
   const Global global(Settings::Parse(Json::Write(settings)));
-  EXPECT_EQ(Global::TestContentUrl(), "https://dev.example.com/content");
+  EXPECT_EQ(Global::Current().TestContentUrl(), "https://dev.example.com/content");
 }
 
 TEST(Settings, NamesEveryFaultAndQuotesNoValue) {

@@ -46,6 +46,7 @@ TEST(DevelopmentBattleSettings, TheSetUpKeepsTheDeckThatItBoundAndOffersTheSetti
   const Domain::Unit::Model::MockOutGameDeck record;
   FrameLoop loop;
   Container container;
+  container.BindInstance<FrameLoop>(loop);
   container.Bind<Battle::InGameTime, Battle::IInGameTime>(0.0F, 0.0F, 1.0F);
   container.Bind<Battle::Deck, Battle::IDeck>(record.DeckSlots());
   auto object = Engine::SceneObject::CreateDormant("InGameSettings");

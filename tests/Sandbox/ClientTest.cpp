@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Config/Global.h"
 #include "Data/Api/UrlDefine.h"
 #include "Data/DataStore/User/AccountStores.h"
 #include "Data/Repository/Player/TeamRepository.h"
@@ -209,7 +210,7 @@ TEST_F(Client, FetchesPagesAndContentButNothingElse) {
   for (auto kind = UrlDefine::Kind::TermsOfService; kind <= UrlDefine::Kind::GachaProbability;
        kind = UrlDefine::Kind(int(kind) + 1)) {
     // The game's window over a page shows its title, which the page has for itself but does not repeat as a heading.
-    const std::string page = Fetch(UrlDefine::GetUrl(kind).substr(server_->Origin().size())).body;
+    const std::string page = Fetch(UrlDefine(Config::Global::Current()).GetUrl(kind).substr(server_->Origin().size())).body;
     EXPECT_THAT(page, ContainsRegex("<title>.+</title>"));
     EXPECT_THAT(page, Not(HasSubstr("<h1>")));
   }

@@ -92,7 +92,7 @@ class PendingTakeOver : public Testing::EngineTest {
 
     Engine::Preferences store;
     ZqLibrary::Encyption::EncryptedPreferences preferences;
-    const Data::DataStore::LocalData::User user{preferences};
+    const Data::DataStore::LocalData::User user{preferences, Config::Global::Current()};
     const Domain::TakeOver::Model::TakeOver record{preferences};
   };
 
@@ -129,7 +129,7 @@ class PendingTakeOver : public Testing::EngineTest {
   const ZqLibrary::Encyption::Encrypt cipher_{std::string(32, 'k'), std::string(32, 'v')};
   Engine::Preferences store_{file_};
   ZqLibrary::Encyption::EncryptedPreferences preferences_{store_, cipher_};
-  Data::DataStore::LocalData::User user_{preferences_};
+  Data::DataStore::LocalData::User user_{preferences_, settings_};
   Domain::TakeOver::Model::TakeOver record_{preferences_};
   Server server_{user_};
   Data::Api::Connector::TakeOverApi api_{server_};
@@ -200,7 +200,7 @@ TEST_F(PendingTakeOver, AnAcceptedAccountIsSavedAndTheOldPlayerDataGoes) {
   server_.answers = {{"own", Moved}, {"target", Welcome}};
   EXPECT_TRUE(Verify().isSuccess);
   EXPECT_EQ(server_.clearings, 1);
-  const Data::DataStore::LocalData::User nextStart(preferences_);
+  const Data::DataStore::LocalData::User nextStart(preferences_, settings_);
   EXPECT_EQ(nextStart.UserID(), "target");
 }
 

@@ -9,7 +9,7 @@ namespace Vorlan::App::Ad {
 using Engine::RewardedAd;
 
 const std::string& RewardAdIdManager::GetAdId(AdUseID adUseID) {
-  const Config::AdUnitSettings& ids = Config::Global::Settings().AdUnitIds;
+  const Config::AdUnitSettings& ids = Config::Global::Current().Settings().AdUnitIds;
   switch (adUseID) {
     case AdUseID::LoginBonus:
       return ids.LoginBonus;

@@ -28,7 +28,7 @@ TrackingEvent::TrackingEvent()
       } {}
 
 AttributionEvent::AttributionEvent() {
-  const auto& tokens = Config::Global::Settings().AttributionEventTokens;
+  const auto& tokens = Config::Global::Current().Settings().AttributionEventTokens;
   const TrackingEvent tracking;
   for (const auto& [event, name] : tracking.TrackingEventToKeyMap) {
     const bool isLevelBorder = event >= EventType::LevelAchieved_1 && event <= EventType::LevelAchieved_40;

@@ -21,7 +21,7 @@ std::string KeyOf(EventType type, const OrderedMap<EventType, std::string>& keys
 }
 
 void StartAttribution(AttributionEnvironment environment, bool isVerbose) {
-  AttributionService::Current().Start({Config::Global::Settings().AttributionAppToken, environment, isVerbose});
+  AttributionService::Current().Start({Config::Global::Current().Settings().AttributionAppToken, environment, isVerbose});
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void ClearLoadedAssets() {
 
 AssetDownloader::AssetDownloader() {
   ContentSystem::Current().SetProvider(std::make_unique<Library::CustomAssetBundleProvider>(
-      Engine::HttpClient::Current(), Application::Current().DataFolder(), Config::Global::Settings().BundlePassword));
+      Engine::HttpClient::Current(), Application::Current().DataFolder(), Config::Global::Current().Settings().BundlePassword));
 }
 
 void AssetDownloader::Initialize(const std::string& baseUrl, const std::string& urlFormat) {

@@ -30,7 +30,8 @@ std::string WithQuery(std::string url, const Engine::HttpFields& fields) {
 APIConnector::APIConnector(Engine::IHttpClient& http, Domain::User::Model::IUser& user,
                            DataStore::LocalData::INotificationSetter& notification, App::Time::IServerTimeUpdater& serverTime,
                            App::Time::IFakeTimeUpdater& fakeTime, const IRequestToken& requestToken,
-                           Domain::Analytics::IAnalyticsSender& analytics, UserUpdateReflection& userUpdate)
+                           Domain::Analytics::IAnalyticsSender& analytics, UserUpdateReflection& userUpdate,
+                           const FrameLoop& loop, const Config::Global& config, const UrlDefine& urls)
     : http_(http),
       user_(user),
       notification_(notification),
@@ -38,12 +39,16 @@ APIConnector::APIConnector(Engine::IHttpClient& http, Domain::User::Model::IUser
       fakeTime_(fakeTime),
       requestToken_(requestToken),
       analytics_(analytics),
-      userUpdate_(userUpdate) {
+      userUpdate_(userUpdate),
+      loop_(loop),
+      config_(config),
+      urls_(urls) {
   ResetNonce();
-  Frames::EveryUpdate().Subscribe(lifetime_, [this] { Update(); });
+  loop_.OnUpdate().Subscribe(lifetime_, [this] { Update(); });
 }
 
 void APIConnector::WWW(Lifetime& lifetime, ConnectOne request) {
+  request.Url.insert(0, urls_.GetPrefix());
   const auto hasSameUrl = [&](const Request& queued) { return queued->Url == request.Url; };
   if (!request.IsMultiRegist && std::ranges::any_of(queue_, hasSameUrl)) return;
 
@@ -79,7 +84,7 @@ void APIConnector::Update() {
   if (!exchange_) return Connect(request);
   if (const auto response = std::exchange(exchange_->response, std::nullopt)) return Result(request, *response);
 
-  exchange_->timeCounter += FrameLoop::Current().DeltaTime();
+  exchange_->timeCounter += loop_.DeltaTime();
   if (exchange_->timeCounter >= TimeOutInterval) FailByTimeOut(request);
 }
 
@@ -98,7 +103,7 @@ void APIConnector::Connect(const Request& request) {
       {"User-hash", user_.UUIDHash()},
       {"Device-type", std::to_string(Config::Global::GetDeviceType())},
       {"App-version", std::string(Engine::Application::Version())},
-      {"Debug-key", Config::Global::GetDebugKey()},
+      {"Debug-key", config_.GetDebugKey()},
       {"Nonce", nonce_},
       {"Request-Token", requestToken_.Token()},
   };
@@ -249,6 +254,6 @@ void APIConnector::ResetConnection() {
 
 // The server tells a re-sent request from a new one by the nonce, so it must differ between launches too, which the time since
 // the start would not guarantee.
-void APIConnector::ResetNonce() { nonce_ = Crypto::ToHex(Crypto::Md5(NewUuid() + Config::Global::GetCheckSalt())); }
+void APIConnector::ResetNonce() { nonce_ = Crypto::ToHex(Crypto::Md5(NewUuid() + config_.GetCheckSalt())); }
 
 }  // namespace Vorlan::Data::Api

@@ -9,11 +9,20 @@
 #include "App/Api/IAPIStatus.h"
 #include "App/Time/GameTime.h"
 #include "Data/Api/IAPIConnector.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/Api/UserUpdateReflection.h"
 #include "Data/DataStore/LocalData/Notification.h"
 #include "Domain/Analytics/IAnalyticsSender.h"
 #include "Domain/User/Model/IUser.h"
 #include "Engine/Net/Http.h"
+
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
+namespace Vorlan::Config {
+class Global;
+}
 
 namespace Vorlan::Data::Api {
 
@@ -27,7 +36,8 @@ class APIConnector final : public IAPIConnector, public IAPIConnectorObserbable,
   APIConnector(Engine::IHttpClient& http, Domain::User::Model::IUser& user,
                DataStore::LocalData::INotificationSetter& notification, App::Time::IServerTimeUpdater& serverTime,
                App::Time::IFakeTimeUpdater& fakeTime, const IRequestToken& requestToken,
-               Domain::Analytics::IAnalyticsSender& analytics, UserUpdateReflection& userUpdate);
+               Domain::Analytics::IAnalyticsSender& analytics, UserUpdateReflection& userUpdate, const FrameLoop& loop,
+               const Config::Global& config, const UrlDefine& urls);
 
   void WWW(Lifetime& lifetime, ConnectOne request) override;
   void CancelPause() override;
@@ -78,6 +88,9 @@ class APIConnector final : public IAPIConnector, public IAPIConnectorObserbable,
   const IRequestToken& requestToken_;
   Domain::Analytics::IAnalyticsSender& analytics_;
   UserUpdateReflection& userUpdate_;
+  const FrameLoop& loop_;
+  const Config::Global& config_;
+  const UrlDefine& urls_;
 
   std::deque<Request> queue_;
   std::optional<Exchange> exchange_;

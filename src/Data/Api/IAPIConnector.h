@@ -17,6 +17,7 @@ enum class ConnectType { Post, Get };
 /// Describes one request.
 struct ConnectOne {
   Api::ConnectType ConnectType = Api::ConnectType::Post;
+  /// The endpoint's path, to which the client puts the server's address in front as it queues the request.
   std::string Url;
   OrderedMap<std::string, std::string> Parameters;
   /// Queues the request even if its URL is queued already. Otherwise it is dropped without a callback, which stops double taps.

@@ -113,7 +113,7 @@ constexpr std::array BattleOperationPaths = {"BattleStart",         "WinBattleRe
 
 }  // namespace
 
-std::string UrlDefine::GetPrefix() { return Config::Global::GetApiBaseUrl() + std::string(ApiVersion); }
+UrlDefine::UrlDefine(const Config::Global& config) : prefix_(config.GetApiBaseUrl() + std::string(ApiVersion)) {}
 
 std::optional<Kind> UrlDefine::BattleKind(QuestType questType, BattleOperation operation) {
   const auto block = std::ranges::find(BattleBlocks, questType, &BattleBlock::questType);
@@ -127,14 +127,14 @@ std::optional<Kind> UrlDefine::BattleKind(QuestType questType, BattleOperation o
   return static_cast<Kind>(block->firstKind + ToNumber(operation));
 }
 
-std::string UrlDefine::GetUrl(Kind kind) {
+std::string UrlDefine::PathOf(Kind kind) {
   if (const auto endpoint = std::ranges::find(Endpoints, kind, &Endpoint::kind); endpoint != std::end(Endpoints)) {
-    return GetPrefix() + std::string(endpoint->path);
+    return std::string(endpoint->path);
   }
   for (const BattleBlock& block : BattleBlocks) {
     for (std::size_t i = 0; i < BattleOperationPaths.size(); ++i) {
       if (BattleKind(block.questType, static_cast<BattleOperation>(i)) == kind) {
-        return fmt::format("{}Quest/{}/{}", GetPrefix(), block.segment, BattleOperationPaths[i]);
+        return fmt::format("Quest/{}/{}", block.segment, BattleOperationPaths[i]);
       }
     }
   }

@@ -5,9 +5,13 @@
 
 #include "Domain/Master/Model/QuestType.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::Data::Api {
 
-/// The game server's endpoints and web pages. Nothing else builds its URLs.
+/// The game server's endpoints and web pages. Nothing else builds its URLs. The container makes one over the settings in force.
 class UrlDefine {
  public:
   /// The numbers are the server's. Those of the battles lie in the gaps; `BattleKind` gives them.
@@ -94,10 +98,19 @@ class UrlDefine {
   /// None where the quest kind has no such endpoint.
   static std::optional<Kind> BattleKind(Domain::Master::Model::QuestType questType, BattleOperation operation);
 
-  static std::string GetPrefix();
+  explicit UrlDefine(const Config::Global& config);
+
+  /// The server's address with the API's version, before each path.
+  [[nodiscard]] const std::string& GetPrefix() const { return prefix_; }
 
   /// Fails for a number without an endpoint.
-  static std::string GetUrl(Kind kind);
+  [[nodiscard]] std::string GetUrl(Kind kind) const { return prefix_ + PathOf(kind); }
+
+  /// The same without the prefix, which the API client adds as it queues a request.
+  [[nodiscard]] static std::string PathOf(Kind kind);
+
+ private:
+  std::string prefix_;
 };
 
 }  // namespace Vorlan::Data::Api

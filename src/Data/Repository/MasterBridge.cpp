@@ -58,22 +58,28 @@ IMasterTable::ParsedRows ReadDownload(const Api::Response::MasterResponseData& l
 }  // namespace
 
 MasterBridge::MasterBridge(Api::IAPIConnector& client, Api::IAPIConnectorObserbable& clientEvents,
-                           ZqLibrary::TableHandling::LocalMasterStorage& storage, std::vector<IMasterTable*> tables)
-    : client_(client), clientEvents_(clientEvents), storage_(storage), tables_(std::move(tables)) {
+                           ZqLibrary::TableHandling::LocalMasterStorage& storage, std::vector<IMasterTable*> tables,
+                           FrameLoop& loop, Engine::Application& application)
+    : client_(client),
+      clientEvents_(clientEvents),
+      storage_(storage),
+      tables_(std::move(tables)),
+      loop_(loop),
+      application_(application) {
   std::ranges::sort(tables_, {}, &IMasterTable::GetTableName);
 }
 
 Task<bool> MasterBridge::LoadMaster(OnProgress onProgress) {
   Lifetime awake;
-  Engine::Application::Current().SetKeepAwake(true);
-  awake.OnEnd([] { Engine::Application::Current().SetKeepAwake(false); });
+  application_.SetKeepAwake(true);
+  awake.OnEnd([this] { application_.SetKeepAwake(false); });
 
   const auto list = std::make_shared<MasterVersionApiResponse>();
   const auto keepList = [list](const MasterVersionApiResponse& answer) {
     if (!answer.Result->VersionList) Fail("The master answer has no VersionList.");
     *list = answer;
   };
-  const std::string url = UrlDefine::GetUrl(UrlDefine::Kind::MasterVersionList);
+  const std::string url = UrlDefine::PathOf(UrlDefine::Kind::MasterVersionList);
   if (!co_await Send(CheckedGet<MasterVersionApiResponse>(url, keepList))) co_return false;
   Versions& versions = *list->Result->VersionList;
   AssertMasterVersionGroup(versions);
@@ -86,14 +92,15 @@ Task<bool> MasterBridge::LoadMaster(OnProgress onProgress) {
     if (!co_await Download(group)) co_return false;
     for (const IMasterTable* table : group.tables) {
       // A full writer would hold the frame until the disk had synced a table; the download's screen goes on meanwhile.
-      co_await WaitUntil(Engine::Files::HasRoom);
+      co_await Next(loop_.Until(Engine::Files::HasRoom));
       saved.emplace_back(table, storage_.Save(table->GetListJson(), table->GetTableName()));
     }
     ++progress.LoadCount;
     onProgress(progress);
   }
   // A table that could not be cached must not be recorded as up to date.
-  co_await WaitUntil([&saved] { return std::ranges::all_of(saved, [](const auto& table) { return table.second->IsDone(); }); });
+  co_await Next(
+      loop_.Until([&saved] { return std::ranges::all_of(saved, [](const auto& table) { return table.second->IsDone(); }); }));
   for (const auto& [table, written] : saved) {
     if (!written->IsFailed()) continue;
     std::erase_if(versions, [&](const MasterVersion& version) { return version.Name == table->GetTableName(); });
@@ -147,12 +154,12 @@ Task<std::vector<MasterBridge::MasterGroup>> MasterBridge::LoadLocalMasters(Vers
       const auto read = [cached, i, storage = storage_, name = old->Name, reader = listed[i]->GetRowReader()] {
         (*cached)[i] = ReadCache(storage, name, reader);
       };
-      FrameLoop::Current().RunInBackground(reads, read, [&] { --runningThreadCount; });
+      loop_.RunInBackground(reads, read, [&] { --runningThreadCount; });
     }
     ++progress.LoadCount;
     onProgress(progress);
   }
-  co_await WaitUntil([&] { return runningThreadCount == 0; });
+  co_await Next(loop_.Until([&] { return runningThreadCount == 0; }));
 
   std::vector<MasterGroup> groups;
   for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -171,7 +178,7 @@ Task<std::vector<MasterBridge::MasterGroup>> MasterBridge::LoadLocalMasters(Vers
 Task<bool> MasterBridge::Download(MasterGroup group) {
   std::vector<std::string> names;
   for (const IMasterTable* table : group.tables) names.emplace_back(table->GetTableName());
-  const std::string url = UrlDefine::GetUrl(UrlDefine::Kind::GetMasterData) + "?Name=" + Text::Join(names, ",");
+  const std::string url = UrlDefine::PathOf(UrlDefine::Kind::GetMasterData) + "?Name=" + Text::Join(names, ",");
 
   const auto rows = std::make_shared<std::vector<IMasterTable::ParsedRows>>();
   const auto readRows = [rows, tables = group.tables](const MasterApiResponse& answer) {

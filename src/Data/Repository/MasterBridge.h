@@ -11,6 +11,10 @@
 #include "Domain/Master/Model/Master.h"
 #include "ZqLibrary/TableHandling/LocalMasterStorage.h"
 
+namespace Vorlan::Engine {
+class Application;
+}
+
 namespace Vorlan::Data::Repository {
 
 class IMasterBridgeErrorObservable {
@@ -30,7 +34,8 @@ class MasterBridge final : public IMasterBridgeErrorObservable {
   static constexpr std::string_view OldVersionListFileName = "OldVersionList";
 
   MasterBridge(Api::IAPIConnector& client, Api::IAPIConnectorObserbable& clientEvents,
-               ZqLibrary::TableHandling::LocalMasterStorage& storage, std::vector<IMasterTable*> tables);
+               ZqLibrary::TableHandling::LocalMasterStorage& storage, std::vector<IMasterTable*> tables, FrameLoop& loop,
+               Engine::Application& application);
 
   /// Gives false if the request queue was cleared before the end. Run only one at a time.
   Task<bool> LoadMaster(OnProgress onProgress);
@@ -60,6 +65,8 @@ class MasterBridge final : public IMasterBridgeErrorObservable {
   Api::IAPIConnectorObserbable& clientEvents_;
   ZqLibrary::TableHandling::LocalMasterStorage& storage_;
   std::vector<IMasterTable*> tables_;  ///< In the byte order of their names, which decides the order of the downloads.
+  FrameLoop& loop_;
+  Engine::Application& application_;
   Subject<Api::ErrorCode> error_;
 };
 using IMasterBridge = MasterBridge;

@@ -19,10 +19,10 @@ VersionCheck TranslateStartUp(const Api::Response::StartUpData& result) {
 
 }  // namespace
 
-std::string TitleRepository::GetUrl(TitleMenuType type) {
+std::string TitleRepository::GetUrl(TitleMenuType type) const {
   using Api::UrlDefine;
-  if (type == TitleMenuType::TermsOfService) return UrlDefine::GetUrl(UrlDefine::Kind::TermsOfService);
-  if (type == TitleMenuType::PrivacyPolicy) return UrlDefine::GetUrl(UrlDefine::Kind::PrivacyPolicy);
+  if (type == TitleMenuType::TermsOfService) return urls_.GetUrl(UrlDefine::Kind::TermsOfService);
+  if (type == TitleMenuType::PrivacyPolicy) return urls_.GetUrl(UrlDefine::Kind::PrivacyPolicy);
   Fail("The title menu's {} has no page.", type);
 }
 

@@ -5,6 +5,7 @@
 #include "Core/Callback.h"
 #include "Core/DateTime.h"
 #include "Core/Lifetime.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/DataStore/Master/TextTables.h"
 #include "Data/Translation/Load.h"
 #include "Domain/Title/Model/Title.h"
@@ -22,15 +23,16 @@ namespace Vorlan::Data::Repository {
 /// The title screen's web pages, and the request that asks which versions the server expects.
 class TitleRepository {
  public:
-  explicit TitleRepository(Api::Connector::TitleApi& api) : api_(api) {}
+  TitleRepository(Api::Connector::TitleApi& api, const Api::UrlDefine& urls) : api_(api), urls_(urls) {}
 
   /// Throws for an entry that has no page.
-  [[nodiscard]] static std::string GetUrl(Domain::Title::Model::TitleMenuType type);
+  [[nodiscard]] std::string GetUrl(Domain::Title::Model::TitleMenuType type) const;
   /// A version of the terms that is no number is a failure.
   void RequestStartUp(Lifetime& lifetime, Completion<Domain::Title::Model::VersionCheck> succeeded, Completion<> failed);
 
  private:
   Api::Connector::TitleApi& api_;
+  const Api::UrlDefine& urls_;
 };
 
 /// Keeps the season's title picture and music in the preferences, where the title screen finds them before it has master data.

@@ -82,7 +82,7 @@ void RewardAdTest::Write(const std::string& line) {
 }
 
 void AssetLoadTest::Awake() {
-  urlText_->SetText(Config::Global::AssetDefaultUrl());
+  urlText_->SetText(Config::Global::Current().AssetDefaultUrl());
   inputField_->SetText(DefaultPath);
   spriteLoadButton_->OnClick().Subscribe(lifetime_, [this] { LoadSprite(); });
   templateLoadButton_->OnClick().Subscribe(lifetime_, [this] { LoadTemplate(); });
@@ -107,8 +107,8 @@ void AssetLoadTest::LoadTemplate() {
 }
 
 void AssetLoadTest::ReplaceUrl() {
-  const std::string from = Config::Global::AssetDefaultUrl();
-  const std::string to = Config::Global::GetAssetBundleUrl(ReplacementVersion);
+  const std::string from = Config::Global::Current().AssetDefaultUrl();
+  const std::string to = Config::Global::Current().GetAssetBundleUrl(ReplacementVersion);
   Engine::ContentSystem::Current().SetRequestOverride([from, to](const std::string& url) {
     std::string rewritten = url;
     if (const std::size_t at = rewritten.find(from); at != std::string::npos) rewritten.replace(at, from.size(), to);

@@ -37,8 +37,8 @@ void ApplicationInformation::Start() {
   userId_->SetText(user_->UserID());
   serverTime_->SetText(clock_->ServerDateTime().ToString("yyyy-MM-dd HH:mm:ss"));
   appVersion_->SetText(std::string(Engine::Application::Version()));
-  apiUrl_->SetText(Config::Global::GetApiBaseUrl());
-  contentUrl_->SetText(Config::Global::GetAssetBundleUrl(user_->AssetbundleVersion()));
+  apiUrl_->SetText(Config::Global::Current().GetApiBaseUrl());
+  contentUrl_->SetText(Config::Global::Current().GetAssetBundleUrl(user_->AssetbundleVersion()));
 }
 
 void DebugApiCell::Awake() {
@@ -110,7 +110,7 @@ void TestDownload::LoadContentCatalog() {
   const int version = Version();
   const bool isOtherVersion = version != loadedVersion_;
   if (isOtherVersion) ClearCache();
-  const std::string& host = Config::Global::TestContentUrl();
+  const std::string& host = Config::Global::Current().TestContentUrl();
   downloader_->LoadContentCatalog(
       host + Format(CatalogPath, version, Engine::Application::Version()), std::to_string(version),
       [this, version, host](const Engine::CatalogPtr& catalog) {

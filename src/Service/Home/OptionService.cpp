@@ -18,16 +18,16 @@ void OptionService::RequestSerialCode(Lifetime& lifetime, const std::string& ser
 std::string OptionService::GetUrl(Model::OptionButtonType type) const {
   switch (type) {
     case Model::OptionButtonType::Help:
-      return UrlDefine::GetUrl(UrlDefine::Kind::Help);
+      return urls_.GetUrl(UrlDefine::Kind::Help);
     case Model::OptionButtonType::PrivacyPolicy:
-      return UrlDefine::GetUrl(UrlDefine::Kind::PrivacyPolicy);
+      return urls_.GetUrl(UrlDefine::Kind::PrivacyPolicy);
     case Model::OptionButtonType::Tokushoho:
-      return UrlDefine::GetUrl(UrlDefine::Kind::Trade);
+      return urls_.GetUrl(UrlDefine::Kind::Trade);
     default:
-      return UrlDefine::GetUrl(UrlDefine::Kind::TermsOfService);
+      return urls_.GetUrl(UrlDefine::Kind::TermsOfService);
   }
 }
 
-std::string InformationService::GetUrl() const { return UrlDefine::GetUrl(UrlDefine::Kind::Notice); }
+std::string InformationService::GetUrl() const { return urls_.GetUrl(UrlDefine::Kind::Notice); }
 
 }  // namespace Vorlan::Service::Home

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Data/Api/Connector/HomeApis.h"
+#include "Data/Api/UrlDefine.h"
 #include "Domain/Menu/HomeMenu/UseCase/OptionPorts.h"
 
 namespace Vorlan::Service::Home {
@@ -10,7 +11,7 @@ namespace Vorlan::Service::Home {
 /// Serial codes, and the pages that the option menu opens.
 class OptionService final : public Domain::Menu::HomeMenu::UseCase::IOptionService {
  public:
-  explicit OptionService(Data::Api::Connector::ISerialCodeApi& api) : api_(api) {}
+  OptionService(Data::Api::Connector::ISerialCodeApi& api, const Data::Api::UrlDefine& urls) : api_(api), urls_(urls) {}
 
   void RequestSerialCode(Lifetime& lifetime, const std::string& serialCode,
                          Completion<Domain::Menu::HomeMenu::Model::SerialCodeResult> succeeded, Completion<> failed) override;
@@ -18,11 +19,17 @@ class OptionService final : public Domain::Menu::HomeMenu::UseCase::IOptionServi
 
  private:
   Data::Api::Connector::ISerialCodeApi& api_;
+  const Data::Api::UrlDefine& urls_;
 };
 
 class InformationService final : public Domain::Menu::HomeMenu::UseCase::IInformationService {
  public:
+  explicit InformationService(const Data::Api::UrlDefine& urls) : urls_(urls) {}
+
   [[nodiscard]] std::string GetUrl() const override;
+
+ private:
+  const Data::Api::UrlDefine& urls_;
 };
 
 }  // namespace Vorlan::Service::Home

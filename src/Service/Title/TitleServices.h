@@ -12,9 +12,7 @@ class TitleService final : public Domain::Title::UseCase::ITitleService {
  public:
   explicit TitleService(Data::Repository::TitleRepository& title) : title_(title) {}
 
-  [[nodiscard]] std::string GetUrl(Model::TitleMenuType type) const override {
-    return Data::Repository::TitleRepository::GetUrl(type);
-  }
+  [[nodiscard]] std::string GetUrl(Model::TitleMenuType type) const override { return title_.GetUrl(type); }
   void GetTermsOfServiceVersion(Lifetime& lifetime, Completion<Model::VersionCheck> succeeded, Completion<> failed) override {
     title_.RequestStartUp(lifetime, succeeded, failed);
   }

@@ -35,7 +35,7 @@ class AssetDownloaderTest : public testing::Test {
     downloader_.OnDownloadedAllFiles().Subscribe(lifetime_, [this] { events_ += "all "; });
     downloader_.OnFailedDownload().Subscribe(lifetime_, [this](ErrorCode error) { events_ += fmt::format("failed {} ", error); });
     downloader_.OnCompletedGetSize().Subscribe(lifetime_, [this](std::int64_t size) { events_ += fmt::format("{} ", size); });
-    downloader_.Initialize(Global::AssetDefaultUrl(), Global::AssetVersionUrlFormat());
+    downloader_.Initialize(Global::Current().AssetDefaultUrl(), Global::Current().AssetVersionUrlFormat());
     Settle();
   }
 
@@ -44,7 +44,7 @@ class AssetDownloaderTest : public testing::Test {
   }
 
   FileSet Publish(std::string_view version, const std::string& text) {
-    FileSet files = BuildContent({{"A/Text.txt", text}, {"B/Map.xml", "<Object/>"}}, Global::Settings().BundlePassword);
+    FileSet files = BuildContent({{"A/Text.txt", text}, {"B/Map.xml", "<Object/>"}}, Global::Current().Settings().BundlePassword);
     for (const auto& [name, bytes] : files) server_.Serve(PathOf(version, name), {bytes});
     return files;
   }

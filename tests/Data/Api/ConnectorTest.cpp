@@ -40,7 +40,7 @@ TEST_F(ConnectorTest, BattleRequestsFollowTheirQuestKind) {
   Battle(QuestType::Limited).UseStaminaItem(lifetime_, {{{{1, 2}}}, 50}, {}, {});
   EXPECT_EQ(Sent(), R"(Stamina/UseStaminaItem StaminaItems={"StaminaItems":[{"ItemId":1,"Amount":2}]} DiamondAmount=50)");
 
-  const auto path = [](int kind) { return UrlDefine::GetUrl(UrlDefine::Kind{kind}).substr(UrlDefine::GetPrefix().size()); };
+  const auto path = [](int kind) { return UrlDefine::PathOf(UrlDefine::Kind{kind}); };
   EXPECT_EQ(path(17), "Quest/Main/BattleSkip");
   EXPECT_EQ(path(60), "Quest/Boss/DiamondContinueBattle");
   for (int kind = 10; kind <= 130; ++kind) {

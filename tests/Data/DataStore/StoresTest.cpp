@@ -113,13 +113,13 @@ TEST_F(StoresTest, OnlyNewTutorialsAreAnnouncedByAMerge) {
 TEST_F(StoresTest, TheIdentityLastsFromTheFirstStartAndIsNeverStoredInTheClear) {
   using Domain::User::Model::IUser;
   const std::string drawn = Get<IUser>().UUID();
-  EXPECT_EQ(Get<IUser>().UUIDHash(), Crypto::ToHex(Crypto::Md5(drawn + Config::Global::GetCheckSalt())));
+  EXPECT_EQ(Get<IUser>().UUIDHash(), Crypto::ToHex(Crypto::Md5(drawn + Config::Global::Current().GetCheckSalt())));
   ASSERT_TRUE(Engine::Files::WaitForWrites());
   {
     Engine::Preferences disk(dataFolder_.Path() / "preferences.json");
-    const auto& cipher = Config::Global::Settings().PreferencesCipher;
+    const auto& cipher = Config::Global::Current().Settings().PreferencesCipher;
     ZqLibrary::Encyption::EncryptedPreferences enciphered(disk, {cipher.Key, cipher.Iv});
-    EXPECT_EQ(LocalData::User(enciphered).UUID(), drawn) << "the disk did not hold the identity drawn";
+    EXPECT_EQ(LocalData::User(enciphered, settings_).UUID(), drawn) << "the disk did not hold the identity drawn";
   }
   Restart();
   EXPECT_EQ(Get<IUser>().UUID(), drawn);
@@ -147,7 +147,7 @@ TEST_F(StoresTest, TheIdentityLastsFromTheFirstStartAndIsNeverStoredInTheClear) 
 
 TEST_F(StoresTest, ADamagedPreferenceReadsAsNoneAndLogsOnlyWhyItCannotBeRead) {
   Engine::Preferences plain(dataFolder_.Path() / "damaged.json");
-  const auto& cipher = Config::Global::Settings().PreferencesCipher;
+  const auto& cipher = Config::Global::Current().Settings().PreferencesCipher;
   const ZqLibrary::Encyption::Encrypt names(cipher.Key, cipher.Iv);
   ZqLibrary::Encyption::EncryptedPreferences enciphered(plain, names);
   const std::pair<const char*, const char*> cases[] = {

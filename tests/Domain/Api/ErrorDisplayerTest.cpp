@@ -135,7 +135,7 @@ struct Notices final : IErrorMessageRenderable, App::Modal::IModalSystem {
 TEST(StorageErrorDisplay, OneNoticeShowsAtATimeAndOneClearedAwayWithoutClosingIsShownAnew) {
   const FrameLoop frames;
   Notices notices;
-  StorageErrorDisplayer displayer{notices, notices};
+  StorageErrorDisplayer displayer{notices, notices, frames};
   std::vector<std::string> closed;
   displayer.Tell([&] { closed.emplace_back("first"); });
   displayer.Tell([&] { closed.emplace_back("second"); });
@@ -156,7 +156,7 @@ TEST(StorageErrorDisplay, OneNoticeShowsAtATimeAndOneClearedAwayWithoutClosingIs
 TEST(StorageErrorDisplay, WhatWaitsForANoticeClearedAwayHearsBackAndMayAskAgain) {
   FrameLoop frames;
   Notices notices;
-  StorageErrorDisplayer displayer{notices, notices};
+  StorageErrorDisplayer displayer{notices, notices, frames};
   int heard = 0;
   std::function<void()> waitForTheDisk = [&] {
     // As a save that the disk still refuses asks once more.

@@ -21,7 +21,7 @@ TEST(WebPages, ThePagesOfTheSiteFollowItsAddress) {
   };
   for (const auto& [type, url] : cases) {
     SCOPED_TRACE(url);
-    EXPECT_EQ(WebViewParameters("規約", type, "1", "u", "h").URL, url);
+    EXPECT_EQ(WebViewParameters("規約", global, type, "1", "u", "h").URL, url);
   }
 }
 

@@ -75,9 +75,16 @@ class PopUps : public Testing::EngineTest {
   IUnitConvertAwakingStoneDisplayer stoneQueue_;
   IGadgetAwakingLevelUpNotificationDisplayer gadgetAwakingQueue_;
   IGadgetConversionNotificationDisplayer gadgetConversionQueue_;
-  PopUpDisplayer popUps_{screenSet_,  announced_,          modals_,
-                         wallet_,     newUnits_,           unitAwakings_,
-                         stoneQueue_, gadgetAwakingQueue_, gadgetConversionQueue_};
+  PopUpDisplayer popUps_{screenSet_,
+                         announced_,
+                         modals_,
+                         wallet_,
+                         newUnits_,
+                         unitAwakings_,
+                         stoneQueue_,
+                         gadgetAwakingQueue_,
+                         gadgetConversionQueue_,
+                         FrameLoop::Current()};
 };
 
 TEST_F(PopUps, OnePopUpAtATimeAndEachGoesOnceClosedClearedOrNeverOpened) {

@@ -111,7 +111,7 @@ class SummaryDownload : public testing::Test {
   Account account;
   Scenes scenes;
   Load::UseCase::ConnectingSceneObserver connecting;
-  std::optional<NextScene> next{std::in_place, scenes, connecting};
+  std::optional<NextScene> next{std::in_place, scenes, connecting, loop};
   Prompt prompt;
   Testing::RecordedModals<Common::Model::CloseMessageParameters> messages;
   std::optional<Downloader> downloader;
@@ -139,7 +139,7 @@ TEST_F(SummaryDownload, GoesHomeWithoutAQuestionOrASaveWhenThereIsNothingToHave)
     account.version = version;
     content.catalog = {Content::Location("a", 0)};
     scenes.loaded.clear();
-    next.emplace(scenes, connecting);
+    next.emplace(scenes, connecting, loop);
     Start();
     EXPECT_TRUE(messages.opened.empty());
     EXPECT_THAT(scenes.loaded, testing::ElementsAre(App::Scene::Home)) << version;

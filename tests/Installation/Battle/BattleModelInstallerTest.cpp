@@ -27,6 +27,7 @@ class BattleModelInstallerTest : public ::testing::Test {
     battle.BindInstance<UnitDirectionsList, IUnitDirectionsList>(routes);
     battle.BindInstance<IEnemySpawnOrderCollection>(plan.Enemies);
     battle.BindInstance<IFortSpawnOrderCollection>(plan.Forts);
+    battle.BindInstance<FrameLoop>(loop);
     battle.Bind<InGameTime, IInGameTime>(0.0f, 0.0f, 1.0f);
     battle.Bind<SeededRandom, IRandom>(std::uint64_t{1});
     battle.Bind<Deck, IDeck>(std::vector{Hero{}.Slot()});

@@ -506,7 +506,8 @@ class QuestMenu : public QuestData {
        Get<Domain::Gadget::UseCase::IGadgetService>(), teams_, pages_.shell, unitSort_, teamAutoEdit_, gadgetSort_,
        gadgetAutoEdit_},
       handOver_,
-      event_};
+      event_,
+      loop_};
 };
 
 TEST_F(QuestMenu, AReturnFromABattleReopensTheQuestWhereThePlayerLeftIt) {

@@ -79,7 +79,7 @@ class BattleFixture : public ::testing::Test {
   }
 
   FrameLoop loop;
-  InGameTime time;
+  InGameTime time{loop};
   ScriptedRandom random;
   SpawnedUnitList units;
   UnitDirectionsList routes;

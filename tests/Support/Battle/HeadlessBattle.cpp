@@ -35,6 +35,7 @@ HeadlessBattle::HeadlessBattle(BattlePlan& plan, IRandom& random, const std::fun
 void HeadlessBattle::BindProject() {
   using namespace Domain::Tutorial::System::UseCase;
   using namespace Domain::User::Model;
+  setup_->BindInstance<FrameLoop>(Loop);
   setup_->Bind<Engine::Preferences>();
   setup_->Bind<UserPreferences>();
   setup_->Bind<UserTutorials>();

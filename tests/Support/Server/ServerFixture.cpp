@@ -7,6 +7,7 @@
 #include "Data/Api/UrlDefine.h"
 #include "Data/Api/UserUpdateReflection.h"
 #include "Data/ServerData.h"
+#include "Engine/Host/PlatformBindings.h"
 #include "Engine/Storage/Files.h"
 #include "Support/Samples/SampleSettings.h"
 
@@ -28,7 +29,7 @@ void ScriptedServer::Refuse(const std::string& path, int code) {
 }
 
 void ScriptedServer::Send(Lifetime& lifetime, Engine::HttpRequest request, OnDone onDone) {
-  request.url.erase(0, Data::Api::UrlDefine::GetPrefix().size());
+  request.url.erase(0, Data::Api::UrlDefine(Config::Global::Current()).GetPrefix().size());
   const auto answer = answers_.find(std::string(Text::Cut(request.url, "?").first));
   if (request.onSent) request.onSent();
   requests_.push_back(std::move(request));
@@ -62,7 +63,8 @@ void ServerFixture::Restart() {
   container_->Bind<SystemClock, IClock>();
   container_->Bind<KeysAsStrings, App::GameStrings::IGameStrings>();
   container_->BindInstance<Engine::IHttpClient>(*http_);
-  container_->BindInstance<Engine::Preferences>(Engine::Preferences::Current());
+  Engine::BindPlatform(*container_);
+  container_->BindInstance<Config::Global>(settings_);
   Data::BindServerData(*container_);
   container_->Start();
   Get<Domain::Api::Model::IAPIErrorObservable>().OnFailed().Subscribe(lifetime_,

@@ -14,7 +14,7 @@ using Kind = UrlDefine::Kind;
 /// A POST without fields, whose answer is read as an `Answer`.
 template <class Answer>
 ConnectOne Post(Kind kind, Succeeded<Answer> succeeded, Failed failed) {
-  ConnectOne request{.Url = UrlDefine::GetUrl(kind)};
+  ConnectOne request{.Url = UrlDefine::PathOf(kind)};
   request.Parser = [](std::string_view text) { return std::make_unique<Answer>(Response::SafeParse<Answer>(text)); };
   if (succeeded) {
     request.Succeeded = [succeeded = std::move(succeeded)](const Response::JsonResponseBase& answer) {

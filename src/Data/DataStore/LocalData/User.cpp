@@ -18,14 +18,15 @@ constexpr std::string_view TutorialSkipExecutedKey = "TUTORIAL_SKIP_EXECUTED";
 
 }  // namespace
 
-User::User(ZqLibrary::Encyption::EncryptedPreferences& preferences) : preferences_(preferences) {
+User::User(ZqLibrary::Encyption::EncryptedPreferences& preferences, const Config::Global& config)
+    : preferences_(preferences), config_(config) {
   InitializeUser();
   InitializeVersion();
 }
 
 void User::InitializeUser() {
   const std::string uuid = NewUuid();
-  const std::string hash = Crypto::ToHex(Crypto::Md5(uuid + Config::Global::GetCheckSalt()));
+  const std::string hash = Crypto::ToHex(Crypto::Md5(uuid + config_.GetCheckSalt()));
   // A damaged entry reads as empty and not as its default, so that it cannot pass for a new installation's.
   userId_ = preferences_.GetString(UserIdSaveKey, "").value_or("");
   uuid_ = preferences_.GetString(UuidSaveKey, uuid).value_or("");

@@ -5,12 +5,16 @@
 #include "Domain/User/Model/IUser.h"
 #include "ZqLibrary/Encyption/EncryptedPreferences.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::Data::DataStore::LocalData {
 
 /// The player's identity and data versions, kept in the enciphered preferences.
 class User final : public Domain::User::Model::IUser {
  public:
-  explicit User(ZqLibrary::Encyption::EncryptedPreferences& preferences);
+  User(ZqLibrary::Encyption::EncryptedPreferences& preferences, const Config::Global& config);
 
   [[nodiscard]] const std::string& UserID() const override { return userId_; }
   [[nodiscard]] const std::string& UUID() const override { return uuid_; }
@@ -40,6 +44,7 @@ class User final : public Domain::User::Model::IUser {
   void InitializeVersion();
 
   ZqLibrary::Encyption::EncryptedPreferences& preferences_;
+  const Config::Global& config_;
   std::string userId_;
   std::string uuid_;
   std::string uuidHash_;

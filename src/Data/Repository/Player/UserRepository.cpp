@@ -57,7 +57,7 @@ void UserRepository::RequestGetUser(Lifetime& lifetime, Completion<> succeeded, 
     // of it once the disk holds a new identity; the frames go on meanwhile, as a sync takes long on a busy disk.
     if (!user_.IsSavingUser()) return TellSaved(tell);
     Start(lifetime_, [this, tell = std::move(tell)]() mutable -> Routine {
-      co_await WaitUntil([this] { return !user_.IsSavingUser(); });
+      co_await Next(loop_.Until([this] { return !user_.IsSavingUser(); }));
       TellSaved(tell);
     });
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Container.h"
+#include "Core/FrameLoop.h"
 #include "Data/DataStore/User/AccountStores.h"
 #include "Data/DataStore/User/CollectionStores.h"
 #include "Data/DataStore/User/QuestStores.h"
@@ -56,7 +57,7 @@ class UserRepository final : public IInitializable, public Subscriber {
 
   UserRepository(const Stores& stores, const Models& models, Domain::User::Model::IUser& user, Api::Connector::UserApi& userApi,
                  Api::Connector::LoginApi& loginApi, Api::RequestToken& token, const IClock& clock,
-                 Domain::Api::Model::IStorageErrorNotice& storage)
+                 Domain::Api::Model::IStorageErrorNotice& storage, const FrameLoop& loop)
       : stores_(stores),
         models_(models),
         user_(user),
@@ -64,7 +65,8 @@ class UserRepository final : public IInitializable, public Subscriber {
         loginApi_(loginApi),
         token_(token),
         clock_(clock),
-        storage_(storage) {}
+        storage_(storage),
+        loop_(loop) {}
 
   void Initialize() override;
 
@@ -100,6 +102,7 @@ class UserRepository final : public IInitializable, public Subscriber {
   Api::RequestToken& token_;
   const IClock& clock_;
   Domain::Api::Model::IStorageErrorNotice& storage_;
+  const FrameLoop& loop_;
 };
 
 /// The thresholds of player levels are all there is to ask, under the translation's own names.

@@ -49,7 +49,7 @@ std::vector<Domain::Quest::Model::QuestPtr> CycleEventRepository::GetCycleEventQ
 Model::UserEventData CycleEventRepository::GetUserEventData(int eventId) const { return events_.TranslateUserEventData(eventId); }
 
 std::string CycleEventRepository::GetNoticeDetailUrl(int noticeId) const {
-  return fmt::format("{}?NoticeId={}", Api::UrlDefine::GetUrl(Api::UrlDefine::Kind::NoticeDetail), noticeId);
+  return fmt::format("{}?NoticeId={}", urls_.GetUrl(Api::UrlDefine::Kind::NoticeDetail), noticeId);
 }
 
 int CycleEventRepository::GetCycleEventQuestPoint(int eventId, int questId) const {

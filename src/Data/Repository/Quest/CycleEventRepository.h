@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/Api/Connector/HomeApis.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/Translation/Quest/CycleEvent.h"
 #include "Data/Translation/Quest/Quest.h"
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
@@ -12,8 +13,8 @@ class CycleEventRepository final : public Domain::Menu::CycleEventMenu::UseCase:
  public:
   CycleEventRepository(Api::Connector::ICycleEventApi& api, const DataStore::Master::EventQuests& rows,
                        const Translation::CycleEvent& events, const Translation::Quest& quests,
-                       const Domain::UsefulPass::Model::IUsefulPassList& passes)
-      : api_(api), rows_(rows), events_(events), quests_(quests), passes_(passes) {}
+                       const Domain::UsefulPass::Model::IUsefulPassList& passes, const Api::UrlDefine& urls)
+      : api_(api), rows_(rows), events_(events), quests_(quests), passes_(passes), urls_(urls) {}
 
   void RequestCycleEventData(Lifetime& lifetime, int eventId, OnEvent succeeded, Failed failed) override;
   void RequestRollRoulette(Lifetime& lifetime, int eventId, int beforeLineCount, OnRolled succeeded, Failed failed) override;
@@ -31,6 +32,7 @@ class CycleEventRepository final : public Domain::Menu::CycleEventMenu::UseCase:
   const Translation::CycleEvent& events_;
   const Translation::Quest& quests_;
   const Domain::UsefulPass::Model::IUsefulPassList& passes_;
+  const Api::UrlDefine& urls_;
 };
 
 }  // namespace Vorlan::Data::Repository

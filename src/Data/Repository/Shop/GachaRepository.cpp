@@ -38,9 +38,9 @@ void GachaRepository::RequestWishSelect(Lifetime& lifetime, int lineupId, std::i
 }
 
 std::array<std::string, 2> GachaRepository::GetWebViewURLs() const {
-  return {UrlDefine::GetUrl(UrlDefine::Kind::GachaDetail), UrlDefine::GetUrl(UrlDefine::Kind::GachaProbability)};
+  return {urls_.GetUrl(UrlDefine::Kind::GachaDetail), urls_.GetUrl(UrlDefine::Kind::GachaProbability)};
 }
 
-std::string GachaRepository::GetTradeWebviewURL() const { return UrlDefine::GetUrl(UrlDefine::Kind::Trade); }
+std::string GachaRepository::GetTradeWebviewURL() const { return urls_.GetUrl(UrlDefine::Kind::Trade); }
 
 }  // namespace Vorlan::Data::Repository

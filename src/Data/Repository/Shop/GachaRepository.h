@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/Api/Connector/ShopApis.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/Translation/Shop/Gacha.h"
 #include "Domain/Menu/GachaMenu/UseCase/GachaPorts.h"
 
@@ -12,7 +13,8 @@ namespace Vorlan::Data::Repository {
 
 class GachaRepository final : public Domain::Menu::GachaMenu::UseCase::IGachaService {
  public:
-  GachaRepository(Api::Connector::IGachaApi& api, const Translation::Gacha& gacha) : api_(api), gacha_(gacha) {}
+  GachaRepository(Api::Connector::IGachaApi& api, const Translation::Gacha& gacha, const Api::UrlDefine& urls)
+      : api_(api), gacha_(gacha), urls_(urls) {}
 
   void RequestGachaLineUp(Lifetime& lifetime, Api::Connector::Reading reading,
                           Completion<std::vector<Translation::GachaModel::GachaInfo>> succeeded, Completion<> failed) override;
@@ -32,6 +34,7 @@ class GachaRepository final : public Domain::Menu::GachaMenu::UseCase::IGachaSer
  private:
   Api::Connector::IGachaApi& api_;
   const Translation::Gacha& gacha_;
+  const Api::UrlDefine& urls_;
 };
 
 }  // namespace Vorlan::Data::Repository

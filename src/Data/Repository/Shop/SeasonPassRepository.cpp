@@ -70,9 +70,9 @@ std::string SeasonPassRepository::GetUrl(Model::SeasonPassWebviewType type) cons
   using Kind = Api::UrlDefine::Kind;
   switch (type) {
     case Model::SeasonPassWebviewType::PaymentServices:
-      return Api::UrlDefine::GetUrl(Kind::PaymentService);
+      return urls_.GetUrl(Kind::PaymentService);
     case Model::SeasonPassWebviewType::Trade:
-      return Api::UrlDefine::GetUrl(Kind::Trade);
+      return urls_.GetUrl(Kind::Trade);
   }
   Fail("The season pass has no page {}.", type);
 }

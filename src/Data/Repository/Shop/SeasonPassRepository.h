@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Data/Api/Connector/ShopApis.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/Translation/Shop/SeasonPass.h"
 #include "Domain/Menu/SeasonPassMenu/UseCase/SeasonPassPorts.h"
 #include "Engine/Storage/Preferences.h"
@@ -14,8 +15,8 @@ namespace Vorlan::Data::Repository {
 class SeasonPassRepository final : public Domain::Menu::SeasonPassMenu::UseCase::ISeasonPassService {
  public:
   SeasonPassRepository(Api::Connector::ISeasonPassApi& api, const Translation::SeasonPass& translation,
-                       Engine::Preferences& store)
-      : api_(api), translation_(translation), store_(store) {}
+                       Engine::Preferences& store, const Api::UrlDefine& urls)
+      : api_(api), translation_(translation), store_(store), urls_(urls) {}
 
   void GetSeasonPassList(Lifetime& lifetime, Api::Connector::Reading reading,
                          Completion<Translation::SeasonModel::SeasonPassRewardListModel> succeeded, Completion<> failed) override;
@@ -38,6 +39,7 @@ class SeasonPassRepository final : public Domain::Menu::SeasonPassMenu::UseCase:
   Api::Connector::ISeasonPassApi& api_;
   const Translation::SeasonPass& translation_;
   Engine::Preferences& store_;
+  const Api::UrlDefine& urls_;
   Api::Response::SeasonPassInfo info_;
   bool canReceive_ = false;
 };

@@ -63,8 +63,8 @@ void ShopRepository::RequestUnitCoinPurchase(Lifetime& lifetime, int lineupId, c
   exchangeApi_.UnitCoinPurchase(lifetime, ExchangeBody(lineupId, order), Translating(translate, succeeded, failed), {});
 }
 
-std::string ShopRepository::GetPaymentServiceUrl() const { return UrlDefine::GetUrl(UrlDefine::Kind::PaymentService); }
+std::string ShopRepository::GetPaymentServiceUrl() const { return urls_.GetUrl(UrlDefine::Kind::PaymentService); }
 
-std::string ShopRepository::GetTradeUrl() const { return UrlDefine::GetUrl(UrlDefine::Kind::Trade); }
+std::string ShopRepository::GetTradeUrl() const { return urls_.GetUrl(UrlDefine::Kind::Trade); }
 
 }  // namespace Vorlan::Data::Repository

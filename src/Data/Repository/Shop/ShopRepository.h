@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/Api/Connector/ShopApis.h"
+#include "Data/Api/UrlDefine.h"
 #include "Data/Translation/Shop/Shop.h"
 #include "Domain/Menu/ShopMenu/UseCase/ShopPorts.h"
 
@@ -15,8 +16,9 @@ class ShopRepository final : public Domain::Menu::ShopMenu::UseCase::IShopServic
  public:
   using OnLineup = Completion<Translation::ShopModel::ExchangeShop>;
 
-  ShopRepository(const Translation::Shop& shop, Api::Connector::IExchangeApi& exchangeApi, Api::Connector::IShopApi& shopApi)
-      : shop_(shop), exchangeApi_(exchangeApi), shopApi_(shopApi) {}
+  ShopRepository(const Translation::Shop& shop, Api::Connector::IExchangeApi& exchangeApi, Api::Connector::IShopApi& shopApi,
+                 const Api::UrlDefine& urls)
+      : shop_(shop), exchangeApi_(exchangeApi), shopApi_(shopApi), urls_(urls) {}
 
   void RequestShopLineup(Lifetime& lifetime, Api::Connector::Reading reading, Completion<Translation::ShopModel::Shops> succeeded,
                          Completion<> failed) override;
@@ -38,6 +40,7 @@ class ShopRepository final : public Domain::Menu::ShopMenu::UseCase::IShopServic
   const Translation::Shop& shop_;
   Api::Connector::IExchangeApi& exchangeApi_;
   Api::Connector::IShopApi& shopApi_;
+  const Api::UrlDefine& urls_;
 };
 
 }  // namespace Vorlan::Data::Repository

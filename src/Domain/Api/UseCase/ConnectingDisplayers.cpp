@@ -21,13 +21,13 @@ ConnectingDisplayer::ConnectingDisplayer(const Model::IAPIConnectorObservable& r
 
 AssetDownloadDisplayer::AssetDownloadDisplayer(const IAssetDownloaderObservable& downloads,
                                                const App::SceneManager::ISceneSystemObservable& scenes,
-                                               IConnectingRenderable& sign) {
+                                               IConnectingRenderable& sign, const FrameLoop& loop) {
   Merge(downloads.OnDownloadedAllFiles(), downloads.OnFailedDownload().AsEvent()).Subscribe(lifetime_, [&sign] { sign.Hide(); });
   downloads.OnDownloadedFiles().Subscribe(
       lifetime_, [&sign](const DownloadCount& files) { sign.UpdateDownloadCount(files.Count(), files.Total()); });
-  downloads.OnCreatedDownloadStatus().Subscribe(lifetime_, [this, &sign](const DownloadStatus& status) {
+  downloads.OnCreatedDownloadStatus().Subscribe(lifetime_, [this, &sign, &loop](const DownloadStatus& status) {
     sign.Show(false, isTutorialSummaryScene_);
-    Frames::EveryUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [&sign, status] {
+    loop.OnUpdate().TakeWhile([status] { return !status.IsDone(); }).Subscribe(lifetime_, [&sign, status] {
       sign.UpdateDownloadProgress(status.GetPercent());
     });
   });
@@ -36,8 +36,8 @@ AssetDownloadDisplayer::AssetDownloadDisplayer(const IAssetDownloaderObservable&
   });
 }
 
-AssetDownloadInitializer::AssetDownloadInitializer(IAssetDownloader& downloader) {
-  downloader.Initialize(Config::Global::AssetDefaultUrl(), Config::Global::AssetVersionUrlFormat());
+AssetDownloadInitializer::AssetDownloadInitializer(IAssetDownloader& downloader, const Config::Global& config) {
+  downloader.Initialize(config.AssetDefaultUrl(), config.AssetVersionUrlFormat());
 }
 
 }  // namespace Vorlan::Domain::Api::UseCase

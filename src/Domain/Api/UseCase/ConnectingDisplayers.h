@@ -9,6 +9,10 @@ class IAssetDownloader;
 class IAssetDownloaderObservable;
 }  // namespace Vorlan::App::AssetDownloader
 
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::Domain::Api::UseCase {
 
 /// The sign that the game waits for the server or a download. There is one, and it counts no nesting. Progress goes from 0 to 1.
@@ -33,7 +37,8 @@ class ConnectingDisplayer final : public Subscriber {
 class AssetDownloadDisplayer final : public Subscriber {
  public:
   AssetDownloadDisplayer(const App::AssetDownloader::IAssetDownloaderObservable& downloads,
-                         const App::SceneManager::ISceneSystemObservable& scenes, IConnectingRenderable& sign);
+                         const App::SceneManager::ISceneSystemObservable& scenes, IConnectingRenderable& sign,
+                         const FrameLoop& loop);
 
  private:
   bool isTutorialSummaryScene_ = false;
@@ -42,7 +47,7 @@ class AssetDownloadDisplayer final : public Subscriber {
 /// Tells the downloader where the content lies. It is made when the project container starts.
 class AssetDownloadInitializer {
  public:
-  explicit AssetDownloadInitializer(App::AssetDownloader::IAssetDownloader& downloader);
+  AssetDownloadInitializer(App::AssetDownloader::IAssetDownloader& downloader, const Config::Global& config);
 };
 
 }  // namespace Vorlan::Domain::Api::UseCase

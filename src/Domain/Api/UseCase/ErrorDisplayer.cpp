@@ -50,9 +50,10 @@ void ErrorDisplayer::GiveUpAndLoad(Scene scene) {
 }
 
 // Writes fail on worker threads too, so the count is looked at once a frame rather than announced.
-StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals)
+StorageErrorDisplayer::StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals,
+                                             const FrameLoop& loop)
     : renderable_(renderable), modals_(modals), toldSpells_(Engine::Files::WriteFailureSpells()) {
-  FrameLoop::Current().OnUpdate().Subscribe(lifetime_, [this] {
+  loop.OnUpdate().Subscribe(lifetime_, [this] {
     // A notice cleared away with the other modals, as a return to the title clears them, never closes: what waited for it is
     // told that it has gone, and asks again if the disk still fails it.
     if (!waiting_.empty() && !IsShowing()) HearBack();

@@ -36,7 +36,7 @@ class ErrorDisplayer final : public Subscriber {
 /// with the next save.
 class StorageErrorDisplayer final : public Model::IStorageErrorNotice, public Subscriber {
  public:
-  StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals);
+  StorageErrorDisplayer(IErrorMessageRenderable& renderable, const App::Modal::IModalSystem& modals, const FrameLoop& loop);
 
   void Tell(std::function<void()> closed) override;
 

@@ -4,8 +4,8 @@
 
 namespace Vorlan::Domain::Modal::Model {
 
-std::string WebViewParameters::GetURL(URLType type) {
-  std::string site = Config::Global::SiteUrl();
+std::string WebViewParameters::GetURL(const Config::Global& config, URLType type) {
+  std::string site = config.SiteUrl();
   switch (type) {
     case URLType::PrivacyPolicy:
       return site + "/privacy_policy";

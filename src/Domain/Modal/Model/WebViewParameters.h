@@ -5,6 +5,10 @@
 
 #include "App/Modal/Parameters.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::Domain::AppLinker::Model {
 struct WebViewCallbackResponse;
 }
@@ -51,11 +55,12 @@ class WebViewParameters final : public WebPageParameters {
   enum class URLType { Normal, PrivacyPolicy, TermsOfService, Contact };
 
   using WebPageParameters::WebPageParameters;
-  WebViewParameters(std::string title, URLType type, std::string userId, std::string uuid, std::string uuidHash)
-      : WebPageParameters(std::move(title), GetURL(type), std::move(userId), std::move(uuid), std::move(uuidHash)) {}
+  WebViewParameters(std::string title, const Config::Global& config, URLType type, std::string userId, std::string uuid,
+                    std::string uuidHash)
+      : WebPageParameters(std::move(title), GetURL(config, type), std::move(userId), std::move(uuid), std::move(uuidHash)) {}
 
   /// A page of the game's site.
-  static std::string GetURL(URLType type);
+  static std::string GetURL(const Config::Global& config, URLType type);
 
   [[nodiscard]] std::string PrefabName() const override { return "Prefabs/App/Modal/ModalWebView"; }
 

@@ -8,9 +8,10 @@ constexpr int WarningMinutes = 30;
 }  // namespace
 
 MissionClearedNotificationDisplayer::MissionClearedNotificationDisplayer(IMissionCleardNotificationRenderable& banner,
-                                                                         User::Model::INotificationGetter& announced)
+                                                                         User::Model::INotificationGetter& announced,
+                                                                         const FrameLoop& loop)
     : banner_(banner), announced_(announced) {
-  Frames::EveryUpdate().Subscribe(lifetime_, [this] {
+  loop.OnUpdate().Subscribe(lifetime_, [this] {
     if (announced_.HasMissionCleareds()) TakeAnnounced();
     if (isActive_ && !isPlaying_ && !queue_.empty()) ShowNext();
   });

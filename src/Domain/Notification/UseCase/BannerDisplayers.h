@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "App/SceneManager/ISceneSystem.h"
+#include "Core/FrameLoop.h"
 #include "Domain/Notification/Model/NotificationParameters.h"
 #include "Domain/User/Model/Announcements.h"
 
@@ -27,7 +28,8 @@ class IMissionClearedNotificationDisplayer {
 /// Shows a banner for each mission that the server reports as cleared, one after the other.
 class MissionClearedNotificationDisplayer final : public IMissionClearedNotificationDisplayer, public Subscriber {
  public:
-  MissionClearedNotificationDisplayer(IMissionCleardNotificationRenderable& banner, User::Model::INotificationGetter& announced);
+  MissionClearedNotificationDisplayer(IMissionCleardNotificationRenderable& banner, User::Model::INotificationGetter& announced,
+                                      const FrameLoop& loop);
 
   [[nodiscard]] bool IsActive() const override { return isActive_; }
   void SetIsActive(bool isActive) override { isActive_ = isActive; }

@@ -36,7 +36,7 @@ PopUpDisplayer::PopUpDisplayer(Screens& screens, Unit::UseCase::ILocalDataServic
                                IUnitNewGetNotificationDisplayer& newUnits, IUnitAwakingLevelUpNotificationDisplayer& unitAwakings,
                                IUnitConvertAwakingStoneDisplayer& stoneConversions,
                                IGadgetAwakingLevelUpNotificationDisplayer& gadgetAwakings,
-                               IGadgetConversionNotificationDisplayer& gadgetConversions)
+                               IGadgetConversionNotificationDisplayer& gadgetConversions, const FrameLoop& loop)
     : screens_(screens),
       announced_(announced),
       modals_(modals),
@@ -45,8 +45,9 @@ PopUpDisplayer::PopUpDisplayer(Screens& screens, Unit::UseCase::ILocalDataServic
       unitAwakings_(unitAwakings),
       stoneConversions_(stoneConversions),
       gadgetAwakings_(gadgetAwakings),
-      gadgetConversions_(gadgetConversions) {
-  Frames::EveryUpdate().Subscribe(lifetime_, [this] {
+      gadgetConversions_(gadgetConversions),
+      loop_(loop) {
+  loop_.OnUpdate().Subscribe(lifetime_, [this] {
     TakeAnnounced();
     if (showing_.IsActive() || Serve(newUnits_) || Serve(unitAwakings_) || Serve(stoneConversions_) || Serve(gadgetAwakings_))
       return;
@@ -106,7 +107,7 @@ Task<bool> PopUpDisplayer::UntilGone(std::shared_ptr<App::Modal::ClosableParamet
   bool hasClosed = false;
   Lifetime waiting;
   parameters->OnClosed().Subscribe(waiting, [&hasClosed] { hasClosed = true; });
-  while (!hasClosed && modals_.Exists(*parameters)) co_await NextFrame();
+  while (!hasClosed && modals_.Exists(*parameters)) co_await Next(loop_.After());
   co_return hasClosed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "App/Modal/IModalSystem.h"
 #include "App/SceneManager/ISceneSystem.h"
+#include "Core/FrameLoop.h"
 #include "Domain/Gadget/UseCase/GadgetDisplayers.h"
 #include "Domain/Notification/UseCase/PopUpQueues.h"
 #include "Domain/Unit/Model/UnitParameters.h"
@@ -41,7 +42,7 @@ class PopUpDisplayer final : public IUnitNewGetNotificationTutorial, public Subs
                  const User::Model::Wallet& wallet, IUnitNewGetNotificationDisplayer& newUnits,
                  IUnitAwakingLevelUpNotificationDisplayer& unitAwakings, IUnitConvertAwakingStoneDisplayer& stoneConversions,
                  IGadgetAwakingLevelUpNotificationDisplayer& gadgetAwakings,
-                 IGadgetConversionNotificationDisplayer& gadgetConversions);
+                 IGadgetConversionNotificationDisplayer& gadgetConversions, const FrameLoop& loop);
 
   /// Switches all the queues.
   void SetIsActive(bool isActive);
@@ -69,6 +70,7 @@ class PopUpDisplayer final : public IUnitNewGetNotificationTutorial, public Subs
   IUnitConvertAwakingStoneDisplayer& stoneConversions_;
   IGadgetAwakingLevelUpNotificationDisplayer& gadgetAwakings_;
   IGadgetConversionNotificationDisplayer& gadgetConversions_;
+  const FrameLoop& loop_;
   Subscription showing_;
 };
 

@@ -15,7 +15,7 @@ void NextScene::Do() {
   // A player who comes back to this stop with everything downloaded leaves it while it is still being loaded: the way home
   // waits for that load to end, which would otherwise refuse it and leave the player behind the loading screen.
   if (!scenes_.IsLoading()) return scenes_.LoadScene(App::Scene::Home);
-  Frames::EveryUpdate().First([this] { return !scenes_.IsLoading(); }).Subscribe(waiting_, [this] {
+  loop_.OnUpdate().First([this] { return !scenes_.IsLoading(); }).Subscribe(waiting_, [this] {
     scenes_.LoadScene(App::Scene::Home);
   });
 }

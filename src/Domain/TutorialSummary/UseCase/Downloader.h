@@ -12,14 +12,15 @@ namespace Vorlan::Domain::TutorialSummary::UseCase {
 /// Leaves the stop after the introductory battle for the home screen, behind the loading screen.
 class NextScene {
  public:
-  NextScene(App::SceneManager::ISceneSystem& scenes, Load::UseCase::IConnectingSceneObserver& connecting)
-      : scenes_(scenes), connecting_(connecting) {}
+  NextScene(App::SceneManager::ISceneSystem& scenes, Load::UseCase::IConnectingSceneObserver& connecting, const FrameLoop& loop)
+      : scenes_(scenes), connecting_(connecting), loop_(loop) {}
 
   void Do();
 
  private:
   App::SceneManager::ISceneSystem& scenes_;
   Load::UseCase::IConnectingSceneObserver& connecting_;
+  const FrameLoop& loop_;
   bool hasLeft_ = false;
   Lifetime waiting_;
 };

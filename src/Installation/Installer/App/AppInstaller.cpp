@@ -9,10 +9,11 @@
 #include "App/SceneManager/SceneManager.h"
 #include "App/TouchSystem/TouchEnableManager.h"
 #include "App/TutorialSystem/TutorialSystem.h"
+#include "Config/Global.h"
 #include "Core/DateTime.h"
 #include "Core/Random.h"
+#include "Engine/Host/PlatformBindings.h"
 #include "Engine/Net/HttpClient.h"
-#include "Engine/Storage/Preferences.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 
 namespace Vorlan::Installation::Installer {
@@ -21,7 +22,8 @@ namespace {
 void BindEngine(Container& container) {
   container.Bind<SystemClock, IClock>();
   container.Bind<SeededRandom, IRandom>(SecureSeed());
-  container.BindInstance<Engine::Preferences>(Engine::Preferences::Current());
+  Engine::BindPlatform(container);
+  container.BindLookup<Config::Global>([](Container&) -> Config::Global& { return Config::Global::Current(); });
   container.BindInstance<Engine::IHttpClient>(Engine::HttpClient::Current());
 }
 

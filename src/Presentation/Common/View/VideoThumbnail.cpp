@@ -13,10 +13,10 @@ void VideoThumbnail::SetVideoId(std::string title, std::string_view id) {
   const std::string encodedId = Text::UrlEncode(id);
   SetActive(true);
   titleText_->SetText(std::move(title));
-  url_ = fmt::format("{}/watch?v={}", Config::Global::VideoUrl(), encodedId);
+  url_ = fmt::format("{}/watch?v={}", Config::Global::Current().VideoUrl(), encodedId);
 
   thumbnailImage_->SetSprite(nullptr);
-  const std::string picture = fmt::format("{}/vi/{}/{}.jpg", Config::Global::VideoThumbnailUrl(), encodedId, *quality_);
+  const std::string picture = fmt::format("{}/vi/{}/{}.jpg", Config::Global::Current().VideoThumbnailUrl(), encodedId, *quality_);
   Engine::HttpClient::Current().Send(lifetime_.Renew(), {.url = picture}, [this](const Engine::HttpResponse& response) {
     if (!response.IsSuccess()) return Log::Warning("{}", response.error);
     // The video service answers with whatever it likes; a body that is no picture leaves the thumbnail empty.

@@ -57,7 +57,7 @@ void ModalOption::OnClick(OptionButtonType type) {
     case OptionButtonType::Password:
       return screens_.takeOver.ShowTakeOverCheck();
     case OptionButtonType::Inquiry:
-      return App::Extensions::CustomUrlOpener::Open(Config::Global::InquiryURL(user_.UserID()));
+      return App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()));
     case OptionButtonType::Kenri:
       return screens_.messages.Render(std::make_shared<CloseMessageParameters>(
           std::string(GetName(type)), RightsNotice, "閉じる", true, CloseMessageParameters::StandardFontSize, true));
@@ -108,7 +108,7 @@ void ModalAppPay::Render(std::shared_ptr<ModalAppPayParameters> parameters) {
   Lifetime& modal = view->GetLifetime();
   view->OnClosed().Subscribe(modal, [parameters] { parameters->Close(); });
   view->OnCopy().Subscribe(modal, [](const std::string& id) { Engine::Clipboard::Current().SetText(id); });
-  view->OnOfficialWebsite().Subscribe(modal, [] { App::Extensions::CustomUrlOpener::Open(Config::Global::SiteUrl()); });
+  view->OnOfficialWebsite().Subscribe(modal, [] { App::Extensions::CustomUrlOpener::Open(Config::Global::Current().SiteUrl()); });
 }
 
 void ModalSetting::Render(std::shared_ptr<ModalSettingParameters> parameters) {

@@ -40,7 +40,7 @@ void ModalTitleMenu::Choose(TitleMenuType entry) {
     case TitleMenuType::PrivacyPolicy:
       return ShowPage("プライバシーポリシー", entry);
     case TitleMenuType::Contact:
-      return App::Extensions::CustomUrlOpener::Open(Config::Global::InquiryURL(user_.UserID()));
+      return App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()));
     case TitleMenuType::TakeOver:
       return entries_.takeOver.ShowTakeOverInput();
     case TitleMenuType::Delete:

@@ -115,7 +115,7 @@ class JudgementTest : public BattleFixture {
   DefeatConditionBastionFall fallen{bastion};
   Debugger::VictoryConditionDebugButton win;
   Debugger::DefeatConditionDebugButton lose;
-  Judgement judgement{{&cleared, &win}, {&fallen, &lose}, mode};
+  Judgement judgement{{&cleared, &win}, {&fallen, &lose}, mode, loop};
   const std::vector<char>& verdicts =
       Record(judgement.OnVictory().Select([] { return 'V'; }).Merge(judgement.OnDefeat().Select([] { return 'D'; })));
 };

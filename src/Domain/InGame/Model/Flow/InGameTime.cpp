@@ -4,14 +4,14 @@
 
 namespace Vorlan::Domain::InGame::Model {
 
-InGameTime::InGameTime(float time, float deltaTime, float timeScale) : time_(time), deltaTime_(deltaTime), timeScale_(timeScale) {
-  const FrameLoop& frames = FrameLoop::Current();
-  frames.OnUpdate().Subscribe(lifetime_, [this, &frames] {
-    deltaTime_ = frames.DeltaTime() * timeScale_;
+InGameTime::InGameTime(const FrameLoop& loop, float time, float deltaTime, float timeScale)
+    : time_(time), deltaTime_(deltaTime), timeScale_(timeScale) {
+  loop.OnUpdate().Subscribe(lifetime_, [this, &loop] {
+    deltaTime_ = loop.DeltaTime() * timeScale_;
     time_ += deltaTime_;
     onUpdate_.OnNext();
   });
-  frames.OnLateUpdate().Subscribe(lifetime_, [this] { onLateUpdate_.OnNext(); });
+  loop.OnLateUpdate().Subscribe(lifetime_, [this] { onLateUpdate_.OnNext(); });
 }
 
 void InGameTime::ChangeScale(float timeScale) {

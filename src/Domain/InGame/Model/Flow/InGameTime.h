@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/FrameLoop.h"
 #include "Core/Lifetime.h"
 #include "Core/Reactive/Stream.h"
 
@@ -29,7 +30,7 @@ class IInGameTimeScaleChanger {
 class InGameTime final : public IInGameTime, public IInGameTimeScaleChanger, public Subscriber {
  public:
   /// Runs on the current frame loop.
-  explicit InGameTime(float time = 0, float deltaTime = 0, float timeScale = 1);
+  explicit InGameTime(const FrameLoop& loop, float time = 0, float deltaTime = 0, float timeScale = 1);
 
   [[nodiscard]] float Time() const override { return time_; }
   [[nodiscard]] float DeltaTime() const override { return deltaTime_; }

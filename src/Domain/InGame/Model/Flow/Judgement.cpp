@@ -7,8 +7,8 @@
 namespace Vorlan::Domain::InGame::Model {
 
 Judgement::Judgement(std::vector<IVictoryCondition*> victoryConditions, const std::vector<IDefeatCondition*>& defeatConditions,
-                     const IReadOnlyInGameModeStatus& mode)
-    : victoryConditions_(std::move(victoryConditions)), mode_(mode) {
+                     const IReadOnlyInGameModeStatus& mode, const FrameLoop& loop)
+    : victoryConditions_(std::move(victoryConditions)), mode_(mode), loop_(loop) {
   for (const auto* condition : victoryConditions_) {
     condition->OnVictory().Subscribe(lifetime_, [this] {
       if (judged_.Value() == JudgeType::None) judged_.SetValue(JudgeType::Victory);
@@ -17,7 +17,7 @@ Judgement::Judgement(std::vector<IVictoryCondition*> victoryConditions, const st
   for (const auto* condition : defeatConditions) {
     condition->OnDefeat().Subscribe(lifetime_, [this] { judged_.SetValue(JudgeType::Defeat); });
   }
-  Frames::Throttle<JudgeType>(judged_).Subscribe(lifetime_, [this](JudgeType verdict) { Settle(verdict); });
+  loop_.Throttle<JudgeType>(judged_).Subscribe(lifetime_, [this](JudgeType verdict) { Settle(verdict); });
 }
 
 void Judgement::Continue() {
@@ -34,7 +34,7 @@ void Judgement::Continue() {
 void Judgement::Settle(JudgeType verdict) {
   if (verdict == JudgeType::None || isSettled_) return;
   isSettled_ = true;
-  const auto nextPlayFrame = Frames::EveryUpdate().First([this] { return IsPlay(mode_.Mode().Value()); });
+  const auto nextPlayFrame = loop_.OnUpdate().First([this] { return IsPlay(mode_.Mode().Value()); });
   announcement_ =
       nextPlayFrame.Subscribe(lifetime_, [this, verdict] { (verdict == JudgeType::Victory ? onVictory_ : onDefeat_).OnNext(); });
 }

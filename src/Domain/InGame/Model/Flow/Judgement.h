@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Core/FrameLoop.h"
 #include "Core/Lifetime.h"
 #include "Core/Reactive/ReactiveProperty.h"
 #include "Core/Reactive/Stream.h"
@@ -26,7 +27,7 @@ class IJudgement {
 class Judgement final : public IJudgement, public Subscriber {
  public:
   Judgement(std::vector<IVictoryCondition*> victoryConditions, const std::vector<IDefeatCondition*>& defeatConditions,
-            const IReadOnlyInGameModeStatus& mode);
+            const IReadOnlyInGameModeStatus& mode, const FrameLoop& loop);
 
   [[nodiscard]] Stream<> OnVictory() const override { return onVictory_; }
   [[nodiscard]] Stream<> OnDefeat() const override { return onDefeat_; }
@@ -40,6 +41,7 @@ class Judgement final : public IJudgement, public Subscriber {
 
   std::vector<IVictoryCondition*> victoryConditions_;
   const IReadOnlyInGameModeStatus& mode_;
+  const FrameLoop& loop_;
   ReactiveProperty<JudgeType> judged_{JudgeType::None};
   bool isSettled_ = false;
   Subscription announcement_;

@@ -14,7 +14,8 @@ TimeScaleController::TimeScaleController(User::Model::IUserPreferences& preferen
                                          const IAllyTapSpawnObservable& tap, const IRelocateSelectable& relocation,
                                          const IUnitDetailObservable& unitDetail, const IEnemyDetailObservable& enemyDetail,
                                          App::Modal::IModalSystem& modals, const Tutorial::System::UseCase::ITutorial& tutorial,
-                                         const Tutorial::System::UseCase::ITutorialObservable& tutorialSteps)
+                                         const Tutorial::System::UseCase::ITutorialObservable& tutorialSteps,
+                                         const FrameLoop& loop)
     : preferences_(preferences),
       time_(time),
       clock_(clock),
@@ -29,9 +30,9 @@ TimeScaleController::TimeScaleController(User::Model::IUserPreferences& preferen
   isAiming_.Subscribe(lifetime_, apply);
   isChoosingRelocation_.Subscribe(lifetime_, apply);
   for (const auto* stopper : stoppers_) stopper->Subscribe(lifetime_, apply);
-  Frames::EveryValueChanged([this] { return modals_.Any(); }).Subscribe(lifetime_, apply);
+  loop.EveryValueChanged([this] { return modals_.Any(); }).Subscribe(lifetime_, apply);
   // A frame late, so that time does not twitch between two steps.
-  Frames::Delay(Merge(tutorialSteps.OnStart(), tutorialSteps.OnEnd())).Subscribe(lifetime_, apply);
+  loop.Delay(Merge(tutorialSteps.OnStart(), tutorialSteps.OnEnd())).Subscribe(lifetime_, apply);
 }
 
 int TimeScaleController::Speed() const { return std::clamp(preferences_.InGameSpeed(), 1, MaxSpeed); }

@@ -25,7 +25,7 @@ class TimeScaleController final : public Subscriber {
                       const IAllyDragObservable& drag, const IAllyTapSpawnObservable& tap, const IRelocateSelectable& relocation,
                       const IUnitDetailObservable& unitDetail, const IEnemyDetailObservable& enemyDetail,
                       App::Modal::IModalSystem& modals, const Tutorial::System::UseCase::ITutorial& tutorial,
-                      const Tutorial::System::UseCase::ITutorialObservable& tutorialSteps);
+                      const Tutorial::System::UseCase::ITutorialObservable& tutorialSteps, const FrameLoop& loop);
 
   /// The saved speed, from 1 to `MaxSpeed`.
   [[nodiscard]] int Speed() const;

@@ -18,7 +18,7 @@ void TransitionGacheMenu::Do(GachaArgument argument) {
 
 GachaMenuTransition::GachaMenuTransition(App::MenuManager::IMenuSystemObservable& menus, Model::IGacha& gacha,
                                          IGachaService& service, const User::Model::Wallet& wallet, IGachaTopRendarable& top,
-                                         IGachaTopBgRenderable& background)
+                                         IGachaTopBgRenderable& background, const FrameLoop& loop)
     : gacha_(gacha), top_(top) {
   menus.OnShowStarted(App::Menu::Gacha).Subscribe(lifetime_, [this](const App::MenuManager::MenuParameter& shown) {
     const auto* argument = shown.As<GachaArgument>();
@@ -36,7 +36,7 @@ GachaMenuTransition::GachaMenuTransition(App::MenuManager::IMenuSystemObservable
     const auto* selected = gacha_.SelectGachaInfo();
     if (isTopShown()) ShowLineups(lineups, selected ? selected->LineUpId : 0);
   };
-  Frames::Throttle(wallet.OnUpdateGachaTickets()).Where(isTopShown).Subscribe(lifetime_, [this, &service, renew] {
+  loop.Throttle(wallet.OnUpdateGachaTickets()).Where(isTopShown).Subscribe(lifetime_, [this, &service, renew] {
     service.RequestGachaLineUp(lifetime_, Api::Model::Reading::ToShow, renew, {});
   });
 }

@@ -31,7 +31,8 @@ using ITransitionGacheMenu = TransitionGacheMenu;
 class GachaMenuTransition : public Subscriber {
  public:
   GachaMenuTransition(App::MenuManager::IMenuSystemObservable& menus, Model::IGacha& gacha, IGachaService& service,
-                      const User::Model::Wallet& wallet, IGachaTopRendarable& top, IGachaTopBgRenderable& background);
+                      const User::Model::Wallet& wallet, IGachaTopRendarable& top, IGachaTopBgRenderable& background,
+                      const FrameLoop& loop);
 
  private:
   void ShowLineups(std::vector<Model::GachaInfo> lineups, int lineupId);

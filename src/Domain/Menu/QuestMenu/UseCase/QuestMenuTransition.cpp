@@ -43,8 +43,8 @@ Quest::Model::QuestPtr ReturnedQuest(const Quest::Model::QuestGenres& genres, co
 
 QuestMenuTransition::QuestMenuTransition(const Pages& pages, const Services& services, const Shell& shell,
                                          const DeckRefresh& refresh, SceneDTO::ToHomeDTO& handOver,
-                                         CycleEventMenu::Model::ICycleEvent& event)
-    : pages_(pages), services_(services), shell_(shell), refresh_(refresh), handOver_(handOver), event_(event) {
+                                         CycleEventMenu::Model::ICycleEvent& event, const FrameLoop& loop)
+    : pages_(pages), services_(services), shell_(shell), refresh_(refresh), handOver_(handOver), event_(event), loop_(loop) {
   const auto isToQuests = [this](const TransitionMenu& change) {
     return shell_.menus.IsMatchMenu(App::Menu::Quest, change.NextMenu);
   };
@@ -132,7 +132,7 @@ void QuestMenuTransition::Route(const Quest::Model::QuestGenres& genres) {
   const SceneDTO::ToHomeDTO place = std::exchange(handOver_, {});
   if (const auto quest = ReturnedQuest(genres, place)) {
     pages_.detail.Ready(quest);
-    Frames::After(IQuestDetailRenderable::ReadyFrames).Subscribe(routing_, [this, genres, place] {
+    loop_.After(IQuestDetailRenderable::ReadyFrames).Subscribe(routing_, [this, genres, place] {
       RouteOnceUncovered(genres, place);
     });
     return;

@@ -66,7 +66,7 @@ class QuestMenuTransition : public Subscriber {
   };
 
   QuestMenuTransition(const Pages& pages, const Services& services, const Shell& shell, const DeckRefresh& refresh,
-                      SceneDTO::ToHomeDTO& handOver, CycleEventMenu::Model::ICycleEvent& event);
+                      SceneDTO::ToHomeDTO& handOver, CycleEventMenu::Model::ICycleEvent& event, const FrameLoop& loop);
 
  private:
   void HideInnerPages();
@@ -88,6 +88,7 @@ class QuestMenuTransition : public Subscriber {
   DeckRefresh refresh_;
   SceneDTO::ToHomeDTO& handOver_;
   CycleEventMenu::Model::ICycleEvent& event_;
+  const FrameLoop& loop_;
   /// Those that the menu was opened with, if any.
   std::optional<std::vector<HomeMenu::Model::EventLineup>> eventLineups_;
   /// A route put off to the next frame, dropped by the next change of menu.

@@ -190,7 +190,7 @@ Routine PickUpInfo::ReadyingDetail(std::int64_t unitId) {
 std::string PickUpInfo::VideoPage(std::string_view videoId) {
   // The id comes from the server: encoded, it stays the page's query value and cannot change the address.
   if (videoId.empty()) return "";
-  return fmt::format("{}/watch?v={}", Config::Global::VideoUrl(), Text::UrlEncode(videoId));
+  return fmt::format("{}/watch?v={}", Config::Global::Current().VideoUrl(), Text::UrlEncode(videoId));
 }
 
 GachaBanners::GachaBanners(Model::IGacha& gacha, View::IGachaBannersObservable& banners, UseCase::IGachaTopRendarable& top) {

@@ -59,7 +59,7 @@ class StatusFixture : public testing::Test, public IEndConditionCountDetector {
   }
 
   FrameLoop loop_;
-  InGameTime clock_;
+  InGameTime clock_{loop_};
   EndConditionProvider endConditions_{clock_};
   SpawnedUnitList units_;
   Subject<> normalAttack_;
