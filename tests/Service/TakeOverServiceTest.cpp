@@ -134,7 +134,7 @@ class PendingTakeOver : public Testing::EngineTest {
   Server server_{user_};
   Data::Api::Connector::TakeOverApi api_{server_};
   Testing::StorageNotices notices_;
-  TakeOverService service_{api_, server_, user_, preferences_, notices_};
+  TakeOverService service_{api_, server_, user_, preferences_, notices_, FrameLoop::Current()};
   const Identity own_{"own", "device-uuid", "device-hash"};
   const Identity pending_{"target", "device-uuid", "device-hash"};
   std::vector<std::string> outcomes_;

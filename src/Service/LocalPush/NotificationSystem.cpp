@@ -52,12 +52,17 @@ NotificationEntry DailyMissionEntry(const IGameTime& time, const UserPreferences
 
 /// Asks once for the right to notify, where the device wants that.
 class NotificationPermissionHelper final : public Engine::Component {
+ public:
+  void Construct(Engine::NotificationCenter& center) { center_ = &center; }
+
+ private:
   void Start() override {
-    Engine::NotificationCenter& center = Engine::NotificationCenter::Current();
-    if (center.HasPermission()) return;
+    if (center_->HasPermission()) return;
     Log::Info("Requesting notification permission...");
-    center.RequestPermission();
+    center_->RequestPermission();
   }
+
+  Engine::NotificationCenter* center_ = nullptr;
 };
 
 VORLAN_COMPONENT(NotificationPermissionHelper);

@@ -24,7 +24,7 @@ void TakeOverService::CheckTakeOver(Lifetime& lifetime, const Pair& pair, Comple
     // busy disk. Without it a start after a crash could not find out what became of the account, so a record that the disk
     // cannot hold ends the attempt, and the player may try again once they have made room.
     Start(lifetime, [this, succeeded]() -> Routine {
-      co_await WaitUntil([this] { return !record_.IsSaving(); });
+      co_await Next(loop_.Until([this] { return !record_.IsSaving(); }));
       if (!record_.HasFailedToSave()) co_return CallIfPresent(succeeded);
       record_.DeleteTakeOver();
       storage_.Tell({});
@@ -78,7 +78,7 @@ Task<TakeOverService::Answer> TakeOverService::ConnectAs(Identity identity) {
       done.OnNext({canConnect, isError, message});
     });
   });
-  co_await NextFrame();  // After a refusal the client empties its queue, and would drop a request made from the callback.
+  co_await Next(loop_.After());  // After a refusal the client empties its queue, and would drop a request made from the callback.
   co_return answer;
 }
 
@@ -92,7 +92,7 @@ void TakeOverService::Adopt(const Identity& identity) {
 
 Routine TakeOverService::UntilSaved() {
   for (;;) {
-    co_await WaitUntil([this] { return !user_.IsSavingUser(); });
+    co_await Next(loop_.Until([this] { return !user_.IsSavingUser(); }));
     if (!user_.HasFailedToSaveUser()) co_return;
     co_await Callback([this](const Emitter<>& done) { storage_.Tell(done.Scope().Guard([done] { done.OnNext(); })); });
     user_.SaveUser();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/FrameLoop.h"
 #include "Core/Routine.h"
 #include "Data/Api/Connector/AccountApis.h"
 #include "Domain/Api/Model/Error.h"
@@ -18,8 +19,8 @@ class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService
 
   TakeOverService(Data::Api::Connector::ITakeOverApi& api, Domain::User::UseCase::IUserService& users,
                   Domain::User::Model::IUser& user, ZqLibrary::Encyption::EncryptedPreferences& store,
-                  Domain::Api::Model::IStorageErrorNotice& storage)
-      : api_(api), users_(users), user_(user), record_(store), storage_(storage) {}
+                  Domain::Api::Model::IStorageErrorNotice& storage, const FrameLoop& loop)
+      : api_(api), users_(users), user_(user), record_(store), storage_(storage), loop_(loop) {}
 
   void GetPassword(Lifetime& lifetime, Completion<std::string> succeeded, Completion<std::string> failed) override;
   void CheckTakeOver(Lifetime& lifetime, const Pair& pair, Completion<> succeeded, Completion<std::string> failed) override;
@@ -53,6 +54,7 @@ class TakeOverService final : public Domain::TakeOver::UseCase::ITakeOverService
   Domain::User::Model::IUser& user_;
   Domain::TakeOver::Model::ITakeOver record_;
   Domain::Api::Model::IStorageErrorNotice& storage_;
+  const FrameLoop& loop_;
 };
 
 }  // namespace Vorlan::Service::TakeOver
