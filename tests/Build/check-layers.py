@@ -74,7 +74,12 @@ BROKEN = {
                                   "Field.h:2: reaches src/Engine/Window.h through src/Domain/Unit/Unit.h -> src/App/Service.h, "
                                   "but the battle reaches nothing of Engine"),
     "src/Stray/Thing.h": ("#pragma once\n", "lies in no layer"),
-    "src/Data/UsesAmbient.cpp": ("auto& window = Ambient<Window>::Current();\n", "UsesAmbient.cpp:1: Ambient belongs to"),
+    "src/Data/UsesAmbient.cpp": ("auto& window = Ambient<Window>::Current();\n", "UsesAmbient.cpp:1: Ambient belongs to",
+                                 "UsesAmbient.cpp:1: ::Current() belongs to"),
+    "src/Data/Waits.cpp": ("auto& loop = FrameLoop::Current();\nauto next = Frames::After(1);\nauto later = WaitSeconds(1);\n"
+                           "auto handed = Next(loop_.Timer(1));\n",
+                           "Waits.cpp:1: ::Current() belongs to", "Waits.cpp:2: Frames::After belongs to",
+                           "Waits.cpp:3: WaitSeconds( belongs to"),
     "tests/Core/DirectTest.cpp": ('#include "Engine/Window.h"\n',
                                   "DirectTest.cpp:1: includes src/Engine/Window.h, but CoreTests"),
     "tests/Core/ThroughTest.cpp": ('#include "Support/Units.h"\n#include "Support/Screen.h"\n',
