@@ -142,7 +142,7 @@ TEST_F(DeviceServices, OnlyTheGameServerLearnsWhoThePlayerIs) {
 
 TEST_F(DeviceServices, AReviewRequestEndsWithOrWithoutAStore) {
   ExpectErrorLog("ErrorRequestingFlow");
-  ReviewRequest::ReviewRequest review;
+  ReviewRequest::ReviewRequest review{Engine::ReviewService::Current(), FrameLoop::Current()};
   for (const bool hasStore : {true, false}) {
     ReviewService::Current().SetAvailable(hasStore);
     const Subscription request = Start(lifetime_, review.RequestReview());
@@ -167,8 +167,8 @@ TEST_F(DeviceServices, AMovieStepLastsAsLongAsItsMovie) {
 
 TEST_F(DeviceServices, ThePointerIsTheFirstFingerAlone) {
   Show(R"(<Panel anchor="bottom-left" size="100"/>)");
-  const Input::InputTouchModule touch;
-  const Input::InputMouseModule mouse;
+  const Input::InputTouchModule touch{Engine::EventSystem::Current()};
+  const Input::InputMouseModule mouse{Engine::EventSystem::Current()};
   input_.PointerDown({50, 50});
   Step();
   EXPECT_TRUE(touch.GetPointerDown() && touch.IsOverUI() && mouse.GetPointerDown());
@@ -189,8 +189,8 @@ TEST_F(DeviceServices, ThePointerIsTheFirstFingerAlone) {
 
 TEST_F(DeviceServices, EachTapTakesTheOneSparkOver) {
   SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate();
-  const Input::InputTouchModule touch;
-  effector.Require<Input::ScreenTapEffector>().Construct(touch);
+  const Input::InputTouchModule touch{Engine::EventSystem::Current()};
+  effector.Require<Input::ScreenTapEffector>().Construct(touch, FrameLoop::Current());
   auto& spark = *effector.GetComponentInChildren<ParticleSystem>(Inactive::Include);
   EXPECT_FALSE(spark.Object().ActiveInHierarchy());
   for (const Vector2 point : {Vector2{200, 150}, Vector2{900, 600}}) {
@@ -211,8 +211,8 @@ TEST_F(DeviceServices, EachTapTakesTheOneSparkOver) {
 TEST_F(DeviceServices, ATapsRingFindsItsFirstSizesMadeThoughAWorkerDrawsTheRing) {
   host_.Show();
   SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate();
-  const Input::InputTouchModule touch;
-  effector.Require<Input::ScreenTapEffector>().Construct(touch);
+  const Input::InputTouchModule touch{Engine::EventSystem::Current()};
+  effector.Require<Input::ScreenTapEffector>().Construct(touch, FrameLoop::Current());
   const auto tap = [this](Vector2 point) {
     input_.PointerDown(point);
     Step();

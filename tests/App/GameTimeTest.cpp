@@ -16,7 +16,7 @@ struct DeviceClock final : IClock {
 TEST(GameTime, FollowsTheDeviceThenTheServerThenAFakeTime) {
   FrameLoop loop;
   DeviceClock device;
-  ServerTime server(device);
+  ServerTime server(device, loop);
   FakeTime fake;
   const GameTime time(server, fake);
   EXPECT_EQ(time.Now(), device.now);

@@ -35,23 +35,30 @@ TEST_F(RoutineTest, RunsItsFirstStepAtOnceAndWaitsAsAsked) {
       lifetime_,
       [&]() -> Routine {
         Note(std::to_string(co_await Next(present)));
-        co_await NextFrame();
+        co_await Next(loop_.After());
         Note("frame");
-        co_await WaitSeconds(1);
+        co_await Next(loop_.Timer(1));
         Note("second");
-        co_await WaitUntil([&] { return loop_.FrameCount() == 70; });
+        co_await Next(loop_.Until([] { return true; }));
+        Note("held");
+        co_await Next(loop_.Until([&] { return loop_.FrameCount() == 70; }));
         Note(std::to_string(co_await twice()));
       },
       [&] { Note("finished"); });
   loop_.StepFrames(80);
   numbers.OnNext(21);
-  EXPECT_THAT(notes_, ElementsAre("4@0", "frame@1", "second@61", "42@80", "finished@80"));
+  EXPECT_THAT(notes_, ElementsAre("4@0", "frame@1", "second@61", "held@61", "42@80", "finished@80"));
 }
 
 TEST_F(RoutineTest, AWaitBegunEarlyInAFrameDoesNotEndInIt) {
-  loop_.OnUpdate().First().Subscribe(lifetime_, [&] { Start(lifetime_, NoteAfter(1, "next")); });
+  bool isReady = false;
+  loop_.OnUpdate().First().Subscribe(lifetime_, [&] {
+    Start(lifetime_, NoteAfter(1, "next"));
+    loop_.Until([&] { return isReady; }).Subscribe(lifetime_, [&] { Note("ready"); });
+    isReady = true;
+  });
   loop_.StepFrames(3);
-  EXPECT_THAT(notes_, ElementsAre("next@2"));
+  EXPECT_THAT(notes_, ElementsAre("next@2", "ready@2"));
 }
 
 TEST_F(RoutineTest, CancellingReleasesLocalsAndRunsNothingMore) {
@@ -128,8 +135,8 @@ TEST_F(RoutineTest, AStreamOfARoutineRunsOneForEachSubscriberAndStopsItWithThem)
 
 TEST_F(RoutineTest, TimersFollowTheirOwnClock) {
   loop_.SetTimeScale(0.5F);
-  Frames::Timer(0.5F).Subscribe(lifetime_, [&] { Note("scaled"); });
-  Frames::Interval(0.4F, TimeMode::Unscaled).Subscribe(lifetime_, [&] { Note("real"); });
+  loop_.Timer(0.5F).Subscribe(lifetime_, [&] { Note("scaled"); });
+  loop_.Interval(0.4F, TimeMode::Unscaled).Subscribe(lifetime_, [&] { Note("real"); });
   loop_.StepSeconds(1);
   EXPECT_THAT(notes_, ElementsAre("real@24", "real@48", "scaled@60"));
 }
@@ -138,10 +145,10 @@ TEST_F(RoutineTest, FrameOperators) {
   Subject<int> numbers;
   int polled = 0;
   const auto noteAs = [&](std::string name) { return [this, name](int value) { Note(name + std::to_string(value)); }; };
-  Frames::Throttle(numbers).Subscribe(lifetime_, noteAs("last"));
-  Frames::Delay(numbers.First(), 2).Subscribe(lifetime_, noteAs("late"));
-  Frames::ThrottleFirst(numbers, 0.5F).Subscribe(lifetime_, noteAs("first"));
-  Frames::EveryValueChanged([&] { return polled; }).Subscribe(lifetime_, noteAs("poll"));
+  loop_.Throttle(numbers).Subscribe(lifetime_, noteAs("last"));
+  loop_.Delay(numbers.First(), 2).Subscribe(lifetime_, noteAs("late"));
+  loop_.ThrottleFirst(numbers, 0.5F).Subscribe(lifetime_, noteAs("first"));
+  loop_.EveryValueChanged([&] { return polled; }).Subscribe(lifetime_, noteAs("poll"));
   numbers.OnNext(1);
   numbers.OnNext(2);
   loop_.StepFrames(40);

@@ -13,9 +13,9 @@ constexpr float GateSeconds = 0.5F;
 
 }  // namespace
 
-BackKeyEventHandler::BackKeyEventHandler() {
-  const auto presses = Frames::EveryUpdate().Where([] { return Engine::Input::Current().WasPressed(Engine::Key::Back); });
-  Frames::ThrottleFirst(presses, GateSeconds, TimeMode::Unscaled).Subscribe(lifetime_, [this] { pressed_.OnNext(); });
+BackKeyEventHandler::BackKeyEventHandler(const FrameLoop& loop, const Engine::Input& input) {
+  const auto presses = loop.OnUpdate().Where([&input] { return input.WasPressed(Engine::Key::Back); });
+  loop.ThrottleFirst(presses, GateSeconds, TimeMode::Unscaled).Subscribe(lifetime_, [this] { pressed_.OnNext(); });
 }
 
 BackKeyManager::BackKeyManager(IBackKeyEventHandler& key, Modal::IModalSystem& modals, Modal::IObservable& modalEvents,

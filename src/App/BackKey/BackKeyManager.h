@@ -5,13 +5,15 @@
 #include "App/Api/IAPIStatus.h"
 #include "App/BackKey/IBackKeyManager.h"
 #include "App/Modal/IModalSystem.h"
+#include "Core/FrameLoop.h"
+#include "Engine/Input/Input.h"
 
 namespace Vorlan::App::BackKey {
 
 /// Publishes presses of the back key, at most one in half a second.
 class BackKeyEventHandler final : public IBackKeyEventHandler, public Subscriber {
  public:
-  BackKeyEventHandler();
+  BackKeyEventHandler(const FrameLoop& loop, const Engine::Input& input);
   [[nodiscard]] Stream<> OnBackKeyEvent() const override { return pressed_; }
 
  private:

@@ -12,16 +12,8 @@ using Engine::TouchPhase;
 
 namespace {
 
-const Touch* FirstTouch() { return Engine::Input::Current().FirstTouch(); }
-
-template <class Test>
-bool IsMouseButton(Test test) {
-  const auto touches = Engine::Input::Current().Touches();
-  return std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.finger == 0 && test(touch); });
-}
-
-bool IsMouseButton(TouchPhase phase) {
-  return IsMouseButton([phase](const Touch& touch) { return touch.phase == phase; });
+auto InPhase(TouchPhase phase) {
+  return [phase](const Touch& touch) { return touch.phase == phase; };
 }
 
 }  // namespace
@@ -34,18 +26,24 @@ bool InputTouchModule::IsPointerHeld() const { return FirstTouch() && !FirstTouc
 
 Vector3 InputTouchModule::GetPointerPosition() const { return FirstTouch() ? Vector3::From(FirstTouch()->position) : Vector3(); }
 
-bool InputTouchModule::IsOverUI() const { return FirstTouch() && EventSystem::Current().IsOverUi(FirstTouch()->position); }
+bool InputTouchModule::IsOverUI() const { return FirstTouch() && events_.IsOverUi(FirstTouch()->position); }
 
-bool InputMouseModule::GetPointerDown() const { return IsMouseButton(TouchPhase::Began); }
+template <class Test>
+bool InputMouseModule::IsMouseButton(Test test) const {
+  const auto touches = events_.GetInput().Touches();
+  return std::any_of(touches.begin(), touches.end(), [&](const Touch& touch) { return touch.finger == 0 && test(touch); });
+}
 
-bool InputMouseModule::GetPointerUp() const { return IsMouseButton(TouchPhase::Ended); }
+bool InputMouseModule::GetPointerDown() const { return IsMouseButton(InPhase(TouchPhase::Began)); }
+
+bool InputMouseModule::GetPointerUp() const { return IsMouseButton(InPhase(TouchPhase::Ended)); }
 
 bool InputMouseModule::IsPointerHeld() const {
   return IsMouseButton([](const Touch& touch) { return !touch.IsOver(); });
 }
 
-Vector3 InputMouseModule::GetPointerPosition() const { return Vector3::From(Engine::Input::Current().PointerPosition()); }
+Vector3 InputMouseModule::GetPointerPosition() const { return Vector3::From(events_.GetInput().PointerPosition()); }
 
-bool InputMouseModule::IsOverUI() const { return EventSystem::Current().IsOverUi(GetPointerPosition().XY()); }
+bool InputMouseModule::IsOverUI() const { return events_.IsOverUi(GetPointerPosition().XY()); }
 
 }  // namespace Vorlan::App::Input

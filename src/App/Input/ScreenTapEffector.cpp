@@ -7,9 +7,9 @@ namespace Vorlan::App::Input {
 
 VORLAN_COMPONENT(ScreenTapEffector);
 
-void ScreenTapEffector::Construct(const IInputModule& input) {
+void ScreenTapEffector::Construct(const IInputModule& input, const FrameLoop& loop) {
   tapEffect_->SetActive(false);
-  Frames::EveryUpdate().Subscribe(lifetime_, [this, &input] {
+  loop.OnUpdate().Subscribe(lifetime_, [this, &input] {
     if (input.GetPointerDown()) return ShowAt(input.GetPointerPosition().XY());
     // The ring lets its first sizes go as it grows, and a tap that made them in its own frame held that frame whenever a worker
     // was drawing from the same drawing, as one is while the ring of the tap before grows, or the frame had spent its time for

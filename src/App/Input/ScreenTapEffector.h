@@ -8,7 +8,7 @@ namespace Vorlan::App::Input {
 /// Shows a spark wherever the pointer goes down. There is one spark, so a new tap takes it over.
 class ScreenTapEffector final : public Engine::Component {
  public:
-  void Construct(const IInputModule& input);
+  void Construct(const IInputModule& input, const FrameLoop& loop);
 
  private:
   void ShowAt(Vector2 screenPoint);

@@ -6,11 +6,10 @@ namespace Vorlan::App::ReviewRequest {
 
 Routine ReviewRequest::RequestReview() {
   using Engine::ReviewErrorCode;
-  Engine::ReviewService& service = Engine::ReviewService::Current();
-  ReviewErrorCode error = co_await service.RequestReviewFlow();
-  if (error == ReviewErrorCode::NoError) error = co_await service.LaunchReviewFlow();
+  ReviewErrorCode error = co_await service_.RequestReviewFlow();
+  if (error == ReviewErrorCode::NoError) error = co_await service_.LaunchReviewFlow();
   if (error != ReviewErrorCode::NoError) co_return Log::Error("{}", error);
-  co_await NextFrame();
+  co_await Next(loop_.After());
 }
 
 }  // namespace Vorlan::App::ReviewRequest

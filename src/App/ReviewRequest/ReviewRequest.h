@@ -2,6 +2,10 @@
 
 #include "Core/Routine.h"
 
+namespace Vorlan::Engine {
+class ReviewService;
+}
+
 namespace Vorlan::App::ReviewRequest {
 
 class IReviewRequest {
@@ -14,7 +18,13 @@ class IReviewRequest {
 /// Asks the platform's review service.
 class ReviewRequest final : public IReviewRequest {
  public:
+  ReviewRequest(Engine::ReviewService& service, const FrameLoop& loop) : service_(service), loop_(loop) {}
+
   Routine RequestReview() override;
+
+ private:
+  Engine::ReviewService& service_;
+  const FrameLoop& loop_;
 };
 
 }  // namespace Vorlan::App::ReviewRequest

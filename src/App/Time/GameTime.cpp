@@ -3,12 +3,6 @@
 #include "Core/FrameLoop.h"
 
 namespace Vorlan::App::Time {
-namespace {
-
-std::int64_t RealSeconds() { return static_cast<std::int64_t>(FrameLoop::Current().UnscaledTime()); }
-
-}  // namespace
-
 void ServerTime::SyncTime(std::int64_t seconds) {
   serverTime_ = seconds;
   timeSinceStartUpSync_ = RealSeconds();

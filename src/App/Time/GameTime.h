@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "App/Time/IGameTime.h"
+#include "Core/FrameLoop.h"
 
 namespace Vorlan::App::Time {
 
@@ -37,7 +38,7 @@ class IFakeTimeUpdater {
 /// move it.
 class ServerTime final : public IServerTime, public IServerTimeUpdater {
  public:
-  explicit ServerTime(const IClock& deviceClock) : deviceClock_(deviceClock) {}
+  ServerTime(const IClock& deviceClock, const FrameLoop& loop) : deviceClock_(deviceClock), loop_(loop) {}
 
   [[nodiscard]] DateTime ServerDateTime() const override { return DateTime::FromUnixSeconds(GetBestTimeAvailable()); }
   void SyncTime(DateTime serverTime) override { SyncTime(serverTime.UnixSeconds()); }
@@ -49,7 +50,10 @@ class ServerTime final : public IServerTime, public IServerTimeUpdater {
   [[nodiscard]] std::int64_t GetBestTimeAvailable() const { return ServerTimeNowOrNull().value_or(ClientTime()); }
 
  private:
+  [[nodiscard]] std::int64_t RealSeconds() const { return static_cast<std::int64_t>(loop_.UnscaledTime()); }
+
   const IClock& deviceClock_;
+  const FrameLoop& loop_;
   std::int64_t serverTime_ = 0;
   std::int64_t timeSinceStartUpSync_ = 0;
 };

@@ -37,7 +37,7 @@ class InGameInput : public EngineTest {
 
   static Engine::Input& Fingers() { return Engine::EventSystem::Current().GetInput(); }
 
-  App::Input::InputTouchModule touch_;
+  App::Input::InputTouchModule touch_{Engine::EventSystem::Current()};
   InGameInputManager& manager_ = Build<InGameInputManager>(R"(<Object component="InGameInputManager"/>)");
   std::vector<std::string> gestures_;
   Engine::SceneObject* lastHit_ = nullptr;
