@@ -13,15 +13,14 @@ namespace {
 using namespace Domain::Modal::Model;
 using namespace Domain::Title::Model;
 
-void Quit() { Engine::Application::Current().Quit(); }
-
 }  // namespace
 
 Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, IUserIdRenderable& userIdView,
              IModalTitleMenuRenderable& menu, const Domain::Title::UseCase::ITitleService& service,
              const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
-             App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey)
-    : nextScene_(nextScene), service_(service), user_(user), modals_(modals), scenes_(scenes) {
+             App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey, Engine::Application& application,
+             Engine::Preferences& store)
+    : nextScene_(nextScene), service_(service), user_(user), modals_(modals), scenes_(scenes), application_(application) {
   nextScene.ShowErrorMessage().Subscribe(lifetime_, [this](const std::string& message) {
     ShowError("エラー", message, [this] { scenes_.LoadScene(App::Scene::Splash); });
   });
@@ -30,15 +29,16 @@ Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, 
 
   view.Initialize(sound);
   userIdView.Render(user.UserID());
-  backKey.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::AppQuit,
-                         [this](const auto&) { modals_.Open(std::make_shared<ApplicationQuitParameters>(Quit)); });
+  backKey.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::AppQuit, [this](const auto&) {
+    modals_.Open(std::make_shared<ApplicationQuitParameters>([&application = application_] { application.Quit(); }));
+  });
 
   const auto canTap = [this] { return CanTapTitle(); };
   view.OnTapedNextScene().Where(canTap).Subscribe(lifetime_, [this] { nextScene_.Do(); });
   menu.OnTapedTitleMenu().Where(canTap).Subscribe(lifetime_, [&menu] { menu.Render(); });
 
   // The account's identity was lost with the device's data; a take-over password brings it back.
-  if (Engine::Preferences::Current().TakeResetNotice())
+  if (store.TakeResetNotice())
     ShowError("データの破損",
               "端末に保存されたデータが壊れていたため、\n初期の状態から始めます。\n引き継ぎパスワードをお持ちの場合は、\n"
               "タイトルメニューの「データ引き継ぎ」から\nアカウントを戻せます。",
@@ -46,10 +46,11 @@ Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, 
 }
 
 void Title::ShowAppVersionUp(const std::string& storeUrl) {
-  ShowError("アプリ更新", "最新のアプリがあります。\n更新して再起動をお願いいたします。", [storeUrl] {
-    App::Extensions::CustomUrlOpener::Open(storeUrl);
-    Quit();
-  });
+  ShowError("アプリ更新", "最新のアプリがあります。\n更新して再起動をお願いいたします。",
+            [&application = application_, storeUrl] {
+              App::Extensions::CustomUrlOpener::Open(storeUrl);
+              application.Quit();
+            });
 }
 
 void Title::ShowTermsOfService(int version) {

@@ -7,6 +7,11 @@
 #include "Presentation/Title/Presenter/ModalTitleMenu.h"
 #include "Presentation/Title/Presenter/TitlePorts.h"
 
+namespace Vorlan::Engine {
+class Application;
+class Preferences;
+}  // namespace Vorlan::Engine
+
 namespace Vorlan::Presentation::Title::Presenter {
 
 /// The title screen: passes taps on while the start-up is idle, and shows what the start-up asks for.
@@ -15,7 +20,8 @@ class Title final : public Subscriber {
   Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, IUserIdRenderable& userIdView,
         IModalTitleMenuRenderable& menu, const Domain::Title::UseCase::ITitleService& service,
         const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
-        App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey);
+        App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey, Engine::Application& application,
+        Engine::Preferences& store);
 
  private:
   [[nodiscard]] bool CanTapTitle() const { return nextScene_.IsIdle() && !modals_.Any() && !scenes_.IsLoading(); }
@@ -28,6 +34,7 @@ class Title final : public Subscriber {
   const Domain::User::Model::IUser& user_;
   App::Modal::IModalSystem& modals_;
   App::SceneManager::ISceneSystem& scenes_;
+  Engine::Application& application_;
 };
 
 }  // namespace Vorlan::Presentation::Title::Presenter

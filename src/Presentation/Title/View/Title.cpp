@@ -26,8 +26,7 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
   nextSceneButton_->OnClick().Subscribe(lifetime_, [this] {
     for (const std::string_view backdrop : HomeBackdrops) titleImage_->Prefetch(Engine::Assets::FindSprite(backdrop));
   });
-  const Engine::Preferences& store = Engine::Preferences::Current();
-  const std::string imageName = store.GetString(Domain::Title::Model::TitleImageNameKey);
+  const std::string imageName = store_->GetString(Domain::Title::Model::TitleImageNameKey);
   if (imageName.empty()) return sound.PlayBgmWithId(Bgm::Title);
 
   // The built-in picture stays until the season's has come and its pixels are made, which without a connection is never.
@@ -35,7 +34,7 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
                                                       [this](const Engine::SpritePtr& sprite) {
                                                         if (sprite) titleImage_->SetSpriteOnceRasterised(sprite);
                                                       });
-  const std::string bgm = store.GetString(Domain::Title::Model::TitleBgmKey);
+  const std::string bgm = store_->GetString(Domain::Title::Model::TitleBgmKey);
   if (!bgm.empty()) return sound.PlayBgmWithName(bgm);
   Log::Warning("BGMが設定されていません。デフォルトのBGMを再生します。");
   sound.PlayBgmWithId(Bgm::Title);
@@ -43,7 +42,7 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
 
 void Title::Start() {
   // In season the season's picture takes the backdrop's place once it is made, and the built-in one stays until then.
-  if (!Engine::Preferences::Current().GetString(Domain::Title::Model::TitleImageNameKey).empty()) return;
+  if (!store_->GetString(Domain::Title::Model::TitleImageNameKey).empty()) return;
   const Engine::SpritePtr backdrop = titleImage_->GetSprite();
   if (!backdrop || !Engine::PicturesAhead::HasWindow()) return;
   Engine::Layout::Rebuild(Object());

@@ -5,6 +5,10 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Title/Presenter/TitlePorts.h"
 
+namespace Vorlan::Engine {
+class Preferences;
+}
+
 namespace Vorlan::Presentation::Title::View {
 
 /// The title's picture, all of which is one button. Out of season it keeps the template's, which the splash has made ahead;
@@ -14,6 +18,7 @@ class Title final : public Engine::Component, public Presenter::ITitleRender {
  public:
   static constexpr float BackdropFadeSeconds = 0.3F;
 
+  void Construct(const Engine::Preferences& store) { store_ = &store; }
   [[nodiscard]] Stream<> OnTapedNextScene() const override { return nextSceneButton_->OnClick(); }
   void Initialize(App::Sound::ISoundPlayer& sound) override;
 
@@ -22,6 +27,7 @@ class Title final : public Engine::Component, public Presenter::ITitleRender {
 
   Engine::Ref<Engine::Button> nextSceneButton_{this, "nextSceneButton"};
   Engine::Ref<Engine::Image> titleImage_{this, "titleImage"};
+  const Engine::Preferences* store_ = nullptr;
   bool isBackdropLate_ = false;
   Lifetime fading_;
 };
