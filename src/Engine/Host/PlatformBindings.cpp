@@ -3,6 +3,7 @@
 #include "Core/Container.h"
 #include "Core/FrameLoop.h"
 #include "Engine/Device/Platform.h"
+#include "Engine/Input/Clipboard.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Stage.h"
@@ -31,6 +32,7 @@ void BindPlatform(Container& container) {
   BindCurrent<AnalyticsService>(container);
   BindCurrent<AttributionService>(container);
   BindCurrent<Stage>(container);
+  BindCurrent<Clipboard>(container);
   if (EventSystem* events = EventSystem::TryCurrent()) {
     container.BindInstance<EventSystem>(*events);
     container.BindInstance<Input>(events->GetInput());

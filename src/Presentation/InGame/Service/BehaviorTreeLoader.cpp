@@ -26,7 +26,7 @@ std::string BehaviorTreeLoader::AddressOf(Domain::Unit::Model::BehaviorId id) {
 void BehaviorTreeLoader::Load(Domain::Unit::Model::BehaviorId id, Lifetime& addTo, OnTree onLoaded) const {
   if (!id.Exists()) return CallIfPresent(onLoaded, nullptr);
   const std::string address = AddressOf(id);
-  const auto load = Engine::ContentSystem::Current().Load<TreePtr::element_type>(address);
+  const auto load = content_.Load<TreePtr::element_type>(address);
   load.OnCompleted().Subscribe(addTo, [load, address, onLoaded = std::move(onLoaded)] { Deliver(load, address, onLoaded); });
 }
 
@@ -36,7 +36,7 @@ Routine BehaviorTreeLoader::LoadAsync(Domain::Unit::Model::BehaviorId id, OnTree
     co_return;
   }
   const std::string address = AddressOf(id);
-  const auto load = Engine::ContentSystem::Current().Load<TreePtr::element_type>(address);
+  const auto load = content_.Load<TreePtr::element_type>(address);
   co_await Callback<bool>(
       [&](const Emitter<bool>& done) { load.OnCompleted().Subscribe(done.Scope(), [done] { done.OnNext(true); }); });
   Deliver(load, address, onLoaded);

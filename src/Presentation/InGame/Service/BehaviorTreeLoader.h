@@ -13,6 +13,7 @@
 
 namespace Vorlan::Engine {
 class BehaviourTree;
+class ContentSystem;
 class TreeAsset;
 }  // namespace Vorlan::Engine
 
@@ -25,11 +26,16 @@ using OnTree = Completion<std::shared_ptr<const Engine::TreeAsset>>;
 /// its file and line.
 class BehaviorTreeLoader {
  public:
+  explicit BehaviorTreeLoader(Engine::ContentSystem& content) : content_(content) {}
+
   [[nodiscard]] static std::string AddressOf(Domain::Unit::Model::BehaviorId id);
 
   /// Starts at once; nothing is called once `addTo` has ended.
   void Load(Domain::Unit::Model::BehaviorId id, Lifetime& addTo, OnTree onLoaded) const;
   Routine LoadAsync(Domain::Unit::Model::BehaviorId id, OnTree onLoaded) const;
+
+ private:
+  Engine::ContentSystem& content_;
 };
 using IBehaviorTreeLoader = const BehaviorTreeLoader;
 

@@ -17,7 +17,7 @@ void ModalTakeOver::ShowPassword(const std::string& password) {
   auto* modal = dynamic_cast<View::ModalTakeOverCheck*>(modals_.Open(parameters));
   if (!modal) return;
   modal->OnClickCopy().Subscribe(lifetime_, [this, modal](const TakeOverModel& pair) {
-    Engine::Clipboard::Current().SetText("ユーザーID:" + pair.UserId + "\nパスワード:" + pair.Password);
+    clipboard_.SetText("ユーザーID:" + pair.UserId + "\nパスワード:" + pair.Password);
     popups_.Show(modal->Object(), "ユーザーIDとパスワードを\nコピーしました");
   });
 }

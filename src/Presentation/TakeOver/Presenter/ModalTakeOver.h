@@ -6,6 +6,10 @@
 #include "Domain/TakeOver/UseCase/ITakeOverService.h"
 #include "Domain/User/Model/IUser.h"
 
+namespace Vorlan::Engine {
+class Clipboard;
+}
+
 namespace Vorlan::Presentation::TakeOver::Presenter {
 
 /// Both sides of a take-over. A finished take-over and every error restart the game at the splash.
@@ -13,8 +17,15 @@ class ModalTakeOver final : public Subscriber {
  public:
   ModalTakeOver(Domain::TakeOver::UseCase::ITakeOverService& service, const Domain::User::Model::IUser& user,
                 App::Modal::IModalSystem& modals, App::Modal::IClearable& openModals,
-                App::PopupTextSystem::IPopupTextSystem& popups, App::SceneManager::ISceneSystem& scenes)
-      : service_(service), user_(user), modals_(modals), openModals_(openModals), popups_(popups), scenes_(scenes) {}
+                App::PopupTextSystem::IPopupTextSystem& popups, App::SceneManager::ISceneSystem& scenes,
+                Engine::Clipboard& clipboard)
+      : service_(service),
+        user_(user),
+        modals_(modals),
+        openModals_(openModals),
+        popups_(popups),
+        scenes_(scenes),
+        clipboard_(clipboard) {}
 
   /// On the old device: issues a password and shows it.
   void ShowTakeOverCheck();
@@ -33,6 +44,7 @@ class ModalTakeOver final : public Subscriber {
   App::Modal::IClearable& openModals_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   App::SceneManager::ISceneSystem& scenes_;
+  Engine::Clipboard& clipboard_;
   /// Ends with the attempt's first outcome, as a request that times out reports it again and again.
   Lifetime attempt_;
 };
