@@ -28,7 +28,7 @@ VORLAN_COMPONENT(InGameSetupConnectingView);
 SceneObject& InGameSetupConnecting::Screen() {
   if (SceneObject* held = screen_.Get()) return *held;
   // One that the scene already shows is taken up.
-  SceneObject* screen = Stage::Current().Find(Name);
+  SceneObject* screen = stage_.Find(Name);
   if (!screen) {
     SceneObject& panel = canvases_.GetCanvasPanel(App::Modal::Layer::OverTransition);
     screen = &Template::Load("Prefabs/InGameSetup/InGameSetupConnecting")->InstantiateNamed({.parent = &panel});

@@ -5,6 +5,10 @@
 #include "App/Modal/ModalSystem.h"
 #include "Engine/Scene/Handle.h"
 
+namespace Vorlan::Engine {
+class Stage;
+}
+
 namespace Vorlan::Presentation::InGameSetup {
 
 class InGameSetupConnectingView;
@@ -12,7 +16,8 @@ class InGameSetupConnectingView;
 /// Shows how much of the battle has loaded, on top of the loading screen.
 class InGameSetupConnecting {
  public:
-  explicit InGameSetupConnecting(App::Modal::IModalCanvasLayer& canvases) : canvases_(canvases) {}
+  InGameSetupConnecting(App::Modal::IModalCanvasLayer& canvases, const Engine::Stage& stage)
+      : canvases_(canvases), stage_(stage) {}
 
   /// Makes the indicator when there is none. `progress` goes from 0 to 1.
   void UpdateDownloadProgress(int count, int max, float progress);
@@ -25,6 +30,7 @@ class InGameSetupConnecting {
   Engine::SceneObject& Screen();
 
   App::Modal::IModalCanvasLayer& canvases_;
+  const Engine::Stage& stage_;
   Engine::Handle<Engine::SceneObject> screen_;
   Engine::Handle<InGameSetupConnectingView> view_;
 };

@@ -30,7 +30,7 @@ class SetupConnecting : public Testing::UiTest {
 
   App::FrontCamera& camera_ = App::FrontCamera::Create();
   App::Modal::ModalCanvasLayer canvases_{camera_};
-  InGameSetupConnecting connecting_{canvases_};
+  InGameSetupConnecting connecting_{canvases_, Engine::Stage::Current()};
 
   void SetUp() override {
     canvases_.Initialize({{App::Modal::Layer::OverTransition, "Prefabs/App/ModalCanvas/ModalOverTransitionCanvas"}});

@@ -47,9 +47,10 @@ QuestGuide GuideOf(int questId) {
 }  // namespace
 
 TutorialTargetObjectPresenter::TutorialTargetObjectPresenter(
-    const Battle::IInGameTutorialState& tutorialState, const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial) {
+    const Battle::IInGameTutorialState& tutorialState, const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
+    const Engine::Stage& stage) {
   if (!tutorialState.IsRunningTutorial()) return;
-  for (View::AllyPositionBase* point : Engine::Stage::Current().FindComponents<View::AllyPositionBase>()) {
+  for (View::AllyPositionBase* point : stage.FindComponents<View::AllyPositionBase>()) {
     View::TutorialTargetObject::AttachTo(tutorial, &point->Object(), point);
   }
 }
@@ -64,10 +65,10 @@ TutorialDefeatPresenter::TutorialDefeatPresenter(const Battle::IInGameTutorialSt
 TutorialLessonAheadPresenter::TutorialLessonAheadPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
                                                            View::IAllyAttackRange& attackRange,
                                                            View::IAllyActiveSkillRange& activeSkillRange,
-                                                           View::ISpecialSkillRangeSelector& aim) {
-  tutorial.OnStart().Subscribe(lifetime_, [this, &attackRange, &activeSkillRange, &aim](const auto& step) {
+                                                           View::ISpecialSkillRangeSelector& aim, const Engine::Stage& stage) {
+  tutorial.OnStart().Subscribe(lifetime_, [this, &attackRange, &activeSkillRange, &aim, &stage](const auto& step) {
     const auto objects = step ? step->TutorialObjects() : std::nullopt;
-    const SceneObject* target = objects ? Engine::Stage::Current().Find(objects->OriginalObjectName) : nullptr;
+    const SceneObject* target = objects ? stage.Find(objects->OriginalObjectName) : nullptr;
     auto* view = TryGetComponentInParent<View::AllyUnitBase>(target);
     if (!view || !view->IsBound() || view->Unit().Disposed()) return;
     lesson_.Release();
@@ -82,8 +83,8 @@ TutorialLessonAheadPresenter::TutorialLessonAheadPresenter(const Domain::Tutoria
 TutorialTargetRectPresenter::TutorialTargetRectPresenter(const Battle::IInGameTutorialState& tutorialState,
                                                          View::IAllySpawnedUnitViewList& allies,
                                                          IUnitMenuPresenter& unitMenuPresenter, View::IUnitMenu& unitMenu,
-                                                         const View::Map& map)
-    : allies_(allies), unitMenuPresenter_(unitMenuPresenter), unitMenu_(unitMenu), map_(map) {
+                                                         const View::Map& map, const Engine::Stage& stage)
+    : allies_(allies), unitMenuPresenter_(unitMenuPresenter), unitMenu_(unitMenu), map_(map), stage_(stage) {
   if (!tutorialState.IsRunningTutorial()) return;
   // The introductory battle is told apart before its quest id is looked at.
   if (tutorialState.IsIntroTutorial()) {
@@ -123,7 +124,7 @@ void TutorialTargetRectPresenter::WatchAllies(int suffix, bool togglesMenu) {
 void TutorialTargetRectPresenter::WatchUnitMenu(std::string buttonName) {
   unitMenu_.OnOpen().Subscribe(lifetime_, [this, buttonName = std::move(buttonName)](Battle::IAllyUnit*) {
     // Once the rectangle holds the button, the button's path has changed and later openings find nothing.
-    SceneObject* button = Engine::Stage::Current().Find("UnitMenu/" + buttonName);
+    SceneObject* button = stage_.Find("UnitMenu/" + buttonName);
     if (!button) return;
     targetButton_ = button;
     auto& rect = TutorialTargetRect::CreateToParent(*button, {.size = ButtonRectSize, .angle = ButtonRectAngle});
@@ -144,11 +145,11 @@ void TutorialTargetRectPresenter::MarkPoint(const std::string& pointName) {
 TutorialAllyRelocateSelectPresenter::TutorialAllyRelocateSelectPresenter(
     const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial, const IInGameInputManager& input,
     View::MapPositionEffect& points, const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
-    Domain::InGame::UseCase::RequestRelocateAllyUnit& request)
-    : points_(points), find_(find), request_(request) {
+    Domain::InGame::UseCase::RequestRelocateAllyUnit& request, const FrameLoop& loop, const Engine::EventSystem& events)
+    : points_(points), find_(find), request_(request), loop_(loop), events_(events) {
   tutorial.OnPreStart().Subscribe(lifetime_, [this](const auto&) { canInput_ = true; });
   input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
-    if (isSelectMode_.Value() && FrameLoop::Current().Time(TimeMode::Unscaled) - lastClickTime_ > GraceTime) Decide(click);
+    if (isSelectMode_.Value() && loop_.Time(TimeMode::Unscaled) - lastClickTime_ > GraceTime) Decide(click);
   });
 }
 
@@ -157,14 +158,14 @@ void TutorialAllyRelocateSelectPresenter::StartRelocateSelect(Battle::IAllyUnit&
   isSelectMode_.SetValue(true);
   selectedUnit_ = &unit;
   relocationPlaceResult_ = find_.Do(unit);
-  lastClickTime_ = FrameLoop::Current().Time(TimeMode::Unscaled);
+  lastClickTime_ = loop_.Time(TimeMode::Unscaled);
   // A hero that leaves while its point is chosen takes the choice with it, so that no tap pays for a move of nobody.
   unit.OnDespawned().Subscribe(unitLifetime_, [this] { EndSelectMode(); });
   points_.StartSelectMode(relocationPlaceResult_);
 }
 
 void TutorialAllyRelocateSelectPresenter::Decide(const Engine::PointerEvent& click) {
-  const auto hits = Engine::EventSystem::Current().RaycastAll(click.position);
+  const auto hits = events_.RaycastAll(click.position);
   const auto bears = [](const Engine::RaycastHit& hit) {
     return TryGetComponentInParent<View::TutorialTargetObject>(hit.object.Get()) != nullptr;
   };

@@ -19,7 +19,8 @@ namespace Vorlan::Presentation::InGame::Presenter {
 class TutorialTargetObjectPresenter {
  public:
   TutorialTargetObjectPresenter(const Battle::IInGameTutorialState& tutorialState,
-                                const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial);
+                                const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
+                                const Engine::Stage& stage);
 };
 
 /// Lets the lessons of a guided battle go once it is lost, so that the defeat's ways on take taps; they begin again at the
@@ -36,7 +37,7 @@ class TutorialLessonAheadPresenter final : public Subscriber {
  public:
   TutorialLessonAheadPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
                                View::IAllyAttackRange& attackRange, View::IAllyActiveSkillRange& activeSkillRange,
-                               View::ISpecialSkillRangeSelector& aim);
+                               View::ISpecialSkillRangeSelector& aim, const Engine::Stage& stage);
 
  private:
   /// What the pixels readied for the lesson are held for.
@@ -48,7 +49,8 @@ class TutorialLessonAheadPresenter final : public Subscriber {
 class TutorialTargetRectPresenter final : public Subscriber {
  public:
   TutorialTargetRectPresenter(const Battle::IInGameTutorialState& tutorialState, View::IAllySpawnedUnitViewList& allies,
-                              IUnitMenuPresenter& unitMenuPresenter, View::IUnitMenu& unitMenu, const View::Map& map);
+                              IUnitMenuPresenter& unitMenuPresenter, View::IUnitMenu& unitMenu, const View::Map& map,
+                              const Engine::Stage& stage);
 
  private:
   void WatchAllies(int suffix, bool togglesMenu);
@@ -59,6 +61,7 @@ class TutorialTargetRectPresenter final : public Subscriber {
   IUnitMenuPresenter& unitMenuPresenter_;
   View::IUnitMenu& unitMenu_;
   const View::Map& map_;
+  const Engine::Stage& stage_;
   Engine::Handle<Engine::SceneObject> targetButton_;
 };
 
@@ -71,7 +74,8 @@ class TutorialAllyRelocateSelectPresenter final : public Subscriber, public IAll
   TutorialAllyRelocateSelectPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
                                       const IInGameInputManager& input, View::MapPositionEffect& points,
                                       const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
-                                      Domain::InGame::UseCase::RequestRelocateAllyUnit& request);
+                                      Domain::InGame::UseCase::RequestRelocateAllyUnit& request, const FrameLoop& loop,
+                                      const Engine::EventSystem& events);
 
   [[nodiscard]] const ReactiveProperty<bool>& IsSelectMode() const override { return isSelectMode_; }
   void StartRelocateSelect(Battle::IAllyUnit& unit) override;
@@ -83,6 +87,8 @@ class TutorialAllyRelocateSelectPresenter final : public Subscriber, public IAll
   View::MapPositionEffect& points_;
   const Domain::InGame::UseCase::FindAllyRelocationPoints& find_;
   Domain::InGame::UseCase::RequestRelocateAllyUnit& request_;
+  const FrameLoop& loop_;
+  const Engine::EventSystem& events_;
   ReactiveProperty<bool> isSelectMode_{false};
   Battle::IAllyUnit* selectedUnit_ = nullptr;
   Battle::RelocationPlaceResult relocationPlaceResult_;

@@ -34,10 +34,11 @@ void ActiveSkillPresenter::RequestActiveSkill(Battle::IAllyUnit& owner) {
 
 AllyRelocateSelectPresenter::AllyRelocateSelectPresenter(const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
                                                          Domain::InGame::UseCase::RequestRelocateAllyUnit& request,
-                                                         View::MapPositionEffect& points, const IInGameInputManager& input)
-    : find_(find), request_(request), points_(points) {
+                                                         View::MapPositionEffect& points, const IInGameInputManager& input,
+                                                         const FrameLoop& loop)
+    : find_(find), request_(request), points_(points), loop_(loop) {
   input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {
-    if (isSelectMode_.Value() && FrameLoop::Current().Time(TimeMode::Unscaled) - startTime_ > GraceTime) Decide(click);
+    if (isSelectMode_.Value() && loop_.Time(TimeMode::Unscaled) - startTime_ > GraceTime) Decide(click);
   });
 }
 
@@ -45,7 +46,7 @@ void AllyRelocateSelectPresenter::StartRelocateSelect(Battle::IAllyUnit& unit) {
   unitLifetime_.Clear();
   selectedUnit_ = &unit;
   relocationPlaceResult_ = find_.Do(unit);
-  startTime_ = FrameLoop::Current().Time(TimeMode::Unscaled);
+  startTime_ = loop_.Time(TimeMode::Unscaled);
   // A hero that leaves while its point is chosen takes the choice with it, so that no tap pays for a move of nobody.
   unit.OnDespawned().Subscribe(unitLifetime_, [this] { EndSelectMode(); });
   isSelectMode_.SetValue(true);
@@ -70,7 +71,7 @@ void AllyRelocateSelectPresenter::EndSelectMode() {
 
 UnitMenuPresenter::UnitMenuPresenter(View::IUnitMenu& menu, const Services& services) : menu_(menu), use_(services) {
   use_.input.OnPointerDownAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& event) {
-    const auto hits = Engine::EventSystem::Current().RaycastAll(event.position);
+    const auto hits = use_.events.RaycastAll(event.position);
     allowClick_ = std::ranges::none_of(hits, &Engine::RaycastHit::isUi);
   });
   use_.input.OnClickAsObservable().Subscribe(lifetime_, [this](const Engine::PointerEvent& click) {

@@ -16,6 +16,15 @@
 #include "Presentation/InGame/View/Hud/UnitMenu.h"
 #include "Presentation/InGame/View/Map/MapPositionEffect.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
+namespace Vorlan::Engine {
+class EventSystem;
+class Stage;
+}  // namespace Vorlan::Engine
+
 namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Plays every start of a hero's active skill on its figure, by the menu or by the automatic use, and applies the skill at the
@@ -54,7 +63,7 @@ class AllyRelocateSelectPresenter final : public Subscriber, public IAllyRelocat
 
   AllyRelocateSelectPresenter(const Domain::InGame::UseCase::FindAllyRelocationPoints& find,
                               Domain::InGame::UseCase::RequestRelocateAllyUnit& request, View::MapPositionEffect& points,
-                              const IInGameInputManager& input);
+                              const IInGameInputManager& input, const FrameLoop& loop);
 
   [[nodiscard]] const ReactiveProperty<bool>& IsSelectMode() const override { return isSelectMode_; }
   void StartRelocateSelect(Battle::IAllyUnit& unit) override;
@@ -66,6 +75,7 @@ class AllyRelocateSelectPresenter final : public Subscriber, public IAllyRelocat
   const Domain::InGame::UseCase::FindAllyRelocationPoints& find_;
   Domain::InGame::UseCase::RequestRelocateAllyUnit& request_;
   View::MapPositionEffect& points_;
+  const FrameLoop& loop_;
   ReactiveProperty<bool> isSelectMode_{false};
   Battle::IAllyUnit* selectedUnit_ = nullptr;
   Battle::RelocationPlaceResult relocationPlaceResult_;
@@ -89,6 +99,7 @@ class UnitMenuPresenter final : public Subscriber {
     ISpecialSkillPresenter& specialSkill;
     ICameraView& camera;
     const Battle::IReadOnlyInGameModeStatus& status;
+    const Engine::EventSystem& events;
   };
 
   UnitMenuPresenter(View::IUnitMenu& menu, const Services& services);

@@ -9,7 +9,7 @@ namespace Vorlan::Presentation::InGame::Service {
 Engine::SceneObject& InGameObjectTemplateInstantiater::InstantiatePrefab(const Engine::Template& source,
                                                                          Engine::SceneObject* parent,
                                                                          std::optional<Vector3> position) const {
-  const std::string& scene = Engine::Stage::Current().ActiveScene().Name();
+  const std::string& scene = stage_.ActiveScene().Name();
   if (!parent && scene != EnumName(App::Scene::InGame) && scene != EnumName(App::Scene::InGameSetup)) {
     Log::Warning("InGame以外のシーンで生成しようとしています. current scene = {}", scene);
   }

@@ -4,12 +4,16 @@
 
 #include "Engine/Template/Template.h"
 
+namespace Vorlan::Engine {
+class Stage;
+}
+
 namespace Vorlan::Presentation::InGame::Service {
 
 /// Makes live objects from templates, injected by the container that binds it. The set-up scene and the battle have one each.
 class InGameObjectTemplateInstantiater {
  public:
-  explicit InGameObjectTemplateInstantiater(Container& container) : container_(container) {}
+  InGameObjectTemplateInstantiater(Container& container, const Engine::Stage& stage) : container_(container), stage_(stage) {}
 
   /// An object without a parent goes to the active scene. `position` is in the world.
   Engine::SceneObject& InstantiatePrefab(const Engine::Template& source, Engine::SceneObject* parent = nullptr,
@@ -24,6 +28,7 @@ class InGameObjectTemplateInstantiater {
 
  private:
   Container& container_;
+  const Engine::Stage& stage_;
 };
 using IInGameObjectTemplateInstantiater = const InGameObjectTemplateInstantiater;
 

@@ -585,7 +585,7 @@ class EffectNodeTest : public NodeTest {
 
   Engine::Preferences store;
   Domain::User::Model::UserPreferences preferences{store};
-  Service::InGameObjectTemplateInstantiater instantiater{container};
+  Service::InGameObjectTemplateInstantiater instantiater{container, stage};
   Service::ResourceLoader loader;
   NoSoundPreLoads appPreLoads;
   Service::SoundPreLoader soundPreLoads{appPreLoads};
