@@ -16,6 +16,7 @@ class FieldFixture : public BattleFixture {
     container.BindInstance<IInGameTime>(time);
     container.BindInstance<IReadOnlyInGameModeStatus>(status);
     container.BindInstance<App::Sound::ISoundPlayer>(sounds);
+    container.BindInstance<Engine::Stage>(stage);
   }
 
   template <class View>

@@ -83,7 +83,7 @@ class RouletteTest : public Testing::EngineTest {
   FakeSheet sheet_;
   Testing::RecordedModals<ModalAcquireRewardParameters> rewards_;
   Testing::RecordedSounds sounds_;
-  Roulette roulette_{event_, service_, wheel_, wheel_, sheet_, rewards_, sounds_};
+  Roulette roulette_{event_, service_, wheel_, wheel_, sheet_, rewards_, sounds_, FrameLoop::Current()};
 };
 
 TEST(BingoLines, AreTheRowsColumnsAndDiagonalsThatTheHitSquaresComplete) {

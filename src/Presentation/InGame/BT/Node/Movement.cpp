@@ -127,12 +127,10 @@ class KnockBackOnDirection final : public RouteNode {
   KnockBackStatus knockBackStatus_ = KnockBackStatus::Waiting;
 };
 
-View::Map* FindMap() { return Engine::Stage::Current().FindComponent<View::Map>(); }
-
 /// Puts the owner on a labelled point of the map, a step in front of it.
 class MoveImmediate final : public ActionTask {
  public:
-  void Construct() { map_ = FindMap(); }
+  void Construct(const Engine::Stage& stage) { map_ = stage.FindComponent<View::Map>(); }
 
  private:
   void OnExecute() override {

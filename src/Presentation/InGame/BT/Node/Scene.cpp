@@ -174,9 +174,14 @@ class DestroyOtherEnemies final : public ActionTask {
 };
 
 class CameraShake final : public ActionTask {
+ public:
+  void Construct(const Engine::Stage& stage) { stage_ = &stage; }
+
+ private:
+  std::optional<std::string> OnInit() override { return RequireInjected(stage_); }
   void OnExecute() override {
     const float duration = duration_.Value();
-    auto* rig = Engine::Stage::Current().FindComponent<Engine::CameraRig>();
+    auto* rig = stage_->FindComponent<Engine::CameraRig>();
     if (duration <= 0 || !rig) return EndAction(false);
     rig->Shake({.duration = duration, .strength = magnitude_.Value(), .vibrato = 10, .randomness = 0.1f, .fadeOut = true});
     EndAction(true);
@@ -184,6 +189,7 @@ class CameraShake final : public ActionTask {
 
   Parameter<float> duration_{this, "duration", 0.5f};
   Parameter<Vector2> magnitude_{this, "magnitude", Vector2{1, 1}};
+  const Engine::Stage* stage_ = nullptr;
 };
 
 class PlaySe final : public ActionTask {
@@ -296,9 +302,14 @@ class PlayVfxByName final : public ActionTask, public Service::IPreloadableVfxNo
 
 /// Fades the battle's screen without waiting for the fade.
 class ScreenFade final : public ActionTask {
+ public:
+  void Construct(const Engine::Stage& stage) { stage_ = &stage; }
+
+ private:
+  std::optional<std::string> OnInit() override { return RequireInjected(stage_); }
   void OnExecute() override {
     if (duration_.Value() <= 0) return EndAction(false);
-    auto* view = Engine::Stage::Current().FindComponent<View::ScreenFade>();
+    auto* view = stage_->FindComponent<View::ScreenFade>();
     if (!view) {
       Log::Error("ScreenFade component not found in the scene.");
       return EndAction(false);
@@ -311,6 +322,7 @@ class ScreenFade final : public ActionTask {
   Parameter<Color> toColor_{this, "toColor", Color{0, 0, 0, 0}};
   Parameter<float> duration_{this, "duration", 1.0f};
   Parameter<float> delay_{this, "delay", 0.0f};
+  const Engine::Stage* stage_ = nullptr;
 };
 
 VORLAN_TREE_ELEMENT(ScreenFade, Action);

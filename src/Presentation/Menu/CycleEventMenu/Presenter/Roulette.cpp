@@ -42,8 +42,9 @@ void ShowSheetRewards(IRouletteRenderer& roulette, IBingoRenderer& bingo, const 
 
 Roulette::Roulette(Model::ICycleEvent& event, Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& service,
                    IRouletteObservable& events, IRouletteRenderer& view, IBingoRenderer& bingo,
-                   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, App::Sound::ISoundPlayer& sound)
-    : event_(event), service_(service), view_(view), bingo_(bingo), rewards_(rewards), sound_(sound) {
+                   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards, App::Sound::ISoundPlayer& sound,
+                   const FrameLoop& loop)
+    : event_(event), service_(service), view_(view), bingo_(bingo), rewards_(rewards), sound_(sound), loop_(loop) {
   events.OnRollRoulette().Subscribe(lifetime_, [this] { Roll(); });
   events.OnSkipRoulette().Subscribe(lifetime_, [this] { Skip(); });
 }
@@ -96,7 +97,7 @@ Routine Roulette::Spin(bool withPause) {
   sound_.PlaySe(Se::CycleEventRouletteStart, false);
   isSpinning_ = true;
   while (elapsedTime_ < StopTime) {
-    elapsedTime_ += FrameLoop::Current().DeltaTime();
+    elapsedTime_ += loop_.DeltaTime();
     const float t = std::min(elapsedTime_ / StopTime, 1.0F);
     const float eased = std::clamp(1.0F - (1.0F - t) * (1.0F - t), 0.0F, 1.0F);
     currentAngle_ = startAngle + eased * (targetAngle - startAngle);

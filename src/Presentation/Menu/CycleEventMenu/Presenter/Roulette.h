@@ -10,6 +10,10 @@
 #include "Domain/Menu/CycleEventMenu/UseCase/CycleEventPorts.h"
 #include "Presentation/Menu/CycleEventMenu/Presenter/Interface/CycleEventViews.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::Menu::CycleEventMenu::Presenter {
 
 /// The squares of each of the sheet's eight lines (0 where a line crosses the free centre), and where the sheet draws it.
@@ -41,7 +45,7 @@ class Roulette final : public Subscriber {
   Roulette(Domain::Menu::CycleEventMenu::Model::ICycleEvent& event,
            Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& service, IRouletteObservable& events,
            IRouletteRenderer& view, IBingoRenderer& bingo, Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards,
-           App::Sound::ISoundPlayer& sound);
+           App::Sound::ISoundPlayer& sound, const FrameLoop& loop);
 
   void Dispose() override;
 
@@ -63,6 +67,7 @@ class Roulette final : public Subscriber {
   IBingoRenderer& bingo_;
   Domain::Common::UseCase::IModalAcquireRewardRenderable& rewards_;
   App::Sound::ISoundPlayer& sound_;
+  const FrameLoop& loop_;
 
   float currentAngle_ = 0;
   float elapsedTime_ = 0;

@@ -86,8 +86,8 @@ Quests::Quests(IQuestsRenderer& view, IQuestObservable& events, const Pages& pag
                App::TouchSystem::ITouchEnableManager& touch, Domain::Home::UseCase::IMenuTransition& menus,
                Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
                Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
-               App::PopupTextSystem::IPopupTextSystem& popups)
-    : view_(view), detail_(pages.detail), touch_(touch), userQuests_(userQuests), popups_(popups) {
+               App::PopupTextSystem::IPopupTextSystem& popups, const FrameLoop& loop)
+    : view_(view), detail_(pages.detail), touch_(touch), userQuests_(userQuests), popups_(popups), loop_(loop) {
   LockBetween(lifetime_, events.OnStartedAnimation(), events.OnEndedAnimation(), touch, TouchLock);
   events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { Open(quest); });
   events.OnLock().Subscribe(lifetime_, [this](const LockedTap<QuestPtr>& tap) {
@@ -122,7 +122,7 @@ void Quests::Show(const QuestChapter& questChapter, bool isSkip) {
     Frames::After(ReadyDetailAfterFrames).Subscribe(readying_, [this, latest] {
       detail_.Ready(latest);
       readied_ = latest;
-      readiedAt_ = FrameLoop::Current().FrameCount();
+      readiedAt_ = loop_.FrameCount();
     });
   }
 }
@@ -138,7 +138,7 @@ void Quests::Hide() {
 void Quests::Open(const QuestPtr& quest) {
   readying_.Clear();
   opening_.Clear();
-  const std::int64_t frame = FrameLoop::Current().FrameCount();
+  const std::int64_t frame = loop_.FrameCount();
   if (quest != readied_) {
     detail_.Ready(quest);
     readied_ = quest;

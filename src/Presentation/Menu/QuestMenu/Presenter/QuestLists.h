@@ -14,6 +14,10 @@
 
 /// The presenters of the quest menu's three lists: genres, a genre's chapters and a chapter's quests. Each is built once by the
 /// quest menu's container, lives until the home scene ends, and handles the back button of the page that it opens.
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
 /// The carousel of genres, the first page of the quest menu.
@@ -89,7 +93,7 @@ class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase:
          App::TouchSystem::ITouchEnableManager& touch, Domain::Home::UseCase::IMenuTransition& menus,
          Domain::Menu::CycleEventMenu::UseCase::ICycleEventService& eventService,
          Domain::Menu::CycleEventMenu::Model::ICycleEvent& event, Domain::User::Model::UserQuests& userQuests,
-         App::PopupTextSystem::IPopupTextSystem& popups);
+         App::PopupTextSystem::IPopupTextSystem& popups, const FrameLoop& loop);
 
   /// The detail is readied this many frames after the list shows, with the last open quest, which a player most likely plays:
   /// past the frames that may wait for the list's own pictures, so that its first frames do not follow them.
@@ -108,6 +112,7 @@ class Quests final : public Subscriber, public Domain::Menu::QuestMenu::UseCase:
   App::TouchSystem::ITouchEnableManager& touch_;
   Domain::User::Model::UserQuests& userQuests_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
+  const FrameLoop& loop_;
   Lifetime readying_;
   Lifetime opening_;
   /// The quest that the detail was last readied with, and in which frame, until the detail shows.

@@ -52,7 +52,7 @@ QuestDetail::QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& eve
                          Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck, IDeckSelectObservable& deckEvents,
                          const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
                          Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups,
-                         App::TouchSystem::ITouchEnableManager& touch)
+                         App::TouchSystem::ITouchEnableManager& touch, const FrameLoop& loop)
     : view_(view),
       deck_(deck),
       modals_(modals),
@@ -60,7 +60,8 @@ QuestDetail::QuestDetail(IQuestDetailRenderer& view, IQuestDetailObservable& eve
       services_(services),
       bonuses_(bonuses),
       popups_(popups),
-      touch_(touch) {
+      touch_(touch),
+      loop_(loop) {
   events.OnClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { OpenDeck(quest, false); });
   events.OnAutoClick().Subscribe(lifetime_, [this](const QuestPtr& quest) { OpenDeck(quest, true); });
   events.OnCanNotAuto().Subscribe(lifetime_, [this](Engine::SceneObject* at) { popups_.Show(*at, CanNotAutoText); });
@@ -122,9 +123,9 @@ void QuestDetail::OpenDeck(const QuestPtr& quest, bool isAuto) {
   if (deck_.FramesToReady() <= 0) return ShowDeck(quest, isAuto);
   touch_.Disable(OpenDeckLock);
   opening_.OnEnd([this] { touch_.Enable(OpenDeckLock); });
-  const double until = FrameLoop::Current().UnscaledTime() + MostOpenDeckWait;
-  Frames::EveryUpdate().Subscribe(opening_, [this, quest, isAuto, until] {
-    if (deck_.FramesToReady() > 0 && FrameLoop::Current().UnscaledTime() < until) return;
+  const double until = loop_.UnscaledTime() + MostOpenDeckWait;
+  loop_.OnUpdate().Subscribe(opening_, [this, quest, isAuto, until] {
+    if (deck_.FramesToReady() > 0 && loop_.UnscaledTime() < until) return;
     opening_.Clear();
     ShowDeck(quest, isAuto);
   });

@@ -27,6 +27,10 @@
 
 /// The presenters of the last two pages before a battle, the quest's detail and the deck selection, and of the modals that
 /// they open. Each is built once by the quest menu's container.
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::Menu::QuestMenu::Presenter {
 
 /// Gives every hero that the quest menu holds the event bonus that it earns in the quest: a share for a cycle event's quest,
@@ -85,7 +89,7 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
               Domain::Menu::QuestMenu::UseCase::IDeckSelectRenderable& deck, IDeckSelectObservable& deckEvents,
               const Modals& modals, const Player& player, const Services& services, const EventBonuses& bonuses,
               Domain::Home::UseCase::IMenuTransition& menus, App::PopupTextSystem::IPopupTextSystem& popups,
-              App::TouchSystem::ITouchEnableManager& touch);
+              App::TouchSystem::ITouchEnableManager& touch, const FrameLoop& loop);
 
   /// The team choice behind the detail is readied this many frames after the detail shows.
   static constexpr int ReadyDeckAfterFrames = 2;
@@ -118,6 +122,7 @@ class QuestDetail final : public Subscriber, public Domain::Menu::QuestMenu::Use
   EventBonuses bonuses_;
   App::PopupTextSystem::IPopupTextSystem& popups_;
   App::TouchSystem::ITouchEnableManager& touch_;
+  const FrameLoop& loop_;
   Domain::Quest::Model::QuestPtr quest_;
   Lifetime readying_;
   Lifetime opening_;
