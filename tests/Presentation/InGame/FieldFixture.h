@@ -17,6 +17,7 @@ class FieldFixture : public BattleFixture {
     container.BindInstance<IReadOnlyInGameModeStatus>(status);
     container.BindInstance<App::Sound::ISoundPlayer>(sounds);
     container.BindInstance<Engine::Stage>(stage);
+    container.BindInstance<FrameLoop>(loop);
   }
 
   template <class View>

@@ -264,7 +264,7 @@ TEST_F(DamageTexts, ANumberOfItsOwnRisesTwiceInWholeMovesHoldsAndFades) {
     <ReceivedDamageText><Object id="mover" name="Mover"><TextRenderer id="valueText"/></Object></ReceivedDamageText>)");
   const Engine::SceneObject& mover = *text.Object().Find("Mover");
   const auto& value = *text.Object().GetComponentInChildren<Engine::TextRenderer>();
-  text.Initialize(status, time);
+  text.Initialize(status, time, loop);
   text.Show("", "7");  // Its first frame.
   frames(4);
   EXPECT_LT(mover.LocalPosition().y, 0.5f);

@@ -9,9 +9,11 @@ using Battle::InGameMode;
 
 VORLAN_COMPONENT(ReceivedDamageText);
 
-void ReceivedDamageText::Initialize(const Battle::IReadOnlyInGameModeStatus& status, const Battle::IInGameTime& time) {
+void ReceivedDamageText::Initialize(const Battle::IReadOnlyInGameModeStatus& status, const Battle::IInGameTime& time,
+                                    const FrameLoop& loop) {
   status_ = &status;
   time_ = &time;
+  loop_ = &loop;
 }
 
 void ReceivedDamageText::Show(const std::string& effect, const std::string& value) {
@@ -34,7 +36,7 @@ float ReceivedDamageText::GetDeltaTime() const {
     case InGameMode::End:
     case InGameMode::SpecialSkillEffect:
     case InGameMode::SpecialSkillEffectMovie:
-      return FrameLoop::Current().DeltaTime();
+      return loop_->DeltaTime();
     default:
       return time_->DeltaTime();
   }

@@ -7,12 +7,16 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Presentation/InGame/Vocabulary.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::InGame::View {
 
 /// A word, a number or both, which rise, hold, fade and destroy themselves. The template gives each kind its look and its moves.
 class ReceivedDamageText final : public Engine::Component {
  public:
-  void Initialize(const Battle::IReadOnlyInGameModeStatus& status, const Battle::IInGameTime& time);
+  void Initialize(const Battle::IReadOnlyInGameModeStatus& status, const Battle::IInGameTime& time, const FrameLoop& loop);
   void Show(const std::string& effect, const std::string& value);
   /// These hide and freeze it, and undo that.
   void Pause() { SetPaused(true); }
@@ -43,6 +47,7 @@ class ReceivedDamageText final : public Engine::Component {
 
   const Battle::IReadOnlyInGameModeStatus* status_ = nullptr;
   const Battle::IInGameTime* time_ = nullptr;
+  const FrameLoop* loop_ = nullptr;
   Phase phase_ = Phase::Up;
   /// Time into the current move.
   float t_ = 0;

@@ -37,10 +37,11 @@ const std::map<BuffDebuffType, std::string> BuffWords{
 VORLAN_COMPONENT(ReceivedDamageTextSpawner);
 
 void ReceivedDamageTextSpawner::Construct(const IInGameTime& time, const IReadOnlyInGameModeStatus& status,
-                                          App::Sound::ISoundPlayer& sounds) {
+                                          App::Sound::ISoundPlayer& sounds, const FrameLoop& loop) {
   time_ = &time;
   status_ = &status;
   sounds_ = &sounds;
+  loop_ = &loop;
 }
 
 void ReceivedDamageTextSpawner::Follow(const IDamageable& target) {
@@ -97,7 +98,7 @@ void ReceivedDamageTextSpawner::SpawnBuff(const IDamageable& target, BuffDebuffT
 ReceivedDamageText& ReceivedDamageTextSpawner::Create(const Engine::Template& source, const IDamageable& target, float rise) {
   const Vector3 position = target.BodyArea().Position().ToVector3() + Vector3{0, createPositionY_ + rise, 0};
   auto& text = source.Instantiate<ReceivedDamageText>({.position = position});
-  text.Initialize(*status_, *time_);
+  text.Initialize(*status_, *time_, *loop_);
   if (!isRenderer_.Value()) {
     text.Pause();
     isRenderer_.First(std::identity()).Subscribe(text.GetLifetime(), [&text] { text.Resume(); });

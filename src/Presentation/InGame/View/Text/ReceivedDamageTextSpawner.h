@@ -11,6 +11,10 @@ namespace Vorlan::Domain::InGame::Model {
 class IBattleUnit;
 }
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::InGame::View {
 
 class ReceivedDamageText;
@@ -19,7 +23,7 @@ class ReceivedDamageText;
 class ReceivedDamageTextSpawner final : public Engine::Component {
  public:
   void Construct(const Battle::IInGameTime& time, const Battle::IReadOnlyInGameModeStatus& status,
-                 App::Sound::ISoundPlayer& sounds);
+                 App::Sound::ISoundPlayer& sounds, const FrameLoop& loop);
 
   /// Shows every hit, heal and buff of `target` from now on.
   void Follow(const Battle::IDamageable& target);
@@ -48,6 +52,7 @@ class ReceivedDamageTextSpawner final : public Engine::Component {
   const Battle::IInGameTime* time_ = nullptr;
   const Battle::IReadOnlyInGameModeStatus* status_ = nullptr;
   App::Sound::ISoundPlayer* sounds_ = nullptr;
+  const FrameLoop* loop_ = nullptr;
   ReactiveProperty<bool> isRenderer_{true};
   std::size_t stackIndex_ = 0;
 };
