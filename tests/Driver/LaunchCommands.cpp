@@ -12,6 +12,7 @@
 #include "Domain/Tutorial/System/UseCase/TutorialSystem.h"
 #include "Driver/Command.h"
 #include "Driver/Session.h"
+#include "Engine/Device/Browser.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Assets.h"
@@ -109,6 +110,13 @@ void Disk(Session& session, const Arguments& arguments) {
   Engine::Files::SimulateWriteFailure(Engine::Application::Current().DataFolder(), error);
 }
 
+/// Makes the system one without a web browser, so that an address to open fails as it does there, or one with a browser again.
+void SetBrowser(Session& session, const Arguments& arguments) {
+  if (arguments[0] != "none" && arguments[0] != "some") Fail("\"{}\" is neither none nor some", arguments[0]);
+  static_cast<void>(session.Player());  // Fails unless the game runs.
+  Engine::Browser::Current().SetMissing(arguments[0] == "none");
+}
+
 /// Marks the lessons of those names, such as SkillQuestStartSkipCondition, as seen on the device, and the device as one that has
 /// met the account before. Before the title's tap, that spares it the check of a device that is new to an account, which would
 /// mark as seen the lessons of every feature that the account has.
@@ -136,6 +144,7 @@ const Command Commands[] = {
     {"background", "", "sends the game to the background and brings it back", Background},
     {"seen", "LESSON [LESSON]...",
      "before the title's tap, makes the device one that has played the account and seen just these lessons", SeeLessons},
+    {"browser", "none|some", "makes addresses fail to open as on a system without a browser, or open again", SetBrowser},
     {"disk", "STATE", "makes the data folder fail to write as a full or read-only disk would, or sound again", Disk},
     {"expect-data", "FILE some|none",
      "waits until the data folder holds files of that name, or none; \"*\" in a name fits any text; prints their count and "

@@ -15,6 +15,10 @@ bool Browser::Open(std::string_view address) {
   }
   // The rest of the address may name the player.
   Log::Info("Opening a page of {} in the browser", url->Origin());
+  if (isMissing_) {
+    Log::Warning("The browser did not start: there is none");
+    return false;
+  }
   if (isConnected_ && SDL_OpenURL(url->ToString().c_str()) != 0) {
     Log::Warning("The browser did not start: {}", SDL_GetError());
     return false;

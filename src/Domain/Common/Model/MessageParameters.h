@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "App/Modal/Parameters.h"
+#include "Core/Format.h"
 
 namespace Vorlan::Domain::Common::Model {
 
@@ -88,5 +91,13 @@ struct ConfirmMessageParameters final : QuestionParameters {
 struct CacheClearParameters final : QuestionParameters {
   [[nodiscard]] std::string PrefabName() const override { return "Prefabs/App/Modal/ModalCacheClear"; }
 };
+
+/// Says that the support page could not be opened for want of a browser, and where it is, with the id that it asks for.
+inline std::shared_ptr<CloseMessageParameters> MakeContactWithoutBrowserMessage(std::string_view page, std::string_view userId) {
+  return std::make_shared<CloseMessageParameters>(
+      "お問い合わせ",
+      fmt::format("ブラウザを開けませんでした。\n次のページからお問い合わせください。\n{}\nユーザーID：{}", page, userId),
+      "閉じる");
+}
 
 }  // namespace Vorlan::Domain::Common::Model

@@ -11,6 +11,7 @@ using namespace Domain::Menu::HomeMenu::Model;
 using Domain::Common::Model::CloseMessageParameters;
 using Domain::Common::Model::CloseMessageSmallParameters;
 using Domain::Common::Model::ConfirmMessageParameters;
+using Domain::Common::Model::MakeContactWithoutBrowserMessage;
 
 ModalOption::ModalOption(const Screens& screens, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
                          const Domain::Menu::HomeMenu::UseCase::IOptionService& service,
@@ -57,7 +58,9 @@ void ModalOption::OnClick(OptionButtonType type) {
     case OptionButtonType::Password:
       return screens_.takeOver.ShowTakeOverCheck();
     case OptionButtonType::Inquiry:
-      return App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()));
+      if (App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()))) return;
+      return screens_.messages.Render(
+          MakeContactWithoutBrowserMessage(Config::Global::Current().Settings().InquiryUrl, user_.UserID()));
     case OptionButtonType::Kenri:
       return screens_.messages.Render(std::make_shared<CloseMessageParameters>(
           std::string(GetName(type)), RightsNotice, "閉じる", true, CloseMessageParameters::StandardFontSize, true));

@@ -40,7 +40,7 @@ void ModalTitleMenu::Choose(TitleMenuType entry) {
     case TitleMenuType::PrivacyPolicy:
       return ShowPage("プライバシーポリシー", entry);
     case TitleMenuType::Contact:
-      return App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()));
+      return Contact();
     case TitleMenuType::TakeOver:
       return entries_.takeOver.ShowTakeOverInput();
     case TitleMenuType::Delete:
@@ -48,6 +48,11 @@ void ModalTitleMenu::Choose(TitleMenuType entry) {
     case TitleMenuType::ClearCache:
       return AskToClearCache();
   }
+}
+
+void ModalTitleMenu::Contact() {
+  if (App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()))) return;
+  modals_.Open(MakeContactWithoutBrowserMessage(Config::Global::Current().Settings().InquiryUrl, user_.UserID()));
 }
 
 void ModalTitleMenu::ShowPage(const std::string& title, TitleMenuType entry) {

@@ -35,6 +35,8 @@ class ModalTitleMenu final : public Subscriber {
   using Text = App::GameStrings::GameStringKey;
 
   void Choose(TitleMenuType entry);
+  /// The support page in the browser, or where it is when no browser opens.
+  void Contact();
   void ShowPage(const std::string& title, TitleMenuType entry);
   void AskToDeleteUserData();
   void AskToDelete(Text title, Text message, std::function<void()> onConfirmed);

@@ -8,7 +8,7 @@ namespace {
 using namespace Domain::AppLinker::Model;
 
 void OpenInBrowser(const AppLinker& link) {
-  if (link.LinkType == LinkType::Url) return App::Extensions::CustomUrlOpener::Open(link.Link);
+  if (link.LinkType == LinkType::Url) return static_cast<void>(App::Extensions::CustomUrlOpener::Open(link.Link));
   Log::Error("想定されていないタイプが設定されています：LinkType{}", EnumName(link.LinkType));
 }
 
