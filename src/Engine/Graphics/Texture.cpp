@@ -1,10 +1,6 @@
 #include "Engine/Graphics/Texture.h"
 
-#include <cmath>
-
 namespace Vorlan::Engine {
-
-bool IsSameScale(float made, float wanted) { return std::abs(made - wanted) <= wanted * 0.002f; }
 
 Vector2 TextureRegion::UvAt(Vector2 point) const {
   return {uv.x + (point.x - area.x) / area.width * uv.width, uv.y + (1 - (point.y - area.y) / area.height) * uv.height};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "Engine/Graphics/InkOutline.h"
@@ -35,7 +36,7 @@ struct TextureChange {
 };
 
 /// Whether two scales of a raster are the same but for rounding.
-[[nodiscard]] bool IsSameScale(float made, float wanted);
+[[nodiscard]] inline bool IsSameScale(float made, float wanted) { return std::abs(made - wanted) <= wanted * 0.002f; }
 
 /// Where a picture lies in a texture, and where in it the picture has ink.
 struct TextureRegion {
