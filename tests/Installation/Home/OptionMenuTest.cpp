@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Modal/IModalSystem.h"
+#include "Config/Global.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/Home/Presenter/Option.h"
@@ -51,7 +52,8 @@ class OptionMenu : public Testing::GameTest {
     Build(R"(<Canvas><Backdrop shade="0"/><Include src="Home/Header" name="Header"/></Canvas>)");
     presenter_.emplace(screens_, Get<App::Modal::IModalSystem>(), scenes_, options_, menus_, user_,
                        Get<Domain::User::Model::AppPayAccount>(), Get<Domain::Apps::UseCase::ICheckAppVersion>(),
-                       Engine::Stage::Current().Find("Header")->Require<Presentation::Home::View::Header>());
+                       Engine::Stage::Current().Find("Header")->Require<Presentation::Home::View::Header>(),
+                       Get<Config::Global>());
     user_.SetFeatureShowUntilVersion("999.0.0");
   }
 

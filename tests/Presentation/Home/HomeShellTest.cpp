@@ -131,7 +131,7 @@ TEST_F(HomeShell, TheHeaderAndItsProfileFollowEachMenuOnceItIsIn) {
   const Domain::User::Model::Wallet wallet;
   const Domain::User::Model::UserProfile profile;
   const Testing::UnitServiceStub units;
-  const Presenter::Header header(attribute, wallet, view, profile, levels, menus, units);
+  const Presenter::Header header(attribute, wallet, view, profile, levels, menus, units, FrameLoop::Current());
   using Shown = std::vector<std::string>;
   const auto shownAfter = [&](IMenu* from, IMenu* to) {
     view.shown.clear();

@@ -12,7 +12,7 @@ BattleResultDisplayer::BattleResultDisplayer(View::IVictory& victory, Continue& 
 
 void BattleResultDisplayer::DisplayVictoryResult(const Domain::InGame::Model::VictoryDetail& detail) {
   constexpr float JingleSeconds = 4;
-  Frames::Timer(JingleSeconds).Subscribe(lifetime_, [this] { use_.sounds.PlayBgmWithId(App::Sound::Bgm::VictoryBgm); });
+  use_.loop.Timer(JingleSeconds).Subscribe(lifetime_, [this] { use_.sounds.PlayBgmWithId(App::Sound::Bgm::VictoryBgm); });
   const auto& quest = *use_.battle.Quest;
   Start(lifetime_,
         ShowVictory({detail, use_.battle,

@@ -6,6 +6,10 @@
 #include "Presentation/BattleReward/View/Victory.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::BattleReward::Presenter {
 
 /// Shows how the battle ended, and after a win leaves for the home scene by way of the quest's closing story.
@@ -20,6 +24,7 @@ class BattleResultDisplayer final : public Domain::InGame::UseCase::IBattleResul
     /// These two have been held back since the battle's end.
     Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits;
     Domain::Notification::UseCase::IGadgetAwakingLevelUpNotificationDisplayer& gadgetLevels;
+    const FrameLoop& loop;
   };
 
   BattleResultDisplayer(View::IVictory& victory, Continue& defeats, const Services& services);

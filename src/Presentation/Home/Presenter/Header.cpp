@@ -10,14 +10,15 @@ using namespace Domain::User::Model;
 
 Header::Header(const UserAttribute& attribute, const Wallet& wallet, Domain::Home::UseCase::IHeaderRender& view,
                const UserProfile& profile, const Domain::User::UseCase::IPlayerLevelExpSettingsService& levels,
-               const App::MenuManager::IMenuSystemObservable& menus, const Domain::Unit::UseCase::IUnitService& units)
+               const App::MenuManager::IMenuSystemObservable& menus, const Domain::Unit::UseCase::IUnitService& units,
+               const FrameLoop& loop)
     : view_(view) {
   profile.Name.Subscribe(lifetime_, [this](const std::string& name) { view_.SetPlayerName(name); });
   attribute.TotalExp.Subscribe(lifetime_, [&, this](int totalExp) {
     const int levelStart = levels.GetNowMaxExp();
     view_.SetPlayerRank(attribute.Level.Value(), totalExp - levelStart, levels.GetNeedNextLevelExp() - levelStart);
   });
-  FollowStamina(attribute);
+  FollowStamina(attribute, loop);
   FollowWallet(wallet);
   profile.FavoriteUnitId.Subscribe(lifetime_, [&, this](std::int64_t unitId) {
     if (const auto unit = units.RequestGetUserUnit(unitId)) view_.SetFavoriteUnit(unit->Profile().ResourceId.Value);
@@ -25,10 +26,10 @@ Header::Header(const UserAttribute& attribute, const Wallet& wallet, Domain::Hom
   FollowMenus(menus);
 }
 
-void Header::FollowStamina(const UserAttribute& attribute) {
+void Header::FollowStamina(const UserAttribute& attribute, const FrameLoop& loop) {
   attribute.Stamina.Subscribe(lifetime_, [this](int stamina) { view_.SetStamina(stamina); });
   attribute.StaminaMax.Subscribe(lifetime_, [this](int maxStamina) { view_.SetMaxStamina(maxStamina); });
-  Frames::Interval(1).Subscribe(lifetime_, [&, this] {
+  loop.Interval(1).Subscribe(lifetime_, [&, this] {
     if (attribute.IsMaxStamina()) return;
     view_.SetRemainingHealTime(attribute.GetRemainingHealTime());
     view_.SetStamina(attribute.GetNowStamina());

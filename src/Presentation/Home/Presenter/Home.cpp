@@ -84,8 +84,8 @@ HomeGreeting::HomeGreeting(Domain::Home::UseCase::IMenuTransition& menus,
                            const Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService& loginBonus,
                            const Domain::Tutorial::Model::IReadTutorialFlags& tutorial,
                            Domain::Title::UseCase::ITitleSettingsService& title, App::SceneManager::ISceneSystem& scenes,
-                           const Popups& popups)
-    : menus_(menus), tutorial_(tutorial), title_(title), scenes_(scenes), popups_(popups) {
+                           const Popups& popups, const FrameLoop& loop)
+    : menus_(menus), tutorial_(tutorial), title_(title), scenes_(scenes), popups_(popups), loop_(loop) {
   if (!loginBonus.HasLoginBonus() || !View::ComingSoon::Exists(App::Menu::LoginBonus)) {
     Greet();
     return;
@@ -102,7 +102,7 @@ HomeGreeting::HomeGreeting(Domain::Home::UseCase::IMenuTransition& menus,
 
 void HomeGreeting::OpenLoginBonus() {
   // Never inside the notice of the last change, whose later subscribers would hear of the two changes in the wrong order.
-  Frames::EveryUpdate().First([this] { return !tutorial_.IsRunningTutorial(); }).Subscribe(lifetime_, [this] {
+  loop_.OnUpdate().First([this] { return !tutorial_.IsRunningTutorial(); }).Subscribe(lifetime_, [this] {
     menus_.Transition(App::Menu::LoginBonus, true);
   });
 }

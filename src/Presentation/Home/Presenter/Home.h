@@ -17,6 +17,10 @@
 #include "Presentation/Home/View/GlobalMenu.h"
 #include "Presentation/Home/View/Header.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::Home::Presenter {
 
 /// The home scene's centre: plays its music, follows the taps on the menu bar and the header, and shows the bar by menu.
@@ -61,7 +65,7 @@ class HomeGreeting final : public Subscriber {
   HomeGreeting(Domain::Home::UseCase::IMenuTransition& menus, const App::MenuManager::IMenuSystemObservable& menuEvents,
                const Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService& loginBonus,
                const Domain::Tutorial::Model::IReadTutorialFlags& tutorial, Domain::Title::UseCase::ITitleSettingsService& title,
-               App::SceneManager::ISceneSystem& scenes, const Popups& popups);
+               App::SceneManager::ISceneSystem& scenes, const Popups& popups, const FrameLoop& loop);
 
  private:
   void OpenLoginBonus();
@@ -73,6 +77,7 @@ class HomeGreeting final : public Subscriber {
   Domain::Title::UseCase::ITitleSettingsService& title_;
   App::SceneManager::ISceneSystem& scenes_;
   Popups popups_;
+  const FrameLoop& loop_;
   Domain::Menu::HomeMenu::UseCase::SceneMarker homeMenuChanged_{"HomeMenuChanged"};
 };
 

@@ -17,7 +17,7 @@ ModalOption::ModalOption(const Screens& screens, App::Modal::IModalSystem& modal
                          const Domain::Menu::HomeMenu::UseCase::IOptionService& service,
                          Domain::Home::UseCase::IMenuTransition& menus, const Domain::User::Model::IUser& user,
                          const Domain::User::Model::AppPayAccount& appPay, const Domain::Apps::UseCase::ICheckAppVersion& version,
-                         View::IHeaderObservable& header)
+                         View::IHeaderObservable& header, const Config::Global& settings)
     : screens_(screens),
       modals_(modals),
       scenes_(scenes),
@@ -25,7 +25,8 @@ ModalOption::ModalOption(const Screens& screens, App::Modal::IModalSystem& modal
       menus_(menus),
       user_(user),
       appPay_(appPay),
-      version_(version) {
+      version_(version),
+      settings_(settings) {
   header.OnClickOption().Subscribe(lifetime_, [this] { Render(std::make_shared<ModalOptionParameters>()); });
 }
 
@@ -58,9 +59,8 @@ void ModalOption::OnClick(OptionButtonType type) {
     case OptionButtonType::Password:
       return screens_.takeOver.ShowTakeOverCheck();
     case OptionButtonType::Inquiry:
-      if (App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()))) return;
-      return screens_.messages.Render(
-          MakeContactWithoutBrowserMessage(Config::Global::Current().Settings().InquiryUrl, user_.UserID()));
+      if (App::Extensions::CustomUrlOpener::Open(settings_.InquiryURL(user_.UserID()))) return;
+      return screens_.messages.Render(MakeContactWithoutBrowserMessage(settings_.Settings().InquiryUrl, user_.UserID()));
     case OptionButtonType::Kenri:
       return screens_.messages.Render(std::make_shared<CloseMessageParameters>(
           std::string(GetName(type)), RightsNotice, "閉じる", true, CloseMessageParameters::StandardFontSize, true));
@@ -110,8 +110,8 @@ void ModalAppPay::Render(std::shared_ptr<ModalAppPayParameters> parameters) {
   if (!view) return;
   Lifetime& modal = view->GetLifetime();
   view->OnClosed().Subscribe(modal, [parameters] { parameters->Close(); });
-  view->OnCopy().Subscribe(modal, [](const std::string& id) { Engine::Clipboard::Current().SetText(id); });
-  view->OnOfficialWebsite().Subscribe(modal, [] { App::Extensions::CustomUrlOpener::Open(Config::Global::Current().SiteUrl()); });
+  view->OnCopy().Subscribe(modal, [this](const std::string& id) { clipboard_.SetText(id); });
+  view->OnOfficialWebsite().Subscribe(modal, [this] { App::Extensions::CustomUrlOpener::Open(settings_.SiteUrl()); });
 }
 
 void ModalSetting::Render(std::shared_ptr<ModalSettingParameters> parameters) {

@@ -15,6 +15,14 @@
 #include "Presentation/Home/View/Header.h"
 #include "Presentation/TakeOver/Presenter/ModalTakeOver.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
+namespace Vorlan::Engine {
+class Clipboard;
+}
+
 namespace Vorlan::Presentation::Home::Presenter {
 
 /// Opens the option menu from the header and carries out its entries. It lives as long as the home scene.
@@ -44,7 +52,8 @@ class ModalOption final : public Domain::Menu::HomeMenu::UseCase::IModalOptionRe
   ModalOption(const Screens& screens, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
               const Domain::Menu::HomeMenu::UseCase::IOptionService& service, Domain::Home::UseCase::IMenuTransition& menus,
               const Domain::User::Model::IUser& user, const Domain::User::Model::AppPayAccount& appPay,
-              const Domain::Apps::UseCase::ICheckAppVersion& version, View::IHeaderObservable& header);
+              const Domain::Apps::UseCase::ICheckAppVersion& version, View::IHeaderObservable& header,
+              const Config::Global& settings);
 
   void Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::ModalOptionParameters> parameters) override;
 
@@ -63,6 +72,7 @@ class ModalOption final : public Domain::Menu::HomeMenu::UseCase::IModalOptionRe
   const Domain::User::Model::IUser& user_;
   const Domain::User::Model::AppPayAccount& appPay_;
   const Domain::Apps::UseCase::ICheckAppVersion& version_;
+  const Config::Global& settings_;
   /// The menu opened last.
   Engine::Handle<App::Modal::AbstractModal> view_;
 };
@@ -85,12 +95,15 @@ class ModalSerialCode final : public Domain::Menu::HomeMenu::UseCase::IModalSeri
 /// Shows the id of the game's site, copies it and opens the site.
 class ModalAppPay final : public Domain::Menu::HomeMenu::UseCase::IModalAppPayRenderable, public Subscriber {
  public:
-  explicit ModalAppPay(App::Modal::IModalSystem& modals) : modals_(modals) {}
+  ModalAppPay(App::Modal::IModalSystem& modals, Engine::Clipboard& clipboard, const Config::Global& settings)
+      : modals_(modals), clipboard_(clipboard), settings_(settings) {}
 
   void Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::ModalAppPayParameters> parameters) override;
 
  private:
   App::Modal::IModalSystem& modals_;
+  Engine::Clipboard& clipboard_;
+  const Config::Global& settings_;
 };
 
 /// Shows the device's settings and writes each change at once; the volumes also reach the sound player at once.

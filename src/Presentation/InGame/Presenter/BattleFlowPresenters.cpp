@@ -10,12 +10,12 @@ using Battle::InGameMode;
 StartAnimationPresenter::StartAnimationPresenter(View::IStartAnimator& banner,
                                                  Domain::InGame::UseCase::IInGameStatusController& status,
                                                  App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases,
-                                                 const App::SceneManager::ISceneSystem& scenes) {
+                                                 const App::SceneManager::ISceneSystem& scenes, const FrameLoop& loop) {
   banner.Initialize();
-  status.Mode().Subscribe(lifetime_, [this, &banner, &scenes](InGameMode mode) {
+  status.Mode().Subscribe(lifetime_, [this, &banner, &scenes, &loop](InGameMode mode) {
     if (mode != InGameMode::StartAnimation) return;
     // The battle is made under the loading screen, which goes when the scene change is over: only then can the player see it.
-    Frames::EveryUpdate().First([&scenes] { return !scenes.IsLoading(); }).Subscribe(waiting_.Renew(), [&banner] {
+    loop.OnUpdate().First([&scenes] { return !scenes.IsLoading(); }).Subscribe(waiting_.Renew(), [&banner] {
       banner.PlayAnimation();
     });
   });
@@ -30,9 +30,8 @@ PausePresenter::PausePresenter(View::IPauseButtonView& button, View::IPauseView&
     : panel_(panel), use_(services) {
   use_.status.Mode().Subscribe(lifetime_, [&button](InGameMode mode) { button.SetActive(mode == InGameMode::Play); });
   // A guided battle runs on between its steps with the player's presses held back: the button must not look as if it paused.
-  Frames::EveryValueChanged([this] {
-    return !use_.tutorial.IsPlaying() && use_.tutorialInput.IsInputEnabled();
-  }).Subscribe(lifetime_, [&button](bool answers) { button.SetInteractable(answers); });
+  use_.loop.EveryValueChanged([this] { return !use_.tutorial.IsPlaying() && use_.tutorialInput.IsInputEnabled(); })
+      .Subscribe(lifetime_, [&button](bool answers) { button.SetInteractable(answers); });
   button.OnClickPause().Subscribe(lifetime_, [this] { Pause(); });
   panel_.OnResume().Subscribe(lifetime_, [this] { Resume(); });
   panel_.OnGiveup().Subscribe(lifetime_, [this] { ConfirmGiveUp(); });

@@ -17,6 +17,10 @@ class IUnitDetail;
 class IEnemyDetail;
 }  // namespace Vorlan::Presentation::InGame::View
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Plays the start banner whenever the battle announces its start, once the loading screen has gone; when it ends, the ally
@@ -25,7 +29,7 @@ class StartAnimationPresenter final : public Subscriber {
  public:
   StartAnimationPresenter(View::IStartAnimator& banner, Domain::InGame::UseCase::IInGameStatusController& status,
                           App::Sound::ISoundPlayer& sounds, View::IAllyBaseAnimator& allyBases,
-                          const App::SceneManager::ISceneSystem& scenes);
+                          const App::SceneManager::ISceneSystem& scenes, const FrameLoop& loop);
 
  private:
   Lifetime waiting_;
@@ -44,6 +48,7 @@ class PausePresenter final : public Subscriber {
     Battle::IQuest& quest;
     Domain::SceneDTO::IHomeLoader& home;
     BattleReward::Presenter::Retry& retry;
+    const FrameLoop& loop;
   };
 
   PausePresenter(View::IPauseButtonView& button, View::IPauseView& panel, const Services& services);

@@ -123,7 +123,7 @@ void UnitMenuPresenter::CancelAim(const Battle::SpecialSkillCancelReason& reason
   // The aim lets go of its reach at the end of this frame: the next aim's is made after that, or as play comes back from the
   // pause that gave it up.
   aimAhead_.Release();
-  Frames::After(1).Subscribe(unitLifetime_, [this, &unit] {
+  use_.loop.After(1).Subscribe(unitLifetime_, [this, &unit] {
     const Battle::ISpecialSkill* skill = unit.SpecialSkill();
     if (skill && skill->Enabled().Value()) PrefetchAim(unit);
   });

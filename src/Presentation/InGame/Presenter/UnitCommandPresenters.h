@@ -100,6 +100,7 @@ class UnitMenuPresenter final : public Subscriber {
     ICameraView& camera;
     const Battle::IReadOnlyInGameModeStatus& status;
     const Engine::EventSystem& events;
+    const FrameLoop& loop;
   };
 
   UnitMenuPresenter(View::IUnitMenu& menu, const Services& services);

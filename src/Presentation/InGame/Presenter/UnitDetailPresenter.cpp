@@ -27,11 +27,11 @@ UnitDetailPresenter::UnitDetailPresenter(const Services& services, const View::I
   // with its figure made.
   enemySummary.OnShowEnemyUnit().Subscribe(lifetime_, [this](Battle::IEnemyUnit* enemy) {
     if (!enemy) return;
-    Frames::After().Subscribe(readying_.Renew(), [this, enemy] { Show(*enemy, false); });
+    use_.loop.After().Subscribe(readying_.Renew(), [this, enemy] { Show(*enemy, false); });
   });
   enemySummary.OnShowEnemyFort().Subscribe(lifetime_, [this](Battle::IEnemyFort* fort) {
     if (!fort) return;
-    Frames::After().Subscribe(readying_.Renew(), [this, fort] { Show(*fort, false); });
+    use_.loop.After().Subscribe(readying_.Renew(), [this, fort] { Show(*fort, false); });
   });
   enemySummary.OnHide().Subscribe(lifetime_, [this] { readying_.Clear(); });
   for (View::DraggableAllyIcon* icon : deckView.DeckUnits()) {

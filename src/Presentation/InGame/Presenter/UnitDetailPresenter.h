@@ -9,6 +9,10 @@
 #include "Presentation/InGame/View/Hud/DetailPanels.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::InGame::Presenter {
 
 /// Opens the full detail of a hero from a long press on its deck icon or a tap on the ally summary's icon, and of an enemy or
@@ -25,6 +29,7 @@ class UnitDetailPresenter final : public Subscriber {
     const Domain::Unit::UseCase::IUnitService& unitService;
     const Battle::IEnemyCollection& enemyCollection;
     const Battle::IDeck& deck;
+    const FrameLoop& loop;
   };
 
   UnitDetailPresenter(const Services& services, const View::IAllySummaryDetail& allySummary,

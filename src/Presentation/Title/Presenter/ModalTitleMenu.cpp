@@ -12,7 +12,7 @@ ModalTitleMenu::ModalTitleMenu(const Entries& entries, const ITitleMenuButtonObs
                                const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals,
                                Domain::Common::UseCase::IConfirmMessageRenderable& questions,
                                Domain::WebView::UseCase::IWebViewRenderable& webView, const App::GameStrings::IGameStrings& texts,
-                               App::Sound::ISoundPlayer& sound)
+                               App::Sound::ISoundPlayer& sound, const Config::Global& settings)
     : entries_(entries),
       button_(button),
       user_(user),
@@ -20,7 +20,8 @@ ModalTitleMenu::ModalTitleMenu(const Entries& entries, const ITitleMenuButtonObs
       questions_(questions),
       webView_(webView),
       texts_(texts),
-      sound_(sound) {
+      sound_(sound),
+      settings_(settings) {
   entries_.userDataDelete.OnUserDataDeleteCompleted().Subscribe(lifetime_, [this, &userIdView] {
     entries_.nextScene.Reset();
     userIdView.Render("");
@@ -51,8 +52,8 @@ void ModalTitleMenu::Choose(TitleMenuType entry) {
 }
 
 void ModalTitleMenu::Contact() {
-  if (App::Extensions::CustomUrlOpener::Open(Config::Global::Current().InquiryURL(user_.UserID()))) return;
-  modals_.Open(MakeContactWithoutBrowserMessage(Config::Global::Current().Settings().InquiryUrl, user_.UserID()));
+  if (App::Extensions::CustomUrlOpener::Open(settings_.InquiryURL(user_.UserID()))) return;
+  modals_.Open(MakeContactWithoutBrowserMessage(settings_.Settings().InquiryUrl, user_.UserID()));
 }
 
 void ModalTitleMenu::ShowPage(const std::string& title, TitleMenuType entry) {

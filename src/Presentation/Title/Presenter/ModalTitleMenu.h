@@ -7,6 +7,10 @@
 #include "Presentation/TakeOver/Presenter/ModalTakeOver.h"
 #include "Presentation/Title/Presenter/TitlePorts.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::Presentation::Title::Presenter {
 
 /// Opens the title's menu and carries out its six entries.
@@ -25,7 +29,7 @@ class ModalTitleMenu final : public Subscriber {
                  const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals,
                  Domain::Common::UseCase::IConfirmMessageRenderable& questions,
                  Domain::WebView::UseCase::IWebViewRenderable& webView, const App::GameStrings::IGameStrings& texts,
-                 App::Sound::ISoundPlayer& sound);
+                 App::Sound::ISoundPlayer& sound, const Config::Global& settings);
 
   [[nodiscard]] Stream<> OnTapedTitleMenu() const { return button_.OnTapped(); }
   void Render();
@@ -50,6 +54,7 @@ class ModalTitleMenu final : public Subscriber {
   Domain::WebView::UseCase::IWebViewRenderable& webView_;
   const App::GameStrings::IGameStrings& texts_;
   App::Sound::ISoundPlayer& sound_;
+  const Config::Global& settings_;
 };
 using IModalTitleMenuRenderable = ModalTitleMenu;
 

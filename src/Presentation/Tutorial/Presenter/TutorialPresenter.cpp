@@ -2,6 +2,7 @@
 
 #include "App/TutorialSystem/Cutout.h"
 #include "App/TutorialSystem/TutorialInputModule.h"
+#include "Core/FrameLoop.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
@@ -92,7 +93,7 @@ void TutorialPresenter::Stop() {
 }
 
 void TutorialPresenter::Release(const TutorialPtr& step) {
-  Frames::After().Subscribe(releases_, [this, weak = std::weak_ptr(step)] {
+  loop_.After().Subscribe(releases_, [this, weak = std::weak_ptr(step)] {
     input_.EnableInput(true);
     if (const auto live = weak.lock()) live->Close();
   });

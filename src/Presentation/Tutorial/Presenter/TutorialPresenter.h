@@ -7,6 +7,10 @@
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::Tutorial::Presenter {
 
 /// Lifts the control that a step points at above the dimmed overlay, so that it alone shows and answers, and puts it back when
@@ -14,8 +18,8 @@ namespace Vorlan::Presentation::Tutorial::Presenter {
 class TutorialPresenter final : public Domain::Tutorial::System::UseCase::ITutorialRenderable, public IInitializable {
  public:
   TutorialPresenter(App::TutorialSystem::ITutorialSystem& overlay, App::TutorialSystem::ITutorialCanvasLayerInitializer& canvas,
-                    Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& input)
-      : overlay_(overlay), canvas_(canvas), input_(input) {}
+                    Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& input, const FrameLoop& loop)
+      : overlay_(overlay), canvas_(canvas), input_(input), loop_(loop) {}
 
   void Initialize() override;
   void Play(const Domain::Tutorial::System::Model::TutorialPtr& step) override;
@@ -31,6 +35,7 @@ class TutorialPresenter final : public Domain::Tutorial::System::UseCase::ITutor
   App::TutorialSystem::ITutorialSystem& overlay_;
   App::TutorialSystem::ITutorialCanvasLayerInitializer& canvas_;
   Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& input_;
+  const FrameLoop& loop_;
   std::shared_ptr<Highlight> current_;
   Lifetime releases_;
 };

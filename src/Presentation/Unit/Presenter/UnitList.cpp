@@ -8,7 +8,7 @@ using Domain::Unit::Model::UnitPtr;
 
 void UnitList::Ready(const Domain::Unit::Model::UnitList& units) {
   readying_.Clear();
-  Frames::After(ReadyAfterFrames).Subscribe(readying_, [this, units] { view_.Ready(units); });
+  loop_.After(ReadyAfterFrames).Subscribe(readying_, [this, units] { view_.Ready(units); });
 }
 
 UnitButton::UnitButton(const View::IUnitSelectObservable& view, Domain::Unit::UseCase::IUnitSelect& select) {

@@ -5,12 +5,17 @@
 #include "Presentation/Unit/View/UnitList.h"
 
 /// The presenters of the unit list: showing it, answering a pick and sorting it.
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
 namespace Vorlan::Presentation::Unit::Presenter {
 
 /// Shows the units that a use case hands it, with the slot's own unit first when it has one.
 class UnitList final : public Domain::Unit::UseCase::IUnitListRenderable, public Domain::Unit::UseCase::IUnitListObservable {
  public:
-  UnitList(View::IUnitListRenderer& view, const View::IUnitListObservable& events) : view_(view), events_(events) {}
+  UnitList(View::IUnitListRenderer& view, const View::IUnitListObservable& events, const FrameLoop& loop)
+      : view_(view), events_(events), loop_(loop) {}
 
   /// The list is readied this many frames after it is asked to be, rather than in the frames that open the screen before it.
   static constexpr int ReadyAfterFrames = 2;
@@ -28,6 +33,7 @@ class UnitList final : public Domain::Unit::UseCase::IUnitListRenderable, public
  private:
   View::IUnitListRenderer& view_;
   const View::IUnitListObservable& events_;
+  const FrameLoop& loop_;
   Lifetime readying_;
 };
 

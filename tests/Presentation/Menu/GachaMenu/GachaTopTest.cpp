@@ -145,7 +145,7 @@ class GachaTopTest : public ::testing::Test {
  protected:
   GachaTop& Make() {
     top_.emplace(service_, gacha_, background_, topView_, result_, buttons_, wish_, pickUpInfo_, banners_, shopButton_,
-                 seriesImage_, header_, backKeys_, summon_, resultButtons_, seen_, passes_);
+                 seriesImage_, header_, backKeys_, summon_, resultButtons_, seen_, passes_, loop_);
     return *top_;
   }
 

@@ -215,14 +215,14 @@ TEST(PickUpVideo, TheServersIdIsEncodedIntoTheWatchPagesQuery) {
   Config::Settings settings = Testing::SampleSettings();
   settings.VideoUrl = "https://video.test";
   const Config::Global global{settings};
-  EXPECT_EQ(PickUpInfo::VideoPage(""), "");
+  EXPECT_EQ(PickUpInfo::VideoPage(global, ""), "");
   const std::pair<const char*, const char*> cases[] = {
       {"vorlan-intro-1", "/watch?v=vorlan-intro-1"},
       {"a&list=x#frag", "/watch?v=a%26list%3Dx%23frag"},
       {"../../evil.example/x?y", "/watch?v=..%2F..%2Fevil.example%2Fx%3Fy"},
   };
   for (const auto& [id, page] : cases) {
-    const std::string url = PickUpInfo::VideoPage(id);
+    const std::string url = PickUpInfo::VideoPage(global, id);
     EXPECT_EQ(url, std::string("https://video.test") + page);
   }
 }

@@ -114,7 +114,7 @@ ReceivedDamageText& ReceivedDamageTextSpawner::CreateStacked(const Engine::Templ
 }
 
 Routine ReceivedDamageTextSpawner::Wait(float battleSeconds) const {
-  for (float waited = 0; waited < battleSeconds; waited += time_->DeltaTime()) co_await NextFrame();
+  for (float waited = 0; waited < battleSeconds; waited += time_->DeltaTime()) co_await Next(loop_->After());
 }
 
 }  // namespace Vorlan::Presentation::InGame::View

@@ -86,7 +86,7 @@ void Roulette::Rolled(const Model::RollRouletteResultInfo& result) {
 }
 
 Routine Roulette::Spin(bool withPause) {
-  if (withPause) co_await WaitSeconds(DelayTime);
+  if (withPause) co_await Next(loop_.Timer(DelayTime));
   openedAcquireRewardModal_ = false;
   finishedRoullete_ = false;
   currentAngle_ = 0;
@@ -102,7 +102,7 @@ Routine Roulette::Spin(bool withPause) {
     const float eased = std::clamp(1.0F - (1.0F - t) * (1.0F - t), 0.0F, 1.0F);
     currentAngle_ = startAngle + eased * (targetAngle - startAngle);
     view_.Rotate(currentAngle_);
-    co_await NextFrame();
+    co_await Next(loop_.After());
   }
   isSpinning_ = false;
   Stop();
@@ -141,7 +141,7 @@ Routine Roulette::Finish() {
     co_return;
   }
   bingo_.ShowBingoLine(newLines);
-  co_await WaitSeconds(LineWait);
+  co_await Next(loop_.Timer(LineWait));
   OpenRewardModal(&event_.RouletteResult->LineRewardList,
                   [this, completedCount] { Start(waits_, AfterLineRewards(completedCount)); });
 }
@@ -155,7 +155,7 @@ Routine Roulette::AfterLineRewards(int completedCount) {
     co_return;
   }
   bingo_.ShowCompleted();
-  co_await WaitSeconds(CompletedWait);
+  co_await Next(loop_.Timer(CompletedWait));
   const Model::BingoData* finished = event_.EventData ? event_.EventData->GetBingoData(currentSheetId_) : nullptr;
   const std::vector<Reward> completion{finished ? finished->Reward.CompletedReward.Reward : Reward{}};
   OpenRewardModal(finished ? &completion : nullptr, [this] {

@@ -19,7 +19,8 @@ GachaTop::GachaTop(UseCase::IGachaService& service, Model::IGacha& gacha, UseCas
                    View::IShopButtonRenderer& shopButton, Unit::View::ISeriesImageRenderer& seriesImage,
                    Domain::Home::UseCase::IHeaderRender& header, App::BackKey::IBackKeyManager& backKeys,
                    View::IGachaEmissaryObservable& summon, View::IGachaResultButtonsObservable& resultButtons,
-                   Domain::User::Model::IUserGachas& seen, const Domain::UsefulPass::UseCase::IUsefulPassService& passes)
+                   Domain::User::Model::IUserGachas& seen, const Domain::UsefulPass::UseCase::IUsefulPassService& passes,
+                   const FrameLoop& loop)
     : service_(service),
       gacha_(gacha),
       background_(background),
@@ -34,7 +35,8 @@ GachaTop::GachaTop(UseCase::IGachaService& service, Model::IGacha& gacha, UseCas
       header_(header),
       backKeys_(backKeys),
       seen_(seen),
-      passes_(passes) {
+      passes_(passes),
+      loop_(loop) {
   // While a summon and its result are up, the back key only says that it cannot be used.
   summon.OnOpened().Subscribe(lifetime_, [this] {
     backKeyActions_.push_back(backKeys_.RegisterAction(lifetime_, App::BackKey::BackKeyActionType::OtherAction,
@@ -85,7 +87,7 @@ void GachaTop::ReadDetailAhead() {
   // The pick-up's hero detail opens at a tap, in whose frame its markup would otherwise be read and built; it is read in
   // pieces after the frames that open the top, which make the pick-up's own pictures.
   readingDetail_.Clear();
-  Frames::After(ReadDetailAfterFrames).Subscribe(readingDetail_, [this] {
+  loop_.After(ReadDetailAfterFrames).Subscribe(readingDetail_, [this] {
     const std::string address = Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName();
     Start(readingDetail_, Engine::Template::ReadAhead(address, DetailObjectsReadAFrame));
   });
@@ -154,8 +156,9 @@ void GachaTopBg::SetUnitInfo(int index, const Model::GachaFeature& feature) {
 
 PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
                        Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup,
-                       View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals)
-    : units_(units), modals_(modals) {
+                       View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals, const Config::Global& settings,
+                       const FrameLoop& loop)
+    : units_(units), modals_(modals), settings_(settings), loop_(loop) {
   info.OnTapped().Subscribe(lifetime_, [this, &detail, &pickup] {
     // The hero on show now.
     const auto* feature = pickup.CurrentGachaFeature();
@@ -167,8 +170,8 @@ PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::I
     readying_.Clear();
     Start(readying_, ReadyingDetail(shown.second.UnitId));
   });
-  info.OnUrlTapped().Subscribe(lifetime_, [](const std::string& videoId) {
-    if (const std::string page = VideoPage(videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(page);
+  info.OnUrlTapped().Subscribe(lifetime_, [this](const std::string& videoId) {
+    if (const std::string page = VideoPage(settings_, videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(page);
   });
   info.OnNext().Subscribe(lifetime_, [&pickup] { pickup.NextPickup(); });
   info.OnPrev().Subscribe(lifetime_, [&pickup] { pickup.PrevPickup(); });
@@ -180,17 +183,17 @@ std::shared_ptr<Domain::Unit::Model::UnitDetailParameters> PickUpInfo::DetailOf(
 }
 
 Routine PickUpInfo::ReadyingDetail(std::int64_t unitId) {
-  co_await Next(Frames::After(ReadyDetailAfterFrames));
+  co_await Next(loop_.After(ReadyDetailAfterFrames));
   // Its markup, unless the top has read it already, in pieces.
   co_await Engine::Template::ReadAhead(Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName(),
                                        GachaTop::DetailObjectsReadAFrame);
   if (auto parameters = DetailOf(unitId)) co_await modals_.Rehearse(std::move(parameters));
 }
 
-std::string PickUpInfo::VideoPage(std::string_view videoId) {
+std::string PickUpInfo::VideoPage(const Config::Global& settings, std::string_view videoId) {
   // The id comes from the server: encoded, it stays the page's query value and cannot change the address.
   if (videoId.empty()) return "";
-  return fmt::format("{}/watch?v={}", Config::Global::Current().VideoUrl(), Text::UrlEncode(videoId));
+  return fmt::format("{}/watch?v={}", settings.VideoUrl(), Text::UrlEncode(videoId));
 }
 
 GachaBanners::GachaBanners(Model::IGacha& gacha, View::IGachaBannersObservable& banners, UseCase::IGachaTopRendarable& top) {

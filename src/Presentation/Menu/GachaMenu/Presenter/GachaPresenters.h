@@ -21,6 +21,14 @@
 #include "Presentation/Unit/View/SeriesImages.h"
 
 /// The gacha menu's presenters: the top page, the roll buttons and their confirmations, the summon and the result's buttons.
+namespace Vorlan::inline Core {
+class FrameLoop;
+}
+
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::Presentation::Menu::GachaMenu::Presenter {
 
 namespace UseCase = Domain::Menu::GachaMenu::UseCase;
@@ -35,7 +43,7 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
            Unit::View::ISeriesImageRenderer& seriesImage, Domain::Home::UseCase::IHeaderRender& header,
            App::BackKey::IBackKeyManager& backKeys, View::IGachaEmissaryObservable& summon,
            View::IGachaResultButtonsObservable& resultButtons, Domain::User::Model::IUserGachas& seen,
-           const Domain::UsefulPass::UseCase::IUsefulPassService& passes);
+           const Domain::UsefulPass::UseCase::IUsefulPassService& passes, const FrameLoop& loop);
   ~GachaTop() override { UnRegisterBackKeys(); }
 
   /// A pick-up's hero detail is read ahead this many frames after the top shows, this many of its objects a frame.
@@ -64,6 +72,7 @@ class GachaTop final : public UseCase::IGachaTopRendarable, public Subscriber {
   App::BackKey::IBackKeyManager& backKeys_;
   Domain::User::Model::IUserGachas& seen_;
   const Domain::UsefulPass::UseCase::IUsefulPassService& passes_;
+  const FrameLoop& loop_;
   std::vector<App::BackKey::BackKeyActionPtr> backKeyActions_;
   Lifetime readingDetail_;
 };
@@ -109,13 +118,14 @@ class PickUpInfo final : public Subscriber {
  public:
   PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
              Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup,
-             View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals);
+             View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals, const Config::Global& settings,
+             const FrameLoop& loop);
 
   /// A hero's detail is readied this many frames after the hero comes on show, past the first frames of its cut-in.
   static constexpr int ReadyDetailAfterFrames = 30;
 
   /// The watch page of a video of the video service, or empty for no video.
-  [[nodiscard]] static std::string VideoPage(std::string_view videoId);
+  [[nodiscard]] static std::string VideoPage(const Config::Global& settings, std::string_view videoId);
 
  private:
   /// The detail of the hero, at its best, as its tap opens it; null for a hero that the player cannot look up.
@@ -124,6 +134,8 @@ class PickUpInfo final : public Subscriber {
 
   const Domain::Unit::UseCase::IUnitService& units_;
   App::Modal::IModalSystem& modals_;
+  const Config::Global& settings_;
+  const FrameLoop& loop_;
   Lifetime readying_;
 };
 

@@ -119,7 +119,7 @@ void Quests::Show(const QuestChapter& questChapter, bool isSkip) {
   opening_.Clear();
   readied_ = nullptr;
   if (latest) {
-    Frames::After(ReadyDetailAfterFrames).Subscribe(readying_, [this, latest] {
+    loop_.After(ReadyDetailAfterFrames).Subscribe(readying_, [this, latest] {
       detail_.Ready(latest);
       readied_ = latest;
       readiedAt_ = loop_.FrameCount();
@@ -148,7 +148,7 @@ void Quests::Open(const QuestPtr& quest) {
   if (left <= 0) return ShowDetail(quest);
   touch_.Disable(OpenLock);
   opening_.OnEnd([this] { touch_.Enable(OpenLock); });
-  Frames::After(static_cast<int>(left)).Subscribe(opening_, [this, quest] {
+  loop_.After(static_cast<int>(left)).Subscribe(opening_, [this, quest] {
     opening_.Clear();
     ShowDetail(quest);
   });

@@ -94,7 +94,7 @@ void QuestDetail::Show(const QuestPtr& quest) {
   // Not in the frames that open the detail, which make its own pictures; the team choice opens at a tap, later.
   readying_.Clear();
   isDeckReadied_ = false;
-  Frames::After(ReadyDeckAfterFrames).Subscribe(readying_, [this] {
+  loop_.After(ReadyDeckAfterFrames).Subscribe(readying_, [this] {
     isDeckReadied_ = true;
     deck_.Ready();
   });
