@@ -8,6 +8,8 @@
 #include "Config/Global.h"
 #include "Core/Text.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Host/PlatformBindings.h"
+#include "Engine/Host/SystemEvents.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -158,6 +160,17 @@ class RealWindow : public testing::Test {
 };
 
 TEST_F(RealWindow, PlaysTheGalleryWithMouseKeysClipboardResizingAndMinimising) { Play(UseEverything()); }
+
+// The program makes its game, which binds the engine's parts, before the host runs: what the game copies must reach the system.
+TEST(RealHost, OffersTheSystemClipboardToAGameMadeBeforeItRuns) {
+  const VirtualDesktop desktop;
+  const Testing::TempFolder dataFolder;
+  const Host host{{.display = Display::Window, .dataFolder = dataFolder.Path()}};
+  Container project;
+  BindPlatform(project);
+  project.Resolve<Clipboard>().SetText("合言葉");
+  EXPECT_EQ(SystemClipboard().Text(), "合言葉");
+}
 
 /// The whole game against a sandbox of its own, in a window of the test's X server.
 class RealBattle : public testing::Test {

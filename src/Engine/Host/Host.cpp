@@ -43,11 +43,11 @@ Host::Host(const HostOptions& options)
     : window_(options.display == Display::Window ? std::make_unique<Window>(options.display, options.size) : nullptr),
       platform_(options.dataFolder) {
   Screen::Set(window_ ? window_->Size() : options.size);
+  if (window_) clipboard_ = std::make_unique<SystemClipboard>();
 }
 
 void Host::Run() {
   if (!window_) Fail("An offscreen host is stepped by hand.");
-  SystemClipboard clipboard;
   platform_.ConnectToDesktop();
   const Application& application = Application::Current();
   for (auto previous = Clock::now(); !application.IsQuitting();) {

@@ -10,6 +10,7 @@
 #include "Engine/Device/Platform.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Window.h"
+#include "Engine/Input/Clipboard.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Scene/Stage.h"
 
@@ -54,6 +55,7 @@ class Host : public Ambient<Host> {
   Platform platform_;
   EventSystem events_;  ///< Before the stage, whose text fields give up the focus as they go.
   Stage stage_;
+  std::unique_ptr<Clipboard> clipboard_;  ///< The system's, with a window: made with the host, so that a game finds it.
   int targetFrameRate_ = 60;
 };
 
