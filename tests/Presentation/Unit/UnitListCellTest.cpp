@@ -69,5 +69,25 @@ TEST_F(UnitListCellTest, AHerosNameOfTenLettersStandsStillAndWhole) {
   }
 }
 
+// A new hero's mark, its attribute and class marks and its event bonus each stay in sight.
+TEST_F(UnitListCellTest, TheMarksOnANewHerosFaceCoverNoneOfEachOther) {
+  Show(R"(<Include src="Prefabs/Menu/Team/UnitListCell" name="Cell"/>)");
+  auto& cell = Find<UnitListCell>("Cell");
+  const auto unit = Testing::MakeUnit({.isNew = true});
+  unit->SetEventBonus(25);
+  cell.SetUnit(unit);
+  Step();
+  const char* marks[] = {"NewIcon", "AttributeMark", "ClassMark", "EventBonus"};
+  for (const char* mark : marks) ASSERT_TRUE(Below(cell.Object(), mark).ActiveInHierarchy()) << mark;
+  for (std::size_t i = 0; i < std::size(marks); ++i) {
+    for (std::size_t j = i + 1; j < std::size(marks); ++j) {
+      const Rect a = Engine::ScreenRect(Below(cell.Object(), marks[i]));
+      const Rect b = Engine::ScreenRect(Below(cell.Object(), marks[j]));
+      const bool overlap = a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+      EXPECT_FALSE(overlap) << marks[i] << " covers " << marks[j];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Vorlan::Presentation::Unit::View

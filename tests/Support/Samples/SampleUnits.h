@@ -22,6 +22,7 @@ struct SampleUnit {
   int skillLevel = 1;
   /// Days after the first sample was obtained.
   int obtainedOn = 0;
+  bool isNew = false;
   Domain::Unit::Model::Unisons unisons;
 };
 
@@ -32,7 +33,8 @@ inline Domain::Unit::Model::UnitPtr MakeUnit(const SampleUnit& sample = {}) {
                                         .Nickname = "暁の",
                                         .Name = "ハル",
                                         .NameRuby = sample.nameRuby,
-                                        .CreatedAt = DateTime(2025, 1, 1).AddDays(sample.obtainedOn)},
+                                        .CreatedAt = DateTime(2025, 1, 1).AddDays(sample.obtainedOn),
+                                        .IsNew = sample.isNew},
                                 Status(std::to_string(sample.id), sample.attribute, 10000, AttackPowerType::Physical, 20),
                                 RarityStatus(sample.rarity), ClassStatus(sample.unitClass),
                                 Skills{{.Level = sample.specialSkillLevel},
