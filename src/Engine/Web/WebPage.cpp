@@ -229,6 +229,18 @@ class WebPage::Document final : html::document_container {
 
   [[nodiscard]] int Height() const { return std::max(document_->height(), view_.height); }
 
+  std::optional<Rect> LinkHolding(std::string_view text) const {
+    for (const html::element::ptr& link : document_->root()->select_all("a[href]")) {
+      html::tstring held;
+      link->get_text(held);
+      if (Text::Trim(held).find(text) == std::string_view::npos) continue;
+      const html::position place = link->get_placement();
+      return Rect{static_cast<float>(place.x), static_cast<float>(place.y), static_cast<float>(place.width),
+                  static_cast<float>(place.height)};
+    }
+    return std::nullopt;
+  }
+
   std::optional<std::string> LinkAt(int x, int y) const {
     for (auto element = document_->root()->get_element_by_point(x, y, x, y); element; element = element->parent()) {
       if (const char* link = element->get_attr("href")) return link;
@@ -427,6 +439,8 @@ WebPage::~WebPage() = default;
 float WebPage::Height() const { return static_cast<float>(document_->Height()); }
 
 std::optional<std::string> WebPage::LinkAt(Vector2 point) { return document_->LinkAt(FloorToInt(point.x), FloorToInt(point.y)); }
+
+std::optional<Rect> WebPage::LinkHolding(std::string_view text) const { return document_->LinkHolding(text); }
 
 Bitmap WebPage::Paint(const Rect& area, float scale) {
   const auto pixels = [scale](float length) { return std::clamp(RoundToInt(length * scale), 1, Bitmap::MaxSide); };

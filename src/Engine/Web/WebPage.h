@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Graphics/Picture.h"
 
@@ -24,6 +25,8 @@ class WebPage {
   [[nodiscard]] float Height() const;
   /// The target of the link at a point.
   [[nodiscard]] std::optional<std::string> LinkAt(Vector2 point);
+  /// The area of the first link whose text holds `text`.
+  [[nodiscard]] std::optional<Rect> LinkHolding(std::string_view text) const;
   /// Paints an area at `scale` pixels to the unit, opaquely.
   [[nodiscard]] Bitmap Paint(const Rect& area, float scale);
 

@@ -47,6 +47,14 @@ void WebPageGraphic::Draw(DrawList& list, const Rect& rect, const Paint& paint) 
   }
 }
 
+std::optional<Vector2> WebPageGraphic::ScreenPointOfLink(std::string_view text) const {
+  const auto area = page_ ? page_->LinkHolding(text) : std::nullopt;
+  if (!area) return std::nullopt;
+  const Rect rect = Object().LocalRect();
+  const Vector2 middle = area->Center();
+  return LocalToScreen(Object()) * Vector2{rect.x + middle.x, rect.Max().y - middle.y};
+}
+
 void WebPageGraphic::OnPointerClick(const PointerEvent& event) {
   if (!page_) return;
   const Vector2 local = ScreenToLocal(Object(), event.position);

@@ -19,6 +19,8 @@ class WebPageGraphic final : public Graphic, public ILayoutContent, public IPres
   void SetPage(std::shared_ptr<WebPage> page);
   /// The target of a link that was tapped.
   [[nodiscard]] Stream<std::string> OnLink() const { return linkTapped_; }
+  /// The middle of the first link whose text holds `text`, in screen pixels, wherever it lies; none without one.
+  [[nodiscard]] std::optional<Vector2> ScreenPointOfLink(std::string_view text) const;
 
   [[nodiscard]] float PreferredWidth() const override { return 0; }
   [[nodiscard]] float PreferredHeight(float) const override { return page_ ? page_->Height() : 0; }

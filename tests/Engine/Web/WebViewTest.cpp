@@ -165,6 +165,20 @@ TEST(WebPage, BreaksLinesAsAWrappedLabelDoes) {
   EXPECT_FALSE(inked(60, 100));
 }
 
+// A link is found by any words that it holds, as a flow finds it, where a tap on its middle follows it.
+TEST(WebPage, FindsALinkByTheWordsThatItHolds) {
+  WebPage page(R"(<body style="margin:0;font:20px/30px 'M PLUS 2'"><p>前置き</p>
+                  <a href="first" style="display:block"><small>3/25</small> ようこそ</a>
+                  <a href="second" style="display:block">見に行く</a></body>)",
+               {400, 300}, nullptr);
+  for (const auto& [words, link] : {std::pair{"ようこそ", "first"}, std::pair{"見に行く", "second"}}) {
+    const auto area = page.LinkHolding(words);
+    ASSERT_TRUE(area) << words;
+    EXPECT_EQ(page.LinkAt(area->Center()), link);
+  }
+  EXPECT_FALSE(page.LinkHolding("前置き"));
+}
+
 // Markup that the parser nests less deeply than it is written is laid out; what it nests deeper than the engine can lay out is
 // refused, however its tags hide the depth.
 TEST(WebPage, RefusesOnlyWhatNestsTooDeep) {

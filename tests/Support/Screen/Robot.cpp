@@ -143,7 +143,7 @@ std::optional<Vector2> Robot::PointOf(std::string_view target) {
   for (SceneObject* object : Sight::FindAll(target)) {
     if (const auto point = Sight::ReachablePoint(*object)) return point;
   }
-  return std::nullopt;
+  return Sight::ReachableLink(target);
 }
 
 Vector2 Robot::Aim(std::string_view target) {

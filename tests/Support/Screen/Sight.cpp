@@ -8,6 +8,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Web/WebPageGraphic.h"
 
 namespace Vorlan::Testing::Sight {
 namespace {
@@ -121,6 +122,17 @@ std::optional<Vector2> ReachablePoint(SceneObject& object) {
       const Vector2 point = rect.Min() + rect.Size() * Vector2{x, y};
       if (const auto hit = EventSystem::Current().Raycast(point).object; hit && Reaches(*hit, object)) return point;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<Vector2> ReachableLink(std::string_view text) {
+  if (!EventSystem::Current().Enabled()) return std::nullopt;
+  for (WebPageGraphic* page : Stage::Current().FindComponents<WebPageGraphic>()) {
+    if (!page->Enabled() || !IsVisible(page->Object())) continue;
+    const auto point = page->ScreenPointOfLink(text);
+    if (!point || !ShownRect(page->Object()).Contains(*point)) continue;
+    if (const auto hit = EventSystem::Current().Raycast(*point).object; hit && Reaches(*hit, page->Object())) return point;
   }
   return std::nullopt;
 }

@@ -20,6 +20,9 @@ namespace Vorlan::Testing::Sight {
 [[nodiscard]] std::vector<std::string> TextsOf(Engine::SceneObject& object);
 /// A point of the screen at which a finger would reach the object; none while it is covered or does not respond.
 [[nodiscard]] std::optional<Vector2> ReachablePoint(Engine::SceneObject& object);
+/// A point of the screen at which a finger would reach the link of a visible web page whose text holds `text`; none while no
+/// page shows one there, as when it lies out of view or is covered.
+[[nodiscard]] std::optional<Vector2> ReachableLink(std::string_view text);
 /// The path and the text of each visible label that is too large for its box.
 [[nodiscard]] std::vector<std::string> OverflowingLabels();
 /// The visible objects, indented, with their texts and their places from the screen's top left.
