@@ -134,6 +134,8 @@ void SelectUnit::Awake() { unitImage_->SetVisible(false); }
 
 void SelectUnit::Show(std::int64_t resourceId) {
   check_.Clear();
+  // An empty place leaves its row, so that the heroes who are there stand in the middle.
+  Object().SetActive(resourceId != 0);
   if (resourceId == 0) return unitImage_->SetVisible(false);
   const std::string name = Format("Unit_MainView_{0}", resourceId);
   const std::string key = Format("Sprites/01_character/Strond/UnitMainView/{0}", name);
