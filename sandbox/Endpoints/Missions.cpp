@@ -124,4 +124,9 @@ void CountForMissions(Call& call, const std::string& counts, Int amount) {
   }
 }
 
+Int AllTimeTally(Call& call, const std::string& counts) {
+  const Row* tally = call.player.Notes("MissionTally").Find({{"Period", PeriodOf(call, Achievement)}});
+  return tally && tally->Contains(counts) ? tally->Number(counts) : 0;
+}
+
 }  // namespace Vorlan::Sandbox

@@ -5,6 +5,7 @@
 #include "Core/Text.h"
 #include "sandbox/Game/Endpoint.h"
 #include "sandbox/Game/Inventory.h"
+#include "sandbox/Game/Progress.h"
 
 namespace Vorlan::Sandbox {
 namespace {
@@ -18,7 +19,8 @@ Json::Array Statistics(Call& call) {
       {"PlayInfoType", 1}, {"Name", "プレイヤーランク"}, {"Value", call.player.Single("UserAttribute").Number("Level")}};
   const Row heroes{{"PlayInfoType", 2}, {"Name", "所持ユニット数"}, {"Value", std::ssize(call.player.Store("Units"))}};
   const Row emblems{{"PlayInfoType", 3}, {"Name", "獲得エンブレム数"}, {"Value", std::ssize(call.player.Store("Emblems"))}};
-  return {rank, heroes, emblems};
+  const Row wins{{"PlayInfoType", 4}, {"Name", "バトル勝利数"}, {"Value", AllTimeTally(call, "Wins")}};
+  return {rank, heroes, emblems, wins};
 }
 
 /// The stored list of chosen statistics as the card's text "1_3".

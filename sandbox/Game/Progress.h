@@ -33,6 +33,8 @@ Int PassValue(Call& call, PassEffect effect);
 
 /// Moves the missions' tallies of what the player has done on, such as "Wins", and announces each mission that this achieves.
 void CountForMissions(Call& call, const std::string& counts, Int amount);
+/// The whole of a tally since the account began.
+Int AllTimeTally(Call& call, const std::string& counts);
 
 /// The tutorials that rules depend on.
 enum class Lesson { FirstBattle = 2, AutoBattle = 3, HeroChoice = 8, Gadget = 12 };

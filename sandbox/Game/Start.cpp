@@ -52,7 +52,8 @@ void AddProfile(Call& call, const Row& start) {
                                    {"HomeUnitPlace", place},
                                    {"EmblemId1", 1},
                                    {"EmblemId2", 0},
-                                   {"PlayInfoTypes", Json::Array{}}};
+                                   // A new card shows the player's rank and battles won until the player chooses.
+                                   {"PlayInfoTypes", Json::Array{Int{1}, Int{4}}}};
 }
 
 void AddClears(Call& call, const Row& chapter) {

@@ -1,4 +1,5 @@
 #include "Data/Api/Response/AccountResponses.h"
+#include "Data/Api/Response/BattleResponses.h"
 #include "Data/Api/Response/HomeResponses.h"
 #include "Sandbox/ApiFixture.h"
 
@@ -38,7 +39,7 @@ TEST_F(CardRules, AnEditIsKeptAndTheCardAnswered) {
   EXPECT_EQ(card["ProfileUnitPlace"].AsString(), places);
   EXPECT_EQ(card["EmblemId2"].AsInt(), 2);
   EXPECT_EQ(card["PlayInfoTypes"].AsString(), "1_3");
-  EXPECT_EQ(card["PlayInfo"].AsArray().size(), 3U);
+  EXPECT_EQ(card["PlayInfo"].AsArray().size(), 4U);
   EXPECT_EQ(User()["Profile"]["Name"].AsString(), "新しい名前") << "the game's own store follows";
 }
 
@@ -56,6 +57,32 @@ TEST_P(StartCard, CanBeKeptAsItIs) {
 INSTANTIATE_TEST_SUITE_P(EveryStart, StartCard,
                          testing::Values(Start::New, Start::Veteran, Start::Rookie, Start::Graduate, Start::Cadet,
                                          Start::Apprentice));
+
+/// A new card shows the rank and the battles won, which each win counts.
+class NewCard : public CardRules {
+ protected:
+  NewCard() : CardRules(Start::Graduate) {}
+  Int Wins() {
+    const Json::Value card = Card();
+    for (const Json::Value& statistic : card["PlayInfo"].AsArray()) {
+      if (statistic["PlayInfoType"].AsInt() == 4) return statistic["Value"].AsInt();
+    }
+    ADD_FAILURE() << "no battles won on the card";
+    return -1;
+  }
+};
+
+TEST_F(NewCard, ShowsTheRankAndTheBattlesWonWhichEachWinCounts) {
+  EXPECT_EQ(Card()["PlayInfoTypes"].AsString(), "1_4");
+  const Int before = Wins();
+  const Row sortie{{"ChapterId", 1}, {"EventId", 1}, {"QuestId", 1}, {"TeamId", 1}};
+  Answer<JsonResponseBase>("Quest/Main/BattleStart", sortie);
+  Answer<WinBattleResultApiResponse>("Quest/Main/WinBattleResult",
+                                     {{"BattleLog", R"({"Life":99,"RecordTime":70,"EnemyDefeatCount":9})"},
+                                      {"MovieContinueCount", 0},
+                                      {"DiamondContinueCount", 0}});
+  EXPECT_EQ(Wins(), before + 1);
+}
 
 TEST_F(CardRules, AnEditThatTheGameCouldNotHaveMadeChangesNothing) {
   const auto heroes = Heroes();
