@@ -41,7 +41,8 @@ void ResultRewards::ShowHeader(const WonBattle& won) {
   const auto missions = won.Quest ? won.Quest->QuestMissions.Missions : std::vector<Domain::Quest::Model::QuestMission>();
   for (std::size_t i = 0; i < ranks_.size(); ++i) ranks_[i].Show(i < missions.size() && missions[i].IsCleared);
   questName_->SetText(won.Quest ? won.Quest->Name : "");
-  clearTime_->SetText(won.Detail.IsContinue ? "--:--" : ClockText(won.Detail.LatestRecord));
+  // A battle that was not watched has no time of its own: its callers pass none, which would read as a clear in no time.
+  clearTime_->SetText(won.Detail.IsContinue || isHomeResult_ ? "--:--" : ClockText(won.Detail.LatestRecord));
   newRecord_->SetActive(won.IsNewRecord());
   warningRecord_->SetActive(won.Detail.IsContinue);
   helpButton_->OnClick().Subscribe(lifetime_, [this, quest = won.Battle.Quest] {
