@@ -207,7 +207,7 @@ TEST_F(PanelMissionGrid, AHiddenPanelTakesNoTapAndAShownOneOpensItsDetail) {
   EXPECT_EQ(details[0].MissionId, 1);
 }
 
-// The board carries the sheet's picture, which must show nowhere but under the panels.
+// The board carries the sheet's picture, which must show nowhere but under the panels. It is as tall as its room, however tall.
 TEST_F(PanelMissionGrid, TheBoardIsJustAsLargeAsThePanelsInAnyRoomAndCentredInIt) {
   grid_->Inisialize(Sheet());
   for (const Vector2 room : {Vector2{900, 500}, Vector2{1400, 900}, Vector2{1600, 320}, Vector2{500, 700}}) {
@@ -229,6 +229,7 @@ TEST_F(PanelMissionGrid, TheBoardIsJustAsLargeAsThePanelsInAnyRoomAndCentredInIt
     const Rect whole = Engine::ScreenRect(grid_->Object());
     EXPECT_NEAR(board.Center().x, whole.Center().x, 0.5F);
     EXPECT_NEAR(board.Center().y, whole.Center().y, 0.5F);
+    EXPECT_NEAR(board.height, whole.height, 0.5F);
   }
 }
 

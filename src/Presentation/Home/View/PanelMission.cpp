@@ -111,7 +111,9 @@ void PanelMissionLayoutGroup::FitCells() {
   const Vector2 largest = (*cellSizes_)[size_];
   const float width = (room.x - gap.x * static_cast<float>(columns - 1)) / static_cast<float>(columns);
   const float height = (room.y - gap.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
-  const Vector2 cell{room.x > 0 ? std::min(largest.x, width) : largest.x, room.y > 0 ? std::min(largest.y, height) : largest.y};
+  // The panels take the room's whole height, so that a tall window shows no empty bands above and below the board; their width
+  // stays within the layout's, so that a wide window does not stretch them.
+  const Vector2 cell{room.x > 0 ? std::min(largest.x, width) : largest.x, room.y > 0 ? height : largest.y};
   grid_->SetColumns(columns);
   grid_->SetCellSize(cell);
   const int widest = std::min(columns, static_cast<int>(panels_.size()));
