@@ -11,28 +11,22 @@
 namespace Vorlan::Engine {
 namespace {
 
-template <class T>
+/// Binds each of the parts that is running now; one that this host does not make is left unbound.
+template <class... Parts>
 void BindCurrent(Container& container) {
-  if (T* current = T::TryCurrent()) container.BindInstance<T>(*current);
+  (
+      [&container] {
+        if (Parts* current = Parts::TryCurrent()) container.BindInstance<Parts>(*current);
+      }(),
+      ...);
 }
 
 }  // namespace
 
 void BindPlatform(Container& container) {
   container.BindInstance<FrameLoop>(FrameLoop::Current());
-  BindCurrent<Application>(container);
-  BindCurrent<Preferences>(container);
-  BindCurrent<HttpClient>(container);
-  BindCurrent<ContentSystem>(container);
-  BindCurrent<Mixer>(container);
-  BindCurrent<NotificationCenter>(container);
-  BindCurrent<Browser>(container);
-  BindCurrent<ReviewService>(container);
-  BindCurrent<AdNetwork>(container);
-  BindCurrent<AnalyticsService>(container);
-  BindCurrent<AttributionService>(container);
-  BindCurrent<Stage>(container);
-  BindCurrent<Clipboard>(container);
+  BindCurrent<Application, Preferences, HttpClient, ContentSystem, Mixer, NotificationCenter, Browser, ReviewService, AdNetwork,
+              AnalyticsService, AttributionService, Stage, Clipboard>(container);
   if (EventSystem* events = EventSystem::TryCurrent()) {
     container.BindInstance<EventSystem>(*events);
     container.BindInstance<Input>(events->GetInput());
