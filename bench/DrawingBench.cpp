@@ -45,9 +45,9 @@ void TimeFrames(benchmark::State& state) {
 
 void FrameOfAHundredFigures(benchmark::State& state) {
   if (!Testing::IsAlone(state)) return;
-  const FrameLoop loop;
-  const Stage stage;
-  SceneObject::Create("Camera").AddComponent<Camera>().SetOrthographicSize(3.75f);
+  FrameLoop loop;
+  const Stage stage{loop};
+  SceneObject::Create("Camera", stage.ActiveScene()).AddComponent<Camera>().SetOrthographicSize(3.75f);
   const auto figure = Template::Parse(
       R"(<Skeleton component="SkeletonRenderer" rig="Gallery/Rig" skin="Gallery/Hero" animation="move_R"/>)", "Figure");
   for (float column = 0; column < 20; ++column) {
@@ -59,8 +59,8 @@ BENCHMARK(FrameOfAHundredFigures)->Unit(benchmark::kMicrosecond);
 
 void FrameOfAMenu(benchmark::State& state) {
   if (!Testing::IsAlone(state)) return;
-  const FrameLoop loop;
-  Stage stage;
+  FrameLoop loop;
+  Stage stage{loop};
   stage.Load("GalleryMenu");
   TimeFrames(state);
 }

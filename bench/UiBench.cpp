@@ -19,7 +19,7 @@ struct Menu {
 
   FrameLoop loop;
   EventSystem events;
-  Stage stage;
+  Stage stage{loop, &events};
 };
 
 void UiOpenMenu(benchmark::State& state) {

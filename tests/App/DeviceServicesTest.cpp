@@ -12,12 +12,14 @@
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/Roots.h"
 #include "Support/Screen/UiTest.h"
 #include "Support/Server/LocalServer.h"
 
 namespace Vorlan::App {
 namespace {
 
+using Testing::NewRoot;
 using namespace Engine;
 using testing::ElementsAre;
 using Testing::ExpectErrorLog;
@@ -154,7 +156,7 @@ TEST_F(DeviceServices, AReviewRequestEndsWithOrWithoutAStore) {
 
 TEST_F(DeviceServices, AMovieStepLastsAsLongAsItsMovie) {
   using namespace ZqLibrary::Movie;
-  VideoClipPlayers players(SceneObject::Create("Host"));
+  VideoClipPlayers players(NewRoot("Host"));
   const MovieLoaderPtr loader = std::make_shared<MovieResourceLoader>("Movie/Sample");
   players.Prepare(loader);
   SequentialExecutor::MoviePlayExecution step(players, loader);

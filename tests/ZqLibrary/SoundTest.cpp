@@ -1,10 +1,12 @@
 #include "Engine/Storage/Preferences.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 #include "ZqLibrary/Sound/SoundManager.h"
 
 namespace Vorlan::ZqLibrary::Sound {
 namespace {
 
+using Testing::NewRoot;
 using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -48,7 +50,7 @@ class Sounds : public Testing::EngineTest {
     return names;
   }
 
-  SceneObject& object_ = SceneObject::Create("Host");
+  SceneObject& object_ = NewRoot("Host");
   SoundFadeController& fades_ = object_.AddComponent<SoundFadeController>();
   std::shared_ptr<NextFrameLoader> loader_ = std::make_shared<NextFrameLoader>();
   SoundManager manager_{object_, {.MaxPoolCount = 3}, {.MaxPoolCount = 2}, fades_, loader_};

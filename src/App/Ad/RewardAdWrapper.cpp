@@ -27,7 +27,7 @@ const std::string& RewardAdIdManager::GetAdId(AdUseID adUseID) {
 
 RewardAdWrapper::RewardAdWrapper() {
   Engine::SceneObject* object = Engine::Stage::Current().Find(RewardedAd::ObjectName);
-  if (!object) object = &Engine::SceneObject::Create(std::string(RewardedAd::ObjectName));
+  if (!object) object = &Engine::SceneObject::Create(std::string(RewardedAd::ObjectName), Engine::Stage::Current().ActiveScene());
   object->SurviveLoads();
   rewardUtility_ = object->GetOrAddComponent<RewardedAd>();
   Engine::AdNetwork::Current().SetTestMode(false);

@@ -5,8 +5,8 @@
 namespace Vorlan::App::Sound {
 namespace {
 
-Engine::SceneObject& CreateHost() {
-  Engine::SceneObject& host = Engine::SceneObject::Create("SoundPlayer");
+Engine::SceneObject& CreateHost(Engine::Stage& stage) {
+  Engine::SceneObject& host = Engine::SceneObject::Create("SoundPlayer", stage.PersistentScene());
   host.SurviveLoads();
   return host;
 }
@@ -32,7 +32,7 @@ void PlayBgm(ISoundPlayer* sounds, Bgm id, const BgmOptions& options) {
   sounds ? sounds->PlayBgmWithId(id, options) : Log::Error("SoundPlayer is not initialized.");
 }
 
-SoundPlayer::SoundPlayer() : manager_(CreateHost(), MusicConfig, EffectConfig) {}
+SoundPlayer::SoundPlayer(Engine::Stage& stage) : manager_(CreateHost(stage), MusicConfig, EffectConfig) {}
 
 void SoundPlayer::PlayBgm(const std::string& path, const BgmOptions& options) {
   Attempt("BGM", path, [&] { manager_.Bgm().Play(path, options); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Sound/ISoundPlayer.h"
+#include "Engine/Scene/Stage.h"
 #include "ZqLibrary/Sound/SoundManager.h"
 
 namespace Vorlan::App::Sound {
@@ -8,7 +9,7 @@ namespace Vorlan::App::Sound {
 /// The game's one sound player, on an object of its own that survives scene loads.
 class SoundPlayer final : public ISoundPlayer, public ISoundPreLoader {
  public:
-  SoundPlayer();
+  explicit SoundPlayer(Engine::Stage& stage);
 
   [[nodiscard]] Stream<> OnBgmPlayStarted() const override { return bgmPlayStarted_; }
   [[nodiscard]] const ZqLibrary::Sound::BgmConfig& BgmConfig() const override { return MusicConfig; }

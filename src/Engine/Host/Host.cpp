@@ -41,7 +41,8 @@ std::string CheckScreenSize(const std::string& text) {
 
 Host::Host(const HostOptions& options)
     : window_(options.display == Display::Window ? std::make_unique<Window>(options.display, options.size) : nullptr),
-      platform_(options.dataFolder) {
+      platform_(options.dataFolder),
+      stage_(loop_, &events_) {
   Screen::Set(window_ ? window_->Size() : options.size);
   if (window_) clipboard_ = std::make_unique<SystemClipboard>();
 }

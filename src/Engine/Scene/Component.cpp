@@ -47,7 +47,19 @@ void Component::SetEnabled(bool enabled) {
   RefreshState();
 }
 
-void Component::DestroyComponent() { Stage::Current().doomedComponents_.emplace_back(this); }
+Stage& Component::GetStage() const {
+  Stage* stage = object_->GetStage();
+  if (!stage) Fail("{} on {} is in no scene.", ShortTypeName(type_->id), object_->Name());
+  return *stage;
+}
+
+FrameLoop& Component::Loop() const { return GetStage().Loop(); }
+
+void Component::DestroyComponent() {
+  if (Stage* stage = object_->GetStage()) return stage->doomedComponents_.emplace_back(this), void();
+  // A template's component has run no hook.
+  std::erase_if(object_->components_, [this](const auto& other) { return other.get() == this; });
+}
 
 FieldBase* Component::FindField(std::string_view name) const {
   const auto found = std::find_if(fields_.begin(), fields_.end(), [&](const FieldBase* field) { return field->Name() == name; });
@@ -73,7 +85,7 @@ void Component::RefreshState() {
 
   const bool shouldRun = enabled_ && !retired_ && object_->ActiveInHierarchy();
   if (std::exchange(running_, shouldRun) == shouldRun) return;
-  if (shouldRun) Stage::Current().Schedule(*this);
+  if (shouldRun) object_->GetStage()->Schedule(*this);
   Call(shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 

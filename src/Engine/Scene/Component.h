@@ -18,6 +18,7 @@ namespace Vorlan::Engine {
 
 class Component;
 class SceneObject;
+class Stage;
 
 /// How to make and inject the components of one class.
 struct ComponentType {
@@ -43,6 +44,11 @@ class Component : public Destructible {
   ~Component() override;
 
   [[nodiscard]] SceneObject& Object() const { return *object_; }
+  /// The stage that runs it, and through it the frame loop, the pointer's events and the window's pictures: from `Awake`
+  /// until it is destroyed. An error for a component of a template.
+  [[nodiscard]] Stage& GetStage() const;
+  /// The frame loop of its stage, on which its waits and its time are read.
+  [[nodiscard]] FrameLoop& Loop() const;
   /// Switches the whole object on or off.
   void SetActive(bool active);
 

@@ -7,10 +7,9 @@
 
 namespace Vorlan::Engine {
 
-SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
-  auto object = CreateDormant(std::move(name));
-  return parent ? parent->Adopt(std::move(object)) : Stage::Current().ActiveScene().Adopt(std::move(object));
-}
+SceneObject& SceneObject::Create(std::string name, SceneObject& parent) { return parent.Adopt(CreateDormant(std::move(name))); }
+
+SceneObject& SceneObject::Create(std::string name, Scene& scene) { return scene.Adopt(CreateDormant(std::move(name))); }
 
 std::unique_ptr<SceneObject> SceneObject::CreateDormant(std::string name) {
   return std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
@@ -50,7 +49,10 @@ void SceneObject::PropagateActivity(std::vector<Component*>& changed) {
 }
 
 void SceneObject::Destroy() {
-  if (!dying_) Stage::Current().doomedObjects_.emplace_back(this);
+  if (dying_) return;
+  // An object outside any scene runs no hooks, so nothing of it is under way.
+  if (Stage* stage = GetStage()) return stage->doomedObjects_.emplace_back(this), void();
+  DestroyNow();
 }
 
 void SceneObject::DestroyNow() {
@@ -69,8 +71,10 @@ void SceneObject::DestroyNow() {
     object->MarkDestroyed();
   }
   if (!parent_) return;
-  Stage::Current().graveyard_.push_back(Unlink());
+  Stage* stage = GetStage();
+  std::unique_ptr<SceneObject> self = Unlink();
   SetParentTransform(nullptr, false);
+  if (stage) stage->graveyard_.push_back(std::move(self));
 }
 
 void SceneObject::DestroyChildren() {
@@ -94,6 +98,11 @@ std::vector<std::unique_ptr<SceneObject>> SceneObject::TakeChildren() {
 
 Scene* SceneObject::GetScene() const { return parent_ ? parent_->GetScene() : scene_; }
 
+Stage* SceneObject::GetStage() const {
+  const Scene* scene = GetScene();
+  return scene ? &scene->GetStage() : nullptr;
+}
+
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
   Scene* scene = GetScene();
   if (parent || scene) Reparent(parent ? *parent : *scene->holder_, keep);
@@ -101,7 +110,11 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
 
 void SceneObject::MoveTo(Scene& scene) { Reparent(*scene.holder_, Keep::World); }
 
-void SceneObject::SurviveLoads() { MoveTo(Stage::Current().PersistentScene()); }
+void SceneObject::SurviveLoads() {
+  Stage* stage = GetStage();
+  if (!stage) Fail("The template {} cannot survive loads; instantiate it.", name_);
+  MoveTo(stage->PersistentScene());
+}
 
 void SceneObject::Reparent(SceneObject& parent, Keep keep) {
   if (dying_) return;
@@ -240,8 +253,8 @@ SceneObject& Instantiate(const SceneObject& source, const Placement& placement) 
   dormant->SetName(source.Name() + "(Clone)");
   // It joins the scene switched off, so that `Construct` sees it in its place and runs before `Awake`.
   dormant->SetActive(false);
-  SceneObject& copy =
-      placement.parent ? placement.parent->Adopt(std::move(dormant)) : Stage::Current().ActiveScene().Adopt(std::move(dormant));
+  Scene* const scene = placement.scene ? placement.scene : placement.parent ? nullptr : &Stage::Current().ActiveScene();
+  SceneObject& copy = placement.parent ? placement.parent->Adopt(std::move(dormant)) : scene->Adopt(std::move(dormant));
   if (placement.position) copy.SetPosition(*placement.position);
   try {
     if (placement.container) copy.Inject(*placement.container);

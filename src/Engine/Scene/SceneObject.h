@@ -15,6 +15,7 @@
 namespace Vorlan::Engine {
 
 class Scene;
+class Stage;
 
 /// Whether a search also looks at objects that are switched off.
 enum class Inactive : bool { Skip, Include };
@@ -25,8 +26,10 @@ enum class Keep : bool { Local, World };
 /// A named node of a scene. It owns its components and its children; its parent or its scene owns it.
 class SceneObject final : public Destructible, public Transform {
  public:
-  /// Makes an empty, active object under `parent`, or at the root of the active scene.
-  static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+  /// Makes an empty, active object under `parent`.
+  static SceneObject& Create(std::string name, SceneObject& parent);
+  /// Makes an empty, active object at the root of `scene`.
+  static SceneObject& Create(std::string name, Scene& scene);
   ~SceneObject() override;
 
   [[nodiscard]] const std::string& Name() const { return name_; }
@@ -57,6 +60,8 @@ class SceneObject final : public Destructible, public Transform {
 
   /// None for an object of a template.
   [[nodiscard]] Scene* GetScene() const;
+  /// The stage of its scene; none for an object of a template.
+  [[nodiscard]] Stage* GetStage() const;
   /// None for a root.
   [[nodiscard]] SceneObject* Parent() const { return parent_ && !parent_->scene_ ? parent_ : nullptr; }
   /// Makes it the last child of `parent`, or a root of its scene.
@@ -184,7 +189,8 @@ class SceneObject final : public Destructible, public Transform {
 
 /// Where and how `Instantiate` places a copy: `Instantiate(cell, {.parent = &list, .container = &container})`.
 struct Placement {
-  SceneObject* parent = nullptr;    ///< None: a root of the active scene.
+  SceneObject* parent = nullptr;    ///< None: a root of `scene`.
+  Scene* scene = nullptr;           ///< Without a parent, the scene that takes it as a root.
   std::optional<Vector3> position;  ///< In the world; absent keeps the source's local values.
   Container* container = nullptr;   ///< Injects the copy before it wakes.
 };

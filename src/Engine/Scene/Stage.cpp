@@ -8,16 +8,22 @@
 
 namespace Vorlan::Engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)), holder_(SceneObject::CreateDormant({})) { holder_->scene_ = this; }
+Scene::Scene(std::string name, Stage& stage) : name_(std::move(name)), stage_(stage), holder_(SceneObject::CreateDormant({})) {
+  holder_->scene_ = this;
+}
 
-Stage::Stage() {
+Stage::Stage(FrameLoop& loop, EventSystem* events) : loop_(loop), events_(events) {
   CreateScene("Persistent");
   active_ = &CreateScene("Untitled");
-  FrameLoop& loop = FrameLoop::Current();
   loop.OnFrameStart().Subscribe(lifetime_, [this] { RunStarts(); });
   loop.OnUpdate().Subscribe(lifetime_, [this] { RunHook(&Component::Update, &Component::wantsUpdate_); });
   loop.OnLateUpdate().Subscribe(lifetime_, [this] { RunHook(&Component::LateUpdate, &Component::wantsLateUpdate_); });
   loop.OnEndOfFrame().Subscribe(lifetime_, [this] { EndFrame(); });
+}
+
+EventSystem& Stage::Events() const {
+  if (!events_) Fail("This stage was made without the pointer's events.");
+  return *events_;
 }
 
 Stage::~Stage() {
@@ -29,7 +35,7 @@ Stage::~Stage() {
 
 Scene& Stage::Load(std::string_view name, LoadMode mode, const Prepare& prepare) {
   const auto contents = Template::Load(fmt::format("Scenes/{}", name))->Root().Clone();
-  Scene& scene = *scenes_.emplace_back(std::make_unique<Scene>(std::string(name)));
+  Scene& scene = *scenes_.emplace_back(std::make_unique<Scene>(std::string(name), *this));
   if (mode == LoadMode::Single) {
     while (scenes_[1].get() != &scene) Unload(*scenes_[1]);
     active_ = &scene;
@@ -42,12 +48,12 @@ Scene& Stage::Load(std::string_view name, LoadMode mode, const Prepare& prepare)
 }
 
 Routine Stage::LoadAsync(std::string name, LoadMode mode, Prepare prepare) {
-  co_await NextFrame();
+  co_await Next(loop_.After());
   Load(name, mode, prepare);
 }
 
 Scene& Stage::CreateScene(std::string name) {
-  Scene& scene = *scenes_.emplace_back(std::make_unique<Scene>(std::move(name)));
+  Scene& scene = *scenes_.emplace_back(std::make_unique<Scene>(std::move(name), *this));
   scene.holder_->RefreshActivity();
   return scene;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Ambient.h"
+#include "Core/FrameLoop.h"
 #include "Core/Lifetime.h"
 #include "Core/Reactive/Stream.h"
 #include "Core/Routine.h"
@@ -18,9 +19,10 @@ namespace Vorlan::Engine {
 /// A named set of root objects that are loaded and unloaded together. The stage owns it.
 class Scene {
  public:
-  explicit Scene(std::string name);
+  Scene(std::string name, Stage& stage);
 
   [[nodiscard]] const std::string& Name() const { return name_; }
+  [[nodiscard]] Stage& GetStage() const { return stage_; }
   [[nodiscard]] std::span<SceneObject* const> Roots() const { return holder_->Children(); }
   /// Takes a dormant object as a root.
   SceneObject& Adopt(std::unique_ptr<SceneObject> root) { return holder_->Adopt(std::move(root)); }
@@ -40,6 +42,7 @@ class Scene {
   friend class Stage;
 
   std::string name_;
+  Stage& stage_;
   std::unique_ptr<SceneObject> holder_;
 };
 
@@ -48,15 +51,28 @@ enum class LoadMode {
   Additive,  ///< Joins the others.
 };
 
-/// Owns all scenes, and runs their components' hooks and deferred destruction from the frame loop. There is one at a
-/// time: the engine's host, or a test, owns it and makes it after the `FrameLoop`.
+class EventSystem;
+class RasterStore;
+
+/// Owns all scenes, and runs their components' hooks and deferred destruction from the frame loop that it is handed. It is
+/// what a live component reaches the engine through: its loop, the pointer's events and the pictures of the window that shows
+/// it. There is one at a time: the engine's host, or a test, owns it and makes it after the `FrameLoop`.
 class Stage : public Ambient<Stage> {
  public:
   /// Sees a loaded scene while its components are still asleep: the place to bind and inject them.
   using Prepare = std::function<void(Scene&)>;
 
-  Stage();
+  /// Without `events`, a component that reads the pointer fails.
+  explicit Stage(FrameLoop& loop, EventSystem* events = nullptr);
   ~Stage();
+
+  [[nodiscard]] FrameLoop& Loop() const { return loop_; }
+  /// The pointer's events and input; an error on a stage made without them.
+  [[nodiscard]] EventSystem& Events() const;
+  [[nodiscard]] bool HasEvents() const { return events_ != nullptr; }
+  /// The rasters of the window that shows the stage: none without one.
+  [[nodiscard]] RasterStore* Pictures() const { return pictures_; }
+  void SetPictures(RasterStore* pictures) { pictures_ = pictures; }
 
   /// Loads the built-in template "Scenes/<name>", whose root's children become the scene's roots. A scene that cannot
   /// be read is an error that leaves the loaded ones as they are.
@@ -116,6 +132,9 @@ class Stage : public Ambient<Stage> {
   void EndFrame();
   void DestroyDoomed();
 
+  FrameLoop& loop_;
+  EventSystem* events_;
+  RasterStore* pictures_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   std::vector<Handle<Component>> unstarted_;

@@ -39,7 +39,7 @@ Vector2 PartOf(Vector2 way, float share) { return way.SqrMagnitude() < 0.25F ? w
 }  // namespace
 
 SceneObject& ScrollView::Content() const {
-  return Object().ChildCount() > 0 ? Object().Child(0) : SceneObject::Create("Content", &Object());
+  return Object().ChildCount() > 0 ? Object().Child(0) : SceneObject::Create("Content", Object());
 }
 
 Vector2 ScrollView::MeasureContent(Vector2 view) const {

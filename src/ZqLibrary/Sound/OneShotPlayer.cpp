@@ -43,7 +43,7 @@ OneShotPlayer::AudioSourceGroup& OneShotPlayer::GroupOf(const std::string& name)
 }
 
 OneShotPlayer::AudioSourceGroup OneShotPlayer::CreateGroup() {
-  AudioSourceGroup group{.self = &Engine::SceneObject::Create(UnusedName, &Object())};
+  AudioSourceGroup group{.self = &Engine::SceneObject::Create(UnusedName, Object())};
   for (int i = 0; i < MaxSameTimePlayCount; ++i) group.sources.push_back(&group.self->AddComponent<Engine::AudioSource>());
   return group;
 }

@@ -22,7 +22,7 @@ SoundManager::SoundManager(SceneObject& host, const BgmConfig& bgmConfig, const 
 SoundManager::SoundManager(SceneObject& host, const BgmConfig& bgmConfig, const SeConfig& seConfig, ISoundFadeController& fades,
                            std::shared_ptr<ISoundLoader> loader)
     : loader_(std::move(loader)),
-      oneShotPlayer_(SceneObject::Create("OneShotPlayer", &host).AddComponent<OneShotPlayer>()),
+      oneShotPlayer_(SceneObject::Create("OneShotPlayer", host).AddComponent<OneShotPlayer>()),
       bgm_(*loader_, {host, bgmConfig.MaxPoolCount}, fades),
       se_(*loader_, {host, seConfig.MaxPoolCount}, oneShotPlayer_),
       voice_(*loader_, {host, std::numeric_limits<int>::max()}, oneShotPlayer_) {}

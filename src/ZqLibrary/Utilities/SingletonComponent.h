@@ -12,7 +12,8 @@ class SingletonComponent : public Engine::Component {
   static T& Instance() {
     if (!instance_) instance_ = Engine::Stage::Current().FindComponent<T>();
     if (instance_) return *instance_;
-    Engine::SceneObject& object = Engine::SceneObject::Create(std::string(Detail::TypeName<T>()));
+    Engine::SceneObject& object =
+        Engine::SceneObject::Create(std::string(Detail::TypeName<T>()), Engine::Stage::Current().ActiveScene());
     object.SurviveLoads();
     instance_ = object.AddComponent<T>();
     return *instance_;

@@ -10,11 +10,13 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
 namespace Vorlan::Domain::Tutorial::System::Model {
 namespace {
 
+using Testing::NewRoot;
 using namespace StepTests;
 
 /// An animation that plays while the test says so.
@@ -73,14 +75,14 @@ class FeatureSteps : public Testing::EngineTest {
 };
 
 TEST_F(FeatureSteps, AnAnimationWaitPassesOnceItsAnimationHasPlayedAndDoesNotWaitForOneThatEndedBeforeItLooked) {
-  Spin& playing = Engine::SceneObject::Create("Playing").AddComponent<Spin>();
+  Spin& playing = NewRoot("Playing").AddComponent<Spin>();
   playing.isPlaying = true;
   const StepTest afterPlay = AnimationWait("Playing");
   EXPECT_EQ(PollsUntil(afterPlay, 120), 0);
   playing.isPlaying = false;
   EXPECT_EQ(PollsUntil(afterPlay, 1), 1);
 
-  Engine::SceneObject::Create("Settled").AddComponent<Spin>();
+  NewRoot("Settled").AddComponent<Spin>();
   const StepTest settled = AnimationWait("Settled");
   EXPECT_EQ(PollsUntil(settled, 50), 0);
   EXPECT_NE(PollsUntil(settled, 12), 0);
@@ -91,8 +93,8 @@ TEST_F(FeatureSteps, AnAnimationWaitPassesOnceItsAnimationHasPlayedAndDoesNotWai
 TEST_F(FeatureSteps, AnUnlockBadgeIsWaitedForASecondAndOnceItShowsUntilItHasPlayed) {
   EXPECT_NE(PollsUntil(UnlockWait("Tab/UnitTab_Unlock"), 62), 0);
 
-  Engine::SceneObject& tab = Engine::SceneObject::Create("Tab");
-  Engine::SceneObject& badge = Engine::SceneObject::Create("UnitTab_Unlock", &tab);
+  Engine::SceneObject& tab = NewRoot("Tab");
+  Engine::SceneObject& badge = Engine::SceneObject::Create("UnitTab_Unlock", tab);
   badge.SetActive(false);
   Spin& unlock = badge.AddComponent<Spin>();
   const StepTest test = UnlockWait("Tab/UnitTab_Unlock");
@@ -114,7 +116,7 @@ TEST_F(FeatureSteps, TheAwakeningModalGetsThreePollsToShow) {
     Engine::SceneObject* modal = nullptr;
     int passed = 0;
     for (int poll = 1; poll <= 6 && passed == 0; ++poll) {
-      if (poll == c.shownAtPoll) modal = &Engine::SceneObject::Create("ModalGadgetAwakingLevelup");
+      if (poll == c.shownAtPoll) modal = &NewRoot("ModalGadgetAwakingLevelup");
       if (test()) passed = poll;
     }
     EXPECT_EQ(passed, c.passesAtPoll) << "shown at " << c.shownAtPoll;
@@ -128,14 +130,13 @@ TEST_F(FeatureSteps, TheSubSkillTabMustBeSeenTwiceOnlyWhenItsBadgeHasPlayed) {
   // No badge within the second: the step starts, once the tab that it points at is there.
   const TutorialPtr withoutBadge = SubSkillEquipTutorials(screen_)[4];
   EXPECT_EQ(PollsUntil(startOf(withoutBadge), 62), 0);
-  Engine::SceneObject& plainTab = Engine::SceneObject::Create("TabSubSkill");
+  Engine::SceneObject& plainTab = NewRoot("TabSubSkill");
   EXPECT_EQ(PollsUntil(startOf(withoutBadge), 1), 1);
   plainTab.Destroy();
   Step();
 
-  Engine::SceneObject& tab = Engine::SceneObject::Create("TabSubSkill");
-  Spin& unlock =
-      Engine::SceneObject::Create("Position", &Engine::SceneObject::Create("UnitTab_Unlock", &tab)).AddComponent<Spin>();
+  Engine::SceneObject& tab = NewRoot("TabSubSkill");
+  Spin& unlock = Engine::SceneObject::Create("Position", Engine::SceneObject::Create("UnitTab_Unlock", tab)).AddComponent<Spin>();
   unlock.isPlaying = true;
   const TutorialPtr step = SubSkillEquipTutorials(screen_)[4];
   ASSERT_EQ(NameOf(step), "SubSkillEquipTutorial05");
@@ -212,10 +213,9 @@ TEST_F(FeatureSteps, AStepOnTheResultEndsWhenThePlayerLeavesTheResultAnotherWay)
     SCOPED_TRACE(each.name);
     ASSERT_EQ(NameOf(each.step), each.name);
     AbstractTutorial& step = *each.step;
-    std::vector<Engine::SceneObject*> result{&Engine::SceneObject::Create("Stage_Complete_Animation"),
-                                             &Engine::SceneObject::Create("Stage_ClassLevelItem_1_1")};
+    std::vector<Engine::SceneObject*> result{&NewRoot("Stage_Complete_Animation"), &NewRoot("Stage_ClassLevelItem_1_1")};
     if (each.startsFirst) {
-      result.push_back(&Engine::SceneObject::Create("ToHomeButton"));
+      result.push_back(&NewRoot("ToHomeButton"));
       EXPECT_NE(PollsUntil([&step] { return step.IsStartOK(); }, 3), 0);
       step.Start();
       EXPECT_FALSE(step.IsEnded());
@@ -231,7 +231,7 @@ TEST_F(FeatureSteps, AStepOnTheResultEndsWhenThePlayerLeavesTheResultAnotherWay)
 // The player may leave the home, by the title's question, just as a lesson's screen comes: pictures that showed then would go
 // on over the title, and the lesson's next step would wait there, with the input held, for a button of the home.
 TEST_F(FeatureSteps, NoLessonOfTheHomeStartsWhileThePlayerLeavesIt) {
-  for (const char* marker : {"HomeUpdated", "HomeMenuChanged", "PanelMissionOpenChecked"}) Engine::SceneObject::Create(marker);
+  for (const char* marker : {"HomeUpdated", "HomeMenuChanged", "PanelMissionOpenChecked"}) NewRoot(marker);
   struct Case {
     TutorialPtr step;
     std::string name;
@@ -265,9 +265,9 @@ TEST_F(FeatureSteps, ThePanelMissionStepEndsWhenThePlayerClosesTheCampaignUnderI
     SCOPED_TRACE(startsFirst ? "closed once pointed at" : "closed while opening");
     const TutorialPtr step = PanelMissionTutorials(screen_)[2];
     ASSERT_EQ(NameOf(step), "PanelMissionTutorial03");
-    Engine::SceneObject& modal = Engine::SceneObject::Create("ModalCampaign");
+    Engine::SceneObject& modal = NewRoot("ModalCampaign");
     Spin& opening = modal.AddComponent<Spin>();
-    Engine::SceneObject::Create("PanelMissionButton(Clone)", &modal);
+    Engine::SceneObject::Create("PanelMissionButton(Clone)", modal);
     opening.isPlaying = true;
     EXPECT_EQ(PollsUntil([&step] { return step->IsStartOK(); }, 3), 0);
     if (startsFirst) {

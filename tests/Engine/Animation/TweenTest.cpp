@@ -1,9 +1,12 @@
 #include "Engine/Animation/Tweens.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Engine {
 namespace {
+
+using Testing::NewRoot;
 
 class TweenTest : public Testing::EngineTest {
  protected:
@@ -49,7 +52,7 @@ TEST_F(TweenTest, AnEndlessYoyoPausesAndRestartsInUnscaledTime) {
 }
 
 TEST_F(TweenTest, ASequenceMissesNoStepInALongFrame) {
-  SceneObject& object = SceneObject::Create("Arrow");
+  SceneObject& object = NewRoot("Arrow");
   std::vector<float> seen;
   const auto note = [&] { seen.push_back(object.AnchoredPosition().x); };
   Tween::Sequence(lifetime_)
@@ -69,7 +72,7 @@ TEST_F(TweenTest, ASequenceMissesNoStepInALongFrame) {
 
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsOwnerOrTargetGoes) {
   auto owner = std::make_unique<Lifetime>();
-  SceneObject& object = SceneObject::Create("Doomed");
+  SceneObject& object = NewRoot("Doomed");
   Tween::Value(*owner, 0, 1, 0, [&](float) { owner.reset(); }).OnComplete(count_);
   Ramp(0, 1, 0.1f).OnComplete(count_).Kill();
   const Tween move = Tweens::Scale(lifetime_, object, 2, 0.1f).OnComplete(count_);

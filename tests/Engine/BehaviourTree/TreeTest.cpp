@@ -4,6 +4,7 @@
 #include "Support/Logs/Failures.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using Testing::ExpectErrorLog;
 using testing::HasSubstr;
+using Testing::NewRoot;
 
 std::vector<std::string> calls;
 
@@ -76,7 +78,7 @@ class TreeTest : public Testing::EngineTest {
 
   /// An owner on a fresh object that runs `xml`.
   BehaviourTreeOwner& Own(std::string_view xml) {
-    SceneObject& object = SceneObject::Create("Boss");
+    SceneObject& object = NewRoot("Boss");
     auto& owner = object.AddComponent<BehaviourTreeOwner>();
     owner.SetGraph(Read(xml));
     return owner;
@@ -288,7 +290,7 @@ TEST_F(TreeTest, WhatAFileNamesIsReadWithItAndServesItsLaterCopies) {
     tree = Resources::Load<TreeAsset>("Trees/Outer");
   }
   ASSERT_TRUE(tree);
-  SceneObject::Create("Boss").AddComponent<BehaviourTreeOwner>().SetGraph(tree);
+  NewRoot("Boss").AddComponent<BehaviourTreeOwner>().SetGraph(tree);
   Step(2);
   EXPECT_THAT(calls, ElementsAre("inner.execute", "other.execute", "third.execute"))
       << "through a named tree, a tree of its own and a variable";

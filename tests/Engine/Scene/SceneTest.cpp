@@ -3,6 +3,7 @@
 #include "Support/Logs/Failures.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using Testing::FailsWith;
 using testing::IsEmpty;
+using Testing::NewRoot;
 
 std::vector<std::string> calls;
 
@@ -51,7 +53,7 @@ class SceneTest : public Testing::EngineTest {
 
   static std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
   static Probe& AddProbe(std::string name, SceneObject* parent = nullptr) {
-    return SceneObject::Create(std::move(name), parent).AddComponent<Probe>();
+    return (parent ? SceneObject::Create(std::move(name), *parent) : NewRoot(std::move(name))).AddComponent<Probe>();
   }
 
   Stage& stage_ = Stage::Current();
@@ -85,7 +87,7 @@ TEST_F(SceneTest, HooksRunInOrderAndChildrenWakeFirst) {
 }
 
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndThenEndsEverything) {
-  Probe& probe = AddProbe("C", &SceneObject::Create("P"));
+  Probe& probe = AddProbe("C", &NewRoot("P"));
   const Handle<IMarked> handle = probe;
   int ticks = 0;
   Frames::EveryUpdate().Subscribe(probe.GetLifetime(), [&] { ++ticks; });
@@ -101,12 +103,12 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndThenEndsEverything) {
 
 TEST_F(SceneTest, AnyHookMayDestroyTheHierarchyAroundIt) {
   for (const std::string_view fatal : {"Start", "Update", "OnDisable", "OnDestroy"}) {
-    SceneObject& parent = SceneObject::Create("P");
+    SceneObject& parent = NewRoot("P");
     Probe& first = AddProbe("A", &parent);
     const Handle second = AddProbe("B", &parent);
     first.onHook = [&](std::string_view hook) {
       if (hook != fatal) return;
-      SceneObject::Create("Late", &first.Object());
+      SceneObject::Create("Late", first.Object());
       parent.DestroyNow();
     };
     first.Object().Destroy();
@@ -119,7 +121,7 @@ TEST_F(SceneTest, AnyHookMayDestroyTheHierarchyAroundIt) {
 }
 
 TEST_F(SceneTest, AnErrorStopsOneHookAndNamesItsObject) {
-  AddProbe("A", &SceneObject::Create("P")).onHook = [](std::string_view hook) {
+  AddProbe("A", &NewRoot("P")).onHook = [](std::string_view hook) {
     if (hook == "Update") Fail("broken");
   };
   AddProbe("B");
@@ -193,7 +195,7 @@ TEST_F(SceneTest, ReparentingCanKeepThePlaceInTheWorld) {
 
 TEST_F(SceneTest, ASingleLoadReplacesAllButSurvivorsAndPreparesBeforeAwake) {
   stage_.Load("One");
-  SceneObject::Create("Survivor").SurviveLoads();
+  NewRoot("Survivor").SurviveLoads();
   TakeCalls();
   EXPECT_THROW(stage_.Load("Broken"), std::runtime_error);
   EXPECT_THAT(calls, IsEmpty());
@@ -219,8 +221,8 @@ TEST_F(SceneTest, MergingMovesObjectsWithoutDisturbingThem) {
 }
 
 TEST_F(SceneTest, APoolReusesWhatItIsGivenBackOnce) {
-  SceneObject& shelf = SceneObject::Create("Shelf");
-  ObjectPool pool(shelf, []() -> SceneObject& { return SceneObject::Create("Cell"); });
+  SceneObject& shelf = NewRoot("Shelf");
+  ObjectPool pool(shelf, []() -> SceneObject& { return NewRoot("Cell"); });
   SceneObject& cell = pool.Take();
   pool.Return(cell);
   EXPECT_EQ(cell.Parent(), &shelf);

@@ -6,6 +6,7 @@
 #include "Installation/Battle/SystemsFixture.h"
 #include "Presentation/InGame/BT/Binding.h"
 #include "Presentation/InGame/Presenter/ViewPorts.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -172,17 +173,17 @@ TEST_F(AttackSystemsTest, ATreeShootsFromTheMuzzleOfItsFigureAtWhatItsEnemyMayAt
   AddStanding({.Action = Shoot, .Behavior = 1, .AttackRange = 500}, {0, 1});
   Start();
   Run();
-  Engine::Stage stage;
+  Engine::Stage stage{FrameLoop::Current()};
   Container services;
   services.BindInstance<EnemyShooterUnitAttacker>(Get<EnemyShooterUnitAttacker>());
   const auto tree = Engine::TreeAsset::Parse("<tree><ShotProjectile/></tree>", "Shot.xml");
   const auto& shots = Record(Get<IProjectilePool>().OnShot());
   for (const bool hasMuzzle : {false, true}) {
     SCOPED_TRACE(hasMuzzle ? "a figure with a muzzle" : "a figure without one");
-    Engine::SceneObject& figure = Engine::SceneObject::Create("Figure");
+    Engine::SceneObject& figure = NewRoot("Figure");
     if (hasMuzzle) {
       auto& muzzle = figure.AddComponent<Muzzle>();
-      muzzle.point = &Engine::SceneObject::Create("Muzzle");
+      muzzle.point = &NewRoot("Muzzle");
       muzzle.point->SetPosition({3, 4, 0});
     }
     Engine::Blackboard variables;

@@ -39,6 +39,7 @@
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Battle/HeadlessBattle.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -565,7 +566,7 @@ TEST_F(BattleFieldTest, MarksAroundAnEnemyShiftAListOfTheFileAnewEachTimeAndATre
   const Vector2 at = enemy.Placement().Position().Value().ToVector2();
   ASSERT_NE(at, Vector2{}) << "a shift by the origin would show nothing";
 
-  auto& owner = Engine::SceneObject::Create("Marker").AddComponent<Engine::BehaviourTreeOwner>();
+  auto& owner = NewRoot("Marker").AddComponent<Engine::BehaviourTreeOwner>();
   owner.GetBlackboard().Add<IEnemyUnit*>("EnemyModel", &enemy);
   owner.GetBlackboard().Add<std::vector<Vector2>>("Spots", {{0, 1}});
   owner.SetGraph(Engine::TreeAsset::Parse(R"(<tree repeat="false"><Sequence>

@@ -40,6 +40,7 @@
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -285,9 +286,9 @@ TEST_F(TutorialBattleTest, TheResultsLessonEndsWhenThePlayerLeavesTheResultAnoth
     SCOPED_TRACE(each.step);
     auto* step = Lesson(each.step);
     ASSERT_NE(step, nullptr);
-    auto& quest = Engine::SceneObject::Create(fmt::format("Stage_Complete_Animation_Main_1_{}", each.quest));
-    auto& result = Engine::SceneObject::Create("Stage_Complete_Animation");
-    Engine::SceneObject* home = each.startsFirst ? &Engine::SceneObject::Create("ToHomeButton") : nullptr;
+    auto& quest = NewRoot(fmt::format("Stage_Complete_Animation_Main_1_{}", each.quest));
+    auto& result = NewRoot("Stage_Complete_Animation");
+    Engine::SceneObject* home = each.startsFirst ? &NewRoot("ToHomeButton") : nullptr;
     EXPECT_EQ(robot_.StepUntil([&] { return step->IsStartOK(); }, 2), each.startsFirst);
     if (each.startsFirst) {
       step->Start();
@@ -318,8 +319,8 @@ TEST_F(TutorialBattleTest, TheLastResultsLessonsPointHomeOnceNoNewHerosCloseUpIs
     ASSERT_NE(step, nullptr);
     if (givesHero) Get<Domain::Notification::UseCase::IUnitNewGetNotificationTutorial>().AddNewUnitId(1015001201);
     std::vector<Engine::SceneObject*> result{
-        &Engine::SceneObject::Create(givesHero ? "Stage_Complete_Animation_Main_1_4" : "Stage_Complete_Animation_Main_1_3"),
-        &Engine::SceneObject::Create("Stage_Complete_Animation"), &Engine::SceneObject::Create("ToHomeButton")};
+        &NewRoot(givesHero ? "Stage_Complete_Animation_Main_1_4" : "Stage_Complete_Animation_Main_1_3"),
+        &NewRoot("Stage_Complete_Animation"), &NewRoot("ToHomeButton")};
     if (givesHero) {
       EXPECT_FALSE(robot_.StepUntil([&] { return step->IsStartOK(); }, 3));
       robot_.Tap("CloseUpCloseButton");
@@ -344,7 +345,7 @@ TEST_F(TutorialBattleTest, AGuidedBattlesStepsGiveWayToAWinButItsResultsStepsDoN
     EXPECT_FALSE(Lesson(type)->IsStartOK()) << type;
   }
 
-  Engine::SceneObject::Create("Victory", &Engine::SceneObject::Create("Results"));
+  Engine::SceneObject::Create("Victory", NewRoot("Results"));
   robot_.Step();
   for (std::string_view type : inBattle) {
     SCOPED_TRACE(type);

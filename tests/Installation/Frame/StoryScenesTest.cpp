@@ -158,7 +158,7 @@ TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
   ASSERT_TRUE(drawn.StepUntil([&gated] {
     auto* story = Engine::Stage::Current().FindComponent<AbstractScenarioScene>();
     if (!story) return false;
-    Engine::SceneObject& picture = Engine::SceneObject::Create("Gated", &story->Object());
+    Engine::SceneObject& picture = Engine::SceneObject::Create("Gated", story->Object());
     picture.SetSize({400, 400});
     picture.AddComponent<Engine::Image>().SetSprite(gated);
     return true;

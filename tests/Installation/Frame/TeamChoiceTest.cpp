@@ -59,7 +59,7 @@ class TeamChoiceTest : public MenuFramesTest {
 
   /// An image in `part` for a picture whose pixels are made only once it is let.
   static Engine::Image& GatedImageIn(Engine::SceneObject& part) {
-    Engine::SceneObject& gated = Engine::SceneObject::Create("Gated", &part);
+    Engine::SceneObject& gated = Engine::SceneObject::Create("Gated", part);
     gated.SetSize({40, 40});
     return gated.AddComponent<Engine::Image>();
   }

@@ -28,7 +28,7 @@ class FieldFixture : public BattleFixture {
   InGameModeStatus status;
   RecordedSounds sounds;
   Container container;
-  Engine::Stage stage;
+  Engine::Stage stage{loop};
 };
 
 }  // namespace Vorlan::Testing

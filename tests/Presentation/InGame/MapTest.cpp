@@ -4,6 +4,7 @@
 #include "Presentation/InGame/View/EnemyMoveRouteTrail/EnemyMoveRouteTrail.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Support/Logs/Failures.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -77,7 +78,7 @@ class RouteTrail : public FieldFixture {
     UnitDirections route = MakeRoute(0, points, type);
     route.SeamIndex = seam;
     const auto behaviour = EnemyMoveRouteTrailBehaviourBase::Create(time, route, judgement);
-    Engine::SceneObject& trail = Engine::SceneObject::Create("Trail");
+    Engine::SceneObject& trail = NewRoot("Trail");
     behaviour->Play(trail, 30);
     std::string visited = "0";
     for (int frame = 0; frame < 600 && behaviour->IsActive(); ++frame) {
@@ -105,7 +106,7 @@ TEST_F(RouteTrail, EachKindOfRouteIsShownItsOwnWay) {
 
 TEST_F(RouteTrail, LingersAtItsEndOrGoesAtOnceAtTheVerdictAndStandsStillInAPause) {
   const UnitDirections route = MakeRoute(0, {{0, 0}, {1, 0}}, DirectionType::Normal);
-  Engine::SceneObject& ending = Engine::SceneObject::Create("Ending");
+  Engine::SceneObject& ending = NewRoot("Ending");
   const auto reaching = EnemyMoveRouteTrailBehaviourBase::Create(time, route, judgement);
   int reached = 0;
   Lifetime watching;
@@ -117,7 +118,7 @@ TEST_F(RouteTrail, LingersAtItsEndOrGoesAtOnceAtTheVerdictAndStandsStillInAPause
   loop.StepSeconds(0.4f);
   EXPECT_FALSE(ending.ActiveSelf());
 
-  Engine::SceneObject& running = Engine::SceneObject::Create("Running");
+  Engine::SceneObject& running = NewRoot("Running");
   const auto stopped = EnemyMoveRouteTrailBehaviourBase::Create(time, route, judgement);
   stopped->Play(running, 1);
   time.ChangeScale(0);

@@ -24,7 +24,7 @@ class GatedMeanwhile {
  public:
   explicit GatedMeanwhile(Engine::SceneObject* own) : own_(own != nullptr) {
     if (own) {
-      auto& image = Engine::SceneObject::Create("Gated", own);
+      auto& image = Engine::SceneObject::Create("Gated", *own);
       image.SetSize({40, 40});
       image.AddComponent<Engine::Image>().SetSprite(gated_);
     } else {

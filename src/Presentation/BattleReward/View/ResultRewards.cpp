@@ -1,6 +1,7 @@
 #include "Presentation/BattleReward/View/ResultRewards.h"
 
 #include "Core/Format.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
 
@@ -27,8 +28,8 @@ Routine ResultRewards::ShowAsync(const WonBattle& won) {
   ShowFinalButtons(won);
   finished_.OnNext();
   CallIfPresent(backClose_);
-  Engine::SceneObject::Create("Stage_Complete_Animation_" + won.StageName());
-  Engine::SceneObject::Create("Stage_Complete_Animation");
+  Engine::SceneObject::Create("Stage_Complete_Animation_" + won.StageName(), GetStage().ActiveScene());
+  Engine::SceneObject::Create("Stage_Complete_Animation", GetStage().ActiveScene());
 
   toQuestSelectButton_->OnClick().Subscribe(lifetime_, [this] { isReturnToQuestSelect_ = true; });
   co_await Next(nextButton_->OnClick()

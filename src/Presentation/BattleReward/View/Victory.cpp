@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
@@ -14,7 +15,7 @@ VORLAN_COMPONENT(Victory);
 Routine Victory::Show(const WonBattle& won) {
   Object().SetActive(true);
   sounds_->PlaySe(Se::BattleVictory);
-  Engine::SceneObject::Create("Stage_" + won.StageName());
+  Engine::SceneObject::Create("Stage_" + won.StageName(), GetStage().ActiveScene());
   // The backdrop that darkens the battle once the banner has gone is a picture of the whole screen: made while the banner
   // plays, rather than in the frame that switches it on.
   Engine::PrefetchSubtree(*blackScreen_);

@@ -16,6 +16,7 @@
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Map/Map.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Presentation::InGame::BehaviourTrees {
 namespace {
@@ -24,6 +25,7 @@ using Engine::NodeStatus;
 using Testing::ExpectErrorLog;
 using Testing::IAllyUnit;
 using Testing::IEnemyUnit;
+using Testing::NewRoot;
 
 /// A tree on an object of its own, prepared from the fixture's container as its first `WaitResolve` would.
 class NodeTest : public Testing::FieldFixture {
@@ -44,7 +46,7 @@ class NodeTest : public Testing::FieldFixture {
     asset_ =
         Engine::TreeAsset::Parse(fmt::format("<tree>\n<Blackboard>{}</Blackboard>\n{}\n</tree>", variables, body), "Test.xml");
     tree_ = asset_->Instantiate();
-    object_ = &Engine::SceneObject::Create("Boss");
+    object_ = &NewRoot("Boss");
     tree_->Start(object_, blackboard_);
     Resolve(container, tree_->Nodes());
     return *tree_;
@@ -488,7 +490,7 @@ TEST_F(NodeTest, ANestedTreeTakesOnlyTheOuterValuesOfVariablesThatItHasSet) {
 }
 
 TEST_F(NodeTest, ANestedTreeHandsTheVariablesThatItSeesToAnotherOwnersTree) {
-  auto& other = Engine::SceneObject::Create("Moth").AddComponent<Engine::BehaviourTreeOwner>();
+  auto& other = NewRoot("Moth").AddComponent<Engine::BehaviourTreeOwner>();
   other.GetBlackboard().Add("Count", 0);
   other.GetBlackboard().Add("Step", 0.0f);
   blackboard_.Add("Count", 7);
@@ -541,9 +543,9 @@ TEST_F(NodeTest, ABossReadsItsBodysPointsAndArmsOnlyItsOwnShotsWithANewLook) {
          </Sequence>)");
   EXPECT_EQ(Step(0), NodeStatus::Failure) << "the body has no points yet";
   auto& points = object_->AddComponent<BodyPoints>();
-  points.centre = &Engine::SceneObject::Create("Centre");
+  points.centre = &NewRoot("Centre");
   points.centre->SetPosition({1, 2, 0});
-  points.muzzle = &Engine::SceneObject::Create("Muzzle");
+  points.muzzle = &NewRoot("Muzzle");
   points.muzzle->SetPosition({3, 4, 0});
   EXPECT_EQ(Step(0), NodeStatus::Success);
   EXPECT_EQ(Get<Vector2>("_centerPoint"), (Vector2{1, 2}));

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
 
 void SceneMarker::Place() {
-  if (!std::exchange(isPlaced_, true)) Engine::SceneObject::Create(name_);
+  if (!std::exchange(isPlaced_, true)) Engine::SceneObject::Create(name_, Engine::Stage::Current().ActiveScene());
 }
 
 }  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase

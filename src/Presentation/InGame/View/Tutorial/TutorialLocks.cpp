@@ -69,7 +69,7 @@ void TutorialUnitIconLock::Start() {
   if (!free) return;
   for (DraggableAllyIcon* icon : deckView_->DeckUnits()) {
     if (!icon->DeckUnit() || icon->DeckUnit()->UnitId().Value() == std::to_string(*free)) continue;
-    SceneObject& lock = SceneObject::Create("LockImage", &icon->Object());
+    SceneObject& lock = SceneObject::Create("LockImage", icon->Object());
     Cover(lock);
     auto& image = lock.AddComponent<Engine::Image>();
     image.SetSprite(*srcSprite_);

@@ -40,7 +40,7 @@ VORLAN_COMPONENT(TutorialTargetRect);
 VORLAN_COMPONENT(TutorialTargetObject);
 
 TutorialTargetRect& TutorialTargetRect::CreateToChild(SceneObject& target, const Shape& shape) {
-  SceneObject& rect = SceneObject::Create("TutorialTargetRect", &target);
+  SceneObject& rect = SceneObject::Create("TutorialTargetRect", target);
   ShapeRect(rect, shape, target);
   auto& made = Attach(rect, target, shape);
   *made.localPosition_ = shape.localPosition;
@@ -48,7 +48,7 @@ TutorialTargetRect& TutorialTargetRect::CreateToChild(SceneObject& target, const
 }
 
 TutorialTargetRect& TutorialTargetRect::CreateToParent(SceneObject& target, const Shape& shape) {
-  SceneObject& rect = SceneObject::Create("TutorialTargetRect", &target);
+  SceneObject& rect = SceneObject::Create("TutorialTargetRect", target);
   ShapeRect(rect, shape, target);
   rect.SetParent(target.Parent(), Engine::Keep::World);
   rect.SetSiblingIndex(target.SiblingIndex());
@@ -82,7 +82,7 @@ TutorialTargetRect& TutorialTargetRect::Attach(SceneObject& rect, SceneObject& t
 }
 
 void TutorialTargetRect::AddRaycastImage(SceneObject& rect, const SceneObject& target) {
-  SceneObject& catcher = SceneObject::Create("RaycastTarget", &rect);
+  SceneObject& catcher = SceneObject::Create("RaycastTarget", rect);
   const Vector3 scale = target.LocalScale();
   catcher.SetLocalScale({scale.x == 0 ? 1 : 1 / scale.x, scale.y == 0 ? 1 : 1 / scale.y, 1});
   auto& image = catcher.AddComponent<Engine::Image>();

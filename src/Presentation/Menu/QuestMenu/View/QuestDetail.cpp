@@ -293,7 +293,7 @@ void QuestDetail::Show(const QuestPtr& quest) {
     expBoostingText_->Object().SetActive(false);
   }
 
-  if (!tutorialObject_) tutorialObject_ = &Engine::SceneObject::Create("TutorialMarker", &Object());
+  if (!tutorialObject_) tutorialObject_ = &Engine::SceneObject::Create("TutorialMarker", Object());
   tutorialObject_->SetName(Format("{0}_Chapter{1}_Quest{2}", EnumName(master.QuestTypeProperty()), master.ChapterIdProperty(),
                                   master.QuestIdProperty()));
   // The page may show in the middle of a frame, once it has been readied over frames: what looks for its parts in the same
