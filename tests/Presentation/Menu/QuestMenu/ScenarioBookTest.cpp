@@ -69,6 +69,81 @@ TEST_F(BookChapterCell, ALockedOrEmptyChapterStaysLockedAndAnEventChapterHidesIt
   EXPECT_EQ(Part("Episodes").Require<Engine::Label>().Text(), "0");
 }
 
+/// The chapter list of the quest menu's own layout, over a book of five chapters: the four that fit are made.
+class BookChapterList : public Testing::UiTest {
+ protected:
+  BookChapterList() {
+    Show(R"(
+      <Object name="Chapters" component="ScenarioBookChapters" size="1200 620">
+        <Column anchor="fill" gap="14">
+          <Row gap="16" align="center">
+            <BackButton id="backButton"/>
+            <HomeButton id="homeButton"/>
+            <Mask size="440 80"><ContentImage id="bannerImage" anchor="fill"/></Mask>
+          </Row>
+          <LoopScrollView id="loopScrollView" name="List" grow="1" gap="14" padding="14 14">
+            <Template id="chapterObject"><Include src="Prefabs/Menu/Quest/ScenarioBookChapterCell"/></Template>
+          </LoopScrollView>
+        </Column>
+      </Object>)");
+    view_ = &Find<ScenarioBookChapters>("Chapters");
+    const auto note = [this](std::string what) {
+      return [this, what] { events_.push_back(fmt::format("{} {}", what, frame_)); };
+    };
+    view_->OnStartedAnimation().Subscribe(lifetime_, note("started"));
+    view_->OnEndedAnimation().Subscribe(lifetime_, note("ended"));
+    view_->OnClickChapter().Subscribe(
+        lifetime_, [this](const ChapterModel& chapter) { events_.push_back(fmt::format("chapter {} {}", chapter.ID, frame_)); });
+  }
+
+  /// Shows a book in which only chapter `newlyOpen` has not played its unlock yet.
+  void ShowBook(int newlyOpen) {
+    Domain::Quest::Model::ScenarioBookChapters book;
+    for (int id = 1; id <= 5; ++id) {
+      book.Datas.push_back(Chapter(QuestType::Main, id, "章", {true}));
+      Engine::Preferences::Current().SetInt(fmt::format("ScenarioBookChapterUnlockAnimation_1_{}", id), id == newlyOpen ? 0 : 1);
+    }
+    view_->Show(book, true);
+    for (auto* sound : view_->Object().GetComponentsInChildren<QuestClearUnlockAnimationSound>()) sound->Construct(sounds_);
+  }
+  /// Steps frames of 1/60 s; what happens during the n-th is noted with n.
+  void Frames(int count) {
+    for (; count > 0; --count) {
+      ++frame_;
+      Step();
+    }
+  }
+
+  Testing::RecordedSounds sounds_;
+  ScenarioBookChapters* view_ = nullptr;
+  std::vector<std::string> events_;
+  int frame_ = 0;
+};
+
+// Touches are held from the first cell's entry to the end of the unlocks: a tenth of a second a cell, a second more when one
+// plays. The choice is told only once the tapped chapter's copy has gone.
+TEST_F(BookChapterList, CellsEnterATenthOfASecondApartAndANewUnlockHoldsTouchesASecondLonger) {
+  ShowBook(0);
+  Frames(60);
+  EXPECT_EQ(events_, (std::vector<std::string>{"started 0", "ended 24", "started 24", "ended 24"})) << "4 cells, none new";
+
+  events_.clear();
+  frame_ = 0;
+  ShowBook(3);
+  Frames(120);
+  EXPECT_EQ(events_, (std::vector<std::string>{"started 0", "ended 24", "started 24", "ended 84"}));
+  EXPECT_EQ(Engine::Preferences::Current().GetInt("ScenarioBookChapterUnlockAnimation_1_3"), 1);
+
+  events_.clear();
+  frame_ = 0;
+  view_->Object()
+      .FindIf([](Engine::SceneObject& o) { return o.Name() == "ScenarioBookChapter2"; })
+      ->GetComponentInChildren<Engine::Button>()
+      ->Click();
+  Frames(40);
+  EXPECT_EQ(events_, (std::vector<std::string>{"started 0", "ended 30", "chapter 2 30"}));
+}
+
 /// The chapter list's presenter over views that note what they are asked.
 class BookChaptersPresenter : public ::testing::Test,
                               Presenter::IScenarioBookChaptersRenderer,
