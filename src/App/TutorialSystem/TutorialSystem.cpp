@@ -38,12 +38,12 @@ bool IsOnShow(const SceneObject& object) {
 
 }  // namespace
 
-SceneObject* FindShownIf(std::string_view path, const std::function<bool(const SceneObject&)>& test) {
+SceneObject* FindShownIf(const Engine::Stage& stage, std::string_view path, const std::function<bool(const SceneObject&)>& test) {
   if (path.empty()) return nullptr;
   const auto matches = [path, &test](SceneObject& object) {
     return object.PathEndsWith(path) && IsOnShow(object) && test(object);
   };
-  for (const auto& scene : Engine::Stage::Current().Scenes()) {
+  for (const auto& scene : stage.Scenes()) {
     for (SceneObject* root : scene->Roots()) {
       if (!root->ActiveSelf()) continue;
       if (SceneObject* found = root->FindIf(matches)) return found;
@@ -52,11 +52,17 @@ SceneObject* FindShownIf(std::string_view path, const std::function<bool(const S
   return nullptr;
 }
 
-SceneObject* FindShown(std::string_view path) {
-  if (path.empty()) return nullptr;
-  if (SceneObject* found = FindShownIf(path, [](const SceneObject&) { return true; })) return found;
-  return Engine::Stage::Current().Find(path);
+SceneObject* FindShownIf(std::string_view path, const std::function<bool(const SceneObject&)>& test) {
+  return FindShownIf(Engine::Stage::Current(), path, test);
 }
+
+SceneObject* FindShown(const Engine::Stage& stage, std::string_view path) {
+  if (path.empty()) return nullptr;
+  if (SceneObject* found = FindShownIf(stage, path, [](const SceneObject&) { return true; })) return found;
+  return stage.Find(path);
+}
+
+SceneObject* FindShown(std::string_view path) { return FindShown(Engine::Stage::Current(), path); }
 
 bool MayLift(SceneObject& target) { return IsClearOfThePlayersOverlays(target) && !Engine::PrefetchSubtree(target); }
 

@@ -179,7 +179,7 @@ class HomeArrival : public Testing::EngineTest {
   Testing::FixedGameTime gameTime_;
   User::Model::UserProfile profile_;
   User::Model::AutoQuestBattle autoQuest_;
-  CheckLoginOpenPanelMission panelMission_{settings_, missions_, missions_};
+  CheckLoginOpenPanelMission panelMission_{settings_, missions_, missions_, Engine::Stage::Current()};
   CheckLoginOpenEventCalendar calendar_{settings_, modals_, home_, gameTime_};
   Testing::RecordedModals<Model::ModalExpiredItemParameters> expired_;
   Testing::FixedDeviceClock deviceClock_;
@@ -188,7 +188,8 @@ class HomeArrival : public Testing::EngineTest {
                                  menus_,
                                  {screen_, screen_, screen_, screen_, screen_, screen_, screen_},
                                  {preferences_, profile_, autoQuest_, loginBonus_, tutorial_},
-                                 {panelMission_, calendar_, expiredItems_}};
+                                 {panelMission_, calendar_, expiredItems_},
+                                 Engine::Stage::Current()};
 };
 
 TEST_F(HomeArrival, EachArrivalAppliesAFreshAnswerAndLightsTheBadges) {

@@ -106,7 +106,7 @@ class AdditionalRun : public Testing::EngineTest {
   Surroundings around_;
   User::Model::UserTutorials done_;
   Domain::Tutorial::Model::TutorialFlags flags_{done_};
-  AdditionalTutorial steps_{around_, flags_, around_};
+  AdditionalTutorial steps_{around_, flags_, around_, FrameLoop::Current()};
   AdditionalTutorialGroup groups_{steps_, steps_};
   Testing::RecordedModals<Common::Model::CloseMessageParameters> messages_;
   Testing::RecordedModals<Model::PictureTutorialParameters> pictures_;

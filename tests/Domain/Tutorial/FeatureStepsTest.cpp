@@ -68,36 +68,36 @@ class FeatureSteps : public Testing::EngineTest {
   OutGameData facts_;
   Scenes scenes_;
   Modals modals_;
-  StepScreen screen_{facts_, scenes_, modals_};
+  StepScreen screen_{facts_, scenes_, modals_, Engine::Stage::Current()};
   Engine::Preferences store_;
   User::Model::UserTutorials done_;
-  UseCase::AdditionalTutorialGroupsCreator creator_{facts_, scenes_, modals_, done_, store_};
+  UseCase::AdditionalTutorialGroupsCreator creator_{facts_, scenes_, modals_, done_, store_, Engine::Stage::Current()};
 };
 
 TEST_F(FeatureSteps, AnAnimationWaitPassesOnceItsAnimationHasPlayedAndDoesNotWaitForOneThatEndedBeforeItLooked) {
   Spin& playing = NewRoot("Playing").AddComponent<Spin>();
   playing.isPlaying = true;
-  const StepTest afterPlay = AnimationWait("Playing");
+  const StepTest afterPlay = AnimationWait(screen_, "Playing");
   EXPECT_EQ(PollsUntil(afterPlay, 120), 0);
   playing.isPlaying = false;
   EXPECT_EQ(PollsUntil(afterPlay, 1), 1);
 
   NewRoot("Settled").AddComponent<Spin>();
-  const StepTest settled = AnimationWait("Settled");
+  const StepTest settled = AnimationWait(screen_, "Settled");
   EXPECT_EQ(PollsUntil(settled, 50), 0);
   EXPECT_NE(PollsUntil(settled, 12), 0);
 
-  EXPECT_EQ(PollsUntil(AnimationWait("Missing"), 120), 0);
+  EXPECT_EQ(PollsUntil(AnimationWait(screen_, "Missing"), 120), 0);
 }
 
 TEST_F(FeatureSteps, AnUnlockBadgeIsWaitedForASecondAndOnceItShowsUntilItHasPlayed) {
-  EXPECT_NE(PollsUntil(UnlockWait("Tab/UnitTab_Unlock"), 62), 0);
+  EXPECT_NE(PollsUntil(UnlockWait(screen_, "Tab/UnitTab_Unlock"), 62), 0);
 
   Engine::SceneObject& tab = NewRoot("Tab");
   Engine::SceneObject& badge = Engine::SceneObject::Create("UnitTab_Unlock", tab);
   badge.SetActive(false);
   Spin& unlock = badge.AddComponent<Spin>();
-  const StepTest test = UnlockWait("Tab/UnitTab_Unlock");
+  const StepTest test = UnlockWait(screen_, "Tab/UnitTab_Unlock");
   EXPECT_EQ(PollsUntil(test, 30), 0);
   badge.SetActive(true);
   unlock.isPlaying = true;
@@ -112,7 +112,7 @@ TEST_F(FeatureSteps, TheAwakeningModalGetsThreePollsToShow) {
     int passesAtPoll;
   };
   for (const Case& c : {Case{0, 4}, Case{2, 3}, Case{1, 2}}) {
-    const StepTest test = SeenWithinThreePolls("ModalGadgetAwakingLevelup");
+    const StepTest test = SeenWithinThreePolls(screen_, "ModalGadgetAwakingLevelup");
     Engine::SceneObject* modal = nullptr;
     int passed = 0;
     for (int poll = 1; poll <= 6 && passed == 0; ++poll) {

@@ -92,11 +92,11 @@ TEST_F(StepLifeTest, BothRunnersPlayAStepThroughTheSameLife) {
     return around_.journal;
   };
 
-  Tutorial firstRun(around_);
+  Tutorial firstRun(around_, FrameLoop::Current());
   Follow(firstRun, [&firstRun] { return firstRun.IsPlaying() ? " playing" : ""; });
   EXPECT_EQ(play(firstRun, [&firstRun](TutorialPtr step) { firstRun.StartTutorial(std::move(step)); }), life("", " playing", ""));
 
-  AdditionalTutorial additional(around_, flags_, around_);
+  AdditionalTutorial additional(around_, flags_, around_, FrameLoop::Current());
   Follow(additional, [&] {
     return std::string(flags_.IsRunningAdditionalTutorial() ? " flagged" : "") + (additional.IsRunningTutorial() ? " owned" : "");
   });

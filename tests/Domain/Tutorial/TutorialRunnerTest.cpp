@@ -110,7 +110,7 @@ class FirstRun : public Testing::EngineTest {
   User::Model::UserTutorials done_;
   Domain::Tutorial::Model::TutorialFlags flags_{done_};
   User::Model::UserPreferences preferences_{store_};
-  Tutorial steps_{around_};
+  Tutorial steps_{around_, FrameLoop::Current()};
   TutorialGroup groups_{steps_, steps_, scenes_};
   TutorialChecker checker_{groups_, groups_};
   VeteranCheck veteranCheck_{store_, flags_, around_, around_, around_};

@@ -214,7 +214,8 @@ std::vector<Model::TutorialPtr> StepsPointingAt(const std::string& target) {
   return {std::make_shared<Steps::LessonStep>(
               Steps::StepPlan{.objects = Model::TutorialObjects{target}, .start = Steps::Waits::Now()}),
           std::make_shared<Model::FeatureStep>(
-              Model::FeatureStep::Plan{.start = Model::StepTests::Always(), .highlight = Model::Highlight(target)})};
+              Model::FeatureStep::Plan{.start = Model::StepTests::Always(), .highlight = Model::Highlight(target)},
+              Engine::Stage::Current())};
 }
 
 // A lesson that lifted its target above a modal that the player had opened would lead on with the modal still open, into a

@@ -84,8 +84,14 @@ HomeGreeting::HomeGreeting(Domain::Home::UseCase::IMenuTransition& menus,
                            const Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService& loginBonus,
                            const Domain::Tutorial::Model::IReadTutorialFlags& tutorial,
                            Domain::Title::UseCase::ITitleSettingsService& title, App::SceneManager::ISceneSystem& scenes,
-                           const Popups& popups, const FrameLoop& loop)
-    : menus_(menus), tutorial_(tutorial), title_(title), scenes_(scenes), popups_(popups), loop_(loop) {
+                           const Popups& popups, Engine::Stage& stage)
+    : menus_(menus),
+      tutorial_(tutorial),
+      title_(title),
+      scenes_(scenes),
+      popups_(popups),
+      loop_(stage.Loop()),
+      homeMenuChanged_(stage, "HomeMenuChanged") {
   if (!loginBonus.HasLoginBonus() || !View::ComingSoon::Exists(App::Menu::LoginBonus)) {
     Greet();
     return;

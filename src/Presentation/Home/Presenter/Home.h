@@ -13,6 +13,7 @@
 #include "Domain/Title/UseCase/TitleServices.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/UsefulPass/UseCase/UsefulPassPorts.h"
+#include "Engine/Scene/Stage.h"
 #include "Presentation/Home/View/ComingSoon.h"
 #include "Presentation/Home/View/GlobalMenu.h"
 #include "Presentation/Home/View/Header.h"
@@ -65,7 +66,7 @@ class HomeGreeting final : public Subscriber {
   HomeGreeting(Domain::Home::UseCase::IMenuTransition& menus, const App::MenuManager::IMenuSystemObservable& menuEvents,
                const Domain::Menu::LoginBonusMenu::UseCase::ILoginBonusService& loginBonus,
                const Domain::Tutorial::Model::IReadTutorialFlags& tutorial, Domain::Title::UseCase::ITitleSettingsService& title,
-               App::SceneManager::ISceneSystem& scenes, const Popups& popups, const FrameLoop& loop);
+               App::SceneManager::ISceneSystem& scenes, const Popups& popups, Engine::Stage& stage);
 
  private:
   void OpenLoginBonus();
@@ -78,7 +79,7 @@ class HomeGreeting final : public Subscriber {
   App::SceneManager::ISceneSystem& scenes_;
   Popups popups_;
   const FrameLoop& loop_;
-  Domain::Menu::HomeMenu::UseCase::SceneMarker homeMenuChanged_{"HomeMenuChanged"};
+  Domain::Menu::HomeMenu::UseCase::SceneMarker homeMenuChanged_;
 };
 
 }  // namespace Vorlan::Presentation::Home::Presenter

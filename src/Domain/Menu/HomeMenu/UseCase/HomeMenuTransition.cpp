@@ -7,8 +7,8 @@
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
 
 HomeMenuTransition::HomeMenuTransition(Home::UseCase::IHomeService& home, App::MenuManager::IMenuSystemObservable& menus,
-                                       const Screen& screen, const Player& player, const Popups& popups)
-    : home_(home), screen_(screen), player_(player), popups_(popups) {
+                                       const Screen& screen, const Player& player, const Popups& popups, Engine::Stage& stage)
+    : home_(home), screen_(screen), player_(player), popups_(popups), loop_(stage.Loop()), updated_(stage, "HomeUpdated") {
   using App::MenuManager::TransitionMenu;
   const auto isToHome = [&menus](const TransitionMenu& change) { return menus.IsMatchMenu(App::Menu::Home, change.NextMenu); };
   // The scene's first menu has no start of a change.
@@ -39,9 +39,7 @@ void HomeMenuTransition::Dispose() {
 void HomeMenuTransition::Arrive() {
   deferred_.Clear();
   if (player_.tutorial.IsRunningTutorial()) {
-    Frames::EveryUpdate().First([this] { return !player_.tutorial.IsRunningTutorial(); }).Subscribe(deferred_, [this] {
-      Refresh();
-    });
+    loop_.OnUpdate().First([this] { return !player_.tutorial.IsRunningTutorial(); }).Subscribe(deferred_, [this] { Refresh(); });
   } else {
     Refresh();
   }
@@ -79,7 +77,7 @@ void HomeMenuTransition::OpenAfterLogin(const std::vector<Model::PanelMissionBan
   if (!isBonusDue && !isArriving_) return CheckLoginOpen(sheets);
   // A menu that a check opens is refused while the menus are changing, and the refresh on the way back from the bonus is often
   // answered while its sheet is still hiding, before the bonus is let go: the checks wait for both.
-  Frames::EveryUpdate()
+  loop_.OnUpdate()
       .First([this] { return !player_.loginBonus.HasLoginBonus() && !isArriving_; })
       .Subscribe(deferred_, [this, sheets] { CheckLoginOpen(sheets); });
 }

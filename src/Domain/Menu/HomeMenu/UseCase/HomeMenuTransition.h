@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "App/MenuManager/IMenuSystem.h"
+#include "Core/FrameLoop.h"
 #include "Domain/Menu/HomeMenu/UseCase/HomeNotices.h"
 #include "Domain/Menu/HomeMenu/UseCase/LoginOpen.h"
 #include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
 #include "Domain/Tutorial/Model/TutorialFlags.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserProfile.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
 
@@ -74,7 +76,7 @@ class HomeMenuTransition : public Subscriber {
   };
 
   HomeMenuTransition(Home::UseCase::IHomeService& home, App::MenuManager::IMenuSystemObservable& menus, const Screen& screen,
-                     const Player& player, const Popups& popups);
+                     const Player& player, const Popups& popups, Engine::Stage& stage);
   void Dispose() override;
 
  private:
@@ -89,7 +91,8 @@ class HomeMenuTransition : public Subscriber {
   Screen screen_;
   Player player_;
   Popups popups_;
-  SceneMarker updated_{"HomeUpdated"};
+  const FrameLoop& loop_;
+  SceneMarker updated_;
   Lifetime deferred_;
   bool isArriving_ = false;  ///< From the start of a change to the home menu until it has ended.
 };

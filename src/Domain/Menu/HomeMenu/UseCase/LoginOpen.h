@@ -10,6 +10,7 @@
 #include "Domain/Home/UseCase/IHomeService.h"
 #include "Domain/Menu/HomeMenu/UseCase/MissionPorts.h"
 #include "Domain/Menu/HomeMenu/UseCase/SceneMarker.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Storage/Preferences.h"
 
 /// What opens by itself after the day's login: a panel sheet, or else the event calendar.
@@ -40,8 +41,13 @@ class LoginOpenSettings {
 /// Opens the first sheet whose switch is on, once a run.
 class CheckLoginOpenPanelMission : public Subscriber {
  public:
-  CheckLoginOpenPanelMission(LoginOpenSettings& settings, Home::UseCase::IMenuTransition& menus, IMissionService& service)
-      : settings_(settings), menus_(menus), service_(service) {}
+  CheckLoginOpenPanelMission(LoginOpenSettings& settings, Home::UseCase::IMenuTransition& menus, IMissionService& service,
+                             Engine::Stage& stage)
+      : settings_(settings),
+        menus_(menus),
+        service_(service),
+        opened_(stage, "PanelMissionOpened"),
+        checked_(stage, "PanelMissionOpenChecked") {}
 
   /// Whether a sheet is due, or the check has already run.
   [[nodiscard]] bool Check(std::span<const int> sheetIds) const { return settings_.IsPanelMissionChecked || FirstDue(sheetIds); }
@@ -54,8 +60,8 @@ class CheckLoginOpenPanelMission : public Subscriber {
   LoginOpenSettings& settings_;
   Home::UseCase::IMenuTransition& menus_;
   IMissionService& service_;
-  SceneMarker opened_{"PanelMissionOpened"};
-  SceneMarker checked_{"PanelMissionOpenChecked"};
+  SceneMarker opened_;
+  SceneMarker checked_;
 };
 using ICheckLoginOpenPanelMission = CheckLoginOpenPanelMission;
 

@@ -8,7 +8,7 @@
 namespace Vorlan::Domain::Menu::HomeMenu::UseCase {
 
 void SceneMarker::Place() {
-  if (!std::exchange(isPlaced_, true)) Engine::SceneObject::Create(name_, Engine::Stage::Current().ActiveScene());
+  if (!std::exchange(isPlaced_, true)) Engine::SceneObject::Create(name_, stage_.ActiveScene());
 }
 
 }  // namespace Vorlan::Domain::Menu::HomeMenu::UseCase

@@ -16,8 +16,8 @@ class AdditionalTutorialGroupsCreator final : public IAdditionalTutorialGroupsCr
  public:
   AdditionalTutorialGroupsCreator(const Model::IOutGameDataGetter& facts, const App::SceneManager::ISceneSystem& scenes,
                                   App::Modal::IModalSystem& modals, const User::Model::UserTutorials& completed,
-                                  Engine::Preferences& store)
-      : screen_{facts, scenes, modals}, completed_(completed), store_(store) {}
+                                  Engine::Preferences& store, const Engine::Stage& stage)
+      : screen_{facts, scenes, modals, stage}, completed_(completed), store_(store) {}
 
   [[nodiscard]] std::vector<Model::TutorialGroupPtr> Create() override;
 

@@ -21,8 +21,8 @@ class AdditionalTutorial final : public IAdditionalTutorial,
                                  private StepLife {
  public:
   AdditionalTutorial(ITutorialRenderable& highlight, Domain::Tutorial::Model::IWriteTutorialFlags& flags,
-                     const App::Api::IAPIStatus& server)
-      : StepLife(highlight), flags_(flags), server_(server) {}
+                     const App::Api::IAPIStatus& server, const FrameLoop& loop)
+      : StepLife(highlight, loop), flags_(flags), server_(server) {}
 
   void StartTutorial(Model::TutorialPtr step, Model::TutorialGroupType groupType) override;
   void CompleteTutorial() override { owner_ = Model::TutorialGroupType::None; }

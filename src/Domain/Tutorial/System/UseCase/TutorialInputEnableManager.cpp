@@ -4,11 +4,9 @@
 #include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Domain::Tutorial::System::UseCase {
-namespace {
-
-auto* FindModule() { return Engine::Stage::Current().FindComponent<App::TutorialSystem::TutorialInputModule>(); }
-
-}  // namespace
+App::TutorialSystem::TutorialInputModule* TutorialInputEnableManager::FindModule() const {
+  return stage_.FindComponent<App::TutorialSystem::TutorialInputModule>();
+}
 
 void TutorialInputEnableManager::EnableInput(bool isEnabled) {
   if (auto* module = FindModule()) module->SetIsSimulation(!isEnabled);

@@ -8,7 +8,7 @@ using Model::TutorialGroupPtr;
 using Model::TutorialPtr;
 
 Routine StepLife::Play(TutorialPtr step, Model::TutorialGroupType groupType) {
-  while (!MayPoll(groupType) || !step->IsStartOK()) co_await NextFrame();
+  while (!MayPoll(groupType) || !step->IsStartOK()) co_await Next(loop_.After());
   Starting(step);
   step->Start();
   highlight_.Play(step);
@@ -16,7 +16,7 @@ Routine StepLife::Play(TutorialPtr step, Model::TutorialGroupType groupType) {
   Started(step, groupType);
 
   do {
-    co_await NextFrame();
+    co_await Next(loop_.After());
     step->Update();
   } while (!step->IsEnded());
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "App/SceneManager/ISceneSystem.h"
+#include "Core/FrameLoop.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
 
 namespace Vorlan::Domain::Tutorial::System::UseCase {
@@ -19,7 +20,7 @@ class StepLife {
   StepLife& operator=(const StepLife&) = delete;
 
  protected:
-  explicit StepLife(ITutorialRenderable& highlight) : highlight_(highlight) {}
+  StepLife(ITutorialRenderable& highlight, const FrameLoop& loop) : highlight_(highlight), loop_(loop) {}
   ~StepLife() = default;
 
   /// Plays a step of a group of `groupType`, polling its start only while `MayPoll` lets it.
@@ -41,12 +42,13 @@ class StepLife {
   Subject<Model::TutorialPtr> preEnd_;
   Subject<Model::TutorialPtr> end_;
   ITutorialRenderable& highlight_;
+  const FrameLoop& loop_;
 };
 
 /// Plays one step of the first-run tutorial at a time.
 class Tutorial final : public ITutorial, public ITutorialObservable, public IDisposable, private StepLife {
  public:
-  explicit Tutorial(ITutorialRenderable& highlight) : StepLife(highlight) {}
+  Tutorial(ITutorialRenderable& highlight, const FrameLoop& loop) : StepLife(highlight, loop) {}
 
   void StartTutorial(Model::TutorialPtr step) override;
   void Abandon() override;

@@ -15,13 +15,11 @@ namespace {
 
 using ZqLibrary::Utilities::AnimationHelperBase;
 
-Engine::SceneObject* Find(std::string_view path) { return Engine::Stage::Current().Find(path); }
-
-float FrameTime() { return FrameLoop::Current().DeltaTime(); }
-
 /// The wait on one animation, once its object has been found.
 class Settling {
  public:
+  explicit Settling(const FrameLoop& loop) : loop_(&loop) {}
+
   /// Null when the object has none: it counts as standing still.
   void Hold(Engine::SceneObject& object) {
     isHeld_ = true;
@@ -34,11 +32,12 @@ class Settling {
     if (wasPlaying_) return !isPlaying;
     wasPlaying_ = isPlaying;
     if (isPlaying) return false;
-    idle_ += FrameTime();
+    idle_ += loop_->DeltaTime();
     return idle_ >= StepTests::LimitTime;
   }
 
  private:
+  const FrameLoop* loop_;
   Engine::Handle<AnimationHelperBase> helper_;
   bool isHeld_ = false;
   bool wasPlaying_ = false;
@@ -57,12 +56,12 @@ StepTest All(std::vector<StepTest> tests) {
   return [tests = std::move(tests)] { return std::ranges::all_of(tests, [](const StepTest& test) { return test(); }); };
 }
 
-StepTest Exists(std::string path) {
-  return [path = std::move(path)] { return Find(path) != nullptr; };
+StepTest Exists(const StepScreen& screen, std::string path) {
+  return [&stage = screen.stage, path = std::move(path)] { return stage.Find(path) != nullptr; };
 }
 
-StepTest Gone(std::string path) {
-  return [path = std::move(path)] { return Find(path) == nullptr; };
+StepTest Gone(const StepScreen& screen, std::string path) {
+  return [&stage = screen.stage, path = std::move(path)] { return stage.Find(path) == nullptr; };
 }
 
 StepTest InScene(const StepScreen& screen, App::Scene scene) {
@@ -80,8 +79,9 @@ StepTest InMenu(const StepScreen& screen, std::string menuName) {
 
 StepTest HomeReady(const StepScreen& screen) {
   return All({InMenu(screen, EnumName(App::Menu::Home)), [&facts = screen.facts] { return !facts.InMenuTransition(); },
-              [&modals = screen.modals] { return !modals.Any(); }, Exists("HomeUpdated"), Exists("HomeMenuChanged"),
-              [] { return Find("PanelMissionOpenChecked") || Find("PanelMissionOpened"); }});
+              [&modals = screen.modals] { return !modals.Any(); }, Exists(screen, "HomeUpdated"),
+              Exists(screen, "HomeMenuChanged"),
+              [&stage = screen.stage] { return stage.Find("PanelMissionOpenChecked") || stage.Find("PanelMissionOpened"); }});
 }
 
 StepTest Unlocked(std::function<IOutGameDataGetter::QuestPtr()> quest) {
@@ -91,10 +91,10 @@ StepTest Unlocked(std::function<IOutGameDataGetter::QuestPtr()> quest) {
   };
 }
 
-StepTest AnimationWait(std::string path) {
-  return [path = std::move(path), settling = Settling()]() mutable {
+StepTest AnimationWait(const StepScreen& screen, std::string path) {
+  return [&stage = screen.stage, path = std::move(path), settling = Settling(screen.stage.Loop())]() mutable {
     if (!settling.IsHeld()) {
-      Engine::SceneObject* object = Find(path);
+      Engine::SceneObject* object = stage.Find(path);
       if (!object) return false;
       settling.Hold(*object);
     }
@@ -102,12 +102,13 @@ StepTest AnimationWait(std::string path) {
   };
 }
 
-StepTest UnlockWait(std::string path, StepTest alsoOncePlayed) {
-  return [path = std::move(path), alsoOncePlayed = std::move(alsoOncePlayed), settling = Settling(), timer = 0.0F]() mutable {
+StepTest UnlockWait(const StepScreen& screen, std::string path, StepTest alsoOncePlayed) {
+  return [&stage = screen.stage, path = std::move(path), alsoOncePlayed = std::move(alsoOncePlayed),
+          settling = Settling(screen.stage.Loop()), timer = 0.0F]() mutable {
     if (!settling.IsHeld()) {
-      timer += FrameTime();
+      timer += stage.Loop().DeltaTime();
       if (timer >= LimitTime) return true;
-      Engine::SceneObject* badge = Find(path);
+      Engine::SceneObject* badge = stage.Find(path);
       if (!badge || !badge->GetComponentInChildren<AnimationHelperBase>()) return false;
       settling.Hold(*badge);
     }
@@ -115,8 +116,9 @@ StepTest UnlockWait(std::string path, StepTest alsoOncePlayed) {
   };
 }
 
-StepTest QuestCellWait(std::string cell, std::string unlockPath) {
-  return [appear = AnimationWait(std::move(cell)), unlock = UnlockWait(std::move(unlockPath)), hasAppeared = false]() mutable {
+StepTest QuestCellWait(const StepScreen& screen, std::string cell, std::string unlockPath) {
+  return [appear = AnimationWait(screen, std::move(cell)), unlock = UnlockWait(screen, std::move(unlockPath)),
+          hasAppeared = false]() mutable {
     if (!hasAppeared) {
       hasAppeared = appear();
       return false;
@@ -125,41 +127,42 @@ StepTest QuestCellWait(std::string cell, std::string unlockPath) {
   };
 }
 
-StepTest ImageEnabled(std::string path) {
-  return [path = std::move(path), object = Engine::Handle<Engine::SceneObject>(), isHeld = false]() mutable {
-    if (!isHeld) {
-      object = Find(path);
-      if (!object) return false;
-      isHeld = true;
-    }
-    // A picture may lie in a mask that carries the name.
-    return object && std::ranges::any_of(object->GetComponentsInChildren<Engine::Image>(),
-                                         [](const Engine::Image* image) { return image->Enabled() && image->GetSprite(); });
-  };
+StepTest ImageEnabled(const StepScreen& screen, std::string path) {
+  return
+      [&stage = screen.stage, path = std::move(path), object = Engine::Handle<Engine::SceneObject>(), isHeld = false]() mutable {
+        if (!isHeld) {
+          object = stage.Find(path);
+          if (!object) return false;
+          isHeld = true;
+        }
+        // A picture may lie in a mask that carries the name.
+        return object && std::ranges::any_of(object->GetComponentsInChildren<Engine::Image>(),
+                                             [](const Engine::Image* image) { return image->Enabled() && image->GetSprite(); });
+      };
 }
 
-StepTest SeenWithinThreePolls(std::string path) {
-  return [path = std::move(path), polls = 0, isSeen = false]() mutable {
+StepTest SeenWithinThreePolls(const StepScreen& screen, std::string path) {
+  return [&stage = screen.stage, path = std::move(path), polls = 0, isSeen = false]() mutable {
     if (polls > 2 || isSeen) return true;
-    isSeen = Find(path) != nullptr;
+    isSeen = stage.Find(path) != nullptr;
     ++polls;
     return false;
   };
 }
 
-StepTest SeenThenGone(std::string path, StepTest whileLooking) {
-  return [path = std::move(path), whileLooking = std::move(whileLooking), isSeen = false]() mutable {
+StepTest SeenThenGone(const StepScreen& screen, std::string path, StepTest whileLooking) {
+  return [&stage = screen.stage, path = std::move(path), whileLooking = std::move(whileLooking), isSeen = false]() mutable {
     if (!isSeen) {
-      isSeen = whileLooking() && Find(path) != nullptr;
+      isSeen = whileLooking() && stage.Find(path) != nullptr;
       return false;
     }
-    return Find(path) == nullptr;
+    return stage.Find(path) == nullptr;
   };
 }
 
 }  // namespace StepTests
 
-FeatureStep::FeatureStep(Plan plan) : plan_(std::move(plan)) {
+FeatureStep::FeatureStep(Plan plan, const Engine::Stage& stage) : plan_(std::move(plan)), stage_(stage) {
   if (plan_.message) SetTutorialMessage(*plan_.message);
   if (plan_.pages) SetTutorialPictureMessage(*plan_.pages);
 }
@@ -172,7 +175,7 @@ std::optional<Model::TutorialObjects> FeatureStep::TutorialObjects() const {
 bool FeatureStep::IsStartOK() {
   if (!plan_.start()) return false;
   if (!plan_.highlight || IsLeft()) return true;
-  Engine::SceneObject* target = App::TutorialSystem::FindShown(plan_.highlight());
+  Engine::SceneObject* target = App::TutorialSystem::FindShown(stage_, plan_.highlight());
   return target && App::TutorialSystem::MayLift(*target);
 }
 
@@ -182,7 +185,7 @@ bool FeatureStep::IsEnded() {
   return isEnd_;
 }
 
-bool FeatureStep::IsLeft() const { return !plan_.within.empty() && !Find(plan_.within); }
+bool FeatureStep::IsLeft() const { return !plan_.within.empty() && !stage_.Find(plan_.within); }
 
 void FeatureStep::Close() {
   AbstractTutorial::Close();
@@ -195,8 +198,8 @@ std::function<std::string()> Highlight(std::string path) {
 
 StepTest EndsAtOnce() { return StepTests::Always(); }
 
-StepTest PicturesClosed() { return StepTests::SeenThenGone("ModalPictureTutorial"); }
+StepTest PicturesClosed(const StepScreen& screen) { return StepTests::SeenThenGone(screen, "ModalPictureTutorial"); }
 
-StepTest MessageClosed() { return StepTests::SeenThenGone("ModalClose"); }
+StepTest MessageClosed(const StepScreen& screen) { return StepTests::SeenThenGone(screen, "ModalClose"); }
 
 }  // namespace Vorlan::Domain::Tutorial::System::Model

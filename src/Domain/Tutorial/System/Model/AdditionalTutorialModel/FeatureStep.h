@@ -11,6 +11,7 @@
 #include "App/SceneManager/ISceneSystem.h"
 #include "Domain/Tutorial/System/Model/OutGameData.h"
 #include "Domain/Tutorial/System/Model/Tutorial.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Domain::Tutorial::System::Model {
 
@@ -26,6 +27,8 @@ struct StepScreen {
   const IOutGameDataGetter& facts;
   const App::SceneManager::ISceneSystem& scenes;
   App::Modal::IModalSystem& modals;
+  /// Where the objects are looked for, and whose frame loop times the waits.
+  const Engine::Stage& stage;
 };
 
 namespace StepTests {
@@ -39,8 +42,8 @@ StepTest Always();
 /// Each in turn, until one fails.
 StepTest All(std::vector<StepTest> tests);
 /// An active object of that name or path.
-StepTest Exists(std::string path);
-StepTest Gone(std::string path);
+StepTest Exists(const StepScreen& screen, std::string path);
+StepTest Gone(const StepScreen& screen, std::string path);
 StepTest InScene(const StepScreen& screen, App::Scene scene);
 /// The home scene, unless the player is leaving it: what would show over a home that the curtain closes on goes on over the
 /// next scene, with nothing of the home under it.
@@ -53,18 +56,18 @@ StepTest HomeReady(const StepScreen& screen);
 StepTest Unlocked(std::function<IOutGameDataGetter::QuestPtr()> quest);
 /// Passes on the first poll after one that saw the animation on the object, or below it, playing, once it no longer plays.
 /// An animation that ended before the first poll is not waited for: once found idle for `LimitTime`, it passes too.
-StepTest AnimationWait(std::string path);
+StepTest AnimationWait(const StepScreen& screen, std::string path);
 /// Waits `LimitTime` for the unlock badge to show; once it shows, as `AnimationWait` on it. With `alsoOncePlayed`, the badge's
 /// end counts only while that holds too; the time limit does not ask it.
-StepTest UnlockWait(std::string path, StepTest alsoOncePlayed = nullptr);
+StepTest UnlockWait(const StepScreen& screen, std::string path, StepTest alsoOncePlayed = nullptr);
 /// The appearing animation of a cell, and then its unlock badge.
-StepTest QuestCellWait(std::string cell, std::string unlockPath);
+StepTest QuestCellWait(const StepScreen& screen, std::string cell, std::string unlockPath);
 /// The image of the object, or one in it, is there and enabled, as it is once its sprite has loaded.
-StepTest ImageEnabled(std::string path);
+StepTest ImageEnabled(const StepScreen& screen, std::string path);
 /// Gives the object three polls to show: passes on the poll after it was seen, or on the fourth.
-StepTest SeenWithinThreePolls(std::string path);
+StepTest SeenWithinThreePolls(const StepScreen& screen, std::string path);
 /// Passes on the first poll that no longer finds the object, once it has been seen while `whileLooking` held.
-StepTest SeenThenGone(std::string path, StepTest whileLooking = Always());
+StepTest SeenThenGone(const StepScreen& screen, std::string path, StepTest whileLooking = Always());
 
 }  // namespace StepTests
 
@@ -86,7 +89,7 @@ class FeatureStep : public AbstractTutorial {
     std::string within;
   };
 
-  explicit FeatureStep(Plan plan);
+  FeatureStep(Plan plan, const Engine::Stage& stage);
 
   [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
   [[nodiscard]] std::optional<Model::TutorialObjects> TutorialObjects() const override;
@@ -99,6 +102,7 @@ class FeatureStep : public AbstractTutorial {
   [[nodiscard]] bool IsLeft() const;
 
   Plan plan_;
+  const Engine::Stage& stage_;
   bool isEnd_ = false;
 };
 
@@ -107,9 +111,9 @@ std::function<std::string()> Highlight(std::string path);
 /// Ends on the first poll after its start.
 StepTest EndsAtOnce();
 /// Ends once the picture lesson's modal has shown and gone.
-StepTest PicturesClosed();
+StepTest PicturesClosed(const StepScreen& screen);
 /// Ends once the message's modal has shown and gone.
-StepTest MessageClosed();
+StepTest MessageClosed(const StepScreen& screen);
 
 /// Skips a step outside the scene where it can be played. It records nothing.
 class OutsideSceneCondition final : public ISkipCondition {
@@ -124,8 +128,8 @@ class OutsideSceneCondition final : public ISkipCondition {
 };
 
 template <class Step>
-TutorialPtr MakeStep(FeatureStep::Plan plan, SkipConditionPtr endCondition = nullptr) {
-  auto step = std::make_shared<Step>(std::move(plan));
+TutorialPtr MakeStep(const StepScreen& screen, FeatureStep::Plan plan, SkipConditionPtr endCondition = nullptr) {
+  auto step = std::make_shared<Step>(std::move(plan), screen.stage);
   if (endCondition) step->SetEndCondition(std::move(endCondition));
   return step;
 }

@@ -42,14 +42,17 @@ LevelNames NamesOf(LevelKind kind) {
 template <class T01, class T02, class T03, class T04, class T07, class T05, class T06>
 std::vector<TutorialPtr> Flow(const StepScreen& screen, const LevelNames& names) {
   return {
-      MakeStep<T01>(
-          {.start = All({HomeReady(screen), Exists("GlobalMenuButton_Unit")}), .highlight = Highlight("GlobalMenuButton_Unit")}),
-      MakeStep<T02>({.start = AnimationWait("UnitSubButton"), .highlight = Highlight("GlobalMenuButton_Reinforce")}),
-      MakeStep<T03>({.start = ImageEnabled(std::string(UnitCell) + "/BG/Character"), .highlight = Highlight(UnitCell)}),
-      MakeStep<T04>({.start = UnlockWait(names.tab + "/UnitTab_Unlock/Position"), .highlight = Highlight(names.tab)}),
-      MakeStep<T07>({.start = Always(), .end = PicturesClosed(), .pages = AbstractTutorial::Pages{names.levelUp}}),
-      MakeStep<T05>({.start = Exists(names.specialButton), .highlight = Highlight(names.specialButton)}),
-      MakeStep<T06>({.start = AnimationWait(names.confirm), .highlight = Highlight("Window/OKButton")}),
+      MakeStep<T01>(screen, {.start = All({HomeReady(screen), Exists(screen, "GlobalMenuButton_Unit")}),
+                             .highlight = Highlight("GlobalMenuButton_Unit")}),
+      MakeStep<T02>(screen,
+                    {.start = AnimationWait(screen, "UnitSubButton"), .highlight = Highlight("GlobalMenuButton_Reinforce")}),
+      MakeStep<T03>(screen,
+                    {.start = ImageEnabled(screen, std::string(UnitCell) + "/BG/Character"), .highlight = Highlight(UnitCell)}),
+      MakeStep<T04>(screen,
+                    {.start = UnlockWait(screen, names.tab + "/UnitTab_Unlock/Position"), .highlight = Highlight(names.tab)}),
+      MakeStep<T07>(screen, {.start = Always(), .end = PicturesClosed(screen), .pages = AbstractTutorial::Pages{names.levelUp}}),
+      MakeStep<T05>(screen, {.start = Exists(screen, names.specialButton), .highlight = Highlight(names.specialButton)}),
+      MakeStep<T06>(screen, {.start = AnimationWait(screen, names.confirm), .highlight = Highlight("Window/OKButton")}),
   };
 }
 
@@ -73,11 +76,11 @@ TutorialPtr Level4Tutorial(const StepScreen& screen, LevelKind kind) {
                                          return kind == LevelKind::Skill ? facts.HasUnitsWithSkillLevel4OrHigher()
                                                                          : facts.HasUnitsWithClassLevel4OrHigher();
                                        }}),
-                         .end = PicturesClosed(),
+                         .end = PicturesClosed(screen),
                          .pages = AbstractTutorial::Pages{names.level4},
                          .canInput = names.level4CanInput};
-  return kind == LevelKind::Skill ? MakeStep<SkillLevel4Tutorial01>(std::move(plan))
-                                  : MakeStep<ClassLevel4Tutorial01>(std::move(plan));
+  return kind == LevelKind::Skill ? MakeStep<SkillLevel4Tutorial01>(screen, std::move(plan))
+                                  : MakeStep<ClassLevel4Tutorial01>(screen, std::move(plan));
 }
 
 }  // namespace Vorlan::Domain::Tutorial::System::Model

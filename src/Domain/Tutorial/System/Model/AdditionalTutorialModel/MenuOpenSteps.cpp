@@ -9,10 +9,10 @@ using Page = PictureTutorialParameters::Data;
 /// Pictures shown on the first poll in the menu, once `shown` holds there too; the player may act while it waits.
 template <class Step>
 TutorialPtr MenuPictures(const StepScreen& screen, App::Menu menu, AbstractTutorial::Pages pages, StepTest shown = Always()) {
-  return MakeStep<Step>({.start = All({InMenu(screen, EnumName(menu)), std::move(shown)}),
-                         .end = PicturesClosed(),
-                         .pages = std::move(pages),
-                         .canInput = true});
+  return MakeStep<Step>(screen, {.start = All({InMenu(screen, EnumName(menu)), std::move(shown)}),
+                                 .end = PicturesClosed(screen),
+                                 .pages = std::move(pages),
+                                 .canInput = true});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ TutorialPtr ShopMenuOpenTutorial(const StepScreen& screen) {
   return MenuPictures<ShopMenuOpenTutorial01>(
       screen, App::Menu::Shop,
       {Page{"ショップ", "ここでは、クリスタルを使用してアイテムやパスを購入することができる。", "usage_modal_3_1"}},
-      Exists("Middle/Shop"));
+      Exists(screen, "Middle/Shop"));
 }
 
 TutorialPtr ExchangeMenuOpenTutorial(const StepScreen& screen) {
@@ -48,7 +48,7 @@ TutorialPtr ExchangeMenuOpenTutorial(const StepScreen& screen) {
                                                         "交換所では、召喚ポイントや覚醒ポイントをさまざまな商品と交換できる。\n商"
                                                         "品のラインナップはユニットや希少素材など、交換所ごとに異なる。",
                                                         "usage_modal_12_1"}},
-                                                  Exists("Middle/ExchangeShop"));
+                                                  Exists(screen, "Middle/ExchangeShop"));
 }
 
 TutorialPtr MissionMenuOpenTutorial(const StepScreen& screen) {
@@ -76,7 +76,7 @@ TutorialPtr ScenarioMenuOpenTutorial(const StepScreen& screen) {
   return MenuPictures<ScenarioMenuOpenTutorial01>(
       screen, App::Menu::Quest,
       {Page{"シナリオ図鑑", "シナリオ図鑑では、過去に読んだストーリーをいつでも読み返すことができる。", "usage_modal_1_1"}},
-      Exists("ScenarioGenres"));
+      Exists(screen, "ScenarioGenres"));
 }
 
 TutorialPtr CycleEventMenuOpenTutorial(const StepScreen& screen) {
@@ -90,15 +90,16 @@ TutorialPtr CycleEventMenuOpenTutorial(const StepScreen& screen) {
            "ストーリーイベント",
            "ルーレットで出た目に応じて、ビンゴシートのマスが解放される。\nビンゴを達成した列の数に応じて、追加報酬を獲得できる。",
            "usage_modal_10_2"}},
-      Exists("CycleEvent"));
+      Exists(screen, "CycleEvent"));
 }
 
 TutorialPtr MainHardTutorial(const StepScreen& screen) {
   const IOutGameDataGetter& facts = screen.facts;
   return MakeStep<MainHardTutorial01>(
+      screen,
       {.start = All({InMenu(screen, EnumName(App::Menu::Quest)), Unlocked([&facts] { return facts.MainHardQuest(); }),
-                     Exists("QuestChapters")}),
-       .end = MessageClosed(),
+                     Exists(screen, "QuestChapters")}),
+       .end = MessageClosed(screen),
        .message =
            Model::TutorialMessage{
                "難易度「ハード」解放",
@@ -118,16 +119,17 @@ TutorialPtr SubSkillMixedMenuOpenTutorial(const StepScreen& screen) {
 std::vector<TutorialPtr> PanelMissionTutorials(const StepScreen& screen) {
   return {
       MakeStep<PanelMissionTutorial01>(
+          screen,
           {.start = HomeReady(screen),
-           .end = PicturesClosed(),
+           .end = PicturesClosed(screen),
            .pages = AbstractTutorial::Pages{Page{
                "パネルミッション", "全パネルクリアで強力なアイテム\n「アタッチメント」を入手可能。", "tutorial_modal_15"}},
            .canInput = true}),
       MakeStep<PanelMissionTutorial02>(
-          {.start = Always(), .end = Exists("ModalCampaign"), .highlight = Highlight("CampaignButton")}),
-      MakeStep<PanelMissionTutorial03>({.start = AnimationWait("ModalCampaign"),
-                                        .highlight = Highlight("PanelMissionButton(Clone)"),
-                                        .within = "ModalCampaign"}),
+          screen, {.start = Always(), .end = Exists(screen, "ModalCampaign"), .highlight = Highlight("CampaignButton")}),
+      MakeStep<PanelMissionTutorial03>(screen, {.start = AnimationWait(screen, "ModalCampaign"),
+                                                .highlight = Highlight("PanelMissionButton(Clone)"),
+                                                .within = "ModalCampaign"}),
   };
 }
 

@@ -39,39 +39,41 @@ KindNames NamesOf(const StepScreen& screen, QuestKind kind) {
 
 template <class T01, class T02, class T03, class T04, class T05, class T06>
 void AddStartSteps(std::vector<TutorialPtr>& steps, const StepScreen& screen, const KindNames& names) {
-  steps.push_back(MakeStep<T01>({.start = All({HomeReady(screen), Unlocked(names.quest)}),
-                                 .end = PicturesClosed(),
-                                 .pages = AbstractTutorial::Pages{names.page}}));
-  steps.push_back(MakeStep<T02>({.start = Exists("GlobalMenuButton_Quest"), .highlight = Highlight("GlobalMenuButton_Quest")}));
-  steps.push_back(MakeStep<T03>({.start = AnimationWait("QuestGenre2"), .highlight = Highlight("QuestGenre2")}));
-  steps.push_back(MakeStep<T04>({.start = AnimationWait(names.tab), .highlight = Highlight(names.tab)}));
-  steps.push_back(MakeStep<T05>({.start = QuestCellWait("QuestChapter1", "QuestChapter1/Move/QuestClear_Unlock"),
-                                 .highlight = Highlight("QuestChapter1")}));
-  steps.push_back(
-      MakeStep<T06>({.start = QuestCellWait("Quest1", "Quest1/Move/QuestClear_Unlock"), .highlight = Highlight("Quest1")}));
+  steps.push_back(MakeStep<T01>(screen, {.start = All({HomeReady(screen), Unlocked(names.quest)}),
+                                         .end = PicturesClosed(screen),
+                                         .pages = AbstractTutorial::Pages{names.page}}));
+  steps.push_back(MakeStep<T02>(
+      screen, {.start = Exists(screen, "GlobalMenuButton_Quest"), .highlight = Highlight("GlobalMenuButton_Quest")}));
+  steps.push_back(MakeStep<T03>(screen, {.start = AnimationWait(screen, "QuestGenre2"), .highlight = Highlight("QuestGenre2")}));
+  steps.push_back(MakeStep<T04>(screen, {.start = AnimationWait(screen, names.tab), .highlight = Highlight(names.tab)}));
+  steps.push_back(MakeStep<T05>(screen, {.start = QuestCellWait(screen, "QuestChapter1", "QuestChapter1/Move/QuestClear_Unlock"),
+                                         .highlight = Highlight("QuestChapter1")}));
+  steps.push_back(MakeStep<T06>(
+      screen, {.start = QuestCellWait(screen, "Quest1", "Quest1/Move/QuestClear_Unlock"), .highlight = Highlight("Quest1")}));
 }
 
 /// On the result of a won battle whose rewards are on show, once the kind's first quest has opened.
 StepTest ReleasedOnResult(const StepScreen& screen, const KindNames& names) {
-  return All({InScene(screen, App::Scene::InGame), Unlocked(names.quest), Exists(BattleResult)});
+  return All({InScene(screen, App::Scene::InGame), Unlocked(names.quest), Exists(screen, BattleResult)});
 }
 
 /// On the result of the kind's first quest: once its stage marker has been seen, as soon as home is offered.
-StepTest StageThenHome(const StepScreen& screen, std::string stage) {
-  return [inGame = InScene(screen, App::Scene::InGame), stage = std::move(stage), isStageSeen = false]() mutable {
+StepTest StageThenHome(const StepScreen& screen, std::string stageMarker) {
+  return [&stage = screen.stage, inGame = InScene(screen, App::Scene::InGame), stageMarker = std::move(stageMarker),
+          isStageSeen = false]() mutable {
     if (!inGame()) return false;
     if (!isStageSeen) {
-      isStageSeen = Engine::Stage::Current().Find(stage) != nullptr;
+      isStageSeen = stage.Find(stageMarker) != nullptr;
       return false;
     }
-    return Engine::Stage::Current().Find("ToHomeButton") != nullptr;
+    return stage.Find("ToHomeButton") != nullptr;
   };
 }
 
 }  // namespace
 
-std::function<std::string()> ResultExitHighlight() {
-  return [] { return Engine::Stage::Current().Find("ToHomeButton") ? "ToHomeButton" : "ResultRewards/NextButton"; };
+std::function<std::string()> ResultExitHighlight(const StepScreen& screen) {
+  return [&stage = screen.stage] { return stage.Find("ToHomeButton") ? "ToHomeButton" : "ResultRewards/NextButton"; };
 }
 
 std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind kind, SkipConditionPtr releaseCondition) {
@@ -79,8 +81,9 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
   std::vector<TutorialPtr> steps;
   switch (kind) {
     case QuestKind::SkillLevel:
-      steps.push_back(MakeStep<SkillQuestReleaseTutorial01>({.start = ReleasedOnResult(screen, names),
-                                                             .highlight = ResultExitHighlight(),
+      steps.push_back(MakeStep<SkillQuestReleaseTutorial01>(screen,
+                                                            {.start = ReleasedOnResult(screen, names),
+                                                             .highlight = ResultExitHighlight(screen),
                                                              .canInput = true,
                                                              .within = BattleResult},
                                                             releaseCondition));
@@ -88,8 +91,9 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
                     SkillQuestStartTutorial05, SkillQuestStartTutorial06>(steps, screen, names);
       break;
     case QuestKind::ClassLevel:
-      steps.push_back(MakeStep<ClassQuestReleaseTutorial01>({.start = ReleasedOnResult(screen, names),
-                                                             .highlight = ResultExitHighlight(),
+      steps.push_back(MakeStep<ClassQuestReleaseTutorial01>(screen,
+                                                            {.start = ReleasedOnResult(screen, names),
+                                                             .highlight = ResultExitHighlight(screen),
                                                              .canInput = true,
                                                              .within = BattleResult},
                                                             releaseCondition));
@@ -101,11 +105,12 @@ std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind
       // nothing could end them.
       const auto onResult = [&screen] { return std::make_shared<OutsideSceneCondition>(screen.scenes, App::Scene::InGame); };
       steps.push_back(MakeStep<SubSkillQuestReleaseTutorial01>(
-          {.start = ReleasedOnResult(screen, names), .end = EndsAtOnce(), .canInput = true}, releaseCondition));
+          screen, {.start = ReleasedOnResult(screen, names), .end = EndsAtOnce(), .canInput = true}, releaseCondition));
       steps.push_back(MakeStep<SubSkillQuestReleaseTutorial02>(
-          {.start = SeenWithinThreePolls("ModalGadgetAwakingLevelup"), .end = EndsAtOnce()}, onResult()));
-      steps.push_back(MakeStep<SubSkillQuestReleaseTutorial03>({.start = Gone("ModalGadgetAwakingLevelup"),
-                                                                .highlight = ResultExitHighlight(),
+          screen, {.start = SeenWithinThreePolls(screen, "ModalGadgetAwakingLevelup"), .end = EndsAtOnce()}, onResult()));
+      steps.push_back(MakeStep<SubSkillQuestReleaseTutorial03>(screen,
+                                                               {.start = Gone(screen, "ModalGadgetAwakingLevelup"),
+                                                                .highlight = ResultExitHighlight(screen),
                                                                 .canInput = true,
                                                                 .within = BattleResult},
                                                                onResult()));
@@ -126,12 +131,12 @@ TutorialPtr QuestEndTutorial(const StepScreen& screen, QuestKind kind, SkipCondi
                          .within = BattleResult};
   switch (kind) {
     case QuestKind::SkillLevel:
-      return MakeStep<SkillQuestEndTutorial01>(std::move(plan), std::move(condition));
+      return MakeStep<SkillQuestEndTutorial01>(screen, std::move(plan), std::move(condition));
     case QuestKind::ClassLevel:
-      return MakeStep<ClassQuestEndTutorial01>(std::move(plan), std::move(condition));
+      return MakeStep<ClassQuestEndTutorial01>(screen, std::move(plan), std::move(condition));
     case QuestKind::SubSkill:
     default:
-      return MakeStep<SubSkillQuestEndTutorial01>(std::move(plan), std::move(condition));
+      return MakeStep<SubSkillQuestEndTutorial01>(screen, std::move(plan), std::move(condition));
   }
 }
 

@@ -41,6 +41,6 @@ enum class QuestKind { SkillLevel, ClassLevel, SubSkill };
 std::vector<TutorialPtr> QuestStartTutorials(const StepScreen& screen, QuestKind kind, SkipConditionPtr releaseCondition);
 TutorialPtr QuestEndTutorial(const StepScreen& screen, QuestKind kind, SkipConditionPtr condition);
 /// On a result screen, home when it is offered, else the way on to it.
-std::function<std::string()> ResultExitHighlight();
+std::function<std::string()> ResultExitHighlight(const StepScreen& screen);
 
 }  // namespace Vorlan::Domain::Tutorial::System::Model
