@@ -56,10 +56,11 @@ Routine ModalUnitAwakingLevelUp::PlayAwakingGauge(int beforeLevel, float beforeR
   for (int step = 0; step < upCount; ++step) {
     const bool isLast = step == upCount - 1;
     const float from = step == 0 ? ShownRate(beforeRate) : 0.0F;
-    const float to = isLast ? ShownRate(afterRate) : 1.0F;
-    awakingGauge_->PlayAnimation(from, to, stepTime);
+    const float target = isLast ? afterRate : 1.0F;
+    awakingGauge_->PlayAnimation(from, ShownRate(target), stepTime);
     co_await WaitSeconds(stepTime);
-    if (to != 1.0F) continue;
+    // Only a step that reaches exactly full is a level gained; the endless rate of the top level shows full without one.
+    if (target != 1.0F) continue;
     PlaySe(sounds_, App::Sound::Se::ArousalLevelUp);
     // A full gauge at the end stays full; the level shown never passes the one reached.
     if (!isLast) awakingGauge_->SetFillAmount(0);

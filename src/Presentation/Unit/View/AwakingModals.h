@@ -28,6 +28,7 @@ class ModalUnitAwakingLevelUp final : public Modal::View::ModalView<UnitModel::M
  private:
   void OnStart() override;
   void OnInitialize(UnitModel::ModalUnitAwakingLevelUpParameters& parameters) override;
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
   void SetLevel(int level);
 
   Engine::Ref<Item::View::Reward> reward_{this, "reward"};

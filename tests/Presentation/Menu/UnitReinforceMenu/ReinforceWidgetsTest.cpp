@@ -6,6 +6,7 @@
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Presentation/Unit/View/AwakingModals.h"
 #include "Support/Fakes/RecordedSounds.h"
+#include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation {
@@ -107,10 +108,30 @@ TEST_F(AwakingGauge, NeverShowsALevelBeyondTheOneReachedAndFillsAtTheTop) {
   const float infinite = std::numeric_limits<float>::infinity();
   Find<Engine::Label>("Level").SetText("覚醒Lv3");
   EXPECT_EQ(Play(3, 0.2F, 3, 1.0F), "覚醒Lv3");
+  // The level gained is the only flash: the top level's endless rate fills the gauge without one.
+  sounds_.effects.clear();
   EXPECT_EQ(Play(9, noNumber, 10, infinite), "覚醒Lv10");
   EXPECT_FLOAT_EQ(Fill(), 1.0F);
+  EXPECT_EQ(sounds_.effects.size(), 1U);
   EXPECT_EQ(Play(10, infinite, 10, noNumber), "覚醒Lv10");
   EXPECT_FLOAT_EQ(Fill(), 1.0F);
+  EXPECT_EQ(sounds_.effects.size(), 1U);
+}
+
+TEST_F(ReinforceWidgets, TheAwakeningWindowClosesAtATapBesideIt) {
+  auto& root = Build(R"(<Canvas><Include src="Prefabs/App/Modal/ModalUnitAwakingLevelUp"/></Canvas>)");
+  Step();
+  auto& modal = *root.GetComponentInChildren<Unit::View::ModalUnitAwakingLevelUp>(Engine::Inactive::Include);
+  Testing::RecordedSounds sounds;
+  modal.Construct(sounds);
+  modal.Initialize(
+      std::make_shared<Domain::Unit::Model::ModalUnitAwakingLevelUpParameters>(Testing::MakeUnit(), 30, 2, 2, 0.2F, 0.6F));
+  StepSeconds(3);
+  bool closed = false;
+  modal.OnClosed().Subscribe(lifetime_, [&] { closed = true; });
+  robot_.TapAt({12, 12});
+  StepSeconds(2);
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace
