@@ -1,4 +1,5 @@
 #include "Domain/Team/Model/Slot.h"
+#include "Domain/Team/Model/Team.h"
 #include "Presentation/Team/View/TeamViews.h"
 #include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
@@ -24,6 +25,17 @@ TEST_F(TeamUnitIconTest, ASlotShowsItsLevelAndBonusAsPlainNumbersAndAnEmptyOneNe
   EXPECT_FALSE(Below(icon.Object(), "Level").ActiveSelf());
   EXPECT_FALSE(Below(icon.Object(), "LevelTitle").ActiveSelf());
   EXPECT_FALSE(Below(icon.Object(), "EventBonus").ActiveSelf());
+}
+
+TEST_F(TeamUnitIconTest, TheTeamsPowerIsAPlainNumber) {
+  Show(R"(<Row><Include src="Prefabs/Menu/Team/TeamUnits" totalPowerText="@power"/><Label id="power" name="Power"/></Row>)");
+  std::vector<Domain::Team::Model::SlotPtr> slots;
+  for (int slot = 0; slot < 12; ++slot) slots.push_back(std::make_shared<Domain::Team::Model::Slot>(slot));
+  const auto team = std::make_shared<Domain::Team::Model::Team>(1, true, "チーム1", slots);
+  team->ReplaceUnit(0, Testing::MakeUnit({.rarity = {.Level = 40, .MaxLevel = 60, .Rarity = 5}}));
+  ASSERT_GE(team->TotalPower(), 1000);
+  Find<Team>("Team").SetTeam(team, false);
+  EXPECT_EQ(Find<Engine::Label>("Power").Text(), std::to_string(team->TotalPower()));
 }
 
 }  // namespace

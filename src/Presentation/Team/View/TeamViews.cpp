@@ -93,7 +93,7 @@ void Team::SetTeam(const TeamPtr& team, bool isReload) {
   const auto& slots = team->Slots();
   for (std::size_t i = 0; i < teamUnitIcons_.size(); ++i)
     teamUnitIcons_[i].SetSlot(i < slots.size() ? slots[i] : nullptr, isReload);
-  if (totalPowerText_) totalPowerText_->SetText(FormatNumber(team->TotalPower(), "N0"));
+  if (totalPowerText_) totalPowerText_->SetText(std::to_string(team->TotalPower()));
   if (attackBonusObject_) attackBonusObject_->SetActive(false);
 }
 
