@@ -205,6 +205,8 @@ class GadgetList final : public Engine::Component {
 class ModalGadgetReplaceConfirm final : public Modal::View::ModalView<TeamModel::GadgetReplaceConfirmParameters> {
  protected:
   void OnInitialize(TeamModel::GadgetReplaceConfirmParameters& parameters) override;
+  /// Cancels the move.
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
  private:
   Engine::Ref<TeamUnitIcon> beforeUnitIcon_{this, "beforeUnitIcon"};
