@@ -14,7 +14,7 @@ namespace {
 
 void AddTools(Engine::Scene& scene, std::string_view firstScene) {
   if (firstScene == "Boot") return;
-  Engine::Stage& stage = Engine::Stage::Current();
+  Engine::Stage& stage = scene.GetStage();
   if (!stage.PersistentScene().FindComponent<Tools::FpsMonitor>(Engine::Inactive::Include)) {
     stage.PersistentScene().Adopt(Engine::Template::Load("Debug/FpsMonitor")->Root().Clone());
   }

@@ -32,18 +32,18 @@ class Tap : public Testing::EngineTest {
 };
 
 TEST_F(Tap, ALabelPassesTheEventToTheNearestObjectThatHandlesIt) {
-  EXPECT_TRUE(DebugTap(DebugTap::EventType::Up).Tap(middle_));
+  EXPECT_TRUE(DebugTap(Engine::EventSystem::Current(), DebugTap::EventType::Up).Tap(middle_));
   EXPECT_EQ(counter_.ups, 1);
   EXPECT_EQ(counter_.downs, 0);
-  EXPECT_TRUE(DebugTap(DebugTap::EventType::Down).Tap(middle_.x, middle_.y));
+  EXPECT_TRUE(DebugTap(Engine::EventSystem::Current(), DebugTap::EventType::Down).Tap(middle_.x, middle_.y));
   EXPECT_EQ(counter_.downs, 1);
 }
 
 TEST_F(Tap, ARejectedObjectOrAMissDeliversNothing) {
   const auto notTarget = [](const Engine::SceneObject& object) { return object.Name() != "Target"; };
-  EXPECT_FALSE(DebugTap(DebugTap::EventType::Up).Tap(middle_, notTarget));
-  EXPECT_FALSE(DebugTap(DebugTap::EventType::BeginDrag).Tap(middle_));
-  EXPECT_FALSE(DebugTap(DebugTap::EventType::Down).Tap(Vector2{5, 5}));
+  EXPECT_FALSE(DebugTap(Engine::EventSystem::Current(), DebugTap::EventType::Up).Tap(middle_, notTarget));
+  EXPECT_FALSE(DebugTap(Engine::EventSystem::Current(), DebugTap::EventType::BeginDrag).Tap(middle_));
+  EXPECT_FALSE(DebugTap(Engine::EventSystem::Current(), DebugTap::EventType::Down).Tap(Vector2{5, 5}));
   EXPECT_EQ(counter_.ups + counter_.downs, 0);
 }
 

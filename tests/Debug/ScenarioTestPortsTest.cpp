@@ -11,7 +11,7 @@ class ScenarioTestPorts : public Testing::EngineTest {};
 
 TEST_F(ScenarioTestPorts, AStoryErrorIsLoggedAndCountsAsReadASecondLater) {
   Testing::ExpectErrorLog("タイトル：読み込み失敗 メッセージ：no_such_label");
-  DummyErrorMessage errorMessage;
+  DummyErrorMessage errorMessage{FrameLoop::Current()};
   int closes = 0;
   errorMessage.OnClose().Subscribe(lifetime_, [&] { ++closes; });
   errorMessage.Show("読み込み失敗", "no_such_label");

@@ -7,6 +7,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Video/VideoPlayer.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
@@ -82,7 +83,7 @@ void RewardAdTest::Write(const std::string& line) {
 }
 
 void AssetLoadTest::Awake() {
-  urlText_->SetText(Config::Global::Current().AssetDefaultUrl());
+  urlText_->SetText(config_->AssetDefaultUrl());
   inputField_->SetText(DefaultPath);
   spriteLoadButton_->OnClick().Subscribe(lifetime_, [this] { LoadSprite(); });
   templateLoadButton_->OnClick().Subscribe(lifetime_, [this] { LoadTemplate(); });
@@ -107,9 +108,9 @@ void AssetLoadTest::LoadTemplate() {
 }
 
 void AssetLoadTest::ReplaceUrl() {
-  const std::string from = Config::Global::Current().AssetDefaultUrl();
-  const std::string to = Config::Global::Current().GetAssetBundleUrl(ReplacementVersion);
-  Engine::ContentSystem::Current().SetRequestOverride([from, to](const std::string& url) {
+  const std::string from = config_->AssetDefaultUrl();
+  const std::string to = config_->GetAssetBundleUrl(ReplacementVersion);
+  content_->SetRequestOverride([from, to](const std::string& url) {
     std::string rewritten = url;
     if (const std::size_t at = rewritten.find(from); at != std::string::npos) rewritten.replace(at, from.size(), to);
     return rewritten;
@@ -158,7 +159,7 @@ void DummyLoading::Hide() {
 
 void DummyErrorMessage::Show(const std::string& title, const std::string& message) {
   Log::Error("タイトル：{} メッセージ：{}", title, message);
-  Frames::Timer(1).Subscribe(lifetime_, [this] { closed_.OnNext(); });
+  loop_.Timer(1).Subscribe(lifetime_, [this] { closed_.OnNext(); });
 }
 
 void DummySceneTransition::LoadScene(const std::string& sceneName, const std::any&) {
@@ -183,7 +184,8 @@ void ScenarioTest::StartStory() {
   if (adventure_) return;  // One story at a time; the scene starts afresh when it ends.
   loading_ = std::make_unique<DummyLoading>(*loadingObject_);
   transition_ = std::make_unique<DummySceneTransition>(*scenes_);
-  adventure_ = std::make_unique<App::Scenario::AdventureManager>(*loading_, errorMessage_, soundPlayer_, *transition_);
+  errorMessage_ = std::make_unique<DummyErrorMessage>(Loop());
+  adventure_ = std::make_unique<App::Scenario::AdventureManager>(*loading_, *errorMessage_, soundPlayer_, *transition_);
 
   App::Scenario::Parameter parameter;
   parameter.ScenarioParameters.Enqueue(

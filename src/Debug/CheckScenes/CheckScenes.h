@@ -6,7 +6,10 @@
 #include "App/Scenario/AdventureManager.h"
 #include "App/Scenario/ScenarioPorts.h"
 #include "App/SceneManager/ContainerSceneManager.h"
+#include "Config/Global.h"
 #include "Core/DateTime.h"
+#include "Core/FrameLoop.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Device/RewardedAd.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/Button.h"
@@ -52,6 +55,11 @@ class AssetLoadTest final : public Engine::Component {
   static constexpr const char* DefaultPath = "Sprites/01_character/Strond/UnitMainView/Unit_MainView_1048003201";
   static constexpr int ReplacementVersion = 100001;
 
+  void Construct(const Config::Global& config, Engine::ContentSystem& content) {
+    config_ = &config;
+    content_ = &content;
+  }
+
  private:
   void Awake() override;
   void LoadSprite();
@@ -65,6 +73,8 @@ class AssetLoadTest final : public Engine::Component {
   Engine::Ref<Engine::Button> spriteLoadButton_{this, "spriteLoadButton"};
   Engine::Ref<Engine::Button> templateLoadButton_{this, "templateLoadButton"};
   Engine::Ref<Engine::Button> replaceUrlButton_{this, "replaceUrlButton"};
+  const Config::Global* config_ = nullptr;
+  Engine::ContentSystem* content_ = nullptr;
 };
 
 /// Prepares two built-in films and plays them one after the other, writing each step into its log. Its executor tells of the end
@@ -104,10 +114,13 @@ class DummyLoading final : public App::Scenario::ILoading {
 /// Logs a story's error and, since the test scene has no modals, counts it as read a second later.
 class DummyErrorMessage final : public App::Scenario::IErrorMessage {
  public:
+  explicit DummyErrorMessage(const FrameLoop& loop) : loop_(loop) {}
+
   void Show(const std::string& title, const std::string& message) override;
   [[nodiscard]] Stream<> OnClose() const override { return closed_; }
 
  private:
+  const FrameLoop& loop_;
   Lifetime lifetime_;
   Subject<> closed_;
 };
@@ -156,7 +169,7 @@ class ScenarioTest final : public Engine::Component {
   Engine::Ref<Engine::InputField> inputField_{this, "inputField"};
   App::SceneManager::ContainerSceneManager* scenes_ = nullptr;
   std::unique_ptr<DummyLoading> loading_;
-  DummyErrorMessage errorMessage_;
+  std::unique_ptr<DummyErrorMessage> errorMessage_;
   DummySoundPlayer soundPlayer_;
   std::unique_ptr<DummySceneTransition> transition_;
   std::unique_ptr<App::Scenario::AdventureManager> adventure_;

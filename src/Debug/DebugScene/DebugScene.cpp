@@ -28,17 +28,19 @@ VORLAN_COMPONENT(DebugButton);
 VORLAN_COMPONENT(TutorialSkipDebugUI);
 VORLAN_COMPONENT(TitleDebugButton);
 
-void ApplicationInformation::Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user) {
+void ApplicationInformation::Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user,
+                                       const Config::Global& config) {
   clock_ = &serverTime;
   user_ = &user;
+  config_ = &config;
 }
 
 void ApplicationInformation::Start() {
   userId_->SetText(user_->UserID());
   serverTime_->SetText(clock_->ServerDateTime().ToString("yyyy-MM-dd HH:mm:ss"));
   appVersion_->SetText(std::string(Engine::Application::Version()));
-  apiUrl_->SetText(Config::Global::Current().GetApiBaseUrl());
-  contentUrl_->SetText(Config::Global::Current().GetAssetBundleUrl(user_->AssetbundleVersion()));
+  apiUrl_->SetText(config_->GetApiBaseUrl());
+  contentUrl_->SetText(config_->GetAssetBundleUrl(user_->AssetbundleVersion()));
 }
 
 void DebugApiCell::Awake() {
@@ -110,7 +112,7 @@ void TestDownload::LoadContentCatalog() {
   const int version = Version();
   const bool isOtherVersion = version != loadedVersion_;
   if (isOtherVersion) ClearCache();
-  const std::string& host = Config::Global::Current().TestContentUrl();
+  const std::string& host = config_->TestContentUrl();
   downloader_->LoadContentCatalog(
       host + Format(CatalogPath, version, Engine::Application::Version()), std::to_string(version),
       [this, version, host](const Engine::CatalogPtr& catalog) {

@@ -9,6 +9,7 @@
 #include "App/Context/Context.h"
 #include "App/SceneManager/ContainerSceneManager.h"
 #include "App/Time/GameTime.h"
+#include "Config/Global.h"
 #include "Data/Api/IAPIConnector.h"
 #include "Data/Api/Response/AccountResponses.h"
 #include "Domain/User/Model/IUser.h"
@@ -28,7 +29,7 @@ namespace Vorlan::Debug::DebugScene {
 /// content.
 class ApplicationInformation final : public Engine::Component {
  public:
-  void Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user);
+  void Construct(const App::Time::IServerTime& serverTime, const Domain::User::Model::IUser& user, const Config::Global& config);
 
  private:
   void Start() override;
@@ -40,6 +41,7 @@ class ApplicationInformation final : public Engine::Component {
   Engine::Ref<Engine::Label> contentUrl_{this, "contentUrl"};
   const App::Time::IServerTime* clock_ = nullptr;
   const Domain::User::Model::IUser* user_ = nullptr;
+  const Config::Global* config_ = nullptr;
 };
 
 /// One of the server's development endpoints, with the names of the form fields it takes.
@@ -126,6 +128,7 @@ class TestDownload final : public Engine::Component {
   /// After the host's address: the version, then the app's version.
   static constexpr const char* CatalogPath = "/{0}/Android/catalog_{1}.json";
 
+  void Construct(const Config::Global& config) { config_ = &config; }
   /// The version field as a number; the default when it is none.
   [[nodiscard]] int Version() const;
 
@@ -142,6 +145,7 @@ class TestDownload final : public Engine::Component {
   Engine::Ref<Engine::Image> image_{this, "image"};
   std::unique_ptr<ZqLibrary::ContentDelivery::AssetDownloader> downloader_;
   std::optional<int> loadedVersion_;
+  const Config::Global* config_ = nullptr;
 };
 
 /// Shows one tab's page at a time; the endpoint list first.

@@ -43,9 +43,9 @@ int RestoredQuestIndex(int stored, std::size_t questCount) {
   return stored >= 0 && stored < static_cast<int>(questCount) ? stored : 0;
 }
 
-void TeamUnitCell::Initialize(int index) {
+void TeamUnitCell::Initialize(int index, Engine::Preferences& store) {
   index_ = index;
-  const Engine::Preferences& store = Engine::Preferences::Current();
+  store_ = &store;
   for (const Entry entry : Entries)
     FieldOf(entry).SetTextWithoutNotify(store.GetString(KeyOf(entry, index), DefaultOf(entry, index)));
 }
@@ -64,9 +64,8 @@ std::optional<std::int64_t> TeamUnitCell::Read(Entry entry) const {
 }
 
 void TeamUnitCell::OnDestroy() {
-  if (index_ < 0) return;
-  Engine::Preferences& store = Engine::Preferences::Current();
-  for (const Entry entry : Entries) store.SetString(KeyOf(entry, index_), FieldOf(entry).Text());
+  if (index_ < 0 || !store_) return;
+  for (const Entry entry : Entries) store_->SetString(KeyOf(entry, index_), FieldOf(entry).Text());
 }
 
 Engine::InputField& TeamUnitCell::FieldOf(Entry entry) const {
@@ -99,7 +98,7 @@ void InGameLoadMasterScene::BuildRows() {
   for (int index = 0; index < MaxSlotCount; ++index) {
     auto& cell = rowTemplate_->Instantiate<TeamUnitCell>(*rowParent_);
     cell.Object().SetActive(true);
-    cell.Initialize(index);
+    cell.Initialize(index, services_->preferences);
     teamUnitCells_.emplace_back(&cell);
   }
 }
@@ -109,8 +108,7 @@ void InGameLoadMasterScene::BuildQuests() {
   std::vector<std::string> names;
   for (const auto& quest : quests_) names.push_back(quest->Name);
   stageDropdown_->SetOptions(std::move(names));
-  stageDropdown_->SetValueWithoutNotify(
-      RestoredQuestIndex(Engine::Preferences::Current().GetInt(FirstSelectedKey, -1), quests_.size()));
+  stageDropdown_->SetValueWithoutNotify(RestoredQuestIndex(services_->preferences.GetInt(FirstSelectedKey, -1), quests_.size()));
 }
 
 void InGameLoadMasterScene::StartBattle() {
@@ -131,8 +129,8 @@ void InGameLoadMasterScene::StartBattle() {
     return Log::Error("slot unot is null. StageName: {}", stageName);
   }
 
-  Engine::Preferences::Current().SetInt(FirstSelectedKey, selected);
-  Engine::Preferences::Current().Save();
+  services.preferences.SetInt(FirstSelectedKey, selected);
+  services.preferences.Save();
 
   handOver.Quest = *quest;
   using Rows = Domain::SceneDTO::ToInGameQuest;

@@ -14,6 +14,7 @@
 #include "Domain/Team/Model/Team.h"
 #include "Domain/Unit/UseCase/UnitPorts.h"
 #include "Domain/User/UseCase/UserPorts.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Dropdown.h"
 #include "Engine/Ui/InputField.h"
@@ -29,7 +30,7 @@ class TeamUnitCell final : public Engine::Component {
   enum class Entry { UnitId, Rarity, Level, ClassLevel, ActiveSkillLevel, PassiveSkill1Level, PassiveSkill2Level };
 
   /// Fills the fields from what row `index` last held.
-  void Initialize(int index);
+  void Initialize(int index, Engine::Preferences& store);
 
   /// None, with an error, for text that is no number. An empty field is 0 for the unit id and 1 for the rest.
   [[nodiscard]] std::optional<std::int64_t> Read(Entry entry) const;
@@ -39,6 +40,7 @@ class TeamUnitCell final : public Engine::Component {
   [[nodiscard]] Engine::InputField& FieldOf(Entry entry) const;
 
   int index_ = -1;
+  Engine::Preferences* store_ = nullptr;
   Engine::Ref<Engine::InputField> unitId_{this, "unitId"};
   Engine::Ref<Engine::InputField> rarity_{this, "rarity"};
   Engine::Ref<Engine::InputField> level_{this, "level"};
@@ -67,6 +69,8 @@ class InGameLoadMasterScene final : public Engine::Component {
     /// The device's, for the made heroes' creation time.
     const IClock& clock;
     Domain::Menu::QuestMenu::UseCase::IQuestService& quests;
+    /// Where the typed team and the chosen quest are kept for the next visit.
+    Engine::Preferences& preferences;
   };
 
   void Construct(Services services);

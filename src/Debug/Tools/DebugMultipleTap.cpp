@@ -3,6 +3,7 @@
 #include "Core/FrameLoop.h"
 #include "Debug/Tools/DebugTap.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 #include "ZqLibrary/Utilities/TouchHelper.h"
 
@@ -16,8 +17,8 @@ void DebugMultipleTap::Awake() {
   Object().SetActive(false);
   // At most one toggle a frame, however many fingers press the button.
   startEndButton_->OnClick()
-      .Where([lastFrame = std::int64_t{-1}]() mutable {
-        const std::int64_t frame = FrameLoop::Current().FrameCount();
+      .Where([this, lastFrame = std::int64_t{-1}]() mutable {
+        const std::int64_t frame = Loop().FrameCount();
         if (frame == lastFrame) return false;
         lastFrame = frame;
         return true;
@@ -44,7 +45,7 @@ void DebugMultipleTap::Update() {
 
 void DebugMultipleTap::Replay() {
   for (Engine::PointerEvent& event : pointerEventDataList_) {
-    event.hit = Engine::EventSystem::Current().Raycast(event.position);
+    event.hit = GetStage().Events().Raycast(event.position);
     // The release that ended the recording lies on the button itself.
     if (!event.hit.object || event.hit.object->IsWithin(startEndButton_->Object())) continue;
     for (Engine::SceneObject* object = event.hit.object.Get(); object; object = object->Parent()) {

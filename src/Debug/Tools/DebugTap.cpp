@@ -6,7 +6,7 @@
 namespace Vorlan::Debug::Tools {
 
 bool DebugTap::Tap(Vector2 position, const Predicate& predicate) const {
-  const Engine::RaycastHit hit = Engine::EventSystem::Current().Raycast(position);
+  const Engine::RaycastHit hit = events_.Raycast(position);
   if (!hit.object) return false;
   const Engine::PointerEvent event{.position = position, .pressPosition = position, .hit = hit};
   for (Engine::SceneObject* object = hit.object.Get(); object; object = object->Parent()) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Core/Math.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -25,13 +26,14 @@ class DebugTap {
   /// Whether an object may receive the event; the others are passed over.
   using Predicate = std::function<bool(const Engine::SceneObject&)>;
 
-  explicit DebugTap(EventType eventType) : eventType_(eventType) {}
+  DebugTap(const Engine::EventSystem& events, EventType eventType) : events_(events), eventType_(eventType) {}
 
   /// The event goes to the object hit, or else to its nearest ancestor that handles it. Whether one did.
   bool Tap(float x, float y, const Predicate& predicate = {}) const { return Tap(Vector2{x, y}, predicate); }
   bool Tap(Vector2 position, const Predicate& predicate = {}) const;
 
  private:
+  const Engine::EventSystem& events_;
   EventType eventType_;
 };
 

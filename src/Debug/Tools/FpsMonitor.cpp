@@ -6,7 +6,8 @@
 #include "Core/Log.h"
 #include "Engine/Device/SystemInfo.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Debug::Tools {
@@ -44,7 +45,7 @@ void FpsMonitor::Place() {
 }
 
 void FpsMonitor::Update() {
-  const auto touches = Engine::Input::Current().Touches();
+  const auto touches = GetStage().Events().GetInput().Touches();
   if (touches.size() == 5 && !isToggling_ && std::ranges::none_of(touches, &Engine::Touch::IsOver)) {
     isToggling_ = true;
     Toggle();
@@ -52,7 +53,7 @@ void FpsMonitor::Update() {
   if (touches.size() <= 4) isToggling_ = false;
   if (!isDebug_) return;
   ++tick_;
-  elapsed_ += FrameLoop::Current().DeltaTime();
+  elapsed_ += Loop().DeltaTime();
   if (elapsed_ >= RefreshSeconds) Refresh();
 }
 

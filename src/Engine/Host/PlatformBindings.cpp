@@ -3,6 +3,7 @@
 #include "Core/Container.h"
 #include "Core/FrameLoop.h"
 #include "Engine/Device/Platform.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Input/Clipboard.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
@@ -26,7 +27,7 @@ void BindCurrent(Container& container) {
 void BindPlatform(Container& container) {
   container.BindInstance<FrameLoop>(FrameLoop::Current());
   BindCurrent<Application, Preferences, HttpClient, ContentSystem, Mixer, NotificationCenter, Browser, ReviewService, AdNetwork,
-              AnalyticsService, AttributionService, Stage, Clipboard>(container);
+              AnalyticsService, AttributionService, Stage, Clipboard, Host>(container);
   if (EventSystem* events = EventSystem::TryCurrent()) {
     container.BindInstance<EventSystem>(*events);
     container.BindInstance<Input>(events->GetInput());

@@ -111,13 +111,13 @@ void DebugViewChanger::Start() {
 
 void DebugViewChanger::Update() {
   if (isOn_) return;
-  const auto touches = Engine::Input::Current().Touches();
+  const auto touches = GetStage().Events().GetInput().Touches();
   const auto down = std::ranges::count_if(touches, [](const Engine::Touch& touch) { return !touch.IsOver(); });
   if (down != 3) {
     isTapped_ = false;
     return;
   }
-  const double now = FrameLoop::Current().Time(TimeMode::Unscaled);
+  const double now = Loop().Time(TimeMode::Unscaled);
   if (!isTapped_) {
     isTapped_ = true;
     tapTime_ = now;
@@ -138,17 +138,14 @@ void FpsChangerButton::Awake() {
 }
 
 void FpsChangerButton::OnClick() {
-  Engine::Host& host = Engine::Host::Current();
-  host.SetTargetFrameRate(NextFrameRate(host.TargetFrameRate()));
+  host_->SetTargetFrameRate(NextFrameRate(host_->TargetFrameRate()));
   Show();
 }
 
-void FpsChangerButton::Show() {
-  Object().Require<Engine::Button>().SetText(Format("NowFPS: {0}", Engine::Host::Current().TargetFrameRate()));
-}
+void FpsChangerButton::Show() { Object().Require<Engine::Button>().SetText(Format("NowFPS: {0}", host_->TargetFrameRate())); }
 
 void ReloadSceneButton::OnClick() {
-  const std::string name = Engine::Stage::Current().ActiveScene().Name();
+  const std::string name = GetStage().ActiveScene().Name();
   Log::Info("ReloadSceneButton: {}", name);
   scenes_->Load(name);
 }
@@ -159,13 +156,13 @@ void TimeScaleSlider::Awake() {
     slider_->SetValueWithoutNotify(1);
     Apply(1);
   });
-  const float now = FrameLoop::Current().TimeScale();
+  const float now = Loop().TimeScale();
   slider_->SetValueWithoutNotify(now);
   Apply(now);
 }
 
 void TimeScaleSlider::Apply(float value) {
-  FrameLoop::Current().SetTimeScale(value);
+  Loop().SetTimeScale(value);
   text_->SetText(Format("Time Scale : {0:F2}", value));
 }
 

@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Ailment/OnsetPointCollections.h"
 #include "Domain/InGame/UseCase/Debug/EnemyCheats.h"
 #include "Domain/InGame/UseCase/Spawn/AllySpawner.h"
+#include "Engine/Host/Host.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
@@ -117,11 +118,14 @@ class FpsChangerButton final : public Engine::Component {
  public:
   /// 60 after 30, else 30.
   [[nodiscard]] static int NextFrameRate(int now) { return now == 30 ? 60 : 30; }
+  void Construct(Engine::Host& host) { host_ = &host; }
   void OnClick();
 
  private:
   void Awake() override;
   void Show();
+
+  Engine::Host* host_ = nullptr;
 };
 
 /// Opens the scene that is shown again.
