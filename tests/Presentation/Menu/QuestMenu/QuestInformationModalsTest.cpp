@@ -1,5 +1,7 @@
 #include "App/Modal/AbstractModal.h"
+#include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/Menu/QuestMenu/Model/QuestParameters.h"
+#include "Domain/User/Model/QuestAids.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/LayoutGroups.h"
 #include "Support/Screen/UiTest.h"
@@ -76,6 +78,36 @@ TEST_F(QuestInformationModals, TheBoostOfferWritesItsGainLargeAndInGold) {
   EXPECT_EQ(message->Require<Engine::Label>().Text(),
             "広告を視聴すると\nクエストを5回クリアするまで\nリザルト時の獲得ユニットEXPが<size=36><color=#FFCA1A>+900%</size></"
             "color>\nあと<color=#FFCA1A> 0回 </color>発動可能");
+}
+
+// The stage's gimmicks stand as chips, the shortest names first, each 10 after the one before; a chip that would pass the right
+// edge starts a row 45 lower, a chip wider than the row included, which leaves no room beside it.
+TEST_F(QuestInformationModals, TheStagesGimmicksLineUpShortestFirstAndWrapAtTheRightEdge) {
+  const Domain::User::Model::QuestSkipTicket tickets;
+  auto quest =
+      std::make_shared<Domain::Quest::Model::Quest>(Domain::Quest::Model::Quest{.QuestSkip = {false, false, 0, tickets}});
+  quest->Battle.Quest = std::make_shared<Data::DataStore::Master::QuestRowOf<Domain::Master::Model::QuestType::Main>>();
+  std::string wideName;
+  for (int i = 0; i < 50; ++i) wideName += "霧";
+  quest->Battle.GimmickGroup.Gimmicks = {{.Name = "六文字の罠だ"}, {.Name = wideName}, {.Name = "氷床"}, {.Name = "四文字罠"}};
+  auto& root = Open("Prefabs/App/Modal/Quest/ModalStageDetail",
+                    std::make_shared<Domain::Menu::QuestMenu::Model::StageDetailParameters>(quest));
+  Engine::SceneObject& parent = Below(root, "Gimmicks");
+  const auto& chips = parent.Children();
+  ASSERT_EQ(chips.size(), 4U);
+  std::vector<std::string> names;
+  for (Engine::SceneObject* chip : chips) names.push_back(chip->GetComponentInChildren<Engine::Label>()->Text());
+  EXPECT_EQ(names, (std::vector<std::string>{"氷床", "四文字罠", "六文字の罠だ", wideName}));
+  for (Engine::SceneObject* chip : chips) {
+    EXPECT_FLOAT_EQ(chip->Size().x, chip->GetComponentInChildren<Engine::Label>()->PreferredWidth() + 20);
+  }
+  ASSERT_GT(chips[3]->Size().x, parent.Size().x);
+  const float w0 = chips[0]->Size().x;
+  const float w1 = chips[1]->Size().x;
+  EXPECT_EQ(chips[0]->AnchoredPosition(), Vector2(0, 0));
+  EXPECT_EQ(chips[1]->AnchoredPosition(), Vector2(w0 + 10, 0));
+  EXPECT_EQ(chips[2]->AnchoredPosition(), Vector2(w0 + w1 + 20, 0));
+  EXPECT_EQ(chips[3]->AnchoredPosition(), Vector2(0, -45));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
+#include "Presentation/Menu/QuestMenu/View/QuestChapters.h"
 #include "Presentation/Menu/QuestMenu/View/QuestGenres.h"
 #include "Presentation/Menu/QuestMenu/View/Quests.h"
 #include "Presentation/Tutorial/Steps/StepWaits.h"
@@ -299,6 +300,43 @@ TEST_F(QuestListCells, ALessonOnANewlyOpenedQuestWaitsUntilItsLockHasGone) {
   }
   EXPECT_GT(frames, 40 + 50) << "it waits out the unlock";
   EXPECT_FALSE(lock->ActiveInHierarchy());
+}
+
+constexpr std::string_view ChapterList = R"(
+<Canvas><Column component="QuestChapters" size="1200 700">
+  <Button id="backButton" size="40 40"/><Button id="homeButton" size="40 40"/>
+  <Object id="tabGroup" component="QuestChapterTabGroup" height="56">
+    <Row id="commonTabGroup" component="TabGroup" anchor="fill">
+      <Repeat count="2"><Tab id="tabs" component="QuestChapterTab"><NotificationBadge id="notificationBadge"/></Tab></Repeat>
+    </Row>
+  </Object>
+  <LoopScrollView id="loopScrollView" grow="1">
+    <Template id="questChapterObject"><Include src="Prefabs/Menu/Quest/QuestChapterCell"/></Template>
+  </LoopScrollView>
+</Column></Canvas>)";
+
+// Back from a battle the chapters are shown for a moment only on the way to the quests, hidden: their list is built when they
+// are next shown, at rest, and only then takes the touch lock of its unlocks, which it gives back in the same frame.
+class QuestChapterList : public Testing::EngineTest {};
+
+TEST_F(QuestChapterList, ChaptersShownHiddenAreBuiltAtRestWhenTheyNextShow) {
+  auto& view = Build<QuestChapters>(ChapterList);
+  Domain::User::Model::QuestSkipTicket tickets;
+  const QuestPtr quest = MainQuest(false, tickets);
+  Engine::Preferences::Current().SetInt("QuestChapterUnlockAnimation_Main_2", 1);
+  std::vector<std::string> told;
+  view.OnStartedAnimation().Subscribe(lifetime_, [&] { told.emplace_back("started"); });
+  view.OnEndedAnimation().Subscribe(lifetime_, [&] { told.emplace_back("ended"); });
+  view.Show({{"メイン・ノーマル", {{{.ID = 2, .Quests = {{quest}}}}}}}, 0, true);
+  Step();
+  EXPECT_FALSE(view.Object().ActiveSelf());
+  EXPECT_TRUE(view.Cells().empty());
+  EXPECT_TRUE(told.empty());
+  view.Show();
+  Step();
+  ASSERT_EQ(view.Cells().size(), 1U);
+  EXPECT_FALSE(view.Cells()[0]->Object().Require<ZqLibrary::Utilities::AnimatorHelper>().IsPlaying());
+  EXPECT_EQ(told, (std::vector<std::string>{"started", "ended"}));
 }
 
 }  // namespace

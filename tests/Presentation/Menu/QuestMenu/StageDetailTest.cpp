@@ -1,4 +1,6 @@
+#include "Core/Format.h"
 #include "Data/DataStore/Master/QuestRows.h"
+#include "Domain/Item/Model/Item.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 #include "Support/Logs/Logs.h"
@@ -23,7 +25,7 @@ constexpr std::string_view Panel = R"(
   <QuestMission id="questMissions"/>
   <Object id="rewards" component="Rewards">
     <Object id="itemsParentObject" name="RewardList">
-      <Object id="rewardParent">
+      <Object id="rewardParent" name="RewardParent">
         <Template id="questRewardOriginalObject"><Include src="Prefabs/Menu/Quest/QuestRewardCell"/></Template>
       </Object>
     </Object>
@@ -145,6 +147,62 @@ TEST_F(StageDetailTest, ChallengesThatAPassAddsShowInThePassCountAlone) {
   panel_.Show(quest);
   EXPECT_FALSE(IsShown("PassCount"));
   EXPECT_FALSE(IsShown("Count"));
+}
+
+// The first-clear rewards lead until the quest is cleared and the completion reward until it is earned; a pass's own reward
+// shows only under that pass, a sub-skill box only as a base reward, and only the unit experience is raised by the boosts.
+TEST_F(StageDetailTest, TheRewardListOrdersItsRowsByWhatThePlayerHasDoneAndRaisesOnlyTheUnitExperience) {
+  using Domain::InGame::Model::PartRate;
+  using Domain::Item::Model::ItemType;
+  using Domain::Quest::Model::QuestReward;
+  const auto reward = [](ItemType type, int amount, float tenThousandths) {
+    return QuestReward{.Reward = {std::make_shared<Domain::Item::Model::Item>(type, amount, "", "", "item"), amount},
+                       .Probability = PartRate::CreateTenThousand(tenThousandths)};
+  };
+  auto quest = MakeQuest(0);
+  quest->FirstRewards = {reward(ItemType::Coin, 1, 0), reward(ItemType::SubSkillBox, 9, 10000)};
+  quest->Rewards = {reward(ItemType::Coin, 2, 1250), reward(ItemType::Coin, 3, 5)};
+  quest->Rewards[1].IsAdditional = true;
+  quest->BaseRewards = {reward(ItemType::UnitExp, 100, 10000), reward(ItemType::SubSkillBox, 7, 0)};
+  quest->QuestMissions.CompleteReward.Reward = reward(ItemType::Coin, 6, 0).Reward;
+  struct Case {
+    const char* name;
+    bool isCleared, isPassReward, isPassExp, isBoost;
+    std::vector<std::string> rows;
+  };
+  const std::string gold = "<color=#E2A016>× {0}</color>";
+  const Case cases[] = {
+      {"uncleared", false, false, false, false, {"× 6 -", "× 1 -", "× 2 12.5%", "× 100 100%", "× 7 -"}},
+      {"cleared, under both passes",
+       true,
+       true,
+       true,
+       false,
+       {"× 2 12.5%", "× 3 0.05%", Format(gold, 200) + " 100%", "× 7 -", "× 6 -", "× 1 -"}},
+      {"cleared, boosted", true, false, false, true, {"× 2 12.5%", Format(gold, 1000) + " 100%", "× 7 -", "× 6 -", "× 1 -"}},
+      {"cleared, boosted under the pass",
+       true,
+       false,
+       true,
+       true,
+       {"× 2 12.5%", Format(gold, 1100) + " 100%", "× 7 -", "× 6 -", "× 1 -"}},
+  };
+  auto& rewards = *panel_.Object().GetComponentInChildren<Rewards>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quest->IsCleared = c.isCleared;
+    quest->QuestMissions.IsCompleted = c.isCleared;
+    rewards.Show(*quest, {.isPassReward = c.isPassReward, .isPassExpBoost = c.isPassExp, .isExpBoost = c.isBoost});
+    std::vector<std::string> rows;
+    for (Engine::SceneObject* row : Find("RewardParent").Children()) {
+      const auto text = [row](std::string_view name) {
+        const auto* label = row->FindIf([name](Engine::SceneObject& o) { return o.Name() == name; }, Engine::Inactive::Include);
+        return label->ActiveSelf() ? label->Require<Engine::Label>().Text() : std::string("-");
+      };
+      rows.push_back(text("AmountText") + " " + text("PercentageText"));
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
 }
 
 }  // namespace
