@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Domain/Menu/GadgetMenu/Model/GadgetMenu.h"
 #include "Engine/Ui/Label.h"
 #include "Presentation/Gadget/View/GadgetModals.h"
 #include "Presentation/Gadget/View/SubSkillItem.h"
@@ -207,6 +208,36 @@ TEST_F(GadgetViews, AnEmptyPlaceShowsItsOneLineAloneAndAGadgetBringsBackItsNameA
 }
 
 /// The awakening modal's real template.
+// Outside a lesson the list opens from the highest rank down, and its first tap on the order button turns it round.
+TEST_F(GadgetViews, TheSetListsOrderButtonTurnsTheListRoundFromTheOrderItOpenedIn) {
+  using Domain::OrderType;
+  for (const OrderType opened : {OrderType::Descending, OrderType::Ascending}) {
+    SCOPED_TRACE(static_cast<int>(opened));
+    auto& root = Build(R"(<Canvas><Include src="Prefabs/App/Modal/GadgetMenu/ModalSubSkillSet"/></Canvas>)");
+    Step();
+    auto sort = std::make_shared<Domain::Gadget::Model::GadgetSubSkillSort>();
+    sort->SetOrderType(opened);
+    const Domain::Gadget::Model::GadgetSubSkillList owned = {SubSkill(GadgetSubSkillRank::UR, 1),
+                                                             SubSkill(GadgetSubSkillRank::Common, 1)};
+    root.GetComponentInChildren<Menu::GadgetMenu::View::ModalSubSkillSet>(Engine::Inactive::Include)
+        ->Initialize(std::make_shared<Domain::Menu::GadgetMenu::Model::ModalSubSkillSetParameters>(owned, *sort));
+    Step(30);
+    const auto firstRow = [&root] {
+      return root.FindIf([](Engine::SceneObject& o) { return o.Name().starts_with("SubSkill") && o.Name() != "SubSkills"; })
+          ->Name();
+    };
+    EXPECT_EQ(firstRow(), opened == OrderType::Descending ? "SubSkillUR" : "SubSkillCommon");
+    robot_.Tap("OrderButton");
+    Step(30);
+    EXPECT_NE(sort->OrderType(), opened);
+    EXPECT_EQ(firstRow(), opened == OrderType::Descending ? "SubSkillCommon" : "SubSkillUR");
+    EXPECT_EQ(Find("OrderButton").GetComponentInChildren<Engine::Label>()->Text(),
+              opened == OrderType::Descending ? "昇順" : "降順");
+    root.Destroy();
+    Step();
+  }
+}
+
 class GadgetAwakingModal : public GadgetViews {
  protected:
   ModalGadgetAwakingLevelup& Open(int before, int after) {

@@ -49,6 +49,17 @@ void OrderIconAnimation::PlayAnimation(bool isAscending) {
   flip_ = Engine::Tweens::ScaleY(lifetime_, Object(), isAscending ? 1 : -1, duration_);
 }
 
+void OrderIconAnimation::Pose(bool isAscending) {
+  flip_.Kill();
+  const Vector3 scale = Object().LocalScale();
+  Object().SetLocalScale({scale.x, isAscending ? 1.0F : -1.0F, scale.z});
+}
+
+void Order::SetOrder(int orderType) {
+  orderType_ = orderType;
+  iconAnimation_->Pose(orderType_ == 0);
+}
+
 void Order::Awake() {
   Object().Require<Engine::Button>().OnClick().Subscribe(lifetime_, [this] {
     orderType_ = orderType_ == 0 ? 1 : 0;

@@ -77,6 +77,8 @@ class FilterGroup final : public ChoiceGroup {
 class OrderIconAnimation final : public Engine::Component {
  public:
   void PlayAnimation(bool isAscending);
+  /// Turns it at once.
+  void Pose(bool isAscending);
 
  private:
   Engine::Field<float> duration_{this, "duration", 0.3F};
@@ -88,6 +90,8 @@ class Order final : public Engine::Component {
  public:
   [[nodiscard]] Stream<int> OnOrderButton() const { return changed_; }
   void SetText(std::string text) { orderText_->SetText(std::move(text)); }
+  /// Stands at an order without reporting it, so that a list opened at another than the first is flipped by the next tap.
+  void SetOrder(int orderType);
 
  private:
   void Awake() override;

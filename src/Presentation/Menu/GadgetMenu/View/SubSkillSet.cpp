@@ -42,6 +42,8 @@ void ModalSubSkillSet::OnInitialize(Domain::Menu::GadgetMenu::Model::ModalSubSki
     sort_->SetFilterType(filter ? filter->FilterType() : Domain::Gadget::Model::FilterType::All);
     ShowList();
   });
+  // The list opens at the order that the lesson or the last visit left, and the button stands at it.
+  order_->SetOrder(static_cast<int>(sort_->OrderType()));
   order_->SetText(sort_->OrderType() == Domain::OrderType::Descending ? "降順" : "昇順");
   ShowList();
 }
