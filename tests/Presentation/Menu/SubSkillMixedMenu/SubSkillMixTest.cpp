@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Presentation/Menu/SubSkillMixedMenu/Presenter/SubSkillMixedPresenters.h"
+#include "Presentation/Menu/SubSkillMixedMenu/View/SubSkillMixedViews.h"
 #include "Support/Fakes/ServiceMocks.h"
+#include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Menu::SubSkillMixedMenu::Presenter {
 namespace {
@@ -76,6 +78,50 @@ TEST(SubSkillAutoSelection, LeavesTheResetButtonOnWhetherItPickedAnyOrNone) {
     screen.autoPick.OnNext();
     EXPECT_TRUE(screen.resettable) << *amounts.begin();
   }
+}
+
+class SubSkillMixViews : public Testing::UiTest {};
+
+// Each sub-skill drawn stands on the plate of its own rank, two to a row, without a number owned that it does not carry.
+TEST_F(SubSkillMixViews, TheResultShowsEachDrawOnItsRanksRowTwoToARow) {
+  Show(R"(<Include src="Prefabs/App/Modal/SubSkillMixed/ModalSubSkillMixResult"/>)");
+  auto& modal = *Engine::Stage::Current().FindComponent<View::ModalSubSkillMixResult>();
+  Model::GadgetSubSkillList drawn = Owned({0, 0, 0});
+  const GadgetSubSkillRank ranks[] = {GadgetSubSkillRank::UR, GadgetSubSkillRank::Rare, GadgetSubSkillRank::Common};
+  for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i]->Rank = ranks[i];
+  modal.Initialize(std::make_shared<Model::ModalSubSkillMixResultParameters>(drawn));
+  Step(60);
+  std::vector<std::string> rows;
+  int panels = 0;
+  modal.Object().ForEach([&](Engine::SceneObject& object) {
+    if (object.Name() == "MixedSubSkillPanel" && object.ActiveSelf()) ++panels;
+    if (object.GetComponent<Gadget::View::GadgetSubSkillScrollItem>() && object.ActiveInHierarchy())
+      rows.push_back(object.Name());
+    if (object.Name() == "Amount" && object.ActiveInHierarchy()) ADD_FAILURE() << "A draw shows a number owned.";
+  });
+  EXPECT_EQ(panels, 2);
+  EXPECT_EQ(rows, (std::vector<std::string>{"SubSkillUR", "SubSkillRare", "SubSkillCommon"}));
+}
+
+TEST_F(SubSkillMixViews, TheChosenRarityShowsItsMarkBesideItsName) {
+  Show(R"(
+    <Object name="Rarity" component="RaritySelect" size="300 56" raritySprites="Sprites/Marks/Rank?label=C, Sprites/Marks/Rank?label=R,
+                                                                                Sprites/Marks/Rank?label=SR, Sprites/Marks/Rank?label=UR">
+      <Button id="pullDownButton" anchor="fill"><Image id="currentRarityIcon" name="Mark" size="32"/><Label id="currentRarityText" name="Name"/></Button>
+      <Column id="pullDown" active="false"/>
+    </Object>)");
+  auto& rarity = Find<View::RaritySelect>("Rarity");
+  const auto mark = [&rarity] { return Below(rarity.Object(), "Mark").Require<Engine::Image>().GetSprite(); };
+  rarity.ChangeRarity(GadgetSubSkillRank::UR);
+  const Engine::SpritePtr ur = mark();
+  EXPECT_NE(ur, nullptr);
+  EXPECT_EQ(TextBelow(rarity.Object(), "Name"), "UltraRare");
+  rarity.ChangeRarity(GadgetSubSkillRank::Common);
+  EXPECT_NE(mark(), nullptr);
+  EXPECT_NE(mark(), ur);
+  rarity.ChangeRarity(GadgetSubSkillRank(0));
+  EXPECT_EQ(mark(), nullptr);
+  EXPECT_EQ(TextBelow(rarity.Object(), "Name"), "");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ void RaritySelect::ChangeRarity(GadgetSubSkillRank rarity) {
   selected_.OnNext(rarity);
   static constexpr const char* Names[] = {"Common", "Rare", "HighRare", "UltraRare"};
   const int number = ToNumber(rarity);
+  const bool hasSprite = number >= 1 && number <= std::ssize(*raritySprites_);
+  currentRarityIcon_->SetSprite(hasSprite ? (*raritySprites_)[static_cast<std::size_t>(number - 1)] : nullptr);
   currentRarityText_->SetText(number >= 1 && number <= 4 ? Names[number - 1] : "");
   for (RaritySelectButton& button : rarityButtons_) button.Object().SetActive(button.Rank() != rarity);
 }
@@ -117,7 +119,11 @@ void ModalSubSkillMixResult::SetMixedSubSkills(const std::vector<GadgetSubSkillP
   for (std::size_t item = 0; item < subSkillItems_.size(); ++item) {
     const bool has = item < subSkills.size();
     subSkillItems_[item].Object().SetActive(has);
-    if (has) subSkillItems_[item].SetSubSkill(subSkills[item]);
+    if (has) {
+      subSkillItems_[item].SetSubSkill(subSkills[item]);
+      // A draw carries no number owned: a "0" beside it would read as if the player had none.
+      if (subSkills[item]->Amount <= 0) subSkillItems_[item].HideAmount();
+    }
     // Each panel holds two rows.
     if (has && item / 2 < panels_.size()) panels_[item / 2].SetActive(true);
   }

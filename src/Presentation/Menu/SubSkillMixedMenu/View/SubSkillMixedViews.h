@@ -108,7 +108,10 @@ class RaritySelect final : public Engine::Component, public IRaritySelectRendere
   Engine::Ref<Engine::Button> pullDownButton_{this, "pullDownButton"};
   Engine::Ref<Engine::SceneObject> pullDown_{this, "pullDown"};
   Engine::RefList<RaritySelectButton> rarityButtons_{this, "rarityButtons"};
+  Engine::Ref<Engine::Image> currentRarityIcon_{this, "currentRarityIcon"};
   Engine::Ref<Engine::Label> currentRarityText_{this, "currentRarityText"};
+  /// Of the ranks from Common.
+  Engine::Field<std::vector<Engine::SpritePtr>> raritySprites_{this, "raritySprites"};
   Subject<GadgetSubSkillRank> selected_;
 };
 
@@ -247,7 +250,7 @@ class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalS
   void OnPlayCloseAnimation(bool /*isConfirm*/) override { FinishCloseAnimation(); }
 
   Engine::RefList<Engine::SceneObject> panels_{this, "panels"};
-  Engine::RefList<Gadget::View::SubSkillItem> subSkillItems_{this, "subSkillItems"};
+  Engine::RefList<Gadget::View::GadgetSubSkillScrollItem> subSkillItems_{this, "subSkillItems"};
 };
 
 /// The note of a pick that cannot be mixed, seen from its presenter.
