@@ -27,8 +27,8 @@ QuestGenres::QuestGenres(IQuestGenresRenderer& view, IQuestGenreObservable& even
     const auto opened = [this](const Domain::Menu::CycleEventMenu::Model::CycleEventData& data) {
       event_.EventData = data;
       event_.UserEventData = eventService_.GetUserEventData(data.EventId);
-      if (auto quests = eventService_.GetCycleEventQuests(data.EventId); !quests.empty())
-        event_.EventQuestInfoList = std::move(quests);
+      // Those of this event, none included: another event's would stand on its page.
+      event_.EventQuestInfoList = eventService_.GetCycleEventQuests(data.EventId);
       pages_.eventTop.Show();
       LeaveForPage();
     };
