@@ -26,6 +26,8 @@ class AutoEditButton final : public Engine::Component {
 class ModalAutoEdit final : public Modal::View::ModalView<TeamModel::AutoEditParameters> {
  protected:
   void OnInitialize(TeamModel::AutoEditParameters& parameters) override;
+  /// Closes without an edit.
+  void OnTouchOutArea() override { OnTouchCloseButton(); }
 
  private:
   Engine::RefList<AutoEditButton> buttons_{this, "buttons"};
