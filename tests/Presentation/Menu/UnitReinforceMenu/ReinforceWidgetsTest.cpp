@@ -3,6 +3,7 @@
 
 #include "Domain/Item/Model/Item.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/ReinforceWidgets.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/SkillLevelUp.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Presentation/Unit/View/AwakingModals.h"
 #include "Support/Fakes/RecordedSounds.h"
@@ -72,6 +73,26 @@ TEST_F(ReinforceWidgets, EmptyMaterialSlotsTakeNoRoomSoThatACentredRowKeepsTheMa
 
   slots[3]->SetIcon(book, 9);
   EXPECT_TRUE(slots[3]->Object().ActiveSelf());
+}
+
+TEST_F(ReinforceWidgets, ASkillsDetailNamesItsNextLevelOrStandsAloneAtTheTop) {
+  Show(R"(<Column name="Detail" component="SkillLevelUpDetail">
+            <Label id="skillName" name="Name"/><Label id="skillDetail" name="Text"/><Label id="skillLevel" name="Level"/>
+            <Row id="maxLevelInactiveObj" name="Next"><Label id="skillNextLevel" name="NextLevel"/></Row>
+            <Row id="maxLevelInactiveObj" name="Max"><Label id="skillMaxLevel" name="MaxLevel"/></Row></Column>)");
+  auto& detail = Find<Menu::UnitReinforceMenu::View::SkillLevelUpDetail>("Detail");
+  const Domain::Unit::Model::Skill skill{.Name = "突撃", .Detail = "前へ", .Level = 3};
+  detail.SetSkill(skill, Domain::Unit::Model::Skill{.Name = "突撃改", .Detail = "さらに前へ", .Level = 4}, 10);
+  for (const auto& [path, text] :
+       {std::pair{"Detail/Name", "突撃改"}, std::pair{"Detail/Text", "さらに前へ"}, std::pair{"Detail/Level", "3"},
+        std::pair{"Detail/Next/NextLevel", "4"}, std::pair{"Detail/Max/MaxLevel", "10"}})
+    EXPECT_EQ(TextOf(path), text) << path;
+  detail.SetSkill(skill, std::nullopt, 10);
+  EXPECT_EQ(TextOf("Detail/Name"), "突撃");
+  EXPECT_EQ(TextOf("Detail/Text"), "前へ");
+  EXPECT_EQ(TextOf("Detail/Level"), "3");
+  EXPECT_FALSE(Below(Find("Detail"), "Next").ActiveSelf());
+  EXPECT_FALSE(Below(Find("Detail"), "Max").ActiveSelf());
 }
 
 /// The awakening gauge, which the top level feeds with rates that are no numbers.

@@ -9,6 +9,7 @@ namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
 VORLAN_COMPONENT(SkillLevelUpButton);
 VORLAN_COMPONENT(SkillLevelUpTabGroup);
 VORLAN_COMPONENT(SkillLevelUp);
+VORLAN_COMPONENT(SkillLevelUpDetail);
 
 namespace {
 
@@ -19,6 +20,19 @@ const Domain::Unit::Model::Skill* SkillAt(const UnitPtr& unit, const std::vector
 }
 
 }  // namespace
+
+void SkillLevelUpDetail::SetSkill(const Domain::Unit::Model::Skill& skill,
+                                  const std::optional<Domain::Unit::Model::Skill>& nextSkill, int skillLevelMax) {
+  const Domain::Unit::Model::Skill& named = nextSkill ? *nextSkill : skill;
+  skillName_->SetText(named.Name);
+  skillDetail_->SetText(named.Detail);
+  skillLevel_->SetText(std::to_string(skill.Level));
+  if (nextSkill) {
+    skillNextLevel_->SetText(std::to_string(nextSkill->Level));
+    skillMaxLevel_->SetText(std::to_string(skillLevelMax));
+  }
+  for (Engine::SceneObject& shown : maxLevelInactiveObj_) shown.SetActive(nextSkill.has_value());
+}
 
 void SkillLevelUp::SetUnit(const UnitPtr& unit) {
   unit_ = unit;

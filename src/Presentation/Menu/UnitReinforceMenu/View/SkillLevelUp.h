@@ -32,6 +32,21 @@ class SkillLevelUpTabGroup final : public ReinforceTabGroup<SkillLevelUpTabGroup
 using ISkillLevelUpTabGroup = IReinforceTabRow<SkillLevelUpTabGroup>;
 using ISkillLevelUpTabGroupObservable = IReinforceTabRowObservable<SkillLevelUpTabGroup>;
 
+/// A skill and its next level, or the skill alone at its highest; the objects that only a next level needs hide then.
+class SkillLevelUpDetail final : public Engine::Component {
+ public:
+  void SetSkill(const Domain::Unit::Model::Skill& skill, const std::optional<Domain::Unit::Model::Skill>& nextSkill,
+                int skillLevelMax);
+
+ private:
+  Engine::Ref<Engine::Label> skillName_{this, "skillName"};
+  Engine::Ref<Engine::Label> skillDetail_{this, "skillDetail"};
+  Engine::Ref<Engine::Label> skillLevel_{this, "skillLevel"};
+  Engine::Ref<Engine::Label> skillNextLevel_{this, "skillNextLevel"};
+  Engine::Ref<Engine::Label> skillMaxLevel_{this, "skillMaxLevel"};
+  Engine::RefList<Engine::SceneObject> maxLevelInactiveObj_{this, "maxLevelInactiveObj"};
+};
+
 /// The skill level-up tab, seen from its presenter.
 class ISkillLevelUpRenderer {
  public:
