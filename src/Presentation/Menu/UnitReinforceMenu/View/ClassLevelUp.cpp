@@ -27,7 +27,7 @@ void ClassLevelUp::SetClassStatus(const std::string& detail, int level, int sear
 }
 
 void ClassLevelUpButton::SetActiveButton(bool isActive) {
-  if (auto* tint = Object().GetComponent<Engine::Graphic>()) tint->SetColor(isActive ? *activeColor_ : *deactiveColor_);
+  if (auto* tint = Object().GetComponent<Engine::Graphic>()) tint->SetColor(isActive ? ActiveColor : DeactiveColor);
   Object().Require<Engine::Button>().SetInteractable(isActive);
 }
 

@@ -23,12 +23,11 @@ class IClassLevelUpButtonObservable {
 /// Sits on the class tab's level-up button, which it tints by whether the materials suffice.
 class ClassLevelUpButton final : public Engine::Component, public IClassLevelUpButtonObservable {
  public:
+  static constexpr Color ActiveColor{1, 0, 0, 1};
+  static constexpr Color DeactiveColor{0.5F, 0.5F, 0.5F, 1};
+
   [[nodiscard]] Stream<> OnTapped() const override { return Object().Require<Engine::Button>().OnClick(); }
   void SetActiveButton(bool isActive);
-
- private:
-  Engine::Field<Color> activeColor_{this, "activeColor", Color{1, 0, 0, 1}};
-  Engine::Field<Color> deactiveColor_{this, "deactiveColor", Color{0.5F, 0.5F, 0.5F, 1}};
 };
 
 /// The class level-up tab, seen from its presenter.
