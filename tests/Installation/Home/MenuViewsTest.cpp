@@ -4,6 +4,8 @@
 #include "Core/Format.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/Home/View/MenuBase.h"
+#include "Presentation/Menu/UnitReinforceMenu/View/UnitSelect.h"
+#include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
 #include "ZqLibrary/MenuSystem/MenuLoader.h"
 
@@ -27,6 +29,20 @@ TEST_F(MenuViews, EachMenusTemplateNamesTheMenuItIsLoadedFor) {
   }
   EXPECT_EQ(menus, 14);
   EXPECT_EQ(App::MenuManager::MenuTypeOf(App::Menu::Reinforce), "UnitReinforceMenu");
+}
+
+// The heroes to reinforce are the unit list's cells, which show what a hero is to be chosen by, its power and cost among it.
+TEST_F(MenuViews, TheReinforcementListShowsEachHeroInAUnitListCell) {
+  Show(R"(<Include src="Prefabs/Menu/UnitReinforceMenu"/>)");
+  auto& list = *Engine::Stage::Current().FindComponent<Presentation::Menu::UnitReinforceMenu::View::UnitSelect>();
+  const auto strong = Testing::MakeUnit({.id = 7, .rarity = {.Level = 12, .Cost = 9}});
+  list.SetUnits({strong, Testing::MakeUnit({.id = 8})});
+  list.Show();
+  Step(30);
+  auto& cell = Find("UnitListCell7");
+  EXPECT_EQ(TextBelow(cell, "CellLevel"), "12");
+  EXPECT_EQ(TextBelow(cell, "CellCost"), "9");
+  EXPECT_EQ(TextBelow(cell, "CellTotalPower"), std::to_string(strong->TotalStatus().TotalPower()));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void UnitListCell::SetUnit(const UnitPtr& unit) {
 }
 
 void UnitList::Awake() {
-  closeButton_->OnClick().Subscribe(lifetime_, [this] { Hide(); });
+  if (closeButton_) closeButton_->OnClick().Subscribe(lifetime_, [this] { Hide(); });
 }
 
 void UnitList::OnDestroy() {

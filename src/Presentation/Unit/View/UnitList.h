@@ -108,7 +108,8 @@ class UnitList final : public Engine::Component,
   Engine::Ref<Engine::SceneObject> content_{this, "content"};
   Engine::TemplateRef cell_{this, "cell"};
   Engine::TemplateRef removeCell_{this, "removeCell"};
-  Engine::Ref<Engine::Button> closeButton_{this, "closeButton"};
+  /// A list that is a screen of its own is left by the menu's back button.
+  Engine::OptionalRef<Engine::Button> closeButton_{this, "closeButton"};
   Engine::OptionalRef<Engine::SceneObject> emptyText_{this, "emptyText"};
   UnitPtr removeUnit_;
   /// The units whose cells were made ahead, until a showing takes them up or makes others.

@@ -1,33 +1,14 @@
 #pragma once
 
-#include "App/ScrollRect/LoopScrollView.h"
 #include "Domain/Unit/Model/Unit.h"
-#include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
-#include "Presentation/Unit/View/UnitIcon.h"
+#include "Presentation/Unit/View/UnitList.h"
 
 /// The list from which the player picks a unit to reinforce.
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
 
 using Domain::Unit::Model::UnitList;
 using Domain::Unit::Model::UnitPtr;
-
-/// A unit of the list, named after it so that a guide can point at it.
-class UnitReinforceListCell final : public Engine::Component, public App::ScrollRect::IItemView<UnitPtr> {
- public:
-  void Show(const UnitPtr& unit) override;
-  [[nodiscard]] Stream<UnitPtr> OnSelect() const { return selected_; }
-
- private:
-  void Awake() override;
-
-  Engine::Ref<Unit::View::UnitIcon> icon_{this, "icon"};
-  Engine::Ref<Engine::Label> level_{this, "level"};
-  Engine::Ref<Engine::Label> name_{this, "name"};
-  Engine::Ref<Engine::SceneObject> newIcon_{this, "newIcon"};
-  UnitPtr unit_;
-  Subject<UnitPtr> selected_;
-};
 
 /// The list of units to reinforce, seen from its presenter.
 class IUnitSelectRenderer {
@@ -64,9 +45,7 @@ class UnitSelect final : public Engine::Component, public IUnitSelectRenderer, p
 
   Engine::RefList<Engine::SceneObject> activeObjects_{this, "activeObjects"};
   Engine::OptionalRef<Engine::SceneObject> inactiveObjects_{this, "inactiveObjects"};
-  Engine::Ref<App::ScrollRect::LoopScrollView> unitList_{this, "unitList"};
-  Engine::TemplateRef cell_{this, "cell"};
-  Engine::Ref<Engine::SceneObject> emptyText_{this, "emptyText"};
+  Engine::Ref<Unit::View::UnitList> unitList_{this, "unitList"};
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
   Subject<UnitPtr> selected_;
 };
