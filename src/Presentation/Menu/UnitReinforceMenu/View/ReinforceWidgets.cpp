@@ -5,6 +5,7 @@
 namespace Vorlan::Presentation::Menu::UnitReinforceMenu::View {
 
 VORLAN_COMPONENT(SkillLevelUpNeedItem);
+VORLAN_COMPONENT(ClassLevelUpNeedItem);
 VORLAN_COMPONENT(CoinConsumption);
 
 namespace {

@@ -30,6 +30,17 @@ class SkillLevelUpNeedItem final : public Engine::Component {
   Engine::Field<Color> shortColor_{this, "shortColor", Color{1, 0.35F, 0.37F, 1}};
 };
 
+/// A material and a number of it, on a plain item icon.
+class ClassLevelUpNeedItem final : public Engine::Component {
+ public:
+  void SetIcon(const Domain::Item::Model::ItemPtr& item) { icon_->SetIcon(item); }
+  void SetAmount(int amount) { amount_->SetText(std::to_string(amount)); }
+
+ private:
+  Engine::Ref<Item::View::ItemIcon> icon_{this, "icon"};
+  Engine::Ref<Engine::Label> amount_{this, "amount"};
+};
+
 /// What a reinforcement costs in coins, and what the player keeps.
 class CoinConsumption final : public Engine::Component {
  public:
