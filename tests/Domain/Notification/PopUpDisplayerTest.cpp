@@ -67,7 +67,10 @@ class PopUps : public Testing::EngineTest {
   Testing::RecordedModals<Unit::Model::ModalConversionAwakingStoneParameters> stones_;
   Testing::RecordedModals<Gadget::Model::GadgetAwakingLevelUpParameters> gadgetAwakings_;
   Testing::RecordedModals<Gadget::Model::GadgetConversionParameters> gadgetConversions_;
-  PopUpDisplayer::Screens screenSet_{screens_, awakings_, closeUps_, stones_, gadgetAwakings_, gadgetConversions_};
+  Gadget::UseCase::GadgetAwakingLevelUpDisplayer gadgetAwakingDisplayer_{gadgetAwakings_};
+  Gadget::UseCase::GadgetConversionDisplayer gadgetConversionDisplayer_{gadgetConversions_};
+  PopUpDisplayer::Screens screenSet_{
+      screens_, awakings_, closeUps_, stones_, gadgetAwakingDisplayer_, gadgetConversionDisplayer_};
   Announcements announced_;
   User::Model::Wallet wallet_;
   IUnitNewGetNotificationDisplayer newUnits_;

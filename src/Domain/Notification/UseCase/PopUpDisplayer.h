@@ -21,8 +21,8 @@ class PopUpDisplayer final : public IUnitNewGetNotificationTutorial, public Subs
             App::Modal::IRenderable<Unit::Model::ModalUnitAwakingLevelUpParameters>& awaking,
             App::Modal::IRenderable<Unit::Model::ModalUnitAwakingLevelUpCloseUpParameters>& awakingCloseUp,
             App::Modal::IRenderable<Unit::Model::ModalConversionAwakingStoneParameters>& stoneConversion,
-            Gadget::UseCase::IGadgetAwakingLevelUpRenderable& gadgetAwaking,
-            Gadget::UseCase::IGadgetConversionRenderable& gadgetConversion)
+            Gadget::UseCase::IGadgetAwakingLevelUpDisplayer& gadgetAwaking,
+            Gadget::UseCase::IGadgetConversionDisplayer& gadgetConversion)
         : NewUnit(newUnit),
           Awaking(awaking),
           AwakingCloseUp(awakingCloseUp),
@@ -34,8 +34,9 @@ class PopUpDisplayer final : public IUnitNewGetNotificationTutorial, public Subs
     App::Modal::Displayer<Unit::Model::ModalUnitAwakingLevelUpParameters> Awaking;
     App::Modal::Displayer<Unit::Model::ModalUnitAwakingLevelUpCloseUpParameters> AwakingCloseUp;
     App::Modal::Displayer<Unit::Model::ModalConversionAwakingStoneParameters> StoneConversion;
-    Gadget::UseCase::GadgetAwakingLevelUpDisplayer GadgetAwaking;
-    Gadget::UseCase::GadgetConversionDisplayer GadgetConversion;
+    /// The game's own, which any screen may also ask for.
+    Gadget::UseCase::GadgetAwakingLevelUpDisplayer& GadgetAwaking;
+    Gadget::UseCase::GadgetConversionDisplayer& GadgetConversion;
   };
 
   PopUpDisplayer(Screens& screens, Unit::UseCase::ILocalDataService& announced, const App::Modal::IModalSystem& modals,

@@ -23,6 +23,7 @@ void InstallNotifications(Container& container) {
                  Domain::Unit::UseCase::IModalUnitAwakingLevelUpCloseUpRenderable>();
   container.Bind<Presentation::Gadget::Presenter::GadgetAwakingLevelUp, IGadgetAwakingLevelUpRenderable>();
   container.Bind<Presentation::Gadget::Presenter::GadgetConversion, IGadgetConversionRenderable>();
+  container.BindEach<GadgetAwakingLevelUpDisplayer, GadgetConversionDisplayer>();
   container
       .BindEach<IUnitNewGetNotificationDisplayer, IUnitAwakingLevelUpNotificationDisplayer, IUnitConvertAwakingStoneDisplayer,
                 IGadgetAwakingLevelUpNotificationDisplayer, IGadgetConversionNotificationDisplayer>();
