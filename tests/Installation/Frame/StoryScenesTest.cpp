@@ -1,5 +1,6 @@
 #include "App/Scenario/AbstractScenarioScene.h"
 #include "App/Scenario/AdventureManager.h"
+#include "App/Scenario/ScenarioScene.h"
 #include "App/SceneManager/ISceneSystem.h"
 #include "App/SceneManager/Scenes.h"
 #include "Engine/Graphics/RasterStore.h"
@@ -190,6 +191,27 @@ TEST_F(StoryScenes, TheCurtainWaitsForNoPictureBesideThePages) {
   EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
   elsewhere->Open();
   Engine::RasterJobs::WaitUntilIdle();
+}
+
+// The auto indicator turns clockwise by its speed; the menu panel slides out to the side but for its button, and back.
+TEST_F(StoryScenes, TheControlsTurnAndSlideByTheirNumbers) {
+  auto& spin = Build<RotationObject>(R"(<Canvas><Object component="RotationObject" RotationSpeed="90"/></Canvas>)");
+  StepSeconds(1);
+  EXPECT_NEAR(spin.Object().LocalRotation(), 270, 0.5F);
+
+  scenes_.LoadScene(App::Scene::Scenario);
+  ASSERT_TRUE(Reaches("Scenario"));
+  const Engine::SceneObject& panel = *Engine::Stage::Current().Find("MenuPanel");
+  const Engine::SceneObject& button = *Engine::Stage::Current().Find("MenuButton");
+  const float open = panel.AnchoredPosition().x;
+  EXPECT_EQ(button.LocalScale().x, -1) << "mirrored while open";
+  robot_.Tap("MenuButton");
+  StepSeconds(MenuAnimation::Seconds);
+  EXPECT_FLOAT_EQ(panel.AnchoredPosition().x - open, panel.Size().x - 50);
+  EXPECT_EQ(button.LocalScale().x, 1);
+  robot_.Tap("MenuButton");
+  StepSeconds(MenuAnimation::Seconds);
+  EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, open);
 }
 
 TEST_F(StoryScenes, AnEmptyQueueGoesStraightOn) {
