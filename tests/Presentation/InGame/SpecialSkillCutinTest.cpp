@@ -5,6 +5,7 @@
 #include "Support/Battle/IntroBattle.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
 #include "Support/Screen/NotedSprite.h"
 
@@ -83,6 +84,32 @@ TEST_F(SpecialSkillCutinTest, AMovieThatCannotBeLoadedEndsTheCutInInsteadOfHoldi
   StepSeconds(3);
   EXPECT_EQ(finished_, 1);
   EXPECT_FALSE(cutin.IsPlaying());
+}
+
+// Skipped once its movie plays, the cut-in ends quietly; skipped while the movie still loads, it tells that the load was cut off.
+TEST_F(SpecialSkillCutinTest, ASkipWhileItsMovieLoadsTellsOfTheInterruptedLoad) {
+  MountContent({{"Movie/Cutin.mp4", Engine::Assets::Read("Movie/Sample.mp4").value()}});
+  int started = 0;
+  for (const bool whileLoading : {false, true}) {
+    SCOPED_TRACE(whileLoading);
+    auto& cutin = Build<View::SpecialSkillCutinAnimator>(R"(
+      <Canvas><Object name="Cutin" component="SequencePlayer SpecialSkillCutinAnimator" videoName="Cutin">
+        <sequence duration="0.01"/>
+        <Image id="videoImage" name="Video" anchor="fill"/>
+      </Object></Canvas>)");
+    cutin.Initialize(sounds_, preferences_);
+    cutin.OnStartPlayVideo().Subscribe(lifetime_, [&started] { ++started; });
+    cutin.Play();
+    Step();  // The sequence is over: the movie is awaited.
+    if (!whileLoading) ASSERT_TRUE(robot_.StepUntil([&started] { return started == 1; }));
+    cutin.Skip();
+    Step();
+    EXPECT_FALSE(cutin.IsPlaying());
+    EXPECT_EQ(WasLogged("読み込みが中断されました。再生を中断します"), whileLoading);
+    cutin.Object().Parent()->Destroy();
+    Step();
+  }
+  EXPECT_EQ(started, 1);
 }
 
 // Readied while the skill is aimed, as its first frames pose it: a band that grows from nothing and a hero that sweeps in from

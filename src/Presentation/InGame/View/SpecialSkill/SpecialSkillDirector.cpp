@@ -139,19 +139,24 @@ void SpecialSkillCutinAnimator::OnSequenceEnd() {
 }
 
 Routine SpecialSkillCutinAnimator::PlayMovie() {
+  // A skip while it waits ends this routine with the rest of the cut-in, which then tells of the interrupted load.
+  isWaitingForMovie_ = true;
   while (!videoPlayer_) {
     co_await NextFrame();
     if (!movieLoader_) {
-      Log::Warning("読み込みが中断されました。再生を中断します");
+      isWaitingForMovie_ = false;
+      Log::Warning(InterruptedLoad);
       co_return;
     }
     // A movie that cannot be had is never prepared: the cut-in ends as if it had played.
     if (movieLoader_->LoadState() == ZqLibrary::Movie::LoadState::LoadCompleted && !movieLoader_->VideoClip()) {
+      isWaitingForMovie_ = false;
       Log::Error("The cut-in's movie {} could not be loaded.", VideoFilePath());
       Finish();
       co_return;
     }
   }
+  isWaitingForMovie_ = false;
   for (Engine::SceneObject& view : cutinViews_) view.SetActive(false);
   videoPlayer_->SetVolume(SeVolume());
   executor_.OnCompleted().Subscribe(playing_, [this] { Finish(); });
@@ -165,6 +170,7 @@ void SpecialSkillCutinAnimator::Finish() {
   if (!isPlaying_) return;
   isPlaying_ = false;
   isCutinStopped_ = true;
+  if (std::exchange(isWaitingForMovie_, false)) Log::Warning(InterruptedLoad);
   playing_.Clear();
   if (sequence_) sequence_->Stop();
   if (moviePlayers_) moviePlayers_->StopAll();

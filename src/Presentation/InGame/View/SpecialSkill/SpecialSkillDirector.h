@@ -64,6 +64,8 @@ class SpecialSkillCutinAnimator final : public Engine::Component {
   [[nodiscard]] Stream<> OnFinishPlayVideo() const { return onFinishPlayVideo_; }
 
  private:
+  static constexpr const char* InterruptedLoad = "読み込みが中断されました。再生を中断します";
+
   void OnSequenceEnd();
   Routine PlayMovie();
   void Finish();
@@ -86,6 +88,7 @@ class SpecialSkillCutinAnimator final : public Engine::Component {
   bool isPlaying_ = false;
   bool isCutinStopped_ = false;
   bool isSequenceEnded_ = false;
+  bool isWaitingForMovie_ = false;
   std::deque<std::string> seQueue_;
   std::unique_ptr<ZqLibrary::Movie::VideoClipPlayers> moviePlayers_;
   ZqLibrary::Movie::MovieLoaderPtr movieLoader_;
