@@ -1,5 +1,6 @@
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 
+#include "Core/Log.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skeleton.h"
 
@@ -35,9 +36,18 @@ Routine UISkeletonRelocateAnimation::Play(std::string state, std::function<void(
 }
 
 void UISkeletonUnitAnimator::Attack(bool isRight) {
-  const bool isSecond = isSecondAttackNext_;
-  isSecondAttackNext_ = !isSecond && SkeletonOf(*this).HasAnimation("attack2_L");
-  PlayAnimation(isSecond ? "attack2" : "attack1", isRight, false);
+  if (!attackNames_) {
+    const Engine::Skeleton& skeleton = SkeletonOf(*this);
+    attackNames_.emplace();
+    for (const char* name : {"attack1", "attack2"}) {
+      if (skeleton.HasAnimation(std::string(name) + "_L")) attackNames_->push_back(name);
+    }
+    currentMotionNumber_ = nextMotionNumber_ = {static_cast<int>(attackNames_->size()), 1};
+  }
+  if (attackNames_->empty()) return Log::Error("The figure {} has no attack.", Object().Name());
+  currentMotionNumber_ = nextMotionNumber_;
+  PlayAnimation((*attackNames_)[static_cast<std::size_t>(currentMotionNumber_.Number - 1)], isRight, false);
+  nextMotionNumber_ = currentMotionNumber_.Next();
 }
 
 void UISkeletonUnitAnimator::Play(const std::string& name, bool loop) {

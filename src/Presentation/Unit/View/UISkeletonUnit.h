@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Reactive/Stream.h"
 #include "Engine/Scene/SceneObject.h"
@@ -31,6 +32,14 @@ class UISkeletonRelocateAnimation final : public Engine::Component {
 /// Plays the animations of the skeleton below its object by what they mean.
 class UISkeletonUnitAnimator final : public Engine::Component {
  public:
+  /// Which of a figure's attacks comes next, from 1 to `Max`, and again from 1.
+  struct MotionNumber {
+    int Max = 0;
+    int Number = 1;
+    [[nodiscard]] MotionNumber Next() const { return {Max, Number + 1 > Max ? 1 : Number + 1}; }
+    bool operator==(const MotionNumber&) const = default;
+  };
+
   void Idle(bool isRight) { PlayAnimation("idle", isRight, true); }
   void Move(bool isRight) { PlayAnimation("move", isRight, true); }
   /// Takes turns between the figure's two attacks, if it has a second.
@@ -54,7 +63,10 @@ class UISkeletonUnitAnimator final : public Engine::Component {
   void Play(const std::string& name, bool loop);
   [[nodiscard]] UISkeletonRelocateAnimation& Relocation() const { return Object().Require<UISkeletonRelocateAnimation>(); }
 
-  bool isSecondAttackNext_ = false;
+  /// "attack1", then "attack2", of those the skeleton has; read at the first attack.
+  std::optional<std::vector<std::string>> attackNames_;
+  MotionNumber currentMotionNumber_;
+  MotionNumber nextMotionNumber_;
   Subject<> played_;
 };
 
