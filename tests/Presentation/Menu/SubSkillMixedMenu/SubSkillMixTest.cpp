@@ -103,6 +103,19 @@ TEST_F(SubSkillMixViews, TheResultShowsEachDrawOnItsRanksRowTwoToARow) {
   EXPECT_EQ(rows, (std::vector<std::string>{"SubSkillUR", "SubSkillRare", "SubSkillCommon"}));
 }
 
+// Given parameters of another kind, each modal of the mix stays as its template has it, and logs nothing.
+TEST_F(SubSkillMixViews, TheMixsModalsTakeOtherParametersSilently) {
+  for (const char* modal : {"ModalSubSkillMixConfirm", "ModalSubSkillMixResult", "ModalSubSkillMixShortage"}) {
+    SCOPED_TRACE(modal);
+    auto& root = Build(fmt::format(R"(<Canvas><Include src="Prefabs/App/Modal/SubSkillMixed/{}"/></Canvas>)", modal));
+    root.GetComponentInChildren<Modal::View::ModalBase>(Engine::Inactive::Include)
+        ->Initialize(std::make_shared<Model::ModalSubSkillMixedPrecautionsParameters>());
+    Step();
+    root.Destroy();
+    Step();
+  }
+}
+
 TEST_F(SubSkillMixViews, TheChosenRarityShowsItsMarkBesideItsName) {
   Show(R"(
     <Object name="Rarity" component="RaritySelect" size="300 56" raritySprites="Sprites/Marks/Rank?label=C, Sprites/Marks/Rank?label=R,

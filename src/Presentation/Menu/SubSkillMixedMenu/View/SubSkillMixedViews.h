@@ -218,6 +218,8 @@ class ModalSubSkillMixConfirm final
 
  private:
   void OnInitialize(Model::ModalSubSkillMixConfirmParameters&) override {}
+  /// The mix's modals take other parameters silently, and stay as their templates have them.
+  void OnWrongParameters() override {}
 
   Engine::Ref<Engine::Button> mixButton_{this, "mixButton"};
 };
@@ -244,6 +246,7 @@ class ModalSubSkillMixResult final : public Modal::View::ModalView<Model::ModalS
     SetOpenStateName(OpenStateName);
     SetMixedSubSkills(parameters.ResultSubSkills);
   }
+  void OnWrongParameters() override {}
   /// The results come in with the reward animation, from its first frame.
   void OnPlayOpenAnimation() override;
   /// It goes at once.
@@ -261,6 +264,7 @@ class ModalSubSkillMixShortage final
     : public Modal::View::ModalViewFor<Model::ModalSubSkillMixShortageParameters, IModalSubSkillMixShortageRenderer> {
  private:
   void OnInitialize(Model::ModalSubSkillMixShortageParameters& parameters) override;
+  void OnWrongParameters() override {}
 
   Engine::Ref<Engine::Label> selectedCountText_{this, "selectedCountText"};
   Engine::Ref<Engine::Label> shortageText_{this, "shortageText"};
