@@ -4,6 +4,7 @@
 #include "Core/Format.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/Home/View/MenuBase.h"
+#include "Presentation/Menu/SubSkillMixedMenu/View/SubSkillMixedViews.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitSelect.h"
 #include "Support/Samples/SampleUnits.h"
 #include "Support/Screen/UiTest.h"
@@ -43,6 +44,32 @@ TEST_F(MenuViews, TheReinforcementListShowsEachHeroInAUnitListCell) {
   EXPECT_EQ(TextBelow(cell, "CellLevel"), "12");
   EXPECT_EQ(TextBelow(cell, "CellCost"), "9");
   EXPECT_EQ(TextBelow(cell, "CellTotalPower"), std::to_string(strong->TotalStatus().TotalPower()));
+}
+
+// The mix's list of rarities drops open at its trigger and closes at its flag; closing a closed one shows nothing meanwhile.
+TEST_F(MenuViews, TheRarityListOpensAndClosesByItsAnimator) {
+  Show(R"(<Include src="Prefabs/Menu/SubSkillMixedMenu"/>)");
+  auto& rarity = *Engine::Stage::Current().FindComponent<Presentation::Menu::SubSkillMixedMenu::View::RaritySelect>();
+  auto& list = Below(rarity.Object(), "PullDown");
+  const auto shownAnyFrame = [this, &list] {
+    bool shown = false;
+    for (int frame = 0; frame < 20; ++frame) {
+      Step();
+      shown = shown || list.ActiveSelf();
+    }
+    return shown;
+  };
+  rarity.ClosePulldown();
+  EXPECT_FALSE(shownAnyFrame());
+  rarity.OpenPulldown();
+  Step(20);
+  EXPECT_TRUE(list.ActiveSelf());
+  rarity.ClosePulldown();
+  Step(20);
+  EXPECT_FALSE(list.ActiveSelf());
+  rarity.OpenPulldown();
+  Step(20);
+  EXPECT_TRUE(list.ActiveSelf());
 }
 
 }  // namespace

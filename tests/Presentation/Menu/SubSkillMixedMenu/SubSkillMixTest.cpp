@@ -118,7 +118,7 @@ TEST_F(SubSkillMixViews, TheMixsModalsTakeOtherParametersSilently) {
 
 TEST_F(SubSkillMixViews, TheChosenRarityShowsItsMarkBesideItsName) {
   Show(R"(
-    <Object name="Rarity" component="RaritySelect" size="300 56" raritySprites="Sprites/Marks/Rank?label=C, Sprites/Marks/Rank?label=R,
+    <Object name="Rarity" component="RaritySelect Animator" id="pullDownAnimator" size="300 56" raritySprites="Sprites/Marks/Rank?label=C, Sprites/Marks/Rank?label=R,
                                                                                 Sprites/Marks/Rank?label=SR, Sprites/Marks/Rank?label=UR">
       <Button id="pullDownButton" anchor="fill"><Image id="currentRarityIcon" name="Mark" size="32"/><Label id="currentRarityText" name="Name"/></Button>
       <Column id="pullDown" active="false"/>

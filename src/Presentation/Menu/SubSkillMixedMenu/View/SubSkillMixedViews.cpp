@@ -35,6 +35,11 @@ void RaritySelect::Awake() {
     button.OnClick().Subscribe(lifetime_, [this](GadgetSubSkillRank rank) { ChangeRarity(rank); });
 }
 
+void RaritySelect::OpenPulldown() {
+  pullDownAnimator_->SetTrigger("Open");
+  pullDownAnimator_->SetBool("CloseMenu", false);
+}
+
 void RaritySelect::ChangeRarity(GadgetSubSkillRank rarity) {
   selected_.OnNext(rarity);
   static constexpr const char* Names[] = {"Common", "Rare", "HighRare", "UltraRare"};

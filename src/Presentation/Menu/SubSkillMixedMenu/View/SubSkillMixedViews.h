@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Domain/Menu/SubSkillMixedMenu/Model/SubSkillMixed.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Presentation/Gadget/View/GadgetStatusViews.h"
@@ -96,8 +97,8 @@ class IRaritySelectObservable {
 /// The rarity of the sub-skills to mix, chosen from a pull-down.
 class RaritySelect final : public Engine::Component, public IRaritySelectRenderer, public IRaritySelectObservable {
  public:
-  void OpenPulldown() override { pullDown_->SetActive(true); }
-  void ClosePulldown() override { pullDown_->SetActive(false); }
+  void OpenPulldown() override;
+  void ClosePulldown() override { pullDownAnimator_->SetBool("CloseMenu", true); }
   void ChangeRarity(GadgetSubSkillRank rarity) override;
   [[nodiscard]] Stream<> OnClickPulldownButton() const override { return pullDownButton_->OnClick(); }
   [[nodiscard]] Stream<GadgetSubSkillRank> OnSelectRarity() const override { return selected_; }
@@ -106,7 +107,8 @@ class RaritySelect final : public Engine::Component, public IRaritySelectRendere
   void Awake() override;
 
   Engine::Ref<Engine::Button> pullDownButton_{this, "pullDownButton"};
-  Engine::Ref<Engine::SceneObject> pullDown_{this, "pullDown"};
+  /// Its states show and hide the list of rarities: one at the trigger "Open", one at the flag "CloseMenu".
+  Engine::Ref<Engine::Animator> pullDownAnimator_{this, "pullDownAnimator"};
   Engine::RefList<RaritySelectButton> rarityButtons_{this, "rarityButtons"};
   Engine::Ref<Engine::Image> currentRarityIcon_{this, "currentRarityIcon"};
   Engine::Ref<Engine::Label> currentRarityText_{this, "currentRarityText"};
