@@ -61,7 +61,7 @@ Routine Defeat::Show() {
   banner_->Object().SetActive(true);
   Object().SetActive(true);
   co_await banner_->PlayToEnd("GameLose_Animation");
-  co_await WaitSeconds(1);
+  co_await Next(Loop().Timer(1));
   banner_->Object().SetActive(false);
 }
 

@@ -19,8 +19,8 @@ Routine ResultPopup::PlayUntilConfirmed() {
   Lifetime shown;
   confirmButton_->OnClick().Subscribe(shown, [&isConfirmed] { isConfirmed = true; });
   co_await Object().Require<Engine::Animator>().PlayToEnd("Result_RewardGet_Animation_S");
-  co_await WaitSeconds(0.25F);
-  co_await WaitUntil([&isConfirmed] { return isConfirmed; });
+  co_await Next(Loop().Timer(0.25F));
+  co_await Next(Loop().Until([&isConfirmed] { return isConfirmed; }));
   Object().SetActive(false);
 }
 
@@ -34,10 +34,10 @@ Routine ResultPopup::Ready() {
   // again last, so that those are the latest drawn.
   animator.PoseFor(Opening, 1, prefetch);
   for (int pose = 0; pose < Poses; ++pose) {
-    co_await NextFrame();
+    co_await Next(Loop().After());
     animator.PoseFor(Opening, static_cast<float>(pose) / Poses, prefetch);
   }
-  co_await NextFrame();
+  co_await Next(Loop().After());
   animator.PoseFor(Opening, 1, prefetch);
 }
 

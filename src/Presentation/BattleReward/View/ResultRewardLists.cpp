@@ -20,7 +20,7 @@ class ResultCell : public Engine::Component {
  public:
   void ShowDelayAsync(float seconds, App::Sound::ISoundPlayer& sounds) {
     body_->SetActive(false);
-    Frames::Timer(seconds).Subscribe(lifetime_, [this, &sounds] {
+    Loop().Timer(seconds).Subscribe(lifetime_, [this, &sounds] {
       body_->SetActive(true);
       sounds.PlaySe(App::Sound::Se::GetNormalRewardItem);
     });
@@ -89,7 +89,7 @@ Routine ResultRewardItemList::ShowAsync(const BattleResultInfo& result) {
     }
   }
   empty_->SetActive(delay == 0);
-  if (delay > 0) co_await WaitSeconds(delay + PauseAfterCells);
+  if (delay > 0) co_await Next(Loop().Timer(delay + PauseAfterCells));
 }
 
 Routine ResultRewardSubskillList::ShowAsync(const std::vector<int>& ids, const std::vector<int>& newIds) {
@@ -105,7 +105,7 @@ Routine ResultRewardSubskillList::ShowAsync(const std::vector<int>& ids, const s
     cell.SetItem(subSkill, std::ranges::count(newIds, id) > 0);
     cell.ShowDelayAsync(CellInterval, *sounds_);
   }
-  co_await WaitSeconds(static_cast<float>(ids.size()) * CellInterval + PauseAfterCells);
+  co_await Next(Loop().Timer(static_cast<float>(ids.size()) * CellInterval + PauseAfterCells));
 }
 
 void ResultPoint::Show(const BattleResultInfo& result, const Domain::SceneDTO::ToInGameDTO& battle) {

@@ -18,7 +18,7 @@ Routine ResultRewards::ShowAsync(const WonBattle& won) {
   Object().SetActive(true);
   ShowHeader(won);
   co_await unitList_->Show(won.Detail);
-  co_await WaitSeconds(0.5F);
+  co_await Next(Loop().Timer(0.5F));
   nextButton_->SetInteractable(true);
   co_await Next(nextButton_->OnClick());
 
@@ -65,7 +65,7 @@ Routine ResultRewards::ShowRewards(const WonBattle& won) {
   } else {
     point_->Show(result, won.Battle);
   }
-  co_await WaitSeconds(0.5F);
+  co_await Next(Loop().Timer(0.5F));
   switchViewButton_->SetInteractable(true);
   switchViewButton_->OnClick().Subscribe(
       lifetime_, [&items = rewardItemList_->Object(), &other = hasSubSkills ? rewardSubskillList_->Object() : point_->Object()] {

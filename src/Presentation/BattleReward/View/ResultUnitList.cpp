@@ -55,7 +55,7 @@ Routine ResultUnitList::Show(const VictoryDetail& detail) {
   sounds_->PlaySe(Se::UnitExpGaugeReinforce);
   ShowGain(*coinDiff_, result.Rewards.ClearCoin);
   coin_->PlayAnimation(coinsBefore, coins, CountUpDuration, "N0");
-  co_await WaitSeconds(CountUpDuration);
+  co_await Next(Loop().Timer(CountUpDuration));
 
   const bool isSolo = gains.size() == 1 && soloIcon_.size() > 0 && soloParent_;
   const Engine::Template& cell = isSolo ? *soloIcon_[0] : *icon_;
@@ -66,8 +66,8 @@ Routine ResultUnitList::Show(const VictoryDetail& detail) {
                 [finished] { ++*finished; });
   }
   // The icons go on by themselves.
-  if (*finished < gains.size()) co_await NextFrame();
-  co_await WaitSeconds(0.5F);
+  if (*finished < gains.size()) co_await Next(Loop().After());
+  co_await Next(Loop().Timer(0.5F));
 }
 
 void ResultUnitList::ShowBoost(bool isPassEffect, bool isExpBoost) {
@@ -108,7 +108,7 @@ Routine ResultUnitList::RunGauge(int from, int to, int start, int end) {
   sounds_->PlaySe(Se::UnitExpGaugeReinforce);
   playerNextExp_->PlayAnimation(left(from), left(to), CountUpDuration, "N0");
   playerExpGauge_->PlayAnimation(rate(from), rate(to), CountUpDuration);
-  co_await WaitSeconds(CountUpDuration);
+  co_await Next(Loop().Timer(CountUpDuration));
 }
 
 }  // namespace Vorlan::Presentation::BattleReward::View

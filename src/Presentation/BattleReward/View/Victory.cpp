@@ -38,9 +38,9 @@ Routine Victory::Show(const WonBattle& won) {
   constexpr float Pause = 1.5F;
   constexpr float ReadiedAhead = 0.5F;
   static_assert(ReadiedAhead * 60 >= NewRecordEffect::ReadyingFrames);
-  co_await WaitSeconds(Pause - ReadiedAhead);
+  co_await Next(Loop().Timer(Pause - ReadiedAhead));
   if (isNewRecord) StartRoutine(newRecordEffect_->Ready(won.Detail.LatestRecord, rank - 1));
-  co_await WaitSeconds(ReadiedAhead);
+  co_await Next(Loop().Timer(ReadiedAhead));
 
   if (isNewRecord) {
     sounds_->PlaySe(Se::DecideUnit);

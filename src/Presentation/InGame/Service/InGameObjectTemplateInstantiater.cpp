@@ -13,7 +13,7 @@ Engine::SceneObject& InGameObjectTemplateInstantiater::InstantiatePrefab(const E
   if (!parent && scene != EnumName(App::Scene::InGame) && scene != EnumName(App::Scene::InGameSetup)) {
     Log::Warning("InGame以外のシーンで生成しようとしています. current scene = {}", scene);
   }
-  return source.Instantiate({.parent = parent, .position = position, .container = &container_});
+  return source.Instantiate({.parent = parent, .scene = &stage_.ActiveScene(), .position = position, .container = &container_});
 }
 
 }  // namespace Vorlan::Presentation::InGame::Service

@@ -51,7 +51,7 @@ void AreaOfEffect::PrefetchCircle(float radius) {
 void AreaOfEffect::HideAfter(float duration) {
   if (duration <= 0) return Hide();
   StartRoutine([this, duration]() -> Routine {
-    for (float elapsed = 0; elapsed < duration; elapsed += time_ ? time_->DeltaTime() : 0) co_await NextFrame();
+    for (float elapsed = 0; elapsed < duration; elapsed += time_ ? time_->DeltaTime() : 0) co_await Next(Loop().After());
     Hide();
   });
 }

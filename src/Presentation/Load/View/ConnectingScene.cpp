@@ -60,7 +60,7 @@ Routine ConnectingScene::Rotate() {
   entryArea_->SetAlpha(1);
   co_await LoadEntry();
   while (true) {
-    co_await WaitSeconds(switchIntervalSeconds_, TimeMode::Unscaled);
+    co_await Next(Loop().Timer(switchIntervalSeconds_, TimeMode::Unscaled));
     ++playCount_;
     co_await Tweens::Fade(entry_.Renew(), *entryArea_, 0, FadeSeconds).SetTimeMode(TimeMode::Unscaled).Wait();
     Core::Start(entry_, FadeInEntry());

@@ -34,7 +34,7 @@ class MaintenanceNotification final : public AbstractNotification {
     const auto* warning = dynamic_cast<const MaintenanceNotificationParameters*>(GetParameters().get());
     if (!warning || !warning->GameTime) return;
     ShowTimeLeft();
-    const float x = text_->Object().AnchoredPosition().x - moveSpeed_ * FrameLoop::Current().UnscaledDeltaTime();
+    const float x = text_->Object().AnchoredPosition().x - moveSpeed_ * Loop().UnscaledDeltaTime();
     text_->Object().SetAnchoredX(x);
     if (x < -startPositionX_) Close();
   }

@@ -14,7 +14,7 @@ void Splash::Start() {
   // made while the logo plays, from the frame after the first, when the window has drawn. They are the title's: the change
   // that brings this screen in does not wait for them, and the one to the title does, before the title starts.
   StartRoutine([this]() -> Routine {
-    co_await NextFrame();
+    co_await Next(Loop().After());
     for (const auto& [image, address] : {std::pair{titleBackdrop_.Get(), "Sprites/Backdrops/Title"},
                                          {titleEmblem_.Get(), "Sprites/Logo/Emblem"},
                                          {titleName_.Get(), "Sprites/Logo/Title"}}) {

@@ -50,7 +50,7 @@ void ModalPictureTutorial::ReadyBeside(int index) {
   // The pages lie side by side, each as large as the next, and only the one on show is drawn: the others' pictures are begun
   // as the one on show would draw them, once it stands where it shows.
   readying_.Clear();
-  Frames::After(ReadyBesideAfterFrames).Subscribe(readying_, [this, index] {
+  Loop().After(ReadyBesideAfterFrames).Subscribe(readying_, [this, index] {
     Engine::Image* shown = pictures_[index].Get();
     if (!shown) return;
     for (const int beside : {index + 1, index - 1}) {

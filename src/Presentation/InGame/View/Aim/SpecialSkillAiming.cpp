@@ -5,6 +5,7 @@
 #include "Domain/InGame/Model/Combat/BodyArea.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -66,8 +67,8 @@ void SpecialSkillButton::RefreshFill() {
   coolTimeFill_->SetFillAmount(fill);
 }
 
-bool SpecialSkillButton::IsSinglePointer(const Engine::PointerEvent& event) {
-  return event.finger == 0 && Engine::EventSystem::Current().GetInput().Touches().size() <= 1;
+bool SpecialSkillButton::IsSinglePointer(const Engine::PointerEvent& event) const {
+  return event.finger == 0 && GetStage().Events().GetInput().Touches().size() <= 1;
 }
 
 void SpecialSkillButton::OnPointerDown(const Engine::PointerEvent& event) {
@@ -115,7 +116,7 @@ void SpecialSkillRangeSelector::Construct(const Presenter::IInGameInputManager& 
 }
 
 void SpecialSkillRangeSelector::Update() {
-  const float dt = FrameLoop::Current().UnscaledDeltaTime();
+  const float dt = Loop().UnscaledDeltaTime();
   if (isAiming_) activationTimer_.Update(dt);
   if (isDisablation_ && !disablationTimer_.IsDisabled()) disablationTimer_.Update(dt);
 }

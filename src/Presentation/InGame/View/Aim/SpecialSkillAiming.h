@@ -56,7 +56,7 @@ class SpecialSkillButton final : public Engine::Component, public Engine::IPress
   void ChangeEnabled(bool enable);
   void UpdateCoolTime(const Battle::CoolTime& coolTime);
   void RefreshFill();
-  [[nodiscard]] static bool IsSinglePointer(const Engine::PointerEvent& event);
+  [[nodiscard]] bool IsSinglePointer(const Engine::PointerEvent& event) const;
 
   Engine::Ref<Engine::Graphic> buttonSprite_{this, "buttonSprite"};
   Engine::Ref<Engine::Graphic> coolTimeFill_{this, "coolTimeFill"};

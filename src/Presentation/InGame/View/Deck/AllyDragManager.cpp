@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 #include "Presentation/InGame/View/AllyUnit/AllyUnitBase.h"
 #include "Presentation/InGame/View/Map/AllyPosition.h"
@@ -156,7 +157,7 @@ void AllyDragManager::Start() {
 
 void AllyDragManager::StartDrag(const DraggableAllyIcon& icon) {
   const Battle::IDeckUnit& deckUnit = *icon.DeckUnit();
-  const Vector2 pointer = Engine::Camera::MainScreenToWorld(Engine::EventSystem::Current().GetInput().PointerPosition());
+  const Vector2 pointer = Engine::Camera::MainScreenToWorld(GetStage().Events().GetInput().PointerPosition());
   Engine::SceneObject& object = templateInstantiater_->InstantiatePrefab(*draggablePrefab_, nullptr, Vector3::From(pointer));
   object.SetActive(true);
   object.SetLocalScale(1);
@@ -186,7 +187,7 @@ void AllyDragManager::PrefetchRange(const Battle::IDeckUnit& deckUnit) {
   auto* unit = rehearsal_->GetComponentInChildren<AllyDraggableUnit>(Engine::Inactive::Include);
   if (!unit) return;
   // Where the drag would start, under the finger.
-  const Vector2 pointer = Engine::Camera::MainScreenToWorld(Engine::EventSystem::Current().GetInput().PointerPosition());
+  const Vector2 pointer = Engine::Camera::MainScreenToWorld(GetStage().Events().GetInput().PointerPosition());
   // Before what the battle still makes ahead, such as its cast early on: the drag may start in the next frame.
   Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([&] { unit->PrefetchRange(deckUnit, Vector3::From(pointer)); });
 }

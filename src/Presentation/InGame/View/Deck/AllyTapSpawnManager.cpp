@@ -27,7 +27,7 @@ void AllyTapSpawnManager::Start() {
 }
 
 void AllyTapSpawnManager::Update() {
-  if (IsInSelectMode()) elapsedTime_ += FrameLoop::Current().DeltaTime();
+  if (IsInSelectMode()) elapsedTime_ += Loop().DeltaTime();
 }
 
 void AllyTapSpawnManager::StartSelectMode(const Battle::IDeckUnit& deckUnit) {

@@ -127,7 +127,7 @@ void DraggableAllyIcon::OnPointerDown(const Engine::PointerEvent& event) {
 
 void DraggableAllyIcon::Update() {
   if (!isHold_) return;
-  const float held = std::exchange(holdCounter_, holdCounter_ + FrameLoop::Current().UnscaledDeltaTime());
+  const float held = std::exchange(holdCounter_, holdCounter_ + Loop().UnscaledDeltaTime());
   if (IsFunctionClose_LongPress()) return;
   if (held <= TapTime && holdCounter_ > TapTime) onPressToLongPress_.OnNext();
   if (holdCounter_ >= HoldTime) {
@@ -198,7 +198,7 @@ Routine DeckView::KeepIconsReady() {
   constexpr int Period = static_cast<int>(Engine::PicturesAhead::KeptUndrawnFrames / 2);
   for (;;) {
     Engine::PrefetchSubtree(*allyIconsParent_);
-    co_await WaitFrames(Period);
+    co_await Next(Loop().After(Period));
   }
 }
 

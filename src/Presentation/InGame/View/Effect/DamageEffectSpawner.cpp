@@ -39,7 +39,7 @@ Routine DamageEffectSpawner::SpawnEffects(const Battle::IDamageable& unit, Battl
     SpawnEffect(unit, results);
     // Compared first, then counted: only battle time spreads the hits.
     for (float elapsed = 0; elapsed < Battle::DamageEffectConstants::MultiDamageInterval; elapsed += time_->DeltaTime()) {
-      co_await NextFrame();
+      co_await Next(Loop().After());
     }
   }
 }
@@ -170,7 +170,7 @@ void DeathEffectSpawner::Subscribe() {
 
 Routine DeathEffectSpawner::PlayDeath(Vector3 deadPosition) {
   // A death during a pause or a special skill waits for the battle to go on.
-  while (!CanPlay()) co_await NextFrame();
+  while (!CanPlay()) co_await Next(Loop().After());
   const Battle::VfxNames& names = ally_ ? AllyVfxNames : enemy_ ? EnemyVfxNames : FortVfxNames;
   const Battle::UniqueUnitIndex index = Model().DamageStatus().UnitIndex();
   const bool soundsFall = enemy_ && !enemy_->Unit().IsBoss();

@@ -27,7 +27,7 @@ void EffectsByUnit::Add(Lifetime& lifetime, Battle::UniqueUnitIndex index, Effec
   emitter.Pause();
   SetRenderer(emitter, false);
   if (!onShown) return;
-  Frames::EveryUpdate().First([this, index] { return IsShown(index); }).Subscribe(lifetime, [onShown = std::move(onShown)] {
+  emitter.Loop().OnUpdate().First([this, index] { return IsShown(index); }).Subscribe(lifetime, [onShown = std::move(onShown)] {
     onShown();
   });
 }

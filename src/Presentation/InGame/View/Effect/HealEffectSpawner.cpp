@@ -32,7 +32,7 @@ void HealEffectSpawner::SubscribeDamageable(const Battle::IDamageable& unit) {
 Routine HealEffectSpawner::SpawnEffectAsync(const Battle::IDamageable& target, Battle::HealResult healResult) {
   const Battle::PlayActivationVfxOrder order = healResult.VfxOrder;
   // Compared first, then counted, so that no delay shows at once; only battle time counts.
-  for (float elapsed = 0; elapsed < order.Delay.Seconds(); elapsed += time_->DeltaTime()) co_await NextFrame();
+  for (float elapsed = 0; elapsed < order.Delay.Seconds(); elapsed += time_->DeltaTime()) co_await Next(Loop().After());
   if (!target.DamageStatus().HP().IsDead()) SpawnEffect(target, order.VfxNames);
 }
 

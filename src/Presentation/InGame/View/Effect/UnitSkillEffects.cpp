@@ -75,7 +75,7 @@ void UnitSkillVfxs::Play(const Battle::IDamageable& model, const Battle::VfxName
         }
         emitter.Pause();
         EffectsByUnit::SetRenderer(emitter, false);
-        Frames::EveryUpdate().First([self] { return self && self->isRenderer_; }).Subscribe(vfxs.GetLifetime(), [self, names] {
+        vfxs.Loop().OnUpdate().First([self] { return self && self->isRenderer_; }).Subscribe(vfxs.GetLifetime(), [self, names] {
           self->PlaySe(names);
         });
       });
@@ -150,7 +150,7 @@ void UnitSkillVfxs::OneShotActivationVfx(const Battle::IDamageable& model, const
 
 Routine UnitSkillVfxs::OneShotActivationVfxAsync(const Battle::IDamageable& model, Battle::PlayActivationVfxOrder order) {
   // Compared first, then counted: no delay plays at once, and only battle time counts.
-  for (float elapsed = 0; elapsed < order.Delay.Seconds(); elapsed += inGameTime_->DeltaTime()) co_await NextFrame();
+  for (float elapsed = 0; elapsed < order.Delay.Seconds(); elapsed += inGameTime_->DeltaTime()) co_await Next(Loop().After());
   OneShotVfx(model, order.VfxNames);
 }
 

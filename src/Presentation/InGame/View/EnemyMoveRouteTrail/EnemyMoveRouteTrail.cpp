@@ -3,6 +3,7 @@
 #include "Core/FrameLoop.h"
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Flow/InGameTime.h"
+#include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -76,13 +77,15 @@ bool EnemyMoveRouteTrailBehaviourBase::MoveTowardsNext() {
 
 void EnemyMoveRouteTrailBehaviourBase::StopOnComplete() {
   isActive_ = false;
-  if (!sceneObject_) return Dispose();
+  // An object outside any scene is not shown, so there is nothing to let fade.
+  const Engine::Stage* stage = sceneObject_ ? sceneObject_->GetStage() : nullptr;
+  if (!stage) return Dispose();
   const std::shared_ptr<EnemyMoveRouteTrailBehaviourBase> self = shared_from_this();
-  Core::Start(sceneObject_->GetLifetime(), Linger(), [self] { self->Dispose(); });
+  Core::Start(sceneObject_->GetLifetime(), Linger(stage->Loop()), [self] { self->Dispose(); });
 }
 
-Routine EnemyMoveRouteTrailBehaviourBase::Linger() {
-  co_await WaitSeconds(LingerTime);
+Routine EnemyMoveRouteTrailBehaviourBase::Linger(const FrameLoop& loop) {
+  co_await Next(loop.Timer(LingerTime));
   if (IsActiveSceneObject()) sceneObject_->SetActive(false);
 }
 

@@ -55,7 +55,7 @@ class EnemyMoveRouteTrailBehaviourBase : public std::enable_shared_from_this<Ene
  private:
   /// Between the road and those who walk it.
   [[nodiscard]] Vector3 PointPosition(int index) const;
-  Routine Linger();
+  Routine Linger(const FrameLoop& loop);
 
   Engine::Handle<Engine::SceneObject> sceneObject_;
   float speed_ = 0;

@@ -44,7 +44,7 @@ void EnemyMoveRouteTrailSpawner::PlayRepeat(const std::shared_ptr<EnemyMoveRoute
   previous->OnReachToLastPoint().First().Subscribe(lifetime_, [this, &unit, remaining] {
     const double now = inGameTime_->Time();
     Core::Start(lifetime_, [this, &unit, remaining, now]() -> Routine {
-      co_await WaitUntil([this, now] { return inGameTime_->Time() - now > RepeatDelay; });
+      co_await Next(Loop().Until([this, now] { return inGameTime_->Time() - now > RepeatDelay; }));
       EnemyMoveRouteTrail& trail = pool_->Rent();
       const auto behaviour = CreateBehaviour(unit);
       if (remaining > 0) PlayRepeat(behaviour, unit, remaining - 1);

@@ -3,6 +3,7 @@
 #include "Core/Log.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -54,13 +55,13 @@ std::string StartAnimator::ClearConditionText() const {
   return {};
 }
 
-void PauseButton::Construct(const Battle::IReadOnlyInGameModeStatus& status) {
+void PauseButton::Construct(const Battle::IReadOnlyInGameModeStatus& status, const Engine::Application& application) {
   status.Mode().Subscribe(lifetime_, [this](Battle::InGameMode mode) { SetActive(mode == Battle::InGameMode::Play); });
   button_->OnClick().Subscribe(lifetime_, [this] { clicked_.OnNext(); });
-  Frames::EveryUpdate().Subscribe(lifetime_, [this] {
-    if (Object().ActiveInHierarchy() && Engine::Input::Current().WasPressed(Engine::Key::P)) clicked_.OnNext();
+  Loop().OnUpdate().Subscribe(lifetime_, [this] {
+    if (Object().ActiveInHierarchy() && GetStage().Events().GetInput().WasPressed(Engine::Key::P)) clicked_.OnNext();
   });
-  Engine::Application::Current().OnPause().Subscribe(lifetime_, [this](bool isPaused) {
+  application.OnPause().Subscribe(lifetime_, [this](bool isPaused) {
     if (isPaused && Object().ActiveInHierarchy()) clicked_.OnNext();
   });
 }
@@ -108,14 +109,14 @@ void ScreenFade::StartFade(Color from, Color to, float duration, float delay) {
 }
 
 Routine ScreenFade::Fade(Color from, Color to) {
-  for (float waited = 0; delay_ > 0 && waited < delay_; waited += time_->DeltaTime()) co_await NextFrame();
+  for (float waited = 0; delay_ > 0 && waited < delay_; waited += time_->DeltaTime()) co_await Next(Loop().After());
   if (!fadeImage_) co_return;
   fadeImage_->SetColor(from);
   for (float elapsed = 0;;) {
     elapsed += time_->DeltaTime();
     if (elapsed >= duration_) break;
     fadeImage_->SetColor(Lerp(from, to, elapsed / duration_));
-    co_await NextFrame();
+    co_await Next(Loop().After());
   }
   fadeImage_->SetColor(to);
 }

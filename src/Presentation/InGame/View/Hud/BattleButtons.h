@@ -14,6 +14,10 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/InGame/Vocabulary.h"
 
+namespace Vorlan::Engine {
+class Application;
+}
+
 // The banner that opens a battle, and the buttons that stay on screen while it is played.
 namespace Vorlan::Presentation::InGame::View {
 
@@ -53,7 +57,7 @@ using IStartAnimator = StartAnimator;
 /// Pauses the battle. It shows only in play; the key P and leaving the app press it too.
 class PauseButton final : public Engine::Component {
  public:
-  void Construct(const Battle::IReadOnlyInGameModeStatus& status);
+  void Construct(const Battle::IReadOnlyInGameModeStatus& status, const Engine::Application& application);
 
   [[nodiscard]] Stream<> OnClickPause() const { return clicked_; }
   void OnResume() { SetActive(true); }

@@ -100,7 +100,7 @@ std::string Bastion::HpText(const Battle::IGameHp& hp) {
 }
 
 void Bastion::ShowDamageEffect() {
-  if (auto* camera = Engine::Stage::Current().FindComponent<Engine::CameraRig>()) {
+  if (auto* camera = GetStage().FindComponent<Engine::CameraRig>()) {
     camera->Shake({.duration = 0.5f, .strength = {1, 1}, .vibrato = 10, .randomness = 0.1f});
   }
   auto& flash = damageEffect_->Require<Engine::CanvasGroup>();

@@ -13,6 +13,7 @@
 #include "Domain/InGame/Model/Unit/GameHp.h"
 #include "Domain/InGame/Model/Unit/UnitSpeedStatus.h"
 #include "Engine/Graphics/PicturesAhead.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 
@@ -186,7 +187,7 @@ void EnemyDetail::LoadModel(const UnitModel::Enemy& enemy, Figure figure) {
       modelLook_.reset();  // Tried again with the next.
       return;
     }
-    Engine::SceneObject& copy = loaded->Instantiate();
+    Engine::SceneObject& copy = loaded->Instantiate({.scene = &GetStage().ActiveScene()});
     shownModel_ = Engine::Handle(copy);
     if (figure == Figure::Fort) {
       if (auto* fort = copy.GetComponentInChildren<Unit::View::UIFort>(Engine::Inactive::Include)) unitViewer_->SetFort(*fort);

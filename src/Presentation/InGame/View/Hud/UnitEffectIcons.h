@@ -236,7 +236,7 @@ class EffectIconRow : public Engine::Component {
         if (const auto& icon = icons_[static_cast<std::size_t>(index)]) visit(*icon, index);
       }
     };
-    const auto deltaTime = [] { return Core::FrameLoop::Current().DeltaTime(); };
+    const FrameLoop& loop = this->Loop();
     for (;;) {
       const int start = crossFadeStartIndex_;
       bool lost = false;
@@ -251,9 +251,9 @@ class EffectIconRow : public Engine::Component {
             icon.SetActive(shown);
           });
         }
-        co_await Core::NextFrame();
+        co_await Next(loop.After());
         lost = !ExistsInDisplayIcons();
-        elapsed += deltaTime();
+        elapsed += loop.DeltaTime();
         if (elapsed >= HoldSeconds) break;
       }
       // A page that removals left past the end of the list starts the paging again from the first.
@@ -263,7 +263,7 @@ class EffectIconRow : public Engine::Component {
       }
       const int next = start + PageSize() < static_cast<int>(icons_.size()) ? start + PageSize() : 0;
       if (next == start) continue;
-      for (float fade = 0; fade < CrossFadeSeconds; fade += deltaTime()) {
+      for (float fade = 0; fade < CrossFadeSeconds; fade += loop.DeltaTime()) {
         const float rate = std::clamp(fade / CrossFadeSeconds, 0.0f, 1.0f);
         each([&](Icon& icon, int index) {
           const bool leaving = inPage(index, start);
@@ -271,9 +271,9 @@ class EffectIconRow : public Engine::Component {
           icon.SetAlpha(leaving ? 1 - rate : coming ? rate : 1);
           icon.SetActive(leaving || coming);
         });
-        co_await Core::NextFrame();
+        co_await Next(loop.After());
       }
-      co_await Core::NextFrame();
+      co_await Next(loop.After());
       crossFadeStartIndex_ = ExistsInDisplayIcons() ? next : 0;
     }
   }

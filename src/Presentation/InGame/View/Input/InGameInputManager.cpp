@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Presentation::InGame::View {
 
@@ -10,11 +11,11 @@ VORLAN_COMPONENT(InGameInputManager);
 
 void InGameInputManager::Construct(const App::Input::IInputModule& inputModule) {
   inputModule_ = &inputModule;
-  Frames::EveryUpdate().Subscribe(lifetime_, [this] { Poll(); });
+  Loop().OnUpdate().Subscribe(lifetime_, [this] { Poll(); });
 }
 
 void InGameInputManager::Poll() {
-  if (!enabled_.Value() || !Engine::EventSystem::TryCurrent()) return;
+  if (!enabled_.Value() || !GetStage().HasEvents()) return;
   const App::Input::IInputModule& input = *inputModule_;
 
   onOverUI_.OnNext(input.IsOverUI());
@@ -30,7 +31,7 @@ void InGameInputManager::Poll() {
   if ((isPointerDown_ || isPointerDrag_) && !isUp && !input.IsPointerHeld()) Abandon();
 
   if (isPointerDown_) {
-    pointerDownTime_ += FrameLoop::Current().DeltaTime();
+    pointerDownTime_ += Loop().DeltaTime();
     if (pointerDownTime_ > LongTouchTime) {
       Dispatch(onLongTouch_, EventAt(input.GetPointerPosition()), &IInGameInputLongTouchHandler::OnLongTouch);
     }
@@ -73,7 +74,7 @@ Engine::PointerEvent InGameInputManager::EventAt(Vector3 position) const {
   Engine::PointerEvent event;
   event.position = position.XY();
   event.pressPosition = pointerDownPosition_.XY();
-  for (const Engine::RaycastHit& hit : Engine::EventSystem::Current().RaycastAll(event.position)) {
+  for (const Engine::RaycastHit& hit : GetStage().Events().RaycastAll(event.position)) {
     if (!event.hit.object || hit.sortingOrder > event.hit.sortingOrder) event.hit = hit;
   }
   return event;

@@ -17,7 +17,7 @@ Map& Map::Of(const Engine::SceneObject& part) {
 
 Routine Map::InitializeAsync(std::vector<Engine::Camera*> cameras) {
   mapCameraSetter_->Set(Engine::Screen::Aspect(), std::move(cameras));
-  co_await NextFrame();
+  co_await Next(Loop().After());
 }
 
 const std::vector<IAllyPosition*>& Map::GetAllyPositions() const {

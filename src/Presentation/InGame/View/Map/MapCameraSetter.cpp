@@ -11,7 +11,7 @@ using namespace Engine;
 VORLAN_COMPONENT(MapCameraSetter);
 
 void MapCameraSetter::Set(float aspect, std::vector<Camera*> cameras) {
-  auto* rig = Stage::Current().FindComponent<CameraRig>();
+  auto* rig = GetStage().FindComponent<CameraRig>();
   if (!rig) Fail("The battle has no camera to fit to its map.");
   followers_.insert(followers_.end(), cameras.begin(), cameras.end());
   fittedScreenAspect_ = Screen::Aspect();

@@ -11,7 +11,7 @@ namespace Vorlan::Presentation::InGame::View {
 
 MapPositionEffect::MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& units, const Battle::IAllyPlaces& allyPlaces,
                                      const Battle::IInGameTutorialState& tutorial, const AllyDragManager& drag,
-                                     const AllyTapSpawnManager& tap)
+                                     const AllyTapSpawnManager& tap, const FrameLoop& loop)
     : map_(map) {
   for (IAllyPosition* position : map.GetAllyPositions()) position->Initialize(allyPlaces);
 
@@ -29,7 +29,7 @@ MapPositionEffect::MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& u
     HidePositionEffects(unit);
   });
   // A tutorial switches points on and off while the hero is in hand.
-  Frames::EveryUpdate().Subscribe(lifetime_, [this, &tutorial] {
+  loop.OnUpdate().Subscribe(lifetime_, [this, &tutorial] {
     if (selectedUnit_ && tutorial.IsRunningTutorial()) ShowPositionEffects(*selectedUnit_);
   });
 }

@@ -15,7 +15,8 @@ class AllyTapSpawnManager;
 class MapPositionEffect final : public Subscriber {
  public:
   MapPositionEffect(Map& map, const Battle::ISpawnedUnitList& units, const Battle::IAllyPlaces& allyPlaces,
-                    const Battle::IInGameTutorialState& tutorial, const AllyDragManager& drag, const AllyTapSpawnManager& tap);
+                    const Battle::IInGameTutorialState& tutorial, const AllyDragManager& drag, const AllyTapSpawnManager& tap,
+                    const FrameLoop& loop);
 
   /// For as long as a deck unit is dragged, or waits for its point to be tapped.
   void ShowPositionEffects(const Battle::IDeckUnit& unit);

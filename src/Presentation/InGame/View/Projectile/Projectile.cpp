@@ -6,6 +6,7 @@
 #include "Domain/InGame/Model/Unit/UnitContract.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/InGame/Service/InGameLayer.h"
 
@@ -55,9 +56,10 @@ void ProjectileParticle::OnEnable() {
 void ProjectileSpawner::Construct(const Battle::IProjectilePool& projectilePool,
                                   Service::IUnitResourceLoader& unitResourceLoader) {
   projectilePool.OnShot().Subscribe(lifetime_, [this, &unitResourceLoader](const Battle::ProjectilePtr& projectile) {
-    const auto onLoaded = [projectile](const Engine::TemplatePtr& source) {
+    const auto onLoaded = [this, projectile](const Engine::TemplatePtr& source) {
       const Vector2 start = projectile->StartPosition();
-      Engine::SceneObject& object = source->Instantiate(Engine::Placement{.position = Vector3{start.x, start.y, 0}});
+      Engine::SceneObject& object =
+          source->Instantiate({.scene = &GetStage().ActiveScene(), .position = Vector3{start.x, start.y, 0}});
       object.SetActive(true);
       object.Require<Projectile>().Spwan(projectile);
     };

@@ -142,7 +142,7 @@ Routine SpecialSkillCutinAnimator::PlayMovie() {
   // A skip while it waits ends this routine with the rest of the cut-in, which then tells of the interrupted load.
   isWaitingForMovie_ = true;
   while (!videoPlayer_) {
-    co_await NextFrame();
+    co_await Next(Loop().After());
     if (!movieLoader_) {
       isWaitingForMovie_ = false;
       Log::Warning(InterruptedLoad);
@@ -162,7 +162,7 @@ Routine SpecialSkillCutinAnimator::PlayMovie() {
   executor_.OnCompleted().Subscribe(playing_, [this] { Finish(); });
   executor_.Register(std::make_shared<App::SequentialExecutor::MoviePlayExecution>(*moviePlayers_, movieLoader_), 0);
   executor_.Update();
-  Frames::EveryUpdate().Subscribe(playing_, [this] { executor_.Update(); });
+  Loop().OnUpdate().Subscribe(playing_, [this] { executor_.Update(); });
   onStartPlayVideo_.OnNext();
 }
 
@@ -456,7 +456,7 @@ void SpecialSkillDirector::PlayCinematic(const Battle::SpecialSkillRequest& requ
   // The close-up is the battle's largest moment in memory, its scenery and effects on top of the field's: the pages that the
   // cut-in's pictures and the battle left free in the heap go back to the system first, on a worker: the frame that cuts to
   // the close-up waits for it only where it allocates from a heap that is being gone through.
-  FrameLoop::Current().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
+  Loop().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
   animator.OnExecuteAttack().First().Subscribe(lifetime_, [this, request] { specialSkillPresenter_->EffectExecute(request); });
   animator.OnFinish().First().Subscribe(lifetime_, [this, request] { End(request); });
   animator.Object().SetActive(true);

@@ -108,7 +108,7 @@ void TutorialTapGuidance::OnAimingChanged(bool isAiming) {
 }
 
 void TutorialTapGuidance::CreateGuidance() {
-  if (!cachedTutorialCanvas_) cachedTutorialCanvas_ = Engine::Stage::Current().Find(TutorialCanvasName);
+  if (!cachedTutorialCanvas_) cachedTutorialCanvas_ = GetStage().Find(TutorialCanvasName);
   if (cachedTutorialCanvas_) {
     MakeCopy(*cachedTutorialCanvas_);
     return;
@@ -129,8 +129,8 @@ void TutorialTapGuidance::MakeCopy(SceneObject& panel) {
 
 Routine TutorialTapGuidance::WaitForCanvas() {
   for (int frame = 0; frame < CanvasWaitFrames && !cachedTutorialCanvas_; ++frame) {
-    co_await NextFrame();
-    cachedTutorialCanvas_ = Engine::Stage::Current().Find(TutorialCanvasName);
+    co_await Next(Loop().After());
+    cachedTutorialCanvas_ = GetStage().Find(TutorialCanvasName);
   }
   isWaitingForCanvas_ = false;
   if (!cachedTutorialCanvas_) {

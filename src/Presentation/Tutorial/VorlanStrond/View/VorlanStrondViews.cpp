@@ -99,7 +99,7 @@ void VorlanStrondScrollView::EnbaleGuide() {
 
 void VorlanStrondScrollView::Update() {
   if (!guide_->ActiveSelf() || !isGuideRunning_) return;
-  guideTimer_ += FrameLoop::Current().DeltaTime();
+  guideTimer_ += Loop().DeltaTime();
   if (guideTimer_ >= *guideViewTime_) guide_->SetActive(false);
 }
 
@@ -170,7 +170,7 @@ void VorlanStrondDetail::StrondShow() {
 
 void VorlanStrondDetail::Update() {
   if (!guide_->ActiveSelf()) return;
-  guideTimer_ += FrameLoop::Current().DeltaTime();
+  guideTimer_ += Loop().DeltaTime();
   if (guideTimer_ >= *guideViewTime_) guide_->SetActive(false);
 }
 

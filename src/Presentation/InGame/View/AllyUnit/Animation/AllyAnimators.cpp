@@ -262,7 +262,7 @@ void HeroDriverAnimator::SetUnit(Battle::IAllyUnit& ally, const Battle::IReadOnl
   ally.Placement().Relocator().OnCompletePrepare().Subscribe(lifetime_, [this](const auto&) {
     Enqueue([this] { Idle(false); });
     Core::Start(lifetime_, [](HeroDriverAnimator& self) -> Routine {
-      co_await WaitSeconds(5, TimeMode::Unscaled);
+      co_await Next(self.Loop().Timer(5, TimeMode::Unscaled));
       self.Enqueue([&self] { self.Idle(false); });
       self.onRelocateComplete_.OnNext();
     }(*this));

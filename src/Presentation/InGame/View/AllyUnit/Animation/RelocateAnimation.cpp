@@ -25,8 +25,8 @@ void RelocateAnimation::Play(const std::string& state, std::function<void()> onC
 }
 
 Routine RelocateAnimation::WaitForEnd(std::string state, std::function<void()> onComplete) {
-  co_await NextFrame();
-  while (animator_ && animator_->CurrentState() == state && animator_->NormalizedTime() < 1) co_await NextFrame();
+  co_await Next(Loop().After());
+  while (animator_ && animator_->CurrentState() == state && animator_->NormalizedTime() < 1) co_await Next(Loop().After());
   if (onComplete) onComplete();
 }
 
