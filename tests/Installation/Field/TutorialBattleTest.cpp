@@ -128,7 +128,8 @@ class TutorialBattleTest : public BattleSceneTest {
       creator_.emplace(Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
                        Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
                        Get<App::Scenario::IAdventureManager>(),
-                       Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(), Engine::Preferences::Current());
+                       Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(), Engine::Preferences::Current(),
+                       Engine::Stage::Current(), FrameLoop::Current());
       groups_ = creator_->Create();
     }
     for (const auto& group : groups_) {
@@ -158,7 +159,7 @@ class TutorialBattleTest : public BattleSceneTest {
             Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(),
             Get<Domain::User::Model::UserTutorials>(), Get<Domain::User::Model::AutoQuestBattle>(),
             Get<App::Scenario::IAdventureManager>(), Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(),
-            Engine::Preferences::Current())
+            Engine::Preferences::Current(), Engine::Stage::Current(), FrameLoop::Current())
             .Create());
     const auto group = progress.CurrentTutorialGroup();
     return group ? group->TutorialGroupType() : Domain::Tutorial::System::Model::TutorialGroupType::None;

@@ -21,7 +21,8 @@ class FirstRunGroups : public Testing::GameTest {
     Presentation::Tutorial::Steps::TutorialGroupsCreator creator(
         Get<App::SceneManager::ISceneSystem>(), Get<Domain::SceneDTO::IInGameLoader>(), Get<Domain::User::Model::UserTutorials>(),
         Get<Domain::User::Model::AutoQuestBattle>(), Get<App::Scenario::IAdventureManager>(),
-        Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(), Engine::Preferences::Current());
+        Get<Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer>(), Engine::Preferences::Current(),
+        Engine::Stage::Current(), FrameLoop::Current());
     return Model::TutorialProgress(creator.Create());
   }
   /// The step of that name in `progress`, or null.

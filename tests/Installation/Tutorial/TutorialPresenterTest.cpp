@@ -48,6 +48,9 @@ class Highlights : public Testing::GameTest {
     }
   }
 
+  /// What the lessons' waits look at here.
+  static Steps::Waits Screen() { return {Engine::Stage::Current(), FrameLoop::Current()}; }
+
   std::shared_ptr<TapStep> Play(std::string target, std::string circle = {}) {
     auto step = std::make_shared<TapStep>(Model::TutorialObjects{std::move(target), std::move(circle), 300});
     Get<UseCase::ITutorialRenderable>().Play(step);
@@ -164,13 +167,13 @@ TEST_F(Highlights, AMessageOrPicturesThatFollowAnotherTakeEveryPressFromTheirSta
                        return StepPlan{.message = Model::TutorialMessage{"題", "本文"},
                                        .start = Steps::Waits::Now(),
                                        .ending = StepPlan::Ending::Watch,
-                                       .end = Steps::Waits::SeenThenLeaving("ModalClose")};
+                                       .end = Screen().SeenThenLeaving("ModalClose")};
                      }};
   const Kind pictures{"ModalPictureTutorial/Window/CloseButton", [] {
                         return StepPlan{.pages = Model::AbstractTutorial::Pages{{"題", "本文", "tutorial_modal_1"}},
                                         .start = Steps::Waits::Now(),
                                         .ending = StepPlan::Ending::Watch,
-                                        .end = Steps::Waits::SeenThenLeaving("ModalPictureTutorial")};
+                                        .end = Screen().SeenThenLeaving("ModalPictureTutorial")};
                       }};
   const auto tapWithinAFrame = [this](Vector2 point) {
     Engine::Input::Current().PointerDown(point);
@@ -186,11 +189,11 @@ TEST_F(Highlights, AMessageOrPicturesThatFollowAnotherTakeEveryPressFromTheirSta
       SCOPED_TRACE(fmt::format("{} then {}, pressed {} frames after", first->close, second->close, frames));
       taps_.clear();
       Lifetime run;
-      const auto next = std::make_shared<Steps::LessonStep>(second->plan());
+      const auto next = std::make_shared<Steps::LessonStep>(second->plan(), Engine::Stage::Current());
       Get<UseCase::ITutorialObservable>().OnEnd().Subscribe(run, [&](const Model::TutorialPtr& ended) {
         if (ended != next) steps.StartTutorial(next);
       });
-      steps.StartTutorial(std::make_shared<Steps::LessonStep>(first->plan()));
+      steps.StartTutorial(std::make_shared<Steps::LessonStep>(first->plan(), Engine::Stage::Current()));
       StepSeconds(1);
       tapWithinAFrame(robot_.Aim(first->close));
       Step(frames);
@@ -212,7 +215,7 @@ TEST_F(Highlights, AMessageOrPicturesThatFollowAnotherTakeEveryPressFromTheirSta
 /// it.
 std::vector<Model::TutorialPtr> StepsPointingAt(const std::string& target) {
   return {std::make_shared<Steps::LessonStep>(
-              Steps::StepPlan{.objects = Model::TutorialObjects{target}, .start = Steps::Waits::Now()}),
+              Steps::StepPlan{.objects = Model::TutorialObjects{target}, .start = Steps::Waits::Now()}, Engine::Stage::Current()),
           std::make_shared<Model::FeatureStep>(
               Model::FeatureStep::Plan{.start = Model::StepTests::Always(), .highlight = Model::Highlight(target)},
               Engine::Stage::Current())};

@@ -8,12 +8,11 @@
 namespace Vorlan::Presentation::Tutorial::Steps {
 namespace {
 
-using namespace Waits;
 using Engine::SceneObject;
 
-class StepWaits : public Testing::EngineTest {
+class StepWaits : public Testing::EngineTest, protected Waits {
  protected:
-  StepWaits() {
+  StepWaits() : Waits(Engine::Stage::Current(), FrameLoop::Current()) {
     Build(R"(<Canvas>
       <Object name="Modal" active="false"/>
       <Object name="Later"><Object name="Modal" active="false"/></Object>

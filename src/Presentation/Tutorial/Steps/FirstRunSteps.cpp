@@ -15,7 +15,7 @@ using Domain::Tutorial::System::Model::TutorialObjects;
 using Domain::Tutorial::System::Model::TutorialType;
 using Ending = StepPlan::Ending;
 
-LessonStep::LessonStep(StepPlan plan) : plan_(std::move(plan)) {
+LessonStep::LessonStep(StepPlan plan, const Engine::Stage& stage) : plan_(std::move(plan)), stage_(stage) {
   if (plan_.objects) SetTutorialObjects(*plan_.objects);
   if (plan_.message) SetTutorialMessage(*plan_.message);
   if (plan_.pages) SetTutorialPictureMessage(*plan_.pages);
@@ -25,7 +25,7 @@ std::optional<TutorialObjects> LessonStep::TutorialObjects() const {
   if (isGivenWay_) return std::nullopt;
   if (!plan_.pointsAtResultButton) return AbstractTutorial::TutorialObjects();
   if (IsResultLeft()) return std::nullopt;
-  const bool hasHome = Engine::Stage::Current().Find("ToHomeButton") != nullptr;
+  const bool hasHome = stage_.Find("ToHomeButton") != nullptr;
   return Domain::Tutorial::System::Model::TutorialObjects{hasHome ? "ToHomeButton" : "ResultRewards/NextButton"};
 }
 
@@ -37,11 +37,9 @@ std::optional<LessonStep::Pages> LessonStep::TutorialPictureMessage() const {
   return isGivenWay_ ? std::nullopt : AbstractTutorial::TutorialPictureMessage();
 }
 
-bool LessonStep::IsResultLeft() const {
-  return plan_.pointsAtResultButton && !Engine::Stage::Current().Find("Stage_Complete_Animation");
-}
+bool LessonStep::IsResultLeft() const { return plan_.pointsAtResultButton && !stage_.Find("Stage_Complete_Animation"); }
 
-bool LessonStep::IsBattleWon() const { return plan_.inBattle && App::TutorialSystem::FindShown("Results/Victory"); }
+bool LessonStep::IsBattleWon() const { return plan_.inBattle && App::TutorialSystem::FindShown(stage_, "Results/Victory"); }
 
 bool LessonStep::IsStartOK() {
   if (IsBattleWon()) {
@@ -52,7 +50,7 @@ bool LessonStep::IsStartOK() {
   if (IsResultLeft()) return true;
   const auto objects = TutorialObjects();
   if (!objects) return true;
-  Engine::SceneObject* target = App::TutorialSystem::FindShown(objects->OriginalObjectName);
+  Engine::SceneObject* target = App::TutorialSystem::FindShown(stage_, objects->OriginalObjectName);
   return target && App::TutorialSystem::MayLift(*target);
 }
 
@@ -81,7 +79,6 @@ void LessonStep::Close() {
 
 namespace {
 
-using namespace Waits;
 using Domain::Tutorial::System::Model::TutorialGroup;
 using Domain::Tutorial::System::Model::TutorialGroupPtr;
 using Domain::Tutorial::System::Model::TutorialGroupType;
@@ -203,36 +200,8 @@ VORLAN_STEP(VorlanStrondSelectTutorial02)
 VORLAN_STEP(VorlanStrondSelectTutorial03)
 #undef VORLAN_STEP
 
-template <class Step>
-TutorialPtr Make(StepPlan plan) {
-  if (!plan.start) plan.start = Now();
-  return std::make_shared<Step>(std::move(plan));
-}
-
 StepPlan Highlight(std::string target, Wait start) {
   return {.objects = TutorialObjects{std::move(target)}, .start = std::move(start)};
-}
-/// Points at `target` once it is there, and ends on the tap.
-StepPlan Tap(std::string target) { return Highlight(target, Found(target)); }
-/// A message. Outside a battle the step ends as the message begins to close, since taps then reach the screen under it; in a
-/// battle it ends once the message has gone, as the next step stops the time that the closing runs on.
-StepPlan Message(std::string title, std::string text, Wait start = {}, bool inBattle = false) {
-  return {.message = {{std::move(title), std::move(text)}},
-          .start = std::move(start),
-          .ending = Ending::Watch,
-          .end = inBattle ? SeenThenGone("ModalClose") : SeenThenLeaving("ModalClose"),
-          .inBattle = inBattle};
-}
-/// Picture pages; the step ends once the lesson has been closed, or its close button, which comes with the last page.
-StepPlan Pictures(std::vector<Page> pages, Wait start, std::string gone = "ModalPictureTutorial/Window/CloseButton") {
-  return {.pages = std::move(pages), .start = std::move(start), .ending = Ending::Watch, .end = SeenThenGone(std::move(gone))};
-}
-/// Pictures outside a battle. The step ends as they begin to close, as a message does there: a closing modal lets taps through
-/// to the screen under it, and the next step, which holds the input, must come before a tap can open anything over the screen.
-StepPlan HomePictures(std::vector<Page> pages, Wait start) {
-  StepPlan plan = Pictures(std::move(pages), std::move(start));
-  plan.end = SeenThenLeaving("ModalPictureTutorial");
-  return plan;
 }
 StepPlan Watch(Wait start, Wait end) { return {.start = std::move(start), .ending = Ending::Watch, .end = std::move(end)}; }
 StepPlan SelfClosing(TutorialObjects objects, Wait start, Wait end, bool hidesBackground = false) {
@@ -252,103 +221,187 @@ StepPlan InBattle(StepPlan plan) {
   plan.inBattle = true;
   return plan;
 }
-
-Wait NotPaused() { return Gone("PauseView/View"); }
-/// Nothing stands over the field that a step would point past: no question, such as whether to withdraw a hero.
-Wait FieldInSight() { return Gone("ModalConfirm"); }
-Wait IconFree(const std::string& hero) { return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()}); }
 std::string UnitOnField(const std::string& hero) { return InGame::View::AllyUnitBase::FigureName(hero); }
-Wait Completed(int quest) { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
 
-/// The hero's model, while its figure stands on the field: not while a withdrawn hero's figure plays its way out.
-const Domain::InGame::Model::IAllyUnit* OnField(const std::string& unit) {
-  const Engine::SceneObject* figure = App::TutorialSystem::FindShown(unit);
-  const auto* view = figure ? figure->GetComponent<InGame::View::AllyUnitBase>() : nullptr;
-  if (!view || !view->IsBound()) return nullptr;
-  const auto& hero = view->Unit();
-  return hero.Disposed() || hero.IsDespawned() ? nullptr : &hero;
-}
-/// The unit menu is open, and for this hero: the lesson goes on to the button in it.
-Wait MenuOf(std::string unit) {
-  return When([unit = std::move(unit)] {
-    const Engine::SceneObject* panel = App::TutorialSystem::FindShown("Canvas/UnitMenu");
-    const auto* menu = panel ? panel->GetComponent<InGame::View::UnitMenu>() : nullptr;
-    const auto* hero = OnField(unit);
-    return menu && hero && menu->Unit() == hero;
-  });
-}
-/// The hero's special skill may be used now: its cost is there, it is not cooling down and no use of it is under way. A use
-/// reads as ready until it lands, through its cut-in and the close-up that hides the figure, and would then cool down in the
-/// battle that the step stops.
-Wait SpecialSkillReady(const std::string& hero) {
-  return When([unit = UnitOnField(hero), cutIn = "SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"] {
-    const auto* model = OnField(unit);
-    if (!model || !model->SpecialSkill() || !model->SpecialSkill()->Enabled().Value()) return false;
-    const auto* figure = App::TutorialSystem::FindShown(unit)->GetComponent<InGame::View::AllyUnitBase>();
-    return !App::TutorialSystem::FindShown(cutIn) && !figure->IsHiddenForCloseUp();
-  });
-}
+/// The first-run lessons, their steps made to look at one stage, with what they ask of the player's progress.
+class Lessons final : Waits {
+ public:
+  Lessons(const Engine::Stage& stage, const FrameLoop& loop, App::SceneManager::ISceneSystem& scenes,
+          Domain::SceneDTO::IInGameLoader& battles, const Domain::User::Model::UserTutorials& completed,
+          const Domain::User::Model::AutoQuestBattle& autoBattle, const App::Scenario::IAdventureManager& story,
+          const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits, Engine::Preferences& store)
+      : Waits(stage, loop),
+        scenes_(scenes),
+        battles_(battles),
+        completed_(completed),
+        autoBattle_(autoBattle),
+        story_(story),
+        newUnits_(newUnits),
+        store_(store) {}
 
-/// The hero stands at its point: neither preparing a move nor on its way. Its menu does not open otherwise.
-Wait AtItsPoint(std::string unit) {
-  return When([unit = std::move(unit)] {
-    const auto* hero = OnField(unit);
-    if (!hero) return false;
-    const auto& relocator = hero->Placement().Relocator();
-    return !relocator.InRelocating().Value() && !relocator.PreparingTime().Value().IsInCoolTime();
-  });
-}
-/// The hero's active skill may be used now: it is not cooling down.
-Wait ActiveSkillReady(std::string unit) {
-  return When([unit = std::move(unit)] {
-    const auto* hero = OnField(unit);
-    return hero && hero->ActiveSkill() && hero->ActiveSkill()->Enabled().Value();
-  });
-}
+  [[nodiscard]] std::vector<TutorialGroupPtr> Create() const;
 
-/// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
-void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost,
-                     TutorialPtr (*tapHero)(StepPlan), TutorialPtr (*tapButton)(StepPlan), TutorialPtr (*aim)(StepPlan)) {
-  const std::string unit = UnitOnField(hero);
-  const std::string tapTarget = unit + "/TutorialTargetRect1";
-  const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
-  // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it; before the
-  // first lesson a tap through the closing pictures may do so too. The battle stands still from the step's start, so the step
-  // starts only once this hero's skill is ready, it stands at its point, no aim runs (one would fire the skill in the stopped
-  // battle) and no question stands over the field, and it goes on only with this hero's menu: a highlighted hero or button
-  // that cannot be used would leave the player no way on.
-  Wait start = waitsForCost
-                   ? All({CostRise(8, tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
-                   : All({Found(tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()});
-  steps.push_back(tapHero(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
-  const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
-  // The skill may have gone between the two steps, as by a tap through the menu as it opened: the button's step then waits
-  // for it to be ready again, with the battle running, rather than pointing at a button that cools down in a stopped battle.
-  steps.push_back(tapButton(SelfClosing({button}, All({Found(button), SpecialSkillReady(hero)}), Found(aimCircle))));
-  steps.push_back(aim(SelfClosing({unit + "/TutorialTargetRect2", aimCircle, circle}, Found(aimCircle),
-                                  Found("SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"))));
-}
+ private:
+  template <class Step>
+  [[nodiscard]] TutorialPtr Make(StepPlan plan) const {
+    if (!plan.start) plan.start = Now();
+    return std::make_shared<Step>(std::move(plan), GetStage());
+  }
 
-/// The way from the home screen into main quest `quest` of the first chapter.
-struct QuestWay {
-  TutorialPtr (*menu)(StepPlan);
-  TutorialPtr (*genre)(StepPlan);
-  TutorialPtr (*chapter)(StepPlan);
-  TutorialPtr (*quest)(StepPlan);
+  /// Points at `target` once it is there, and ends on the tap.
+  [[nodiscard]] StepPlan Tap(std::string target) const { return Highlight(target, Found(target)); }
+  /// A message. Outside a battle the step ends as the message begins to close, since taps then reach the screen under it; in
+  /// a battle it ends once the message has gone, as the next step stops the time that the closing runs on.
+  [[nodiscard]] StepPlan Message(std::string title, std::string text, Wait start = {}, bool inBattle = false) const {
+    return {.message = {{std::move(title), std::move(text)}},
+            .start = std::move(start),
+            .ending = Ending::Watch,
+            .end = inBattle ? SeenThenGone("ModalClose") : SeenThenLeaving("ModalClose"),
+            .inBattle = inBattle};
+  }
+  /// Picture pages; the step ends once the lesson has been closed, or its close button, which comes with the last page.
+  [[nodiscard]] StepPlan Pictures(std::vector<Page> pages, Wait start,
+                                  std::string gone = "ModalPictureTutorial/Window/CloseButton") const {
+    return {.pages = std::move(pages), .start = std::move(start), .ending = Ending::Watch, .end = SeenThenGone(std::move(gone))};
+  }
+  /// Pictures outside a battle. The step ends as they begin to close, as a message does there: a closing modal lets taps
+  /// through to the screen under it, and the next step, which holds the input, must come before a tap can open anything over
+  /// the screen.
+  [[nodiscard]] StepPlan HomePictures(std::vector<Page> pages, Wait start) const {
+    StepPlan plan = Pictures(std::move(pages), std::move(start));
+    plan.end = SeenThenLeaving("ModalPictureTutorial");
+    return plan;
+  }
+
+  [[nodiscard]] Wait SceneIs(std::string name) const {
+    return When([&scenes = scenes_, name = std::move(name)] { return scenes.SceneName() == name; });
+  }
+  [[nodiscard]] Wait SceneIsNot(std::string name) const {
+    return When([&scenes = scenes_, name = std::move(name)] { return scenes.SceneName() != name; });
+  }
+  [[nodiscard]] Wait AtHomeWith(std::string path) const { return All({SceneIs("Home"), Found(std::move(path))}); }
+  [[nodiscard]] Wait NotPaused() const { return Gone("PauseView/View"); }
+  /// Nothing stands over the field that a step would point past: no question, such as whether to withdraw a hero.
+  [[nodiscard]] Wait FieldInSight() const { return Gone("ModalConfirm"); }
+  [[nodiscard]] Wait IconFree(const std::string& hero) const {
+    return All({Gone("AllyIcon" + hero + "/GrayFilter"), NotPaused()});
+  }
+  [[nodiscard]] Wait Completed(int quest) const { return Found(fmt::format("Stage_Complete_Animation_Main_1_{}", quest)); }
+
+  /// The hero's model, while its figure stands on the field: not while a withdrawn hero's figure plays its way out.
+  static const Domain::InGame::Model::IAllyUnit* OnField(const Waits& screen, const std::string& unit) {
+    const Engine::SceneObject* figure = screen.FindShown(unit);
+    const auto* view = figure ? figure->GetComponent<InGame::View::AllyUnitBase>() : nullptr;
+    if (!view || !view->IsBound()) return nullptr;
+    const auto& hero = view->Unit();
+    return hero.Disposed() || hero.IsDespawned() ? nullptr : &hero;
+  }
+  /// The unit menu is open, and for this hero: the lesson goes on to the button in it.
+  [[nodiscard]] Wait MenuOf(std::string unit) const {
+    return When([screen = Screen(), unit = std::move(unit)] {
+      const Engine::SceneObject* panel = screen.FindShown("Canvas/UnitMenu");
+      const auto* menu = panel ? panel->GetComponent<InGame::View::UnitMenu>() : nullptr;
+      const auto* hero = OnField(screen, unit);
+      return menu && hero && menu->Unit() == hero;
+    });
+  }
+  /// The hero's special skill may be used now: its cost is there, it is not cooling down and no use of it is under way. A use
+  /// reads as ready until it lands, through its cut-in and the close-up that hides the figure, and would then cool down in the
+  /// battle that the step stops.
+  [[nodiscard]] Wait SpecialSkillReady(const std::string& hero) const {
+    return When(
+        [screen = Screen(), unit = UnitOnField(hero), cutIn = "SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"] {
+          const auto* model = OnField(screen, unit);
+          if (!model || !model->SpecialSkill() || !model->SpecialSkill()->Enabled().Value()) return false;
+          const auto* figure = screen.FindShown(unit)->GetComponent<InGame::View::AllyUnitBase>();
+          return !screen.FindShown(cutIn) && !figure->IsHiddenForCloseUp();
+        });
+  }
+  /// The hero stands at its point: neither preparing a move nor on its way. Its menu does not open otherwise.
+  [[nodiscard]] Wait AtItsPoint(std::string unit) const {
+    return When([screen = Screen(), unit = std::move(unit)] {
+      const auto* hero = OnField(screen, unit);
+      if (!hero) return false;
+      const auto& relocator = hero->Placement().Relocator();
+      return !relocator.InRelocating().Value() && !relocator.PreparingTime().Value().IsInCoolTime();
+    });
+  }
+  /// The hero's active skill may be used now: it is not cooling down.
+  [[nodiscard]] Wait ActiveSkillReady(std::string unit) const {
+    return When([screen = Screen(), unit = std::move(unit)] {
+      const auto* hero = OnField(screen, unit);
+      return hero && hero->ActiveSkill() && hero->ActiveSkill()->Enabled().Value();
+    });
+  }
+  /// The waits' own view of the screen, which outlives these lessons.
+  [[nodiscard]] Waits Screen() const { return *this; }
+
+  /// Tap the hero, tap the special-skill button in its menu, aim the circle until the cut-in plays.
+  template <class TapHero, class TapButton, class Aim>
+  void AddSpecialSkill(std::vector<TutorialPtr>& steps, const std::string& hero, float circle, bool waitsForCost) const {
+    const std::string unit = UnitOnField(hero);
+    const std::string tapTarget = unit + "/TutorialTargetRect1";
+    const std::string aimCircle = "SpecialSkillRangeSelector/SelectSpecialRangeCircle";
+    // While the battle waits for the cost, the player may open any hero's menu, use its special skill or move it; before the
+    // first lesson a tap through the closing pictures may do so too. The battle stands still from the step's start, so the
+    // step starts only once this hero's skill is ready, it stands at its point, no aim runs (one would fire the skill in the
+    // stopped battle) and no question stands over the field, and it goes on only with this hero's menu: a highlighted hero
+    // or button that cannot be used would leave the player no way on.
+    Wait start = waitsForCost
+                     ? All({CostRise(8, tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()})
+                     : All({Found(tapTarget), SpecialSkillReady(hero), AtItsPoint(unit), Gone(aimCircle), FieldInSight()});
+    steps.push_back(Make<TapHero>(SelfClosing({tapTarget}, std::move(start), MenuOf(unit), true)));
+    const std::string button = "Canvas/UnitMenu/TutorialTargetRect_SpecialSkillButton";
+    // The skill may have gone between the two steps, as by a tap through the menu as it opened: the button's step then waits
+    // for it to be ready again, with the battle running, rather than pointing at a button that cools down in a stopped battle.
+    steps.push_back(Make<TapButton>(SelfClosing({button}, All({Found(button), SpecialSkillReady(hero)}), Found(aimCircle))));
+    steps.push_back(Make<Aim>(SelfClosing({unit + "/TutorialTargetRect2", aimCircle, circle}, Found(aimCircle),
+                                          Found("SpecialCutinParent/" + hero + "_SpecialSkill_Cutin(Clone)/View"))));
+  }
+
+  /// The way from the home screen into main quest `quest` of the first chapter.
+  template <class Menu, class Genre, class Chapter, class Quest>
+  void AddQuestWay(std::vector<TutorialPtr>& steps, int quest, bool questCells) const {
+    StepPlan menu = Highlight("GlobalMenuButton_Quest", AtHomeWith("GlobalMenuButton_Quest"));
+    // The ways to the third and fourth quests begin on the result of the battle before, which the player may leave by the
+    // quest list or a new try before its way home is pointed at. The step can start only on the home, so it waits with the
+    // input free: locked, it would hold the quest list or the battle for good.
+    menu.canInput = quest > 2;
+    steps.push_back(Make<Menu>(std::move(menu)));
+    steps.push_back(Make<Genre>(Highlight("QuestGenre1", Animation("QuestGenre1"))));
+    steps.push_back(
+        Make<Chapter>(Highlight("QuestChapter1", questCells ? QuestCell("QuestChapter1") : Animation("QuestChapter1"))));
+    const std::string cell = fmt::format("Quest{}", quest);
+    steps.push_back(Make<Quest>(Highlight(cell, quest == 2 ? Animation(cell) : QuestCell(cell))));
+  }
+
+  template <class Start, class AutoEdit, class Recommend, class End>
+  void AddTeamEdit(std::vector<TutorialPtr>& steps) const {
+    steps.push_back(Make<Start>(Tap("EditStartButton")));
+    steps.push_back(Make<AutoEdit>(Tap("AutoEditButton")));
+    steps.push_back(Make<Recommend>(Highlight("RecommendButton", Animation("ModalAutoEdit"))));
+    steps.push_back(Make<End>(Tap("EditEndButton")));
+  }
+
+  template <class Icon, class Place>
+  void AddPlacing(std::vector<TutorialPtr>& steps, const std::string& hero, const std::string& position) const {
+    steps.push_back(Make<Icon>(InBattle(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered()))));
+    steps.push_back(Make<Place>(InBattle(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero))))));
+  }
+
+  App::SceneManager::ISceneSystem& scenes_;
+  Domain::SceneDTO::IInGameLoader& battles_;
+  const Domain::User::Model::UserTutorials& completed_;
+  const Domain::User::Model::AutoQuestBattle& autoBattle_;
+  const App::Scenario::IAdventureManager& story_;
+  const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits_;
+  Engine::Preferences& store_;
 };
 
 }  // namespace
 
-std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
+std::vector<TutorialGroupPtr> Lessons::Create() const {
   using namespace Domain::Tutorial::System::Model;
-  auto& scenes = scenes_;
-  const auto sceneIs = [&scenes](std::string name) {
-    return When([&scenes, name = std::move(name)] { return scenes.SceneName() == name; });
-  };
-  const auto sceneIsNot = [&scenes](std::string name) {
-    return When([&scenes, name = std::move(name)] { return scenes.SceneName() != name; });
-  };
-  const auto atHomeWith = [&](std::string path) { return All({sceneIs("Home"), Found(std::move(path))}); };
   // The story player reports a story a frame after it was asked for one, so a story step first waits for it to begin.
   const auto storyPlayed = [&story = story_] {
     return Sequence({When([&story] { return story.IsPlaying(); }), When([&story] { return !story.IsPlaying(); })});
@@ -359,7 +412,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   };
   // The result's rewards are shown and no new hero waits to be announced over its buttons. A first clear that gives a hero opens
   // its close-up as the buttons show, a frame after the marker; the way home, lifted over the close-up, would leave it no tap.
-  const auto completedAndAnnounced = [&newUnits = newUnits_](int quest) {
+  const auto completedAndAnnounced = [this, &newUnits = newUnits_](int quest) {
     return Sequence({Completed(quest), When([&newUnits] { return newUnits.Count() == 0; })});
   };
   const auto resultPicture = [](std::string title, std::string text, std::string image) {
@@ -376,7 +429,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                                             battles.LoadTutorial();
                                             return true;
                                           }),
-                                          sceneIs("InGame"))),
+                                          SceneIs("InGame"))),
         Make<IntroBattleTutorial03>(
             Pictures(resultPicture("ようこそVorlanへ",
                                    "夕暮れの街を守る隊員として、Vorlanの世界へようこそ。\n物語を進めながら、"
@@ -390,19 +443,16 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                                    "tutorial_modal_2"),
                      Now())),
     };
-    AddSpecialSkill(steps, "1001000101", 400, false, Make<IntroBattleTutorial05>, Make<IntroBattleTutorial06>,
-                    Make<IntroBattleTutorial07>);
-    AddSpecialSkill(steps, "1015001201", 600, true, Make<IntroBattleTutorial08>, Make<IntroBattleTutorial09>,
-                    Make<IntroBattleTutorial10>);
-    AddSpecialSkill(steps, "1048003201", 400, true, Make<IntroBattleTutorial11>, Make<IntroBattleTutorial12>,
-                    Make<IntroBattleTutorial13>);
+    AddSpecialSkill<IntroBattleTutorial05, IntroBattleTutorial06, IntroBattleTutorial07>(steps, "1001000101", 400, false);
+    AddSpecialSkill<IntroBattleTutorial08, IntroBattleTutorial09, IntroBattleTutorial10>(steps, "1015001201", 600, true);
+    AddSpecialSkill<IntroBattleTutorial11, IntroBattleTutorial12, IntroBattleTutorial13>(steps, "1048003201", 400, true);
     groups.push_back(group(TutorialGroupType::IntroBattleTutorial,
                            std::make_shared<IntroBattleEndSkipCondition>(store_, completed_), std::move(steps), Scene::Title));
   }
 
   groups.push_back(group(TutorialGroupType::SummaryTutorial, std::make_shared<SummarySkipCondition>(store_, completed_),
                          {
-                             Make<SummaryTutorial01>(Watch(sceneIs("TutorialSummary"), sceneIsNot("TutorialSummary"))),
+                             Make<SummaryTutorial01>(Watch(SceneIs("TutorialSummary"), SceneIsNot("TutorialSummary"))),
                              Make<SummaryTutorial02>(Typed(TutorialType::SummaryTutorial02, Watch(Now(), storyPlayed()))),
                          },
                          Scene::TutorialSummary));
@@ -410,7 +460,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   groups.push_back(group(TutorialGroupType::FirstTeamSettingTutorial, std::make_shared<FirstTeamSettingSkipCondition>(completed_),
                          {
                              Make<FirstTeamSettingTutorial01>(Typed(TutorialType::FirstTeamSettingTutorial01,
-                                                                    Watch(sceneIs("Home"), Leaving("ModalUnitAcquireCloseUp")))),
+                                                                    Watch(SceneIs("Home"), Leaving("ModalUnitAcquireCloseUp")))),
                              Make<FirstTeamSettingTutorial02>(Message(
                                  "ユニットのチーム編成", "新たに仲間になったアカリをチームに編成して、\n一緒にバトルへ挑もう。")),
                              Make<FirstTeamSettingTutorial03>(Tap("GlobalMenuButton_Unit")),
@@ -427,32 +477,16 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                          },
                          Scene::Home));
 
-  const auto questWay = [&](std::vector<TutorialPtr>& steps, const QuestWay& way, int quest, bool questCells) {
-    StepPlan menu = Highlight("GlobalMenuButton_Quest", atHomeWith("GlobalMenuButton_Quest"));
-    // The ways to the third and fourth quests begin on the result of the battle before, which the player may leave by the
-    // quest list or a new try before its way home is pointed at. The step can start only on the home, so it waits with the
-    // input free: locked, it would hold the quest list or the battle for good.
-    menu.canInput = quest > 2;
-    steps.push_back(way.menu(std::move(menu)));
-    steps.push_back(way.genre(Highlight("QuestGenre1", Animation("QuestGenre1"))));
-    steps.push_back(
-        way.chapter(Highlight("QuestChapter1", questCells ? QuestCell("QuestChapter1") : Animation("QuestChapter1"))));
-    const std::string cell = fmt::format("Quest{}", quest);
-    steps.push_back(way.quest(Highlight(cell, quest == 2 ? Animation(cell) : QuestCell(cell))));
-  };
-
   {
     std::vector<TutorialPtr> steps;
-    questWay(steps,
-             {Make<FirstBattleTutorial01>, Make<FirstBattleTutorial02>, Make<FirstBattleTutorial03>, Make<FirstBattleTutorial04>},
-             1, true);
+    AddQuestWay<FirstBattleTutorial01, FirstBattleTutorial02, FirstBattleTutorial03, FirstBattleTutorial04>(steps, 1, true);
     const std::string hero = "1015001201";
     steps.insert(
         steps.end(),
         {
             Make<FirstBattleTutorial05>(Tap("SelectButton")),
             Make<FirstBattleTutorial06>(Tap("StartButton")),
-            Make<FirstBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
+            Make<FirstBattleTutorial07>(Watch(SceneIs("InGame"), Now())),
             Make<FirstBattleTutorial08>(InBattle(Pictures(
                 resultPicture(
                     "防衛ライン",
@@ -476,10 +510,10 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                 {{"ユニットメニュー", "出撃中ユニットをタップするとメニューが開く。\n戦況に合わせて使い分けることが重要となる。",
                   "tutorial_modal_7"},
                  {"スキル", "スキルの効果はユニットごとに様々。\n状況を見極め、使い分けることが重要。", "tutorial_modal_8"}},
-                When([unit = UnitOnField(hero)] {
-                  const auto* skeleton = Engine::Stage::Current().Find(unit + "/Skeleton");
+                When([screen = Screen(), unit = UnitOnField(hero)] {
+                  const auto* skeleton = screen.GetStage().Find(unit + "/Skeleton");
                   int cost = 0;
-                  return skeleton && HasEnabledRenderer(*skeleton) && ReadCost(cost) && cost > 17;
+                  return skeleton && HasEnabledRenderer(*skeleton) && screen.ReadCost(cost) && cost > 17;
                 })))),
             // Until then the battle runs and the player may already have used the skill or moved the hero; the battle
             // stands still from the step's start, so it starts only once the skill is ready again and the hero stands at its
@@ -514,7 +548,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             {
                 Make<AutoBattleStartTutorial01>(Message(
                     "オートバトル", "アプリを閉じていても自動でバトルを行う機能。\n寝ている間でもユニット強化や報酬獲得が可能。",
-                    sceneIs("Home"))),
+                    SceneIs("Home"))),
                 Make<AutoBattleStartTutorial02>(Tap("GlobalMenuButton_Quest")),
                 Make<AutoBattleStartTutorial03>(Highlight("QuestGenre1", Animation("QuestGenre1"))),
                 Make<AutoBattleStartTutorial04>(Highlight("QuestChapter1", Animation("QuestChapter1"))),
@@ -535,7 +569,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   groups.push_back(
       group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(completed_),
             {
-                Make<AutoBattleEndTutorial01>(Highlight("Buttons/AutoButton/Button", atHomeWith("Buttons/AutoButton/Button"))),
+                Make<AutoBattleEndTutorial01>(Highlight("Buttons/AutoButton/Button", AtHomeWith("Buttons/AutoButton/Button"))),
                 Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Leaving("ModalAutoBattleResult"))),
                 Make<AutoBattleEndTutorial03>(Message("オートバトルの有効活用（２）",
                                                       "出かける前や寝る前に設定しておけば\n次回アプリ起動時、すぐに報酬"
@@ -549,7 +583,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             {
                 Make<FirstUnitReinforceTutorial01>(
                     Message("ユニットの強化", "ユニットには様々な種類の強化要素がある。\nまずは「ユニットレベル」の強化に挑戦。",
-                            sceneIs("Home"))),
+                            SceneIs("Home"))),
                 Make<FirstUnitReinforceTutorial02>(Tap("GlobalMenuButton_Unit")),
                 Make<FirstUnitReinforceTutorial03>(Highlight("GlobalMenuButton_Reinforce", Animation("UnitSubButton"))),
                 Make<FirstUnitReinforceTutorial04>(Tap("UnitListCell1015001201")),
@@ -568,30 +602,13 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
             },
             Scene::Home));
 
-  const auto teamEdit = [](std::vector<TutorialPtr>& steps, TutorialPtr (*start)(StepPlan), TutorialPtr (*autoEdit)(StepPlan),
-                           TutorialPtr (*recommend)(StepPlan), TutorialPtr (*end)(StepPlan)) {
-    steps.push_back(start(Tap("EditStartButton")));
-    steps.push_back(autoEdit(Tap("AutoEditButton")));
-    steps.push_back(recommend(Highlight("RecommendButton", Animation("ModalAutoEdit"))));
-    steps.push_back(end(Tap("EditEndButton")));
-  };
-  const auto placing = [&](std::vector<TutorialPtr>& steps, const std::string& hero, const std::string& position,
-                           TutorialPtr (*icon)(StepPlan), TutorialPtr (*place)(StepPlan)) {
-    steps.push_back(icon(InBattle(SelfClosing({"AllyIcon" + hero}, IconFree(hero), DeckLowered()))));
-    steps.push_back(place(InBattle(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero))))));
-  };
-
   {
     std::vector<TutorialPtr> steps;
-    questWay(
-        steps,
-        {Make<SecondBattleTutorial01>, Make<SecondBattleTutorial02>, Make<SecondBattleTutorial03>, Make<SecondBattleTutorial04>},
-        2, false);
+    AddQuestWay<SecondBattleTutorial01, SecondBattleTutorial02, SecondBattleTutorial03, SecondBattleTutorial04>(steps, 2, false);
     steps.push_back(Make<SecondBattleTutorial05>(Tap("SelectButton")));
-    teamEdit(steps, Make<SecondBattleTutorial06>, Make<SecondBattleTutorial07>, Make<SecondBattleTutorial08>,
-             Make<SecondBattleTutorial09>);
+    AddTeamEdit<SecondBattleTutorial06, SecondBattleTutorial07, SecondBattleTutorial08, SecondBattleTutorial09>(steps);
     steps.push_back(Make<SecondBattleTutorial11>(Tap("StartButton")));
-    steps.push_back(Make<SecondBattleTutorial12>(Watch(sceneIs("InGame"), Now())));
+    steps.push_back(Make<SecondBattleTutorial12>(Watch(SceneIs("InGame"), Now())));
     steps.push_back(
         Make<SecondBattleTutorial13>(InBattle(Pictures({{"「タイプ」と「マス」",
                                                          "ユニットタイプで配置可能なマスが変わる。\nタイプアイコンとマスアイコ"
@@ -602,7 +619,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                                                          "ーが来るよう\n適切なマスへ出撃することが重要となる。",
                                                          "tutorial_modal_12"}},
                                                        StartAnimation()))));
-    placing(steps, "1036002701", "ShooterPos", Make<SecondBattleTutorial14>, Make<SecondBattleTutorial15>);
+    AddPlacing<SecondBattleTutorial14, SecondBattleTutorial15>(steps, "1036002701", "ShooterPos");
     steps.push_back(Make<SecondBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<SecondBattleTutorial17>(
         ResultButton(Sequence({SeenThenGoneOnePollLater("ModalUnitAcquireCloseUp"), Completed(2)}))));
@@ -612,14 +629,11 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
 
   {
     std::vector<TutorialPtr> steps;
-    questWay(steps,
-             {Make<ThirdBattleTutorial01>, Make<ThirdBattleTutorial02>, Make<ThirdBattleTutorial03>, Make<ThirdBattleTutorial04>},
-             3, false);
+    AddQuestWay<ThirdBattleTutorial01, ThirdBattleTutorial02, ThirdBattleTutorial03, ThirdBattleTutorial04>(steps, 3, false);
     steps.push_back(Make<ThirdBattleTutorial05>(Tap("SelectButton")));
-    teamEdit(steps, Make<ThirdBattleTutorial06>, Make<ThirdBattleTutorial07>, Make<ThirdBattleTutorial08>,
-             Make<ThirdBattleTutorial09>);
+    AddTeamEdit<ThirdBattleTutorial06, ThirdBattleTutorial07, ThirdBattleTutorial08, ThirdBattleTutorial09>(steps);
     steps.push_back(Make<ThirdBattleTutorial10>(Tap("StartButton")));
-    steps.push_back(Make<ThirdBattleTutorial11>(Watch(sceneIs("InGame"), Now())));
+    steps.push_back(Make<ThirdBattleTutorial11>(Watch(SceneIs("InGame"), Now())));
     const std::string hero = "1019001601";
     steps.push_back(Make<ThirdBattleTutorial12>(InBattle(
         Pictures({{"進撃タイプユニット", "配置した位置から一定範囲内のエネミーに対し\n自ら移動して攻撃を行うことができる。",
@@ -627,7 +641,7 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
                   {"「エネミー拠点」と「破壊方法」", "エネミーを無限に生み出し続ける拠点。\n「進撃タイプ」のみ拠点の破壊が可能。",
                    "tutorial_modal_14"}},
                  SeenThenGone("AllyIcon" + hero + "/GrayFilter"), "ModalPictureTutorial"))));
-    placing(steps, hero, "MeleePosition_C", Make<ThirdBattleTutorial13>, Make<ThirdBattleTutorial14>);
+    AddPlacing<ThirdBattleTutorial13, ThirdBattleTutorial14>(steps, hero, "MeleePosition_C");
     steps.push_back(Make<ThirdBattleTutorial15>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(completedAndAnnounced(3))));
     groups.push_back(group(TutorialGroupType::ThirdBattleTutorial, std::make_shared<ThirdBattleSkipCondition>(completed_),
@@ -636,14 +650,11 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
 
   {
     std::vector<TutorialPtr> steps;
-    questWay(
-        steps,
-        {Make<FourthBattleTutorial01>, Make<FourthBattleTutorial02>, Make<FourthBattleTutorial03>, Make<FourthBattleTutorial04>},
-        4, false);
+    AddQuestWay<FourthBattleTutorial01, FourthBattleTutorial02, FourthBattleTutorial03, FourthBattleTutorial04>(steps, 4, false);
     steps.insert(steps.end(), {
                                   Make<FourthBattleTutorial05>(Tap("SelectButton")),
                                   Make<FourthBattleTutorial06>(Tap("StartButton")),
-                                  Make<FourthBattleTutorial07>(Watch(sceneIs("InGame"), Now())),
+                                  Make<FourthBattleTutorial07>(Watch(SceneIs("InGame"), Now())),
                                   Make<FourthBattleTutorial08>(Message(
                                       "全てのエネミーを倒す", "ここまでに習得した全てを駆使し\nあとは自由にバトルを楽しもう。",
                                       StartAnimation(), true)),
@@ -656,13 +667,17 @@ std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
   groups.push_back(group(
       TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
       {
-          Make<VorlanStrondSelectTutorial01>(Watch(Now(), sceneIs("Home"))),
+          Make<VorlanStrondSelectTutorial01>(Watch(Now(), SceneIs("Home"))),
           Make<VorlanStrondSelectTutorial02>(
-              Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), sceneIs("VorlanStrond")))),
-          Make<VorlanStrondSelectTutorial03>(Watch(atHomeWith("ModalUnitAcquireCloseUp"), Leaving("ModalUnitAcquireCloseUp"))),
+              Typed(TutorialType::VorlanStrondSelectTutorial01, Watch(Now(), SceneIs("VorlanStrond")))),
+          Make<VorlanStrondSelectTutorial03>(Watch(AtHomeWith("ModalUnitAcquireCloseUp"), Leaving("ModalUnitAcquireCloseUp"))),
       },
       Scene::Home));
   return groups;
+}
+
+std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
+  return Lessons(stage_, loop_, scenes_, battles_, completed_, autoBattle_, story_, newUnits_, store_).Create();
 }
 
 }  // namespace Vorlan::Presentation::Tutorial::Steps

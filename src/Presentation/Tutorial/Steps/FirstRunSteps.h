@@ -7,7 +7,8 @@
 
 namespace Vorlan::Engine {
 class Preferences;
-}
+class Stage;
+}  // namespace Vorlan::Engine
 namespace Vorlan::App::Scenario {
 class IAdventureManager;
 }
@@ -53,10 +54,10 @@ struct StepPlan {
   bool inBattle = false;
 };
 
-/// One step of a guided lesson, made from its row.
+/// One step of a guided lesson, made from its row, that looks for what it points at on `stage`.
 class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
  public:
-  explicit LessonStep(StepPlan plan);
+  LessonStep(StepPlan plan, const Engine::Stage& stage);
 
   [[nodiscard]] Domain::Tutorial::System::Model::TutorialType TutorialType() const override { return plan_.type; }
   [[nodiscard]] bool CanInput() const override { return plan_.canInput; }
@@ -78,26 +79,30 @@ class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
   [[nodiscard]] bool IsBattleWon() const;
 
   StepPlan plan_;
+  const Engine::Stage& stage_;
   bool isEnd_ = false;
   /// Started on a won battle, showing nothing.
   bool isGivenWay_ = false;
 };
 
-/// Builds the lessons that lead a new player from the prologue to the choice of a hero, afresh each time.
+/// Builds the lessons that lead a new player from the prologue to the choice of a hero, afresh each time: their steps look at
+/// `stage`, and count time on `loop`.
 class TutorialGroupsCreator final : public Domain::Tutorial::System::UseCase::ITutorialGroupsCreator {
  public:
   TutorialGroupsCreator(App::SceneManager::ISceneSystem& scenes, Domain::SceneDTO::IInGameLoader& battles,
                         const Domain::User::Model::UserTutorials& completed,
                         const Domain::User::Model::AutoQuestBattle& autoBattle, const App::Scenario::IAdventureManager& story,
                         const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits,
-                        Engine::Preferences& store)
+                        Engine::Preferences& store, const Engine::Stage& stage, const FrameLoop& loop)
       : scenes_(scenes),
         battles_(battles),
         completed_(completed),
         autoBattle_(autoBattle),
         story_(story),
         newUnits_(newUnits),
-        store_(store) {}
+        store_(store),
+        stage_(stage),
+        loop_(loop) {}
 
   [[nodiscard]] std::vector<Domain::Tutorial::System::Model::TutorialGroupPtr> Create() override;
 
@@ -109,6 +114,8 @@ class TutorialGroupsCreator final : public Domain::Tutorial::System::UseCase::IT
   const App::Scenario::IAdventureManager& story_;
   const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits_;
   Engine::Preferences& store_;
+  const Engine::Stage& stage_;
+  const FrameLoop& loop_;
 };
 
 }  // namespace Vorlan::Presentation::Tutorial::Steps

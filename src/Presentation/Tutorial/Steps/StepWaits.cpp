@@ -10,27 +10,26 @@
 #include "Engine/Ui/Label.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
-namespace Vorlan::Presentation::Tutorial::Steps::Waits {
+namespace Vorlan::Presentation::Tutorial::Steps {
 namespace {
 
 using Engine::Handle;
 using Engine::SceneObject;
 using ZqLibrary::Utilities::AnimatorHelper;
 
-SceneObject* Find(const std::string& path) { return App::TutorialSystem::FindShown(path); }
-bool IsFound(const std::string& path) { return Find(path) != nullptr; }
+SceneObject* Find(const Engine::Stage& stage, const std::string& path) { return App::TutorialSystem::FindShown(stage, path); }
+bool IsFound(const Engine::Stage& stage, const std::string& path) { return Find(stage, path) != nullptr; }
 bool IsClosing(const SceneObject& object) {
   const auto* modal = object.GetComponentInParent<App::Modal::Openable>();
   return modal && modal->IsDuringCloseAnimation();
 }
 /// Shown, and not part of a modal that has begun to close. Any match counts: a message that opens as the last one closes lies
 /// after it, and must be seen at once, so that its own closing ends its step before a tap can reach the screen under it.
-bool IsStaying(const std::string& path) {
-  if (App::TutorialSystem::FindShownIf(path, [](const SceneObject& object) { return !IsClosing(object); })) return true;
-  const SceneObject* object = Find(path);
+bool IsStaying(const Engine::Stage& stage, const std::string& path) {
+  if (App::TutorialSystem::FindShownIf(stage, path, [](const SceneObject& object) { return !IsClosing(object); })) return true;
+  const SceneObject* object = Find(stage, path);
   return object && !IsClosing(*object);
 }
-float FrameTime() { return FrameLoop::Current().DeltaTime(); }
 
 constexpr std::string_view PauseView = "PauseView/View";
 
@@ -45,12 +44,12 @@ class Test final : public IWait {
 
 class SeenGone final : public IWait {
  public:
-  SeenGone(std::string path, bool waitsAPoll, bool isClosingGone = false)
-      : path_(std::move(path)), waitsAPoll_(waitsAPoll), isClosingGone_(isClosingGone) {}
+  SeenGone(const Engine::Stage& stage, std::string path, bool waitsAPoll, bool isClosingGone = false)
+      : stage_(stage), path_(std::move(path)), waitsAPoll_(waitsAPoll), isClosingGone_(isClosingGone) {}
 
   bool Poll() override {
     // A modal that closes is not seen: it may be the last step's, of the same name.
-    const bool isFound = isClosingGone_ ? IsStaying(path_) : IsFound(path_);
+    const bool isFound = isClosingGone_ ? IsStaying(stage_, path_) : IsFound(stage_, path_);
     if (!isSeen_) {
       isSeen_ = isFound;
       return false;
@@ -63,6 +62,7 @@ class SeenGone final : public IWait {
   }
 
  private:
+  const Engine::Stage& stage_;
   std::string path_;
   bool waitsAPoll_;
   bool isClosingGone_;
@@ -73,19 +73,20 @@ class SeenGone final : public IWait {
 /// Watches the first animator helper on an object or below it.
 class AnimationWatch {
  public:
-  AnimationWatch(std::string path, float limit) : path_(std::move(path)), limit_(limit) {}
+  AnimationWatch(const Engine::Stage& stage, const FrameLoop& loop, std::string path, float limit)
+      : stage_(stage), loop_(loop), path_(std::move(path)), limit_(limit) {}
 
   /// True on the poll that sees the animation over.
   bool Poll() {
     if (!helper_) {
-      if (SceneObject* object = Find(path_)) helper_ = object->GetComponentInChildren<AnimatorHelper>();
+      if (SceneObject* object = Find(stage_, path_)) helper_ = object->GetComponentInChildren<AnimatorHelper>();
       if (!helper_) return false;
     }
     const bool isPlaying = helper_->IsPlaying();
     if (!isPlaying_) {
       isPlaying_ = isPlaying;
       if (isPlaying) return false;
-      idle_ += FrameTime();
+      idle_ += loop_.DeltaTime();
       return idle_ >= limit_;
     }
     return !isPlaying;
@@ -93,6 +94,8 @@ class AnimationWatch {
   void Watch(AnimatorHelper& helper) { helper_ = &helper; }
 
  private:
+  const Engine::Stage& stage_;
+  const FrameLoop& loop_;
   std::string path_;
   float limit_;
   Handle<AnimatorHelper> helper_;
@@ -102,7 +105,8 @@ class AnimationWatch {
 
 class AnimationWait final : public IWait {
  public:
-  AnimationWait(std::string path, float limit) : watch_(std::move(path), limit) {}
+  AnimationWait(const Engine::Stage& stage, const FrameLoop& loop, std::string path, float limit)
+      : watch_(stage, loop, std::move(path), limit) {}
   bool Poll() override { return watch_.Poll(); }
 
  private:
@@ -111,8 +115,13 @@ class AnimationWait final : public IWait {
 
 class QuestCellWait final : public IWait {
  public:
-  QuestCellWait(std::string cell, float limit)
-      : appear_(cell, limit), unlockPath_(cell + "/Move/QuestClear_Unlock"), unlock_(unlockPath_, limit), limit_(limit) {}
+  QuestCellWait(const Engine::Stage& stage, const FrameLoop& loop, std::string cell, float limit)
+      : stage_(stage),
+        loop_(loop),
+        appear_(stage, loop, cell, limit),
+        unlockPath_(cell + "/Move/QuestClear_Unlock"),
+        unlock_(stage, loop, unlockPath_, limit),
+        limit_(limit) {}
 
   bool Poll() override {
     if (!isAppeared_) {
@@ -120,9 +129,9 @@ class QuestCellWait final : public IWait {
       return false;
     }
     if (!hasUnlock_) {
-      timer_ += FrameTime();
+      timer_ += loop_.DeltaTime();
       if (timer_ >= limit_) return true;
-      SceneObject* unlock = Find(unlockPath_);
+      SceneObject* unlock = Find(stage_, unlockPath_);
       if (!unlock) return false;
       auto* helper = unlock->GetComponentInChildren<AnimatorHelper>();
       if (!helper) return false;
@@ -133,6 +142,8 @@ class QuestCellWait final : public IWait {
   }
 
  private:
+  const Engine::Stage& stage_;
+  const FrameLoop& loop_;
   AnimationWatch appear_;
   std::string unlockPath_;
   AnimationWatch unlock_;
@@ -144,18 +155,19 @@ class QuestCellWait final : public IWait {
 
 class CostRiseWait final : public IWait {
  public:
-  CostRiseWait(int rise, std::string target) : rise_(rise), target_(std::move(target)) {}
+  CostRiseWait(Waits screen, int rise, std::string target) : screen_(screen), rise_(rise), target_(std::move(target)) {}
 
   bool Poll() override {
     int cost = 0;
     if (!isStart_) {
-      isStart_ = ReadCost(startCost_);
+      isStart_ = screen_.ReadCost(startCost_);
       return false;
     }
-    return ReadCost(cost) && cost - startCost_ >= rise_ && IsFound(target_);
+    return screen_.ReadCost(cost) && cost - startCost_ >= rise_ && screen_.FindShown(target_);
   }
 
  private:
+  Waits screen_;
   int rise_;
   std::string target_;
   int startCost_ = 0;
@@ -164,16 +176,18 @@ class CostRiseWait final : public IWait {
 
 class MarkerWait final : public IWait {
  public:
-  MarkerWait(std::string position, bool pauses) : position_(std::move(position)), pauses_(pauses) {}
+  MarkerWait(const Engine::Stage& stage, std::string position, bool pauses)
+      : stage_(stage), position_(std::move(position)), pauses_(pauses) {}
 
   bool Poll() override {
     if (isStart_) return true;
-    if (pauses_ && IsFound(std::string(PauseView))) return false;
-    isStart_ = IsFound(position_ + "/ActiveTarget") || IsFound(position_ + "/CantPlacedIcon");
+    if (pauses_ && IsFound(stage_, std::string(PauseView))) return false;
+    isStart_ = IsFound(stage_, position_ + "/ActiveTarget") || IsFound(stage_, position_ + "/CantPlacedIcon");
     return false;
   }
 
  private:
+  const Engine::Stage& stage_;
   std::string position_;
   bool pauses_;
   bool isStart_ = false;
@@ -181,17 +195,18 @@ class MarkerWait final : public IWait {
 
 class SettleWait final : public IWait {
  public:
-  explicit SettleWait(std::string path) : path_(std::move(path)) {}
+  SettleWait(const Engine::Stage& stage, std::string path) : stage_(stage), path_(std::move(path)) {}
 
   bool Poll() override {
     if (!object_) {
-      object_ = Find(path_);
+      object_ = Find(stage_, path_);
       return false;
     }
     return count_++ > 0;
   }
 
  private:
+  const Engine::Stage& stage_;
   std::string path_;
   Handle<SceneObject> object_;
   int count_ = 0;
@@ -228,50 +243,60 @@ class AllWait final : public IWait {
 
 }  // namespace
 
-Wait Now() {
+Wait Waits::Now() {
   return When([] { return true; });
 }
-Wait When(std::function<bool()> test) { return std::make_shared<Test>(std::move(test)); }
-Wait Found(std::string path) {
-  return When([path = std::move(path)] { return IsFound(path); });
+Wait Waits::When(std::function<bool()> test) { return std::make_shared<Test>(std::move(test)); }
+Wait Waits::Sequence(std::vector<Wait> waits) { return std::make_shared<SequenceWait>(std::move(waits)); }
+Wait Waits::All(std::vector<Wait> waits) { return std::make_shared<AllWait>(std::move(waits)); }
+
+Wait Waits::Found(std::string path) const {
+  return When([&stage = stage_, path = std::move(path)] { return IsFound(stage, path); });
 }
-Wait Shown(std::string path) {
-  return When([path = std::move(path)] {
-    return App::TutorialSystem::FindShownIf(path, [](const SceneObject&) { return true; }) != nullptr;
+Wait Waits::Shown(std::string path) const {
+  return When([&stage = stage_, path = std::move(path)] {
+    return App::TutorialSystem::FindShownIf(stage, path, [](const SceneObject&) { return true; }) != nullptr;
   });
 }
-Wait Gone(std::string path) {
-  return When([path = std::move(path)] { return !IsFound(path); });
+Wait Waits::Gone(std::string path) const {
+  return When([&stage = stage_, path = std::move(path)] { return !IsFound(stage, path); });
 }
-Wait SeenThenGone(std::string path) { return std::make_shared<SeenGone>(std::move(path), false); }
-Wait SeenThenGoneOnePollLater(std::string path) { return std::make_shared<SeenGone>(std::move(path), true); }
-Wait Leaving(std::string path) {
-  return When([path = std::move(path)] { return !IsStaying(path); });
+Wait Waits::SeenThenGone(std::string path) const { return std::make_shared<SeenGone>(stage_, std::move(path), false); }
+Wait Waits::SeenThenGoneOnePollLater(std::string path) const { return std::make_shared<SeenGone>(stage_, std::move(path), true); }
+Wait Waits::Leaving(std::string path) const {
+  return When([&stage = stage_, path = std::move(path)] { return !IsStaying(stage, path); });
 }
-Wait SeenThenLeaving(std::string path) { return std::make_shared<SeenGone>(std::move(path), false, true); }
-Wait StartAnimation() { return SeenThenGone("StartAnimation/GameStart"); }
-Wait Animation(std::string path, float limit) { return std::make_shared<AnimationWait>(std::move(path), limit); }
-Wait QuestCell(std::string cell, float limit) { return std::make_shared<QuestCellWait>(std::move(cell), limit); }
-Wait CostRise(int rise, std::string target) { return std::make_shared<CostRiseWait>(rise, std::move(target)); }
-Wait PlacementMarker(std::string position, bool pauses) { return std::make_shared<MarkerWait>(std::move(position), pauses); }
+Wait Waits::SeenThenLeaving(std::string path) const { return std::make_shared<SeenGone>(stage_, std::move(path), false, true); }
+Wait Waits::StartAnimation() const { return SeenThenGone("StartAnimation/GameStart"); }
+Wait Waits::Animation(std::string path, float limit) const {
+  return std::make_shared<AnimationWait>(stage_, loop_, std::move(path), limit);
+}
+Wait Waits::QuestCell(std::string cell, float limit) const {
+  return std::make_shared<QuestCellWait>(stage_, loop_, std::move(cell), limit);
+}
+Wait Waits::CostRise(int rise, std::string target) const {
+  return std::make_shared<CostRiseWait>(*this, rise, std::move(target));
+}
+Wait Waits::PlacementMarker(std::string position, bool pauses) const {
+  return std::make_shared<MarkerWait>(stage_, std::move(position), pauses);
+}
 // The deck bar of this battle stays where it is while a hero is being placed, so the signs of the placing tell of it: the
 // points' markers, which show from the tap on an icon on, or the figure that follows a dragging finger.
-Wait DeckLowered() {
-  return When([] {
-    return IsFound("ActiveTarget") || IsFound("CantPlacedIcon") || IsFound("DraggableAlly(Clone)") || IsFound("DraggableAlly");
+Wait Waits::DeckLowered() const {
+  return When([&stage = stage_] {
+    return IsFound(stage, "ActiveTarget") || IsFound(stage, "CantPlacedIcon") || IsFound(stage, "DraggableAlly(Clone)") ||
+           IsFound(stage, "DraggableAlly");
   });
 }
-Wait Settled(std::string path) { return std::make_shared<SettleWait>(std::move(path)); }
-Wait Sequence(std::vector<Wait> waits) { return std::make_shared<SequenceWait>(std::move(waits)); }
-Wait All(std::vector<Wait> waits) { return std::make_shared<AllWait>(std::move(waits)); }
+Wait Waits::Settled(std::string path) const { return std::make_shared<SettleWait>(stage_, std::move(path)); }
 
-bool HasEnabledRenderer(const SceneObject& object) {
+bool Waits::HasEnabledRenderer(const SceneObject& object) {
   const auto* renderer = object.GetComponent<Engine::Renderer>();
   return renderer && renderer->Enabled();
 }
 
-bool ReadCost(int& cost) {
-  const SceneObject* display = Find("PlayerCost/CostText");
+bool Waits::ReadCost(int& cost) const {
+  const SceneObject* display = Find(stage_, "PlayerCost/CostText");
   const auto* label = display ? display->GetComponent<Engine::Label>() : nullptr;
   if (!label) return false;
   const std::string& text = label->Text();
@@ -282,4 +307,6 @@ bool ReadCost(int& cost) {
   return true;
 }
 
-}  // namespace Vorlan::Presentation::Tutorial::Steps::Waits
+SceneObject* Waits::FindShown(std::string_view path) const { return App::TutorialSystem::FindShown(stage_, path); }
+
+}  // namespace Vorlan::Presentation::Tutorial::Steps

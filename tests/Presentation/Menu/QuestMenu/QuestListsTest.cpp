@@ -3,6 +3,7 @@
 #include "Data/DataStore/Master/QuestRows.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Engine/Graphics/RasterJobs.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/Menu/QuestMenu/View/QuestChapters.h"
@@ -289,7 +290,7 @@ TEST_F(QuestListCells, ALessonOnANewlyOpenedQuestWaitsUntilItsLockHasGone) {
   auto& cell = *root.GetComponentInChildren<Quest>();
   cell.Show(MainQuest(false, tickets));
   const auto* lock = root.FindIf([](Engine::SceneObject& o) { return o.Name() == "Lock"; }, Engine::Inactive::Include);
-  const Tutorial::Steps::Wait lesson = Tutorial::Steps::Waits::QuestCell("Quest4");
+  const Tutorial::Steps::Wait lesson = Tutorial::Steps::Waits(Engine::Stage::Current(), FrameLoop::Current()).QuestCell("Quest4");
   Testing::ExpectErrorLog("SoundPlayer is not initialized.");
   cell.PlayEnterAnimation();
   int frames = 0;
