@@ -87,6 +87,9 @@ TEST_F(EventCalendarView, BarsAreMeasuredWithinTheWeekFromToday) {
        week(1.5), Week * 2.5F / 7},
       {"rewards outlast the event", true, Entry(2, today, today.AddDays(3), today.AddDays(5)), week(3), week(5), 0},
       {"a gacha's frame is its bar", false, Entry(2, today, today.AddDays(3), today.AddDays(5)), week(3), week(3), 0},
+      // 902 × 168298 s / 7 days is 250.99999, and twice that 501.99998: each is cut below, not rounded up first.
+      {"a share just short of a whole unit", true, Entry(2, today, today.AddSeconds(168298), today.AddSeconds(336596)), 250, 501,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,6 +122,17 @@ TEST_F(EventCalendarView, DetailRowsShowTheRewardPeriodOnlyWhereThereIsOne) {
   EXPECT_FALSE(Part(rows[1]->Object(), "ReceiveDuration").ActiveSelf());
   rows[1]->Show(Entry(1, start, start.AddDays(7), DateTime::Min()));
   EXPECT_EQ(Part(rows[1]->Object(), "EndReceivableDate").Require<Engine::Label>().Text(), "");
+}
+
+// Parameters of another kind leave the calendar as it is, without a message.
+TEST_F(EventCalendarView, ParametersOfAnotherKindAreIgnored) {
+  Open(DateTime::Parse("2030-04-08 10:00:00"), {});
+  calendar_->Initialize(std::make_shared<Domain::Menu::HomeMenu::Model::ModalEventCalendarGachaDetailParameters>(
+      EventCalendarEvents{.GachaEvents = {Entry(1, DateTime::Parse("2030-05-20 00:00:00"), DateTime::Parse("2030-05-21 00:00:00"),
+                                                DateTime::Parse("2030-05-21 00:00:00"))}}));
+  Step(5);
+  EXPECT_EQ(Part("Day1").Require<Engine::Label>().Text(), "8（月）");
+  EXPECT_FALSE(Part("GachaEvents").ActiveSelf());
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ std::string EndReceivableText(const Entry& event) {
 }  // namespace
 
 float EventCalendarTimeline::Span(float width, DateTime from, DateTime to) {
+  // Cut in double precision: narrowed to float first, a share just short of a whole unit would round up to it.
   const auto share = std::max((to - from).TotalMinutes() / TotalMinutes, 0.0);
-  return std::abs(std::trunc(static_cast<float>(width * share)));
+  return static_cast<float>(std::abs(std::trunc(width * share)));
 }
 
 void EventCalendarDateArea::SetDate(DateTime start, float rootWidth) {

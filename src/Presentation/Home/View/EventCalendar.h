@@ -77,6 +77,8 @@ class ModalEventCalendar final : public Modal::View::ModalView<Domain::Menu::Hom
 
  private:
   void OnInitialize(Domain::Menu::HomeMenu::Model::ModalEventCalendarParameters& parameters) override;
+  /// Like the detail modal, it stays as it is without a word.
+  void OnWrongParameters() override {}
   void OnTouchOutArea() override { OnTouchCloseButton(); }
 
   Engine::Ref<Common::View::ToggleButton> loginViewToggleButton_{this, "loginViewToggleButton"};
