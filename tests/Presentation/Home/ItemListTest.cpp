@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "App/Modal/IModalSystem.h"
 #include "Engine/Ui/Label.h"
+#include "Presentation/Home/Presenter/ItemList.h"
 #include "Presentation/Home/View/ModalItemList.h"
 #include "Support/Screen/UiTest.h"
 
@@ -75,6 +77,73 @@ TEST_F(ItemListView, AnEmptyTabAndTheSubSkillTabLeaveTheDetailBlank) {
   EXPECT_EQ(Text("ItemName"), "");
   EXPECT_FALSE(Part("DetailIcon").ActiveSelf());
   EXPECT_TRUE(Part("ItemsEmpty").ActiveSelf());
+}
+
+/// Opens the item list already on the screen, as the modal system would.
+struct ShownModal final : App::Modal::IModalSystem {
+  App::Modal::AbstractModal* Open(std::shared_ptr<App::Modal::Parameters> parameters) override {
+    auto* modal = Engine::Stage::Current().FindComponent<ModalItemList>();
+    modal->Initialize(std::move(parameters));
+    return modal;
+  }
+  void ClosePrevious() override {}
+  bool Any() override { return true; }
+  bool Exists(const App::Modal::Parameters&) const override { return true; }
+  bool Exists(std::string_view) const override { return true; }
+  App::Modal::AbstractModal* FindModal(const std::type_info&) const override { return nullptr; }
+};
+
+UserItemPtr Owned(ItemType type, std::string name, int amount) {
+  return std::make_shared<UserItem>(std::make_shared<Item>(type, 1, name, "", "exp_s"), amount);
+}
+
+struct OwnedItems final : Domain::Home::UseCase::IUserItemService {
+  UserItems RequestTranslateUserLevelItems() const override {
+    return {Owned(ItemType::UnitLevelItem, "経験の灯", 3), Owned(ItemType::UnitClassLevelItem, "階級の灯", 0),
+            Owned(ItemType::UnitSkillLevelItem, "技の灯", 1)};
+  }
+  UserItems RequestTranslateUserOtherItems() const override {
+    return {Owned(ItemType::GachaTicket, "召喚券", 5), Owned(ItemType::StaminaRecoveryItem, "夕焼けソーダ", 0),
+            Owned(ItemType::StaminaRecoveryItem, "月のソーダ", 2)};
+  }
+  std::vector<Domain::Item::Model::UserStaminaItem> RequestTranslateUserStaminaItems() const override { return {}; }
+  std::vector<Domain::Item::Model::UserEmblem> RequestTranslateUserEmblems() const override { return {}; }
+  UserItems RequestTranslateUserSkipTickets() const override {
+    return {Owned(ItemType::SkipTicket, "スキップ券", 0), Owned(ItemType::SkipTicket, "急ぎ券", 4)};
+  }
+};
+
+struct NoGadgets final : Domain::Gadget::UseCase::IGadgetService {
+  Domain::Gadget::Model::GadgetPtr RequestGetGadget(int) const override { return nullptr; }
+  Domain::Gadget::Model::GadgetList RequestGetGadgets() const override { return {}; }
+  Domain::Gadget::Model::GadgetSubSkillPtr RequestGetGadgetSubSkill(int) const override { return nullptr; }
+  Domain::Gadget::Model::GadgetSubSkillList RequestGetGadgetSubSkills() const override { return {}; }
+  void RequestEquipGadgetSubSkill(Lifetime&, int, int, int, Completion<>, Completion<>) override {}
+  bool HasAttachment(int) const override { return false; }
+  bool HasAttachmentsWithRarityHigher(int) const override { return false; }
+};
+
+// The first tab lists the level items and then the skip tickets that the player has; the last lists the other items but
+// gacha tickets, also those of which none are left.
+TEST_F(ItemListView, EachItemTabListsItsOwnItems) {
+  ShownModal modals;
+  OwnedItems items;
+  NoGadgets gadgets;
+  Presenter::ModalItemList presenter(modals, items, gadgets);
+  presenter.Render(std::make_shared<Domain::Menu::HomeMenu::Model::ModalItemListParameters>());
+  Step(10);
+  const auto listed = [this] {
+    std::vector<std::string> amounts;
+    for (auto* cell : Engine::Stage::Current().FindComponents<ItemListScrollItem>())
+      amounts.push_back(Part("Amount", &cell->Object()).Require<Engine::Label>().Text());
+    return amounts;
+  };
+  EXPECT_EQ(listed(), (std::vector<std::string>{"×3", "×1", "×4"}));
+  EXPECT_EQ(Text("ItemName"), "経験の灯");
+  presenter.Show(2);
+  Step(10);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"×0", "×2"}));
+  EXPECT_EQ(Text("ItemName"), "夕焼けソーダ");
 }
 
 using ExpiredItemView = Testing::UiTest;

@@ -5,6 +5,7 @@
 #include "Support/Fakes/RecordedModals.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Fakes/UnitServiceStub.h"
+#include "Support/Screen/Sight.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home {
@@ -179,6 +180,50 @@ TEST_F(PanelMissionGrid, AJustReceivedPanelBreaksAfterTheOthersAreHiddenAndTheCo
   EXPECT_EQ(finished, 0);
   StepSeconds(0.2F);
   EXPECT_EQ(finished, 1);
+}
+
+// The largest sheet draws twenty panels. Its just received ones break 0.3 s apart, each 0.5 s after its start and hidden 0.5 s
+// later; the completion follows the last start by 0.8 s and the end by 1.8 s.
+TEST_F(PanelMissionGrid, BreaksFollowOneAnotherOnTheLargestSheet) {
+  Model::PanelMission sheet{
+      .PanelMissionSize = Model::PanelMissionSize::Size_45, .IsComplete = true, .NewClearMissionIds = {3, 9, 20}};
+  for (int id = 1; id <= 21; ++id) {
+    Model::PanelMissionPanel panel = Panel(id, id == 1 || id == 3 || id == 9 || id == 20);
+    panel.Progress = 12345;
+    panel.Goal = 20000;
+    sheet.Panels.push_back(panel);
+  }
+  const Engine::SceneObject& complete = Find("Complete");
+  grid_->Inisialize(sheet);
+  Step();
+  const auto panels = Find("Panels").Children();
+  ASSERT_EQ(panels.size(), 20U);
+  EXPECT_EQ(Testing::Sight::TextsOf(*panels[1]), (std::vector<std::string>{"クエストを2回クリアする", "12,345", "/", "20,000"}));
+  const auto alpha = [&panels](int index) { return panels[index]->Require<Engine::CanvasGroup>().Alpha(); };
+  EXPECT_EQ(alpha(0), 0);
+  EXPECT_EQ(alpha(2), 1);
+  int finished = 0;
+  grid_->PlayEffect(sheet, [&] { ++finished; });
+  struct Moment {
+    float at;
+    std::size_t breaks;
+    float third, ninth;
+    bool complete;
+    int finished;
+  };
+  float now = 0;
+  for (const Moment& m : {Moment{0.45F, 0, 1, 1, false, 0}, Moment{0.55F, 1, 1, 1, false, 0}, Moment{0.85F, 2, 1, 1, false, 0},
+                          Moment{1.05F, 2, 0, 1, false, 0}, Moment{1.15F, 3, 0, 1, false, 0}, Moment{1.35F, 3, 0, 0, false, 0},
+                          Moment{1.45F, 3, 0, 0, true, 0}, Moment{2.35F, 3, 0, 0, true, 0}, Moment{2.45F, 3, 0, 0, true, 1}}) {
+    SCOPED_TRACE(m.at);
+    StepSeconds(m.at - now);
+    now = m.at;
+    EXPECT_EQ(sounds_.effects.size(), m.breaks);
+    EXPECT_EQ(alpha(2), m.third);
+    EXPECT_EQ(alpha(8), m.ninth);
+    EXPECT_EQ(complete.ActiveSelf(), m.complete);
+    EXPECT_EQ(finished, m.finished);
+  }
 }
 
 // A break's glow and stars are larger than anything on the sheet, and the break's first frame would wait for their pixels, made
