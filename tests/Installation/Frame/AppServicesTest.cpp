@@ -7,6 +7,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Device/NotificationCenter.h"
 #include "Engine/Scene/Stage.h"
+#include "Engine/Template/Template.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Samples/SampleSounds.h"
@@ -42,11 +43,14 @@ class AppServices : public Testing::GameTest {
 };
 
 TEST_F(AppServices, EveryControlClicksUnlessItSaysOtherwise) {
-  Build(R"(<Canvas><Row>
-             <Button text="Plain"/><Toggle text="Check"/>
-             <Button text="Own" component="ButtonSE" seType="DecideUnit"/><Choice text="Mute" component="ToggleSE" seType=""/>
-             <Button text="Held" component="LoopScrollLongPressButton LongButtonSE" seType="DecideUnit"/>
-           </Row></Canvas>)");
+  // Injected as a scene's template is, which hands the controls of their own sound the player.
+  Template::Parse(R"(<Canvas><Row>
+                       <Button text="Plain"/><Toggle text="Check"/>
+                       <Button text="Own" component="ButtonSE" seType="DecideUnit"/><Choice text="Mute" component="ToggleSE" seType=""/>
+                       <Button text="Held" component="LoopScrollLongPressButton LongButtonSE" seType="DecideUnit"/>
+                     </Row></Canvas>)",
+                  "Test")
+      ->Instantiate({.scene = &Stage::Current().ActiveScene(), .container = &game_.Project()});
   for (const char* control : {"Plain", "Check"}) {
     robot_.Tap(control);
     EXPECT_THAT(Listen(), ElementsAre("Vorlan_SE002")) << control;

@@ -1,3 +1,4 @@
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/Common/View/VideoThumbnail.h"
 #include "Support/Logs/Logs.h"
@@ -12,6 +13,8 @@ constexpr std::string_view Picture = R"(<svg xmlns="http://www.w3.org/2000/svg" 
 
 class VideoThumbnails : public Testing::EngineTest {
  protected:
+  VideoThumbnails() { thumbnail_.Construct(settings_, Engine::HttpClient::Current()); }
+
   /// Waits for the thumbnail's request to be answered and handled.
   void Load(std::string_view id) {
     thumbnail_.SetVideoId("紹介映像", id);

@@ -22,7 +22,7 @@ std::vector<SortButton*> ChoiceGroup::Buttons() {
   return Object().GetComponentsInChildren<SortButton>(Engine::Inactive::Include);
 }
 
-SortButton* ChoiceGroup::Current() {
+SortButton* ChoiceGroup::Lit() {
   const auto buttons = Buttons();
   return currentIndex_ >= 0 && currentIndex_ < std::ssize(buttons) ? buttons[static_cast<std::size_t>(currentIndex_)] : nullptr;
 }

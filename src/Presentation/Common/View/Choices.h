@@ -31,7 +31,7 @@ class ChoiceGroup : public Engine::Component {
   explicit ChoiceGroup(int currentIndex) : currentIndex_(currentIndex) {}
 
   /// Null while the index matches no button.
-  [[nodiscard]] SortButton* Current();
+  [[nodiscard]] SortButton* Lit();
   void Light(int index);
   virtual void OnTapped(int index) = 0;
 
@@ -52,7 +52,7 @@ class SortGroup final : public ChoiceGroup {
 
   /// The position of each new choice, before it is lit.
   [[nodiscard]] Stream<int> OnSortButton() const { return chosen_; }
-  [[nodiscard]] Sort* CurrentSort() { return Current(); }
+  [[nodiscard]] Sort* CurrentSort() { return Lit(); }
 
  private:
   void OnTapped(int index) override;
@@ -65,7 +65,7 @@ class FilterGroup final : public ChoiceGroup {
 
   /// The position of each new choice, after it is lit.
   [[nodiscard]] Stream<int> OnFilterButton() const { return chosen_; }
-  [[nodiscard]] Filter* CurrentFilter() { return Current(); }
+  [[nodiscard]] Filter* CurrentFilter() { return Lit(); }
   /// Chooses as a tap would. An index that matches no button puts all out.
   void ForceChangeFilter(int sortIndex, bool isNotification);
 

@@ -1,20 +1,23 @@
 #include "Presentation/Common/View/FlickScreen.h"
 
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Presentation::Common::View {
 
-using Engine::Input;
 using Engine::TouchPhase;
 
 VORLAN_COMPONENT(FlickScreen);
 
 void FlickScreen::SetIsFlickDetectionEnabled(bool isEnabled) {
-  if (std::exchange(isDetecting_, isEnabled) != isEnabled) isArmed_ = isEnabled && !Input::Current().FirstTouch();
+  if (std::exchange(isDetecting_, isEnabled) != isEnabled) isArmed_ = isEnabled && !GetStage().Events().GetInput().FirstTouch();
 }
 
+void FlickScreen::Awake() { input_ = &GetStage().Events().GetInput(); }
+
 void FlickScreen::Update() {
-  const Engine::Touch* touch = Input::Current().FirstTouch();
+  const Engine::Touch* touch = input_->FirstTouch();
   if (!isDetecting_ || !touch) return;
   if (touch->phase == TouchPhase::Began) {
     startTouchPosition_ = touch->position;

@@ -3,6 +3,10 @@
 #include "Core/Reactive/Stream.h"
 #include "Engine/Scene/Component.h"
 
+namespace Vorlan::Engine {
+class Input;
+}
+
 namespace Vorlan::Presentation::Common::View {
 
 /// Reports swipes of the first finger anywhere on the screen. The first touch after its creation only arms it.
@@ -21,11 +25,13 @@ class FlickScreen final : public Engine::Component {
   void SetIsFlickDetectionEnabled(bool isEnabled);
 
  private:
+  void Awake() override;
   void Update() override;
   void Judge(Vector2 travel);
 
   /// In screen pixels.
   Engine::Field<float> minSwipeDistance_{this, "minSwipeDistance", 50};
+  const Engine::Input* input_ = nullptr;
   Vector2 startTouchPosition_;
   bool isArmed_ = false;
   bool isDetecting_ = true;

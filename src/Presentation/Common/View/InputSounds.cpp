@@ -13,15 +13,14 @@ VORLAN_COMPONENT(ToggleSE);
 VORLAN_COMPONENT(LongButtonSE);
 VORLAN_COMPONENT(PlaySE);
 
-InputSounds::InputSounds(App::Sound::ISoundPlayer& soundPlayer) : soundPlayer_(soundPlayer) {
-  Engine::EventSystem::Current().OnControlUsed().Subscribe(lifetime_, [this](const Engine::SceneObject* control) {
+InputSounds::InputSounds(App::Sound::ISoundPlayer& soundPlayer, Engine::EventSystem& events) : soundPlayer_(soundPlayer) {
+  events.OnControlUsed().Subscribe(lifetime_, [this](const Engine::SceneObject* control) {
     if (!control->GetComponent<ButtonSE>() && !control->GetComponent<ToggleSE>()) soundPlayer_.PlaySe(Se::PushButton);
   });
 }
 
 void InputSE::Play(std::optional<Se> se) {
   if (!se) return;
-  if (!soundPlayer_ && InputSounds::TryCurrent()) soundPlayer_ = &InputSounds::Current().Player();
   App::Sound::PlaySe(soundPlayer_, *se);
 }
 

@@ -3,24 +3,25 @@
 #include <optional>
 
 #include "App/Sound/ISoundPlayer.h"
-#include "Core/Ambient.h"
 #include "Engine/Scene/Component.h"
+
+namespace Vorlan::Engine {
+class EventSystem;
+}
 
 namespace Vorlan::Presentation::Common::View {
 
-/// Gives every button and toggle the standard click, unless its object has a sound component of its own. It also lends the sound
-/// player to those that were never injected, as in a modal. The project's container owns it.
-class InputSounds final : public Subscriber, public Ambient<InputSounds> {
+/// Gives every button and toggle the standard click, unless its object has a sound component of its own. The project's
+/// container owns it.
+class InputSounds final : public Subscriber {
  public:
-  explicit InputSounds(App::Sound::ISoundPlayer& soundPlayer);
-
-  [[nodiscard]] App::Sound::ISoundPlayer& Player() const { return soundPlayer_; }
+  InputSounds(App::Sound::ISoundPlayer& soundPlayer, Engine::EventSystem& events);
 
  private:
   App::Sound::ISoundPlayer& soundPlayer_;
 };
 
-/// Plays `seType` in place of the standard click; an empty one is silence.
+/// Plays `seType` in place of the standard click; an empty one is silence. Its container hands it the sound player.
 ///
 ///     <Button component="ButtonSE" seType="DecideUnit"/>
 class InputSE : public Engine::Component {

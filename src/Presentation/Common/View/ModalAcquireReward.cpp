@@ -59,7 +59,7 @@ void ModalAcquireReward::OnInitialize(ModalAcquireRewardParameters& parameters) 
   ChooseGrid(static_cast<int>(parameters.Rewards.size() + SubSkillWeight * parameters.GadgetSubSkills().size()));
   SetUp(parameters);
   // Each cell appears in a flash, the first as soon as the window is open: their pictures are made while it opens.
-  Frames::After(1).Subscribe(lifetime_, [this] { Engine::PrefetchParticlesWithin(*content_); });
+  Loop().After(1).Subscribe(lifetime_, [this] { Engine::PrefetchParticlesWithin(*content_); });
 
   close_->SetActive(false);
   skipButton_->SetActive(false);
@@ -103,10 +103,10 @@ Routine ModalAcquireReward::Reveal(std::size_t rewardCount) {
   for (std::size_t index = 0; index < revealed.size(); ++index) {
     revealed[index]->Show();
     if (soundPlayer_) soundPlayer_->PlaySe(App::Sound::Se::AcquireRewardItemGet);
-    co_await WaitSeconds(RevealSeconds - FlashLeadSeconds, TimeMode::Unscaled);
+    co_await Next(Loop().Timer(RevealSeconds - FlashLeadSeconds, TimeMode::Unscaled));
     // The flash before has grown past the size at which the next one begins, whose pixels it has let go by now.
     if (index + 1 < revealed.size()) Engine::PrefetchParticlesWithin(revealed[index + 1]->Object());
-    co_await WaitSeconds(FlashLeadSeconds, TimeMode::Unscaled);
+    co_await Next(Loop().Timer(FlashLeadSeconds, TimeMode::Unscaled));
   }
   FinishReveal();
 }

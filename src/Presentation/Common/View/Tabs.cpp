@@ -104,7 +104,7 @@ void TabLock::Unlock() { Core::Start(lifetime_, PlayUnlock()); }
 
 Routine TabLock::PlayUnlock() {
   SetLock(true);
-  co_await WaitUntil([this] { return Object().ActiveInHierarchy(); });
+  co_await Next(Loop().Until([this] { return Object().ActiveInHierarchy(); }));
   co_await Object().Require<AnimatorHelper>().PlayToEnd(UnlockState);
   SetLock(false);
 }

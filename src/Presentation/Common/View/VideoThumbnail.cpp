@@ -13,11 +13,11 @@ void VideoThumbnail::SetVideoId(std::string title, std::string_view id) {
   const std::string encodedId = Text::UrlEncode(id);
   SetActive(true);
   titleText_->SetText(std::move(title));
-  url_ = fmt::format("{}/watch?v={}", Config::Global::Current().VideoUrl(), encodedId);
+  url_ = fmt::format("{}/watch?v={}", settings_->VideoUrl(), encodedId);
 
   thumbnailImage_->SetSprite(nullptr);
-  const std::string picture = fmt::format("{}/vi/{}/{}.jpg", Config::Global::Current().VideoThumbnailUrl(), encodedId, *quality_);
-  Engine::HttpClient::Current().Send(lifetime_.Renew(), {.url = picture}, [this](const Engine::HttpResponse& response) {
+  const std::string picture = fmt::format("{}/vi/{}/{}.jpg", settings_->VideoThumbnailUrl(), encodedId, *quality_);
+  http_->Send(lifetime_.Renew(), {.url = picture}, [this](const Engine::HttpResponse& response) {
     if (!response.IsSuccess()) return Log::Warning("{}", response.error);
     // The video service answers with whatever it likes; a body that is no picture leaves the thumbnail empty.
     try {

@@ -72,7 +72,7 @@ Routine ModalGadgetAwakingLevelup::PlayOpen() {
   FinishOpenAnimation();
   skipButton_->Object().SetActive(false);
   if (close_) close_->Object().SetActive(true);
-  while (isOpen_) co_await NextFrame();
+  while (isOpen_) co_await Next(Loop().After());
 }
 
 }  // namespace Vorlan::Presentation::Gadget::View

@@ -78,12 +78,12 @@ void ModalItemList::Show(int index) {
 // then wait for.
 void ModalItemList::ReadySubSkills(std::vector<Domain::Gadget::Model::SortedGadgetSubSkill> sorted) {
   readying_.Clear();
-  Frames::After(ReadySubSkillsAfterFrames).Subscribe(readying_, [this, sorted = std::move(sorted)] {
+  Loop().After(ReadySubSkillsAfterFrames).Subscribe(readying_, [this, sorted = std::move(sorted)] {
     if (subSkillList_->Object().ActiveSelf()) return;
     subSkillList_->SetSubSkills(sorted);
     Engine::SceneObject& tab = subSkillList_->Object();
     Engine::Layout::Rebuild(tab);
-    Frames::After(1).Subscribe(readying_, [&tab] {
+    Loop().After(1).Subscribe(readying_, [&tab] {
       if (!tab.ActiveSelf()) Engine::PrefetchSubtree(tab);
     });
   });

@@ -23,7 +23,7 @@ void ModalReviewRequest::OnInitialize(Domain::Home::Model::ReviewRequestParamete
 
 Routine ModalReviewRequest::Opening() {
   disableAreaObj_->SetActive(true);
-  co_await WaitSeconds(1, TimeMode::Unscaled);
+  co_await Next(Loop().Timer(1, TimeMode::Unscaled));
   modalParameters_->IsClose = true;
   disableAreaObj_->SetActive(false);
 }
@@ -37,17 +37,17 @@ Routine ModalReviewRequest::LightStars(int star) {
     if (i < animators_.size() && animators_[i]) animators_[i]->SetTrigger("Play");
   };
   PlayPushButton();
-  co_await WaitSeconds(0.1F, TimeMode::Unscaled);
+  co_await Next(Loop().Timer(0.1F, TimeMode::Unscaled));
   light(0);
-  co_await WaitSeconds(0.2F, TimeMode::Unscaled);
+  co_await Next(Loop().Timer(0.2F, TimeMode::Unscaled));
   for (int i = 1;; ++i) {
     PlayPushButton();
     if (i > star) {
-      co_await WaitSeconds(0.2F, TimeMode::Unscaled);
+      co_await Next(Loop().Timer(0.2F, TimeMode::Unscaled));
       break;
     }
     light(static_cast<std::size_t>(i));
-    co_await WaitSeconds(0.2F, TimeMode::Unscaled);
+    co_await Next(Loop().Timer(0.2F, TimeMode::Unscaled));
   }
   co_await Review(star + 1);
 }
@@ -55,7 +55,7 @@ Routine ModalReviewRequest::LightStars(int star) {
 Routine ModalReviewRequest::Review(int rating) {
   modalParameters_->IsClose = false;
   disableAreaObj_->SetActive(true);
-  co_await WaitSeconds(1, TimeMode::Unscaled);
+  co_await Next(Loop().Timer(1, TimeMode::Unscaled));
   co_await modalParameters_->RequestReview(rating, [this] {
     modalParameters_->IsClose = true;
     Close();

@@ -58,15 +58,15 @@ void PanelMissionPanel::HidePanel() {
 }
 
 Routine PanelMissionPanel::PlayBreak() {
-  co_await WaitSeconds(BreakDelay - EffectLeadSeconds);
+  co_await Next(Loop().Timer(BreakDelay - EffectLeadSeconds));
   // The break's glow and stars are larger than anything on the sheet, whose opening has ended by now, and the first frame of the
   // break would wait for their pixels.
   Engine::PrefetchParticlesWithin(*effect_);
-  co_await WaitSeconds(EffectLeadSeconds);
+  co_await Next(Loop().Timer(EffectLeadSeconds));
   effect_->SetActive(true);
   Group().SetAlpha(1);
   PlaySe();
-  co_await WaitSeconds(BreakLength);
+  co_await Next(Loop().Timer(BreakLength));
   HidePanel();
 }
 
@@ -130,13 +130,13 @@ Routine PanelMissionLayoutGroup::Play(Model::PanelMission panelMission, std::fun
   for (std::size_t index = 0; index < std::min(panels_.size(), panelMission.Panels.size()); ++index) {
     if (!IsNewlyCleared(panelMission, panelMission.Panels[index])) continue;
     panels_[index]->StartRoutine(panels_[index]->PlayBreak());
-    co_await WaitSeconds(BreakInterval);
+    co_await Next(Loop().Timer(BreakInterval));
   }
   if (panelMission.IsComplete) {
-    co_await WaitSeconds(CompleteDelay);
+    co_await Next(Loop().Timer(CompleteDelay));
     completeAnimator_->SetActive(true);
   }
-  co_await WaitSeconds(FinishDelay);
+  co_await Next(Loop().Timer(FinishDelay));
   if (onFinish) onFinish();
 }
 

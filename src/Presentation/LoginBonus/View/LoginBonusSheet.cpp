@@ -69,11 +69,10 @@ void LoginBonusItemIcon::FadeBlack(std::function<void()> then) {
 void LoginBonusItemIcon::Choose(std::string trigger) {
   selectAnimationTrigger_ = std::move(trigger);
   trigger_.Clear();
-  Frames::EveryValueChanged([this] {
-    return animator_->IsInitialized();
-  }).First([](bool isInitialized) {
-      return isInitialized;
-    }).Subscribe(trigger_, [this](bool) { animator_->SetTrigger(selectAnimationTrigger_); });
+  Loop()
+      .EveryValueChanged([this] { return animator_->IsInitialized(); })
+      .First([](bool isInitialized) { return isInitialized; })
+      .Subscribe(trigger_, [this](bool) { animator_->SetTrigger(selectAnimationTrigger_); });
 }
 
 void LoginBonusItemIcon::ShowGetAnimation() {

@@ -80,7 +80,7 @@ Routine LoginBonusTopView::ShowFirstSheet() {
   sheets_.front()->Show(true);
   optionObject_->SetActive(!sheets_.front()->IsLogin());
   if (sheets_.size() == 1) lastSheetShown_.OnNext();
-  co_await NextFrame();
+  co_await Next(Loop().After());
   laterSheetsReady_ = true;
   PrefetchLaterSheets();
 }

@@ -92,10 +92,10 @@ void NormalLoginBonus::Show(bool visible) {
   }
   if (!today) return;
   const Engine::Handle<BaseLoginBonusRewardCell> target(today);
-  Frames::Timer(0.5F).Subscribe(animation_, [target] {
+  Loop().Timer(0.5F).Subscribe(animation_, [target] {
     if (target) target->ShowTodayGet();
   });
-  Frames::Timer(1.0F).Subscribe(animation_, [this] {
+  Loop().Timer(1.0F).Subscribe(animation_, [this] {
     if (model_.IsComplete) ShowBand("Finish");
   });
 }

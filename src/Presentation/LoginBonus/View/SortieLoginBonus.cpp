@@ -189,12 +189,12 @@ void SortieLoginBonus::Show(bool visible) {
   today->ShowTodayCellEffect();
   const Engine::Handle<BaseLoginBonusRewardCell> target(today);
   const Vector2 goal = today->Object().AnchoredPosition();
-  Frames::Timer(0.5F).Subscribe(animation_, [this, target, goal] {
+  Loop().Timer(0.5F).Subscribe(animation_, [this, target, goal] {
     if (!model_.IsComplete) {
       Relocate(goal, [this] {
         if (unitFigure_) unitFigure_->Animator().Idle(true);
       });
-      Frames::Timer(0.5F).Subscribe(animation_, [target] {
+      Loop().Timer(0.5F).Subscribe(animation_, [target] {
         if (target) target->ShowTodayGet();
       });
       return;
@@ -216,7 +216,7 @@ void SortieLoginBonus::Show(bool visible) {
 void SortieLoginBonus::GetReward(const Model::LoginBonusRewardModel& reward) {
   if (model_.IsComplete) return received_.OnNext(reward);
   HideBand();
-  Frames::Timer(0.5F).Subscribe(animation_, [this, reward] { received_.OnNext(reward); });
+  Loop().Timer(0.5F).Subscribe(animation_, [this, reward] { received_.OnNext(reward); });
 }
 
 }  // namespace Vorlan::Presentation::LoginBonus::View

@@ -58,7 +58,7 @@ Routine ModalUnitAwakingLevelUp::PlayAwakingGauge(int beforeLevel, float beforeR
     const float from = step == 0 ? ShownRate(beforeRate) : 0.0F;
     const float target = isLast ? afterRate : 1.0F;
     awakingGauge_->PlayAnimation(from, ShownRate(target), stepTime);
-    co_await WaitSeconds(stepTime);
+    co_await Next(Loop().Timer(stepTime));
     // Only a step that reaches exactly full is a level gained; the endless rate of the top level shows full without one.
     if (target != 1.0F) continue;
     PlaySe(sounds_, App::Sound::Se::ArousalLevelUp);
@@ -116,7 +116,7 @@ Routine UnitAwakingLevelUp::Play() {
   co_await animatorHelper_->PlayToEnd(currentState_);
   skipButton_->Object().SetActive(false);
   closeButton_->Object().SetActive(true);
-  while (isOpen_) co_await NextFrame();
+  while (isOpen_) co_await Next(Loop().After());
 }
 
 void ModalUnitAwakingLevelUpCloseUp::OnStart() {

@@ -30,7 +30,7 @@ Routine UISkeletonRelocateAnimation::Play(std::string state, std::function<void(
   auto& animator = Object().Require<Engine::Animator>();
   animator.Play(state);
   do {
-    co_await NextFrame();
+    co_await Next(Loop().After());
   } while (animator.CurrentState() == state && animator.NormalizedTime() < 1);
   if (onComplete) onComplete();
 }

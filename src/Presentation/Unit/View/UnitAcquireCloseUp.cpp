@@ -69,7 +69,7 @@ void UnitAcquireCloseUp::Setup(const Domain::Unit::Model::UnitPtr& unit, bool is
 Routine UnitAcquireCloseUp::Play() {
   // The close-up is the largest moment of the menus in memory, its light and cut-in on top of the screen under it: the pages
   // that the screens before it left free in the heap go back to the system first, on a worker, as for a special skill's.
-  FrameLoop::Current().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
+  Loop().RunInBackground(lifetime_, Heap::GiveFreePagesBack, [] {});
   isOpen_ = true;
   // The cut-in opens on the hero and on a glow whose pixels are begun as it comes, behind the close-up's larger pictures:
   // shown at once, its first frames kept the screen still while they were made, and the hero came later still. It stays hidden
@@ -102,14 +102,14 @@ Routine UnitAcquireCloseUp::Play() {
   }
   // The light of the hero's rarity is as large as the screen and appears at once: it is made while the line and the cut-in
   // play, once the close-up has been laid out.
-  co_await NextFrame();
+  co_await Next(Loop().After());
   Engine::Image::PrefetchWithin(Object());
-  while (isOpen_) co_await NextFrame();
+  while (isOpen_) co_await Next(Loop().After());
 }
 
 Routine UnitAcquireCloseUp::Ready(const char* state) {
-  const double until = FrameLoop::Current().UnscaledTime() + MostFirstFrameWait;
-  while (loading_ > 0 && FrameLoop::Current().UnscaledTime() < until) co_await NextFrame();
+  const double until = Loop().UnscaledTime() + MostFirstFrameWait;
+  while (loading_ > 0 && Loop().UnscaledTime() < until) co_await Next(Loop().After());
   // A little of the way in, where what fades in at the state's start is drawn already.
   constexpr float FirstFrames = 0.02F;
   Engine::PicturesAhead first({.notes = true});
@@ -117,7 +117,7 @@ Routine UnitAcquireCloseUp::Ready(const char* state) {
     animatorHelper_->Object().Require<Engine::Animator>().PoseFor(state, FirstFrames,
                                                                   [this] { Engine::PrefetchSubtree(Object()); });
   });
-  co_await first.AwaitMade(std::max(0.0, until - FrameLoop::Current().UnscaledTime()));
+  co_await first.AwaitMade(std::max(0.0, until - Loop().UnscaledTime()));
 }
 
 void UnitAcquireCloseUp::PlayState(const char* state, std::function<void()> then) {

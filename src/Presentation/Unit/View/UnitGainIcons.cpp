@@ -80,7 +80,7 @@ Routine UnitIconReinforcement::PlayGaugeAnimation(UnitReinforcement gain, float 
       nextExp_->PlayAnimation(last - gain.BeforeExp, std::int64_t{0}, segment);
     else
       nextExp_->PlayAnimation(afterNeed - gain.BeforeExp, afterNeed - gain.AfterExp, segment);
-    co_await WaitSeconds(segment);
+    co_await Next(Loop().Timer(segment));
     if (!isLevelUp) continue;
     sounds.PlaySe(App::Sound::Se::UnitLevelUp);
     ShowLevelUp(gain.BeforeLevel + i + 1);

@@ -254,7 +254,7 @@ Routine UnitStatus::PlayGaugeAnimation(UnitLevel level, UnitLevel nextLevel, flo
   for (int i = 0; i < count; ++i) {
     const float target = i == count - 1 ? after : 1.0F;
     expGauge_->PlayGaugeAnimation(i == 0 ? before : 0.0F, target, segment);
-    co_await WaitSeconds(segment);
+    co_await Next(Loop().Timer(segment));
     if (target != 1.0F) continue;
     if (sounds_) sounds_->PlaySe(App::Sound::Se::UnitLevelUp);
     expGauge_->SetGauge(0);

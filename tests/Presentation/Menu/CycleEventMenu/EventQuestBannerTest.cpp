@@ -12,6 +12,7 @@ class EventQuestBannerTest : public Testing::UiTest {
   EventQuestBannerTest() {
     Show(R"(<Include src="Prefabs/Menu/Quest/EventQuestBanner" name="Banner" size="900 112"/>)");
     banner_ = &Find<EventQuestBanner>("Banner");
+    banner_->Construct(Engine::Preferences::Current());
   }
 
   Domain::Quest::Model::QuestPtr Quest(int id, bool isUnlocked = true) const {

@@ -172,6 +172,8 @@ QuestPtr MainQuest(bool isLocked, const Domain::User::Model::QuestSkipTicket& ti
 
 class QuestCellTest : public Testing::EngineTest {
  protected:
+  QuestCellTest() { cell_.Construct(Engine::Preferences::Current()); }
+
   QuestPtr MakeQuest(bool isLocked) { return MainQuest(isLocked, tickets_); }
 
   bool IsOn(const char* id) const {
@@ -243,6 +245,8 @@ TEST_F(QuestListCells, ALockedQuestOrChapterTakesTheTapThatAsksWhatOpensIt) {
   </Column></Canvas>)");
   auto& questCell = *root.GetComponentInChildren<Quest>();
   auto& chapterCell = *root.GetComponentInChildren<QuestChapter>();
+  questCell.Construct(Engine::Preferences::Current());
+  chapterCell.Construct(Engine::Preferences::Current());
   questCell.Show(quest);
   chapterCell.Show({.ID = 2, .Quests = {{quest}}});
   ASSERT_TRUE(chapterCell.Chapter().IsLock());
@@ -270,6 +274,8 @@ TEST_F(QuestListCells, AQuestListNamesTheLockedCellThatWasTapped) {
     </Column></ScrollView>
   </Column></Canvas>)");
   auto& list = *root.GetComponentInChildren<Quests>();
+  list.Construct(Engine::Preferences::Current());
+  root.GetComponentInChildren<QuestChapter>()->Construct(Engine::Preferences::Current());
   list.Show({.ID = 2, .Quests = {{open, locked}}}, true);
   std::vector<Engine::SceneObject*> cells;
   std::vector<QuestPtr> opened;
@@ -288,6 +294,7 @@ TEST_F(QuestListCells, ALessonOnANewlyOpenedQuestWaitsUntilItsLockHasGone) {
   Domain::User::Model::QuestSkipTicket tickets;
   auto& root = Build(R"(<Canvas><Column size="1200 200"><Include src="Prefabs/Menu/Quest/QuestCell"/></Column></Canvas>)");
   auto& cell = *root.GetComponentInChildren<Quest>();
+  cell.Construct(Engine::Preferences::Current());
   cell.Show(MainQuest(false, tickets));
   const auto* lock = root.FindIf([](Engine::SceneObject& o) { return o.Name() == "Lock"; }, Engine::Inactive::Include);
   const Tutorial::Steps::Wait lesson = Tutorial::Steps::Waits(Engine::Stage::Current(), FrameLoop::Current()).QuestCell("Quest4");
@@ -322,6 +329,9 @@ class QuestChapterList : public Testing::EngineTest {};
 
 TEST_F(QuestChapterList, ChaptersShownHiddenAreBuiltAtRestWhenTheyNextShow) {
   auto& view = Build<QuestChapters>(ChapterList);
+  // As the menu's container injects each cell that the list makes.
+  view.Object().GetComponentInChildren<App::ScrollRect::LoopScrollView>()->OnCreated<QuestChapter>().Subscribe(
+      lifetime_, [](QuestChapter* cell) { cell->Construct(Engine::Preferences::Current()); });
   Domain::User::Model::QuestSkipTicket tickets;
   const QuestPtr quest = MainQuest(false, tickets);
   Engine::Preferences::Current().SetInt("QuestChapterUnlockAnimation_Main_2", 1);

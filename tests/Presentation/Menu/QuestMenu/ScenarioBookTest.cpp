@@ -32,6 +32,7 @@ class BookChapterCell : public Testing::UiTest {
   BookChapterCell() {
     Show(R"(<Include src="Prefabs/Menu/Quest/ScenarioBookChapterCell" name="Cell" size="900 128"/>)");
     cell_ = &Find<ScenarioBookChapter>("Cell");
+    cell_->Construct(Engine::Preferences::Current());
     Part("Move").Require<QuestClearUnlockAnimationSound>().Construct(sounds_);
   }
 
@@ -87,6 +88,9 @@ class BookChapterList : public Testing::UiTest {
         </Column>
       </Object>)");
     view_ = &Find<ScenarioBookChapters>("Chapters");
+    // As the menu's container injects each cell that the list makes.
+    view_->Object().GetComponentInChildren<App::ScrollRect::LoopScrollView>()->OnCreated<ScenarioBookChapter>().Subscribe(
+        lifetime_, [](ScenarioBookChapter* cell) { cell->Construct(Engine::Preferences::Current()); });
     const auto note = [this](std::string what) {
       return [this, what] { events_.push_back(fmt::format("{} {}", what, frame_)); };
     };

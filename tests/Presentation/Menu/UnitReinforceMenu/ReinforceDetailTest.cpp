@@ -1,3 +1,4 @@
+#include "Engine/Net/HttpClient.h"
 #include "Presentation/Menu/UnitReinforceMenu/Presenter/UnitReinforcePresenters.h"
 #include "Presentation/Menu/UnitReinforceMenu/View/UnitDetail.h"
 #include "Support/Fakes/RecordedModals.h"
@@ -101,6 +102,7 @@ TEST_F(ReinforceDetail, VideoLinksAreMadeAsNeededAndKeptForTheNextUnit) {
             <Row id="contetntRoot" name="Links"><Template id="videoThumbnail"><VideoThumbnail name="VideoLink"/></Template></Row>
           </Column>)");
   auto& page = Find<DetailInfo>("Detail");
+  page.Construct(settings, Engine::HttpClient::Current());
   const auto& taps = Record(page.OnVideoLinkTap());
   page.Show(Hero());
   Step();

@@ -74,10 +74,9 @@ std::string EventQuestBanner::PreferencesKey() const {
 }
 
 void EventQuestBanner::PlayUnlockAnimation() {
-  auto& store = Engine::Preferences::Current();
-  if (!info_ || info_->IsLock() || store.GetInt(PreferencesKey()) != 0) return;
-  store.SetInt(PreferencesKey(), 1);
-  store.Save();
+  if (!info_ || info_->IsLock() || store_->GetInt(PreferencesKey()) != 0) return;
+  store_->SetInt(PreferencesKey(), 1);
+  store_->Save();
   newIconObject_->SetActive(false);
   lockedObject_->SetActive(true);
   unlockAnimatorHelper_->SetAnimatorEnabled(true);
@@ -93,6 +92,7 @@ void EventQuestList::Show(const std::vector<QuestPtr>& infos,
     const auto found =
         std::ranges::find(userQuestMissionDatas, quest->QuestMaster().QuestIdProperty(), &Model::UserQuestMissionData::QuestId);
     auto& banner = banner_->Instantiate<EventQuestBanner>(*bannerParent_);
+    banner.Construct(*store_);
     banner.SetBannerInfo(quest, found == userQuestMissionDatas.end() ? nullptr : &*found, isEndQuest);
     if (quest->IsNew() && !quest->IsLock()) banner.PlayUnlockAnimation();
     banner.OnSelectQuest().Subscribe(banners_, [this](const QuestPtr& tapped) { selected_.OnNext(tapped); });

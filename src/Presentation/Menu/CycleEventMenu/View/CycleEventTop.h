@@ -51,6 +51,8 @@ class EventQuestBanner final : public Engine::Component {
   static constexpr const char* AnimationUnlockName = "MarathonQuestUnlock_Animation";
   static constexpr const char* PreferencesKeyFormat = "QuestUnlockAnimation_{0}_{1}_{2}";
 
+  /// The store of the unlocks already shown, which the quest list shares; the list that makes it hands it over.
+  void Construct(Engine::Preferences& store) { store_ = &store; }
   void SetBannerInfo(const Domain::Quest::Model::QuestPtr& info,
                      const Domain::Menu::CycleEventMenu::Model::UserQuestMissionData* missionData, bool isEndQuest);
   void PlayUnlockAnimation();
@@ -77,6 +79,7 @@ class EventQuestBanner final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> finishedObject_{this, "finishedObject"};
   Engine::Ref<Engine::SceneObject> newIconObject_{this, "newIconObject"};
   Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "unlockAnimatorHelper"};
+  Engine::Preferences* store_ = nullptr;
   Domain::Quest::Model::QuestPtr info_;
   Subject<Domain::Quest::Model::QuestPtr> selected_;
 };
@@ -85,6 +88,7 @@ class EventQuestList final : public Engine::Component,
                              public Presenter::IEventQuestListRenderer,
                              public Presenter::IEventQuestListObservable {
  public:
+  void Construct(Engine::Preferences& store) { store_ = &store; }
   void Show(const std::vector<Domain::Quest::Model::QuestPtr>& infos,
             const std::vector<Domain::Menu::CycleEventMenu::Model::UserQuestMissionData>& userQuestMissionDatas,
             bool isEndQuest) override;
@@ -94,6 +98,7 @@ class EventQuestList final : public Engine::Component,
  private:
   Engine::TemplateRef banner_{this, "banner"};
   Engine::Ref<Engine::SceneObject> bannerParent_{this, "bannerParent"};
+  Engine::Preferences* store_ = nullptr;
   Lifetime banners_;
   Subject<Domain::Quest::Model::QuestPtr> selected_;
 };

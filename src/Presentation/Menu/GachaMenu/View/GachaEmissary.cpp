@@ -159,7 +159,7 @@ Routine GachaEmissary::Scan() {
   const auto isArrowPlaying = [this] {
     return std::ranges::any_of(tapButton_, [](const GachaEmissaryTapButton& button) { return button.IsPlayingTapAnimation(); });
   };
-  while (isArrowPlaying()) co_await NextFrame();
+  while (isArrowPlaying()) co_await Next(Loop().After());
   tapWaitAnimator_->Object().SetActive(false);
   scanAnimator_->Object().SetActive(true);
   co_await scanAnimator_->PlayToEnd(rarityTable_.IsRaser ? ScanRainbowState : ScanNormalState);

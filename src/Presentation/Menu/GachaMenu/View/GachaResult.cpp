@@ -165,7 +165,7 @@ Routine GachaResultItem::PlayAwakingGauge(int beforeLevel, float beforeRate, int
     const float to = steps == 1 ? afterRate : step == steps - 1 ? afterRate : 1.0F;
     const float stepTime = duration / static_cast<float>(steps);
     awakingGauge_->PlayAnimation(from, to, stepTime);
-    co_await WaitSeconds(stepTime);
+    co_await Next(Loop().Timer(stepTime));
     if (to == 1.0F) {
       SetAwakingGauge(beforeLevel + step + 1, 0);
       gaugeParticle_->Play();
@@ -180,7 +180,7 @@ Routine GachaResultItem::ShowTrailEffect() {
   trail.SetLocalPosition({});
   trail.SetActive(true);
   trailEffect_ = trail;
-  co_await NextFrame();
+  co_await Next(Loop().After());
 }
 
 Routine GachaResultItem::MoveTrailEffect(Vector3 target, float duration) {
@@ -194,11 +194,11 @@ Routine GachaResultItem::MoveTrailEffect(Vector3 target, float duration) {
     if (!trail) co_return;
     const Vector3 at = CalRouteCurve(start, target, duration > 0 ? t / duration : 1);
     trail->SetPosition({at.x, at.y, start.z});
-    t = std::min(duration, t + FrameLoop::Current().DeltaTime());
-    co_await NextFrame();
+    t = std::min(duration, t + Loop().DeltaTime());
+    co_await Next(Loop().After());
   }
   if ((trail = trailEffect_.Get())) trail->SetPosition({target.x, target.y, start.z});
-  co_await WaitSeconds(0.2F);
+  co_await Next(Loop().Timer(0.2F));
   HideTrailEffect();
 }
 
@@ -304,7 +304,7 @@ bool GachaResult::Contains(const Model::GachaResult::Targets& targets, const Mod
 
 Routine GachaResult::WaitCloseUp(const Domain::Unit::Model::UnitPtr& unit, bool isNew, const std::string& line) {
   acquireCloseUp_->Setup(unit, isNew, line);
-  while (acquireCloseUp_->IsOpen()) co_await NextFrame();
+  while (acquireCloseUp_->IsOpen()) co_await Next(Loop().After());
 }
 
 Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip, std::function<void()> reviewRequestCallback) {
@@ -322,7 +322,7 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
   const bool isGradeUp = confirmed && confirmed->RarityTable.IsGradeUp;
   const int targetIndex = confirmed ? confirmed->TargetIndex : 0;
   if (isSkip) Skip();
-  co_await WaitSeconds(1);
+  co_await Next(Loop().Timer(1));
   PlaySe(sounds_, slots.size() == 1 ? Se::GachaCrestOpenSingle : Se::GachaCrestOpenMulti);
   const bool isReview = std::ranges::any_of(slots, [](const GachaResultItem* slot) {
     const auto* item = slot->GachaItem();
@@ -335,22 +335,22 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
       if (isGradeUp && i == targetIndex) {
         if (item.IsNew) {
           co_await WaitCloseUp(item.Unit, true, "");
-          co_await WaitSeconds(0.2F);
+          co_await Next(Loop().Timer(0.2F));
         }
       } else if (item.IsNew || item.Unit->RarityStatus().Rarity() == MAX_RARITY) {
         co_await WaitCloseUp(item.Unit, item.IsNew, item.UnitRaritySerifText);
-        co_await WaitSeconds(0.2F);
+        co_await Next(Loop().Timer(0.2F));
       }
     }
     if (isSkip_) break;
     slots[i]->ShowEffect();
     slots[i]->StartRoutine(slots[i]->Play(GachaResultItem::FlowState::In));
-    co_await WaitSeconds(0.5F);
+    co_await Next(Loop().Timer(0.5F));
   }
   skipButton_->Object().SetActive(false);
 
   if (!isAllItems) {
-    co_await WaitSeconds(0.2F);
+    co_await Next(Loop().Timer(0.2F));
     if (isGradeUp) {
       gradeUpAnimator_->Object().SetActive(true);
       co_await gradeUpAnimator_->PlayToEnd("RaisingOfStatus");
@@ -362,13 +362,13 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
           co_await WaitCloseUp(item.Unit, item.IsNew, item.UnitRaritySerifText);
         }
       }
-      co_await WaitSeconds(1);
+      co_await Next(Loop().Timer(1));
     }
     for (auto* slot : slots) slot->StartRoutine(slot->Play(GachaResultItem::FlowState::ShowRarity));
 
     if (!isAllNewUnits) {
       laterSkipButton_->Object().SetActive(true);
-      co_await WaitSeconds(2);
+      co_await Next(Loop().Timer(2));
       bool isStoneFlow = false;
       if (!isLaterSkip_) {
         for (auto* slot : slots) {
@@ -379,7 +379,7 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
             slot->StartRoutine(slot->Play(GachaResultItem::FlowState::OverlapAwakingPoint));
           }
         }
-        co_await WaitSeconds(2);
+        co_await Next(Loop().Timer(2));
       }
       if (isStoneFlow) {
         if (!isLaterSkip_) {
@@ -388,7 +388,7 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
             slot->StartRoutine(slot->Play(GachaResultItem::FlowState::AwakingStoneEffect));
             slot->StartRoutine(slot->ShowTrailEffect());
           }
-          co_await WaitSeconds(1.5F);
+          co_await Next(Loop().Timer(1.5F));
           if (!isLaterSkip_) {
             for (auto* slot : slots) {
               if (!Contains(stoneEffectTargets, slot->GachaItem())) continue;
@@ -400,7 +400,7 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
             }
           }
         }
-        co_await WaitSeconds(0.5F);
+        co_await Next(Loop().Timer(0.5F));
         if (!isLaterSkip_) {
           Slots gauges;
           for (auto* slot : slots) {
@@ -411,14 +411,14 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
             slot->StartRoutine(slot->Play(GachaResultItem::FlowState::GaugePopUp));
             gauges.push_back(slot);
           }
-          co_await WaitSeconds(2);
+          co_await Next(Loop().Timer(2));
           if (!isLaterSkip_) {
             for (auto* slot : gauges) {
               const auto* amount = result->GetRarityItemAmount(slot->GachaItem()->UnitId());
               slot->StartRoutine(
                   slot->PlayAwakingGauge(amount->BeforeLevel, amount->BeforeRate, amount->AfterLevel, amount->AfterRate, 1));
             }
-            co_await WaitSeconds(1.5F);
+            co_await Next(Loop().Timer(1.5F));
           }
         }
       }
@@ -435,7 +435,7 @@ Routine GachaResult::Play(Slots slots, Model::GachaResultPtr result, bool isSkip
     }
   }
 
-  co_await WaitSeconds(1);
+  co_await Next(Loop().Timer(1));
   if (isReview && reviewRequestCallback) reviewRequestCallback();
   gachaResultButtons_->Show();
 }

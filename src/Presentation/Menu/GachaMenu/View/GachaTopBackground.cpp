@@ -162,7 +162,7 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
                                   const Domain::User::Model::IReadUserPreferences& preferences) {
   isShowing_ = false;
   HidePicture();
-  while (!isLoadCompleted_) co_await NextFrame();
+  while (!isLoadCompleted_) co_await Next(Loop().After());
   if (isReleased_ || gachaFeatures_.empty()) co_return;
   for (const Slot& slot : slots_) {
     if (auto* cutin = slot.cutin.Get()) cutin->Initialize(soundPlayer, preferences);

@@ -97,7 +97,7 @@ void GadgetSelectScrollViewInitializer::Ready(const GadgetList& gadgets) {
   // Not in the frame that makes the cells; and in two, as a picture at rest gets pixels of its own scale from the second frame
   // that asks for them. The list shows where it is readied, so the pixels of its pictures cut to rounded frames are begun too.
   readying_.Clear();
-  for (const int frames : {1, 2}) Frames::After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(Object(), true); });
+  for (const int frames : {1, 2}) Loop().After(frames).Subscribe(readying_, [this] { Engine::PrefetchSubtree(Object(), true); });
 }
 
 void GadgetSelect::SetShown(bool isShown) {

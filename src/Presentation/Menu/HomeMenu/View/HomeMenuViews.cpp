@@ -56,7 +56,7 @@ void Banners::Show(const std::vector<HomeBanner>& banners) {
   timers_.Clear();
   if (animator_) {
     animator_->OnStateExit(*bannerOpenAnimationName_).First().Subscribe(timers_, [this](const std::string&) {
-      Frames::Interval(*scrollAnimationTime_).Subscribe(timers_, [this] { Advance(); });
+      Loop().Interval(*scrollAnimationTime_).Subscribe(timers_, [this] { Advance(); });
     });
   } else {
     Log::Info("Banners: no opening animation, so they do not turn by themselves.");
@@ -75,7 +75,7 @@ void Banners::Show(const std::vector<HomeBanner>& banners) {
   scrollSnapRect_->FinishSnapAction = [this](int horizontal, int) { pagerGroup_->SetPage(horizontal + 1); };
   scrollSnapRect_->EndDragAction = [this](int, int) { isUserSnapped_ = true; };
   scrollSnapRect_->SetStatus(pages_, 0, App::ScrollRect::ScrollSnapRect::DefaultPagerDistance);
-  Frames::Timer(*bannerEnabledDelay_).Subscribe(timers_, [this] {
+  Loop().Timer(*bannerEnabledDelay_).Subscribe(timers_, [this] {
     SetVisible(true);
     if (animator_) animator_->SetTrigger(*bannerEnabledTrigger_);
   });

@@ -107,13 +107,13 @@ void DeckSelect::Prefetch() {
   ahead_.Lacked().clear();
   int frame = 0;
   for (Engine::SceneObject* piece : pieces) {
-    Frames::After(++frame).Subscribe(readying_, [this, piece] { ahead_.Ready([piece] { Engine::PrefetchSubtree(*piece); }); });
+    Loop().After(++frame).Subscribe(readying_, [this, piece] { ahead_.Ready([piece] { Engine::PrefetchSubtree(*piece); }); });
   }
-  readyAt_ = FrameLoop::Current().FrameCount() + frame + 1;
+  readyAt_ = Loop().FrameCount() + frame + 1;
 }
 
 int DeckSelect::FramesToReady() const {
-  const FrameLoop& loop = FrameLoop::Current();
+  const FrameLoop& loop = Loop();
   if (readyAt_ > loop.FrameCount()) return static_cast<int>(readyAt_ - loop.FrameCount());
   // What has been begun may not yet be made: on a busy machine the workers are still at the page's pictures, which its first
   // frame would wait for. Those being made for anything else are not waited for.

@@ -26,7 +26,7 @@ void QuestChapter::Show(const Domain::Quest::Model::QuestChapter& chapter) {
   // A chapter whose banner carries its name has its count in the middle, with no empty line above it.
   titleText_->Object().SetActive(!titleText_->Text().empty());
   countText_->SetText(Format("{0}/{1}", chapter.ClearedCount(), chapter.TotalCount()));
-  const bool isPending = !chapter.IsLock() && !IsUnlockConsumed(PreferencesKey());
+  const bool isPending = !chapter.IsLock() && !IsUnlockConsumed(*store_, PreferencesKey());
   lockObject_->SetActive(isPending || chapter.IsLock());
   unlockAnimatorHelper_->SetEndFrame(AnimationLockName);
   notificationBadge_->Initialize(chapter.IsNotification(), 0);
@@ -64,10 +64,10 @@ void QuestChapter::PlayDecideAnimation(float endValue) {
 }
 
 bool QuestChapter::PlayUnlockAnimation() {
-  if (!chapter_ || chapter_->IsLock() || IsUnlockConsumed(PreferencesKey())) return false;
+  if (!chapter_ || chapter_->IsLock() || IsUnlockConsumed(*store_, PreferencesKey())) return false;
   SetActiveNotificationBadge(false);
   lockObject_->SetActive(true);
-  ConsumeUnlock(PreferencesKey());
+  ConsumeUnlock(*store_, PreferencesKey());
   unlockAnimatorHelper_->Object().SetActive(true);
   unlockAnimatorHelper_->Play(AnimationUnlockName);
   return true;
@@ -75,6 +75,7 @@ bool QuestChapter::PlayUnlockAnimation() {
 
 QuestChapter& QuestChapter::Copy(Engine::SceneObject& parent) const {
   auto& copy = Engine::Instantiate(Object(), {.parent = &parent, .position = Object().Position()}).Require<QuestChapter>();
+  copy.Construct(*store_);
   copy.Object().SetSize(Object().Size());
   copy.Show(*chapter_);
   return copy;
@@ -140,7 +141,7 @@ void QuestChapters::ShowTab(int index) {
     for (QuestChapter* cell : cells) cell->PlayEndAnimation();
   }
   entering_.Clear();
-  Core::Start(entering_, EnterThenUnlock(HandlesOf(cells), started_, ended_, !isSkip_));
+  Core::Start(entering_, EnterThenUnlock(Loop(), HandlesOf(cells), started_, ended_, !isSkip_));
 }
 
 std::vector<QuestChapter*> QuestChapters::Cells() const { return CellsUnder<QuestChapter>(loopScrollView_->Content()); }

@@ -23,6 +23,8 @@ class QuestChapter final : public Engine::Component, public App::ScrollRect::IIt
  public:
   static constexpr const char* PreferencesKeyFormat = "QuestChapterUnlockAnimation_{0}_{1}";
 
+  /// The store of the unlocks already shown: its list's container hands it over, and a copy has it from its original.
+  void Construct(Engine::Preferences& store) { store_ = &store; }
   void Show(const Domain::Quest::Model::QuestChapter& chapter) override;
   [[nodiscard]] const Domain::Quest::Model::QuestChapter& Chapter() const { return *chapter_; }
   [[nodiscard]] std::string PreferencesKey() const;
@@ -52,6 +54,7 @@ class QuestChapter final : public Engine::Component, public App::ScrollRect::IIt
   Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "unlockAnimatorHelper"};
   Engine::Ref<Engine::SceneObject> parentObject_{this, "parentObject"};
   Engine::Ref<Common::View::NotificationBadge> notificationBadge_{this, "notificationBadge"};
+  Engine::Preferences* store_ = nullptr;
   std::optional<Domain::Quest::Model::QuestChapter> chapter_;
   Subject<QuestChapter*> clicked_;
   Subject<Domain::Quest::Model::QuestChapter> decided_;

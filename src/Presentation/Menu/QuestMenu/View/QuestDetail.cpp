@@ -259,7 +259,7 @@ void QuestDetail::Awake() {
 void QuestDetail::Show(const QuestPtr& quest) {
   quest_ = quest;
   readying_.Clear();
-  const bool isLaidOut = std::exchange(laidOut_, nullptr) == quest && FrameLoop::Current().FrameCount() <= laidOutUntil_;
+  const bool isLaidOut = std::exchange(laidOut_, nullptr) == quest && Loop().FrameCount() <= laidOutUntil_;
   Object().SetActive(true);
   if (!isLaidOut) stageDetail_->Show(quest);
   costText_->SetText(Format("{0}", quest->Cost));
@@ -311,14 +311,14 @@ void QuestDetail::Prefetch(const QuestPtr& quest) {
   stageDetail_->Show(quest);
   Engine::Layout::Rebuild(Object());
   laidOut_ = quest;
-  laidOutUntil_ = FrameLoop::Current().FrameCount() + IQuestDetailRenderable::ReadyFrames;
+  laidOutUntil_ = Loop().FrameCount() + IQuestDetailRenderable::ReadyFrames;
   constexpr int LastFrame = IQuestDetailRenderable::ReadyFrames - 1;
   int frame = 0;
   for (Engine::SceneObject* row : stageDetail_->Object().Children()) {
     frame = std::min(frame + 1, LastFrame);
-    Frames::After(frame).Subscribe(readying_, [row] { Engine::PrefetchSubtree(*row); });
+    Loop().After(frame).Subscribe(readying_, [row] { Engine::PrefetchSubtree(*row); });
   }
-  Frames::After(LastFrame).Subscribe(readying_, [this] {
+  Loop().After(LastFrame).Subscribe(readying_, [this] {
     for (Engine::SceneObject* panel : Object().Children()) {
       if (panel != tutorialObject_) Engine::PrefetchSubtree(*panel);
     }

@@ -146,7 +146,7 @@ void QuestGenres::StartAnimation() {
 }
 
 Routine QuestGenres::EnterCells(std::vector<Engine::Handle<QuestGenre>> cells) {
-  co_await WaitSeconds(0.5F);
+  co_await Next(Loop().Timer(0.5F));
   // From the middle outwards, in pairs; an odd middle comes alone.
   const std::size_t half = (cells.size() + 1) / 2;
   std::vector<Engine::Handle<QuestGenre>> first(cells.rend() - static_cast<std::ptrdiff_t>(half), cells.rend());
@@ -158,12 +158,12 @@ Routine QuestGenres::EnterCells(std::vector<Engine::Handle<QuestGenre>> cells) {
   };
   if (first.size() > second.size()) {
     play(first[i++]);
-    co_await WaitSeconds(0.2F);
+    co_await Next(Loop().Timer(0.2F));
   }
   while (i < first.size()) {
     play(first[i++]);
     if (j < second.size()) play(second[j++]);
-    co_await WaitSeconds(0.2F);
+    co_await Next(Loop().Timer(0.2F));
   }
   enterEnded_.OnNext();
 }

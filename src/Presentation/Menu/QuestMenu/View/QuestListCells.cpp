@@ -13,10 +13,9 @@ namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
 VORLAN_COMPONENT(QuestClearUnlockAnimationSound);
 
-bool IsUnlockConsumed(const std::string& key) { return Engine::Preferences::Current().GetInt(key) != 0; }
+bool IsUnlockConsumed(const Engine::Preferences& store, const std::string& key) { return store.GetInt(key) != 0; }
 
-void ConsumeUnlock(const std::string& key) {
-  auto& store = Engine::Preferences::Current();
+void ConsumeUnlock(Engine::Preferences& store, const std::string& key) {
   store.SetInt(key, 1);
   store.Save();
 }

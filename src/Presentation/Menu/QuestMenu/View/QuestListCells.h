@@ -11,6 +11,10 @@
 
 /// What the quest menu's lists of genres, chapters and quests share. A tapped cell is copied over the list, the copy plays the
 /// choice, and only then is the choice told.
+namespace Vorlan::Engine {
+class Preferences;
+}
+
 namespace Vorlan::Presentation::Menu::QuestMenu::View {
 
 inline constexpr const char* QuestImageFolder = "Sprites/02_UI/005_Quest";
@@ -58,29 +62,31 @@ bool PlayUnlock(Cell& cell, bool /*isListAnimated*/) {
 }
 
 /// Brings a list's cells in one by one, unless it is not `isAnimated`, and then plays the unlocks that are due and gives them a
-/// second; `started` and `ended` bracket each of the two. The subjects must outlive the routine.
+/// second; `started` and `ended` bracket each of the two. The subjects must outlive the routine, which waits on `loop`.
 template <class Cell>
-Routine EnterThenUnlock(std::vector<Engine::Handle<Cell>> cells, Subject<>& started, Subject<>& ended, bool isAnimated) {
+Routine EnterThenUnlock(const FrameLoop& loop, std::vector<Engine::Handle<Cell>> cells, Subject<>& started, Subject<>& ended,
+                        bool isAnimated) {
   constexpr float EnterInterval = 0.1F;
   constexpr float UnlockWait = 1;
   if (isAnimated) {
     started.OnNext();
     for (const auto& cell : cells) {
       if (cell) cell->PlayEnterAnimation();
-      co_await WaitSeconds(EnterInterval);
+      co_await Next(loop.Timer(EnterInterval));
     }
     ended.OnNext();
   }
   started.OnNext();
   bool anyStarted = false;
   for (const auto& cell : cells) anyStarted = (cell && PlayUnlock(*cell, isAnimated)) || anyStarted;
-  if (anyStarted) co_await WaitSeconds(UnlockWait);
+  if (anyStarted) co_await Next(loop.Timer(UnlockWait));
   ended.OnNext();
 }
 
-/// Whether the one-time unlock under a preference key has been shown, and recording that it has.
-[[nodiscard]] bool IsUnlockConsumed(const std::string& key);
+/// Whether the one-time unlock under a preference key has been shown, and recording that it has. A cell is handed the store by
+/// its list's container, or by the view that copies or makes it.
+[[nodiscard]] bool IsUnlockConsumed(const Engine::Preferences& store, const std::string& key);
 
-void ConsumeUnlock(const std::string& key);
+void ConsumeUnlock(Engine::Preferences& store, const std::string& key);
 
 }  // namespace Vorlan::Presentation::Menu::QuestMenu::View

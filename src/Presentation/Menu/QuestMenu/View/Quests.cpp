@@ -34,7 +34,7 @@ void Quest::Show(const QuestPtr& quest) {
   costText_->SetText(Format("{0}", quest->Cost));
   recommendPowerText_->SetText(App::Extensions::ToStringComma(quest->RecommendPower));
   newIconObject_->SetActive(!quest->IsLock() && !quest->IsRegisteredUserQuests);
-  if (quest->IsLock() || IsUnlockConsumed(PreferencesKey())) {
+  if (quest->IsLock() || IsUnlockConsumed(*store_, PreferencesKey())) {
     lockObject_->SetActive(quest->IsLock());
   } else {
     newIconObject_->SetActive(false);
@@ -80,9 +80,9 @@ void Quest::PlayEnterAnimation() { EnterAnimator().Play(AnimationEnterName); }
 void Quest::PlayEndAnimation() { EnterAnimator().SetEndFrame(AnimationEnterName); }
 
 bool Quest::PlayUnlockAnimation(bool isPlayAnimation) {
-  if (!quest_ || quest_->IsLock() || IsUnlockConsumed(PreferencesKey())) return false;
+  if (!quest_ || quest_->IsLock() || IsUnlockConsumed(*store_, PreferencesKey())) return false;
   newIconObject_->SetActive(false);
-  ConsumeUnlock(PreferencesKey());
+  ConsumeUnlock(*store_, PreferencesKey());
   if (isPlayAnimation) {
     lockObject_->SetActive(true);
     unlockAnimatorHelper_->Object().SetActive(true);
@@ -104,6 +104,7 @@ void Quests::Show(const Domain::Quest::Model::QuestChapter& questChapter, bool i
   std::vector<Quest*> cells;
   for (const QuestPtr& quest : questChapter.Quests.Datas) {
     auto& cell = questObject_->Instantiate<Quest>(*questParent_);
+    cell.Construct(*store_);
     cell.Show(quest);
     cell.OnClick().Subscribe(cells_, [this, &cell](const QuestPtr& tapped) {
       if (tapped->IsLock()) return locked_.OnNext({tapped, &cell.Object()});
@@ -115,7 +116,7 @@ void Quests::Show(const Domain::Quest::Model::QuestChapter& questChapter, bool i
   if (isSkip) {
     for (Quest* cell : cells) cell->PlayEndAnimation();
   }
-  Core::Start(cells_, EnterThenUnlock(HandlesOf(cells), started_, ended_, !isSkip));
+  Core::Start(cells_, EnterThenUnlock(Loop(), HandlesOf(cells), started_, ended_, !isSkip));
 }
 
 std::vector<Quest*> Quests::Cells() const { return CellsUnder<Quest>(*questParent_); }

@@ -30,6 +30,8 @@ class Quest final : public Engine::Component {
  public:
   static constexpr const char* PreferencesKeyFormat = "QuestUnlockAnimation_{0}_{1}_{2}";
 
+  /// The store of the unlocks already shown, from the list that makes it.
+  void Construct(Engine::Preferences& store) { store_ = &store; }
   void Show(const Domain::Quest::Model::QuestPtr& quest);
   [[nodiscard]] Stream<Domain::Quest::Model::QuestPtr> OnClick() const { return clicked_; }
   [[nodiscard]] std::string PreferencesKey() const;
@@ -61,6 +63,7 @@ class Quest final : public Engine::Component {
   Engine::Ref<Engine::SceneObject> skipBaseIconObject_{this, "skipBaseIconObject"};
   Engine::Ref<Engine::SceneObject> skipIconObject_{this, "skipIconObject"};
   Engine::RefList<Engine::SceneObject> missionIconObjects_{this, "missionIconObjects"};
+  Engine::Preferences* store_ = nullptr;
   Domain::Quest::Model::QuestPtr quest_;
   Subject<Domain::Quest::Model::QuestPtr> clicked_;
 };
@@ -70,6 +73,7 @@ inline bool PlayUnlock(Quest& cell, bool isListAnimated) { return cell.PlayUnloc
 
 class Quests final : public Engine::Component, public Presenter::IQuestsRenderer, public Presenter::IQuestObservable {
  public:
+  void Construct(Engine::Preferences& store) { store_ = &store; }
   void Show(const Domain::Quest::Model::QuestChapter& questChapter, bool isSkip) override;
   void Show() override { Object().SetActive(true); }
   void Hide() override { Object().SetActive(false); }
@@ -89,6 +93,7 @@ class Quests final : public Engine::Component, public Presenter::IQuestsRenderer
   Engine::Ref<QuestChapter> questChapter_{this, "questChapter"};
   Engine::Ref<Engine::Button> backButton_{this, "backButton"};
   Engine::Ref<Engine::Button> homeButton_{this, "homeButton"};
+  Engine::Preferences* store_ = nullptr;
   Lifetime cells_;
   Subject<> started_, ended_;
   Subject<Domain::Quest::Model::QuestPtr> clicked_;

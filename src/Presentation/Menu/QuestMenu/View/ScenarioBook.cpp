@@ -48,9 +48,9 @@ void ScenarioBookCell::ShowLock(bool isUnlock, std::string key) {
 }
 
 bool ScenarioBookCell::PlayUnlockAnimation() {
-  if (!isUnlock_ || key_.empty() || IsUnlockConsumed(key_)) return false;
+  if (!isUnlock_ || key_.empty() || IsUnlockConsumed(*store_, key_)) return false;
   lockedObject_->SetActive(true);
-  ConsumeUnlock(key_);
+  ConsumeUnlock(*store_, key_);
   unlockAnimatorHelper_->Play(UnlockState);
   return true;
 }
@@ -75,6 +75,7 @@ void ScenarioBookChapter::Show(const Domain::Quest::Model::ScenarioBookChapter& 
 
 ScenarioBookChapter& ScenarioBookChapter::Copy(Engine::SceneObject& parent) const {
   auto& copy = Engine::Instantiate(Object(), {.parent = &parent, .position = Object().Position()}).Require<ScenarioBookChapter>();
+  copy.Construct(*store_);
   copy.Object().SetSize(Object().Size());
   copy.Show(*chapter_);
   return copy;
@@ -98,7 +99,7 @@ void ScenarioBookEpisode::Show(const Domain::Quest::Model::ScenarioBookEpisode& 
 void ScenarioBookList::Enter(std::vector<ScenarioBookCell*> cells) {
   for (ScenarioBookCell* cell : cells) cell->SetEnterAnimation();
   entering_.Clear();
-  Core::Start(entering_, EnterThenUnlock(HandlesOf(cells), started_, ended_, true));
+  Core::Start(entering_, EnterThenUnlock(Loop(), HandlesOf(cells), started_, ended_, true));
 }
 
 void ScenarioBookChapters::Awake() {

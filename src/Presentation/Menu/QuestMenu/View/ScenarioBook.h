@@ -6,6 +6,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Common/View/ContentImage.h"
 #include "Presentation/Menu/QuestMenu/Presenter/ScenarioBook.h"
+#include "Presentation/Menu/QuestMenu/View/QuestListCells.h"
 #include "Presentation/Modal/View/ModalBase.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
 
@@ -35,6 +36,8 @@ class ScenarioBookGenres final : public Engine::Component,
 /// What the chapter and episode cells share: the entry, and the lock that opens once with an animation.
 class ScenarioBookCell : public Engine::Component {
  public:
+  /// The store of the unlocks already shown: its list's container hands it over, and a copy has it from its original.
+  void Construct(Engine::Preferences& store) { store_ = &store; }
   void SetEnterAnimation() { EnterAnimator().SetFirstFrame(EnterState); }
   void PlayEnterAnimation() { EnterAnimator().Play(EnterState); }
   /// Plays the unlock once for an item that has opened since it was last shown; whether it played.
@@ -58,6 +61,7 @@ class ScenarioBookCell : public Engine::Component {
   Engine::Ref<Engine::SceneObject> lockedObject_{this, "lockedObject"};
   Engine::Ref<ZqLibrary::Utilities::AnimatorHelper> unlockAnimatorHelper_{this, "parentObject"};
   Engine::Ref<Engine::SceneObject> parentObject_{this, "parentObject"};
+  Engine::Preferences* store_ = nullptr;
 
  private:
   bool isUnlock_ = false;

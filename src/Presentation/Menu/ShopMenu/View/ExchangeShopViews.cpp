@@ -22,8 +22,8 @@ namespace {
 
 constexpr float NewMarkTime = 0.05F;
 
-Routine ClearNewMarks(Model::ExchangeShopItems offers) {
-  co_await WaitSeconds(NewMarkTime);
+Routine ClearNewMarks(const FrameLoop& loop, Model::ExchangeShopItems offers) {
+  co_await Next(loop.Timer(NewMarkTime));
   for (const auto& offer : offers) offer->IsNew = false;
 }
 
@@ -62,7 +62,7 @@ void ExchangeShop::Show(const Model::ExchangeShopItems& offers, const Domain::Us
   }
   emptyText_->SetActive(offers.empty());
   // Soon after, the offers count as seen; what is drawn until then keeps its marks. Each drawing clears its own offers.
-  Core::Start(GetLifetime(), ClearNewMarks(offers));
+  Core::Start(GetLifetime(), ClearNewMarks(Loop(), offers));
 }
 
 void ExchangeShopFilter::Awake() {

@@ -50,7 +50,7 @@ Routine UnitReinforceSubViewBase::PlayLevelUpEffect(Completion<> onFinish) {
   Engine::SceneObject& root = levelupEffectRoot_ ? *levelupEffectRoot_ : Object();
   Engine::Handle<Engine::SceneObject> effect;
   if (levelUpEffect_.size() > 0) effect = levelUpEffect_[0]->Instantiate(root);
-  co_await WaitSeconds(LevelUpDuration);
+  co_await Next(Loop().Timer(LevelUpDuration));
   if (effect) effect->Destroy();
   CallIfPresent(onFinish);
 }

@@ -77,6 +77,7 @@ void DetailInfo::Show(const UnitPtr& unit) {
   for (std::size_t i = 0; i < count; ++i) {
     if (i == videoThumbnails_.size()) {
       auto& link = videoThumbnail_->Instantiate(*contetntRoot_).Require<Common::View::VideoThumbnail>();
+      link.Construct(*settings_, *http_);
       link.OnTapped().Subscribe(lifetime_, [this](const std::string& url) { videoLinkTap_.OnNext(url); });
       videoThumbnails_.push_back(&link);
     }

@@ -105,6 +105,10 @@ class UnizonInfo final : public Engine::Component, public ISkillDetailSubViewRen
 /// Page 3: the series logo, the profile and a link to each of the unit's videos.
 class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRenderer {
  public:
+  void Construct(const Config::Global& settings, Engine::HttpClient& http) {
+    settings_ = &settings;
+    http_ = &http;
+  }
   void Show(const UnitPtr& unit) override;
   void LoadImage(const std::string& name) { titleImage_->LoadImage(name); }
   void SetInfo(const std::string& text) { info_->SetText(text); }
@@ -117,6 +121,8 @@ class DetailInfo final : public Engine::Component, public ISkillDetailSubViewRen
   Engine::Ref<Engine::SceneObject> contetntRoot_{this, "contetntRoot"};
   // Made as a unit needs them and kept for the next one.
   std::vector<Common::View::VideoThumbnail*> videoThumbnails_;
+  const Config::Global* settings_ = nullptr;
+  Engine::HttpClient* http_ = nullptr;
   Subject<std::string> videoLinkTap_;
 };
 

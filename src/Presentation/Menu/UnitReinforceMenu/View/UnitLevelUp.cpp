@@ -136,7 +136,7 @@ Routine UnitLevelUp::PlayLevelUp(const Model::IUnitLevelUp& model, bool isLevelU
     status_->PlayCountUpAnimation(unit_, model.AfterUnit(), CountUpDuration);
     co_await PlayLevelUpEffect();
   } else {
-    co_await WaitSeconds(LevelUpDuration);
+    co_await Next(Loop().Timer(LevelUpDuration));
   }
   CallIfPresent(onFinish);
 }
