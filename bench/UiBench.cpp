@@ -18,7 +18,7 @@ struct Menu {
   }
 
   FrameLoop loop;
-  EventSystem events;
+  EventSystem events{loop};
   Stage stage{loop, &events};
 };
 

@@ -73,7 +73,7 @@ void FrameLoop::RunPosts() {
   }
 }
 
-void FrameLoop::RunInBackground(Lifetime& lifetime, std::function<void()> work, std::function<void()> done) {
+void FrameLoop::RunInBackground(Lifetime& lifetime, std::function<void()> work, std::function<void()> done) const {
   workers_->Run([poster = MakePoster(lifetime), work = std::move(work), done = std::move(done)]() mutable {
     Contain(std::exchange(work, nullptr));
     poster.Post(std::move(done));

@@ -138,11 +138,11 @@ class FrameLoop {
     });
   }
 
-  [[nodiscard]] Poster MakePoster(Lifetime& lifetime) { return {mailbox_, lifetime.Watch()}; }
+  [[nodiscard]] Poster MakePoster(Lifetime& lifetime) const { return {mailbox_, lifetime.Watch()}; }
 
   /// Runs `work` on a worker thread and then `done` on the main thread, unless `lifetime` has ended by then. `work` may outlast
   /// the lifetime, so it must own what it touches. If it throws, the error is logged and `done` runs all the same.
-  void RunInBackground(Lifetime& lifetime, std::function<void()> work, std::function<void()> done);
+  void RunInBackground(Lifetime& lifetime, std::function<void()> work, std::function<void()> done) const;
 
   /// Blocks until the background work has finished, so that a simulated run does not depend on the machine's speed.
   void WaitForBackground();

@@ -9,7 +9,7 @@ namespace {
 
 TEST(TouchLock, AHolderThatEndsBetweenItsStartAndItsEndLeavesTheInputOn) {
   FrameLoop loop;
-  Engine::EventSystem events;
+  Engine::EventSystem events{loop};
   TouchEnableManager touch;
   Subject<int> started;
   Subject<> ended;

@@ -19,8 +19,8 @@ BackKeyEventHandler::BackKeyEventHandler(const FrameLoop& loop, const Engine::In
 }
 
 BackKeyManager::BackKeyManager(IBackKeyEventHandler& key, Modal::IModalSystem& modals, Modal::IObservable& modalEvents,
-                               Api::IAPIStatus& api)
-    : modals_(modals), api_(api) {
+                               Api::IAPIStatus& api, Engine::Stage& stage)
+    : modals_(modals), api_(api), stage_(stage) {
   key.OnBackKeyEvent().Subscribe(lifetime_, [this] { OnPressed(); });
   RegisterAction(lifetime_, BackKeyActionType::Empty, [this](const BackKeyActionPtr&) { ShowToast(); });
   modalEvents.OnOpenModal().Subscribe(lifetime_, [this](Modal::AbstractModal* modal) { OnModalOpened(*modal); });
@@ -53,6 +53,6 @@ void BackKeyManager::UnRegisterAction(BackKeyActionType type) {
 
 void BackKeyManager::UnRegisterAction(const BackKeyActionPtr& action) { std::erase(actions_, action); }
 
-void BackKeyManager::ShowToast() { Engine::Toast::Show("バックキーは現在使用できません"); }
+void BackKeyManager::ShowToast() { Engine::Toast::Show(stage_, "バックキーは現在使用できません"); }
 
 }  // namespace Vorlan::App::BackKey

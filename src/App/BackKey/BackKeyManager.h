@@ -8,6 +8,10 @@
 #include "Core/FrameLoop.h"
 #include "Engine/Input/Input.h"
 
+namespace Vorlan::Engine {
+class Stage;
+}
+
 namespace Vorlan::App::BackKey {
 
 /// Publishes presses of the back key, at most one in half a second.
@@ -23,7 +27,9 @@ class BackKeyEventHandler final : public IBackKeyEventHandler, public Subscriber
 /// Runs one action for each press, unless a server request is out. It registers one for each open modal, and a last resort.
 class BackKeyManager final : public IBackKeyManager, public Subscriber {
  public:
-  BackKeyManager(IBackKeyEventHandler& key, Modal::IModalSystem& modals, Modal::IObservable& modalEvents, Api::IAPIStatus& api);
+  /// Its toast is shown on `stage`.
+  BackKeyManager(IBackKeyEventHandler& key, Modal::IModalSystem& modals, Modal::IObservable& modalEvents, Api::IAPIStatus& api,
+                 Engine::Stage& stage);
   ~BackKeyManager() override { Dispose(); }
 
   BackKeyActionPtr RegisterAction(Lifetime& lifetime, BackKeyActionType type, BackKeyAction::Callback callback) override;
@@ -37,6 +43,7 @@ class BackKeyManager final : public IBackKeyManager, public Subscriber {
 
   Modal::IModalSystem& modals_;
   Api::IAPIStatus& api_;
+  Engine::Stage& stage_;
   std::vector<BackKeyActionPtr> actions_;
 };
 

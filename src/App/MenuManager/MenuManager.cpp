@@ -19,7 +19,8 @@ Task<IMenu*> ContainerMenuLoader::Load(std::string type) {
 }
 
 Routine ContainerMenuLoader::Prepare(const std::string& type, int objectsAFrame) {
-  return Engine::Template::ReadAhead(Format(ZqLibrary::MenuSystem::MenuPathFormat, type), objectsAFrame);
+  return Engine::Template::ReadAhead(container_.Resolve<FrameLoop>(), Format(ZqLibrary::MenuSystem::MenuPathFormat, type),
+                                     objectsAFrame);
 }
 
 MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)

@@ -79,7 +79,9 @@ void EntranceEffect::Hide(ScrollViewAnimation::Entrance entrance) {
 }
 
 void EntranceEffect::Play(float seconds) {
-  Tween::Value(playing_.Renew(), progress_, 1, seconds, [this](float progress) { progress_ = progress; }).SetEase(Ease::Linear);
+  Tween::Value(Loop(), playing_.Renew(), progress_, 1, seconds, [this](float progress) {
+    progress_ = progress;
+  }).SetEase(Ease::Linear);
 }
 
 void EntranceEffect::OnDisable() {

@@ -51,7 +51,7 @@ void Animator::OnDisable() {
   ++plays_;
 }
 
-void Animator::Update() { Advance(FrameLoop::Current().DeltaTime(unscaled_ ? TimeMode::Unscaled : TimeMode::Scaled) * speed_); }
+void Animator::Update() { Advance(Loop().DeltaTime(unscaled_ ? TimeMode::Unscaled : TimeMode::Scaled) * speed_); }
 
 bool Animator::IsInitialized() const { return Object().ActiveInHierarchy(); }
 
@@ -86,7 +86,7 @@ Routine Animator::PlayToEnd(std::string state) {
   Play(state);
   const Handle<Animator> self(this);
   const std::uint64_t play = plays_;
-  while (self && plays_ == play && CurrentState() == state && !playhead_.HasEnded()) co_await NextFrame();
+  while (self && plays_ == play && CurrentState() == state && !playhead_.HasEnded()) co_await Next(Loop().After());
 }
 
 void Animator::PlayCue(std::string_view name, bool) {

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -33,7 +34,7 @@ void CameraRig::MoveInstantly(Vector2 centre) {
 
 void CameraRig::Shake(const Shaking& shaking) {
   shake_.Kill();
-  shake_ = Tween::Value(lifetime_, 0, 1, shaking.duration, [this, offsets = shaking.Roll()](float t) {
+  shake_ = Tween::Value(Loop(), lifetime_, 0, 1, shaking.duration, [this, offsets = shaking.Roll()](float t) {
              shakeOffset_ = offsets.At(t);
            }).SetEase(Ease::Linear);
 }
@@ -43,14 +44,15 @@ void CameraRig::LateUpdate() {
   if (targets_.empty()) return MoveInstantly(Centre());
   Vector2 middle;
   for (const auto& target : targets_) middle += target->Position().XY() / static_cast<float>(targets_.size());
-  const float share = followSeconds_ > 0 ? 1 - std::exp(-FrameLoop::Current().DeltaTime() / followSeconds_) : 1;
+  const float share = followSeconds_ > 0 ? 1 - std::exp(-Loop().DeltaTime() / followSeconds_) : 1;
   MoveInstantly(Lerp(Centre(), middle, share));
 }
 
 void CameraPanAndZoom::Update() {
   auto& rig = Object().Require<CameraRig>();
-  const Input& input = Input::Current();
-  const auto isOverWorld = [&] { return !EventSystem::Current().IsOverUi(input.PointerPosition()); };
+  EventSystem& events = GetStage().Events();
+  const Input& input = events.GetInput();
+  const auto isOverWorld = [&] { return !events.IsOverUi(input.PointerPosition()); };
   if (const float notches = input.WheelDelta().y; notches != 0 && isOverWorld()) {
     rig.SetScreenSize(Clamp(rig.ScreenSize() * std::pow(ZoomPerNotch, notches), minSize_, maxSize_));
   }

@@ -53,7 +53,7 @@ void SequencePlayer::SetSpeed(float speed) {
 void SequencePlayer::Update() {
   if (!playing_ || speed_ <= 0) return;
   const std::uint64_t jumps = jumps_;
-  float seconds = FrameLoop::Current().DeltaTime() * speed_;
+  float seconds = Loop().DeltaTime() * speed_;
   while (const auto stop = playhead_.Advance(seconds)) {
     Arrive(*stop);
     if (jumps_ != jumps) return;

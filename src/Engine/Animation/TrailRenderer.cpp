@@ -19,7 +19,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::LateUpdate() {
-  const float ageing = time_ > 0 ? FrameLoop::Current().DeltaTime() / time_ : 1;
+  const float ageing = time_ > 0 ? Loop().DeltaTime() / time_ : 1;
   for (Mark& mark : marks_) mark.age += ageing;
   while (!marks_.empty() && (marks_.back().age >= 1 || marks_.size() > MaxMarks)) marks_.pop_back();
   const Vector2 here = Object().Position().XY();

@@ -31,7 +31,7 @@ struct Tween::State {
   void Tick() {
     if (!IsAlive()) return Kill();
     if (paused) return;
-    elapsed += FrameLoop::Current().DeltaTime(timeMode);
+    elapsed += loop->DeltaTime(timeMode);
     if (!Contain([this] { elapsed + Slack >= Length() ? Finish() : Seek(elapsed); })) Kill();
   }
 
@@ -100,6 +100,7 @@ struct Tween::State {
   std::function<void(float)> apply;
   std::function<void()> onComplete;
   std::vector<Step> steps;
+  const FrameLoop* loop = nullptr;  ///< None for a sequence's callback, which has no time of its own.
 
   double elapsed = 0;
   std::int64_t lap = 0;
@@ -117,30 +118,32 @@ Tween Tween::With(Change change) const {
   return *this;
 }
 
-Tween Tween::Progress(Lifetime& lifetime, float seconds, std::function<void()> begin, std::function<void(float)> apply,
-                      Lifetime* owner) {
+Tween Tween::Progress(const FrameLoop& loop, Lifetime& lifetime, float seconds, std::function<void()> begin,
+                      std::function<void(float)> apply, Lifetime* owner) {
   const auto state = std::make_shared<State>();
+  state->loop = &loop;
   state->duration = seconds > 0 ? seconds : 0;
   state->begin = std::move(begin);
   state->apply = std::move(apply);
   state->lifetime = lifetime.Watch();
   state->owner = (owner ? *owner : lifetime).Watch();
-  state->ticking = Frames::EveryUpdate().Subscribe(lifetime, [state] { std::shared_ptr(state)->Tick(); });
+  state->ticking = loop.OnUpdate().Subscribe(lifetime, [state] { std::shared_ptr(state)->Tick(); });
   return Tween(state);
 }
 
-Tween Tween::Value(Lifetime& lifetime, float from, float to, float seconds, std::function<void(float)> apply) {
-  return Progress(lifetime, seconds, {}, [=, apply = std::move(apply)](float t) { apply(std::lerp(from, to, t)); });
+Tween Tween::Value(const FrameLoop& loop, Lifetime& lifetime, float from, float to, float seconds,
+                   std::function<void(float)> apply) {
+  return Progress(loop, lifetime, seconds, {}, [=, apply = std::move(apply)](float t) { apply(std::lerp(from, to, t)); });
 }
 
-Tween Tween::Count(Lifetime& lifetime, std::int64_t from, std::int64_t to, float seconds,
+Tween Tween::Count(const FrameLoop& loop, Lifetime& lifetime, std::int64_t from, std::int64_t to, float seconds,
                    std::function<void(std::int64_t)> apply) {
-  return Progress(lifetime, seconds, {}, [=, apply = std::move(apply)](float t) {
+  return Progress(loop, lifetime, seconds, {}, [=, apply = std::move(apply)](float t) {
     apply(t == 1 ? to : RoundToInt<std::int64_t>(std::lerp(static_cast<double>(from), static_cast<double>(to), double{t})));
   });
 }
 
-Tween Tween::Sequence(Lifetime& lifetime) { return Progress(lifetime, 0, {}, {}); }
+Tween Tween::Sequence(const FrameLoop& loop, Lifetime& lifetime) { return Progress(loop, lifetime, 0, {}, {}); }
 
 Tween Tween::SetEase(Ease ease) const {
   return With([=](State& state) { state.ease = ease; });
@@ -221,7 +224,12 @@ void Tween::Complete() const {
 }
 
 Routine Tween::Wait() const {
-  return WaitWhile([tween = *this] { return tween.IsActive(); });
+  const auto state = state_.lock();
+  const FrameLoop* loop = state && state->IsAlive() ? state->loop : nullptr;
+  // The waiter holds no share of the state, which lives as long as its lifetime says.
+  return [](Tween tween, const FrameLoop* loop) -> Routine {
+    if (loop) co_await Next(loop->Until([tween] { return !tween.IsActive(); }));
+  }(*this, loop);
 }
 
 }  // namespace Vorlan::Engine

@@ -10,9 +10,11 @@ namespace Vorlan::Engine {
 
 enum class LoopMode { Restart, Yoyo };
 
-/// Refers to a change over time that the frame loop runs, from the next update until it completes, is killed or its lifetime
-/// ends. After that, and for a default-constructed one, every call does nothing. Tweens.h has those that move scene objects.
+/// Refers to a change over time that a frame loop runs, from the next update until it completes, is killed or its lifetime
+/// ends. After that, and for a default-constructed one, every call does nothing. Tweens.h has those that move scene objects,
+/// on the loop of the object's stage.
 ///
+///     count_ = Tween::Count(Loop(), lifetime_, before, after, 0.5f, show);
 ///     fade_.Kill();
 ///     fade_ = Tweens::Fade(lifetime_, *group_, 0.3f, 1).SetEase(Ease::OutCubic).SetLoops(Tween::Forever, LoopMode::Yoyo);
 class Tween {
@@ -22,17 +24,18 @@ class Tween {
 
   Tween() = default;
 
-  /// Calls `apply` with the values from `from` to `to`.
-  static Tween Value(Lifetime& lifetime, float from, float to, float seconds, std::function<void(float)> apply);
+  /// Calls `apply` with the values from `from` to `to`, on the updates of `loop`.
+  static Tween Value(const FrameLoop& loop, Lifetime& lifetime, float from, float to, float seconds,
+                     std::function<void(float)> apply);
   /// The same in whole numbers, for counters; exact at both ends.
-  static Tween Count(Lifetime& lifetime, std::int64_t from, std::int64_t to, float seconds,
+  static Tween Count(const FrameLoop& loop, Lifetime& lifetime, std::int64_t from, std::int64_t to, float seconds,
                      std::function<void(std::int64_t)> apply);
   /// Calls `begin` once when the delay is over, the moment to read a starting value, then `apply` with the eased progress.
   /// It is killed when `owner`, if given, ends: the lifetime of what it changes.
-  static Tween Progress(Lifetime& lifetime, float seconds, std::function<void()> begin, std::function<void(float)> apply,
-                        Lifetime* owner = nullptr);
+  static Tween Progress(const FrameLoop& loop, Lifetime& lifetime, float seconds, std::function<void()> begin,
+                        std::function<void(float)> apply, Lifetime* owner = nullptr);
   /// An empty sequence, to be filled before the next update.
-  static Tween Sequence(Lifetime& lifetime);
+  static Tween Sequence(const FrameLoop& loop, Lifetime& lifetime);
 
   Tween SetEase(Ease ease) const;
   /// Waits once, before the first loop.

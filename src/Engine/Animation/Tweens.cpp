@@ -1,16 +1,26 @@
 #include "Engine/Animation/Tweens.h"
 
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine::Tweens {
 namespace {
 
+/// The loop of the stage that shows `object`; a tween of a template's object is an error.
+const FrameLoop& LoopOf(const SceneObject& object) {
+  const Stage* stage = object.GetStage();
+  if (!stage) Fail("{} is in no scene, and cannot be tweened.", object.Name());
+  return stage->Loop();
+}
+
+const FrameLoop& LoopOf(const Component& component) { return LoopOf(component.Object()); }
+
 template <class Target, class Value, class Get, class Set>
 Tween To(Lifetime& lifetime, Target& target, Get get, Set set, Value to, float seconds) {
   const auto from = std::make_shared<Value>();
   return Tween::Progress(
-      lifetime, seconds, [=, &target] { *from = std::invoke(get, target); },
+      LoopOf(target), lifetime, seconds, [=, &target] { *from = std::invoke(get, target); },
       [=, &target](float t) { std::invoke(set, target, t == 1 ? to : LerpUnclamped(*from, to, t)); }, &target.GetLifetime());
 }
 
@@ -61,7 +71,7 @@ Tween Shake(Lifetime& lifetime, SceneObject& object, const Shaking& shaking) {
   const auto rest = std::make_shared<Vector2>();
   const auto begin = [rest, &object] { *rest = object.AnchoredPosition(); };
   const auto apply = [rest, &object, offsets = shaking.Roll()](float t) { object.SetAnchoredPosition(*rest + offsets.At(t)); };
-  return Tween::Progress(lifetime, shaking.duration, begin, apply, &object.GetLifetime()).SetEase(Ease::Linear);
+  return Tween::Progress(LoopOf(object), lifetime, shaking.duration, begin, apply, &object.GetLifetime()).SetEase(Ease::Linear);
 }
 
 }  // namespace Vorlan::Engine::Tweens

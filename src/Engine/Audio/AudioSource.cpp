@@ -4,13 +4,10 @@
 
 #include "Core/Math.h"
 #include "Engine/Audio/Mixer.h"
+#include "Engine/Device/Platform.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Engine {
-namespace {
-
-double Now() { return FrameLoop::Current().UnscaledTime(); }
-
-}  // namespace
 
 VORLAN_COMPONENT(AudioSource);
 
@@ -66,7 +63,7 @@ void AudioSource::Begin(double position, double delay) {
   from_ = position;
   at_ = Now() + delay;
   voice_ = std::make_shared<Voice>(clip_, Voice::Cue{.from = position, .delay = delay}, Gain(), loop_);
-  if (Mixer* mixer = Mixer::TryCurrent()) mixer->Add(voice_);
+  if (Platform* device = GetStage().Device()) device->Sounds().Add(voice_);
 }
 
 double AudioSource::Position() const {

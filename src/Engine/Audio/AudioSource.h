@@ -41,6 +41,8 @@ class AudioSource final : public Component {
   void OnDisable() override { Stop(); }
   void Begin(double position, double delay);
   [[nodiscard]] double Position() const;
+  /// Real seconds, in which a voice's place is counted.
+  [[nodiscard]] double Now() const { return Component::Loop().UnscaledTime(); }
   [[nodiscard]] float Gain() const { return mute_ ? 0 : *volume_; }
 
   Field<float> volume_{this, "volume", 1};

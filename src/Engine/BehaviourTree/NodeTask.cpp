@@ -96,13 +96,13 @@ void ActionTask::Stop(bool interrupted) {
 
 bool ConditionTask::Check() {
   if (!EnsureInitialised()) return false;
-  const bool answer = yieldFrame_ >= 0 && yieldFrame_ == FrameLoop::Current().FrameCount() ? yieldValue_ : OnCheck();
+  const bool answer = yieldFrame_ >= 0 && yieldFrame_ == Tree().Loop().FrameCount() ? yieldValue_ : OnCheck();
   return answer != inverted_;
 }
 
 void ConditionTask::YieldReturn(bool value) {
   yieldValue_ = value;
-  yieldFrame_ = FrameLoop::Current().FrameCount();
+  yieldFrame_ = Tree().Loop().FrameCount();
 }
 
 void ConditionTask::Enable() {

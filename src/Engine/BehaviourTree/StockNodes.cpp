@@ -143,7 +143,7 @@ NodeStatus SubTree::OnExecute(const TreeContext& context) {
   if (!graph_ || !graph_->Root()) return NodeStatus::Optional;
   if (!graph_->IsRunning()) {
     variables_.SetParent(context.blackboard);
-    graph_->Start(context.agent, variables_, context.tree);
+    graph_->Start(context.tree->Loop(), context.agent, variables_, context.tree);
   }
   return graph_->Tick(context.tree->DeltaTime());
 }

@@ -217,8 +217,10 @@ void BehaviourTree::ForEachCondition(const std::function<void(ConditionTask&)>& 
   });
 }
 
-void BehaviourTree::Start(SceneObject* agent, Blackboard& blackboard, BehaviourTree* parent, Lifetime* agentLifetime) {
+void BehaviourTree::Start(const FrameLoop& loop, SceneObject* agent, Blackboard& blackboard, BehaviourTree* parent,
+                          Lifetime* agentLifetime) {
   if (running_) return;
+  loop_ = &loop;
   context_ = {.tree = this, .agent = agent, .blackboard = &blackboard};
   parent_ = parent;
   agentLifetime_ = agentLifetime ? agentLifetime : parent ? &parent->AgentLifetime() : &ownLifetime_;
@@ -344,7 +346,7 @@ Blackboard& BehaviourTreeOwner::GetBlackboard() {
 
 void BehaviourTreeOwner::StartBehaviour() {
   wasToldToRun_ = true;
-  if (graph_ && !graph_->IsRunning()) graph_->Start(&Object(), GetBlackboard(), nullptr, &GetLifetime());
+  if (graph_ && !graph_->IsRunning()) graph_->Start(Loop(), &Object(), GetBlackboard(), nullptr, &GetLifetime());
 }
 
 void BehaviourTreeOwner::StopBehaviour() {
@@ -361,7 +363,7 @@ void BehaviourTreeOwner::Start() {
 }
 
 void BehaviourTreeOwner::LateUpdate() {
-  if (IsRunning()) graph_->Tick(FrameLoop::Current().DeltaTime());
+  if (IsRunning()) graph_->Tick(Loop().DeltaTime());
 }
 
 void BehaviourTreeOwner::OnDestroy() {

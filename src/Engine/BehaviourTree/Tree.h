@@ -30,8 +30,10 @@ class BehaviourTree {
   [[nodiscard]] const Blackboard& DeclaredVariables() const { return declared_; }
   [[nodiscard]] bool Repeat() const { return repeat_; }
 
-  /// Binds every task and condition and starts the nodes. `agentLifetime` ends with the agent; null for the tree's own.
-  void Start(SceneObject* agent, Blackboard& blackboard, BehaviourTree* parent = nullptr, Lifetime* agentLifetime = nullptr);
+  /// Binds every task and condition and starts the nodes, which see the frames of `loop`. `agentLifetime` ends with the agent;
+  /// null for the tree's own.
+  void Start(const FrameLoop& loop, SceneObject* agent, Blackboard& blackboard, BehaviourTree* parent = nullptr,
+             Lifetime* agentLifetime = nullptr);
   /// Executes the root once; one that has ended is reset first, or the tree stops when it does not repeat.
   NodeStatus Tick(float deltaTime);
   /// Interrupts what runs and disables the conditions.
@@ -39,6 +41,8 @@ class BehaviourTree {
   [[nodiscard]] bool IsRunning() const { return running_; }
   [[nodiscard]] NodeStatus RootStatus() const { return root_ ? root_->Status() : NodeStatus::Optional; }
   [[nodiscard]] float DeltaTime() const { return deltaTime_; }
+  /// The loop that it was started on.
+  [[nodiscard]] const FrameLoop& Loop() const { return *loop_; }
 
   [[nodiscard]] SceneObject* Agent() const { return context_.agent; }
   [[nodiscard]] Blackboard* GetBlackboard() const { return context_.blackboard; }
@@ -59,6 +63,7 @@ class BehaviourTree {
   bool repeat_;
   TreeContext context_;
   BehaviourTree* parent_ = nullptr;
+  const FrameLoop* loop_ = nullptr;
   Lifetime ownLifetime_;
   Lifetime* agentLifetime_ = &ownLifetime_;
   bool running_ = false;

@@ -83,8 +83,8 @@ std::string MessageOf(const std::exception_ptr& exception) {
   }
 }
 
-ContentSystem::ContentSystem(IHttpClient& http, std::filesystem::path builtInCatalog)
-    : http_(http), builtInCatalog_(std::move(builtInCatalog)) {}
+ContentSystem::ContentSystem(const FrameLoop& loop, IHttpClient& http, std::filesystem::path builtInCatalog)
+    : loop_(loop), http_(http), builtInCatalog_(std::move(builtInCatalog)) {}
 
 ContentSystem::~ContentSystem() = default;
 
@@ -100,7 +100,7 @@ auto ContentSystem::Begin(std::string name, Body body) {
 }
 
 Routine ContentSystem::Supervise(std::shared_ptr<OperationState> state, std::function<Routine()> work) {
-  co_await NextFrame();
+  co_await Next(loop_.After());
   try {
     co_await work();
   } catch (const std::exception&) {
@@ -260,8 +260,7 @@ void ContentSystem::ReadAside(const Locations& locations, const Fetches& bundles
   if (fetch.bytes->IsDone && !fetch.resource) return;
   own->isBegun = true;
   if (auto opened = fetch.resource ? fetch.resource : fetch.readsOnOpen->Add(read)) {
-    FrameLoop::Current().RunInBackground(
-        lifetime_, [read, opened = std::move(opened)] { read(opened->GetAssetBundle()); }, [] {});
+    loop_.RunInBackground(lifetime_, [read, opened = std::move(opened)] { read(opened->GetAssetBundle()); }, [] {});
   }
 }
 
@@ -280,7 +279,7 @@ std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, Re
     const Locations located = locations.empty() ? Require(key) : locations;
     const Fetches bundles = requested.empty() ? co_await Open(located, *state) : co_await Opened(requested);
     if (!own->isBegun) ReadAside(located, bundles, key, own);
-    co_await WaitUntil([own] { return !own->isBegun || own->isRead; });
+    co_await Next(loop_.Until([own] { return !own->isBegun || own->isRead; }));
     if (own->exception) std::rethrow_exception(own->exception);
     AssetDecoder decode;
     {
@@ -301,7 +300,7 @@ std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, Re
       std::exception_ptr exception;
     };
     const auto outcome = std::make_shared<Outcome>();
-    FrameLoop::Current().RunInBackground(
+    loop_.RunInBackground(
         lifetime_,
         [outcome, decode = std::move(decode)] {
           try {
@@ -311,7 +310,7 @@ std::shared_ptr<OperationState> ContentSystem::BeginLoad(std::string address, Re
           }
         },
         [outcome] { outcome->done = true; });
-    co_await WaitUntil([outcome] { return outcome->done; });
+    co_await Next(loop_.Until([outcome] { return outcome->done; }));
     if (outcome->exception) std::rethrow_exception(outcome->exception);
   };
   std::erase_if(loads_, [](const auto& begun) { return begun.expired(); });
@@ -344,8 +343,9 @@ ContentSystem::Fetches ContentSystem::RequestBundles(const Locations& locations,
   return needed;
 }
 
-Task<ContentSystem::Fetches> ContentSystem::Opened(Fetches fetches) {
-  co_await WaitUntil([&fetches] { return std::ranges::all_of(fetches, [](const auto& fetch) { return fetch->bytes->IsDone; }); });
+Task<ContentSystem::Fetches> ContentSystem::Opened(Fetches fetches) const {
+  co_await Next(
+      loop_.Until([&fetches] { return std::ranges::all_of(fetches, [](const auto& fetch) { return fetch->bytes->IsDone; }); }));
   for (const auto& fetch : fetches) {
     if (fetch->exception) std::rethrow_exception(fetch->exception);
   }
@@ -361,7 +361,7 @@ Routine ContentSystem::Provide(std::shared_ptr<Fetch> fetch) {
         [reads = fetch->readsOnOpen](const std::shared_ptr<IBundleResource>& opened) { reads->Run(opened); });
     // A provider that opened it without a word leaves the reads that wait for it to a worker.
     if (std::vector<ReadsOnOpen::Read> left = fetch->readsOnOpen->Take(fetch->resource); !left.empty()) {
-      FrameLoop::Current().RunInBackground(
+      loop_.RunInBackground(
           lifetime_,
           [left = std::move(left), resource = fetch->resource] {
             for (const ReadsOnOpen::Read& read : left) read(resource ? resource->GetAssetBundle() : nullptr);

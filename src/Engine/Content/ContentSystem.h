@@ -24,7 +24,8 @@ class ContentSystem : public Ambient<ContentSystem> {
  public:
   using Locations = std::vector<ResourceLocation>;
 
-  ContentSystem(IHttpClient& http, std::filesystem::path builtInCatalog);
+  /// Its operations run, and its files are read aside, on `loop`.
+  ContentSystem(const FrameLoop& loop, IHttpClient& http, std::filesystem::path builtInCatalog);
   ~ContentSystem();
 
   /// Call both before any operation. The built-in catalogue and its bundles are published in the folder `url`.
@@ -115,11 +116,12 @@ class ContentSystem : public Ambient<ContentSystem> {
   /// Has the bundles of `locations` provided, those not yet open or on their way from now on.
   Fetches RequestBundles(const Locations& locations, OperationState& state);
   /// Waits until they are open, and fails if one could not be.
-  static Task<Fetches> Opened(Fetches fetches);
+  Task<Fetches> Opened(Fetches fetches) const;
   Routine Provide(std::shared_ptr<Fetch> fetch);
   void CloseIdle(const std::function<bool(const BundleLocation&)>& isUnwanted);
   [[nodiscard]] bool IsListed(const BundleLocation& bundle);
 
+  const FrameLoop& loop_;
   IHttpClient& http_;
   std::filesystem::path builtInCatalog_;
   std::string baseUrl_;

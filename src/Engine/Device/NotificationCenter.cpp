@@ -8,8 +8,8 @@
 
 namespace Vorlan::Engine {
 
-NotificationCenter::NotificationCenter(const IClock& clock) : clock_(clock) {
-  FrameLoop::Current().OnFrameStart().Subscribe(lifetime_, [this] { DisplayDue(); });
+NotificationCenter::NotificationCenter(const FrameLoop& loop, const IClock& clock) : clock_(clock) {
+  loop.OnFrameStart().Subscribe(lifetime_, [this] { DisplayDue(); });
 }
 
 void NotificationCenter::Send(LocalNotification notification) {
@@ -32,7 +32,8 @@ void NotificationCenter::DisplayDue() {
   if (!hasPermission_) return;
   displayed_.push_back(due);
   Log::Info("[Notification] {}: {}", due.Title, due.Text);
-  Toast::Show(fmt::format("{}\n{}", due.Title, due.Text));
+  if (!stage_) Fail("There is no stage to show the notification on.");
+  Toast::Show(*stage_, fmt::format("{}\n{}", due.Title, due.Text));
 }
 
 }  // namespace Vorlan::Engine

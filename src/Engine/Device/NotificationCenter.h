@@ -6,9 +6,12 @@
 
 #include "Core/Ambient.h"
 #include "Core/DateTime.h"
+#include "Core/FrameLoop.h"
 #include "Core/Lifetime.h"
 
 namespace Vorlan::Engine {
+
+class Stage;
 
 enum class Importance { Low = 2, Default = 3, High = 4 };
 
@@ -32,7 +35,11 @@ struct LocalNotification {
 /// The device's local notifications. On the desktop one that falls due is logged and shown as a toast, and none outlives the app.
 class NotificationCenter : public Ambient<NotificationCenter> {
  public:
-  explicit NotificationCenter(const IClock& clock);
+  /// Looks for what falls due at the start of each frame of `loop`.
+  NotificationCenter(const FrameLoop& loop, const IClock& clock);
+
+  /// Where it shows what falls due; the host sets it once it has made the stage.
+  void SetStage(Stage* stage) { stage_ = stage; }
 
   /// The desktop has no dialog for it, and grants it when asked.
   [[nodiscard]] bool HasPermission() const { return hasPermission_; }
@@ -54,6 +61,7 @@ class NotificationCenter : public Ambient<NotificationCenter> {
   void DisplayDue();
 
   const IClock& clock_;
+  Stage* stage_ = nullptr;
   bool hasPermission_ = false;
   std::map<std::string, NotificationChannel> channels_;
   std::vector<LocalNotification> scheduled_;

@@ -1,6 +1,7 @@
 #include "Engine/Device/Platform.h"
 
 #include "Core/Log.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -9,10 +10,14 @@ constexpr std::chrono::seconds SuspendPatience(3);
 
 }  // namespace
 
-Platform::Platform(const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder)
+Platform::Platform(const FrameLoop& loop, const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder)
     : application_(dataFolder),
       preferences_(dataFolder / "preferences.json"),
-      content_(http_, contentFolder / fmt::format("catalog_{}.json", Application::Version())) {
+      http_(loop),
+      content_(loop, http_, contentFolder / fmt::format("catalog_{}.json", Application::Version())),
+      notifications_(loop, clock_),
+      review_(loop),
+      analytics_(loop) {
   application_.OnPause().Subscribe(lifetime_, [this](bool paused) { mixer_.SetPaused(paused); });
   application_.OnSuspend().Subscribe(lifetime_, [this] {
     preferences_.Save();
@@ -24,6 +29,12 @@ Platform::Platform(const std::filesystem::path& dataFolder, const std::filesyste
     // no frame is shown meanwhile.
     if (!Files::WaitForWrites({}, SuspendPatience)) Log::Warning("Saved files were still being written at the suspension");
   });
+}
+
+void Platform::Attach(Stage& stage) {
+  stage.SetDevice(this);
+  notifications_.SetStage(&stage);
+  review_.SetStage(&stage);
 }
 
 void Platform::ConnectToDesktop() {

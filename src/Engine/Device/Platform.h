@@ -16,16 +16,25 @@
 
 namespace Vorlan::Engine {
 
-/// Owns the device's services, each of which is then reached through its `Current`. The host or a test makes one after the
-/// `FrameLoop` and before the `Stage`.
+class Stage;
+
+/// Owns the device's services, which run on the frame loop that it is handed; the host binds each to the container. The host or
+/// a test makes one after the `FrameLoop` and before the `Stage`.
 class Platform {
  public:
   /// `contentFolder` holds the catalogue that came with the app.
-  explicit Platform(const std::filesystem::path& dataFolder,
+  explicit Platform(const FrameLoop& loop, const std::filesystem::path& dataFolder,
                     const std::filesystem::path& contentFolder = Application::InstallFolder() / "content");
 
   /// Lets the game be heard and open the browser. Tests and flows do without.
   void ConnectToDesktop();
+  /// Offers the services to the engine parts of `stage`, and shows their toasts on it.
+  void Attach(Stage& stage);
+
+  [[nodiscard]] Mixer& Sounds() { return mixer_; }
+  [[nodiscard]] HttpClient& Http() { return http_; }
+  [[nodiscard]] Browser& GetBrowser() { return browser_; }
+  [[nodiscard]] AdNetwork& Adverts() { return adverts_; }
 
  private:
   Files::Writer writer_;  ///< First, so that it writes what the others save as they go.
@@ -35,7 +44,7 @@ class Platform {
   ContentSystem content_;
   Mixer mixer_;
   SystemClock clock_;
-  NotificationCenter notifications_{clock_};
+  NotificationCenter notifications_;
   Browser browser_;
   ReviewService review_;
   AdNetwork adverts_;

@@ -1,5 +1,7 @@
 #include "Engine/Device/RewardedAd.h"
 
+#include "Engine/Device/Platform.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Slider.h"
@@ -20,10 +22,10 @@ class AdvertCard final : public Component {
     closeButton_->SetActive(false);
     Lifetime watching;
     skipButton_->OnClick().Subscribe(watching, [this] { isSkipped_ = true; });
-    for (float time = 0; time < seconds_; time += FrameLoop::Current().UnscaledDeltaTime()) {
+    for (float time = 0; time < seconds_; time += Loop().UnscaledDeltaTime()) {
       progress_->SetValue(time / seconds_);
       status_->SetText(fmt::format("報酬まであと{}秒", CeilToInt(seconds_ - time)));
-      co_await NextFrame();
+      co_await Next(Loop().After());
       if (isSkipped_) co_return false;
     }
     co_return true;
@@ -63,6 +65,12 @@ void RewardedAd::Initialize(std::string unitId) {
   unitId_ = std::move(unitId);
 }
 
+AdNetwork& RewardedAd::Adverts() const {
+  Platform* device = GetStage().Device();
+  if (!device) Fail("The stage of {} has no device to show adverts with.", Object().Name());
+  return device->Adverts();
+}
+
 void RewardedAd::Load() {
   if (!loading_.IsActive()) loading_ = StartRoutine(Prepare());
 }
@@ -76,9 +84,9 @@ void RewardedAd::Dispose() {
 }
 
 Routine RewardedAd::Prepare() {
-  co_await WaitSeconds(LoadSeconds, TimeMode::Unscaled);
+  co_await Next(Loop().Timer(LoadSeconds, TimeMode::Unscaled));
   loading_ = {};
-  isPrepared_ = !unitId_.empty() && !AdNetwork::Current().TakeFault(AdNetwork::Fault::Load);
+  isPrepared_ = !unitId_.empty() && !Adverts().TakeFault(AdNetwork::Fault::Load);
   if (isPrepared_)
     Notify(callbacks_.prepareSucceeded, false);
   else
@@ -86,17 +94,17 @@ Routine RewardedAd::Prepare() {
 }
 
 Routine RewardedAd::Show(bool wasPrepared) {
-  co_await NextFrame();
-  if (!wasPrepared || AdNetwork::Current().TakeFault(AdNetwork::Fault::Play)) co_return Notify(callbacks_.playFailed, Network);
+  co_await Next(Loop().After());
+  if (!wasPrepared || Adverts().TakeFault(AdNetwork::Fault::Play)) co_return Notify(callbacks_.playFailed, Network);
 
-  const Handle card = Template::Load("Device/Advert")->Instantiate<AdvertCard>();
+  const Handle card = Template::Load("Device/Advert")->Instantiate<AdvertCard>({.scene = &GetStage().ActiveScene()});
   card->Object().SurviveLoads();
   Lifetime shown;
   shown.OnEnd([card] {
     if (card) card->Object().Destroy();
   });
   Notify(callbacks_.playStarted, Network);
-  const bool isRewarded = co_await card->Watch(AdNetwork::Current().IsTestMode());
+  const bool isRewarded = co_await card->Watch(Adverts().IsTestMode());
   if (isRewarded) {
     Notify(callbacks_.playFinished, Network);
     co_await card->AwaitClose();

@@ -42,6 +42,7 @@ class RewardedAd : public Component {
   };
 
   void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+  /// Its adverts follow the settings and faults of its device's `AdNetwork`.
   void Initialize(std::string unitId);
   [[nodiscard]] const std::string& UnitId() const { return unitId_; }
 
@@ -57,6 +58,7 @@ class RewardedAd : public Component {
   Routine Prepare();
   Routine Show(bool wasPrepared);
   void Notify(const auto& callback, const auto&... arguments) const;
+  [[nodiscard]] AdNetwork& Adverts() const;
 
   Callbacks callbacks_;
   std::string unitId_;

@@ -8,11 +8,11 @@
 namespace Vorlan::Engine {
 
 void AnalyticsService::CheckAndFixDependencies(Lifetime& lifetime, std::function<void(DependencyStatus)> onChecked) const {
-  Frames::After(1).Subscribe(lifetime, [status = status_, onChecked = std::move(onChecked)] { onChecked(status); });
+  loop_.After(1).Subscribe(lifetime, [status = status_, onChecked = std::move(onChecked)] { onChecked(status); });
 }
 
 void AnalyticsService::Start() {
-  if (!std::exchange(isStarted_, true)) Frames::After(1).Subscribe(lifetime_, [this] { tokenReceived_.OnNext(NewUuid()); });
+  if (!std::exchange(isStarted_, true)) loop_.After(1).Subscribe(lifetime_, [this] { tokenReceived_.OnNext(NewUuid()); });
 }
 
 void AnalyticsService::LogEvent(const TelemetryEvent& event) {

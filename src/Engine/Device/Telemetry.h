@@ -6,6 +6,7 @@
 
 #include "Core/Ambient.h"
 #include "Core/Enum.h"
+#include "Core/FrameLoop.h"
 #include "Core/OrderedMap.h"
 #include "Core/Reactive/Stream.h"
 
@@ -27,6 +28,9 @@ class AnalyticsService : public Ambient<AnalyticsService> {
  public:
   static constexpr std::string_view Name = "Analytics";
 
+  /// Answers in the frames of `loop`.
+  explicit AnalyticsService(const FrameLoop& loop) : loop_(loop) {}
+
   /// Answers on the main thread, in the next frame.
   void CheckAndFixDependencies(Lifetime& lifetime, std::function<void(DependencyStatus)> onChecked) const;
   /// Creates the service's default app. The push token follows a frame later.
@@ -40,6 +44,7 @@ class AnalyticsService : public Ambient<AnalyticsService> {
   void SetStatus(DependencyStatus status) { status_ = status; }
 
  private:
+  const FrameLoop& loop_;
   DependencyStatus status_ = DependencyStatus::Available;
   bool isStarted_ = false;
   Subject<std::string> tokenReceived_;

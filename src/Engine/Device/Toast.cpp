@@ -18,7 +18,7 @@ class SystemToast final : public Component {
 
  private:
   void Update() override {
-    age_ += FrameLoop::Current().UnscaledDeltaTime();
+    age_ += Loop().UnscaledDeltaTime();
     group_->SetAlpha(std::min(age_, seconds_ - age_) / fadeSeconds_);
     if (age_ >= seconds_) Object().Destroy();
   }
@@ -34,9 +34,9 @@ VORLAN_COMPONENT(SystemToast);
 
 }  // namespace
 
-void Toast::Show(std::string text) {
-  if (auto* last = Stage::Current().PersistentScene().FindComponent<SystemToast>()) last->Object().DestroyNow();
-  auto& toast = Template::Load("Device/Toast")->Instantiate<SystemToast>();
+void Toast::Show(Stage& stage, std::string text) {
+  if (auto* last = stage.PersistentScene().FindComponent<SystemToast>()) last->Object().DestroyNow();
+  auto& toast = Template::Load("Device/Toast")->Instantiate<SystemToast>({.scene = &stage.ActiveScene()});
   toast.Object().SurviveLoads();
   toast.Show(std::move(text));
 }

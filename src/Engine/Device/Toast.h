@@ -2,9 +2,14 @@
 
 #include <string>
 
-namespace Vorlan::Engine::Toast {
+namespace Vorlan::Engine {
 
-/// Shows a short message over everything for a few seconds, in place of the last one. It takes no input.
-void Show(std::string text);
+class Stage;
 
-}  // namespace Vorlan::Engine::Toast
+namespace Toast {
+
+/// Shows a short message over everything on `stage` for a few seconds, in place of the last one. It takes no input.
+void Show(Stage& stage, std::string text);
+
+}  // namespace Toast
+}  // namespace Vorlan::Engine

@@ -41,8 +41,10 @@ std::string CheckScreenSize(const std::string& text) {
 
 Host::Host(const HostOptions& options)
     : window_(options.display == Display::Window ? std::make_unique<Window>(options.display, options.size) : nullptr),
-      platform_(options.dataFolder),
+      platform_(loop_, options.dataFolder),
+      events_(loop_),
       stage_(loop_, &events_) {
+  platform_.Attach(stage_);
   Screen::Set(window_ ? window_->Size() : options.size);
   if (window_) clipboard_ = std::make_unique<SystemClipboard>();
 }

@@ -26,7 +26,7 @@ void Collider::Update() {
   if (entered_.SubscriberCount() + exited_.SubscriberCount() == 0) return;
   const Shape shape = WorldShape();
   std::vector<Handle<Collider>> now;
-  for (Collider* other : Stage::Current().FindComponents<Collider>()) {
+  for (Collider* other : GetStage().FindComponents<Collider>()) {
     if (other != this && other->IsActiveAndEnabled() && shape.Touches(other->WorldShape())) now.emplace_back(other);
   }
 

@@ -7,8 +7,8 @@
 
 namespace Vorlan::Engine {
 
-EventSystem::EventSystem() {
-  FrameLoop::Current().OnFrameStart().Subscribe(lifetime_, [this] { Process(); });
+EventSystem::EventSystem(const FrameLoop& loop) : loop_(loop) {
+  loop.OnFrameStart().Subscribe(lifetime_, [this] { Process(); });
 }
 
 EventSystem::~EventSystem() { SetFocus(nullptr); }
@@ -57,7 +57,7 @@ void EventSystem::Begin(const Touch& touch) {
   if (focus_ && (!hit.object || hit.object->GetComponentInParent<IFocusable>() != focus_.Get())) SetFocus(nullptr);
 
   const Handle<SceneObject> pressed = FindHandler<IPressHandler>(hit.object.Get());
-  const double now = FrameLoop::Current().UnscaledTime();
+  const double now = loop_.UnscaledTime();
   clickCount_ = pressed && pressed == lastPressed_ && now - lastPressTime_ < DoubleClickSeconds ? clickCount_ + 1 : 1;
   lastPressed_ = pressed;
   lastPressTime_ = now;

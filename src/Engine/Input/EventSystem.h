@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Core/Ambient.h"
+#include "Core/FrameLoop.h"
 #include "Core/Lifetime.h"
 #include "Core/Log.h"
 #include "Core/Reactive/Stream.h"
@@ -34,7 +35,8 @@ class EventSystem : public Ambient<EventSystem> {
   static constexpr float DragThreshold = 10;
   static constexpr float DoubleClickSeconds = 0.3F;
 
-  EventSystem();
+  /// Handles the pointer at the start of each frame of `loop`.
+  explicit EventSystem(const FrameLoop& loop);
   ~EventSystem();
 
   [[nodiscard]] Input& GetInput() { return input_; }
@@ -120,6 +122,7 @@ class EventSystem : public Ambient<EventSystem> {
   void DeliverKeyboard();
   [[nodiscard]] bool Accepts(SceneObject* hit) const;
 
+  const FrameLoop& loop_;
   Input input_;
   Clipboard clipboard_;
   bool enabled_ = true;

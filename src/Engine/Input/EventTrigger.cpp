@@ -8,7 +8,7 @@ VORLAN_COMPONENT(EventTrigger);
 
 void EventTrigger::OnPointerDown(const PointerEvent& event) {
   wasLongPress_ = false;
-  Frames::Timer(holdSeconds_, TimeMode::Unscaled).Subscribe(holding_.Renew(), [this, event] {
+  Loop().Timer(holdSeconds_, TimeMode::Unscaled).Subscribe(holding_.Renew(), [this, event] {
     wasLongPress_ = longPress_.SubscriberCount() > 0;
     longPress_.OnNext(event);
   });

@@ -261,19 +261,19 @@ class HttpClient::Transfer {
   Lifetime scope_;
 };
 
-HttpClient::HttpClient() : HttpClient(Options{}) {}
+HttpClient::HttpClient(const FrameLoop& loop) : HttpClient(loop, Options{}) {}
 
-HttpClient::HttpClient(Options options)
+HttpClient::HttpClient(const FrameLoop& loop, Options options)
     : options_(std::move(options)),
       multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }),
       lastProgress_(options_.now()) {
-  FrameLoop::Current().OnFrameStart().Subscribe(lifetime_, [this] {
+  loop.OnFrameStart().Subscribe(lifetime_, [this] {
     Advance();
     Deliver();
   });
   // Requests that finished during a long frame, such as a loading screen's, make room for those that wait before the next one
   // begins, so that the server is not idle while the game draws.
-  FrameLoop::Current().OnEndOfFrame().Subscribe(lifetime_, [this] { Advance(); });
+  loop.OnEndOfFrame().Subscribe(lifetime_, [this] { Advance(); });
 }
 
 HttpClient::~HttpClient() = default;

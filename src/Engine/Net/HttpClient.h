@@ -29,8 +29,9 @@ class HttpClient final : public IHttpClient, public Ambient<HttpClient> {
     std::function<Clock::time_point()> now = Clock::now;
   };
 
-  HttpClient();
-  explicit HttpClient(Options options);
+  /// Its transfers advance, and their callbacks run, in the frames of `loop`.
+  explicit HttpClient(const FrameLoop& loop);
+  HttpClient(const FrameLoop& loop, Options options);
   ~HttpClient() override;
 
   void Send(Lifetime& lifetime, HttpRequest request, OnDone onDone) override;

@@ -48,6 +48,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 Stage& Component::GetStage() const {
+  if (stage_) return *stage_;
   Stage* stage = object_->GetStage();
   if (!stage) Fail("{} on {} is in no scene.", ShortTypeName(type_->id), object_->Name());
   return *stage;
@@ -80,7 +81,10 @@ void Component::Inject(Container& container) {
 
 // Any hook may switch the object or the component again, so each step looks at the state afresh.
 void Component::RefreshState() {
-  if (object_->ActiveInHierarchy() && !retired_ && !std::exchange(awake_, true)) Call(&Component::Awake);
+  if (object_->ActiveInHierarchy() && !retired_ && !std::exchange(awake_, true)) {
+    stage_ = object_->GetStage();
+    Call(&Component::Awake);
+  }
   if (!object_->ActiveInHierarchy()) whileActive_.Clear();
 
   const bool shouldRun = enabled_ && !retired_ && object_->ActiveInHierarchy();

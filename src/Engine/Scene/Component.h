@@ -106,6 +106,7 @@ class Component : public Destructible {
   void Retire();
 
   SceneObject* object_ = nullptr;
+  Stage* stage_ = nullptr;  ///< Kept from its waking, since its hooks read it every frame.
   const ComponentType* type_ = nullptr;
   std::vector<FieldBase*> fields_;
   Lifetime whileActive_;

@@ -52,11 +52,12 @@ enum class LoadMode {
 };
 
 class EventSystem;
+class Platform;
 class RasterStore;
 
 /// Owns all scenes, and runs their components' hooks and deferred destruction from the frame loop that it is handed. It is
-/// what a live component reaches the engine through: its loop, the pointer's events and the pictures of the window that shows
-/// it. There is one at a time: the engine's host, or a test, owns it and makes it after the `FrameLoop`.
+/// what a live component reaches the engine through: its loop, the pointer's events, the pictures of the window that shows it
+/// and the device's services. There is one at a time: the engine's host, or a test, owns it and makes it after the `FrameLoop`.
 class Stage : public Ambient<Stage> {
  public:
   /// Sees a loaded scene while its components are still asleep: the place to bind and inject them.
@@ -73,6 +74,9 @@ class Stage : public Ambient<Stage> {
   /// The rasters of the window that shows the stage: none without one.
   [[nodiscard]] RasterStore* Pictures() const { return pictures_; }
   void SetPictures(RasterStore* pictures) { pictures_ = pictures; }
+  /// The device's services, which its engine parts play sounds, load pages and show adverts through: none without a device.
+  [[nodiscard]] Platform* Device() const { return device_; }
+  void SetDevice(Platform* device) { device_ = device; }
 
   /// Loads the built-in template "Scenes/<name>", whose root's children become the scene's roots. A scene that cannot
   /// be read is an error that leaves the loaded ones as they are.
@@ -135,6 +139,7 @@ class Stage : public Ambient<Stage> {
   FrameLoop& loop_;
   EventSystem* events_;
   RasterStore* pictures_ = nullptr;
+  Platform* device_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   std::vector<Handle<Component>> unstarted_;

@@ -47,13 +47,13 @@ class Reading {
   Reading(const Reading&) = delete;
   Reading& operator=(const Reading&) = delete;
 
-  explicit Reading(std::string address) {
+  Reading(const FrameLoop& loop, std::string address) {
     if (Assets::Overlay::Any()) {
       outcome_->blueprint = WorkOut(address);
       outcome_->isDone = true;
       return;
     }
-    FrameLoop::Current().RunInBackground(
+    loop.RunInBackground(
         working_,
         [outcome = outcome_, address = std::move(address)] {
           try {
@@ -125,7 +125,7 @@ TemplatePtr Template::Load(std::string_view address) {
   return loaded.made;
 }
 
-Routine Template::ReadAhead(std::string address, int objectsAFrame) {
+Routine Template::ReadAhead(const FrameLoop& loop, std::string address, int objectsAFrame) {
   if (Assets::Overlay::Has(address + ".xml")) co_return;
   if (const auto found = BuiltIn().find(address); found != BuiltIn().end()) {
     found->second.change = changes;
@@ -136,13 +136,13 @@ Routine Template::ReadAhead(std::string address, int objectsAFrame) {
   // Working out a large file's markup takes as long as making a piece of its objects, so its objects begin in a later frame.
   bool isNew = false;
   if (!reading) {
-    reading = std::make_shared<Reading>(address);
+    reading = std::make_shared<Reading>(loop, address);
     Readings()[address] = reading;
     isNew = true;
   }
   while (isNew || !reading->IsWorkedOut() || !reading->Advance(objectsAFrame)) {
     isNew = false;
-    co_await NextFrame();
+    co_await Next(loop.After());
     // Another routine, or a load, may have finished it meanwhile.
     if (const auto kept = BuiltIn().find(address); kept != BuiltIn().end() && kept->second.made) {
       kept->second.change = changes;
@@ -160,9 +160,9 @@ void Template::LetUnusedGo() {
   }
 }
 
-Routine Template::LetUnusedGoOverFrames(int objectsAFrame) {
+Routine Template::LetUnusedGoOverFrames(const FrameLoop& loop, int objectsAFrame) {
   std::vector<std::unique_ptr<SceneObject>> left;
-  while (LetSomeGo(left, objectsAFrame)) co_await NextFrame();
+  while (LetSomeGo(left, objectsAFrame)) co_await Next(loop.After());
 }
 
 bool Template::LetSomeGo(std::vector<std::unique_ptr<SceneObject>>& left, int objects) {

@@ -24,7 +24,8 @@ class Template {
   /// Reads the built-in template ahead and keeps it, working out its markup on a worker (here while this thread has an overlay)
   /// and then making `objectsAFrame` of its objects in each later frame, so that no frame carries all of a large one. Does
   /// nothing for one read already, and joins a reading of it under way, which then goes at both paces and ends for both at once.
-  static Routine ReadAhead(std::string address, int objectsAFrame);
+  /// The frames and the worker are those of `loop`.
+  static Routine ReadAhead(const FrameLoop& loop, std::string address, int objectsAFrame);
   [[nodiscard]] static bool Exists(std::string_view address);
   /// For a change of scenes: the built-in templates read so far count as those of the scenes that go, until `LetUnusedGo`.
   static void BeginChange();
@@ -35,7 +36,7 @@ class Template {
   /// destroy. Each frame destroys `objectsAFrame` of their objects, from the next template's root down, and the first in the
   /// frame in which it begins. A template that one of them held goes once that one has; one asked for again before its turn
   /// stays.
-  static Routine LetUnusedGoOverFrames(int objectsAFrame);
+  static Routine LetUnusedGoOverFrames(const FrameLoop& loop, int objectsAFrame);
   /// A template from a text. The last part of `address` is the root's default name. An `Assets::Overlay` supplies the
   /// files that it names and that are not built in.
   static TemplatePtr Parse(std::string_view xml, std::string_view address, const TemplateParameters& parameters = {});

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "Engine/Audio/Mixer.h"
+#include "Engine/Device/Platform.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -107,7 +109,7 @@ void VideoPlayer::Update() {
     RestartSound();
     prepared_.OnNext();
   } else if (isPlaying_) {
-    Advance(FrameLoop::Current().UnscaledDeltaTime() * speed_);
+    Advance(Loop().UnscaledDeltaTime() * speed_);
   }
 }
 
@@ -134,7 +136,7 @@ void VideoPlayer::RestartSound() {
   voice_.reset();
   if (!isPlaying_ || !IsPrepared()) return;
   voice_ = std::make_shared<Voice>(Clip()->Sound(), Voice::Cue{.from = time_, .speed = speed_}, volume_, false);
-  if (Mixer* mixer = Mixer::TryCurrent()) mixer->Add(voice_);
+  if (Platform* device = GetStage().Device()) device->Sounds().Add(voice_);
 }
 
 void VideoPlayer::Draw(DrawList& list, const Affine&) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Log.h"
-#include "Engine/Device/Browser.h"
+#include "Engine/Device/Platform.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Net/HttpClient.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -52,6 +52,12 @@ class WebViewFrame final : public Component {
 
 VORLAN_COMPONENT(WebView);
 VORLAN_COMPONENT(WebViewFrame);
+
+Platform& WebView::Device() const {
+  Platform* device = GetStage().Device();
+  if (!device) Fail("The stage of {} has no device to load pages with.", Object().Name());
+  return *device;
+}
 
 void WebView::Start() {
   if (builtInPage_->empty()) return;
@@ -111,8 +117,8 @@ void WebView::Get(const std::string& url, const std::optional<Url>& linkedFrom, 
   // A file that a stranger's page links to goes without the custom headers, even to the trusted site, which would tell the
   // stranger who the player is.
   const bool isTrusted = IsTrusted(Url::Parse(url)) && (!linkedFrom || IsTrusted(linkedFrom));
-  HttpClient::Current().Send(page_, {.url = url, .headers = isTrusted ? headers_ : HttpFields(), .budget = budget_},
-                             lifetime_.Guard(std::move(onDone)));
+  Device().Http().Send(page_, {.url = url, .headers = isTrusted ? headers_ : HttpFields(), .budget = budget_},
+                       lifetime_.Guard(std::move(onDone)));
 }
 
 void WebView::OnPage(const HttpResponse& response) {
@@ -165,7 +171,7 @@ void WebView::Follow(const std::string& link) {
     if (target->Origin() == url_->Origin())
       LoadURL(target->ToString());
     else
-      Browser::Current().Open(target->ToString());
+      Device().GetBrowser().Open(target->ToString());
   }
 }
 

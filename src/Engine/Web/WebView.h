@@ -12,6 +12,7 @@
 
 namespace Vorlan::Engine {
 
+class Platform;
 class WebViewFrame;
 
 /// Shows web pages over its object's rectangle on a canvas, with scrolling and links. It starts hidden.
@@ -46,6 +47,8 @@ class WebView final : public Component {
   void Start() override;
   void Update() override;
   WebViewFrame& GetFrame();
+  /// What it loads pages through and opens other sites with: its stage's.
+  [[nodiscard]] Platform& Device() const;
   [[nodiscard]] bool IsTrusted(const std::optional<Url>& url) const;
   [[nodiscard]] bool IsHeard(const std::optional<Url>& url) const;
   /// `linkedFrom` is the page that links to a file.

@@ -11,7 +11,7 @@ Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
 }
 
 Routine MenuResourceLoader::Prepare(const MenuType& type, int objectsAFrame) {
-  return Engine::Template::ReadAhead(Format(pathFormat_, type), objectsAFrame);
+  return Engine::Template::ReadAhead(FrameLoop::Current(), Format(pathFormat_, type), objectsAFrame);
 }
 
 Task<IMenu*> MenuContentLoader::Load(MenuType type) {

@@ -92,7 +92,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
     // takes, the first of them those in which the new scene's pictures are made.
     std::vector<Routine> settling;
     settling.push_back(AwaitPictures(pictures.Lacked()));
-    settling.push_back(Engine::Template::LetUnusedGoOverFrames(ObjectsLetGoAFrame));
+    settling.push_back(Engine::Template::LetUnusedGoOverFrames(FrameLoop::Current(), ObjectsLetGoAFrame));
     co_await Attempt(WhenAll(std::move(settling)));
     co_await Attempt(OnAWorker(Heap::GiveFreePagesBack));
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));

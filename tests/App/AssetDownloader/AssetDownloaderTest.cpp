@@ -80,7 +80,7 @@ class AssetDownloaderTest : public testing::Test {
   Testing::TempFolder install_;
   Global global_{Testing::SampleSettings(server_.Url())};
   FrameLoop loop_;
-  Platform platform_{data_.Path(), install_.Path()};
+  Platform platform_{loop_, data_.Path(), install_.Path()};
   AssetDownloader downloader_;
   FileSet published_;
   ResourceLocations locations_;

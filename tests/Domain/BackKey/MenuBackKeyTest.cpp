@@ -115,7 +115,7 @@ class MenuBack : public Testing::EngineTest {
   Modals modals_;
   Menus menus_;
   Scenes scenes_;
-  App::BackKey::BackKeyManager manager_{key_, modals_, modals_, key_};
+  App::BackKey::BackKeyManager manager_{key_, modals_, modals_, key_, Engine::Stage::Current()};
   MenuBackKey backKey_{manager_, scenes_, modals_, menus_, menus_, menus_, menus_};
 };
 

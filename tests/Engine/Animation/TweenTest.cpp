@@ -11,7 +11,8 @@ using Testing::NewRoot;
 class TweenTest : public Testing::EngineTest {
  protected:
   Tween Ramp(float from, float to, float seconds) {
-    return Tween::Value(lifetime_, from, to, seconds, [this](float value) { value_ = value; }).SetEase(Ease::Linear);
+    return Tween::Value(FrameLoop::Current(), lifetime_, from, to, seconds, [this](float value) { value_ = value; })
+        .SetEase(Ease::Linear);
   }
 
   float value_ = -1;
@@ -55,7 +56,7 @@ TEST_F(TweenTest, ASequenceMissesNoStepInALongFrame) {
   SceneObject& object = NewRoot("Arrow");
   std::vector<float> seen;
   const auto note = [&] { seen.push_back(object.AnchoredPosition().x); };
-  Tween::Sequence(lifetime_)
+  Tween::Sequence(FrameLoop::Current(), lifetime_)
       .Append(Tweens::AnchoredX(lifetime_, object, 10, 0.1f).OnComplete(note))
       .Join(Ramp(0, 1, 0.2f))
       .AppendInterval(0.1f)
@@ -73,7 +74,7 @@ TEST_F(TweenTest, ASequenceMissesNoStepInALongFrame) {
 TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsOwnerOrTargetGoes) {
   auto owner = std::make_unique<Lifetime>();
   SceneObject& object = NewRoot("Doomed");
-  Tween::Value(*owner, 0, 1, 0, [&](float) { owner.reset(); }).OnComplete(count_);
+  Tween::Value(FrameLoop::Current(), *owner, 0, 1, 0, [&](float) { owner.reset(); }).OnComplete(count_);
   Ramp(0, 1, 0.1f).OnComplete(count_).Kill();
   const Tween move = Tweens::Scale(lifetime_, object, 2, 0.1f).OnComplete(count_);
   Start(lifetime_, move.Wait(), [this] { value_ = 7; });
@@ -84,7 +85,7 @@ TEST_F(TweenTest, EndsSilentlyWhenKilledOrWhenItsOwnerOrTargetGoes) {
 }
 
 TEST_F(TweenTest, AFailingTweenIsLoggedOnceAndStops) {
-  Tween::Value(lifetime_, 0, 1, 1, [](float) { Fail("broken"); });
+  Tween::Value(FrameLoop::Current(), lifetime_, 0, 1, 1, [](float) { Fail("broken"); });
   Step(5);
   Testing::ExpectErrorLog("broken");
   EXPECT_EQ(Testing::LoggedLines(Log::Level::Error).size(), 1);

@@ -51,8 +51,8 @@ TEST_F(RewardedAdTest, CanBeMadeToFailOrBeDisposed) {
 }
 
 TEST_F(DeviceTest, AToastReplacesTheLastAndFades) {
-  Toast::Show("一つ目");
-  Toast::Show("二つ目");
+  Toast::Show(Stage::Current(), "一つ目");
+  Toast::Show(Stage::Current(), "二つ目");
   robot_.Wait("二つ目");
   EXPECT_TRUE(Testing::Sight::FindAll("一つ目").empty());
   robot_.WaitGone("二つ目", 3);

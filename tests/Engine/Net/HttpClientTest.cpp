@@ -35,7 +35,7 @@ class HttpClientTest : public testing::Test {
   Files::Writer writer_;  ///< As in the game, which syncs downloads off the frame.
   LocalServer server_;
   FrameLoop loop_;
-  HttpClient client_;
+  HttpClient client_{loop_};
   Lifetime lifetime_;
 };
 
@@ -239,7 +239,7 @@ TEST_F(HttpClientTest, KeepsAFewRequestsOutToAnOriginAndLetsTheRestOutInTurn) {
 
 TEST_F(HttpClientTest, ATimeOutRunsFromWhenTheRequestGoesOut) {
   using namespace std::chrono_literals;
-  HttpClient client({.connectionsPerOrigin = 1, .stallTime = 2s});
+  HttpClient client(loop_, {.connectionsPerOrigin = 1, .stallTime = 2s});
   const auto held = std::make_shared<Held>();
   server_.Handle("/stalled", [held](const LocalServer::Request&) {
     std::unique_lock lock(held->mutex);
@@ -281,7 +281,8 @@ TEST_F(HttpClientTest, WaitsForABatchThatIsAnsweredInTurnButNotForARequestThatIs
     void Pass(HttpClient::Clock::duration span) { now = now.load() + span; }
   };
   const auto shared = std::make_shared<Shared>();
-  HttpClient client({.connectionsPerOrigin = 1, .now = [shared] { return HttpClient::Clock::time_point(shared->now.load()); }});
+  HttpClient client(loop_,
+                    {.connectionsPerOrigin = 1, .now = [shared] { return HttpClient::Clock::time_point(shared->now.load()); }});
   server_.Handle("/slow*", [shared](const LocalServer::Request&) {
     shared->Pass(200ms);
     return LocalServer::Answer{"ok"};

@@ -226,8 +226,8 @@ TEST_F(PreferencesTest, IsSavingEndsOnceTheWriteFails) {
 }
 
 TEST_F(PreferencesTest, APauseSavesWhatItsHandlersWrite) {
-  const FrameLoop loop;
-  const Platform platform(file_.parent_path());
+  FrameLoop loop;
+  const Platform platform(loop, file_.parent_path());
   Lifetime lifetime;
   Application::Current().OnPause().Subscribe(lifetime, [] { Preferences::Current().SetInt("late", 1); });
   Application::Current().SetPaused(true);

@@ -133,7 +133,7 @@ TEST_F(TemplateTest, ATemplateMadeInPiecesIsTheSameAsOneMadeAtOnce) {
 TEST_F(TemplateTest, ABuiltInTemplateReadAheadIsKeptUnlessOneWasLoadedMeanwhile) {
   const std::string backdrop = "Widgets/Frames/Backdrop";
   Lifetime reading;
-  Start(reading, Template::ReadAhead(backdrop, 1));
+  Start(reading, Template::ReadAhead(FrameLoop::Current(), backdrop, 1));
   Step();
   const TemplatePtr meanwhile = Template::Load(backdrop);
   Step(5);
@@ -151,13 +151,13 @@ TEST_F(TemplateTest, ASecondReadingAheadOfATemplateJoinsTheFirst) {
   bool slowEnded = false;
   bool quickEnded = false;
   Lifetime reading;
-  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 1), slowEnded));
-  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 100), quickEnded));
+  Start(reading, NotingTheEnd(Template::ReadAhead(FrameLoop::Current(), backdrop, 1), slowEnded));
+  Start(reading, NotingTheEnd(Template::ReadAhead(FrameLoop::Current(), backdrop, 100), quickEnded));
   EXPECT_TRUE(quickEnded);
   Step();
   EXPECT_TRUE(slowEnded) << "read at one object a frame, it would not be whole yet";
   const TemplatePtr read = Template::Load(backdrop);
-  Start(reading, Template::ReadAhead(backdrop, 1));
+  Start(reading, Template::ReadAhead(FrameLoop::Current(), backdrop, 1));
   Step(5);
   EXPECT_EQ(Template::Load(backdrop), read);
 }
@@ -169,7 +169,7 @@ TEST_F(TemplateTest, AReadingAheadMakesItsFirstObjectsInTheFrameAfterItWorksOutT
   Template::LetUnusedGo();
   bool ended = false;
   Lifetime reading;
-  Start(reading, NotingTheEnd(Template::ReadAhead("Widgets/Frames/Backdrop", 1000), ended));
+  Start(reading, NotingTheEnd(Template::ReadAhead(FrameLoop::Current(), "Widgets/Frames/Backdrop", 1000), ended));
   EXPECT_FALSE(ended);
   Step();
   EXPECT_TRUE(ended) << "a small template is whole in the next frame";
@@ -185,15 +185,15 @@ TEST_F(ReadAheadTest, TheMarkupIsWorkedOutAsideWhileTheFrameGoesOn) {
   bool slowEnded = false;
   bool quickEnded = false;
   Lifetime reading;
-  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 1), slowEnded));
-  Start(reading, NotingTheEnd(Template::ReadAhead(backdrop, 1000), quickEnded));
+  Start(reading, NotingTheEnd(Template::ReadAhead(FrameLoop::Current(), backdrop, 1), slowEnded));
+  Start(reading, NotingTheEnd(Template::ReadAhead(FrameLoop::Current(), backdrop, 1000), quickEnded));
   EXPECT_FALSE(quickEnded) << "a reading joined in its first frame waits for the markup";
   Step();
   EXPECT_TRUE(quickEnded);
   Step();
   EXPECT_TRUE(slowEnded);
   const TemplatePtr read = Template::Load(backdrop);
-  Start(reading, Template::ReadAhead(backdrop, 1));
+  Start(reading, Template::ReadAhead(FrameLoop::Current(), backdrop, 1));
   EXPECT_EQ(Template::Load(backdrop), read);
 }
 
@@ -201,7 +201,7 @@ TEST_F(ReadAheadTest, AMissingTemplateFailsTheReadingAndOneLeftWhileWorkedOutIsD
   Testing::ExpectErrorLog("there is no template Widgets/Frames/Nowhere");
   Lifetime failing;
   bool failedEnded = false;
-  Start(failing, NotingTheEnd(Template::ReadAhead("Widgets/Frames/Nowhere", 1000), failedEnded));
+  Start(failing, NotingTheEnd(Template::ReadAhead(FrameLoop::Current(), "Widgets/Frames/Nowhere", 1000), failedEnded));
   Step(2);
   EXPECT_FALSE(failedEnded);
 
@@ -209,7 +209,7 @@ TEST_F(ReadAheadTest, AMissingTemplateFailsTheReadingAndOneLeftWhileWorkedOutIsD
   Template::LetUnusedGo();
   {
     Lifetime left;
-    Start(left, Template::ReadAhead("Widgets/Frames/Rule", 1000));
+    Start(left, Template::ReadAhead(FrameLoop::Current(), "Widgets/Frames/Rule", 1000));
   }
   Step(2);
   EXPECT_NE(Template::Load("Widgets/Frames/Rule"), nullptr);
@@ -222,7 +222,7 @@ TEST_F(TemplateTest, AChangeOfScenesForgetsTheBuiltInTemplatesThatItsScenesLeftU
   Template::BeginChange();
   const std::weak_ptr<const Template> loadedSince = Template::Load("Widgets/Frames/Spacer");
   Lifetime reading;
-  Start(reading, Template::ReadAhead("Widgets/Frames/Counter", 1));
+  Start(reading, Template::ReadAhead(FrameLoop::Current(), "Widgets/Frames/Counter", 1));
   Template::LetUnusedGo();
 
   EXPECT_EQ(Template::Load("Widgets/Frames/Backdrop"), held) << "one that a copy or a screen still holds stays";
@@ -254,7 +254,7 @@ TEST_F(TemplateTest, TheTemplatesThatAChangeLetsGoOverFramesGoAFewObjectsAFrame)
 
   bool ended = false;
   Lifetime lettingGo;
-  Start(lettingGo, NotingTheEnd(Template::LetUnusedGoOverFrames(2), ended));
+  Start(lettingGo, NotingTheEnd(Template::LetUnusedGoOverFrames(FrameLoop::Current(), 2), ended));
   EXPECT_EQ(gone(), 2) << "the first objects go in the frame in which it begins, the first template's root first";
   EXPECT_FALSE(objects.front());
   EXPECT_NE(Template::Load("Widgets/Frames/Rule"), nullptr);

@@ -189,7 +189,7 @@ TEST_F(AttackSystemsTest, ATreeShootsFromTheMuzzleOfItsFigureAtWhatItsEnemyMayAt
     Engine::Blackboard variables;
     variables.Add<IEnemyUnit*>("EnemyModel", &Enemy(0));
     const auto running = tree->Instantiate();
-    running->Start(&figure, variables);
+    running->Start(FrameLoop::Current(), &figure, variables);
     Presentation::InGame::BehaviourTrees::Resolve(services, running->Nodes());
     EXPECT_EQ(running->Tick(0), hasMuzzle ? Engine::NodeStatus::Success : Engine::NodeStatus::Failure);
   }

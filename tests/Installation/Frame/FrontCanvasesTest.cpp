@@ -204,7 +204,7 @@ TEST_F(Modals, TheBackKeyIsGatedRankedAndIgnoredDuringARequest) {
     [[nodiscard]] bool HasRequests() const override { return isConnecting; }
     bool isConnecting = false;
   } api;
-  BackKeyManager keys(Get<IBackKeyEventHandler>(), modals_, Get<IObservable>(), api);
+  BackKeyManager keys(Get<IBackKeyEventHandler>(), modals_, Get<IObservable>(), api, Get<Engine::Stage>());
   std::string ran;
   Lifetime screen;
   for (const auto& [type, mark] :

@@ -22,7 +22,7 @@ TEST_F(PickUpDetailTest, TheHerosDetailIsReadWhileThePickUpShows) {
   const std::string detail = Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName();
   bool read = false;
   Lifetime reading;
-  Start(reading, NotingTheEnd(Engine::Template::ReadAhead(detail, 1), read));
+  Start(reading, NotingTheEnd(Engine::Template::ReadAhead(FrameLoop::Current(), detail, 1), read));
   EXPECT_TRUE(read) << "the detail's markup is still to be read";
   drawn_.Tap("PickUpDetailButton");
   drawn_.Wait("ModalUnitDetail");

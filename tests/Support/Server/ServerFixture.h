@@ -64,7 +64,7 @@ class ServerFixture : public testing::Test {
 
   TempFolder dataFolder_;
   FrameLoop loop_;
-  Engine::Platform platform_{dataFolder_.Path()};
+  Engine::Platform platform_{loop_, dataFolder_.Path()};
   Config::Global settings_;
   ScriptedServer server_;
   std::vector<Domain::Api::Model::Error> errors_;  ///< What the player would have been shown.

@@ -26,9 +26,9 @@ void CountAnimation::Play(Number before, Number after, float duration, const std
   show(before);
   count_.Kill();
   if constexpr (std::integral<Number>) {
-    count_ = Engine::Tween::Count(lifetime_, before, after, duration, show);
+    count_ = Engine::Tween::Count(Loop(), lifetime_, before, after, duration, show);
   } else {
-    count_ = Engine::Tween::Value(lifetime_, before, after, duration, show);
+    count_ = Engine::Tween::Value(Loop(), lifetime_, before, after, duration, show);
   }
   count_.SetEase(Engine::Ease::Linear);
 }

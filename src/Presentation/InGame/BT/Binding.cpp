@@ -102,7 +102,8 @@ void BlackboardParentingSubTree::Prepare() {
 NodeStatus BlackboardParentingSubTree::OnExecute(const Engine::TreeContext& context) {
   Prepare();
   if (!graph_ || !graph_->Root()) return NodeStatus::Optional;
-  if (Status() == NodeStatus::Resting || !graph_->IsRunning()) graph_->Start(context.agent, variables_, context.tree);
+  if (Status() == NodeStatus::Resting || !graph_->IsRunning())
+    graph_->Start(context.tree->Loop(), context.agent, variables_, context.tree);
   for (const auto& outer : context.blackboard->Variables()) {
     Engine::Variable* inner = variables_.FindOwn(outer->Name());
     // A variable of another kind is left as it is rather than broken.

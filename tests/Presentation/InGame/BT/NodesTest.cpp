@@ -47,7 +47,7 @@ class NodeTest : public Testing::FieldFixture {
         Engine::TreeAsset::Parse(fmt::format("<tree>\n<Blackboard>{}</Blackboard>\n{}\n</tree>", variables, body), "Test.xml");
     tree_ = asset_->Instantiate();
     object_ = &NewRoot("Boss");
-    tree_->Start(object_, blackboard_);
+    tree_->Start(FrameLoop::Current(), object_, blackboard_);
     Resolve(container, tree_->Nodes());
     return *tree_;
   }
@@ -788,7 +788,7 @@ TEST_F(SkeletonNodeTest, EventsAndCompletionsReachTheTreeWhateverTheirCaseAndABr
   EXPECT_EQ(Step(0), NodeStatus::Running);
   tree_->Stop();
   skeleton->Advance(2);
-  tree_->Start(object_, blackboard_);
+  tree_->Start(FrameLoop::Current(), object_, blackboard_);
   EXPECT_EQ(Step(0), NodeStatus::Running) << "the completion after the broken-off wait is not this play's";
   skeleton->Advance(1.1f);
   EXPECT_EQ(Step(0), NodeStatus::Success);

@@ -149,7 +149,7 @@ void DraggableAllyIcon::OnDrag(const Engine::PointerEvent& event) {
       onDragStart_.OnNext();
     } else if (!std::exchange(isDragRefused_, true)) {
       // The press goes on as it was; only the player learns why the hero does not follow the finger.
-      Engine::Toast::Show(DragClosedText);
+      Engine::Toast::Show(GetStage(), DragClosedText);
     }
   }
 }

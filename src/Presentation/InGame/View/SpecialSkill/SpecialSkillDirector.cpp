@@ -294,7 +294,7 @@ void SpecialSkillAnimator::ShakeCamera() {
   Engine::SceneObject& shaker = *cameraShaker_;
   shake_.Kill();
   shake_ = Engine::Tween::Progress(
-               lifetime_, shaking.duration, {},
+               Loop(), lifetime_, shaking.duration, {},
                [&shaker, offsets = shaking.Roll()](float t) { shaker.SetLocalPosition(Vector3::From(offsets.At(t), 0)); },
                &shaker.GetLifetime())
                .SetEase(Engine::Ease::Linear)

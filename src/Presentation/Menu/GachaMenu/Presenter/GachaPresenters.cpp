@@ -89,7 +89,7 @@ void GachaTop::ReadDetailAhead() {
   readingDetail_.Clear();
   loop_.After(ReadDetailAfterFrames).Subscribe(readingDetail_, [this] {
     const std::string address = Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName();
-    Start(readingDetail_, Engine::Template::ReadAhead(address, DetailObjectsReadAFrame));
+    Start(readingDetail_, Engine::Template::ReadAhead(loop_, address, DetailObjectsReadAFrame));
   });
 }
 
@@ -185,7 +185,7 @@ std::shared_ptr<Domain::Unit::Model::UnitDetailParameters> PickUpInfo::DetailOf(
 Routine PickUpInfo::ReadyingDetail(std::int64_t unitId) {
   co_await Next(loop_.After(ReadyDetailAfterFrames));
   // Its markup, unless the top has read it already, in pieces.
-  co_await Engine::Template::ReadAhead(Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName(),
+  co_await Engine::Template::ReadAhead(loop_, Domain::Unit::Model::UnitDetailParameters(nullptr).PrefabName(),
                                        GachaTop::DetailObjectsReadAFrame);
   if (auto parameters = DetailOf(unitId)) co_await modals_.Rehearse(std::move(parameters));
 }
