@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Config/Global.h"
+#include "Core/Random.h"
 #include "Domain/Api/UseCase/ConnectingDisplayers.h"
 #include "Engine/Template/Assets.h"
 #include "Installation/Game.h"
@@ -16,6 +17,9 @@ namespace Vorlan::Testing {
 /// A test with the game's project container, in an empty scene and with no server.
 class GameTest : public EngineTest {
  protected:
+  /// Chance comes from a seed, as in the flows, so that a run goes the same way every time.
+  GameTest() { game_.Project().Resolve<SeededRandom>() = SeededRandom(1); }
+
   /// Supplies a template, in place of the built-in one at that address if there is one.
   void Provide(const std::string& address, std::string xml) { files_[address + ".xml"] = std::move(xml); }
 

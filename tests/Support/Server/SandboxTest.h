@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Config/Global.h"
+#include "Core/Random.h"
 #include "Domain/Master/Model/Master.h"
 #include "Domain/Menu/LoginBonusMenu/UseCase/LoginBonusPorts.h"
 #include "Domain/User/UseCase/UserPorts.h"
@@ -49,6 +50,9 @@ class SandboxTest : public EngineTest {
         .database = serverFolder_.Path() / "accounts", .start = start_, .time = DateTime(2030, 4, 1, 12), .port = port});
     settings_.emplace(Config::Settings::Parse(server_->Settings()));
     game_.emplace("Empty", amend_);
+    // Chance comes from a seed, as in the flows, so that a battle goes the same way in every run: drawn afresh, about one run
+    // in a hundred saw a hero fall to a blow that the others never dealt.
+    game_->Project().Resolve<SeededRandom>() = SeededRandom(1);
     Get<Domain::User::UseCase::IUserService>().RequestGetUser(calls_, {}, {});
     Settle();
     Get<Domain::Master::Model::IMasterRepository>().LoadMaster(calls_, [this](const auto&) {
