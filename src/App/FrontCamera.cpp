@@ -1,5 +1,6 @@
 #include "App/FrontCamera.h"
 
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 
 namespace Vorlan::App {
@@ -8,8 +9,8 @@ using Engine::SceneObject;
 
 VORLAN_COMPONENT(FrontCamera);
 
-FrontCamera& FrontCamera::Create() {
-  SceneObject& object = Engine::Template::Load("Prefabs/App/FrontCamera")->InstantiateNamed();
+FrontCamera& FrontCamera::Create(Engine::Stage& stage) {
+  SceneObject& object = Engine::Template::Load("Prefabs/App/FrontCamera")->InstantiateNamed({.scene = &stage.ActiveScene()});
   object.SurviveLoads();
   return object.Require<FrontCamera>();
 }

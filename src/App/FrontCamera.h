@@ -14,8 +14,8 @@ namespace Vorlan::App {
 /// the tutorial. Canvases draw over every camera, in the order that their templates give.
 class FrontCamera final : public Engine::Component {
  public:
-  /// Makes the one that the project container binds.
-  static FrontCamera& Create();
+  /// Makes the one that the project container binds, on `stage`.
+  static FrontCamera& Create(Engine::Stage& stage);
 
   /// Adds a copy of a built-in template, under the template's own name.
   Engine::SceneObject& AddCanvas(std::string_view address);

@@ -1,6 +1,7 @@
 #include "App/Behaviours/LongPressButton.h"
 #include "App/Behaviours/Tabs.h"
 #include "App/Behaviours/TextScroller.h"
+#include "Support/Screen/Roots.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::App::Behaviours {
@@ -108,7 +109,7 @@ TEST_F(Behaviours, TheSmallOnesDoTheirOneThing) {
             <Panel id="targets" name="Gone"/><Panel id="targets" name="Copy"/><Object name="Hidden" component="AutoHide"/>
           </Panel>)");
   Find("Gone").DestroyNow();
-  for (int i = 0; i < 2; ++i) Template::Parse(R"(<Object component="DontDestroyObject"/>)", "Keeper")->Instantiate();
+  for (int i = 0; i < 2; ++i) Template::Parse(R"(<Object component="DontDestroyObject"/>)", "Keeper")->Instantiate(Testing::AtRoot());
   Step();
   EXPECT_EQ(Find<Graphic>("Copy").GetColor(), (Color{1, 0, 0}));
   EXPECT_EQ(Find<Graphic>("Copy").Tint(), (Color{0, 1, 0}));

@@ -190,7 +190,7 @@ TEST_F(DeviceServices, ThePointerIsTheFirstFingerAlone) {
 }
 
 TEST_F(DeviceServices, EachTapTakesTheOneSparkOver) {
-  SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate();
+  SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate(Testing::AtRoot());
   const Input::InputTouchModule touch{Engine::EventSystem::Current()};
   effector.Require<Input::ScreenTapEffector>().Construct(touch, FrameLoop::Current());
   auto& spark = *effector.GetComponentInChildren<ParticleSystem>(Inactive::Include);
@@ -212,7 +212,7 @@ TEST_F(DeviceServices, EachTapTakesTheOneSparkOver) {
 // tap that made them in its own frame held that frame whenever a worker was drawing from the same drawing, as one is then.
 TEST_F(DeviceServices, ATapsRingFindsItsFirstSizesMadeThoughAWorkerDrawsTheRing) {
   host_.Show();
-  SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate();
+  SceneObject& effector = Template::Load("Prefabs/App/TapEffect")->Instantiate(Testing::AtRoot());
   const Input::InputTouchModule touch{Engine::EventSystem::Current()};
   effector.Require<Input::ScreenTapEffector>().Construct(touch, FrameLoop::Current());
   const auto tap = [this](Vector2 point) {

@@ -8,6 +8,7 @@
 #include "Support/Samples/Content.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 #include "pack/Generator.h"
 #include "pack/Packer.h"
 #include "pack/Sound.h"
@@ -86,7 +87,7 @@ TEST_F(PackerTest, OneSourceServesManyAddresses) {
   Pack();
   const Bitmap icon = Load<Sprite>("Icons/Unit_2")->Rasterise(1).bitmap;
   EXPECT_EQ(icon.At(30, 8).ToHtml(), "#FF0000");
-  const Label& card = Load<Template>("Cards/Card_1")->Instantiate<Label>();
+  const Label& card = Load<Template>("Cards/Card_1")->Instantiate<Label>(Testing::AtRoot());
   EXPECT_EQ(card.Text(), "A & $5");
   EXPECT_EQ(card.Object().Name(), "Card_1(Clone)");
   VideoDecoder movie(Load<VideoClip>("Movie/1"));

@@ -14,6 +14,7 @@
 #include "Support/Files/SourceFiles.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 #include "sandbox/Tables/GameData.h"
 
 namespace Vorlan::Testing {
@@ -117,7 +118,7 @@ TEST_F(SampleContent, EachGuidedBattlePointsItsHeroAtAPlaceOfItsOwnAttribute) {
     const auto load = Engine::ContentSystem::Current().Load<Engine::Template>("Prefabs/Map/" + quest.Text("MapResource"));
     Step();
     ASSERT_TRUE(load.Result());
-    Engine::SceneObject& map = load.Result()->Instantiate();
+    Engine::SceneObject& map = load.Result()->Instantiate(Testing::AtRoot());
     const Presentation::InGame::View::AllyPositionBase* pointed = nullptr;
     for (const auto* point :
          map.GetComponentsInChildren<Presentation::InGame::View::AllyPositionBase>(Engine::Inactive::Include)) {

@@ -249,12 +249,13 @@ std::unique_ptr<SceneObject> SceneObject::Clone() const {
 }
 
 SceneObject& Instantiate(const SceneObject& source, const Placement& placement) {
+  if (!placement.parent && !placement.scene) Fail("A copy of {} needs a parent or a scene.", source.Name());
   auto dormant = source.Clone();
   dormant->SetName(source.Name() + "(Clone)");
   // It joins the scene switched off, so that `Construct` sees it in its place and runs before `Awake`.
   dormant->SetActive(false);
-  Scene* const scene = placement.scene ? placement.scene : placement.parent ? nullptr : &Stage::Current().ActiveScene();
-  SceneObject& copy = placement.parent ? placement.parent->Adopt(std::move(dormant)) : scene->Adopt(std::move(dormant));
+  SceneObject& copy =
+      placement.parent ? placement.parent->Adopt(std::move(dormant)) : placement.scene->Adopt(std::move(dormant));
   if (placement.position) copy.SetPosition(*placement.position);
   try {
     if (placement.container) copy.Inject(*placement.container);

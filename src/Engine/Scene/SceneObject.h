@@ -190,13 +190,13 @@ class SceneObject final : public Destructible, public Transform {
 /// Where and how `Instantiate` places a copy: `Instantiate(cell, {.parent = &list, .container = &container})`.
 struct Placement {
   SceneObject* parent = nullptr;    ///< None: a root of `scene`.
-  Scene* scene = nullptr;           ///< Without a parent, the scene that takes it as a root.
+  Scene* scene = nullptr;           ///< Without a parent, the scene that takes it as a root; one of the two is given.
   std::optional<Vector3> position;  ///< In the world; absent keeps the source's local values.
   Container* container = nullptr;   ///< Injects the copy before it wakes.
 };
 
 /// Copies a template or a live object with all below it. The copy is named "<name>(Clone)".
-SceneObject& Instantiate(const SceneObject& source, const Placement& placement = {});
+SceneObject& Instantiate(const SceneObject& source, const Placement& placement);
 inline SceneObject& Instantiate(const SceneObject& source, SceneObject& parent) {
   return Instantiate(source, {.parent = &parent});
 }

@@ -47,13 +47,13 @@ class Template {
   [[nodiscard]] const std::string& Name() const { return root_->Name(); }
 
   /// The copy is named "<name>(Clone)".
-  SceneObject& Instantiate(const Placement& placement = {}) const { return Engine::Instantiate(*root_, placement); }
+  SceneObject& Instantiate(const Placement& placement) const { return Engine::Instantiate(*root_, placement); }
   SceneObject& Instantiate(SceneObject& parent) const { return Engine::Instantiate(*root_, parent); }
   /// A copy with the template's own name, for objects that are looked up by it.
-  SceneObject& InstantiateNamed(const Placement& placement = {}) const;
+  SceneObject& InstantiateNamed(const Placement& placement) const;
   /// Answers the component `T` of the copy's root.
   template <class T>
-  T& Instantiate(const Placement& placement = {}) const {
+  T& Instantiate(const Placement& placement) const {
     return Instantiate(placement).Require<T>();
   }
   template <class T>

@@ -2,12 +2,13 @@
 
 #include "Core/Format.h"
 #include "Engine/Content/ContentSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 
 namespace Vorlan::ZqLibrary::MenuSystem {
 
 Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
-  co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>();
+  co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>({.scene = &Engine::Stage::Current().ActiveScene()});
 }
 
 Routine MenuResourceLoader::Prepare(const MenuType& type, int objectsAFrame) {
@@ -21,7 +22,7 @@ Task<IMenu*> MenuContentLoader::Load(MenuType type) {
         done.Scope(), [done](const Engine::TemplatePtr& loaded) { done.OnNext(loaded); });
   });
   if (!source) Fail("The menu {} could not be loaded.", address);
-  co_return &source->Instantiate<IMenu>();
+  co_return &source->Instantiate<IMenu>({.scene = &Engine::Stage::Current().ActiveScene()});
 }
 
 }  // namespace Vorlan::ZqLibrary::MenuSystem

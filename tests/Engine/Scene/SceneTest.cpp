@@ -71,7 +71,7 @@ TEST_F(SceneTest, HooksRunInOrderAndChildrenWakeFirst) {
   const auto source = Template::Parse(R"(<SceneProbe><SceneProbe name="C"/></SceneProbe>)", "P");
   EXPECT_THAT(TakeCalls(), IsEmpty());
 
-  SceneObject& object = source->Instantiate({.container = &container});
+  SceneObject& object = source->Instantiate(Testing::AtRoot({.container = &container}));
   EXPECT_THAT(TakeCalls(),
               ElementsAre("P(Clone).Construct7", "C.Construct7", "C.Awake", "C.OnEnable", "P(Clone).Awake", "P(Clone).OnEnable"));
   object.SetName("P");

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Button.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -121,12 +122,12 @@ TEST_F(TemplateTest, ATemplateMadeInPiecesIsTheSameAsOneMadeAtOnce) {
   for (; !builder.Advance(1); ++pieces) ASSERT_LT(pieces, 100);
   EXPECT_EQ(pieces, 9) << "its four children made, and then the fields of its five nodes loaded";
   for (const TemplatePtr& made : {builder.Take(), Engine::Build(blueprint)}) {
-    auto& card = made->Instantiate<Card>();
+    auto& card = made->Instantiate<Card>(Testing::AtRoot());
     EXPECT_EQ(card.title->Text(), "title");
     EXPECT_EQ(&card.title->Object(), card.Object().Find("Late"));
     ASSERT_EQ(card.marks.size(), 2u);
     EXPECT_EQ(card.marks[1].Parent(), &card.marks[0]);
-    EXPECT_EQ(card.cells[0]->Instantiate<Label>().Text(), "cell");
+    EXPECT_EQ(card.cells[0]->Instantiate<Label>(Testing::AtRoot()).Text(), "cell");
   }
 }
 

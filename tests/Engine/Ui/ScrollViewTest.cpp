@@ -1,6 +1,7 @@
 #include "Engine/Scene/ObjectPool.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/RecyclingScrollView.h"
+#include "Support/Screen/Roots.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Engine {
@@ -111,7 +112,7 @@ class RecyclingTest : public ScrollViewTest, public ICellSource {
   RecyclingScrollView& FillIn(std::string_view markup, std::string_view cell, int count) {
     Show(markup);
     pool_.emplace(Find("View"),
-                  [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& { return ++made_, source->Instantiate(); });
+                  [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& { return ++made_, source->Instantiate(Testing::AtRoot()); });
     auto& view = Find<RecyclingScrollView>("View");
     view.SetSource(*this);
     view.SetTotalCount(count);

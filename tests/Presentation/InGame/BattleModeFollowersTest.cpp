@@ -9,6 +9,7 @@
 #include "Presentation/InGame/View/Hud/BattleButtons.h"
 #include "Presentation/InGame/View/InGameSoundPlayer.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(BattleModeFollowers, ParticlesTakeTheBattlesSpeedIfTheyWereGivenItsClock)
   constexpr std::string_view Markup = R"(<ParticleSystem component="ParticleReferenceInGameSpeed"/>)";
   time.ChangeScale(0);
   const auto& injected = Build<Engine::ParticleSystem>(Markup);
-  const auto& plain = Engine::Template::Parse(Markup, "Test")->Instantiate<Engine::ParticleSystem>();
+  const auto& plain = Engine::Template::Parse(Markup, "Test")->Instantiate<Engine::ParticleSystem>(Testing::AtRoot());
   EXPECT_EQ(injected.SimulationSpeed(), 0);
   time.ChangeScale(2);
   EXPECT_EQ(std::pair(injected.SimulationSpeed(), plain.SimulationSpeed()), std::pair(2.0f, 1.0f));

@@ -22,7 +22,7 @@ class FieldFixture : public BattleFixture {
 
   template <class View>
   View& Build(std::string_view xml) {
-    return Engine::Template::Parse(xml, "Test")->Instantiate<View>({.container = &container});
+    return Engine::Template::Parse(xml, "Test")->Instantiate<View>({.scene = &stage.ActiveScene(), .container = &container});
   }
 
   InGameModeStatus status;

@@ -3,6 +3,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/FieldFixture.h"
 #include "Presentation/InGame/View/Hud/UnitMenu.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -13,11 +14,11 @@ namespace View = Presentation::InGame::View;
 class UnitMenuTest : public FieldFixture {
  protected:
   static View::UnitMenu& Show(std::string_view fit) {
-    Engine::Template::Parse(R"(<Camera orthographicSize="3.75"/>)", "Test")->Instantiate();
+    Engine::Template::Parse(R"(<Camera orthographicSize="3.75"/>)", "Test")->Instantiate(Testing::AtRoot());
     auto& canvas =
         Engine::Template::Parse(
             fmt::format(R"(<Canvas><Include src="Prefabs/InGame/UnitMenu" IsFunctionClose_UnitFit="{}"/></Canvas>)", fit), "Test")
-            ->Instantiate();
+            ->Instantiate(Testing::AtRoot());
     return *canvas.GetComponentInChildren<View::UnitMenu>(Engine::Inactive::Include);
   }
 };

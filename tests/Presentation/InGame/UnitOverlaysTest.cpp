@@ -16,6 +16,7 @@
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Presentation/InGame/View/UnitGauges.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Gauge, OnAPanelFollowsOnlyTheLastUnitBoundAndAFullBarFollowsNone) {
     <Canvas><Object component="HpGaugeUI"><Image id="gauge" fillMethod="Left"/><Object id="overGauge"/>
       <Label id="currentHp"/><Label id="maxHp"/></Object></Canvas>)",
                                        "Test")
-                   ->Instantiate()
+                   ->Instantiate(Testing::AtRoot())
                    .GetComponentInChildren<HpGaugeUI>();
   const auto& gauge = *bar.Object().GetComponentInChildren<Engine::Image>();
   const Engine::SceneObject& over = bar.Object().Child(1);
@@ -81,7 +82,7 @@ TEST_F(Gauge, TheSideCoversGrowWithTheScreenButNeverBelowTheirPicture) {
     <Canvas id="screen"><Object component="OutOfSafeAreaAdjuster" canvasRectTransform="@screen">
       <Image id="sideLeft"/><Image id="sideRight"/></Object></Canvas>)",
                                           "Test")
-                      ->Instantiate()
+                      ->Instantiate(Testing::AtRoot())
                       .GetComponentInChildren<OutOfSafeAreaAdjuster>();
   EXPECT_EQ(covers.SideWidth(1334, 2), 3);
   EXPECT_EQ(covers.SideWidth(1334, 8), 8);
@@ -96,7 +97,7 @@ TEST_F(Gauge, TheSideCoversGrowWithTheScreenButNeverBelowTheirPicture) {
         <Image id="sideRight" name="SideRight"><Object id="right" name="RightEdge" active="false"/></Image></Object></Object>)",
                                                                       screenWidth),
                                                           "Test")
-                                      ->Instantiate();
+                                      ->Instantiate(Testing::AtRoot());
     loop.Step();
     for (const char* edge : {"LeftEdge", "RightEdge"}) {
       EXPECT_EQ(

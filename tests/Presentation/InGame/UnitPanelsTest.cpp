@@ -11,6 +11,7 @@
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Presentation/InGame/View/Overhead.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -219,7 +220,7 @@ TEST_F(BossPanel, TheBossesEffectsTakeRoomOnlyWhileItHasSomeAndFitAPageOfTheirIc
 /// and the whole as much lower as it still needs; at its own place again once the boss goes. A unit beside the panel, or what is
 /// hidden over one, is never moved for it.
 TEST_F(BossPanel, TheBarsAndIconsOverAUnitStandClearOfThePanelWhileABossHasIt) {
-  Engine::Template::Parse(R"(<Camera orthographicSize="3.75"/>)", "Test")->Instantiate();
+  Engine::Template::Parse(R"(<Camera orthographicSize="3.75"/>)", "Test")->Instantiate(Testing::AtRoot());
   // In the world: across -1.5 to 1.5, from 2.8 up to 3.2; what shows keeps 0.04 below it.
   panel.Object().SetSize({3, 0.4F});
   panel.Object().SetLocalPosition({0, 3, 0});

@@ -28,7 +28,7 @@ class SetupConnecting : public Testing::UiTest {
     return texts;
   }
 
-  App::FrontCamera& camera_ = App::FrontCamera::Create();
+  App::FrontCamera& camera_ = App::FrontCamera::Create(Engine::Stage::Current());
   App::Modal::ModalCanvasLayer canvases_{camera_};
   InGameSetupConnecting connecting_{canvases_, Engine::Stage::Current()};
 

@@ -9,6 +9,7 @@
 #include "Engine/Template/Template.h"
 #include "Support/Files/TempFolder.h"
 #include "Support/Screen/Robot.h"
+#include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
 
@@ -18,7 +19,7 @@ class EngineTest : public testing::Test {
   /// Puts a copy of the markup's root into the scene, under its own name.
   static Engine::SceneObject& Build(std::string_view xml) {
     const auto source = Engine::Template::Parse(xml, "Test");
-    Engine::SceneObject& object = source->Instantiate();
+    Engine::SceneObject& object = source->Instantiate(Testing::AtRoot());
     object.SetName(source->Name());
     return object;
   }

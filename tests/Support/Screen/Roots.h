@@ -11,4 +11,10 @@ inline Engine::SceneObject& NewRoot(std::string name) {
   return Engine::SceneObject::Create(std::move(name), Engine::Stage::Current().ActiveScene());
 }
 
+/// Places a copy at the root of that scene as well: `source->Instantiate(AtRoot({.container = &container}))`.
+inline Engine::Placement AtRoot(Engine::Placement placement = {}) {
+  placement.scene = &Engine::Stage::Current().ActiveScene();
+  return placement;
+}
+
 }  // namespace Vorlan::Testing

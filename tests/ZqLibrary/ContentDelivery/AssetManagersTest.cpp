@@ -5,6 +5,7 @@
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Roots.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 #include "ZqLibrary/ContentDelivery/SpriteManager.h"
 
@@ -80,7 +81,7 @@ TEST_F(AssetManagersTest, ATemplateFindsWhatItNamesInOtherBundlesAndOutlivesTheC
   Step();
   ObjectTemplateLoader::ClearAll();
   EXPECT_TRUE(ContentSystem::Current().ClearBundleCache());
-  const Image& hero = heroes_.at(0)->Instantiate<Image>();
+  const Image& hero = heroes_.at(0)->Instantiate<Image>(Testing::AtRoot());
   EXPECT_EQ(hero.Object().Name(), "Hero(Clone)");
   EXPECT_EQ(hero.GetSprite()->Size().x, 90);
 }

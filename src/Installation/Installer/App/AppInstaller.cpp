@@ -14,6 +14,7 @@
 #include "Core/Random.h"
 #include "Engine/Host/PlatformBindings.h"
 #include "Engine/Net/HttpClient.h"
+#include "Engine/Scene/Stage.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 
 namespace Vorlan::Installation::Installer {
@@ -36,7 +37,7 @@ void BindTexts(Container& container) {
 
 void BindFrontCanvases(Container& container) {
   using namespace App;
-  container.BindInstance<FrontCamera>(FrontCamera::Create());
+  container.BindInstance<FrontCamera>(FrontCamera::Create(container.Resolve<Engine::Stage>()));
   container.Bind<Modal::ModalCanvasLayer>();
   container.Bind<Modal::ModalSystem, Modal::IModalSystem, Modal::IClearable, Modal::IObservable>();
   container.Bind<Presentation::Modal::Presenter::ModalPresenter>().Eager();

@@ -3,6 +3,7 @@
 #include "App/Input/InputModules.h"
 #include "App/Input/ScreenTapEffector.h"
 #include "App/ReviewRequest/ReviewRequest.h"
+#include "Engine/Scene/Stage.h"
 #include "App/Sound/SoundPlayer.h"
 #include "Data/Repository/NgWordRepository.h"
 #include "Domain/Apps/UseCase/CheckAppVersion.h"
@@ -17,7 +18,8 @@ namespace {
 /// The component of a new, injected copy of a template, which lasts as long as the game.
 template <class View>
 View& InstantiateSurviving(std::string_view address, Container& container) {
-  auto& view = Engine::Template::Load(address)->Instantiate<View>({.container = &container});
+  auto& view = Engine::Template::Load(address)->Instantiate<View>(
+      {.scene = &container.Resolve<Engine::Stage>().ActiveScene(), .container = &container});
   view.Object().SurviveLoads();
   return view;
 }

@@ -4,6 +4,7 @@
 #include "Domain/InGame/Model/Value/Stats.h"
 #include "Domain/InGame/Model/Value/UnitVocabulary.h"
 #include "Domain/Unit/Model/AssetPaths.h"
+#include "Engine/Scene/Stage.h"
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
 namespace Vorlan::Presentation::Unit::View {
@@ -113,7 +114,7 @@ void ModalEnemyList::ShowPreview(const Model::Enemy& enemy) {
   const bool isFort = enemy.IsFort;
   ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
       previewLoad_, PreviewPath(enemy), 0, [this, isFort](const Engine::TemplatePtr& figure) {
-        Engine::SceneObject& copy = figure->Instantiate();
+        Engine::SceneObject& copy = figure->Instantiate({.scene = &GetStage().ActiveScene()});
         preview_ = Engine::Handle(copy);
         if (isFort) {
           if (auto* fort = copy.GetComponentInChildren<UIFort>(Engine::Inactive::Include)) unitViewer_->SetFort(*fort);

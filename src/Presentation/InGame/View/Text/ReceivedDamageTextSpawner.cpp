@@ -8,6 +8,7 @@
 #include "Domain/InGame/Model/Flow/InGameTime.h"
 #include "Domain/InGame/Model/Status/BuffDebuffStatus.h"
 #include "Domain/InGame/Model/Unit/UnitContract.h"
+#include "Engine/Scene/Stage.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageText.h"
 
 namespace Vorlan::Presentation::InGame::View {
@@ -97,7 +98,7 @@ void ReceivedDamageTextSpawner::SpawnBuff(const IDamageable& target, BuffDebuffT
 
 ReceivedDamageText& ReceivedDamageTextSpawner::Create(const Engine::Template& source, const IDamageable& target, float rise) {
   const Vector3 position = target.BodyArea().Position().ToVector3() + Vector3{0, createPositionY_ + rise, 0};
-  auto& text = source.Instantiate<ReceivedDamageText>({.position = position});
+  auto& text = source.Instantiate<ReceivedDamageText>({.scene = &GetStage().ActiveScene(), .position = position});
   text.Initialize(*status_, *time_, *loop_);
   if (!isRenderer_.Value()) {
     text.Pause();
