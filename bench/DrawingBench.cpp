@@ -51,7 +51,8 @@ void FrameOfAHundredFigures(benchmark::State& state) {
   const auto figure = Template::Parse(
       R"(<Skeleton component="SkeletonRenderer" rig="Gallery/Rig" skin="Gallery/Hero" animation="move_R"/>)", "Figure");
   for (float column = 0; column < 20; ++column) {
-    for (float row = 0; row < 5; ++row) figure->Instantiate({.scene = &stage.ActiveScene(), .position = Vector3{column * 0.6f - 6, row - 3, row}});
+    for (float row = 0; row < 5; ++row)
+      figure->Instantiate({.scene = &stage.ActiveScene(), .position = Vector3{column * 0.6f - 6, row - 3, row}});
   }
   TimeFrames(state);
 }

@@ -27,6 +27,7 @@
 #include "Driver/Session.h"
 #include "Engine/Device/Application.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Template/Template.h"
 #include "Engine/Ui/Image.h"
@@ -134,10 +135,10 @@ class RealTimeGame {
   void Tap(std::string_view target) {
     std::optional<Vector2> point;
     RunUntil([&] { return (point = Robot::PointOf(target)).has_value(); }, target);
-    Engine::Input::Current().PointerDown(*point);
+    Engine::EventSystem::Current().GetInput().PointerDown(*point);
     Frame();
     Frame();
-    Engine::Input::Current().PointerUp(*point);
+    Engine::EventSystem::Current().GetInput().PointerUp(*point);
   }
 
   double TakeLongestFrame() { return std::exchange(longest_, 0); }

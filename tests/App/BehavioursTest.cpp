@@ -109,7 +109,8 @@ TEST_F(Behaviours, TheSmallOnesDoTheirOneThing) {
             <Panel id="targets" name="Gone"/><Panel id="targets" name="Copy"/><Object name="Hidden" component="AutoHide"/>
           </Panel>)");
   Find("Gone").DestroyNow();
-  for (int i = 0; i < 2; ++i) Template::Parse(R"(<Object component="DontDestroyObject"/>)", "Keeper")->Instantiate(Testing::AtRoot());
+  for (int i = 0; i < 2; ++i)
+    Template::Parse(R"(<Object component="DontDestroyObject"/>)", "Keeper")->Instantiate(Testing::AtRoot());
   Step();
   EXPECT_EQ(Find<Graphic>("Copy").GetColor(), (Color{1, 0, 0}));
   EXPECT_EQ(Find<Graphic>("Copy").Tint(), (Color{0, 1, 0}));

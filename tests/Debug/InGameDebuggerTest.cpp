@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "Debug/InGame/Debugger/Debugger.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Support/Screen/EngineTest.h"
 
@@ -23,7 +24,8 @@ class Overlay : public Testing::EngineTest {
   static void Fingers(int count, bool down) {
     for (int finger = 0; finger < count; ++finger) {
       const Vector2 point{400 + 60 * static_cast<float>(finger), 600};
-      down ? Engine::Input::Current().PointerDown(point, finger) : Engine::Input::Current().PointerUp(point, finger);
+      down ? Engine::EventSystem::Current().GetInput().PointerDown(point, finger)
+           : Engine::EventSystem::Current().GetInput().PointerUp(point, finger);
     }
   }
   [[nodiscard]] bool IsShown() const { return tools_->ActiveSelf(); }
@@ -48,9 +50,9 @@ TEST_F(Overlay, ShowsAfterThreeFingersHeldForMoreThanTwoSeconds) {
 TEST_F(Overlay, LiftingAFingerStartsTheCountAgain) {
   Fingers(3, true);
   StepSeconds(1.5f);
-  Engine::Input::Current().PointerUp({520, 600}, 2);
+  Engine::EventSystem::Current().GetInput().PointerUp({520, 600}, 2);
   Step();
-  Engine::Input::Current().PointerDown({520, 600}, 2);
+  Engine::EventSystem::Current().GetInput().PointerDown({520, 600}, 2);
   StepSeconds(1.5f);
   EXPECT_FALSE(IsShown());
   StepSeconds(0.6f);

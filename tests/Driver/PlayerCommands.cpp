@@ -42,9 +42,9 @@ void HoldFingers(Session& session, const Arguments& arguments) {
   const auto point = [&](int finger) {
     return Screen::Size() * Vector2{0.5f + (static_cast<float>(finger) - static_cast<float>(*count - 1) / 2) * 0.06f, 0.5f};
   };
-  for (int finger = 0; finger < *count; ++finger) Engine::Input::Current().PointerDown(point(finger), finger);
+  for (int finger = 0; finger < *count; ++finger) Engine::EventSystem::Current().GetInput().PointerDown(point(finger), finger);
   session.Player().StepSeconds(seconds);
-  for (int finger = 0; finger < *count; ++finger) Engine::Input::Current().PointerUp(point(finger), finger);
+  for (int finger = 0; finger < *count; ++finger) Engine::EventSystem::Current().GetInput().PointerUp(point(finger), finger);
   session.Player().Step();
 }
 

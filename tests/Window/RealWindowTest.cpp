@@ -10,6 +10,7 @@
 #include "Engine/Host/Host.h"
 #include "Engine/Host/PlatformBindings.h"
 #include "Engine/Host/SystemEvents.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -128,7 +129,7 @@ class RealWindow : public testing::Test {
     int backs = 0;
     std::vector<bool> pauses;
     Lifetime watching;
-    Frames::EveryUpdate().Subscribe(watching, [&] { backs += Input::Current().WasPressed(Key::Back) ? 1 : 0; });
+    Frames::EveryUpdate().Subscribe(watching, [&] { backs += EventSystem::Current().GetInput().WasPressed(Key::Back) ? 1 : 0; });
     Application::Current().OnPause().Subscribe(watching, [&](bool paused) { pauses.push_back(paused); });
 
     co_await Send("windowfocus --sync %1 " + MoveTo("Skip") + " click --window 0 1", [&] { return skip.IsOn(); });

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Input/EventSystem.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/EngineTest.h"
 #include "ZqLibrary/Utilities/AnimationHelper.h"
@@ -64,13 +65,13 @@ TEST_F(Helpers, ASequenceClampsItsTimeAndSharesItsSpeed) {
 TEST_F(Helpers, TouchesAreReadByNumber) {
   using namespace TouchHelper;
   Build(R"(<Camera x="3"/>)");
-  Engine::Input::Current().PointerDown(Engine::Screen::Size() / 2);
+  Engine::EventSystem::Current().GetInput().PointerDown(Engine::Screen::Size() / 2);
   Step();
   EXPECT_TRUE(IsTouchDown());
   EXPECT_EQ(GetTouchInfo(1), TouchInfo::None);
   EXPECT_NEAR(GetTouchWorldPosition(0).x, 3, 0.001);
 
-  Engine::Input::Current().PointerCancel();
+  Engine::EventSystem::Current().GetInput().PointerCancel();
   Step();
   EXPECT_TRUE(IsTouch());
   EXPECT_FALSE(IsTouchUp());

@@ -98,7 +98,8 @@ class Photographer {
   }
 
   void Shoot(const std::string& name, const std::string& markup, const std::vector<float>& moments) {
-    Engine::SceneObject& root = Engine::Template::Parse(markup, name)->Instantiate({.scene = &Engine::Stage::Current().ActiveScene()});
+    Engine::SceneObject& root =
+        Engine::Template::Parse(markup, name)->Instantiate({.scene = &Engine::Stage::Current().ActiveScene()});
     float played = 0;
     int shot = 0;
     for (const float moment : moments) {

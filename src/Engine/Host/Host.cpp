@@ -56,7 +56,7 @@ void Host::Run() {
   for (auto previous = Clock::now(); !application.IsQuitting();) {
     const auto start = Clock::now();
     const Seconds elapsed = start - std::exchange(previous, start);
-    PumpSystemEvents(*window_);
+    PumpSystemEvents(*window_, events_.GetInput());
     if (application.IsPaused() || application.IsQuitting()) {
       std::this_thread::sleep_for(PausedPollInterval);
       continue;

@@ -106,9 +106,9 @@ std::string SystemClipboard::Text() const { return Owned<char, SDL_free>(SDL_Get
 
 void SystemClipboard::SetText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
-void PumpSystemEvents(Window& window) {
+void PumpSystemEvents(Window& window, Input& input) {
   FollowFocus(window);
-  for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event, window, Input::Current());
+  for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event, window, input);
 }
 
 }  // namespace Vorlan::Engine

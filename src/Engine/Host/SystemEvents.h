@@ -4,6 +4,7 @@
 
 namespace Vorlan::Engine {
 
+class Input;
 class Window;
 
 /// The desktop's clipboard. It needs a window.
@@ -13,8 +14,8 @@ class SystemClipboard final : public Clipboard {
   void SetText(const std::string& text) override;
 };
 
-/// Passes what the system has reported since the last call to the input and the application, and lets the input method follow
+/// Passes what the system has reported since the last call to `input` and the application, and lets the input method follow
 /// the focus. The mouse is a finger, Escape the back key, minimising the pause and closing the window the end.
-void PumpSystemEvents(Window& window);
+void PumpSystemEvents(Window& window, Input& input);
 
 }  // namespace Vorlan::Engine

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Input/EventSystem.h"
-
 namespace Vorlan::Engine {
-
-Input& Input::Current() { return EventSystem::Current().GetInput(); }
 
 bool Input::WasPressed(Key key) const {
   return std::any_of(keyboard_.begin(), keyboard_.end(), [key](const KeyboardEvent& event) {

@@ -42,8 +42,6 @@ using KeyboardEvent = std::variant<KeyPress, TypedText>;
 /// happens; it takes effect at the start of the next frame. There is one at a time, inside the `EventSystem`.
 class Input {
  public:
-  static Input& Current();
-
   void PointerDown(Vector2 position, int finger = 0) { reports_.push_back({finger, TouchPhase::Began, position}); }
   void PointerMove(Vector2 position, int finger = 0) { reports_.push_back({finger, TouchPhase::Moved, position}); }
   void PointerUp(Vector2 position, int finger = 0) { reports_.push_back({finger, TouchPhase::Ended, position}); }

@@ -254,8 +254,7 @@ SceneObject& Instantiate(const SceneObject& source, const Placement& placement) 
   dormant->SetName(source.Name() + "(Clone)");
   // It joins the scene switched off, so that `Construct` sees it in its place and runs before `Awake`.
   dormant->SetActive(false);
-  SceneObject& copy =
-      placement.parent ? placement.parent->Adopt(std::move(dormant)) : placement.scene->Adopt(std::move(dormant));
+  SceneObject& copy = placement.parent ? placement.parent->Adopt(std::move(dormant)) : placement.scene->Adopt(std::move(dormant));
   if (placement.position) copy.SetPosition(*placement.position);
   try {
     if (placement.container) copy.Inject(*placement.container);

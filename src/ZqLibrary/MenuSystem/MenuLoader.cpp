@@ -8,7 +8,8 @@
 namespace Vorlan::ZqLibrary::MenuSystem {
 
 Task<IMenu*> MenuResourceLoader::Load(MenuType type) {
-  co_return &Engine::Template::Load(Format(pathFormat_, type))->Instantiate<IMenu>({.scene = &Engine::Stage::Current().ActiveScene()});
+  co_return &Engine::Template::Load(Format(pathFormat_, type))
+      ->Instantiate<IMenu>({.scene = &Engine::Stage::Current().ActiveScene()});
 }
 
 Routine MenuResourceLoader::Prepare(const MenuType& type, int objectsAFrame) {

@@ -1,16 +1,18 @@
 #include "ZqLibrary/Utilities/TouchHelper.h"
 
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/EventSystem.h"
 
 namespace Vorlan::ZqLibrary::Utilities::TouchHelper {
 namespace {
 
-const Engine::Touch* Find(int no) { return no >= 0 && no < GetTouchCount() ? &Engine::Input::Current().Touches()[no] : nullptr; }
+const Engine::Touch* Find(int no) {
+  return no >= 0 && no < GetTouchCount() ? &Engine::EventSystem::Current().GetInput().Touches()[no] : nullptr;
+}
 
 }  // namespace
 
-int GetTouchCount() { return static_cast<int>(Engine::Input::Current().Touches().size()); }
+int GetTouchCount() { return static_cast<int>(Engine::EventSystem::Current().GetInput().Touches().size()); }
 
 TouchInfo GetTouchInfo(int no) {
   static_assert(ToNumber(TouchInfo::Canceled) == ToNumber(Engine::TouchPhase::Canceled));

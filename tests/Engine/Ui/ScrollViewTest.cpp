@@ -111,8 +111,9 @@ class RecyclingTest : public ScrollViewTest, public ICellSource {
   /// `markup` holds a view named View.
   RecyclingScrollView& FillIn(std::string_view markup, std::string_view cell, int count) {
     Show(markup);
-    pool_.emplace(Find("View"),
-                  [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& { return ++made_, source->Instantiate(Testing::AtRoot()); });
+    pool_.emplace(Find("View"), [this, source = Template::Parse(cell, "Cell")]() -> SceneObject& {
+      return ++made_, source->Instantiate(Testing::AtRoot());
+    });
     auto& view = Find<RecyclingScrollView>("View");
     view.SetSource(*this);
     view.SetTotalCount(count);

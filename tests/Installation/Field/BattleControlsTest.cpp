@@ -21,6 +21,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/InGame/Presenter/UnitCommandPresenters.h"
 #include "Presentation/InGame/Presenter/UnitDetailPresenter.h"
@@ -324,9 +325,9 @@ TEST_F(FirstMenuTest, TheAttackRangeHasItsHerosSizeInTheFrameOfTheTap) {
   DrawAndWait();
   const auto point = Robot::PointOf(Format("InGameAllyUnit_{0}/center", other_->UnitId().Value()));
   ASSERT_TRUE(point);
-  Engine::Input::Current().PointerDown(*point);
+  Engine::EventSystem::Current().GetInput().PointerDown(*point);
   robot_.Step(2);
-  Engine::Input::Current().PointerUp(*point);
+  Engine::EventSystem::Current().GetInput().PointerUp(*point);
   robot_.Step();
   ASSERT_TRUE(IsMenuOpen());
   const auto& range = InBattle<View::AllyAttackRange>();
@@ -403,13 +404,13 @@ class FirstChoiceTest : public BattleControlsTest {
   void ExpectADragInFramesThatWaitForNothing(Vector2 from) {
     const Vector2 to = Engine::Screen::Size() * 0.5F;
     for (int frame = 0; frame < 20; ++frame) {
-      Engine::Input::Current().PointerMove(Lerp(from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
+      Engine::EventSystem::Current().GetInput().PointerMove(Lerp(from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
       host_.Step();
       host_.Show();
       EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
     }
     EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
-    Engine::Input::Current().PointerUp(to);
+    Engine::EventSystem::Current().GetInput().PointerUp(to);
     host_.Step();
   }
 };
@@ -433,9 +434,9 @@ TEST_F(FirstChoiceTest, TheFirstHeroChosenLightsThePointsUpInFramesThatWaitForNo
       return position->View().Find("ActiveTarget")->ActiveSelf();
     });
   };
-  Engine::Input::Current().PointerDown(*point);
+  Engine::EventSystem::Current().GetInput().PointerDown(*point);
   for (int frame = 0; frame < 4; ++frame) {
-    if (frame == 2) Engine::Input::Current().PointerUp(*point);
+    if (frame == 2) Engine::EventSystem::Current().GetInput().PointerUp(*point);
     robot_.Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for its pictures, " << frame << " frames after the press.";
@@ -470,13 +471,13 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
   ASSERT_NE(icon, icons.end());
   const auto press = Sight::ReachablePoint((*icon)->Object());
   ASSERT_TRUE(press);
-  Engine::Input::Current().PointerDown(*press);
+  Engine::EventSystem::Current().GetInput().PointerDown(*press);
   for (int frame = 0; frame < 3; ++frame) {
     robot_.Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame waited for the points' highlights, " << frame << " frames after the press.";
   }
-  Engine::Input::Current().PointerUp(*press);
+  Engine::EventSystem::Current().GetInput().PointerUp(*press);
   robot_.Step();
 
   const auto& points = InBattle<View::Map>().GetAllyPositions();
@@ -621,16 +622,16 @@ TEST_F(FirstChoiceTest, AHerosFirstDragFromTheDeckShowsInFramesThatWaitForNothin
   const auto from = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
   ASSERT_TRUE(from);
   const Vector2 to = Engine::Screen::Size() * 0.5F;
-  Engine::Input::Current().PointerDown(*from);
+  Engine::EventSystem::Current().GetInput().PointerDown(*from);
   for (int frame = 0; frame < 30; ++frame) {
-    Engine::Input::Current().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
+    Engine::EventSystem::Current().GetInput().PointerMove(Lerp(*from, to, std::min(1.0F, static_cast<float>(frame) / 10)));
     robot_.Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the drag waited for its pictures, " << frame << " frames in.";
     Engine::RasterJobs::WaitUntilIdle();
   }
   EXPECT_TRUE(InBattle<IAllyDragObservable>().IsDragging().Value());
-  Engine::Input::Current().PointerUp(to);
+  Engine::EventSystem::Current().GetInput().PointerUp(to);
   robot_.Step(2);
 }
 
@@ -642,7 +643,7 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   std::optional<BusyRasterisers> busy(std::in_place);
   // Queued behind those and never done, as what the battle makes ahead as it loads.
   const BusyRasterisers ahead;
-  Engine::Input::Current().PointerDown(*from);
+  Engine::EventSystem::Current().GetInput().PointerDown(*from);
   host_.Step();
   busy.reset();
   // A finger takes frames of the wall's time to move from the press into a drag, in which the range is made before the backlog;
@@ -663,7 +664,7 @@ TEST_F(FirstChoiceTest, AQuickFlickFromTheDeckShowsASmallerRangeWhileTheRangeIsM
   {
     // The shooter's range is 800 pixels across, 2.6 MB, and the smaller circle 566, 1.3 MB.
     const Engine::RasterStore::Holding room(Engine::RasterStore::Shown(), held, 2'000'000);
-    Engine::Input::Current().PointerDown(*from);
+    Engine::EventSystem::Current().GetInput().PointerDown(*from);
     host_.Step();
     ASSERT_GT(room.RefusedBytes(), 0U) << "The press had room for the whole range.";
   }
@@ -680,14 +681,14 @@ TEST_F(FirstChoiceTest, ADetailFromALongPressOnTheDeckShowsInFramesThatWaitForNo
   const auto icon = Robot::PointOf(Format("AllyIcon{0}", unit->UnitId().Value()));
   ASSERT_TRUE(icon);
   const auto open = [] { return InBattle<IUnitDetailObservable>().Visible().Value(); };
-  Engine::Input::Current().PointerDown(*icon);
+  Engine::EventSystem::Current().GetInput().PointerDown(*icon);
   for (int frame = 0; !open(); ++frame) {
     ASSERT_LT(frame, 60) << "The long press did not open the detail.";
     host_.Show();
     Engine::RasterJobs::WaitUntilIdle();
     robot_.Step();
   }
-  Engine::Input::Current().PointerUp(*icon);
+  Engine::EventSystem::Current().GetInput().PointerUp(*icon);
   ExpectNoFrameHeld(3, "the detail");
 }
 
@@ -737,9 +738,9 @@ TEST_F(FirstChoiceTest, AnEnemysSummaryAndDetailShowInFramesThatWaitForNothing) 
   StepDrawnAndMade(3);
   const IEnemyUnit& enemy = *enemies.Items().front();
   const Vector2 at = Engine::Camera::Main()->WorldToScreenPoint(enemy.BodyArea().Center().ToVector2());
-  Engine::Input::Current().PointerDown(at);
+  Engine::EventSystem::Current().GetInput().PointerDown(at);
   StepDrawnAndMade(2);
-  Engine::Input::Current().PointerUp(at);
+  Engine::EventSystem::Current().GetInput().PointerUp(at);
   ExpectNoFrameHeld(10, "the summary");
   EXPECT_EQ(InBattle<View::IEnemySummaryDetail>().ShownUnit(), &enemy);
 
@@ -822,9 +823,9 @@ TEST_F(FirstChoiceTest, AHerosSpecialSkillUsedTwiceShowsInFramesThatWaitForNothi
     ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
     StepDrawnAndMade(40);  // Past the half second in which a tapped aim takes no touch.
     const Vector2 feet = Engine::Camera::Main()->WorldToScreenPoint(hero_->BodyArea().Position().ToVector2());
-    Engine::Input::Current().PointerDown(feet);
+    Engine::EventSystem::Current().GetInput().PointerDown(feet);
     StepDrawnAndMade(2);
-    Engine::Input::Current().PointerUp(feet);
+    Engine::EventSystem::Current().GetInput().PointerUp(feet);
     // Its close-ups, and long enough on the field for the hero's strikes, in frames that each make what they began.
     for (int frame = 0; frame < 720; ++frame) {
       robot_.Step();
@@ -930,10 +931,10 @@ class AllyDragTest : public BattleSceneTest {
     point_ = InBattle<View::Map>().GetAllyPosition(PositionId(1));
     ASSERT_NE(point_, nullptr);
     over_ = Engine::Camera::Main()->WorldToScreenPoint(point_->View().Position().XY());
-    Engine::Input::Current().PointerDown(from);
+    Engine::EventSystem::Current().GetInput().PointerDown(from);
     robot_.Step();
     for (int frame = 1; frame <= 12; ++frame) {
-      Engine::Input::Current().PointerMove(Lerp(from, over_, static_cast<float>(frame) / 12));
+      Engine::EventSystem::Current().GetInput().PointerMove(Lerp(from, over_, static_cast<float>(frame) / 12));
       robot_.Step();
     }
     robot_.Step(3);
@@ -976,7 +977,7 @@ TEST_F(AllyDragTest, AHeroDraggedOverAPointStandsOnItWithItsRangeAndIsPlacedTher
   }
   Shot("dragging");
 
-  Engine::Input::Current().PointerUp(over_);
+  Engine::EventSystem::Current().GetInput().PointerUp(over_);
   robot_.Step(2);
   ASSERT_EQ(Allies().size(), 1U);
   EXPECT_EQ(Allies()[0]->Placement().PositionId(), PositionId(1));
@@ -996,7 +997,7 @@ TEST_F(AllyDragTest, APauseDropsTheHeroInHandAndPlacesNothing) {
   EXPECT_FALSE(IsDragging());
   EXPECT_TRUE(CanPanAndZoom());
   EXPECT_EQ(Draggable(), nullptr);
-  Engine::Input::Current().PointerUp(over_);
+  Engine::EventSystem::Current().GetInput().PointerUp(over_);
   InBattle<Domain::InGame::UseCase::IInGameStatusController>().ChangeMode(InGameMode::Play);
   robot_.Step(2);
   EXPECT_TRUE(Allies().empty());
@@ -1011,10 +1012,10 @@ TEST_F(AllyDragTest, APressLetGoWhileInputIsOffNeitherTapsNorBecomesALongPress) 
   icon.OnLongPress().Subscribe(watching, [&longPresses] { ++longPresses; });
   auto& status = InBattle<Domain::InGame::UseCase::IInGameStatusController>();
 
-  Engine::Input::Current().PointerDown(at);
+  Engine::EventSystem::Current().GetInput().PointerDown(at);
   robot_.Step();
   status.ChangeMode(InGameMode::Pause);
-  Engine::Input::Current().PointerUp(at);
+  Engine::EventSystem::Current().GetInput().PointerUp(at);
   robot_.Step();
   status.ChangeMode(InGameMode::Play);
   robot_.StepSeconds(1);

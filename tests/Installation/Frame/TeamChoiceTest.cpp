@@ -3,6 +3,7 @@
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Image.h"
 #include "Installation/Frame/MenuFramesFixture.h"
@@ -68,9 +69,9 @@ class TeamChoiceTest : public MenuFramesTest {
   void PressTeamChoice() {
     const auto at = Robot::PointOf("SelectButton");
     ASSERT_TRUE(at);
-    Engine::Input::Current().PointerDown(*at);
+    Engine::EventSystem::Current().GetInput().PointerDown(*at);
     drawn_.Step();
-    Engine::Input::Current().PointerUp(*at);
+    Engine::EventSystem::Current().GetInput().PointerUp(*at);
   }
 };
 
@@ -193,9 +194,9 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceAsTheDetailShowsWaitsForItsReadying) {
   drawn_.Wait("Main_Chapter1_Quest1");
   const auto at = Robot::PointOf("SelectButton");
   ASSERT_TRUE(at);
-  Engine::Input::Current().PointerDown(*at);
+  Engine::EventSystem::Current().GetInput().PointerDown(*at);
   StepDrawnAndMade(2);
-  Engine::Input::Current().PointerUp(*at);
+  Engine::EventSystem::Current().GetInput().PointerUp(*at);
   DeckSelect& deck = Deck();
   ASSERT_GT(deck.FramesToReady(), 1) << "the tap came after the readying";
   for (int frame = 0; frame < 10; ++frame) {

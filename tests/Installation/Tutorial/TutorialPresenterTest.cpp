@@ -5,6 +5,7 @@
 #include "Domain/Modal/Model/ErrorParameters.h"
 #include "Domain/Tutorial/System/Model/AdditionalTutorialModel/FeatureStep.h"
 #include "Domain/Tutorial/System/UseCase/TutorialPorts.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
@@ -176,8 +177,8 @@ TEST_F(Highlights, AMessageOrPicturesThatFollowAnotherTakeEveryPressFromTheirSta
                                         .end = Screen().SeenThenLeaving("ModalPictureTutorial")};
                       }};
   const auto tapWithinAFrame = [this](Vector2 point) {
-    Engine::Input::Current().PointerDown(point);
-    Engine::Input::Current().PointerUp(point);
+    Engine::EventSystem::Current().GetInput().PointerDown(point);
+    Engine::EventSystem::Current().GetInput().PointerUp(point);
     Step();
   };
   auto& steps = Get<UseCase::ITutorial>();

@@ -1,3 +1,4 @@
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Presentation/TutorialSummary/View/TapToNext.h"
 #include "Support/Screen/EngineTest.h"
@@ -13,14 +14,14 @@ TEST_F(TapToNextPrompt, CountsFingersOnlyWhileItShows) {
   int taps = 0;
   prompt.OnTapped().Subscribe(lifetime_, [&] { ++taps; });
   prompt.Hide();
-  Engine::Input::Current().PointerDown(Engine::Screen::Size() / 2);
+  Engine::EventSystem::Current().GetInput().PointerDown(Engine::Screen::Size() / 2);
   Step(2);
   EXPECT_EQ(taps, 0);
 
   prompt.Show();
   Step(2);
   EXPECT_GE(taps, 1);
-  Engine::Input::Current().PointerUp(Engine::Screen::Size() / 2);
+  Engine::EventSystem::Current().GetInput().PointerUp(Engine::Screen::Size() / 2);
   Step(2);
   const int held = taps;
   Step(2);

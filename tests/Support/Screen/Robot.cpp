@@ -6,6 +6,7 @@
 #include "Core/Text.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Graphics/RasterJobs.h"
+#include "Engine/Input/EventSystem.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Logs/Hangs.h"
@@ -14,7 +15,7 @@ namespace Vorlan::Testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Engine::Input;
+using Engine::EventSystem;
 using Engine::SceneObject;
 using Engine::Screen;
 
@@ -157,7 +158,7 @@ Vector2 Robot::Aim(std::string_view target) {
 }
 
 void Robot::TapAt(Vector2 point, float seconds) {
-  Input::Current().PointerDown(point);
+  EventSystem::Current().GetInput().PointerDown(point);
   Step(std::max(FramesIn(seconds), 2));
   Release(point);
 }
@@ -170,7 +171,7 @@ void Robot::Drag(std::string_view from, std::string_view to) {
   };
   const bool isShown = AsScreenPoint(to) || !Sight::FindAll(to).empty();
   const Vector2 underWay = isShown ? Lerp(start, destination(), 0.5f) : start + DragStart;
-  Input::Current().PointerDown(start);
+  EventSystem::Current().GetInput().PointerDown(start);
   Step();
   Slide(start, underWay);
   const Vector2 end = destination();
@@ -180,7 +181,7 @@ void Robot::Drag(std::string_view from, std::string_view to) {
 }
 
 void Robot::DragBetween(Vector2 from, Vector2 to) {
-  Input::Current().PointerDown(from);
+  EventSystem::Current().GetInput().PointerDown(from);
   Step();
   Slide(from, to);
   Step(RestFrames);
@@ -198,24 +199,24 @@ void Robot::Type(std::string_view text) {
   if (!StepUntil([] { return Engine::EventSystem::Current().Focus() != nullptr; })) Fail("no text field has the focus");
   Press(Engine::Key::SelectAll);
   Press(Engine::Key::Backspace);
-  Input::Current().Text(std::string(text));
+  EventSystem::Current().GetInput().Text(std::string(text));
   Press(Engine::Key::Enter);
 }
 
 void Robot::Press(Engine::Key key) {
-  Input::Current().KeyDown(key);
+  EventSystem::Current().GetInput().KeyDown(key);
   Step(2);
 }
 
 void Robot::Slide(Vector2 from, Vector2 to) {
   for (int frame = 1; frame <= SlideFrames; ++frame) {
-    Input::Current().PointerMove(Lerp(from, to, static_cast<float>(frame) / SlideFrames));
+    EventSystem::Current().GetInput().PointerMove(Lerp(from, to, static_cast<float>(frame) / SlideFrames));
     Step();
   }
 }
 
 void Robot::Release(Vector2 point) {
-  Input::Current().PointerUp(point);
+  EventSystem::Current().GetInput().PointerUp(point);
   Step(2);
 }
 
