@@ -12,6 +12,7 @@
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Host/Window.h"
+#include "Engine/Scene/Stage.h"
 #include "ProcessTime.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Battle/HeadlessBattle.h"
@@ -147,8 +148,13 @@ void DrawnFrame(Crowd& crowd, Engine::Window& window) {
 Engine::Window& TheWindow(Crowd& crowd) {
   if (!crowd.window) {
     crowd.window = std::make_unique<Engine::Window>(Engine::Display::Offscreen, Engine::Screen::Size());
+    // The battle's views ready their pictures for the window that draws them, as the game's do.
+    Engine::Stage::Current().SetPictures(&crowd.window->Pictures());
     for (int frame = 0; frame < WarmUpFrames; ++frame) DrawnFrame(crowd, *crowd.window);
-    std::atexit([] { TheCrowd().window.reset(); });
+    std::atexit([] {
+      Engine::Stage::Current().SetPictures(nullptr);
+      TheCrowd().window.reset();
+    });
   }
   return *crowd.window;
 }

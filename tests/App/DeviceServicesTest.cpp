@@ -8,10 +8,10 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Device/Review.h"
 #include "Engine/Device/Telemetry.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/SampleSettings.h"
 #include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/Pictures.h"
 #include "Support/Screen/Roots.h"
 #include "Support/Screen/UiTest.h"
 #include "Support/Server/LocalServer.h"
@@ -225,7 +225,7 @@ TEST_F(DeviceServices, ATapsRingFindsItsFirstSizesMadeThoughAWorkerDrawsTheRing)
     if (isRingGrowing) tap({900, 500});
     StepDrawnAndMade(6);
     const auto larger = std::make_shared<Testing::GatedSprite>("Ring#larger");
-    RasterStore::Shown()->Prefetch(*larger, 4);
+    Testing::Pictures::Begin(*larger, 4);
     input_.PointerDown({400, 300});
     for (int frame = 0; frame < 3; ++frame) {
       // Without waiting for the pixels begun aside, as a robot's step would.

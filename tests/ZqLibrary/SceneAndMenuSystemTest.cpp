@@ -3,7 +3,6 @@
 
 #include "Core/FrameLoop.h"
 #include "Engine/Graphics/PicturesAhead.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Logs/Logs.h"
@@ -12,6 +11,7 @@
 #include "Support/Screen/GatedSprite.h"
 #include "Support/Screen/NotedSprite.h"
 #include "Support/Screen/OwnPictures.h"
+#include "Support/Screen/Pictures.h"
 #include "ZqLibrary/MenuSystem/Menu.h"
 #include "ZqLibrary/MenuSystem/MenuSystem.h"
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
@@ -170,11 +170,11 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
     // The scene is read aside, so on a busy machine it may take the wall's time rather than a count of frames to be drawn; the
     // gate gives way after five seconds.
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-         !Engine::RasterStore::Shown()->IsRasterising(*gated) && std::chrono::steady_clock::now() < until;) {
+         !Testing::Pictures::IsMaking(*gated) && std::chrono::steady_clock::now() < until;) {
       frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*gated));
+    ASSERT_TRUE(Testing::Pictures::IsMaking(*gated));
     for (int frames = 0; frames < 10; ++frames) frame();
     EXPECT_TRUE(scenes.IsLoading()) << "It completed before the picture was made.";
     EXPECT_EQ(curtain.opened, opened);
@@ -278,7 +278,7 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
   Lifetime watching;
   scenes.OnAfterLoadScene().Subscribe(watching, [&] {
     ++loads;
-    isMadeAtLoad = !Engine::RasterStore::Shown()->IsRasterising(*gated);
+    isMadeAtLoad = !Testing::Pictures::IsMaking(*gated);
   });
   for (const bool comes : {true, false}) {
     SCOPED_TRACE(comes ? "a picture that comes" : "one that never comes");
@@ -286,11 +286,11 @@ TEST_F(Systems, PicturesMadeForALaterSceneHoldTheChangeToItBeforeItLoadsButNotFo
     // Readied by the scene that will go, where its image would show it.
     scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());
     for (int frames = 0; frames < 3 && loads == 0; ++frames) frame();
-    Engine::PicturesAhead later({.urgency = Engine::Urgency::Later});
+    Engine::PicturesAhead later(Engine::Stage::Current(), {.urgency = Engine::Urgency::Later});
     later.Ready([&] { Engine::Stage::Current().FindComponents<Engine::Image>().back()->Prefetch(gated); });
     for (int frames = 0; frames < 10 && scenes.IsLoading(); ++frames) frame();
     ASSERT_FALSE(scenes.IsLoading()) << "It waited for a picture made for a later scene.";
-    ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*gated));
+    ASSERT_TRUE(Testing::Pictures::IsMaking(*gated));
 
     loads = 0;
     scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr());

@@ -14,7 +14,7 @@ void SkeletonGraphic::Draw(DrawList& list, const Rect&, const Paint& paint) {
 }
 
 void SkeletonGraphic::OnDisable() {
-  RasterStore* const cache = RasterStore::Shown();
+  RasterStore* const cache = PicturesOf(Object());
   const auto* skeleton = Object().GetComponent<Skeleton>();
   if (!cache || !*transient_ || !skeleton) return;
   for (const SpritePtr& part : skeleton->PartsCut()) cache->LetGo(*part);

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -94,7 +95,7 @@ void ParticleSystem::SetCueSpeed(float speed) {
 bool ParticleSystem::TakesOwnTurn() const { return Object().GetComponentInParent<UiParticle>() == nullptr; }
 
 void ParticleSystem::Update() {
-  const float seconds = FrameLoop::Current().DeltaTime() * simulationSpeed_;
+  const float seconds = Loop().DeltaTime() * simulationSpeed_;
   if (!IsPlaying() || seconds <= 0) return;
   Move(seconds);
   if (emitting_) Emit(seconds);
@@ -146,8 +147,8 @@ const Sprite& ParticleSystem::ParticleSprite() {
   return **sprite_;
 }
 
-void ParticleSystem::PrefetchParticles() {
-  RasterStore* const cache = RasterStore::Shown();
+void ParticleSystem::PrefetchParticles(const Stage* stage) {
+  RasterStore* const cache = stage && !Object().GetStage() ? stage->Pictures() : PicturesOf(Object());
   if (!cache) return;
   Affine pixelsToScreen;
   if (TakesOwnTurn()) {
@@ -170,8 +171,8 @@ void ParticleSystem::PrefetchParticles() {
   }
 }
 
-void PrefetchParticlesWithin(SceneObject& root) {
-  for (ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) system->PrefetchParticles();
+void PrefetchParticlesWithin(SceneObject& root, const Stage* stage) {
+  for (ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) system->PrefetchParticles(stage);
 }
 
 void ParticleSystem::Render(DrawList& list, const Paint& paint) {

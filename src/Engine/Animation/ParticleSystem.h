@@ -11,6 +11,8 @@
 
 namespace Vorlan::Engine {
 
+class Stage;
+
 /// A number that each particle draws anew: "0.3..0.6", or one number for all.
 struct Spread {
   float low = 0;
@@ -54,8 +56,9 @@ class ParticleSystem final : public Renderer, public ICueTarget {
   /// Begins on worker threads the pixels of its particles' picture at the sizes at which they are born and at which they grow
   /// largest, as it stands now, though it is switched off: for an effect that plays in a moment, such as a flash that reveals
   /// a reward, whose first frame would otherwise wait for them. Its particles grow in between from those made nearest. Nothing
-  /// happens without a window, or, for one outside a canvas, a main camera.
-  void PrefetchParticles();
+  /// happens without a window, or, for one outside a canvas, a main camera. One outside any scene readies them for the window of
+  /// `stage`.
+  void PrefetchParticles(const Stage* stage = nullptr);
 
  private:
   enum class State { Stopped, Playing, Paused };
@@ -121,6 +124,6 @@ class ParticleSystem final : public Renderer, public ICueTarget {
 
 /// Begins the pixels of every particle system at or below `root`, switched on or not, as `ParticleSystem::PrefetchParticles`
 /// does.
-void PrefetchParticlesWithin(SceneObject& root);
+void PrefetchParticlesWithin(SceneObject& root, const Stage* stage = nullptr);
 
 }  // namespace Vorlan::Engine

@@ -28,7 +28,7 @@ void Skeleton::Awake() {
   if (!animation_ && !initial_->empty()) SetAnimation(*initial_, true);
 }
 
-void Skeleton::Update() { Advance(FrameLoop::Current().DeltaTime() * timeScale_); }
+void Skeleton::Update() { Advance(Loop().DeltaTime() * timeScale_); }
 
 void Skeleton::SetAnimation(std::string_view name, bool loop) {
   const Rig::Animation* animation = GetRig().FindAnimation(name);
@@ -132,7 +132,7 @@ const std::vector<Skeleton::Attachment>& Skeleton::Attachments() const {
 }
 
 void Skeleton::CutPartsAside() const {
-  if (attachments_ || cutAside_ || !RasterStore::Shown()) return;
+  if (attachments_ || cutAside_ || !PicturesOf(Object())) return;
   cutAside_ = std::make_shared<CutAside>();
   RasterJobs::RunAside([cut = cutAside_, rig = *rig_, skin = *skin_] {
     if (!rig) return;
@@ -185,7 +185,7 @@ void SkeletonRenderer::Render(DrawList& list, const Paint& paint) {
 }
 
 void SkeletonRenderer::KeepPictures() const {
-  RasterStore* const cache = RasterStore::Shown();
+  RasterStore* const cache = PicturesOf(Object());
   const auto* skeleton = Object().GetComponent<Skeleton>();
   if (!cache || !skeleton || shownScale_ <= 0) return;
   // Only those: the same parts drawn at other sizes, as by a cut-in of the hero, go by their own rules.

@@ -10,6 +10,7 @@
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -87,11 +88,9 @@ void DrawStage(DrawList& list) {
   }
 }
 
-void LetWorldGo() {
-  RasterStore* const cache = RasterStore::Shown();
-  if (!cache) return;
-  DrawList unseen(*cache, Screen::Size());
-  cache->LetGo([&] {
+void LetWorldGo(RasterStore& pictures) {
+  DrawList unseen(pictures, Screen::Size());
+  pictures.LetGo([&] {
     DrawWorld(unseen);
     const std::vector<Camera*> cameras = Camera::All();
     for (Drawable* drawable : Drawable::InOrder(nullptr)) {
@@ -99,6 +98,11 @@ void LetWorldGo() {
       if (lifter) Contain([&] { drawable->Draw(unseen, lifter->WorldToScreen()); });
     }
   });
+}
+
+RasterStore* PicturesOf(const SceneObject& object) {
+  const Stage* stage = object.GetStage();
+  return stage ? stage->Pictures() : nullptr;
 }
 
 }  // namespace Vorlan::Engine

@@ -10,6 +10,7 @@ namespace Vorlan::Engine {
 
 class Camera;
 class DrawList;
+class RasterStore;
 
 /// A component that takes a turn when the frame is drawn: a renderer or a canvas. Each camera draws those on its layers by
 /// sorting order, then from far to near, then from old to new; the overlays follow, and with them the lifted ones. A subclass
@@ -52,6 +53,8 @@ class Drawable : public Component {
 void DrawStage(DrawList& list);
 /// Lets go, at the end of the frame, of the pixels of all that the cameras show and that the frame does not draw, as
 /// `RasterStore::LetGo` does: for a world that is hidden for a while.
-void LetWorldGo();
+void LetWorldGo(RasterStore& pictures);
+/// The pictures of the window that shows the object's stage: none without a window, or for an object of a template.
+[[nodiscard]] RasterStore* PicturesOf(const SceneObject& object);
 
 }  // namespace Vorlan::Engine

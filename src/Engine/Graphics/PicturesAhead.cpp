@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -17,7 +18,7 @@ struct PicturesAhead::Counting {
 
 void PicturesAhead::Ready(const std::function<void()>& ready) {
   if (terms_.keeps != Keeps::AsAnyAhead && !held_) held_ = std::make_shared<const bool>();
-  RasterStore* const store = RasterStore::Shown();
+  RasterStore* const store = stage_.Pictures();
   if (!store) {
     ready();
     return;
@@ -49,7 +50,7 @@ void PicturesAhead::Ready(const std::function<void()>& ready) {
 
 void PicturesAhead::Prefetch(const Picture& picture, float scale, const Rect& shown) {
   Ready([&] {
-    if (RasterStore* store = RasterStore::Shown()) store->Prefetch(picture, scale, shown);
+    if (RasterStore* store = stage_.Pictures()) store->Prefetch(picture, scale, shown);
   });
 }
 
@@ -64,30 +65,30 @@ std::size_t PicturesAhead::HeldBytes() const { return counting_ ? counting_->hol
 std::size_t PicturesAhead::RefusedBytes() const { return counting_ ? counting_->holding.RefusedBytes() : refusedBytes_; }
 
 void PicturesAhead::NoteFromNowOn() {
-  if (RasterStore* store = RasterStore::Shown()) store->NoteFromNowOn(lacked_);
+  if (RasterStore* store = stage_.Pictures()) store->NoteFromNowOn(lacked_);
 }
 
 bool PicturesAhead::IsMaking() const {
-  const RasterStore* store = RasterStore::Shown();
+  const RasterStore* store = stage_.Pictures();
   return store && store->IsRasterising(std::span<const std::weak_ptr<const Picture>>(*lacked_));
 }
 
-Routine PicturesAhead::AwaitMade(double mostSeconds) { return AwaitPictures(*lacked_, mostSeconds); }
+Routine PicturesAhead::AwaitMade(double mostSeconds) { return AwaitPictures(stage_, *lacked_, mostSeconds); }
 
-bool PicturesAhead::HasWindow() { return RasterStore::Shown() != nullptr; }
+bool PicturesAhead::HasWindow(const Stage& stage) { return stage.Pictures() != nullptr; }
 
-bool PicturesAhead::IsMaking(const Picture& picture) {
-  const RasterStore* store = RasterStore::Shown();
+bool PicturesAhead::IsMaking(const Stage& stage, const Picture& picture) {
+  const RasterStore* store = stage.Pictures();
   return store && store->IsRasterising(picture);
 }
 
-bool PicturesAhead::IsMakingForLater() {
-  const RasterStore* store = RasterStore::Shown();
+bool PicturesAhead::IsMakingForLater(const Stage& stage) {
+  const RasterStore* store = stage.Pictures();
   return store && store->IsRasterisingForLater();
 }
 
-void PicturesAhead::LetUndrawnGo() {
-  if (RasterStore* store = RasterStore::Shown()) store->LetUndrawnGo();
+void PicturesAhead::LetUndrawnGo(const Stage& stage) {
+  if (RasterStore* store = stage.Pictures()) store->LetUndrawnGo();
 }
 
 void PicturesAhead::RunAside(std::function<void()> job) { RasterJobs::RunAside(std::move(job)); }

@@ -12,10 +12,12 @@
 
 namespace Vorlan::Engine {
 
+class Stage;
+
 /// A screen's hold on the pictures that it will draw, which it readies ahead so that their first frame does not wait for their
 /// pixels: what the renderers, images and views that it prefetches inside `Ready` begin is made as soon as its `urgency` says,
-/// and kept as its `keeps` says, for as long as the handle lives or until `Release`. A screen owns it beside what it draws.
-/// Without a window nothing is made, kept or noted, and `Ready` only runs what it is given.
+/// and kept as its `keeps` says, for as long as the handle lives or until `Release`. A screen owns it beside what it draws, made
+/// with the stage that shows it. Without a window nothing is made, kept or noted, and `Ready` only runs what it is given.
 class PicturesAhead {
  public:
   /// How long what it readies waits for the frame that draws it.
@@ -41,12 +43,14 @@ class PicturesAhead {
   /// How many frames pixels that no frame draws are kept, unless held.
   static constexpr std::uint64_t KeptUndrawnFrames = 600;
 
-  PicturesAhead() = default;
-  explicit PicturesAhead(Terms terms) : terms_(terms) {}
+  explicit PicturesAhead(const Stage& stage) : stage_(stage) {}
+  PicturesAhead(const Stage& stage, Terms terms) : stage_(stage), terms_(terms) {}
   PicturesAhead(const PicturesAhead&) = delete;
   PicturesAhead& operator=(const PicturesAhead&) = delete;
   ~PicturesAhead() = default;
 
+  /// The stage whose window it readies pictures for.
+  [[nodiscard]] const Stage& GetStage() const { return stage_; }
   /// Runs `ready`, which prefetches what the screen will draw, on its terms.
   void Ready(const std::function<void()>& ready);
   /// Readies a picture that will soon be drawn moving at about `scale`; of one drawn in tiles, only the tiles that hold `shown`,
@@ -70,16 +74,16 @@ class PicturesAhead {
   /// Waits a frame at a time while any of the pictures noted are being made, for `mostSeconds` of unscaled time at most.
   Routine AwaitMade(double mostSeconds);
 
-  /// Whether pictures are made for a window at all.
-  [[nodiscard]] static bool HasWindow();
-  /// Whether pixels of the picture are being made.
-  [[nodiscard]] static bool IsMaking(const Picture& picture);
+  /// Whether pictures are made for a window at all on `stage`.
+  [[nodiscard]] static bool HasWindow(const Stage& stage);
+  /// Whether pixels of the picture are being made for the window of `stage`.
+  [[nodiscard]] static bool IsMaking(const Stage& stage, const Picture& picture);
   /// Whether pixels readied for a later screen are still being made: the change into it waits for them.
-  [[nodiscard]] static bool IsMakingForLater();
-  /// Lets go, at the end of the next frame, of the pixels of every picture that it does not draw: for the first frame of a new
-  /// scene, where what the scene that went looked up by name would otherwise stay beside all that the new one makes. What is
-  /// held for a screen stays, and so do pixels being made.
-  static void LetUndrawnGo();
+  [[nodiscard]] static bool IsMakingForLater(const Stage& stage);
+  /// Lets go, at the end of the next frame, of the pixels of every picture that `stage` does not draw: for the first frame of a
+  /// new scene, where what the scene that went looked up by name would otherwise stay beside all that the new one makes. What
+  /// is held for a screen stays, and so do pixels being made.
+  static void LetUndrawnGo(const Stage& stage);
   /// Runs work on the threads that make pixels, after what they were given: for letting go of what the drawings of a screen
   /// that has gone kept to make them.
   static void RunAside(std::function<void()> job);
@@ -87,6 +91,7 @@ class PicturesAhead {
  private:
   struct Counting;
 
+  const Stage& stage_;
   Terms terms_;
   std::shared_ptr<const bool> held_;
   const Counting* counting_ = nullptr;  ///< During a `Ready` that holds.

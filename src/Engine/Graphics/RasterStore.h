@@ -238,9 +238,6 @@ class RasterStore {
   [[nodiscard]] bool IsRasterisingBut(std::span<const Picture* const> held) const;
   /// Whether pixels begun for a later screen are still being made: the change into it waits for them before it brings it in.
   [[nodiscard]] bool IsRasterisingForLater() const;
-  /// The store that the game's window draws with, if there is one: for the engine's own views and `PicturesAhead`.
-  static RasterStore* Shown() { return shown_; }
-  static void SetShown(RasterStore* cache) { shown_ = cache; }
 
   /// A plain white spot: in `preferred` if that is an atlas page, so that the batch goes on.
   TextureRegion White(const Texture* preferred) { return pages_.White(preferred); }
@@ -372,7 +369,6 @@ class RasterStore {
   std::chrono::steady_clock::duration madeInFrame_{};
   std::uint64_t madeByFrames_ = 0;
   std::uint64_t madeAhead_ = 0;
-  static inline RasterStore* shown_ = nullptr;
 };
 
 }  // namespace Vorlan::Engine

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -19,8 +20,8 @@ void Renderer::DrawAt(DrawList& list, const Affine& pixelsToScreen, const Color&
   Render(list, {.transform = pixelsToScreen, .color = *color_ * tint, .blend = blend_, .moving = true});
 }
 
-void Renderer::Prefetch() {
-  RasterStore* const cache = RasterStore::Shown();
+void Renderer::Prefetch(const Stage* stage) {
+  RasterStore* const cache = stage && !Object().GetStage() ? stage->Pictures() : PicturesOf(Object());
   const Camera* const camera = Camera::Main();
   if (!cache || !camera) return;
   DrawList rehearsal(*cache, Screen::Size());

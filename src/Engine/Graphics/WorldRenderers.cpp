@@ -27,7 +27,7 @@ void SpriteRenderer::Render(DrawList& list, const Paint& paint) {
 
 void SpriteRenderer::OnDisable() {
   Renderer::OnDisable();
-  if (RasterStore* cache = RasterStore::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+  if (RasterStore* cache = PicturesOf(Object()); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
 }
 
 void TextRenderer::SetOutline(const Color& color, float width) {

@@ -46,7 +46,11 @@ Host::Host(const HostOptions& options)
       stage_(loop_, &events_) {
   platform_.Attach(stage_);
   Screen::Set(window_ ? window_->Size() : options.size);
-  if (window_) clipboard_ = std::make_unique<SystemClipboard>();
+  if (!window_) return;
+  clipboard_ = std::make_unique<SystemClipboard>();
+  events_.SetClipboard(clipboard_.get());
+  // What the stage's views draw and ready ahead is made for the window that shows them.
+  stage_.SetPictures(&window_->Pictures());
 }
 
 void Host::Run() {
@@ -70,14 +74,16 @@ void Host::Run() {
   window_->Hide();
 }
 
-Bitmap Host::Screenshot() {
-  if (!window_) window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
-  return window_->Capture(Screen::Size(), DrawStage);
+Window& Host::OpenWindow() {
+  if (!window_) {
+    window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
+    stage_.SetPictures(&window_->Pictures());
+  }
+  return *window_;
 }
 
-bool Host::Show() {
-  if (!window_) window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
-  return window_->Show(DrawStage);
-}
+Bitmap Host::Screenshot() { return OpenWindow().Capture(Screen::Size(), DrawStage); }
+
+bool Host::Show() { return OpenWindow().Show(DrawStage); }
 
 }  // namespace Vorlan::Engine

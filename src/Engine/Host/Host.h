@@ -50,6 +50,9 @@ class Host : public Ambient<Host> {
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
  private:
+  /// The window, opened offscreen if there is none yet; the stage draws with its pictures.
+  Window& OpenWindow();
+
   std::unique_ptr<Window> window_;
   FrameLoop loop_;
   Platform platform_;

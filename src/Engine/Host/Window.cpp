@@ -121,12 +121,9 @@ Window::Window(Display display, Vector2 size) : video_(display), display_(displa
   const Uint32 sync = display == Display::Window ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | sync), "an OpenGL renderer"));
   SDL_StopTextInput();
-  RasterStore::SetShown(&textures_);
 }
 
-Window::~Window() {
-  if (RasterStore::Shown() == &textures_) RasterStore::SetShown(nullptr);
-}
+Window::~Window() = default;
 
 int Window::DepthBits() const {
   // The library's own question fails where there is no depth buffer to ask about; the device's old one answers either way.

@@ -49,6 +49,8 @@ class Window final : private ITextureFactory {
   void Invalidate() { shown_.reset(); }
   [[nodiscard]] Bitmap Capture(Vector2 size, const Painter& paint);
   void ForgetTextures() { textures_.Clear(); }
+  /// The rasters it draws with, which it hands to the stage that it shows.
+  [[nodiscard]] RasterStore& Pictures() { return textures_; }
   /// The bits of the drawing surface's depth buffer, as the device made it: none.
   [[nodiscard]] int DepthBits() const;
   /// Takes the window off the screen, as the app ends.

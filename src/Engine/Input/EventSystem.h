@@ -40,6 +40,9 @@ class EventSystem : public Ambient<EventSystem> {
   ~EventSystem();
 
   [[nodiscard]] Input& GetInput() { return input_; }
+  /// The text that its text fields copy and paste: the system's where the host has handed it one, else its own in memory.
+  [[nodiscard]] Clipboard& GetClipboard() { return system_ ? *system_ : clipboard_; }
+  void SetClipboard(Clipboard* system) { system_ = system; }
 
   /// While it is off no events are sent, and the presses under way end without a click. `Input` still follows the fingers.
   [[nodiscard]] bool Enabled() const { return enabled_; }
@@ -125,6 +128,7 @@ class EventSystem : public Ambient<EventSystem> {
   const FrameLoop& loop_;
   Input input_;
   Clipboard clipboard_;
+  Clipboard* system_ = nullptr;
   bool enabled_ = true;
   std::map<int, Press> presses_;
   std::vector<Filter> filters_;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/FrameLoop.h"
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -27,7 +27,7 @@ bool Control::Responds() const {
 }
 
 void Control::OnPointerUp(const PointerEvent&) {
-  if (std::exchange(pressed_, false)) releaseTime_ = FrameLoop::Current().UnscaledTime();
+  if (std::exchange(pressed_, false)) releaseTime_ = Loop().UnscaledTime();
 }
 
 void Control::Modify(Paint& paint, const Rect& rect) const {
@@ -35,7 +35,8 @@ void Control::Modify(Paint& paint, const Rect& rect) const {
     paint.color = paint.color * disabledColor_;
     return;
   }
-  const auto sinceRelease = static_cast<float>(FrameLoop::Current().UnscaledTime() - releaseTime_);
+  if (!pressed_ && releaseTime_ < 0) return;  // Never pressed.
+  const auto sinceRelease = static_cast<float>(Loop().UnscaledTime() - releaseTime_);
   const float press = pressed_ ? 1 : 1 - sinceRelease / ReleaseSeconds;
   if (press <= 0) return;
   paint.color = paint.color * Lerp(Color::White(), pressedColor_, press);
@@ -47,7 +48,7 @@ void Control::Modify(Paint& paint, const Rect& rect) const {
 
 void Button::Click() {
   if (!Responds()) return;
-  EventSystem::Current().ReportControlUsed(Object());
+  GetStage().Events().ReportControlUsed(Object());
   clicked_.OnNext();
 }
 
@@ -59,7 +60,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   const auto* group = Object().GetComponentInParent<ToggleGroup>();
   const bool mustStayOn = isOn_ && group && !group->AllowsSwitchOff();
   if (!Responds() || mustStayOn) return;
-  EventSystem::Current().ReportControlUsed(Object());
+  GetStage().Events().ReportControlUsed(Object());
   SetIsOn(!isOn_);
 }
 

@@ -133,7 +133,7 @@ void Canvas::FitToScreen() {
 void Canvas::OnEnable() {
   Drawable::OnEnable();
   FitToScreen();
-  Stage::Current().OnSettle().Subscribe(enabled_, [this] { Layout::Rebuild(Object()); });
+  GetStage().OnSettle().Subscribe(enabled_, [this] { Layout::Rebuild(Object()); });
 }
 
 void Canvas::OnDisable() {
@@ -183,7 +183,7 @@ void ScreenCover::LateUpdate() {
   if (!HidesWorld()) {
     isWorldLetGo = false;
   } else if (!std::exchange(isWorldLetGo, true)) {
-    LetWorldGo();
+    if (RasterStore* pictures = GetStage().Pictures()) LetWorldGo(*pictures);
   }
 }
 
@@ -202,7 +202,7 @@ Affine LocalToScreen(const SceneObject& object) {
 }
 
 bool PrefetchSubtree(SceneObject& root, bool cuts) {
-  RasterStore* const cache = RasterStore::Shown();
+  RasterStore* const cache = PicturesOf(root);
   const auto* canvas = root.GetComponentInParent<Canvas>();
   if (!cache || !canvas) return false;
   // A view that has never been switched on may never have been laid out.
@@ -236,7 +236,10 @@ std::vector<SceneObject*> PrefetchParts(SceneObject& root, std::size_t count) {
 
 Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
   const Handle<SceneObject> whole(root);
-  co_await NextFrame();
+  const Stage* const stage = root.GetStage();
+  if (!stage) co_return;
+  FrameLoop& loop = stage->Loop();
+  co_await Next(loop.After());
   if (!whole) co_return;
   Layout::Rebuild(root);
   const std::vector<SceneObject*> parts = PrefetchParts(root, readying.parts);
@@ -252,37 +255,38 @@ Routine PrefetchOverFrames(SceneObject& root, Readying readying) {
     taken += ObjectsIn(*part);
   }
   groups.push_back({whole});
-  const auto begin = [&readying](const std::vector<Handle<SceneObject>>& group) {
+  const auto begin = [&readying, stage](const std::vector<Handle<SceneObject>>& group) {
     std::optional<RasterStore::Noting> noting;
-    if (readying.lacked) noting.emplace(RasterStore::Shown(), *readying.lacked);
+    if (readying.lacked) noting.emplace(stage->Pictures(), *readying.lacked);
     for (const Handle<SceneObject>& part : group) {
       if (part) PrefetchSubtree(*part, readying.cuts);
     }
   };
   const std::vector<Handle<SceneObject>>* last = nullptr;
   for (const auto& group : groups) {
-    co_await NextFrame();
+    co_await Next(loop.After());
     if (!whole) co_return;
     if (last) begin(*last);
     begin(group);
     if (readying.twice) last = &group;
   }
   if (!last) co_return;
-  co_await NextFrame();
+  co_await Next(loop.After());
   if (whole) begin(*last);
 }
 
-Routine AwaitPictures(std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds) {
-  const double until = FrameLoop::Current().UnscaledTime() + mostSeconds;
-  const auto isMade = [](const std::weak_ptr<const Picture>& picture) {
-    const RasterStore* cache = RasterStore::Shown();
+Routine AwaitPictures(const Stage& stage, std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds) {
+  FrameLoop& loop = stage.Loop();
+  const double until = loop.UnscaledTime() + mostSeconds;
+  const auto isMade = [&stage](const std::weak_ptr<const Picture>& picture) {
+    const RasterStore* cache = stage.Pictures();
     return !cache || !cache->IsRasterising(std::span(&picture, 1));
   };
   // What a rehearsal lacks in each of several frames is noted in each: the list is kept to those still being made.
   for (;;) {
     std::erase_if(lacked, isMade);
-    if (lacked.empty() || FrameLoop::Current().UnscaledTime() >= until) co_return;
-    co_await NextFrame();
+    if (lacked.empty() || loop.UnscaledTime() >= until) co_return;
+    co_await Next(loop.After());
   }
 }
 

@@ -12,6 +12,7 @@
 namespace Vorlan::Engine {
 
 class Picture;
+class Stage;
 
 /// The root of a piece of interface: it lays out, draws and ray-casts the objects below it.
 ///
@@ -136,14 +137,15 @@ struct Readying {
 
 /// What `PrefetchSubtree` does, over frames, for a view whose labels and pictures take longer to begin than a frame may: from
 /// the next frame it lays `root` out, then begins its parts a frame at a time, and the whole in the frame after the last, which
-/// the parts have made quick and which begins what lies on the objects that were split. Ends early once `root` is destroyed.
+/// the parts have made quick and which begins what lies on the objects that were split. Ends early once `root` is destroyed, and
+/// at once for an object of a template.
 Routine PrefetchOverFrames(SceneObject& root, Readying readying);
 
 /// Waits a frame at a time while pixels of any of `lacked` are being made aside, and for `mostSeconds` of unscaled time at most,
 /// so that a picture that never comes holds nothing for ever: for a view or a screen that shows once the pictures that its
 /// rehearsals lacked are made, as a `RasterStore::Noting` notes them, whatever is being made for any other. Those made are
 /// taken off the list, which may still grow meanwhile and must outlive the wait. Goes on at once where none is being made, and
-/// without a window.
-Routine AwaitPictures(std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds);
+/// without a window. It waits on the frame loop of `stage`, for the pictures of its window.
+Routine AwaitPictures(const Stage& stage, std::vector<std::weak_ptr<const Picture>>& lacked, double mostSeconds);
 
 }  // namespace Vorlan::Engine

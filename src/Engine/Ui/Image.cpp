@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "Core/FrameLoop.h"
 #include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -29,8 +29,8 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
     if (shown) shown();
     return;
   }
-  Frames::EveryUpdate().Subscribe(rasterising_, [this, sprite = std::move(sprite), shown = std::move(shown)] {
-    if (const RasterStore* now = RasterStore::Shown(); now && now->IsRasterising(*sprite)) return;
+  Loop().OnUpdate().Subscribe(rasterising_, [this, sprite = std::move(sprite), shown = std::move(shown)] {
+    if (const RasterStore* now = GetStage().Pictures(); now && now->IsRasterising(*sprite)) return;
     SetSprite(sprite);
     if (shown) shown();
   });
@@ -38,7 +38,7 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
 
 void Image::Prefetch(const SpritePtr& sprite) {
   RehearseWith(sprite);
-  if (RasterStore* cache = RasterStore::Shown(); cache && sprite) cache->KeepBegun(*sprite);
+  if (RasterStore* cache = PicturesOf(Object()); cache && sprite) cache->KeepBegun(*sprite);
 }
 
 void Image::PrefetchWithin(SceneObject& root) {
@@ -46,7 +46,7 @@ void Image::PrefetchWithin(SceneObject& root) {
 }
 
 bool Image::RehearseWith(SpritePtr sprite) {
-  RasterStore* const cache = RasterStore::Shown();
+  RasterStore* const cache = PicturesOf(Object());
   const auto* canvas = Object().GetComponentInParent<Canvas>();
   if (!cache || !sprite || !canvas || !Object().ActiveInHierarchy() || !Enabled()) return false;
   SpritePtr showing = std::exchange(*sprite_, sprite);
@@ -58,7 +58,7 @@ bool Image::RehearseWith(SpritePtr sprite) {
 }
 
 void Image::OnDisable() {
-  if (RasterStore* cache = RasterStore::Shown(); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+  if (RasterStore* cache = PicturesOf(Object()); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
 }
 
 void Image::SetNativeSize() {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "Core/FrameLoop.h"
 #include "Core/Text.h"
+#include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace Vorlan::Engine {
@@ -38,7 +39,7 @@ void InputField::Commit() {
 
 void InputField::Focus() {
   if (focused_ || !Responds()) return;
-  EventSystem::Current().SetFocus(this);
+  GetStage().Events().SetFocus(this);
   focused_ = true;
   textBeforeEdit_ = text_;
   editor_.MoveCaret(editor_.Length());
@@ -47,7 +48,7 @@ void InputField::Focus() {
 }
 
 void InputField::Unfocus() {
-  if (focused_) EventSystem::Current().SetFocus(nullptr);
+  if (focused_) GetStage().Events().SetFocus(nullptr);
 }
 
 void InputField::OnFocusLost() {
@@ -103,10 +104,10 @@ void InputField::OnKey(const KeyPress& press) {
     case Key::SelectAll:
       return editor_.SelectAll();
     case Key::Paste:
-      return editor_.Insert(Clipboard::Current().Text(), characterLimit_);
+      return editor_.Insert(GetStage().Events().GetClipboard().Text(), characterLimit_);
     case Key::Copy:
     case Key::Cut:
-      if (!editor_.Selection().empty()) Clipboard::Current().SetText(editor_.Selection());
+      if (!editor_.Selection().empty()) GetStage().Events().GetClipboard().SetText(editor_.Selection());
       if (press.key == Key::Cut) editor_.Insert({});
       return;
     case Key::Enter:
@@ -140,7 +141,7 @@ void InputField::Show() {
   SceneObject& line = label_->Object();
   if (!focused_) return line.SetAnchoredX(0);
   // The line slides within its parent so that the caret stays in sight.
-  lastEditTime_ = FrameLoop::Current().UnscaledTime();
+  lastEditTime_ = Loop().UnscaledTime();
   Layout::Rebuild(line);
   const float room = line.Parent()->Size().x - CaretWidth;
   const float caret = CaretRect(ShownCaret()).x - line.LocalRect().x;
@@ -164,7 +165,7 @@ void InputField::DrawOver(DrawList& list, const Rect&, const Paint& paint) {
   if (!composition_.empty()) mark(editor_.Caret(), ShownCaret(), 1, CaretWidth);
   if (editor_.SelectionBegin() != editor_.SelectionEnd()) {
     mark(editor_.SelectionBegin(), editor_.SelectionEnd(), 0.35F);
-  } else if (std::fmod(FrameLoop::Current().UnscaledTime() - lastEditTime_, BlinkSeconds) < BlinkSeconds / 2) {
+  } else if (std::fmod(Loop().UnscaledTime() - lastEditTime_, BlinkSeconds) < BlinkSeconds / 2) {
     mark(ShownCaret(), ShownCaret(), 1);
   }
   list.PopClip();

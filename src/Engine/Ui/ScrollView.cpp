@@ -148,7 +148,7 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 }
 
 void ScrollView::LateUpdate() {
-  const float seconds = FrameLoop::Current().UnscaledDeltaTime();
+  const float seconds = Loop().UnscaledDeltaTime();
   if (seconds <= 0) return;
   if (!dragging_) return Coast(seconds);
   const Vector2 speed = (Offset() - std::exchange(lastOffset_, Offset())) / seconds;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/FrameLoop.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Layout.h"
@@ -20,6 +21,12 @@ void PrefetchPictures(const IMenu& menu) {
   Engine::Image::PrefetchWithin(root);
 }
 
+const Engine::Stage& StageOf(const Engine::SceneObject& menusRoot) {
+  const Engine::Stage* stage = menusRoot.GetStage();
+  if (!stage) Fail("The menus' root {} is in no scene.", menusRoot.Name());
+  return *stage;
+}
+
 Routine Report(Routine work, Emitter<> caller) {
   co_await Attempt(std::move(work));
   caller.OnNext();
@@ -29,7 +36,9 @@ Routine Report(Routine work, Emitter<> caller) {
 }  // namespace
 
 MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator)
-    : menusRoot_(menusRoot), menuCreator_(std::move(menuCreator)) {
+    : menusRoot_(menusRoot),
+      menuCreator_(std::move(menuCreator)),
+      readiedPictures_(StageOf(menusRoot), {.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}) {
   menusInUse_.EndWith(lifetime_);
   readingAhead_.EndWith(lifetime_);
 }
@@ -74,7 +83,7 @@ void MenuSystem::ReadAhead(std::vector<MenuType> types) {
 
 void MenuSystem::ReadyToShow(const MenuType& type) {
   IMenu* const menu = GetMenu(type);
-  if (!menu || menu->IsActive() || !Engine::PicturesAhead::HasWindow()) return;
+  if (!menu || menu->IsActive() || !Engine::PicturesAhead::HasWindow(readiedPictures_.GetStage())) return;
   readied_ = menu;
   readiedPictures_.Release();
   readiedPictures_.Ready([&] { PrefetchPictures(*menu); });

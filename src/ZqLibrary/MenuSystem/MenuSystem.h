@@ -89,7 +89,7 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
   Lifetime readingAhead_;
   /// The menu readied to show, and what the pixels begun for it are kept for, until it shows.
   IMenu* readied_ = nullptr;
-  Engine::PicturesAhead readiedPictures_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
+  Engine::PicturesAhead readiedPictures_;
 };
 
 }  // namespace Vorlan::ZqLibrary::MenuSystem

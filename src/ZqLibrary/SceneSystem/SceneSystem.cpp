@@ -60,7 +60,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (leaving) co_await Attempt(leaving->Terminate());
   // From here on what the new scene's frames draw and what its views ready is the new scene's: the change waits for the
   // pictures that those lack, and for nothing that is being made for anything else.
-  Engine::PicturesAhead pictures;
+  Engine::PicturesAhead pictures(Engine::Stage::Current());
   pictures.NoteFromNowOn();
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
   if (leaving) co_await AwaitPicturesMadeForIt();
@@ -82,7 +82,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   // The pictures that the scene that went looked up by name would stay until idle, beside all that the new one makes: those
   // that the new one's next frame, under the curtain, does not draw go with it.
   if (leaving && isLoaded) {
-    Engine::PicturesAhead::LetUndrawnGo();
+    Engine::PicturesAhead::LetUndrawnGo(pictures.GetStage());
   }
 
   afterLoad_.OnNext(transition);
@@ -115,16 +115,18 @@ Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
 
 Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked) {
   // Without a window nothing is drawn, and nothing is made aside.
-  if (!Engine::PicturesAhead::HasWindow()) co_return;
+  const Engine::Stage& stage = Engine::Stage::Current();
+  if (!Engine::PicturesAhead::HasWindow(stage)) co_return;
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
   // The window draws the scene first, under the curtain or the loading screen, which begins the pictures that it lacks.
   co_await NextFrame();
-  co_await Engine::AwaitPictures(lacked, until - FrameLoop::Current().UnscaledTime());
+  co_await Engine::AwaitPictures(stage, lacked, until - FrameLoop::Current().UnscaledTime());
 }
 
 Routine SceneSystem::AwaitPicturesMadeForIt() {
   const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
-  while (Engine::PicturesAhead::IsMakingForLater() && FrameLoop::Current().UnscaledTime() < until) co_await NextFrame();
+  while (Engine::PicturesAhead::IsMakingForLater(Engine::Stage::Current()) && FrameLoop::Current().UnscaledTime() < until)
+    co_await NextFrame();
 }
 
 Routine SceneSystem::OnAWorker(std::function<void()> job) {

@@ -125,7 +125,7 @@ TEST_F(SkeletonTest, PartsCutAsideServeTheFirstFrameThatNeedsThem) {
   EXPECT_THAT(withoutWindow.PartsCut(), testing::IsEmpty()) << "Nothing is cut aside without a window.";
 
   host_.Show();
-  ASSERT_NE(RasterStore::Shown(), nullptr);
+  ASSERT_NE(Stage::Current().Pictures(), nullptr);
   Skeleton& readied = Figure();
   readied.CutPartsAside();
   RasterJobs::WaitUntilIdle();

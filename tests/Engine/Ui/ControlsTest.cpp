@@ -221,7 +221,7 @@ TEST_F(ControlsTest, AnImageShowsALoadedPictureOnceItsPixelsAreMadeAsideUnlessAn
   image.SetSpriteOnceRasterised(late, [&] { ++shown; });
   image.SetSprite(loaded);
   late->Open();
-  waitWhile([&] { return !late->IsMade() || RasterStore::Shown()->IsRasterising(*late); });
+  waitWhile([&] { return !late->IsMade() || Stage::Current().Pictures()->IsRasterising(*late); });
   Step(2);
   EXPECT_EQ(image.GetSprite(), loaded);
   EXPECT_EQ(shown, 2);
@@ -389,7 +389,7 @@ TEST_F(ControlsTest, APictureUnderAnOpaqueCoverIsMadeAheadWithoutHoldingTheFrame
     host_.Step();
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "It held the frame for a picture that nothing shows.";
-    EXPECT_TRUE(RasterStore::Shown()->IsRasterising(*gated));
+    EXPECT_TRUE(Stage::Current().Pictures()->IsRasterising(*gated));
     if (uncoveredEarly) {
       cover.SetActive(false);
       host_.Step();
@@ -398,7 +398,7 @@ TEST_F(ControlsTest, APictureUnderAnOpaqueCoverIsMadeAheadWithoutHoldingTheFrame
     }
     gated->Open();
     RasterJobs::WaitUntilIdle();
-    EXPECT_FALSE(RasterStore::Shown()->IsRasterising());
+    EXPECT_FALSE(Stage::Current().Pictures()->IsRasterising());
     cover.SetActive(false);
     Step();
     EXPECT_TRUE(host_.Show());

@@ -19,7 +19,7 @@
 #include "Domain/InGame/UseCase/Spawn/Despawning.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
@@ -40,6 +40,7 @@
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/BusyRasterisers.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -461,7 +462,7 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
   InBattle<IPlayerCost>().IncreaseCost(Gain(unit.Cost().Value() + other.Cost().Value()));
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
   // Frames of the field as it stands, for longer than the idle rule gives pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
   // Those ran none of the game's updates, in which the frames between taps keep the ring of the next tap made: a frame of the
   // game makes it again, as the frames of any wait have, lest the press begin it a frame before it shows.
   DrawAndWait();
@@ -499,7 +500,7 @@ TEST_F(FirstChoiceTest, AHeroChosenAndAHealerPlacedAfterALongWaitShowInFramesTha
 // shot and a hero's strikes and skills, long after the battle loaded, meet no frame that waits for them.
 TEST_F(FirstChoiceTest, AFirstShotAndAHerosStrikesLongAfterTheBattleLoadedShowInFramesThatWaitForNothing) {
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
   struct Gain final : IPlayerCostRecoverValue {
     [[nodiscard]] float Value() const override { return 100; }
   };
@@ -556,7 +557,7 @@ TEST_F(FirstChoiceTest, AnAimLongAfterTheSkillBecameReadyInItsHerosMenuShowsInAF
   ASSERT_TRUE(robot_.StepUntil([this] { return hero_->SpecialSkill()->Enabled().Value(); }));
   for (int frame = 0; frame < 3; ++frame) DrawAndWait();
   // The player reads the menu for longer than the idle rule keeps pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
 
   robot_.Tap("SpecialSkillButton");
   ASSERT_TRUE(InBattle<View::ISpecialSkillRangeSelector>().IsAiming());
@@ -573,7 +574,7 @@ TEST_F(FirstChoiceTest, TheDecksIconsAfterAMenuReadLongShowInFramesThatWaitForNo
   OpenMenu(hero_);
   // The field held still, so that nothing new comes meanwhile.
   InBattle<IInGameTimeScaleChanger>().ChangeScale(0);
-  StepDrawnAndMade(static_cast<int>(Engine::RasterStore::IdleFrames) + 10);
+  StepDrawnAndMade(static_cast<int>(Testing::Pictures::KeptUndrawnFrames) + 10);
   OpenMenu(hero_);
   ASSERT_FALSE(IsMenuOpen());
   ExpectNoFrameHeld(12, "the deck coming back");
@@ -649,7 +650,7 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
   // A finger takes frames of the wall's time to move from the press into a drag, in which the range is made before the backlog;
   // the frames below come as fast as the machine goes, so they begin once it is, and a range left behind the backlog is never.
   for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-       Engine::RasterStore::Shown()->IsRasterising() && std::chrono::steady_clock::now() < giveUp;)
+       Testing::Pictures::IsMakingAny() && std::chrono::steady_clock::now() < giveUp;)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ExpectADragInFramesThatWaitForNothing(*from);
 }
@@ -660,14 +661,14 @@ TEST_F(FirstChoiceTest, AHerosFirstDragBehindPicturesMadeAheadShowsItsRangeInFra
 TEST_F(FirstChoiceTest, AQuickFlickFromTheDeckShowsASmallerRangeWhileTheRangeIsMade) {
   const auto from = SecondHeroAfterATouch();
   ASSERT_TRUE(from);
-  const auto held = std::make_shared<int>();
-  {
-    // The shooter's range is 800 pixels across, 2.6 MB, and the smaller circle 566, 1.3 MB.
-    const Engine::RasterStore::Holding room(Engine::RasterStore::Shown(), held, 2'000'000);
+  // The shooter's range is 800 pixels across, 2.6 MB, and the smaller circle 566, 1.3 MB.
+  Engine::PicturesAhead room(Engine::Stage::Current(),
+                             {.keeps = Engine::PicturesAhead::Keeps::UntilDrawn, .mostBytes = 2'000'000});
+  room.Ready([&] {
     Engine::EventSystem::Current().GetInput().PointerDown(*from);
     host_.Step();
-    ASSERT_GT(room.RefusedBytes(), 0U) << "The press had room for the whole range.";
-  }
+  });
+  ASSERT_GT(room.RefusedBytes(), 0U) << "The press had room for the whole range.";
   Engine::RasterJobs::WaitUntilIdle();
   ExpectADragInFramesThatWaitForNothing(*from);
 }
@@ -767,7 +768,7 @@ TEST_F(FirstChoiceTest, TheMarksOfASkillThatBecomesReadyUnderItsMenuShowInAFrame
   OpenMenu(other_);
   StepDrawnAndMade(3);
   // The player reads the menu for longer than the idle rule keeps pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
   const auto remaining = [&skill] { return skill.RemainingCoolTime().Value().RemainingSeconds(); };
   ASSERT_TRUE(robot_.StepUntil([&remaining] { return remaining() < 0.1F; }, 60));
   StepDrawnAndMade(2);

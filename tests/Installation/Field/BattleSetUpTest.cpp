@@ -7,7 +7,6 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Content/Catalog.h"
 #include "Engine/Content/ContentSystem.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Template/Assets.h"
 #include "Engine/Template/Template.h"
@@ -20,6 +19,7 @@
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/BusyRasterisers.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -79,8 +79,8 @@ class CastAheadTest : public BattleSceneTest {
       Engine::SceneObject& copy = figure.Instantiate({.parent = aside.get(), .position = at});
       const Engine::Skeleton::PosedAt first(0);
       for (Engine::Renderer* renderer : copy.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
-        renderer->Prefetch();
-      begun = Engine::RasterStore::Shown()->IsRasterising();
+        renderer->Prefetch(&Engine::Stage::Current());
+      begun = Testing::Pictures::IsMakingAny();
     }
     Engine::RasterJobs::WaitUntilIdle();
     return begun;
@@ -102,8 +102,8 @@ class CastAheadTest : public BattleSceneTest {
     const BusyRasterisers busy;
     const Vector3 at = InBattle<Presentation::InGame::View::Map>().GetAllyPositions().front()->View().Position();
     Engine::SceneObject& copy = source->Instantiate({.parent = aside.get(), .position = at});
-    copy.Require<Presentation::InGame::View::AreaOfEffect>().PrefetchCircle(radius);
-    return Engine::RasterStore::Shown()->IsRasterising();
+    copy.Require<Presentation::InGame::View::AreaOfEffect>().PrefetchCircle(radius, &Engine::Stage::Current());
+    return Testing::Pictures::IsMakingAny();
   }
 
   std::size_t heroes_ = 0;
@@ -135,7 +135,7 @@ TEST_F(CastAheadTest, ACastPastItsBudgetIsHeldUpToItInTheOrderThatTheBattleNeeds
 // sizes, and held, however late the boss comes and strikes.
 TEST_F(CastAheadTest, ABosssMarksAreMadeAtTheSizesOfItsAttacksAsTheBattleLoads) {
   ASSERT_TRUE(Play(std::nullopt, 10));
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
   // The colossus's slam on a hero's ground, and its rage all around it, as its tree gives them.
   for (const auto& [path, radius] :
        {std::pair{"Prefabs/InGame/AreaOfEffect", 1.1F}, std::pair{"Prefabs/InGame/AreaOfEffectWide", 2.4F}}) {
@@ -151,7 +151,7 @@ TEST_F(CastAheadTest, AWonBattleLetsGoOfThePicturesItMadeAheadOfItsCast) {
   const Engine::TemplatePtr hero = InBattle<Presentation::InGame::Service::BattleCast>().heroes.front();
   ASSERT_TRUE(hero);
   // Longer than the idle rule gives pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
   EXPECT_FALSE(BeginsPixels(*hero)) << "the battle did not hold the figure that it made ahead";
 
   bool isWon = false;

@@ -24,7 +24,6 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Domain/User/Model/UserTutorials.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/InGame/Presenter/BattleFlowPresenters.h"
@@ -40,6 +39,7 @@
 #include "Presentation/Tutorial/Steps/FirstRunSteps.h"
 #include "Support/Battle/BattleSceneTest.h"
 #include "Support/Logs/Logs.h"
+#include "Support/Screen/Pictures.h"
 #include "Support/Screen/Roots.h"
 
 namespace Vorlan::Testing {
@@ -539,7 +539,7 @@ TEST_F(TutorialBattleTest, TheCirclesThatALessonOnAHeroShowsNextAreMadeAsItBegin
     Engine::RasterJobs::WaitUntilIdle();
   }
   // Longer than the idle rule gives pixels that no frame has taken.
-  for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 10; ++frame) host_.Show();
+  for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 10; ++frame) host_.Show();
 
   InBattle<Presenter::UnitMenuPresenter>().ToggleMenu(&named);
   robot_.Step();

@@ -1,6 +1,6 @@
 #include "Domain/Load/UseCase/ConnectingScene.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Support/Screen/GameTest.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Installation {
 namespace {
@@ -28,12 +28,12 @@ TEST_F(LoadingScreen, AScreenReadiedBeforeALoadBeginsItsPicturesAhead) {
   screen.OnShowConnectingScene();
   DrawAndWait(3);
   screen.OnHideConnectingScene();
-  DrawAndWait(static_cast<int>(Engine::RasterStore::IdleFrames) + 2);
+  DrawAndWait(static_cast<int>(Testing::Pictures::KeptUndrawnFrames) + 2);
 
   // Nothing else is being made now, and the backdrop takes far longer than this to make.
-  ASSERT_FALSE(Engine::RasterStore::Shown()->IsRasterising());
+  ASSERT_FALSE(Testing::Pictures::IsMakingAny());
   screen.OnReadyConnectingScene();
-  EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising()) << "Nothing of the loading screen was begun ahead.";
+  EXPECT_TRUE(Testing::Pictures::IsMakingAny()) << "Nothing of the loading screen was begun ahead.";
 }
 
 }  // namespace

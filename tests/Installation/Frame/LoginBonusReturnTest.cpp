@@ -1,7 +1,7 @@
 #include "App/SceneManager/ISceneSystem.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Template/Assets.h"
 #include "Installation/Frame/MenuFramesFixture.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -18,7 +18,7 @@ TEST_F(LoginBonusReturnTest, HomeComesBackWithItsBackdropMade) {
   Get<App::SceneManager::ISceneSystem>().LoadScene(App::Scene::Home);
   ASSERT_TRUE(drawn_.StepUntil([] { return Robot::PointOf("OK").has_value(); }));
   // The first sheet is read for longer than the pixels of what is not drawn are kept.
-  drawn_.Step(static_cast<int>(Engine::RasterStore::IdleFrames) + 30);
+  drawn_.Step(static_cast<int>(Testing::Pictures::KeptUndrawnFrames) + 30);
   drawn_.Tap("OK");
   drawn_.Wait("ModalAcquireReward", 30);
   // The player reads the last sheet for longer than its pictures take.
@@ -29,7 +29,7 @@ TEST_F(LoginBonusReturnTest, HomeComesBackWithItsBackdropMade) {
   const Engine::SpritePtr backdrop = Engine::Assets::FindSprite("Sprites/Backdrops/Home");
   for (int frame = 0; frame < 30; ++frame) {
     drawn_.Step();
-    EXPECT_FALSE(Engine::RasterStore::Shown()->IsRasterising(*backdrop))
+    EXPECT_FALSE(Testing::Pictures::IsMaking(*backdrop))
         << "Home's backdrop was being made " << frame << " frames into its coming in.";
   }
   drawn_.Wait("HomeMenuChanged");

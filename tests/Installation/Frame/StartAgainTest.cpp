@@ -1,6 +1,6 @@
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Template/Assets.h"
 #include "Support/Battle/BattleSceneTest.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(StartAgainTest, TheLoadingScreenThatStartingALostBattleAgainShowsIsReadie
   Load(handOver);
   ASSERT_TRUE(drawn.StepUntil([] { return IsIn("InGame") && Sight::FindAll("Connecting_Scene").empty(); }, 60));
   // As a battle long enough for its pixels to go idle does.
-  Engine::RasterStore::Shown()->LetGo(*Engine::Assets::FindSprite("Sprites/Backdrops/City"));
+  Testing::Pictures::LetGo(*Engine::Assets::FindSprite("Sprites/Backdrops/City"));
   StepDrawnAndMade(1);
   robot_.Wait("最初からやり直す", 60);
   StepDrawnAndMade(3);

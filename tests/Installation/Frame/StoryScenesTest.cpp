@@ -3,13 +3,13 @@
 #include "App/Scenario/ScenarioScene.h"
 #include "App/SceneManager/ISceneSystem.h"
 #include "App/SceneManager/Scenes.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/GameTest.h"
 #include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/Pictures.h"
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
 
 namespace Vorlan::Installation {
@@ -164,7 +164,7 @@ TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
     picture.AddComponent<Engine::Image>().SetSprite(gated);
     return true;
   }));
-  ASSERT_TRUE(drawn.StepUntil([&gated] { return Engine::RasterStore::Shown()->IsRasterising(*gated); }, 0.1F));
+  ASSERT_TRUE(drawn.StepUntil([&gated] { return Testing::Pictures::IsMaking(*gated); }, 0.1F));
   drawn.StepSeconds(3 * ZqLibrary::SceneSystem::SceneSystem::MostPictureWait);
   EXPECT_TRUE(scenes_.IsLoading()) << "the curtain opened before the page's pictures were made";
   gated->Open();
@@ -184,11 +184,11 @@ TEST_F(StoryScenes, TheCurtainWaitsForNoPictureBesideThePages) {
   const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
   Play({"fitted_story"});
   ASSERT_TRUE(drawn.StepUntil([] { return Engine::Stage::Current().FindComponent<AbstractScenarioScene>() != nullptr; }));
-  Engine::RasterStore::Shown()->Prefetch(*elsewhere, 1);
+  Testing::Pictures::Begin(*elsewhere, 1);
   ASSERT_TRUE(
       drawn.StepUntil([this] { return !scenes_.IsLoading(); }, App::SceneManager::ScenarioScene::MostFirstPicturesWait / 2))
       << "the curtain waited for a picture beside the page's";
-  EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
+  EXPECT_TRUE(Testing::Pictures::IsMaking(*elsewhere));
   elsewhere->Open();
   Engine::RasterJobs::WaitUntilIdle();
 }

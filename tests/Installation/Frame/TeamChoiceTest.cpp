@@ -2,7 +2,6 @@
 #include "Core/Format.h"
 #include "Domain/Menu/QuestMenu/UseCase/QuestRenderPorts.h"
 #include "Domain/Quest/UseCase/IQuestService.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Input/EventSystem.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/Image.h"
@@ -11,6 +10,7 @@
 #include "Presentation/Menu/QuestMenu/View/DeckSelect.h"
 #include "Presentation/Menu/QuestMenu/View/QuestDetail.h"
 #include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(TeamChoiceTest, TheTeamChoiceIsReadiedAPartAFrame) {
   }
   ASSERT_EQ(parts.size(), 4);
   const auto begun = [&parts] {
-    return std::ranges::count_if(parts, [](const auto& part) { return Engine::RasterStore::Shown()->IsRasterising(*part); });
+    return std::ranges::count_if(parts, [](const auto& part) { return Testing::Pictures::IsMaking(*part); });
   };
   deck.Prefetch();
   EXPECT_EQ(begun(), 0) << "parts were begun in the frame of the call";
@@ -231,7 +231,7 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForThePicturesThatItsReadyingBega
     image.SetSprite(gated);
     drawn_.Tap("Quest1");
     drawn_.Wait("SelectButton");
-    ASSERT_TRUE(drawn_.StepUntil([&] { return Engine::RasterStore::Shown()->IsRasterising(*gated); }, 1));
+    ASSERT_TRUE(drawn_.StepUntil([&] { return Testing::Pictures::IsMaking(*gated); }, 1));
     drawn_.Step(10);
     PressTeamChoice();
     drawn_.Step(10);
@@ -266,11 +266,11 @@ TEST_F(TeamChoiceTest, ATapOnTheTeamChoiceWaitsForNoPictureOfAnotherView) {
   OpenQuestDetail();
   Engine::RasterJobs::WaitUntilIdle();
   const auto elsewhere = std::make_shared<GatedSprite>("Elsewhere");
-  Engine::RasterStore::Shown()->Prefetch(*elsewhere, 1);
-  ASSERT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
+  Testing::Pictures::Begin(*elsewhere, 1);
+  ASSERT_TRUE(Testing::Pictures::IsMaking(*elsewhere));
   PressTeamChoice();
   drawn_.Step(2);
-  EXPECT_TRUE(Engine::RasterStore::Shown()->IsRasterising(*elsewhere));
+  EXPECT_TRUE(Testing::Pictures::IsMaking(*elsewhere));
   EXPECT_TRUE(Deck().Object().ActiveSelf()) << "the team choice waited for a picture of another view";
   EXPECT_TRUE(Get<App::TouchSystem::ITouchEnableStatus>().IsEnabled());
   elsewhere->Open();

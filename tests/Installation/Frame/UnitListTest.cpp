@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/Stage.h"
 #include "Installation/Frame/MenuFramesFixture.h"
 #include "Presentation/Unit/View/UnitList.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -20,10 +20,10 @@ class UnitListTest : public MenuFramesTest {
     drawn_.Tap("GlobalMenuButton_Team");
     // The menu is read aside, so the frame that makes the cells is waited for; its readying takes a dozen frames at most.
     constexpr std::size_t ReadyingFrames = 30;
-    std::uint64_t before = Engine::RasterStore::Shown()->MadeAhead();
+    std::uint64_t before = Testing::Pictures::MadeAhead();
     ASSERT_TRUE(drawn_.StepUntil([&] {
       Engine::RasterJobs::WaitUntilIdle();
-      const std::uint64_t made = Engine::RasterStore::Shown()->MadeAhead();
+      const std::uint64_t made = Testing::Pictures::MadeAhead();
       if (!Cells().empty()) madeAhead_.push_back(made - before);
       before = made;
       return madeAhead_.size() >= ReadyingFrames;
@@ -55,10 +55,10 @@ TEST_F(UnitListTest, TheCellsOfAnEmptySlotsListAreMadeWhileTheTeamShows) {
   ASSERT_GT(madeAhead, 0U) << "The list's readying made none of its labels.";
   EXPECT_LT(std::ranges::max(madeAhead_), madeAhead) << "One frame made all the labels of the list being readied.";
   Engine::RasterJobs::WaitUntilIdle();
-  const std::uint64_t made = Engine::RasterStore::Shown()->MadeByFrames();
+  const std::uint64_t made = Testing::Pictures::MadeByFrames();
   robot_.Tap("TeamUnitIconEmpty");
   ExpectNoFrameHeld(10, "the unit list");
-  EXPECT_EQ(Engine::RasterStore::Shown()->MadeByFrames(), made) << "The list's frames made its labels or pictures.";
+  EXPECT_EQ(Testing::Pictures::MadeByFrames(), made) << "The list's frames made its labels or pictures.";
   drawn_.Wait("UnitListPanel");
   EXPECT_EQ(Cells(), readied);
 

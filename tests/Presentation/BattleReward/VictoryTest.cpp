@@ -1,11 +1,11 @@
 #include "Domain/User/Model/QuestAids.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Canvas.h"
 #include "Presentation/BattleReward/View/Victory.h"
 #include "Support/Fakes/RecordedSounds.h"
 #include "Support/Screen/EngineTest.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Presentation::BattleReward::View {
 namespace {
@@ -116,15 +116,14 @@ TEST_F(VictoryTest, ANewRecordsLettersAreMadeBeforeItPopsUp) {
     Step();
   }
   ASSERT_TRUE(record->ActiveInHierarchy());
-  const Engine::RasterStore& cache = *Engine::RasterStore::Shown();
-  const std::uint64_t made = cache.MadeByFrames();
+  const std::uint64_t made = Testing::Pictures::MadeByFrames();
   for (int frame = 0; frame < 40; ++frame) {
     host_.Show();
     EXPECT_FALSE(host_.IsHoldingFrame()) << "A frame of the new record waited for its pictures, " << frame << " frames in.";
     Engine::RasterJobs::WaitUntilIdle();
     Step();
   }
-  EXPECT_EQ(cache.MadeByFrames(), made) << "The frames that brought the new record in made its letters.";
+  EXPECT_EQ(Testing::Pictures::MadeByFrames(), made) << "The frames that brought the new record in made its letters.";
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "Engine/Graphics/RasterStore.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
@@ -8,6 +7,7 @@
 #include "Support/Samples/Content.h"
 #include "Support/Screen/EngineTest.h"
 #include "Support/Screen/NotedSprite.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(SpecialSkillCutinTest, ItsPicturesAreMadeAheadAsItsFirstFrameShowsThem) {
     StepSeconds(1);
     EXPECT_FALSE(cutin.IsPlaying());
     // Long enough unseen that its pixels are let go.
-    for (std::uint64_t frame = 0; frame <= Engine::RasterStore::IdleFrames + 1; ++frame) host_.Show();
+    for (std::uint64_t frame = 0; frame <= Testing::Pictures::KeptUndrawnFrames + 1; ++frame) host_.Show();
   }
 }
 

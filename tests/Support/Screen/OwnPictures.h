@@ -8,10 +8,11 @@
 #include <thread>
 #include <utility>
 
-#include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/Pictures.h"
 
 namespace Vorlan::Testing {
 
@@ -28,7 +29,7 @@ class GatedMeanwhile {
       image.SetSize({40, 40});
       image.AddComponent<Engine::Image>().SetSprite(gated_);
     } else {
-      Engine::RasterStore::Shown()->Prefetch(*gated_, 1);
+      Testing::Pictures::Begin(*gated_, 1);
     }
   }
   GatedMeanwhile(const GatedMeanwhile&) = delete;
@@ -40,17 +41,17 @@ class GatedMeanwhile {
   void Step() {
     if (own_) return;
     auto next = std::make_shared<GatedSprite>("Elsewhere");
-    Engine::RasterStore::Shown()->Prefetch(*next, 1);
+    Testing::Pictures::Begin(*next, 1);
     std::exchange(gated_, std::move(next))->Open();
   }
-  [[nodiscard]] bool IsRasterising() const { return Engine::RasterStore::Shown()->IsRasterising(*gated_); }
+  [[nodiscard]] bool IsRasterising() const { return Testing::Pictures::IsMaking(*gated_); }
   void Open() { gated_->Open(); }
   /// Waits, ten seconds of the wall at most, until every picture being made aside has come but this one: for frames stepped
   /// on the game's own clock, which would otherwise outrun the threads that make them on a slow or busy machine.
   void AwaitOthers() const {
     const Engine::Picture* held[] = {gated_.get()};
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Engine::RasterStore::Shown()->IsRasterisingBut(held) && std::chrono::steady_clock::now() < giveUp)
+    while (Testing::Pictures::IsMakingAnyBut(held) && std::chrono::steady_clock::now() < giveUp)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 

@@ -39,6 +39,7 @@ class SummaryDetailPresenter final : public Subscriber {
     const Battle::IReadOnlyInGameModeStatus& status;
     const Domain::InGame::UseCase::IAllySpawner& allySpawner;
     const Battle::ISpawnedUnitList& units;
+    const Engine::Stage& stage;
   };
 
   explicit SummaryDetailPresenter(const Services& services);
@@ -55,7 +56,7 @@ class SummaryDetailPresenter final : public Subscriber {
   Lifetime enemyDespawn_;
   Lifetime fortDespawn_;
   /// What the pixels of the reach and marks of the skill of the hero in the menu are held for, while the skill cools.
-  Engine::PicturesAhead marksAhead_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
+  Engine::PicturesAhead marksAhead_{use_.stage, {.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 
 }  // namespace Vorlan::Presentation::InGame::Presenter

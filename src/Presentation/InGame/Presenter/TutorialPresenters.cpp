@@ -65,7 +65,8 @@ TutorialDefeatPresenter::TutorialDefeatPresenter(const Battle::IInGameTutorialSt
 TutorialLessonAheadPresenter::TutorialLessonAheadPresenter(const Domain::Tutorial::System::UseCase::ITutorialObservable& tutorial,
                                                            View::IAllyAttackRange& attackRange,
                                                            View::IAllyActiveSkillRange& activeSkillRange,
-                                                           View::ISpecialSkillRangeSelector& aim, const Engine::Stage& stage) {
+                                                           View::ISpecialSkillRangeSelector& aim, const Engine::Stage& stage)
+    : lesson_(stage, {.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}) {
   tutorial.OnStart().Subscribe(lifetime_, [this, &attackRange, &activeSkillRange, &aim, &stage](const auto& step) {
     const auto objects = step ? step->TutorialObjects() : std::nullopt;
     const SceneObject* target = objects ? stage.Find(objects->OriginalObjectName) : nullptr;

@@ -41,7 +41,7 @@ class TutorialLessonAheadPresenter final : public Subscriber {
 
  private:
   /// What the pixels readied for the lesson are held for.
-  Engine::PicturesAhead lesson_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
+  Engine::PicturesAhead lesson_;
 };
 
 /// Puts the rectangles that the steps of a guided battle point at over its placement point, every hero placed and the button

@@ -101,6 +101,7 @@ class UnitMenuPresenter final : public Subscriber {
     const Battle::IReadOnlyInGameModeStatus& status;
     const Engine::EventSystem& events;
     const FrameLoop& loop;
+    const Engine::Stage& stage;
   };
 
   UnitMenuPresenter(View::IUnitMenu& menu, const Services& services);
@@ -125,7 +126,7 @@ class UnitMenuPresenter final : public Subscriber {
   bool allowClick_ = false;
   Lifetime unitLifetime_;
   /// What the pixels of the shown hero's aim are held for.
-  Engine::PicturesAhead aimAhead_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
+  Engine::PicturesAhead aimAhead_{use_.stage, {.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
 };
 using IUnitMenuPresenter = UnitMenuPresenter;
 using IActiveSkillPresenter = ActiveSkillPresenter;

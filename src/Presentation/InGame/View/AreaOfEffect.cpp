@@ -40,11 +40,11 @@ void AreaOfEffect::ShowAsRectangle(Vector2 position, Vector2 size, float angle, 
 
 void AreaOfEffect::Hide() { Object().SetActive(false); }
 
-void AreaOfEffect::PrefetchCircle(float radius) {
+void AreaOfEffect::PrefetchCircle(float radius, const Engine::Stage* stage) {
   const Vector3 shownScale = circle_->LocalScale();
   circle_->SetLocalScale(2 * radius);
   for (Engine::Renderer* renderer : circle_->GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
-    renderer->Prefetch();
+    renderer->Prefetch(stage);
   circle_->SetLocalScale(shownScale);
 }
 

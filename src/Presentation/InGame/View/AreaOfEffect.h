@@ -17,8 +17,9 @@ class AreaOfEffect final : public Engine::Component {
   void ShowAsRectangle(Vector2 position, Vector2 size, float angle);
   void ShowAsRectangle(Vector2 position, Vector2 size, float angle, float duration);
   void Hide();
-  /// Begins aside the pixels of the circle as `ShowAsCircle` would draw it at `radius`, without showing it.
-  void PrefetchCircle(float radius);
+  /// Begins aside the pixels of the circle as `ShowAsCircle` would draw it at `radius`, without showing it; for the window of
+  /// `stage` where the marker is in no scene.
+  void PrefetchCircle(float radius, const Engine::Stage* stage = nullptr);
 
  private:
   void Place(Vector2 position);

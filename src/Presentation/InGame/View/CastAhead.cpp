@@ -93,24 +93,26 @@ Engine::SceneObject& CastAhead::Stand(const Engine::Template& source) {
 void CastAhead::Prefetch() {
   // Throughout the battle, as a hero shows the parts of its skills, and the effects that they play, again at each.
   if (!battle_)
-    battle_.emplace(
-        Engine::PicturesAhead::Terms{.keeps = Engine::PicturesAhead::Keeps::Throughout, .mostBytes = cast_->mostHeldBytes});
+    battle_.emplace(GetStage(), Engine::PicturesAhead::Terms{.keeps = Engine::PicturesAhead::Keeps::Throughout,
+                                                             .mostBytes = cast_->mostHeldBytes});
   Engine::PicturesAhead& holding = *battle_;
+  // The copies are kept outside the scene: they ready their pictures for this stage's window.
+  const Engine::Stage* const stage = &GetStage();
   // As each figure first shows, in the first moment of its first animation, with the sparks of what it plays.
-  const auto figure = [this, &holding](Engine::SceneObject& copy) {
+  const auto figure = [this, &holding, stage](Engine::SceneObject& copy) {
     {
       const Engine::Skeleton::PosedAt first(0);
       for (Engine::Renderer* renderer : copy.GetComponentsInChildren<Engine::Renderer>(Engine::Inactive::Include))
-        renderer->Prefetch();
+        renderer->Prefetch(stage);
     }
     // And as each of its animations first shows a part hidden at rest, such as the flash of a strike or the aura of a skill.
     for (Engine::SkeletonRenderer* renderer : copy.GetComponentsInChildren<Engine::SkeletonRenderer>(Engine::Inactive::Include)) {
       for (const auto& [animation, moment] : renderer->Object().Require<Engine::Skeleton>().Reveals()) {
         const Engine::Skeleton::PosedAt posed(moment, animation, Engine::Skeleton::PosedParts::HiddenAtRest);
-        renderer->Prefetch();
+        renderer->Prefetch(stage);
       }
     }
-    Engine::PrefetchParticlesWithin(copy);
+    Engine::PrefetchParticlesWithin(copy, stage);
     if (holding.RefusedBytes() == 0) ++figuresHeld_;
   };
   holding.Ready([&] {
@@ -120,13 +122,13 @@ void CastAhead::Prefetch() {
     allies_->PrefetchArrival();
     for (Engine::SceneObject* bonus : landings_) figure(*bonus);
     if (auto* row = figures_->GetComponentInChildren<UnitEffectIcons>(Engine::Inactive::Include))
-      row->PrefetchIcons(effectIcons_);
+      row->PrefetchIcons(effectIcons_, stage);
     for (Engine::SceneObject* enemy : enemies_) figure(*enemy);
     for (Engine::SceneObject* shot : shots_) figure(*shot);
     for (Engine::SceneObject* effect : effects_) figure(*effect);
     // A boss's marks last, the first of which shows once it has come and closed in: as large as its attacks draw them.
     for (const auto& [copy, radius] : marks_) {
-      if (auto* mark = copy->GetComponent<AreaOfEffect>()) mark->PrefetchCircle(radius);
+      if (auto* mark = copy->GetComponent<AreaOfEffect>()) mark->PrefetchCircle(radius, stage);
       if (holding.RefusedBytes() == 0) ++figuresHeld_;
     }
   });

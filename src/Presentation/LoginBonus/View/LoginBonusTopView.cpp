@@ -75,7 +75,7 @@ Routine LoginBonusTopView::ShowFirstSheet() {
   // Of what is being made meanwhile, only the sheet's own pictures hold it.
   std::vector<std::weak_ptr<const Engine::Picture>> lacked;
   co_await Engine::PrefetchOverFrames(sheets_.front()->Object(), {.parts = ReadiedParts, .lacked = &lacked});
-  co_await Engine::AwaitPictures(lacked, MostFirstSheetWait);
+  co_await Engine::AwaitPictures(GetStage(), lacked, MostFirstSheetWait);
   if (sheets_.empty() || !sheets_.front()) co_return;
   sheets_.front()->Show(true);
   optionObject_->SetActive(!sheets_.front()->IsLogin());

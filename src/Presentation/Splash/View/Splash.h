@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
@@ -26,7 +27,7 @@ class Splash final : public Engine::Component, public Presenter::ISplashRender {
   Engine::Ref<Engine::Image> titleName_{this, "titleName"};
   Engine::Ref<Engine::Animator> animator_{this, "animator"};
   std::vector<Engine::SpritePtr> made_;
-  Engine::PicturesAhead later_{{.urgency = Engine::Urgency::Later}};  ///< The title's, which comes after the splash.
+  std::optional<Engine::PicturesAhead> later_;  ///< The title's, which comes after the splash.
   Subject<> next_;
 };
 

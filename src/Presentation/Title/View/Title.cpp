@@ -44,7 +44,7 @@ void Title::Start() {
   // In season the season's picture takes the backdrop's place once it is made, and the built-in one stays until then.
   if (!store_->GetString(Domain::Title::Model::TitleImageNameKey).empty()) return;
   const Engine::SpritePtr backdrop = titleImage_->GetSprite();
-  if (!backdrop || !Engine::PicturesAhead::HasWindow()) return;
+  if (!backdrop || !Engine::PicturesAhead::HasWindow(GetStage())) return;
   Engine::Layout::Rebuild(Object());
   titleImage_->SetSprite(nullptr);
   titleImage_->SetSpriteOnceRasterised(backdrop, [this] {

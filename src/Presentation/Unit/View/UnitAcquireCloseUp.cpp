@@ -78,10 +78,10 @@ Routine UnitAcquireCloseUp::Play() {
   if (!isOpen_) co_return;
   // What of the hero is still being made then comes in once it is, as a picture that arrives while the close-up shows does.
   std::vector<std::pair<Engine::Image*, Engine::SpritePtr>> making;
-  if (Engine::PicturesAhead::HasWindow()) {
+  if (Engine::PicturesAhead::HasWindow(GetStage())) {
     const auto unmade = [&](Common::View::ContentImage& content) {
       Engine::Image& image = content.GetImage();
-      if (Engine::SpritePtr sprite = image.GetSprite(); sprite && Engine::PicturesAhead::IsMaking(*sprite)) {
+      if (Engine::SpritePtr sprite = image.GetSprite(); sprite && Engine::PicturesAhead::IsMaking(GetStage(), *sprite)) {
         image.SetSprite(nullptr);
         making.emplace_back(&image, std::move(sprite));
       }
@@ -112,7 +112,7 @@ Routine UnitAcquireCloseUp::Ready(const char* state) {
   while (loading_ > 0 && Loop().UnscaledTime() < until) co_await Next(Loop().After());
   // A little of the way in, where what fades in at the state's start is drawn already.
   constexpr float FirstFrames = 0.02F;
-  Engine::PicturesAhead first({.notes = true});
+  Engine::PicturesAhead first(GetStage(), {.notes = true});
   first.Ready([this, state] {
     animatorHelper_->Object().Require<Engine::Animator>().PoseFor(state, FirstFrames,
                                                                   [this] { Engine::PrefetchSubtree(Object()); });

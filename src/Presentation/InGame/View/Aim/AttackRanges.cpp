@@ -118,12 +118,12 @@ void DraggableUnitAttackRange::Show(Vector3 position, float scale) {
   Object().SetActive(true);
 }
 
-void DraggableUnitAttackRange::Prefetch(Vector3 position, float scale) {
+void DraggableUnitAttackRange::Prefetch(Vector3 position, float scale, const Engine::Stage* stage) {
   const Vector3 shownAt = Object().Position();
   const Vector3 shownScale = Object().LocalScale();
   Object().SetPosition(position);
   Object().SetLocalScale(scale);
-  attackRange_->Prefetch();
+  attackRange_->Prefetch(stage);
   Object().SetPosition(shownAt);
   Object().SetLocalScale(shownScale);
 }

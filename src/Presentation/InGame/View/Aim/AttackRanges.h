@@ -117,8 +117,9 @@ class DraggableUnitAttackRange final : public Engine::Component {
   /// `position` in the world; `scale` is the diameter in world units.
   void Show(Vector3 position, float scale);
   void Hide() { Object().SetActive(false); }
-  /// Begins aside the circle's pixels as `Show` would draw them, without showing it.
-  void Prefetch(Vector3 position, float scale);
+  /// Begins aside the circle's pixels as `Show` would draw them, without showing it; for the window of `stage` where the range
+  /// is in no scene.
+  void Prefetch(Vector3 position, float scale, const Engine::Stage* stage = nullptr);
 
  private:
   void Awake() override;

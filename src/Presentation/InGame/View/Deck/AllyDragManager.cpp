@@ -105,12 +105,12 @@ void AllyDraggableUnit::LateUpdate() {
   attackRange_->Show({at.x, at.y, at.z + 0.1F}, RangeDiameter(*deckUnit_));
 }
 
-void AllyDraggableUnit::PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position) {
+void AllyDraggableUnit::PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position, const Engine::Stage& stage) {
   const Vector3 at{position.x, position.y, position.z + 0.1F};
   // A smaller circle first, of half the pixels, made in half the time: it stands in for the drag's first frame should a quick
   // flick start the drag before the circle itself is made.
-  attackRange_->Prefetch(at, RangeDiameter(unit) * StandInShare);
-  attackRange_->Prefetch(at, RangeDiameter(unit));
+  attackRange_->Prefetch(at, RangeDiameter(unit) * StandInShare, &stage);
+  attackRange_->Prefetch(at, RangeDiameter(unit), &stage);
 }
 
 float AllyDraggableUnit::RangeDiameter(const Battle::IDeckUnit& unit) {
@@ -189,7 +189,10 @@ void AllyDragManager::PrefetchRange(const Battle::IDeckUnit& deckUnit) {
   // Where the drag would start, under the finger.
   const Vector2 pointer = Engine::Camera::MainScreenToWorld(GetStage().Events().GetInput().PointerPosition());
   // Before what the battle still makes ahead, such as its cast early on: the drag may start in the next frame.
-  Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([&] { unit->PrefetchRange(deckUnit, Vector3::From(pointer)); });
+  // The copy is kept in no scene: it readies the range for this stage's window.
+  Engine::PicturesAhead(GetStage(), {.urgency = Engine::Urgency::Now}).Ready([&] {
+    unit->PrefetchRange(deckUnit, Vector3::From(pointer), GetStage());
+  });
 }
 
 void AllyDragManager::EndDrag(bool isCancel) {

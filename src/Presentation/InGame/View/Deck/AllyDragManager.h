@@ -28,8 +28,9 @@ class AllyDraggableUnit final : public Engine::Component {
   [[nodiscard]] const AllyPositionBase* TargetPosition() const;
 
   void SetUnitData(const Battle::IDeckUnit& unitData, Service::IUnitResourceLoader& resourceLoader);
-  /// Begins aside the pixels of the range that a drag of `unit` shows around it at `position`, in the world.
-  void PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position);
+  /// Begins aside the pixels of the range that a drag of `unit` shows around it at `position`, in the world; for the window of
+  /// `stage`, as a copy kept in no scene.
+  void PrefetchRange(const Battle::IDeckUnit& unit, Vector3 position, const Engine::Stage& stage);
   void OnBeginDrag() { onStartedDrag_.OnNext(deckUnit_); }
   void OnDrag(const Engine::PointerEvent& event);
   void OnEndDrag();

@@ -86,7 +86,7 @@ void UnitDetail::Ready(const UnitModel::UnitPtr& unit, Battle::IDeckUnit& deckUn
 
 void UnitDetail::Prefetch() {
   // Before what the battle makes ahead: the press opens the detail within a few frames.
-  Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([this] { Engine::PrefetchSubtree(Object()); });
+  Engine::PicturesAhead(GetStage(), {.urgency = Engine::Urgency::Now}).Ready([this] { Engine::PrefetchSubtree(Object()); });
 }
 
 bool UnitDetail::Fill(const UnitModel::UnitPtr& unit, Battle::IAllyUnit& sortiedUnit, Battle::IDeckUnit& deckUnit) {
@@ -213,7 +213,7 @@ void EnemyDetail::LoadModel(const UnitModel::Enemy& enemy, Figure figure) {
 
 void EnemyDetail::Prefetch() {
   // Before what the battle makes ahead: the detail is a tap away.
-  Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([this] { Engine::PrefetchSubtree(Object()); });
+  Engine::PicturesAhead(GetStage(), {.urgency = Engine::Urgency::Now}).Ready([this] { Engine::PrefetchSubtree(Object()); });
 }
 
 EnemyDetail::Figure EnemyDetail::FigureOf(const Battle::IEnemyUnit& enemyUnit) {

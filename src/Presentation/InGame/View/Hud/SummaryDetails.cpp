@@ -141,7 +141,7 @@ void EnemySummaryDetail::Ready(const Battle::ResourceId& resourceId) {
   Vorlan::Start(readying_.Renew(), unitResourceLoader_->LoadEnemyUnitIconAsync(resourceId, [this](const auto& sprite) {
     if (!sprite) return;
     // Before what the battle makes ahead: the tap shows the summary within a few frames.
-    Engine::PicturesAhead({.urgency = Engine::Urgency::Now}).Ready([&] {
+    Engine::PicturesAhead(GetStage(), {.urgency = Engine::Urgency::Now}).Ready([&] {
       if (Object().ActiveSelf()) return enemyIcon_->Prefetch(sprite);
       // Hidden, the summary draws nothing until it shows with this icon.
       enemyIcon_->SetSprite(sprite);

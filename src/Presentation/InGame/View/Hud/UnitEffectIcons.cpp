@@ -93,15 +93,15 @@ void UnitEffectIcon::UpdateCount(int count) {
   text_->Object().SetActive(hasCount);
 }
 
-void UnitEffectIcon::Prefetch(const Engine::SpritePtr& picture) {
+void UnitEffectIcon::Prefetch(const Engine::SpritePtr& picture, const Engine::Stage* stage) {
   icon_->SetSprite(picture);
-  icon_->Prefetch();
+  icon_->Prefetch(stage);
 }
 
-void UnitEffectIcons::PrefetchIcons(const std::vector<Engine::SpritePtr>& pictures) {
+void UnitEffectIcons::PrefetchIcons(const std::vector<Engine::SpritePtr>& pictures, const Engine::Stage* stage) {
   if (pictures.empty()) return;
   auto& icon = iconTemplate_->Instantiate<UnitEffectIcon>(Object());
-  for (const Engine::SpritePtr& picture : pictures) icon.Prefetch(picture);
+  for (const Engine::SpritePtr& picture : pictures) icon.Prefetch(picture, stage);
   icon.Object().SetActive(false);
 }
 

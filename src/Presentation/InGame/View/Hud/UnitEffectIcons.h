@@ -306,8 +306,8 @@ class UnitEffectIcon final : public EffectIconBase<UnitEffectIcon, Engine::Sprit
 
   /// Clears the number and hides it until there is one.
   void Prepare();
-  /// Begins the pixels of `picture` as this icon would show it.
-  void Prefetch(const Engine::SpritePtr& picture);
+  /// Begins the pixels of `picture` as this icon would show it; for the window of `stage` where the icon is in no scene.
+  void Prefetch(const Engine::SpritePtr& picture, const Engine::Stage* stage = nullptr);
 
  private:
   friend EffectIconBase;
@@ -324,8 +324,9 @@ class UnitEffectIcons final : public EffectIconRow<UnitEffectIcons, UnitEffectIc
   void SetAllRenderersActive();
   /// New icons start hidden until `SetAllRenderersActive`; those that exist are left as they are.
   void SetAllRenderersInActive() { isRenderer_ = false; }
-  /// Begins the pixels of each picture as an icon of the row shows it, with an icon made for it and left switched off.
-  void PrefetchIcons(const std::vector<Engine::SpritePtr>& pictures);
+  /// Begins the pixels of each picture as an icon of the row shows it, with an icon made for it and left switched off; for the
+  /// window of `stage` where the row is in no scene.
+  void PrefetchIcons(const std::vector<Engine::SpritePtr>& pictures, const Engine::Stage* stage = nullptr);
 
  private:
   friend EffectIconRow;

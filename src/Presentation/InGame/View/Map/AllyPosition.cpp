@@ -55,7 +55,7 @@ void AllyPositionBase::Start() {
     activeElementVfx_ = AddEffect(*effect, Object());
     activeElementVfx_->SetActive(false);
     // It bursts as a hero arrives on a point of its attribute, and its sparks are as new as the hero.
-    highlightsHeld_.Ready([this] { Engine::PrefetchParticlesWithin(*activeElementVfx_); });
+    HighlightsHeld().Ready([this] { Engine::PrefetchParticlesWithin(*activeElementVfx_); });
   }));
 }
 
@@ -101,8 +101,14 @@ void AllyPositionBase::SwitchTarget(bool isTarget, bool isShowCantPlace) {
   cantPlaceIcon_->SetActive(isShowCantPlace);
 }
 
+Engine::PicturesAhead& AllyPositionBase::HighlightsHeld() {
+  if (!highlightsHeld_)
+    highlightsHeld_.emplace(GetStage(), Engine::PicturesAhead::Terms{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn});
+  return *highlightsHeld_;
+}
+
 void AllyPositionBase::PrefetchHighlights() {
-  highlightsHeld_.Ready([this] {
+  HighlightsHeld().Ready([this] {
     for (SceneObject* highlight : {&activeIcon_->Object(), &*cantPlaceIcon_}) {
       for (Renderer* renderer : highlight->GetComponentsInChildren<Renderer>(Inactive::Include)) renderer->Prefetch();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Domain/InGame/Model/Placement/AllyPlace.h"
@@ -58,6 +59,7 @@ class AllyPositionBase : public Engine::Component {
   /// for: while the battle loads behind its curtain, once the field's camera is placed. They are kept for as long as the point
   /// is, however long the first choice is put off.
   void PrefetchHighlights();
+  Engine::PicturesAhead& HighlightsHeld();
   void ShowCost(float cost);
   void HideCost() { costView_->SetActive(false); }
 
@@ -81,8 +83,8 @@ class AllyPositionBase : public Engine::Component {
   Engine::Handle<Engine::SceneObject> activeElementVfx_;
   int id_ = 0;
   bool isShowSortieable_ = false;
-  /// What the pixels of its highlights and of its burst made ahead are held for.
-  Engine::PicturesAhead highlightsHeld_{{.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}};
+  /// What the pixels of its highlights and of its burst made ahead are held for, from the first time that it readies them.
+  std::optional<Engine::PicturesAhead> highlightsHeld_;
 };
 using IAllyPosition = AllyPositionBase;
 

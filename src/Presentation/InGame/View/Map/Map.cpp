@@ -69,15 +69,16 @@ Vector3 Map::CalculatePosition(const Battle::IDirectionLine& line, Battle::Posit
 void Map::PrefetchScenery(float orthographicSize, const Rect& view) const {
   const Engine::SpritePtr sprite = scenery_ ? scenery_->GetSprite() : nullptr;
   const Rect bounds = scenery_ ? scenery_->Bounds() : Rect{};
-  if (!Engine::PicturesAhead::HasWindow() || !sprite || orthographicSize <= 0 || sprite->Size().x <= 0 || sprite->Size().y <= 0 ||
-      bounds.IsEmpty())
+  if (!Engine::PicturesAhead::HasWindow(GetStage()) || !sprite || orthographicSize <= 0 || sprite->Size().x <= 0 ||
+      sprite->Size().y <= 0 || bounds.IsEmpty())
     return;
   // As its renderer scales it: screen pixels to the world's unit, times the world's units to the sprite's.
   const float pixels = static_cast<float>(Engine::Screen::Height()) / (2 * orthographicSize);
   const Vector2 stretch = bounds.Size() * pixels / sprite->Size();
   const Vector2 from = (view.Min() - bounds.Min()) / bounds.Size();
-  Engine::PicturesAhead().Prefetch(*sprite, std::max(stretch.x, stretch.y),
-                                   {from.x, from.y, view.width / bounds.width, view.height / bounds.height});
+  Engine::PicturesAhead(GetStage())
+      .Prefetch(*sprite, std::max(stretch.x, stretch.y),
+                {from.x, from.y, view.width / bounds.width, view.height / bounds.height});
 }
 
 void Map::HideCostView() {

@@ -169,7 +169,7 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
   }
   // The first cut-in opens on large pictures of its own, which its first frames would wait for, keeping the last one on the
   // screen: they were begun as it came, and the show waits for them a few frames at most, and for nothing else being made.
-  Engine::PicturesAhead first({.notes = true});
+  Engine::PicturesAhead first(GetStage(), {.notes = true});
   first.Ready([this] { PrefetchCutin(index_); });
   co_await first.AwaitMade(MostWaitForFirstCutin);
   isShowing_ = true;

@@ -74,7 +74,7 @@ void DeckSelect::Show(const QuestPtr& quest, bool isAuto) {
   quest_ = quest;
   readying_.Clear();
   readyAt_ = 0;
-  ahead_.Lacked().clear();
+  if (ahead_) ahead_->Lacked().clear();
   Object().SetActive(true);
   questNameText_->SetText(quest->QuestFullName());
   questLevel_->SetLevel(quest->Level());
@@ -104,10 +104,11 @@ void DeckSelect::Prefetch() {
       pieces.push_back(row);
     }
   }
-  ahead_.Lacked().clear();
+  if (!ahead_) ahead_.emplace(GetStage(), Engine::PicturesAhead::Terms{.notes = true});
+  ahead_->Lacked().clear();
   int frame = 0;
   for (Engine::SceneObject* piece : pieces) {
-    Loop().After(++frame).Subscribe(readying_, [this, piece] { ahead_.Ready([piece] { Engine::PrefetchSubtree(*piece); }); });
+    Loop().After(++frame).Subscribe(readying_, [this, piece] { ahead_->Ready([piece] { Engine::PrefetchSubtree(*piece); }); });
   }
   readyAt_ = Loop().FrameCount() + frame + 1;
 }
@@ -117,7 +118,7 @@ int DeckSelect::FramesToReady() const {
   if (readyAt_ > loop.FrameCount()) return static_cast<int>(readyAt_ - loop.FrameCount());
   // What has been begun may not yet be made: on a busy machine the workers are still at the page's pictures, which its first
   // frame would wait for. Those being made for anything else are not waited for.
-  return readyAt_ > 0 && ahead_.IsMaking() ? 1 : 0;
+  return readyAt_ > 0 && ahead_ && ahead_->IsMaking() ? 1 : 0;
 }
 
 void DeckSelect::UpdateStartButton() {

@@ -36,7 +36,7 @@ class DeckSelect final : public Engine::Component,
   void Hide() override {
     readying_.Clear();
     readyAt_ = 0;
-    ahead_.Lacked().clear();
+    if (ahead_) ahead_->Lacked().clear();
     Object().SetActive(false);
   }
   void Prefetch() override;
@@ -89,7 +89,7 @@ class DeckSelect final : public Engine::Component,
   Lifetime teamWatch_;
   Lifetime readying_;
   std::int64_t readyAt_ = 0;  ///< The frame after the one that begins the last part of the page readied, while it is readied.
-  Engine::PicturesAhead ahead_{{.notes = true}};  ///< Notes, of the page readied, the pictures whose pixels were being made.
+  std::optional<Engine::PicturesAhead> ahead_;  ///< Notes, of the page readied, the pictures whose pixels were being made.
   Subject<Domain::Quest::Model::QuestPtr> clicked_, autoClicked_;
   Subject<Engine::SceneObject*> canNotQuest_, tappedGadgetLock_;
   Subject<> endEdit_;
