@@ -3,6 +3,7 @@
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 
 namespace Vorlan::Engine {
 
@@ -17,7 +18,7 @@ void SkeletonGraphic::OnDisable() {
   RasterStore* const cache = PicturesOf(Object());
   const auto* skeleton = Object().GetComponent<Skeleton>();
   if (!cache || !*transient_ || !skeleton) return;
-  for (const SpritePtr& part : skeleton->PartsCut()) cache->LetGo(*part);
+  for (const SpritePtr& part : skeleton->PartsCut()) RasterUpkeep::LetGo(*cache, *part);
 }
 
 void UiParticle::Draw(DrawList& list, const Rect&, const Paint& paint) {

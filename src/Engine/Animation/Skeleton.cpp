@@ -1,6 +1,7 @@
 #include "Engine/Animation/Skeleton.h"
 
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::Engine {
@@ -189,7 +190,7 @@ void SkeletonRenderer::KeepPictures() const {
   const auto* skeleton = Object().GetComponent<Skeleton>();
   if (!cache || !skeleton || shownScale_ <= 0) return;
   // Only those: the same parts drawn at other sizes, as by a cut-in of the hero, go by their own rules.
-  for (const SpritePtr& part : skeleton->PartsCut()) cache->Keep(*part, shownScale_);
+  for (const SpritePtr& part : skeleton->PartsCut()) RasterUpkeep::Keep(*cache, *part, shownScale_);
 }
 
 }  // namespace Vorlan::Engine

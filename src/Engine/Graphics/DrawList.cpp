@@ -5,6 +5,7 @@
 
 #include "Engine/Graphics/Glyph.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -685,7 +686,7 @@ void DrawList::DropCovered() {
   covered_ = true;
   lights_.clear();
   batches_.clear();
-  textures_.Covered();
+  RasterUpkeep::Covered(textures_);
 }
 
 TextureRegion DrawList::White() const {

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Stage.h"
@@ -90,7 +91,7 @@ void DrawStage(DrawList& list) {
 
 void LetWorldGo(RasterStore& pictures) {
   DrawList unseen(pictures, Screen::Size());
-  pictures.LetGo([&] {
+  RasterUpkeep::LetGo(pictures, [&] {
     DrawWorld(unseen);
     const std::vector<Camera*> cameras = Camera::All();
     for (Drawable* drawable : Drawable::InOrder(nullptr)) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 
@@ -31,10 +32,7 @@ void PicturesAhead::Ready(const std::function<void()>& ready) {
   }
   std::optional<RasterStore::Noting> noting;
   if (terms_.notes) noting.emplace(store, *lacked_);
-  std::optional<RasterStore::Soon> soon;
-  if (terms_.urgency == Urgency::Now) soon.emplace(store);
-  std::optional<RasterStore::ForLaterScreen> later;
-  if (terms_.urgency == Urgency::Later) later.emplace(store);
+  const RasterStore::Urgent urgent(store, terms_.urgency);
   std::optional<Counting> counting;
   if (holding) counting.emplace(*holding);
   // Cleared even where `ready` fails, as the settings above are.
@@ -88,7 +86,7 @@ bool PicturesAhead::IsMakingForLater(const Stage& stage) {
 }
 
 void PicturesAhead::LetUndrawnGo(const Stage& stage) {
-  if (RasterStore* store = stage.Pictures()) store->LetUndrawnGo();
+  if (RasterStore* store = stage.Pictures()) RasterUpkeep::LetUndrawnGo(*store);
 }
 
 void PicturesAhead::RunAside(std::function<void()> job) { RasterJobs::RunAside(std::move(job)); }

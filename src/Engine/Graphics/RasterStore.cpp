@@ -383,9 +383,17 @@ void RasterStore::ForLater(const Picture& picture) {
   }
 }
 
-RasterStore::ForLaterScreen::~ForLaterScreen() {
+RasterStore::Urgent::Urgent(RasterStore* store, Urgency urgency) : store_(store), urgency_(urgency) {
   if (!store_) return;
-  store_->readiedForLater_ = before_;
+  if (urgency_ == Urgency::Now) soonBefore_ = std::exchange(store_->soon_, true);
+  if (urgency_ == Urgency::Later) readiedBefore_ = std::exchange(store_->readiedForLater_, &readied_);
+}
+
+RasterStore::Urgent::~Urgent() {
+  if (!store_) return;
+  if (urgency_ == Urgency::Now) store_->soon_ = soonBefore_;
+  if (urgency_ != Urgency::Later) return;
+  store_->readiedForLater_ = readiedBefore_;
   // Each has an entry, which holds it, until the frame ends.
   for (const Picture* picture : readied_) store_->ForLater(*picture);
 }

@@ -27,7 +27,8 @@ namespace Vorlan::Engine {
 /// drawn for `IdleFrames`, when the picture has since been drawn at another scale, or when it is let go, unless what readied it
 /// holds it still. A raster of more pixels than a page holds is made in tiles, and only those that show are made and kept: a
 /// scenery seen close up needs a fraction of itself. A region stays valid until `EndFrame`. The window owns the one it draws
-/// with; screens reach it only through `PicturesAhead`.
+/// with and hands it to the stage that it shows. Screens reach it only through `PicturesAhead`, whose terms the scopes below
+/// carry out; the engine's drawing code has a say of its own through `RasterUpkeep`.
 class RasterStore {
  public:
   static constexpr std::uint64_t IdleFrames = 600;
@@ -75,27 +76,6 @@ class RasterStore {
   /// hold `shown` are, in shares of the picture from its bottom left.
   void Prefetch(const Picture& picture, float scale, const Rect& shown = {0, 0, 1, 1});
 
-  /// Runs `draw` with every raster that it lacks of a picture that can be rasterised aside begun on the worker threads, all
-  /// at once, instead of made in turn. A picture that has a raster near enough in scale is drawn from that one meanwhile, as
-  /// it is while it zooms, and takes the new one in a later frame, once it is made; one that has none gets a region with
-  /// nothing in it. Answers whether any that shows had none; then what `draw` made lacks them and is to be drawn again with
-  /// `Complete`. The rasters that a frame's own rehearsal begins are made before those begun `ahead` of a later frame, or by
-  /// `Prefetch`, which would otherwise keep it waiting for pictures that are not yet needed.
-  /// With `cuts`, a rehearsal ahead also begins the pixels of the pictures at rest in rounded clips (see `GetCut`), for a view
-  /// that will show where it is rehearsed, as a list readied behind the screen before it does.
-  bool Rehearse(const std::function<void()>& draw, bool ahead = false, bool cuts = false);
-  /// Runs `draw` after a rehearsal: what the rehearsal began is waited for, but where a nearby raster stands in, the picture is
-  /// drawn from it.
-  void Complete(const std::function<void()>& draw);
-
-  /// Tells a rehearsal that all drawn in it so far is hidden under an opaque cover: pictures among it whose pixels are being
-  /// made aside go on being made, ahead of the frame that shows them, but this one does not lack them.
-  void Covered() { begunAside_ = false; }
-
-  /// Keeps the pixels begun aside for a picture, and the picture with them, even once nothing else holds it, until a frame
-  /// takes them or they expire: for a picture that the next screen looks up again by name and draws where it was rehearsed.
-  void KeepBegun(const Picture& picture);
-
   /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin, or find begun, wait for a frame to take them for as
   /// long as `until` lives, rather than only for `IdleFrames`: for what a screen makes ahead for a moment that may come late,
   /// such as a battle's figures, which show once a hero is placed or an enemy comes; pixels that several ask for, for as long as
@@ -141,7 +121,7 @@ class RasterStore {
   };
 
   /// Gives one of the cache's own settings a value for as long as it lasts, and gives back the one from before as it ends, so
-  /// that those set up inside it come undone in turn: what `Soon` and `Noting` are made of. Without a cache, nothing is set.
+  /// that those set up inside it come undone in turn: what `Noting` is made of. Without a cache, nothing is set.
   template <class Value>
   class Setting {
    public:
@@ -161,14 +141,6 @@ class RasterStore {
     Value before_;
   };
 
-  /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin are made before those begun further ahead, as those
-  /// of a frame's own rehearsal are: for what a touch under way shows a frame or two on, such as the range of a hero about to be
-  /// dragged out, which would otherwise queue behind all that a battle makes ahead as it loads. Without a cache, nothing changes.
-  class Soon : Setting<bool> {
-   public:
-    explicit Soon(RasterStore* cache) : Setting(cache, &RasterStore::soon_, true) {}
-  };
-
   /// While one lasts, the pictures that a rehearsal lacks, those whose pixels it begins or finds being made, are added to
   /// `lacked`: for a wait on the pixels that one view began, which would otherwise wait as long on those being made for any
   /// other. A later one set up while it lasts takes over until it ends. Without a cache, nothing is noted.
@@ -178,47 +150,30 @@ class RasterStore {
         : Setting(cache, &RasterStore::noting_, &lacked) {}
   };
 
-  /// While one lasts, the pictures that rehearsals ahead and `Prefetch` ready are for a screen after the coming one: as it
-  /// ends, their pixels being made are told to be so, as `ForLater` tells them. Without a cache, nothing is told.
-  class ForLaterScreen {
+  /// While one lasts, the pixels that rehearsals ahead and `Prefetch` begin are made as soon as `urgency` says. `Now`: before
+  /// those begun further ahead, as those of a frame's own rehearsal are, for what a touch under way shows a frame or two on,
+  /// such as the range of a hero about to be dragged out, which would otherwise queue behind all that a battle makes ahead as it
+  /// loads. `Later`: for a screen after the coming one, as its pixels being made are told once it ends (see `ForLater`).
+  /// `Ahead` changes nothing. Without a cache, nothing changes.
+  class Urgent {
    public:
-    explicit ForLaterScreen(RasterStore* store)
-        : store_(store), before_(store ? std::exchange(store->readiedForLater_, &readied_) : nullptr) {}
-    ForLaterScreen(const ForLaterScreen&) = delete;
-    ForLaterScreen& operator=(const ForLaterScreen&) = delete;
-    ~ForLaterScreen();
+    Urgent(RasterStore* store, Urgency urgency);
+    Urgent(const Urgent&) = delete;
+    Urgent& operator=(const Urgent&) = delete;
+    ~Urgent();
 
    private:
     RasterStore* store_;
+    Urgency urgency_;
+    bool soonBefore_ = false;
     std::vector<const Picture*> readied_;
-    std::vector<const Picture*>* before_;
+    std::vector<const Picture*>* readiedBefore_ = nullptr;
   };
 
   /// Adds to `lacked`, for as long as it lives, the pictures that every rehearsal lacks, the frames' own and those ahead, as a
   /// `Noting` does within its scope: for a wait over frames on what one screen draws and readies, such as a new scene behind its
   /// curtain, which would otherwise wait as long on what is being made for any other.
   void NoteFromNowOn(std::weak_ptr<std::vector<std::weak_ptr<const Picture>>> lacked) { notingOn_.push_back(std::move(lacked)); }
-
-  /// Lets go, at the end of the frame, of the picture's rasters that the frame has not drawn, rather than after the idle rule:
-  /// for a picture that was shown for a passing moment and is not likely to be shown again soon. Pixels being made aside for
-  /// it stay, as they were asked for since.
-  void LetGo(const Picture& picture);
-  /// Lets go, as above, of every picture that `draw` draws, which makes no pixels and takes none in meanwhile: for what is not
-  /// to be drawn for a while, such as the world under a cover of the whole screen, which would otherwise keep them until idle.
-  void LetGo(const std::function<void()>& draw);
-
-  /// Lets go, at the end of the next frame, of the rasters of every picture that it does not draw, as `LetGo` does of one: for
-  /// the first frame of a new scene behind the curtain of a change, where pictures that the scene that went looked up by name
-  /// and the new one does not show would otherwise stay until idle, beside all that the new one makes. What is kept or held
-  /// for a screen stays, and so do pixels being made aside.
-  void LetUndrawnGo() { lettingUndrawnGo_ = true; }
-
-  /// Keeps the rasters of the picture that serve `scale` until it is drawn from them again or they go idle, though it is drawn at
-  /// other scales or let go meanwhile: for a picture hidden for a passing moment while another shows it otherwise, such as the
-  /// parts of a battle's figure while its special skill's close-up shows them larger, which the frame that brings it back would
-  /// wait for. Until then each serves only where a raster of its scale would be made anew, so that the same is drawn as without
-  /// it, or stands in, as any raster near enough does, for a frame that would otherwise wait for the raster of its scale.
-  void Keep(const Picture& picture, float scale);
 
   /// How many rasters frames have made on the spot as they were drawn, on the game thread: of pictures that cannot be made
   /// aside, such as letters and panels, and of small ones made in the frame that first draws them. Those made ahead of a frame
@@ -245,15 +200,27 @@ class RasterStore {
   /// Where pixels have been uploaded since the last `EndFrame`.
   [[nodiscard]] std::span<const TextureChange> Changes() const { return pages_.Changes(); }
   void EndFrame();
-  /// Gives back now, rather than at the end of the frame, the rasters of the pictures that nothing else holds any more and that
-  /// this frame has not asked for, and the pages that they leave empty: for a frame about to draw, whose new pictures would
-  /// otherwise be made beside those of a screen that has gone, such as a battle's field once the next scene has loaded.
-  void LetAbandonedGo();
 
   /// Forgets every texture, for when the device has lost them.
   void Clear();
 
  private:
+  // The engine's own say in what is kept and let go, beyond the terms of a screen's `PicturesAhead`: the passes in which the
+  // window draws and its views rehearse, and the hints of views and renderers about what they will not show again soon. The
+  // engine's drawing code reaches them through `RasterUpkeep`, which says what each is for.
+  friend class RasterUpkeep;
+
+  // What `RasterUpkeep` says of each.
+  bool Rehearse(const std::function<void()>& draw, bool ahead = false, bool cuts = false);
+  void Complete(const std::function<void()>& draw);
+  void Covered() { begunAside_ = false; }
+  void KeepBegun(const Picture& picture);
+  void Keep(const Picture& picture, float scale);
+  void LetGo(const Picture& picture);
+  void LetGo(const std::function<void()>& draw);
+  void LetUndrawnGo() { lettingUndrawnGo_ = true; }
+  void LetAbandonedGo();
+
   /// Tells that the pixels begun aside for a picture are for a screen after the one coming, such as the title's backdrop that
   /// the splash has made while it plays: `IsRasterising()` leaves them out until a frame asks for the picture again, and
   /// `IsRasterisingForLater()` tells of them instead. `IsRasterising(picture)` counts them still.
@@ -361,8 +328,8 @@ class RasterStore {
   bool cutsAhead_ = false;
   bool lettingUndrawnGo_ = false;                                                   ///< Until the end of the frame.
   Holding* holding_ = nullptr;                                                      ///< The one under way, the latest begun.
-  bool soon_ = false;                                                               ///< While a `Soon` lasts.
-  std::vector<const Picture*>* readiedForLater_ = nullptr;                          ///< Of the latest `ForLaterScreen`.
+  bool soon_ = false;                                                               ///< While an `Urgent` one lasts.
+  std::vector<const Picture*>* readiedForLater_ = nullptr;                          ///< Of the latest for `Later`.
   std::vector<std::weak_ptr<const Picture>>* noting_ = nullptr;                     ///< Of the latest `Noting` under way.
   std::vector<std::weak_ptr<std::vector<std::weak_ptr<const Picture>>>> notingOn_;  ///< By `NoteFromNowOn`.
   Clock clock_;

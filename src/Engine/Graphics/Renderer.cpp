@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
@@ -25,7 +26,7 @@ void Renderer::Prefetch(const Stage* stage) {
   const Camera* const camera = Camera::Main();
   if (!cache || !camera) return;
   DrawList rehearsal(*cache, Screen::Size());
-  cache->Rehearse([&] { Draw(rehearsal, camera->WorldToScreen()); }, true);
+  RasterUpkeep::Rehearse(*cache, [&] { Draw(rehearsal, camera->WorldToScreen()); }, true);
 }
 
 Affine Renderer::PixelsToWorld() const { return Object().LocalToWorld() * Affine::Scaling(Vector2{1, 1} / PixelsPerUnit); }

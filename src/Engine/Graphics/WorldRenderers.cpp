@@ -1,6 +1,7 @@
 #include "Engine/Graphics/WorldRenderers.h"
 
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 
 namespace Vorlan::Engine {
 
@@ -27,7 +28,7 @@ void SpriteRenderer::Render(DrawList& list, const Paint& paint) {
 
 void SpriteRenderer::OnDisable() {
   Renderer::OnDisable();
-  if (RasterStore* cache = PicturesOf(Object()); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+  if (RasterStore* cache = PicturesOf(Object()); cache && *transient_ && GetSprite()) RasterUpkeep::LetGo(*cache, *GetSprite());
 }
 
 void TextRenderer::SetOutline(const Color& color, float width) {

@@ -8,6 +8,7 @@
 
 #include "Core/Log.h"
 #include "Engine/Device/Application.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 
 namespace Vorlan::Engine {
 namespace {
@@ -184,9 +185,9 @@ bool Window::Show(const Painter& paint) {
   // which any display keeps showing until it is given another; then, or once that has stayed long enough, the frame is drawn
   // with it.
   // What went since the last frame gives its memory back before this one's pictures take more.
-  textures_.LetAbandonedGo();
+  RasterUpkeep::LetAbandonedGo(textures_);
   std::optional<DrawList> list(std::in_place, textures_, Size());
-  if (textures_.Rehearse([&] { paint(*list); })) {
+  if (RasterUpkeep::Rehearse(textures_, [&] { paint(*list); })) {
     const auto now = std::chrono::steady_clock::now();
     if (shown_ && now - heldSince_.value_or(now) < MostHeld) {
       heldSince_ = heldSince_.value_or(now);
@@ -194,7 +195,7 @@ bool Window::Show(const Painter& paint) {
       return false;
     }
     list.emplace(textures_, Size());
-    textures_.Complete([&] { paint(*list); });
+    RasterUpkeep::Complete(textures_, [&] { paint(*list); });
   }
   heldSince_.reset();
   // Pixels that went up for what is not shown, such as a page readied ahead, leave the screen as it is.

@@ -7,6 +7,7 @@
 #include "Core/FrameLoop.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Layout.h"
@@ -209,7 +210,7 @@ bool PrefetchSubtree(SceneObject& root, bool cuts) {
   Layout::Rebuild(root);
   DrawList rehearsal(*cache, Screen::Size());
   const Paint paint{.transform = LocalToScreen(root), .moving = !canvas->IsOverlay()};
-  return cache->Rehearse([&] { DrawSubtree(root, rehearsal, paint); }, true, cuts);
+  return RasterUpkeep::Rehearse(*cache, [&] { DrawSubtree(root, rehearsal, paint); }, true, cuts);
 }
 
 namespace {

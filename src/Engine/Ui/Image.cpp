@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
@@ -38,7 +39,7 @@ void Image::SetSpriteOnceRasterised(SpritePtr sprite, std::function<void()> show
 
 void Image::Prefetch(const SpritePtr& sprite) {
   RehearseWith(sprite);
-  if (RasterStore* cache = PicturesOf(Object()); cache && sprite) cache->KeepBegun(*sprite);
+  if (RasterStore* cache = PicturesOf(Object()); cache && sprite) RasterUpkeep::KeepBegun(*cache, *sprite);
 }
 
 void Image::PrefetchWithin(SceneObject& root) {
@@ -52,13 +53,13 @@ bool Image::RehearseWith(SpritePtr sprite) {
   SpritePtr showing = std::exchange(*sprite_, sprite);
   DrawList rehearsal(*cache, Screen::Size());
   const Paint paint{.transform = LocalToScreen(Object()), .moving = !canvas->IsOverlay()};
-  const bool begun = cache->Rehearse([&] { Render(rehearsal, Object().LocalRect(), paint); }, true);
+  const bool begun = RasterUpkeep::Rehearse(*cache, [&] { Render(rehearsal, Object().LocalRect(), paint); }, true);
   *sprite_ = std::move(showing);
   return begun;
 }
 
 void Image::OnDisable() {
-  if (RasterStore* cache = PicturesOf(Object()); cache && *transient_ && GetSprite()) cache->LetGo(*GetSprite());
+  if (RasterStore* cache = PicturesOf(Object()); cache && *transient_ && GetSprite()) RasterUpkeep::LetGo(*cache, *GetSprite());
 }
 
 void Image::SetNativeSize() {

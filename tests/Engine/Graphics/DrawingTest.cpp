@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Graphics/WorldRenderers.h"
 #include "Engine/Ui/Canvas.h"
 #include "Support/Screen/EngineTest.h"
@@ -396,7 +397,7 @@ TEST(Drawing, APictureRehearsedAheadInARoundedClipIsDrawnWholeInItsFirstFrame) {
     for (int frame = 0; frame < 2; ++frame) TrianglesOfAFrame(textures, beneath);
     for (int frame = 0; frame < 2; ++frame) {
       DrawList rehearsal(textures, {100, 100});
-      textures.Rehearse([&] { inClip(rehearsal); }, true, true);
+      RasterUpkeep::Rehearse(textures, [&] { inClip(rehearsal); }, true, true);
       TrianglesOfAFrame(textures, beneath);
     }
     for (int frame = 0; frame < 90; ++frame) TrianglesOfAFrame(textures, beneath);

@@ -10,6 +10,7 @@
 
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Support/Screen/GatedSprite.h"
 
@@ -240,7 +241,7 @@ TEST_F(RasterStoreTest, WhatNothingHoldsGoesBeforeTheNextFrameDrawsUnlessThatFra
   EXPECT_EQ(Textures(), 3);
   gone.reset();
   field.reset();
-  cache_.LetAbandonedGo();
+  RasterUpkeep::LetAbandonedGo(cache_);
   EXPECT_EQ(Textures(), 1) << "the page that the one still held lies on";
   DrawFrame(*staying, 1);
   EXPECT_EQ(staying->scales.size(), 1);
@@ -250,7 +251,7 @@ TEST_F(RasterStoreTest, WhatNothingHoldsGoesBeforeTheNextFrameDrawsUnlessThatFra
   DrawFrame(*drawnNow, 1);
   cache_.Get(*drawnNow, 1, true);
   drawnNow.reset();
-  cache_.LetAbandonedGo();
+  RasterUpkeep::LetAbandonedGo(cache_);
   EXPECT_EQ(Textures(), 2);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 1);
@@ -264,8 +265,8 @@ TEST_F(RasterStoreTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFram
   DrawFrame(*small, 1);
   EXPECT_EQ(Textures(), 3);
   cache_.Get(*passing, 2, true);
-  cache_.LetGo(*passing);
-  cache_.LetGo(*small);
+  RasterUpkeep::LetGo(cache_, *passing);
+  RasterUpkeep::LetGo(cache_, *small);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 2) << "the one drawn in that frame and the page, kept for the white spot";
   // Once let go, it follows the usual rules again: what was drawn is kept while idle, and the rest is made anew.
@@ -280,7 +281,7 @@ TEST_F(RasterStoreTest, APictureLetGoLosesAtTheFrameEndOnlyTheRastersThatTheFram
   // Pixels being made aside for it were asked for since, and stay.
   const auto coming = std::make_shared<AsideSquare>();
   cache_.Prefetch(*coming, 2);
-  cache_.LetGo(*coming);
+  RasterUpkeep::LetGo(cache_, *coming);
   cache_.EndFrame();
   cache_.Get(*coming, 2, false);
   EXPECT_EQ(coming->threads.size(), 1);
@@ -295,9 +296,9 @@ TEST_F(RasterStoreTest, LettingTheUndrawnGoLeavesWhatTheNextFrameDrawsAndWhatIsK
   DrawFrame(*undrawn, 1);
   DrawFrame(*drawn, 1);
   cache_.Get(*kept, 1, true);
-  cache_.Keep(*kept, 1);
+  RasterUpkeep::Keep(cache_, *kept, 1);
   cache_.EndFrame();
-  cache_.LetUndrawnGo();
+  RasterUpkeep::LetUndrawnGo(cache_);
   DrawFrame(*drawn, 1);
   EXPECT_EQ(Textures(), 2) << "the one drawn and the one kept";
   DrawFrame(*undrawn, 1);
@@ -319,8 +320,8 @@ TEST_F(RasterStoreTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle
   cache_.Get(*part, 3, false);
   cache_.EndFrame();
   cache_.Get(*part, 1, false);
-  cache_.Keep(*part, 1);
-  cache_.LetGo(*part);
+  RasterUpkeep::Keep(cache_, *part, 1);
+  RasterUpkeep::LetGo(cache_, *part);
   cache_.EndFrame();
   EXPECT_EQ(Textures(), 1) << "It kept the raster of another scale.";
   drawLarger(RasterStore::SupersededFrames + 2);
@@ -333,7 +334,7 @@ TEST_F(RasterStoreTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle
   EXPECT_EQ(Textures(), 1);
   // And what is kept still goes once it has been idle long.
   cache_.Get(*part, 1, false);
-  cache_.Keep(*part, 1);
+  RasterUpkeep::Keep(cache_, *part, 1);
   for (std::uint64_t frame = 0; frame < RasterStore::IdleFrames + 2; ++frame) cache_.EndFrame();
   EXPECT_EQ(Textures(), 0);
 }
@@ -343,10 +344,10 @@ TEST_F(RasterStoreTest, AKeptPictureKeepsItsRastersUntilDrawnFromThemAgainOrIdle
 TEST_F(RasterStoreTest, AKeptRasterStandsInForAFrameThatLacksItsOwn) {
   const auto slash = std::make_shared<AsideSquare>();
   cache_.Get(*slash, 1, false);
-  cache_.Keep(*slash, 1);
+  RasterUpkeep::Keep(cache_, *slash, 1);
   cache_.EndFrame();
   float drawnAt = 0;
-  EXPECT_FALSE(cache_.Rehearse([&] { drawnAt = cache_.Get(*slash, 1.35f, false).scale; })) << "The frame waited.";
+  EXPECT_FALSE(RasterUpkeep::Rehearse(cache_, [&] { drawnAt = cache_.Get(*slash, 1.35f, false).scale; })) << "The frame waited.";
   EXPECT_EQ(drawnAt, 1);
   RasterJobs::WaitUntilIdle();
 }
@@ -404,7 +405,7 @@ TEST_F(RasterStoreTest, APictureLackedFrameAfterFrameIsNotedOnceFromNowOn) {
   cache_.NoteFromNowOn(lacked);
   const auto gated = std::make_shared<Testing::GatedSprite>();
   for (int frame = 0; frame < 3; ++frame) {
-    EXPECT_TRUE(cache_.Rehearse([&] { cache_.Get(*gated, 1, true); }, true));
+    EXPECT_TRUE(RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*gated, 1, true); }, true));
     cache_.EndFrame();
   }
   ASSERT_EQ(lacked->size(), 1U);
@@ -420,7 +421,7 @@ TEST_F(RasterStoreTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUnt
   // would otherwise hold the worker at its gate.
   cache_.Prefetch(*now, 1);
   {
-    const RasterStore::ForLaterScreen forLater(&cache_);
+    const RasterStore::Urgent forLater(&cache_, Urgency::Later);
     cache_.Prefetch(*later, 1);
   }
   EXPECT_TRUE(cache_.IsRasterising()) << "the one that is not for later";
@@ -433,7 +434,7 @@ TEST_F(RasterStoreTest, PixelsBegunForALaterScreenAreLeftOutOfWhatIsBeingMadeUnt
   EXPECT_FALSE(cache_.IsRasterising()) << "frames that do not draw it";
 
   // A frame that draws it waits for it as for any other.
-  EXPECT_TRUE(cache_.Rehearse([&] { cache_.Get(*later, 1, true); }));
+  EXPECT_TRUE(RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*later, 1, true); }));
   EXPECT_TRUE(cache_.IsRasterising());
   later->Open();
   RasterJobs::WaitUntilIdle();
@@ -490,8 +491,8 @@ TEST_F(RasterStoreTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearbyR
       for (const Picture* picture : std::initializer_list<const Picture*>{first.get(), glyphLike.get(), second.get()})
         regions.push_back(cache.Get(*picture, frame.scale, frame.exact));
     };
-    EXPECT_EQ(cache_.Rehearse([&] { draw(cache_, rehearsed); }), frame.begins) << frame.what;
-    if (frame.begins) cache_.Complete([&] { draw(cache_, rehearsed); });
+    EXPECT_EQ(RasterUpkeep::Rehearse(cache_, [&] { draw(cache_, rehearsed); }), frame.begins) << frame.what;
+    if (frame.begins) RasterUpkeep::Complete(cache_, [&] { draw(cache_, rehearsed); });
     std::vector<TextureRegion> once;
     draw(direct, once);
     ASSERT_EQ(rehearsed.size(), once.size());
@@ -515,14 +516,16 @@ TEST_F(RasterStoreTest, ARehearsalBeginsWhatAFrameLacksAsideAndDrawsFromANearbyR
 TEST_F(RasterStoreTest, APictureShownAtTwoScalesIsMadeAsideAtBothAndKeepsEach) {
   // As a hero in a band and in full, both rehearsed before either is shown.
   const auto hero = std::make_shared<AsideSquare>();
-  for (const float scale : {1.75f, 0.95f}) ASSERT_TRUE(cache_.Rehearse([&] { cache_.Get(*hero, scale, true); }));
+  for (const float scale : {1.75f, 0.95f}) ASSERT_TRUE(RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*hero, scale, true); }));
   RasterJobs::WaitUntilIdle();
   for (const float scale : {1.75f, 0.95f}) EXPECT_TRUE(cache_.Get(*hero, scale, true).HasScale(scale)) << scale;
   EXPECT_EQ(hero->threads.size(), 2);
 }
 
 TEST_F(RasterStoreTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTakenOrIdle) {
-  const auto rehearse = [this](const Picture& picture) { return cache_.Rehearse([&] { cache_.Get(picture, 1.3f, true); }); };
+  const auto rehearse = [this](const Picture& picture) {
+    return RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(picture, 1.3f, true); });
+  };
   const auto endFrames = [this](int count, const std::weak_ptr<AsideSquare>& watched) {
     for (int frame = 0; frame < count && !watched.expired(); ++frame) {
       cache_.EndFrame();
@@ -533,7 +536,7 @@ TEST_F(RasterStoreTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTaken
     auto square = std::make_shared<AsideSquare>();
     const std::weak_ptr<AsideSquare> watched = square;
     ASSERT_TRUE(rehearse(*square));
-    if (kept) cache_.KeepBegun(*square);
+    if (kept) RasterUpkeep::KeepBegun(cache_, *square);
     square.reset();
     endFrames(200, watched);
     ASSERT_EQ(watched.expired(), !kept) << kept;
@@ -549,7 +552,7 @@ TEST_F(RasterStoreTest, PixelsKeptForTheNextScreenWaitWithTheirPictureUntilTaken
   auto unused = std::make_shared<AsideSquare>();
   const std::weak_ptr<AsideSquare> watched = unused;
   ASSERT_TRUE(rehearse(*unused));
-  cache_.KeepBegun(*unused);
+  RasterUpkeep::KeepBegun(cache_, *unused);
   unused.reset();
   for (std::uint64_t frame = 0; frame <= RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   endFrames(2000, watched);
@@ -568,10 +571,10 @@ TEST_F(RasterStoreTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   cache_.Prefetch(*flash, 2);
   {
     const RasterStore::Holding holding(&cache_, battle);
-    cache_.Rehearse([&] { cache_.Get(*figure, 1.3f, true); }, true);
+    RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*figure, 1.3f, true); }, true);
     for (const float size : FlashSizes) cache_.Prefetch(*flash, size);
   }
-  cache_.Rehearse([&] { cache_.Get(*unheld, 1.3f, true); }, true);  // Once the holding is over.
+  RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*unheld, 1.3f, true); }, true);  // Once the holding is over.
   RasterJobs::WaitUntilIdle();
   for (std::uint64_t frame = 0; frame <= 2 * RasterStore::IdleFrames; ++frame) cache_.EndFrame();
   EXPECT_TRUE(cache_.Get(*figure, 1.3f, true).HasScale(1.3f));
@@ -587,7 +590,7 @@ TEST_F(RasterStoreTest, PixelsHeldForAScreenWaitForItsFrameAsLongAsItLasts) {
   const auto other = std::make_shared<AsideSquare>();
   {
     const RasterStore::Holding holding(&cache_, battle);
-    cache_.Rehearse([&] { cache_.Get(*other, 1.3f, true); }, true);
+    RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*other, 1.3f, true); }, true);
   }
   RasterJobs::WaitUntilIdle();
   battle.reset();
@@ -603,12 +606,12 @@ TEST_F(RasterStoreTest, PixelsHeldForAScreenAreNotTakenByAFrameThatHasANearerRas
   const auto battle = std::make_shared<int>();
   {
     const RasterStore::Holding holding(&cache_, battle);
-    cache_.Rehearse([&] { cache_.Get(*aura, 1, false); }, true);
+    RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*aura, 1, false); }, true);
   }
   RasterJobs::WaitUntilIdle();
   const auto frame = [this, &aura](float scale) {
-    const bool lacked = cache_.Rehearse([&] { cache_.Get(*aura, scale, false); });
-    if (lacked) cache_.Complete([&] { cache_.Get(*aura, scale, false); });
+    const bool lacked = RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*aura, scale, false); });
+    if (lacked) RasterUpkeep::Complete(cache_, [&] { cache_.Get(*aura, scale, false); });
     cache_.EndFrame();
     RasterJobs::WaitUntilIdle();
     return lacked;
@@ -636,7 +639,7 @@ TEST_F(RasterStoreTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds)
     cache_.EndFrame();
     {
       const RasterStore::Holding holding(&cache_, battle, RasterStore::Holding::Unbounded, keeps);
-      cache_.Rehearse([&] { cache_.Get(*aura, 1, false); }, true);
+      RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*aura, 1, false); }, true);
       cache_.Prefetch(*glow, 1);
     }
     RasterJobs::WaitUntilIdle();
@@ -645,8 +648,8 @@ TEST_F(RasterStoreTest, PixelsHeldThroughoutAScreenStayAfterTheyShowUntilItEnds)
         cache_.Get(*aura, scale, false);
         cache_.Get(*glow, scale, false);
       };
-      const bool lacked = cache_.Rehearse(draw);
-      if (lacked) cache_.Complete(draw);
+      const bool lacked = RasterUpkeep::Rehearse(cache_, draw);
+      if (lacked) RasterUpkeep::Complete(cache_, draw);
       cache_.EndFrame();
       RasterJobs::WaitUntilIdle();
       return lacked;
@@ -672,7 +675,7 @@ TEST_F(RasterStoreTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {
   auto menu = std::make_shared<int>();
   for (const auto& part : {lesson, menu}) {
     const RasterStore::Holding holding(&cache_, part);
-    cache_.Rehearse([&] { cache_.Get(*circle, 1.3f, true); }, true);
+    RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*circle, 1.3f, true); }, true);
   }
   RasterJobs::WaitUntilIdle();
   const auto idle = [this] {
@@ -689,7 +692,7 @@ TEST_F(RasterStoreTest, PixelsHeldForTwoPartsOfAScreenWaitAsLongAsEitherLasts) {
   menu = std::make_shared<int>();
   for (const auto& part : {lesson, menu}) {
     const RasterStore::Holding holding(&cache_, part);
-    cache_.Rehearse([&] { cache_.Get(*other, 1.3f, true); }, true);
+    RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*other, 1.3f, true); }, true);
   }
   RasterJobs::WaitUntilIdle();
   lesson.reset();
@@ -706,7 +709,9 @@ TEST_F(RasterStoreTest, PixelsHeldForAScreenStopAtItsBudgetInTheOrderAskedFor) {
   const std::pair<std::string_view, std::function<void(RasterStore&, const Picture&)>> asks[] = {
       {"by name", [](RasterStore& cache, const Picture& picture) { cache.Prefetch(picture, 1); }},
       {"in a rehearsal ahead",
-       [](RasterStore& cache, const Picture& picture) { cache.Rehearse([&] { cache.Get(picture, 1, true); }, true); }},
+       [](RasterStore& cache, const Picture& picture) {
+         RasterUpkeep::Rehearse(cache, [&] { cache.Get(picture, 1, true); }, true);
+       }},
   };
   for (const auto& [way, ask] : asks) {
     SCOPED_TRACE(way);
@@ -824,7 +829,7 @@ TEST_F(RasterStoreTest, TilesMadeAheadGoUpAFrameAtATimeBeforeTheFrameThatDrawsTh
 
   widths_.clear();
   const TileGrid grid = *cache_.Tiling(*field, 1, true);
-  EXPECT_FALSE(cache_.Rehearse([&] {
+  EXPECT_FALSE(RasterUpkeep::Rehearse(cache_, [&] {
     for (int row = 1; row <= 2; ++row) {
       for (int column = 1; column <= 2; ++column) {
         const TextureRegion region = cache_.GetTile(*field, grid, column, row);
@@ -859,7 +864,7 @@ TEST_F(RasterStoreTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
     cache_.Prefetch(*gated, 1);
   }
   const auto drawn = std::make_shared<AsideSquare>();
-  ASSERT_TRUE(cache_.Rehearse([&] { cache_.Get(*drawn, 1, true); }));
+  ASSERT_TRUE(RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*drawn, 1, true); }));
   // The worker that one of them frees takes the frame's picture next, while the rest wait.
   ahead.front()->Open();
   for (int tries = 0; tries < 200 && cache_.IsRasterising(*drawn); ++tries)
@@ -872,7 +877,9 @@ TEST_F(RasterStoreTest, AFramesPicturesAreMadeBeforeThoseBegunAhead) {
 // A picture of a few thousand pixels is made in the frame that first draws it, which then need not wait; a larger one, one
 // that comes while a worker is at work, and those beyond the frame's share of time are made aside.
 TEST_F(RasterStoreTest, ASmallPictureIsMadeInTheFrameWhileItHasTimeAndNoWorkerIsAtWork) {
-  const auto rehearse = [this](const Picture& picture) { return cache_.Rehearse([&] { cache_.Get(picture, 1, true); }); };
+  const auto rehearse = [this](const Picture& picture) {
+    return RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(picture, 1, true); });
+  };
   const auto small = std::make_shared<SizedSquare>(64);
   EXPECT_FALSE(rehearse(*small));
   EXPECT_TRUE(small->IsMadeHere());
@@ -960,7 +967,7 @@ TEST_F(RasterStoreTest, ASmallSpriteIsMadeInTheFrameWhileTheWorkersDrawOtherDraw
       // Each in a frame of its own, whose share of time for such pictures the one before has not spent.
       cache_.EndFrame();
       const auto sprite = std::make_shared<SmallSprite>(name);
-      EXPECT_NE(cache_.Rehearse([&] { cache_.Get(*sprite, 1, true); }), inFrame) << name;
+      EXPECT_NE(RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*sprite, 1, true); }), inFrame) << name;
       EXPECT_EQ(sprite->IsMadeHere(), inFrame) << name;
     }
     whole->Open();
@@ -995,7 +1002,7 @@ TEST_F(RasterStoreTest, ADrawingWhosePixelsAreOnlyMadeAsideLetsGoOfWhatTheLibrar
 // ready, while the next are made.
 TEST_F(RasterStoreTest, PixelsMadeAsideForAnEarlierScaleStandInForTheNext) {
   const auto ring = std::make_shared<AsideSquare>();
-  const auto rehearse = [&](float scale) { return cache_.Rehearse([&] { cache_.Get(*ring, scale, false); }); };
+  const auto rehearse = [&](float scale) { return RasterUpkeep::Rehearse(cache_, [&] { cache_.Get(*ring, scale, false); }); };
   EXPECT_TRUE(rehearse(0.5f));
   cache_.EndFrame();
   RasterJobs::WaitUntilIdle();

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Engine/Graphics/RasterStore.h"
+#include "Engine/Graphics/RasterUpkeep.h"
 #include "Engine/Scene/Stage.h"
 
 /// What a test of a screen sees of the pictures made for the window of the stage that runs now: whether they are being made,
@@ -28,7 +29,7 @@ inline constexpr std::uint64_t KeptUndrawnFrames = Engine::RasterStore::IdleFram
 /// Begins the pixels of a picture aside, as a screen that readies it would.
 inline void Begin(const Engine::Picture& picture, float scale) { Made().Prefetch(picture, scale); }
 /// Lets go of the picture's pixels at the end of the frame.
-inline void LetGo(const Engine::Picture& picture) { Made().LetGo(picture); }
+inline void LetGo(const Engine::Picture& picture) { Engine::RasterUpkeep::LetGo(Made(), picture); }
 /// How many rasters frames, and rehearsals ahead of them, have made on the game's thread.
 [[nodiscard]] inline std::uint64_t MadeByFrames() { return Made().MadeByFrames(); }
 [[nodiscard]] inline std::uint64_t MadeAhead() { return Made().MadeAhead(); }
