@@ -5,6 +5,7 @@
 #include "App/ReviewRequest/ReviewRequest.h"
 #include "App/SequentialExecutor/Executions.h"
 #include "App/WebView/WebViewObject.h"
+#include "Core/Container.h"
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Device/Review.h"
 #include "Engine/Device/Telemetry.h"
@@ -48,7 +49,7 @@ class Adverts : public DeviceServices {
     stream.Subscribe(lifetime_, [this, name] { heard_.emplace_back(name); });
   }
 
-  Ad::RewardAdWrapper adverts_;
+  Ad::RewardAdWrapper adverts_{Stage::Current(), AdNetwork::Current(), settings_};
   std::vector<std::string> heard_;
 };
 
@@ -96,8 +97,11 @@ TEST_F(DeviceServices, MilestonesReachBothServicesOnceTheyAreReady) {
   using enum Analytics::EventType;
   const auto& sent = Record(AttributionService::Current().OnTracked().Merge(AnalyticsService::Current().OnLogged()));
   Milestones milestones;
-  Analytics::VorlanAnalytics sink(milestones);
-  Build(R"(<AttributionInitializer/>)");
+  Analytics::VorlanAnalytics sink(milestones, AnalyticsService::Current(), AttributionService::Current(), settings_);
+  Container services;
+  services.BindInstance<AttributionService>(AttributionService::Current());
+  services.BindInstance<Config::Global>(settings_);
+  Template::Parse("<AttributionInitializer/>", "Test")->Instantiate({.container = &services});
   sink.Initialize();
   milestones.events.OnNext(FirstBoot);
   Step(2);
@@ -111,7 +115,7 @@ TEST_F(DeviceServices, MilestonesReachBothServicesOnceTheyAreReady) {
 
   ExpectErrorLog("の依存関係を解決できませんでした: Unavailable");
   AnalyticsService::Current().SetStatus(DependencyStatus::Unavailable);
-  Analytics::VorlanAnalytics broken(milestones);
+  Analytics::VorlanAnalytics broken(milestones, AnalyticsService::Current(), AttributionService::Current(), settings_);
   broken.Initialize();
   Step(2);
   broken.SendEvent(Login);
@@ -123,7 +127,11 @@ TEST_F(DeviceServices, OnlyTheGameServerLearnsWhoThePlayerIs) {
   const Testing::LocalServer::Answer page{R"(<a href="message:hello" style="display:block;height:400px">link</a>)"};
   server_.Serve("/news", page);
   stranger.Serve("/news", page);
-  Show(R"(<WebViewObject name="Web" size="600 400"/>)");
+  Container services;
+  services.BindInstance<Config::Global>(settings_);
+  Template::Parse(R"(<Canvas><WebViewObject name="Web" size="600 400"/></Canvas>)", "Test")
+      ->Instantiate({.scene = &Stage::Current().ActiveScene(), .container = &services});
+  Step();
   auto& view = Find<WebView::WebViewObject>("Web");
   std::vector<std::string> messages;
   view.Initialize([&](const std::string& message) { messages.push_back(message); });

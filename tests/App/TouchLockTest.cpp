@@ -10,7 +10,7 @@ namespace {
 TEST(TouchLock, AHolderThatEndsBetweenItsStartAndItsEndLeavesTheInputOn) {
   FrameLoop loop;
   Engine::EventSystem events{loop};
-  TouchEnableManager touch;
+  TouchEnableManager touch(events);
   Subject<int> started;
   Subject<> ended;
   auto holder = std::make_unique<Lifetime>();

@@ -25,7 +25,7 @@ struct DeviceClock final : IClock {
 
 class LocalPush : public Testing::EngineTest {
  protected:
-  LocalPush() { Build<NotificationBehaviour>("<NotificationBehaviour/>").Initialize(system_); }
+  LocalPush() { Build<NotificationBehaviour>("<NotificationBehaviour/>").Initialize(system_, app_); }
 
   /// In minutes from the device's time.
   std::vector<std::int64_t> Scheduled() const {
@@ -48,7 +48,7 @@ class LocalPush : public Testing::EngineTest {
   UserPreferences preferences_{Engine::Preferences::Current()};
   UserAttribute attribute_{time_};
   AutoQuestBattle autoBattle_;
-  NotificationSystem system_{preferences_, time_, attribute_, autoBattle_, clock_};
+  NotificationSystem system_{preferences_, time_, attribute_, autoBattle_, clock_, Engine::NotificationCenter::Current()};
 };
 
 TEST_F(LocalPush, RemindersFollowTheGameDay) {
@@ -79,7 +79,7 @@ TEST_F(LocalPush, ADelayIsCountedIn32BitsOfSeconds) {
 }
 
 TEST_F(LocalPush, ReturningCancelsAllAndQuittingSchedulesOnce) {
-  Build<NotificationBehaviour>("<NotificationBehaviour/>").Initialize(system_);
+  Build<NotificationBehaviour>("<NotificationBehaviour/>").Initialize(system_, app_);
   LeaveAt(20, 0);
   app_.SetPaused(false);
   EXPECT_THAT(Scheduled(), IsEmpty());

@@ -65,16 +65,17 @@ TEST_F(Helpers, ASequenceClampsItsTimeAndSharesItsSpeed) {
 TEST_F(Helpers, TouchesAreReadByNumber) {
   using namespace TouchHelper;
   Build(R"(<Camera x="3"/>)");
-  Engine::EventSystem::Current().GetInput().PointerDown(Engine::Screen::Size() / 2);
+  Engine::Input& input = Engine::EventSystem::Current().GetInput();
+  input.PointerDown(Engine::Screen::Size() / 2);
   Step();
-  EXPECT_TRUE(IsTouchDown());
-  EXPECT_EQ(GetTouchInfo(1), TouchInfo::None);
-  EXPECT_NEAR(GetTouchWorldPosition(0).x, 3, 0.001);
+  EXPECT_TRUE(IsTouchDown(input));
+  EXPECT_EQ(GetTouchInfo(input, 1), TouchInfo::None);
+  EXPECT_NEAR(GetTouchWorldPosition(input, 0).x, 3, 0.001);
 
-  Engine::EventSystem::Current().GetInput().PointerCancel();
+  input.PointerCancel();
   Step();
-  EXPECT_TRUE(IsTouch());
-  EXPECT_FALSE(IsTouchUp());
+  EXPECT_TRUE(IsTouch(input));
+  EXPECT_FALSE(IsTouchUp(input));
 }
 
 }  // namespace

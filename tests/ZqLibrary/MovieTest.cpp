@@ -1,3 +1,4 @@
+#include "Engine/Content/ContentSystem.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/UiTest.h"
@@ -25,7 +26,7 @@ class Movies : public Testing::UiTest {
 
   bool IsShown() { return Find<Image>("Screen(Clone)").Enabled(); }
 
-  MovieLoaderPtr loader_ = std::make_shared<MovieContentLoader>("Cutin");
+  MovieLoaderPtr loader_ = std::make_shared<MovieContentLoader>(Engine::ContentSystem::Current(), "Cutin");
   std::optional<VideoClipPlayers> players_;
 };
 
@@ -86,7 +87,7 @@ TEST_F(Movies, ALoadAskedForByItsOwnAnswerIsRefused) {
     const char* warning;
   } cases[] = {
       {std::make_shared<MovieResourceLoader>("Movie/Sample"), "MovieResourceLoader: Movie/Sample is already loading"},
-      {std::make_shared<MovieContentLoader>("Cutin"), "MovieContentLoader: Cutin is already load completed"},
+      {std::make_shared<MovieContentLoader>(Engine::ContentSystem::Current(), "Cutin"), "MovieContentLoader: Cutin is already load completed"},
   };
   for (const auto& [loader, warning] : cases) {
     int answers = 0;
@@ -106,7 +107,7 @@ TEST_F(Movies, AnAddressCannotLeaveItsFolder) {
   std::vector<bool> found;
   MovieResourceLoader builtIn("Movie/Sample");
   MovieResourceLoader outside("../assets/Movie/Sample");
-  MovieContentLoader remote("../Cutin");
+  MovieContentLoader remote(Engine::ContentSystem::Current(), "../Cutin");
   for (IMovieLoader* loader : std::initializer_list<IMovieLoader*>{&builtIn, &outside, &remote})
     loader->Load(lifetime_, [&](const VideoClipPtr& clip) { found.push_back(clip != nullptr); });
   Step(5);

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "Core/FrameLoop.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Graphics/PicturesAhead.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
@@ -76,7 +77,7 @@ using Systems = Testing::EngineTest;
 TEST_F(Systems, ASceneObjectIsReusedAndItsFailingHookDoesNotEndTheChange) {
   const Engine::Assets::Overlay files(
       [](std::string_view path) { return path == "Scenes/Bare.xml" ? std::optional<std::string>("<Scene/>") : std::nullopt; });
-  SceneSystem::SceneSystem scenes;
+  SceneSystem::SceneSystem scenes{Engine::Stage::Current()};
   scenes.LoadScene<BrittleScene>(1);
   Step(3);
   const auto& scene = dynamic_cast<BrittleScene&>(*scenes.CurrentScene());
@@ -131,7 +132,7 @@ struct CurtainedScenes {
                : std::nullopt;
   }};
   NotingCurtain curtain;
-  SceneSystem::SceneSystem scenes;
+  SceneSystem::SceneSystem scenes{Engine::Stage::Current()};
 };
 
 /// Over a window that has drawn a frame, brings scene "A" in and waits until it is there.
@@ -319,7 +320,7 @@ TEST_F(Systems, DownloadedMenusMayBeMissingOrUnwilling) {
   Testing::AllowErrorLog("Missing");
   Testing::MountContent({{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"},
                          {"Menus/Shy.xml", R"(<Canvas component="PlainMenu" willing="false"/>)"}});
-  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>("Menus/{0}"));
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>(Engine::ContentSystem::Current(), "Menus/{0}"));
   for (const char* type : {"Missing", "Shy", "Plain"}) {
     EXPECT_FALSE(menus.IsShowMenu()) << type;
     menus.TransitionToMenu(type).Subscribe(lifetime_, [] {});
@@ -338,7 +339,7 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
        {"Menus/Pictured.xml", R"(<Canvas component="PlainMenu"><Image name="Backdrop" anchor="fill"/></Canvas>)"}});
   for (const bool returns : {false, true}) {
     host_.Show();  // The offscreen window, whose textures the pictures go to.
-    MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>("Menus/{0}"));
+    MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>(Engine::ContentSystem::Current(), "Menus/{0}"));
     const auto go = [&](Stream<> change) {
       change.Subscribe(lifetime_, [] {});
       ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
@@ -381,7 +382,7 @@ class NotingLoader final : public MenuSystem::IMenuLoader {
   std::optional<MenuSystem::MenuResourceLoader> builtIn;
 
  private:
-  MenuSystem::MenuContentLoader content_{"Menus/{0}"};
+  MenuSystem::MenuContentLoader content_{Engine::ContentSystem::Current(), "Menus/{0}"};
 };
 
 /// Read ahead, a menu is prepared between switches, and only if not yet made.

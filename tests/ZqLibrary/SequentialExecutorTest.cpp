@@ -36,8 +36,8 @@ TEST_F(Executor, RunsOneStepAFrameByPriorityAndThenStops) {
   Add('c', 0);
   Add('a', 5);
   Add('b', 5);
-  executor.AutoUpdate();
-  executor.AutoUpdate();
+  executor.AutoUpdate(FrameLoop::Current());
+  executor.AutoUpdate(FrameLoop::Current());
   loop.StepFrames(2);
   EXPECT_EQ(order, "ab");
   loop.StepFrames(2);

@@ -53,7 +53,7 @@ class Sounds : public Testing::EngineTest {
   SceneObject& object_ = NewRoot("Host");
   SoundFadeController& fades_ = object_.AddComponent<SoundFadeController>();
   std::shared_ptr<NextFrameLoader> loader_ = std::make_shared<NextFrameLoader>();
-  SoundManager manager_{object_, {.MaxPoolCount = 3}, {.MaxPoolCount = 2}, fades_, loader_};
+  SoundManager manager_{object_, Preferences::Current(), {.MaxPoolCount = 3}, {.MaxPoolCount = 2}, fades_, loader_};
   SoundBgm& bgm_ = manager_.Bgm();
   SoundSe& se_ = manager_.Se();
 };
@@ -145,7 +145,7 @@ TEST_F(Sounds, VolumesAreStoredAndReadWithoutMusic) {
   EXPECT_EQ(bgm_.Volume(), 0.5F);
   EXPECT_EQ(Preferences::Current().GetFloat("SoundBgmVolumeVolume"), 0.5F);
   EXPECT_EQ(Preferences::Current().GetInt("SoundSeVolumeMute"), 1);
-  EXPECT_TRUE(SoundVolume(SoundVolumeSaveData::SeSaveKey).IsMute());
+  EXPECT_TRUE(SoundVolume(Preferences::Current(), SoundVolumeSaveData::SeSaveKey).IsMute());
 
   se_.Play("Pooled");
   se_.Play("Shot", {}, true);

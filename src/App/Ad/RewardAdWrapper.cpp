@@ -8,8 +8,8 @@ namespace Vorlan::App::Ad {
 
 using Engine::RewardedAd;
 
-const std::string& RewardAdIdManager::GetAdId(AdUseID adUseID) {
-  const Config::AdUnitSettings& ids = Config::Global::Current().Settings().AdUnitIds;
+const std::string& RewardAdIdManager::GetAdId(const Config::Global& config, AdUseID adUseID) {
+  const Config::AdUnitSettings& ids = config.Settings().AdUnitIds;
   switch (adUseID) {
     case AdUseID::LoginBonus:
       return ids.LoginBonus;
@@ -25,12 +25,13 @@ const std::string& RewardAdIdManager::GetAdId(AdUseID adUseID) {
   }
 }
 
-RewardAdWrapper::RewardAdWrapper() {
-  Engine::SceneObject* object = Engine::Stage::Current().Find(RewardedAd::ObjectName);
-  if (!object) object = &Engine::SceneObject::Create(std::string(RewardedAd::ObjectName), Engine::Stage::Current().ActiveScene());
+RewardAdWrapper::RewardAdWrapper(Engine::Stage& stage, Engine::AdNetwork& network, const Config::Global& config)
+    : loop_(stage.Loop()), config_(config) {
+  Engine::SceneObject* object = stage.Find(RewardedAd::ObjectName);
+  if (!object) object = &Engine::SceneObject::Create(std::string(RewardedAd::ObjectName), stage.ActiveScene());
   object->SurviveLoads();
   rewardUtility_ = object->GetOrAddComponent<RewardedAd>();
-  Engine::AdNetwork::Current().SetTestMode(false);
+  network.SetTestMode(false);
   Log::Info("RewardAdWrapper: Production mode enabled");
 }
 
@@ -39,7 +40,7 @@ void RewardAdWrapper::Initialize(AdUseID adUseID) {
   isPlayAfterLoad_ = false;
   rewardUtility_->Dispose();
   rewardUtility_->SetCallbacks(MakeCallbacks());
-  rewardUtility_->Initialize(RewardAdIdManager::GetAdId(adUseID));
+  rewardUtility_->Initialize(RewardAdIdManager::GetAdId(config_, adUseID));
 }
 
 void RewardAdWrapper::Load() {
@@ -69,7 +70,7 @@ void RewardAdWrapper::PlayWithAutoLoad() {
 
 RewardedAd::Callbacks RewardAdWrapper::MakeCallbacks() {
   // The service may call back on any thread.
-  const auto onMainThread = [poster = FrameLoop::Current().MakePoster(lifetime_)](auto step) {
+  const auto onMainThread = [poster = loop_.MakePoster(lifetime_)](auto step) {
     return [poster, step](auto... arguments) { poster.Post([step, arguments...] { step(arguments...); }); };
   };
   const auto relay = [&](Log::Level level, const char* what, Subject<>& subject) {

@@ -5,19 +5,27 @@
 #include "App/Ad/IAdMovieWrapper.h"
 #include "Engine/Device/RewardedAd.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
+namespace Vorlan::Engine {
+class Stage;
+}
+
 namespace Vorlan::App::Ad {
 
 namespace RewardAdIdManager {
 
 /// The advertising service's unit, from the settings. An unknown use gets a warning and that of the login bonus.
-[[nodiscard]] const std::string& GetAdId(AdUseID adUseID);
+[[nodiscard]] const std::string& GetAdId(const Config::Global& config, AdUseID adUseID);
 
 }  // namespace RewardAdIdManager
 
-/// Drives the advertising service's component, on an object that survives scene loads. The app has one.
+/// Drives the advertising service's component, on an object of the stage that survives scene loads. The app has one.
 class RewardAdWrapper final : public IAdMovieWrapper {
  public:
-  RewardAdWrapper();
+  RewardAdWrapper(Engine::Stage& stage, Engine::AdNetwork& network, const Config::Global& config);
   ~RewardAdWrapper() override { Dispose(); }
 
   [[nodiscard]] Stream<> OnLoaded() const override { return loaded_; }
@@ -38,6 +46,8 @@ class RewardAdWrapper final : public IAdMovieWrapper {
   void OnPrepareSucceeded(const std::string& unitId, bool isManualMode);
   void OnPrepareFailed(const std::string& unitId, int code, const std::string& message);
 
+  FrameLoop& loop_;
+  const Config::Global& config_;
   Engine::Handle<Engine::RewardedAd> rewardUtility_;
   bool isPlayAfterLoad_ = false;
   Subject<> loaded_;

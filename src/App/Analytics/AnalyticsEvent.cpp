@@ -27,8 +27,8 @@ TrackingEvent::TrackingEvent()
           {EventType::AchievementUnlockedLogin30d, "achievement_unlocked_login_30d"},
       } {}
 
-AttributionEvent::AttributionEvent() {
-  const auto& tokens = Config::Global::Current().Settings().AttributionEventTokens;
+AttributionEvent::AttributionEvent(const Config::Global& config) {
+  const auto& tokens = config.Settings().AttributionEventTokens;
   const TrackingEvent tracking;
   for (const auto& [event, name] : tracking.TrackingEventToKeyMap) {
     const bool isLevelBorder = event >= EventType::LevelAchieved_1 && event <= EventType::LevelAchieved_40;

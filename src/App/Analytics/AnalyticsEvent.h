@@ -7,6 +7,10 @@
 #include "Core/OrderedMap.h"
 #include "Core/Reactive/Stream.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
 namespace Vorlan::App::Analytics {
 
 /// The player's milestones. `LevelAchieved` and `AchievementUnlocked` are raw reports, which turn into the events listed after
@@ -36,7 +40,8 @@ class IAnalyticsEventSource {
 
 /// What the attribution service calls each event; the tokens among them are settings.
 struct AttributionEvent {
-  AttributionEvent();
+  /// The tokens are those of `config`.
+  explicit AttributionEvent(const Config::Global& config);
   OrderedMap<EventType, std::string> AttributionEventToKeyMap;
 };
 

@@ -3,6 +3,7 @@
 #include "Config/Global.h"
 #include "Core/Log.h"
 #include "Engine/Device/Telemetry.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace Vorlan::App::Analytics {
 
@@ -20,13 +21,11 @@ std::string KeyOf(EventType type, const OrderedMap<EventType, std::string>& keys
   return {};
 }
 
-void StartAttribution(AttributionEnvironment environment, bool isVerbose) {
-  AttributionService::Current().Start({Config::Global::Current().Settings().AttributionAppToken, environment, isVerbose});
-}
-
 }  // namespace
 
-VorlanAnalytics::VorlanAnalytics(const IAnalyticsEventSource& sender) {
+VorlanAnalytics::VorlanAnalytics(const IAnalyticsEventSource& sender, AnalyticsService& analytics, AttributionService& attribution,
+                                 const Config::Global& config)
+    : analytics_(analytics), attribution_(attribution), attributionEvents_(config) {
   sender.OnAnalyticsEventList().Subscribe(lifetime_, [this](const std::vector<AnalyticsParameter>& events) {
     for (const AnalyticsParameter& event : events) SendEvent(event.EventType, event.Parameters);
   });
@@ -34,10 +33,10 @@ VorlanAnalytics::VorlanAnalytics(const IAnalyticsEventSource& sender) {
 }
 
 void VorlanAnalytics::Initialize() {
-  AnalyticsService::Current().CheckAndFixDependencies(lifetime_, [this](Engine::DependencyStatus status) {
+  analytics_.CheckAndFixDependencies(lifetime_, [this](Engine::DependencyStatus status) {
     if (status != Engine::DependencyStatus::Available)
       return Log::Error("{}の依存関係を解決できませんでした: {}", AnalyticsService::Name, status);
-    AnalyticsService::Current().Start();
+    analytics_.Start();
     isReady_ = true;
   });
 }
@@ -49,11 +48,11 @@ void VorlanAnalytics::SendEvent(EventType type, const Parameters& parameters) co
 }
 
 void VorlanAnalytics::SendAttributionEvent(EventType type, const Parameters& parameters) const {
-  AttributionService::Current().TrackEvent({GetAttributionEventKey(type), parameters});
+  attribution_.TrackEvent({GetAttributionEventKey(type), parameters});
 }
 
 void VorlanAnalytics::SendAnalyticsEvent(EventType type, const Parameters& parameters) const {
-  AnalyticsService::Current().LogEvent({GetAnalyticsEventKey(type), parameters});
+  analytics_.LogEvent({GetAnalyticsEventKey(type), parameters});
 }
 
 std::string VorlanAnalytics::GetAttributionEventKey(EventType type) const {
@@ -64,8 +63,17 @@ std::string VorlanAnalytics::GetAnalyticsEventKey(EventType type) const {
   return KeyOf(type, analyticsEvents_.TrackingEventToKeyMap, AnalyticsService::Name);
 }
 
+void AttributionInitializer::Awake() {
+  if (!attribution_ || !config_) return Log::Error("AttributionInitializer on {} was handed no service.", Object().Name());
+  StartAttributionProduction();
+}
+
 void AttributionInitializer::StartAttributionProduction() { StartAttribution(AttributionEnvironment::Production, false); }
 
 void AttributionInitializer::StartAttributionDevelopment() { StartAttribution(AttributionEnvironment::Sandbox, true); }
+
+void AttributionInitializer::StartAttribution(AttributionEnvironment environment, bool isVerbose) {
+  attribution_->Start({config_->Settings().AttributionAppToken, environment, isVerbose});
+}
 
 }  // namespace Vorlan::App::Analytics

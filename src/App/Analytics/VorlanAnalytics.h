@@ -3,6 +3,7 @@
 #include <string>
 
 #include "App/Analytics/AnalyticsEvent.h"
+#include "Engine/Device/Telemetry.h"
 #include "Engine/Scene/Component.h"
 
 namespace Vorlan::App::Analytics {
@@ -13,7 +14,8 @@ class VorlanAnalytics final : public Subscriber, public IInitializable {
  public:
   using Parameters = OrderedMap<std::string, std::string>;
 
-  explicit VorlanAnalytics(const IAnalyticsEventSource& sender);
+  VorlanAnalytics(const IAnalyticsEventSource& sender, Engine::AnalyticsService& analytics, Engine::AttributionService& attribution,
+                  const Config::Global& config);
 
   void Initialize() override;
 
@@ -25,19 +27,29 @@ class VorlanAnalytics final : public Subscriber, public IInitializable {
   [[nodiscard]] std::string GetAnalyticsEventKey(EventType type) const;
 
  private:
+  Engine::AnalyticsService& analytics_;
+  Engine::AttributionService& attribution_;
   AttributionEvent attributionEvents_;
   TrackingEvent analyticsEvents_;
   bool isReady_ = false;
 };
 
-/// Starts the attribution service when it wakes.
+/// Starts the attribution service that it is handed, in production, when it wakes.
 class AttributionInitializer final : public Engine::Component {
  public:
-  static void StartAttributionProduction();
-  static void StartAttributionDevelopment();
+  void Construct(Engine::AttributionService& attribution, const Config::Global& config) {
+    attribution_ = &attribution;
+    config_ = &config;
+  }
+  void StartAttributionProduction();
+  void StartAttributionDevelopment();
 
  private:
-  void Awake() override { StartAttributionProduction(); }
+  void Awake() override;
+  void StartAttribution(Engine::AttributionEnvironment environment, bool isVerbose);
+
+  Engine::AttributionService* attribution_ = nullptr;
+  const Config::Global* config_ = nullptr;
 };
 
 }  // namespace Vorlan::App::Analytics

@@ -30,15 +30,17 @@ void ClearLoadedAssets() {
 
 }  // namespace
 
-AssetDownloader::AssetDownloader() {
-  ContentSystem::Current().SetProvider(std::make_unique<Library::CustomAssetBundleProvider>(
-      Engine::HttpClient::Current(), Application::Current().DataFolder(), Config::Global::Current().Settings().BundlePassword));
+AssetDownloader::AssetDownloader(ContentSystem& content, FrameLoop& loop, Application& app, Engine::HttpClient& http,
+                                 const Config::Global& config)
+    : content_(content), app_(app), downloader_(content, loop, app, http) {
+  content_.SetProvider(
+      std::make_unique<Library::CustomAssetBundleProvider>(loop, http, app.DataFolder(), config.Settings().BundlePassword));
 }
 
 void AssetDownloader::Initialize(const std::string& baseUrl, const std::string& urlFormat) {
   baseUrl_ = baseUrl + PlatformFolder;
   urlFormat_ = urlFormat + PlatformFolder;
-  ContentSystem::Current().SetBaseUrl(baseUrl_);
+  content_.SetBaseUrl(baseUrl_);
   downloader_.InitializeAsync([this](const auto&) {
     downloader_.CheckForCatalogUpdates([this](const auto& outdated) {
       if (!outdated.empty()) downloader_.UpdateCatalogs({});
@@ -65,7 +67,7 @@ void AssetDownloader::OnCatalogLoaded(int version) {
   downloader_.UpdateCatalogs([this, version](const auto&) {
     // The catalogues of this version are all in place: a stored bundle that none of them lists is left from an earlier one, as
     // is the stored catalogue of another version.
-    ContentSystem::Current().DeleteUnlistedBundles();
+    content_.DeleteUnlistedBundles();
     DeleteStoredCatalogs(std::to_string(version));
     downloader_.LoadResourceLocationsAsync(std::string(TitleDownloadLabel),
                                            [this](const ResourceLocations& locations) { loadedCatalog_.OnNext(locations); });
@@ -85,7 +87,7 @@ void AssetDownloader::GetDownloadSize(const ResourceLocations& locations) {
 }
 
 std::int64_t AssetDownloader::GetLocationSize(const ResourceLocation& location) const {
-  return ContentSystem::Current().GetDownloadSize({&location, 1});
+  return content_.GetDownloadSize({&location, 1});
 }
 
 DownloadStatus AssetDownloader::DownloadDependenciesAsync(const std::string& label) {
@@ -104,7 +106,7 @@ void AssetDownloader::DownloadSeparateAsync(const ResourceLocations& locations) 
   queue_.assign(locations.begin(), locations.end());
   count_ = DownloadCount(static_cast<int>(locations.size()));
   downloadedFiles_.OnNext(count_);
-  Application::Current().SetKeepAwake(true);
+  app_.SetKeepAwake(true);
   DownloadNext();
 }
 
@@ -151,7 +153,7 @@ void AssetDownloader::ClearCache(Lifetime& lifetime, std::function<void(bool)> o
 
 bool AssetDownloader::DeleteStoredCatalogs(std::string_view keptVersion) {
   // Each content version keeps its catalogue in a folder named by the version; the next load of one downloads it again.
-  const std::filesystem::path data = Application::Current().DataFolder();
+  const std::filesystem::path data = app_.DataFolder();
   bool isDeleted = true;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(data, error)) {
@@ -168,7 +170,7 @@ bool AssetDownloader::DeleteStoredCatalogs(std::string_view keptVersion) {
   return isDeleted;
 }
 
-void AssetDownloader::ResetSleep() { Application::Current().SetKeepAwake(false); }
+void AssetDownloader::ResetSleep() { app_.SetKeepAwake(false); }
 
 void AssetDownloader::TestLog(const Engine::Catalog& locator) {
   for (const std::string& key : locator.Keys()) {

@@ -5,6 +5,15 @@
 #include "App/AssetDownloader/IAssetDownloader.h"
 #include "ZqLibrary/ContentDelivery/AssetDownloader.h"
 
+namespace Vorlan::Config {
+class Global;
+}
+
+namespace Vorlan::Engine {
+class Application;
+class HttpClient;
+}  // namespace Vorlan::Engine
+
 namespace Vorlan::App::AssetDownloader {
 
 /// Knows where each content version lives, loads its catalogue and downloads what is missing. One for the whole app.
@@ -12,7 +21,10 @@ class AssetDownloader final : public IAssetDownloader, public IAssetDownloaderOb
  public:
   static constexpr std::string_view TitleDownloadLabel = "Title";
 
-  AssetDownloader();
+  /// Sets the content system's provider, which keeps the bundles under the data folder of `app`, enciphered with the bundle
+  /// password of `config`.
+  AssetDownloader(Engine::ContentSystem& content, FrameLoop& loop, Engine::Application& app, Engine::HttpClient& http,
+                  const Config::Global& config);
 
   [[nodiscard]] int LoadedVersion() const override { return loadedVersion_; }
   void Initialize(const std::string& baseUrl, const std::string& urlFormat) override;
@@ -37,7 +49,7 @@ class AssetDownloader final : public IAssetDownloader, public IAssetDownloaderOb
   DownloadStatus LoadResourceLocationsAsync(const std::string& label);
   [[nodiscard]] std::string GetAssetBundleUrl(int version) const;
   /// Lets the screen sleep as the system's setting says.
-  static void ResetSleep();
+  void ResetSleep();
   /// Logs every key of a catalogue with its locations.
   static void TestLog(const Engine::Catalog& locator);
 
@@ -53,8 +65,10 @@ class AssetDownloader final : public IAssetDownloader, public IAssetDownloaderOb
   void EndDownload(bool succeeded, const DownloadStatus& status);
   DownloadStatus Announce(DownloadStatus status);
   /// Those of every content version but the kept one, whether loaded or not; false when one could not be deleted.
-  static bool DeleteStoredCatalogs(std::string_view keptVersion = {});
+  bool DeleteStoredCatalogs(std::string_view keptVersion = {});
 
+  Engine::ContentSystem& content_;
+  Engine::Application& app_;
   Subject<ResourceLocations> loadedCatalog_;
   Subject<> failedCatalog_;
   Subject<> loadedFiles_;

@@ -1,6 +1,7 @@
 #include "App/Behaviours/LongPressButton.h"
 
 #include "Engine/Input/EventSystem.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/ScrollView.h"
 
@@ -31,12 +32,12 @@ void RepeatingPress::OnDrag(const PointerEvent& event) {
   SceneObject* list = EventSystem::FindHandler<IDragHandler>(Object().Parent(), wantsIt);
   if (!list) return;
   if (list->GetComponent<ScrollView>()) list->GetOrAddComponent<ScrollButtonBlocker>();
-  EventSystem::Current().PassDrag(event, *list);
+  GetStage().Events().PassDrag(event, *list);
 }
 
 void LongPressButton::Update() {
   if (!isPressed_) return;
-  const FrameLoop& loop = FrameLoop::Current();
+  const FrameLoop& loop = Loop();
   if (heldSeconds_ < beginLongTouchStartTime_) {
     heldSeconds_ += loop.DeltaTime();
   } else if (nextPressActionTime_ < loop.UnscaledTime()) {
@@ -52,7 +53,7 @@ void LoopScrollLongPressButton::OnPointerDown(const PointerEvent& event) {
 
 void LoopScrollLongPressButton::Update() {
   if (!isPressed_) return;
-  const float seconds = FrameLoop::Current().DeltaTime();
+  const float seconds = Loop().DeltaTime();
   heldSeconds_ += seconds;
   if (heldSeconds_ < DefaultHoldSeconds) return;
   for (intervalElapsed_ += seconds; isPressed_ && intervalElapsed_ >= IntervalAction; intervalElapsed_ -= IntervalAction)

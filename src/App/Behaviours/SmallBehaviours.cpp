@@ -15,7 +15,7 @@ class AutoHide final : public Component {
 /// Lets its object survive scene loads, unless one of that name is there already.
 class DontDestroyObject final : public Component {
   void Awake() override {
-    const SceneObject* first = Stage::Current().Find(Object().Name());
+    const SceneObject* first = GetStage().Find(Object().Name());
     first&& first != &Object() ? Object().Destroy() : Object().SurviveLoads();
   }
 };

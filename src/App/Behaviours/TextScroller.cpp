@@ -28,9 +28,9 @@ void TextScroller::Update() {
 Routine TextScroller::Scroll(float finishLine) {
   const float seconds = std::abs(startPosition_.x - finishLine) / scrollSpeed_;
   while (true) {
-    co_await WaitSeconds(waitTimeBeforeScroll_);
+    co_await Next(Loop().Timer(waitTimeBeforeScroll_));
     co_await Tweens::AnchoredX(scrolling_, label_->Object(), finishLine, seconds).SetEase(Ease::Linear).Wait();
-    co_await WaitSeconds(waitTimeAfterScroll_);
+    co_await Next(Loop().Timer(waitTimeAfterScroll_));
     label_->Object().SetAnchoredPosition(startPosition_);
   }
 }

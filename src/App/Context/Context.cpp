@@ -41,11 +41,10 @@ Context& Context::Prepare(Engine::Scene& scene, std::shared_ptr<Container> conta
   return context;
 }
 
-SceneObject& Context::Instantiate(const Engine::Template& source, Container& container, SceneObject* parent) {
+SceneObject& Context::Instantiate(const Engine::Template& source, Container& container, Engine::Scene& scene) {
   auto dormant = source.Root().Clone();
   dormant->SetActive(false);
-  SceneObject& copy =
-      parent ? parent->Adopt(std::move(dormant)) : Engine::Stage::Current().ActiveScene().Adopt(std::move(dormant));
+  SceneObject& copy = scene.Adopt(std::move(dormant));
   try {
     const auto installers = copy.GetComponentsInChildren<Installer>(Inactive::Include);
     Context* context = installers.empty() ? nullptr : &Open(copy, container.CreateChild(), installers);

@@ -51,9 +51,9 @@ class Context final : public Engine::Component {
   /// Gives a scene that is still asleep its context: runs its installers and injects its components.
   static Context& Prepare(Engine::Scene& scene, std::shared_ptr<Container> container);
 
-  /// Copies a template under its own name and injects it. One with installers gets a child of `container` as its own.
-  static Engine::SceneObject& Instantiate(const Engine::Template& source, Container& container,
-                                          Engine::SceneObject* parent = nullptr);
+  /// Copies a template under its own name, as a root of `scene`, and injects it. One with installers gets a child of `container`
+  /// as its own.
+  static Engine::SceneObject& Instantiate(const Engine::Template& source, Container& container, Engine::Scene& scene);
 
   /// The container of the menu or else the scene that `object` is in; null for an object that survives loads.
   [[nodiscard]] static Container* ContainerOf(const Engine::SceneObject& object);

@@ -6,7 +6,7 @@
 
 namespace Vorlan::App::Extensions::CustomUrlOpener {
 
-/// Opens an http or https address in the system's browser. Anything else is refused with a warning. False when nothing opened.
-inline bool Open(std::string_view url) { return Engine::Browser::Current().Open(url); }
+/// Opens an http or https address in `browser`. Anything else is refused with a warning. False when nothing opened.
+inline bool Open(Engine::Browser& browser, std::string_view url) { return browser.Open(url); }
 
 }  // namespace Vorlan::App::Extensions::CustomUrlOpener

@@ -2,6 +2,7 @@
 
 #include "App/Context/Context.h"
 #include "Core/Format.h"
+#include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 
 namespace Vorlan::App::MenuManager {
@@ -15,7 +16,7 @@ std::string MenuTypeOf(Menu menu) {
 
 Task<IMenu*> ContainerMenuLoader::Load(std::string type) {
   const auto source = Engine::Template::Load(Format(ZqLibrary::MenuSystem::MenuPathFormat, type));
-  co_return &Context::Context::Instantiate(*source, container_).Require<IMenu>();
+  co_return &Context::Context::Instantiate(*source, container_, stage_.ActiveScene()).Require<IMenu>();
 }
 
 Routine ContainerMenuLoader::Prepare(const std::string& type, int objectsAFrame) {
@@ -24,7 +25,7 @@ Routine ContainerMenuLoader::Prepare(const std::string& type, int objectsAFrame)
 }
 
 MenuManager::MenuManager(MenuCamera& menuCamera, Container& container)
-    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container)) {
+    : system_(menuCamera.Object(), std::make_unique<ContainerMenuLoader>(container, menuCamera.GetStage())) {
   system_.OnMenuShowStarted().Subscribe(lifetime_, [this](IMenu* menu) {
     // Taken first, since a subscriber's refused request would replace it.
     const MenuParameter shown{menu, parameter_};

@@ -15,16 +15,17 @@ class MenuCamera final : public Engine::Component {};
 /// The name of a menu's template in "Prefabs/Menu". It throws for a value that has no screen.
 [[nodiscard]] std::string MenuTypeOf(Menu menu);
 
-/// Makes menus through a container, so that each gets a child of it for its presenters.
+/// Makes menus through a container, so that each gets a child of it for its presenters, in the active scene of `stage`.
 class ContainerMenuLoader final : public ZqLibrary::MenuSystem::IMenuLoader {
  public:
-  explicit ContainerMenuLoader(Container& container) : container_(container) {}
+  ContainerMenuLoader(Container& container, Engine::Stage& stage) : container_(container), stage_(stage) {}
   Task<IMenu*> Load(std::string type) override;
   /// Parses its template, which is kept.
   Routine Prepare(const std::string& type, int objectsAFrame) override;
 
  private:
   Container& container_;
+  Engine::Stage& stage_;
 };
 
 /// Switches the home scene's menus by their enumerators, through the menu system. That scene's container owns it.

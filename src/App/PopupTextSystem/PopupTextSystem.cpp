@@ -69,7 +69,9 @@ std::vector<Rect> OtherControls(const Engine::SceneObject& object) {
            rect.y + rect.height >= seen.y + seen.height - Slack;
   };
   std::vector<Rect> controls;
-  for (const Engine::Control* control : Engine::Stage::Current().FindComponents<Engine::Control>()) {
+  const Engine::Stage* stage = object.GetStage();
+  if (!stage) return controls;
+  for (const Engine::Control* control : stage->FindComponents<Engine::Control>()) {
     const Engine::SceneObject& other = control->Object();
     if (!control->Enabled() || IsWithin(&other, object) || IsWithin(&object, other) || !IsShown(other)) continue;
     const Rect shown = WithinClips(Engine::ScreenRect(other), other);

@@ -11,8 +11,8 @@ using Engine::Canvas;
 using Engine::Stage;
 
 /// Takes the pointer from the active scene's canvases beside the story's, until `blocked` ends.
-void BlockInputBelow(const AbstractScenarioScene& story, Lifetime& blocked) {
-  for (Engine::SceneObject* root : Stage::Current().ActiveScene().Roots()) {
+void BlockInputBelow(const Stage& stage, const AbstractScenarioScene& story, Lifetime& blocked) {
+  for (Engine::SceneObject* root : stage.ActiveScene().Roots()) {
     Canvas* canvas = root->GetComponent<Canvas>();
     if (!canvas || !canvas->ReceivesPointer() || root == &story.Object()) continue;
     canvas->SetReceivesPointer(false);
@@ -44,13 +44,13 @@ bool AdventureManager::RefuseWhilePlaying() const {
 }
 
 Routine AdventureManager::PlayQueue(Parameter parameter) {
-  co_await NextFrame();
+  co_await Next(stage_.Loop().After());
   resumeBgm_ = sound_.GetPlayingBgmName();
   while (!parameter.ScenarioParameters.IsEmpty()) {
     ScenarioParameter scenario = parameter.ScenarioParameters.Dequeue();
     co_await WaitForTransition();
     LoadScenarioScene(std::move(scenario.ScenarioLabel), std::move(scenario.SummaryText), parameter.Timing);
-    while (isPlaying_) co_await NextFrame();
+    while (isPlaying_) co_await Next(stage_.Loop().After());
     if (wasInterrupted_) co_return;
   }
   co_await Terminate(std::move(parameter));
@@ -71,19 +71,19 @@ Routine AdventureManager::ScenarioProcess(std::string label, std::string summary
   scene_ = scene;
 
   Lifetime blocked;
-  BlockInputBelow(*scene, blocked);
+  BlockInputBelow(stage_, *scene, blocked);
   sound_.StopBgm();
   scene->SetVolumes(sound_);
   scene->Initialize(loading_, errorMessage_);
   scene->OnPrepare(summaryText, timing);
   co_await Run(*scene, std::move(label));
-  co_await NextFrame();
+  co_await Next(stage_.Loop().After());
 }
 
 Task<AbstractScenarioScene*> AdventureManager::WaitForNewScene() {
   for (;;) {
-    co_await NextFrame();
-    auto* found = Stage::Current().FindComponent<AbstractScenarioScene>();
+    co_await Next(stage_.Loop().After());
+    auto* found = stage_.FindComponent<AbstractScenarioScene>();
     if (found && found != scene_.Get()) co_return found;
     if (!transition_.IsTransitioning()) co_return nullptr;
   }
@@ -92,12 +92,12 @@ Task<AbstractScenarioScene*> AdventureManager::WaitForNewScene() {
 Routine AdventureManager::Run(AbstractScenarioScene& scene, std::string label) {
   // The scene owns its process, so that the two end together.
   const Subscription process = scene.StartRoutine(scene.AdventureProcess(std::move(label)));
-  while (process.IsActive()) co_await NextFrame();
+  while (process.IsActive()) co_await Next(stage_.Loop().After());
   wasInterrupted_ = !scene_;
 }
 
 Routine AdventureManager::WaitForTransition() {
-  return WaitWhile([this] { return transition_.IsTransitioning(); });
+  while (transition_.IsTransitioning()) co_await Next(stage_.Loop().After());
 }
 
 }  // namespace Vorlan::App::Scenario

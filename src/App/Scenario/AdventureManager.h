@@ -5,17 +5,22 @@
 #include "Core/Routine.h"
 #include "Engine/Scene/Handle.h"
 
+namespace Vorlan::Engine {
+class Stage;
+}
+
 namespace Vorlan::App::Scenario {
 
 class AbstractScenarioScene;
 
 /// Plays story scenes, each in a freshly loaded Scenario scene, and then loads the scene that follows. If something else takes
 /// the player out of a story, such as an error that leads to the title, the rest of the queue and the following scene are
-/// dropped.
+/// dropped. It finds the story's scene on `stage`, and waits on its frame loop.
 class AdventureManager final : public IAdventureManager, public Subscriber {
  public:
-  AdventureManager(ILoading& loading, IErrorMessage& errorMessage, ISoundPlayer& sound, ISceneTransition& transition)
-      : loading_(loading), errorMessage_(errorMessage), sound_(sound), transition_(transition) {}
+  AdventureManager(Engine::Stage& stage, ILoading& loading, IErrorMessage& errorMessage, ISoundPlayer& sound,
+                   ISceneTransition& transition)
+      : stage_(stage), loading_(loading), errorMessage_(errorMessage), sound_(sound), transition_(transition) {}
 
   void PlayScenarios(Parameter parameter) override;
   /// Starts one scenario and loads the scene for it.
@@ -32,6 +37,7 @@ class AdventureManager final : public IAdventureManager, public Subscriber {
   Routine Run(AbstractScenarioScene& scene, std::string label);
   Routine WaitForTransition();
 
+  Engine::Stage& stage_;
   ILoading& loading_;
   IErrorMessage& errorMessage_;
   ISoundPlayer& sound_;

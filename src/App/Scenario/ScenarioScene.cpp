@@ -16,7 +16,7 @@ namespace Vorlan::App::Scenario {
 using Engine::Story::UiStatus;
 
 void RotationObject::Update() {
-  angle_ = std::fmod(angle_ - rotationSpeed_ * FrameLoop::Current().DeltaTime(), 360.0F);
+  angle_ = std::fmod(angle_ - rotationSpeed_ * Loop().DeltaTime(), 360.0F);
   Object().SetLocalRotation(angle_ < 0 ? angle_ + 360 : angle_);
 }
 
@@ -37,7 +37,7 @@ void MenuAnimation::Toggle() {
 
 void MenuAnimation::Update() {
   if (elapsed_ >= Seconds) return;
-  elapsed_ = std::min(Seconds, elapsed_ + FrameLoop::Current().DeltaTime());
+  elapsed_ = std::min(Seconds, elapsed_ + Loop().DeltaTime());
   const float eased = -(std::cos(std::numbers::pi_v<float> * elapsed_ / Seconds) - 1) / 2;
   menuPanel_->SetAnchoredX(from_ + (to_ - from_) * eased);
 }
@@ -152,7 +152,7 @@ void ScenarioScene::SetVolumes(const ISoundPlayer& sound) {
   const float voice = sound.VoiceVolume();
   // The engine takes them a frame later, once it has settled in the new scene.
   Vorlan::Start(lifetime_, [this, bgm, se, ambience, voice]() -> Routine {
-    co_await NextFrame();
+    co_await Next(Loop().After());
     Engine().SetVolumes(bgm, se, ambience, voice);
   });
 }
@@ -176,7 +176,7 @@ Routine ScenarioScene::AdventureProcess(std::string label) {
   if (loading_) loading_->Hide();
   if (!Engine().JumpScenario(label)) Log::Error("The story {} has no scenario of that label.", label);
   isStarted_ = true;
-  while (!Engine().IsEndScenario()) co_await NextFrame();
+  while (!Engine().IsEndScenario()) co_await Next(Loop().After());
 }
 
 Routine ScenarioScene::LoadChaptersAsync(std::string key) {
@@ -187,7 +187,7 @@ Routine ScenarioScene::LoadChaptersAsync(std::string key) {
     Log::Error("\"{}\" names no story.", key);
     co_return;
   }
-  const auto load = Engine::ContentSystem::Current().Load<std::string>(ChapterFolder + name);
+  const auto load = Content().Load<std::string>(ChapterFolder + name);
   if (!load.IsDone()) co_await Next(load.OnCompleted());
   if (load.IsFailed() || !load.Result()) {
     Log::Error("The story \"{}\" cannot be loaded.", name);
@@ -216,7 +216,7 @@ void ScenarioScene::SetBackground(const std::string& address) {
   // A built-in picture, or one at hand already, shows at once; the others come with the content.
   if (Engine::SpritePtr sprite = Engine::Resources::Load<Engine::Sprite>(address)) return show(sprite);
   isBackgroundComing_ = true;
-  Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(backgroundLoad_, show);
+  Content().Load<Engine::Sprite>(address).Then(backgroundLoad_, show);
 }
 
 bool ScenarioScene::IsFirstPageSet() const {
@@ -240,7 +240,12 @@ void ScenarioScene::SetFigure(Engine::Story::FigurePlace place, const std::strin
   };
   if (Engine::SpritePtr sprite = Engine::Resources::Load<Engine::Sprite>(address)) return show(sprite);
   figure.isComing = true;
-  Engine::ContentSystem::Current().Load<Engine::Sprite>(address).Then(figure.load, show);
+  Content().Load<Engine::Sprite>(address).Then(figure.load, show);
+}
+
+Engine::ContentSystem& ScenarioScene::Content() const {
+  if (!content_) Fail("ScenarioScene on {} was handed no content system.", Object().Name());
+  return *content_;
 }
 
 void ScenarioScene::LightSpeaker() {
@@ -290,7 +295,7 @@ void ScenarioScene::PlaySe(const std::string& name) {
   if (sound_) sound_->PlaySe(Sound::SoundSeMap::GetFilePath(name));
 }
 
-void ScenarioScene::Update() { Engine().Update(FrameLoop::Current().DeltaTime()); }
+void ScenarioScene::Update() { Engine().Update(Loop().DeltaTime()); }
 
 VORLAN_COMPONENT(RotationObject);
 VORLAN_COMPONENT(MenuAnimation);

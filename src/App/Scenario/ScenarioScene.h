@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "App/Scenario/AbstractScenarioScene.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Story/StoryEngine.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -120,7 +121,11 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   static constexpr char ChapterSuffix[] = ".chapter.asset";
   static constexpr char ChapterFolder[] = "Stories/";
 
-  void Construct(App::Sound::ISoundPlayer& sound) { sound_ = &sound; }
+  /// Its chapters and pictures come from `content`.
+  void Construct(App::Sound::ISoundPlayer& sound, Engine::ContentSystem& content) {
+    sound_ = &sound;
+    content_ = &content;
+  }
   [[nodiscard]] Engine::Story::StoryEngine& Engine();
 
   void SetVolumes(const ISoundPlayer& sound) override;
@@ -146,6 +151,7 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   void ShowBacklog();
   /// Lights the figure of the one who speaks and dims the others; narration and a speaker without a figure dim none.
   void LightSpeaker();
+  [[nodiscard]] Engine::ContentSystem& Content() const;
 
   /// One place of the stage, and the picture on its way there.
   struct Figure {
@@ -171,6 +177,7 @@ class ScenarioScene final : public AbstractScenarioScene, public Engine::Story::
   std::unique_ptr<Engine::Story::StoryEngine> engine_;
   std::unique_ptr<CustomCommand> commands_;
   App::Sound::ISoundPlayer* sound_ = nullptr;
+  Engine::ContentSystem* content_ = nullptr;
   ILoading* loading_ = nullptr;
   IErrorMessage* errorMessage_ = nullptr;
   std::string shownBackground_;

@@ -18,12 +18,12 @@ ContainerSceneManager::Extension& TheExtension() {
 void ContainerSceneManager::SetExtension(Extension extension) { TheExtension() = std::move(extension); }
 
 Routine ContainerSceneManager::LoadSceneAsync(std::string sceneName) {
-  co_await NextFrame();
+  co_await Next(stage_.Loop().After());
   Load(sceneName, LoadMode::Single);
 }
 
 Routine ContainerSceneManager::AddSceneAsync(std::string sceneName) {
-  co_await NextFrame();
+  co_await Next(stage_.Loop().After());
   Load(sceneName, LoadMode::Additive);
 }
 
@@ -32,7 +32,7 @@ void ContainerSceneManager::Load(std::string_view sceneName, LoadMode mode) {
   const auto parent = std::exchange(nextParent_, nullptr);
   const auto container = (parent && mode == LoadMode::Additive ? *parent : project_).CreateChild();
   bool isInstalled = false;
-  Engine::Stage::Current().Load(sceneName, mode, [&](Engine::Scene& scene) {
+  stage_.Load(sceneName, mode, [&](Engine::Scene& scene) {
     created_.OnNext(container.get());
     try {
       if (const Extension& extension = TheExtension()) extension(scene, firstScene_);

@@ -12,12 +12,12 @@
 namespace Vorlan::App::SceneManager {
 
 /// Loads each engine scene with a container of its own. In order: the hand-over, the scene's installers, the injection of its
-/// components, their waking, the container's start.
+/// components, their waking, the container's start. The scenes are those of `stage`, and it waits on the stage's frame loop.
 class ContainerSceneManager final : public IContainerSceneManager,
                                     public ZqLibrary::SceneSystem::ISceneManager,
                                     public IDisposable {
  public:
-  explicit ContainerSceneManager(Container& project) : project_(project) {}
+  ContainerSceneManager(Container& project, Engine::Stage& stage) : project_(project), stage_(stage) {}
 
   [[nodiscard]] Stream<Container*> OnCompleted() const override { return created_.First(); }
   void SetSceneLoader(Container& parent) override { nextParent_ = parent.shared_from_this(); }
@@ -37,6 +37,7 @@ class ContainerSceneManager final : public IContainerSceneManager,
 
  private:
   Container& project_;
+  Engine::Stage& stage_;
   std::shared_ptr<Container> nextParent_;
   std::string firstScene_;
   Subject<Container*> created_;

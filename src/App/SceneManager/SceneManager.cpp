@@ -46,8 +46,9 @@ Routine SceneTransitionSystem::StartTransition() { return animation_->PlayToEnd(
 
 Routine SceneTransitionSystem::FinishTransition() { return animation_->PlayToEnd(ExitState); }
 
-SceneManager::SceneManager(ZqLibrary::SceneSystem::ISceneManager& loader, ZqLibrary::SceneSystem::ISceneTransitionSystem& curtain)
-    : system_(&loader) {
+SceneManager::SceneManager(Engine::Stage& stage, ZqLibrary::SceneSystem::ISceneManager& loader,
+                           ZqLibrary::SceneSystem::ISceneTransitionSystem& curtain)
+    : system_(stage, &loader) {
   system_.SetTransitionSystem(&curtain);
 }
 

@@ -21,10 +21,11 @@ class SceneTransitionSystem final : public ZqLibrary::SceneSystem::ISceneTransit
   Engine::Handle<ZqLibrary::Utilities::IAnimationHelper> animation_;
 };
 
-/// Changes the game's scenes by their enumerators, through the scene system.
+/// Changes the game's scenes on the stage by their enumerators, through the scene system.
 class SceneManager final : public ISceneSystem, public ISceneSystemObservable, public IDisposable {
  public:
-  SceneManager(ZqLibrary::SceneSystem::ISceneManager& loader, ZqLibrary::SceneSystem::ISceneTransitionSystem& curtain);
+  SceneManager(Engine::Stage& stage, ZqLibrary::SceneSystem::ISceneManager& loader,
+               ZqLibrary::SceneSystem::ISceneTransitionSystem& curtain);
 
   [[nodiscard]] bool IsLoading() const override { return system_.IsLoading(); }
   [[nodiscard]] bool IsInGame() const override { return system_.CurrentScene() && system_.CurrentScene()->IsInGame(); }

@@ -79,7 +79,7 @@ void ScrollSnapRect::Start() {
 void ScrollSnapRect::Update() {
   const Vector2 position = View().NormalizedPosition();
   if (dragging_ || (!isSnapable_ && (position - targetPosition_).SqrMagnitude() < SqrRestDistance)) return;
-  const Vector2 next = Lerp(position, targetPosition_, FrameLoop::Current().DeltaTime() * Smoothness);
+  const Vector2 next = Lerp(position, targetPosition_, Loop().DeltaTime() * Smoothness);
   if (!HasArrived(next)) return View().SetNormalizedPosition(next);
   isSnapable_ = false;
   Arrive();

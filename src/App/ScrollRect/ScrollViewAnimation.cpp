@@ -23,13 +23,13 @@ void ScrollViewAnimation::PlayAnimation() {
 }
 
 Routine ScrollViewAnimation::Run(Items items) {
-  co_await NextFrame();
+  co_await Next(Loop().After());
   std::erase(items, nullptr);
   for (const Items& group : GroupsOf(items)) {
     for (const auto& item : group) {
       if (item) PlayItemAnimation(*item);
     }
-    co_await WaitSeconds(intervalSecond_);
+    co_await Next(Loop().Timer(intervalSecond_));
   }
   SetScrollable(true);
 }

@@ -32,7 +32,8 @@ void PlayBgm(ISoundPlayer* sounds, Bgm id, const BgmOptions& options) {
   sounds ? sounds->PlayBgmWithId(id, options) : Log::Error("SoundPlayer is not initialized.");
 }
 
-SoundPlayer::SoundPlayer(Engine::Stage& stage) : manager_(CreateHost(stage), MusicConfig, EffectConfig) {}
+SoundPlayer::SoundPlayer(Engine::Stage& stage, Engine::Preferences& store, Engine::ContentSystem& content)
+    : manager_(CreateHost(stage), store, content, MusicConfig, EffectConfig) {}
 
 void SoundPlayer::PlayBgm(const std::string& path, const BgmOptions& options) {
   Attempt("BGM", path, [&] { manager_.Bgm().Play(path, options); });

@@ -9,7 +9,8 @@ namespace Vorlan::App::Sound {
 /// The game's one sound player, on an object of its own that survives scene loads.
 class SoundPlayer final : public ISoundPlayer, public ISoundPreLoader {
  public:
-  explicit SoundPlayer(Engine::Stage& stage);
+  /// The volumes are kept in `store`, and the sounds loaded from `content`.
+  SoundPlayer(Engine::Stage& stage, Engine::Preferences& store, Engine::ContentSystem& content);
 
   [[nodiscard]] Stream<> OnBgmPlayStarted() const override { return bgmPlayStarted_; }
   [[nodiscard]] const ZqLibrary::Sound::BgmConfig& BgmConfig() const override { return MusicConfig; }

@@ -16,7 +16,7 @@ VORLAN_COMPONENT(TutorialInputModuleOverlay);
 void TutorialInputModule::SetIsSimulation(bool blocks) {
   if (blocks && !isSimulation_) {
     openBefore_.clear();
-    const auto& stage = Engine::Stage::Current();
+    const auto& stage = GetStage();
     for (auto* modal : stage.FindComponents<Modal::AbstractModal>()) openBefore_.emplace_back(&modal->Object());
     for (auto* panel : stage.FindComponents<TutorialInputModuleOverlay>()) openBefore_.emplace_back(&panel->Object());
     pressedThePlayers_ = false;
@@ -59,7 +59,10 @@ bool TutorialInputModule::IsProcessableObject(const Engine::SceneObject* object)
 }
 
 bool IsClearOfThePlayersOverlays(const Engine::SceneObject& object) {
-  const auto& stage = Engine::Stage::Current();
+  // One in no scene has nothing over it.
+  const Engine::Stage* const shown = object.GetStage();
+  if (!shown) return true;
+  const Engine::Stage& stage = *shown;
   const auto* module = stage.FindComponent<TutorialInputModule>();
   const auto isThePlayers = [module](const Engine::SceneObject& over) { return !module || module->IsProcessableObject(&over); };
   const auto* host = Enclosing<Modal::AbstractModal>(object);
@@ -75,7 +78,7 @@ bool IsClearOfThePlayersOverlays(const Engine::SceneObject& object) {
 }
 
 void TutorialInputModule::OnEnable() {
-  Engine::EventSystem::Current().AddFilter(WhileActive(), [this](Engine::SceneObject& object) {
+  GetStage().Events().AddFilter(WhileActive(), [this](Engine::SceneObject& object) {
     const bool accepts = IsProcessableObject(&object);
     if (isSimulation_ && accepts) pressedThePlayers_ = !object.GetComponent<TutorialInputModuleIgnore>();
     return accepts;

@@ -14,14 +14,15 @@ WebViewObjectForPelcorn& WebViewObject::View() { return Object().GetOrAddCompone
 
 void WebViewObject::Initialize(Handler onMessage) {
   if (std::exchange(isInitialized_, true)) return;
+  if (!config_) Fail("WebViewObject on {} was handed no settings.", Object().Name());
   View().Initialize(
-      Config::Global::Current().GetApiBaseUrl(),
+      config_->GetApiBaseUrl(),
       [onMessage = std::move(onMessage)](const std::string& message) {
         if (!message.empty()) CallIfPresent(onMessage, message);
       },
       [](const std::string& url) { Log::Info("WebViewObject: loaded {}", url); });
   // The game's own site may link into the game too; the account's headers go to the game server alone.
-  View().HearFrom(Config::Global::Current().SiteUrl());
+  View().HearFrom(config_->SiteUrl());
 }
 
 void WebViewObject::LoadURL(const std::string& url, const std::string& userId, const std::string& uuid,

@@ -19,10 +19,10 @@ VORLAN_COMPONENT(AssetLoadTest);
 VORLAN_COMPONENT(MovieTest);
 VORLAN_COMPONENT(ScenarioTest);
 
-void LoadSpriteByPath(Lifetime& lifetime, const std::string& path, Engine::Image& image) {
+void LoadSpriteByPath(Engine::ContentSystem& content, Lifetime& lifetime, const std::string& path, Engine::Image& image) {
   const std::size_t slash = path.rfind('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime, path, name, &image, {}, true, 0);
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(content, lifetime, path, name, &image, {}, true, 0);
 }
 
 void RewardAdTest::Start() {
@@ -93,14 +93,14 @@ void AssetLoadTest::Awake() {
 void AssetLoadTest::LoadSprite() {
   templateParentObject_->SetActive(false);
   image_->Object().SetActive(true);
-  LoadSpriteByPath(lifetime_, inputField_->Text(), *image_);
+  LoadSpriteByPath(*content_, lifetime_, inputField_->Text(), *image_);
 }
 
 void AssetLoadTest::LoadTemplate() {
   image_->Object().SetActive(false);
   templateParentObject_->SetActive(true);
   ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
-      lifetime_, inputField_->Text(), 0, [this](const ZqLibrary::ContentDelivery::ObjectTemplateAsset& asset) {
+      *content_, lifetime_, inputField_->Text(), 0, [this](const ZqLibrary::ContentDelivery::ObjectTemplateAsset& asset) {
         if (!asset) return;
         templateParentObject_->DestroyChildren();
         asset->Instantiate(*templateParentObject_);
@@ -141,7 +141,7 @@ void MovieTest::Play() {
   using App::SequentialExecutor::MoviePlayExecution;
   sequentialExecutor_.Register(std::make_shared<MoviePlayExecution>(*moviePlayer_, movie0052_), 0);
   sequentialExecutor_.Register(std::make_shared<MoviePlayExecution>(*moviePlayer_, movie0053_), 0);
-  sequentialExecutor_.AutoUpdate();
+  sequentialExecutor_.AutoUpdate(Loop());
 }
 
 void MovieTest::Write(const std::string& line) {
@@ -185,7 +185,7 @@ void ScenarioTest::StartStory() {
   loading_ = std::make_unique<DummyLoading>(*loadingObject_);
   transition_ = std::make_unique<DummySceneTransition>(*scenes_);
   errorMessage_ = std::make_unique<DummyErrorMessage>(Loop());
-  adventure_ = std::make_unique<App::Scenario::AdventureManager>(*loading_, *errorMessage_, soundPlayer_, *transition_);
+  adventure_ = std::make_unique<App::Scenario::AdventureManager>(GetStage(), *loading_, *errorMessage_, soundPlayer_, *transition_);
 
   App::Scenario::Parameter parameter;
   parameter.ScenarioParameters.Enqueue(

@@ -24,7 +24,7 @@ namespace Vorlan::Debug::CheckScenes {
 
 /// Loads into the image the sprite that a content path names: the atlas at the whole path, and in it the sprite named by the
 /// part after the last '/', at its own size.
-void LoadSpriteByPath(Lifetime& lifetime, const std::string& path, Engine::Image& image);
+void LoadSpriteByPath(Engine::ContentSystem& content, Lifetime& lifetime, const std::string& path, Engine::Image& image);
 
 /// Drives the rewarded-advert service by hand and writes what it reports into its log, the newest line on top.
 class RewardAdTest final : public Engine::Component {

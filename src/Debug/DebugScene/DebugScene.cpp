@@ -93,7 +93,7 @@ void DebugApiList::SetList(const Data::Api::Response::DebugApiListApiResponse& r
 int TestDownload::Version() const { return Text::ParseNumber<int>(versionField_->Text()).value_or(DefaultVersion); }
 
 void TestDownload::Awake() {
-  downloader_ = std::make_unique<ZqLibrary::ContentDelivery::AssetDownloader>();
+  downloader_ = std::make_unique<ZqLibrary::ContentDelivery::AssetDownloader>(*content_, Loop(), *app_, *http_);
   loadButton_->OnClick().Subscribe(lifetime_, [this] { LoadContentCatalog(); });
   clearButton_->OnClick().Subscribe(lifetime_, [this] { ClearCache(); });
   versionField_->SetText(std::to_string(DefaultVersion));
@@ -119,7 +119,7 @@ void TestDownload::LoadContentCatalog() {
         loadedVersion_ = version;
         downloader_->ReplaceWebRequestURL(host, host + Format("/{0}/Android", version));
         Log::Info("load content catalog : {} : {}", catalog->LocatorId(), catalog->Keys().size());
-        CheckScenes::LoadSpriteByPath(lifetime_, pathField_->Text(), *image_);
+        CheckScenes::LoadSpriteByPath(*content_, lifetime_, pathField_->Text(), *image_);
       },
       [version] { Log::Error("The content catalogue of version {} could not be loaded.", version); }, isOtherVersion);
 }

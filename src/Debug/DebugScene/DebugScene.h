@@ -13,6 +13,8 @@
 #include "Data/Api/IAPIConnector.h"
 #include "Data/Api/Response/AccountResponses.h"
 #include "Domain/User/Model/IUser.h"
+#include "Engine/Device/Application.h"
+#include "Engine/Net/HttpClient.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Template/Template.h"
@@ -128,7 +130,14 @@ class TestDownload final : public Engine::Component {
   /// After the host's address: the version, then the app's version.
   static constexpr const char* CatalogPath = "/{0}/Android/catalog_{1}.json";
 
-  void Construct(const Config::Global& config) { config_ = &config; }
+  /// Its own downloader works with `content`, `http` and the data folder of `app`.
+  void Construct(const Config::Global& config, Engine::ContentSystem& content, const Engine::Application& app,
+                 Engine::HttpClient& http) {
+    config_ = &config;
+    content_ = &content;
+    app_ = &app;
+    http_ = &http;
+  }
   /// The version field as a number; the default when it is none.
   [[nodiscard]] int Version() const;
 
@@ -146,6 +155,9 @@ class TestDownload final : public Engine::Component {
   std::unique_ptr<ZqLibrary::ContentDelivery::AssetDownloader> downloader_;
   std::optional<int> loadedVersion_;
   const Config::Global* config_ = nullptr;
+  Engine::ContentSystem* content_ = nullptr;
+  const Engine::Application* app_ = nullptr;
+  Engine::HttpClient* http_ = nullptr;
 };
 
 /// Shows one tab's page at a time; the endpoint list first.

@@ -34,8 +34,10 @@ void DebugMultipleTap::Toggle() {
 }
 
 void DebugMultipleTap::Update() {
-  if (!isMultiTapCheck_ || !TouchHelper::IsTouchUp()) return;
-  const Vector2 position = TouchHelper::GetTouchPosition(0);
+  if (!isMultiTapCheck_) return;
+  const Engine::Input& input = GetStage().Events().GetInput();
+  if (!TouchHelper::IsTouchUp(input)) return;
+  const Vector2 position = TouchHelper::GetTouchPosition(input, 0);
   pointerEventDataList_.push_back(
       {.position = position, .pressPosition = position, .finger = static_cast<int>(pointerEventDataList_.size())});
   Engine::SceneObject& marker = pointerObject_->Instantiate(*pointerParent_);

@@ -71,9 +71,9 @@ VORLAN_COMPONENT(NotificationPermissionHelper);
 
 NotificationSystem::NotificationSystem(IReadUserPreferences& preferences, const IGameTime& gameTime,
                                        const UserAttribute& attribute, const AutoQuestBattle& autoBattle,
-                                       const IClock& deviceClock)
+                                       const IClock& deviceClock, Engine::NotificationCenter& center)
     : preferences_(preferences),
-      library_(deviceClock, {Login7Entry(gameTime), Login28Entry(gameTime), FullHealEntry(gameTime, preferences, attribute),
+      library_(center, deviceClock, {Login7Entry(gameTime), Login28Entry(gameTime), FullHealEntry(gameTime, preferences, attribute),
                              AutoBattleEndEntry(gameTime, preferences, autoBattle), DailyMissionEntry(gameTime, preferences)}) {}
 
 void NotificationSystem::ResetAndScheduleLocalNotifications(bool pause) {

@@ -13,7 +13,7 @@ class NotificationSystem final : public ZqLibrary::LocalPush::INotificationSyste
  public:
   NotificationSystem(Domain::User::Model::IReadUserPreferences& preferences, const App::Time::IGameTime& gameTime,
                      const Domain::User::Model::UserAttribute& attribute, const Domain::User::Model::AutoQuestBattle& autoBattle,
-                     const IClock& deviceClock);
+                     const IClock& deviceClock, Engine::NotificationCenter& center);
 
   void ResetAndScheduleLocalNotifications(bool pause) override;
 

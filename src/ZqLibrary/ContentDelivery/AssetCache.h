@@ -20,13 +20,13 @@ class AssetCache {
   using AssetPtr = std::shared_ptr<const Asset>;
   using OnFinish = std::function<void(const AssetPtr&)>;
 
-  /// Gives the asset, or null when it is missing; inside this call when it is cached. There is a status only when this request
-  /// started a load.
-  static std::optional<DownloadStatus> LoadFromContentDelivery(Lifetime& lifetime, const std::string& path, int category,
-                                                               OnFinish onFinish) {
+  /// Gives the asset of `content`, or null when it is missing; inside this call when it is cached. There is a status only when
+  /// this request started a load.
+  static std::optional<DownloadStatus> LoadFromContentDelivery(Engine::ContentSystem& content, Lifetime& lifetime,
+                                                               const std::string& path, int category, OnFinish onFinish) {
     const Key key(category, path);
     const bool isNew = !loads_.contains(key);
-    const Load load = isNew ? Begin(key) : loads_.at(key);
+    const Load load = isNew ? Begin(content, key) : loads_.at(key);
     if (onFinish) load.Then(lifetime, std::move(onFinish));
     return isNew ? std::optional(DownloadStatus(load)) : std::nullopt;
   }
@@ -43,8 +43,7 @@ class AssetCache {
   using Key = std::pair<int, std::string>;
   using Load = Engine::Operation<AssetPtr>;
 
-  static Load Begin(const Key& key) {
-    Engine::ContentSystem& content = Engine::ContentSystem::Current();
+  static Load Begin(Engine::ContentSystem& content, const Key& key) {
     if (!owner_.IsAlive()) {
       owner_ = content.Scope().Watch();
       content.Scope().OnEnd([] { loads_.clear(); });

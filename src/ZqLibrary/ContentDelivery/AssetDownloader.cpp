@@ -3,7 +3,7 @@
 #include "Core/Log.h"
 #include "Core/Text.h"
 #include "Engine/Device/Application.h"
-#include "Engine/Net/HttpClient.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Storage/Files.h"
 #include "ZqLibrary/ContentDelivery/CustomAssetBundleProvider.h"
 
@@ -19,7 +19,8 @@ void LogFailure(const OperationHandle& handle) {
 
 }  // namespace
 
-AssetDownloader::AssetDownloader() : content_(ContentSystem::Current()) {}
+AssetDownloader::AssetDownloader(ContentSystem& content, const FrameLoop& loop, const Application& app, IHttpClient& http)
+    : content_(content), loop_(loop), app_(app), http_(http) {}
 
 template <class Result>
 DownloadStatus AssetDownloader::Track(const Operation<Result>& operation, std::type_identity_t<OnFinish<Result>> onFinish) {
@@ -67,7 +68,7 @@ void AssetDownloader::LoadContentCatalog(const std::string& url, const std::stri
 
 Task<CatalogPtr> AssetDownloader::FetchCatalog(std::string url, std::string saveFolder, bool force) {
   if (!Files::IsPlainName(saveFolder)) Fail("\"{}\" is no folder name.", saveFolder);
-  const auto file = Application::Current().DataFolder() / saveFolder / StoredFileName(url, ".json");
+  const auto file = app_.DataFolder() / saveFolder / StoredFileName(url, ".json");
   if (!force && Files::Exists(file)) {
     const CatalogPtr stored = co_await ReadCatalog(file, url);
     if (!stored) Files::Delete(file);  // The next attempt downloads it.
@@ -78,7 +79,7 @@ Task<CatalogPtr> AssetDownloader::FetchCatalog(std::string url, std::string save
   const std::filesystem::path candidate = file.string() + ".new";
   Lifetime tidy;
   tidy.OnEnd([&candidate] { Files::Delete(candidate); });
-  const HttpResponse response = co_await Request(HttpClient::Current(), {.url = url, .saveTo = candidate});
+  const HttpResponse response = co_await Request(http_, {.url = url, .saveTo = candidate});
   if (!response.IsSuccess()) {
     Log::Warning("Cannot download {}: {}", url, response.error);
     co_return nullptr;
@@ -104,7 +105,7 @@ void AssetDownloader::GetDownloadSize(Locations locations, OnFinish<std::int64_t
 }
 
 void AssetDownloader::Measure(std::function<std::int64_t()> size, OnFinish<std::int64_t> onFinish) {
-  Frames::After(1).Subscribe(lifetime_, [size = std::move(size), onFinish = std::move(onFinish)] {
+  loop_.After(1).Subscribe(lifetime_, [size = std::move(size), onFinish = std::move(onFinish)] {
     std::int64_t bytes = -1;
     try {
       bytes = size();

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Core/FrameLoop.h"
 #include "Engine/Content/ContentSystem.h"
 #include "ZqLibrary/ContentDelivery/DownloadStatus.h"
 #include "ZqLibrary/ContentDelivery/Error.h"
+
+namespace Vorlan::Engine {
+class Application;
+class IHttpClient;
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::ZqLibrary::ContentDelivery {
 
@@ -20,8 +26,8 @@ class AssetDownloader {
   template <class Result>
   using OnFinish = std::function<void(const Result&)>;
 
-  /// Works with the current platform's content system, HTTP client and data folder.
-  AssetDownloader();
+  /// Stores catalogues under the data folder of `app`, downloads them with `http`, and measures sizes a frame of `loop` later.
+  AssetDownloader(Engine::ContentSystem& content, const FrameLoop& loop, const Engine::Application& app, Engine::IHttpClient& http);
 
   DownloadStatus InitializeAsync(OnFinish<Engine::CatalogPtr> onFinish);
   /// Gives the ids of the catalogues that have an update.
@@ -62,6 +68,9 @@ class AssetDownloader {
   void Measure(std::function<std::int64_t()> size, OnFinish<std::int64_t> onFinish);
 
   Engine::ContentSystem& content_;
+  const FrameLoop& loop_;
+  const Engine::Application& app_;
+  Engine::IHttpClient& http_;
   Engine::CatalogPtr locator_;
   Lifetime catalogLoad_;
   Lifetime lifetime_;

@@ -4,10 +4,11 @@
 
 namespace Vorlan::ZqLibrary::ContentDelivery {
 
-std::optional<DownloadStatus> ObjectTemplateManager::GetAsync(Lifetime& lifetime, const std::string& path, int category,
+std::optional<DownloadStatus> ObjectTemplateManager::GetAsync(Engine::ContentSystem& content, Lifetime& lifetime,
+                                                              const std::string& path, int category,
                                                               std::function<void(const ObjectTemplateAsset&)> onFinish,
                                                               std::function<void(const std::string&)> onFailed) {
-  return ObjectTemplateLoader::GetAsync(lifetime, path, category, [=](const ObjectTemplateAsset& asset) {
+  return ObjectTemplateLoader::GetAsync(content, lifetime, path, category, [=](const ObjectTemplateAsset& asset) {
     if (asset) {
       if (onFinish) onFinish(asset);
       return;
@@ -17,10 +18,11 @@ std::optional<DownloadStatus> ObjectTemplateManager::GetAsync(Lifetime& lifetime
   });
 }
 
-std::optional<DownloadStatus> AnimationClipManager::GetAsync(Lifetime& lifetime, const std::string& path,
+std::optional<DownloadStatus> AnimationClipManager::GetAsync(Engine::ContentSystem& content, Lifetime& lifetime,
+                                                             const std::string& path,
                                                              std::function<void(const AnimationClipPtr&)> onFinish,
                                                              int category) {
-  return AnimationClipLoader::GetAsync(lifetime, path, category, [=](const AnimationClipPtr& clip) {
+  return AnimationClipLoader::GetAsync(content, lifetime, path, category, [=](const AnimationClipPtr& clip) {
     if (!clip)
       Log::Error("animationClip load end animationClip null error : {}", path);
     else if (onFinish)

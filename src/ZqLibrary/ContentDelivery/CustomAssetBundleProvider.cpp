@@ -68,8 +68,8 @@ Task<CustomAssetBundleProvider::Opening> CustomAssetBundleProvider::Open(std::fi
       opening.problem = error.what();
     }
   };
-  FrameLoop::Current().RunInBackground(checks_, open, [outcome] { outcome->done = true; });
-  co_await WaitUntil([outcome] { return outcome->done; });
+  loop_.RunInBackground(checks_, open, [outcome] { outcome->done = true; });
+  while (!outcome->done) co_await Next(loop_.After());
   if (outcome->opening.problem.empty() && isToCheck) checked_.insert(std::move(name));
   co_return std::move(outcome->opening);
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Core/FrameLoop.h"
 #include "Core/Lifetime.h"
 #include "Engine/Content/Bundle.h"
 #include "Engine/Content/BundleProvider.h"
@@ -29,8 +30,9 @@ class CustomAssetBundleResource final : public Engine::IBundleResource {
 /// that opens stays on disk. The first time in a run that a bundle opens, its content is checked against the hash in its name.
 class CustomAssetBundleProvider final : public Engine::IBundleProvider {
  public:
-  CustomAssetBundleProvider(Engine::IHttpClient& http, std::filesystem::path folder, std::string password)
-      : http_(http), folder_(std::move(folder)), password_(std::move(password)) {}
+  /// Bundles are opened aside from `loop`, which waits for them.
+  CustomAssetBundleProvider(FrameLoop& loop, Engine::IHttpClient& http, std::filesystem::path folder, std::string password)
+      : loop_(loop), http_(http), folder_(std::move(folder)), password_(std::move(password)) {}
 
   Task<std::shared_ptr<Engine::IBundleResource>> Provide(Engine::BundleLocation location,
                                                          std::function<void(std::int64_t)> onProgress, OnOpen onOpen) override;
@@ -50,6 +52,7 @@ class CustomAssetBundleProvider final : public Engine::IBundleProvider {
   /// then gives it to `onOpen` there.
   Task<Opening> Open(std::filesystem::path file, OnOpen onOpen);
 
+  FrameLoop& loop_;
   Engine::IHttpClient& http_;
   std::filesystem::path folder_;
   std::string password_;

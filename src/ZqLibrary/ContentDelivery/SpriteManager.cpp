@@ -21,15 +21,15 @@ class SpriteRequest final : public Component {
 
 }  // namespace
 
-std::optional<DownloadStatus> SpriteLoader::GetAsync(Lifetime& lifetime, const std::string& atlasPath,
+std::optional<DownloadStatus> SpriteLoader::GetAsync(ContentSystem& content, Lifetime& lifetime, const std::string& atlasPath,
                                                      const std::string& spriteName, OnFinishLoadSprite onFinish, int category) {
-  return LoadFromContentDelivery(lifetime, atlasPath, category, [=](const AssetPtr& sheet) {
+  return LoadFromContentDelivery(content, lifetime, atlasPath, category, [=](const AssetPtr& sheet) {
     const SpritePtr* sprite = sheet ? sheet->Find(spriteName) : nullptr;
     if (onFinish) onFinish(sprite ? *sprite : nullptr);
   });
 }
 
-std::optional<DownloadStatus> SpriteManager::GetAsync(Lifetime& lifetime, const std::string& atlasPath,
+std::optional<DownloadStatus> SpriteManager::GetAsync(ContentSystem& content, Lifetime& lifetime, const std::string& atlasPath,
                                                       const std::string& spriteName, Image* image, OnFinishLoadSprite onFinish,
                                                       bool isSetNativeSize, int category) {
   if (!image || image->IsDestroyed()) {
@@ -46,16 +46,17 @@ std::optional<DownloadStatus> SpriteManager::GetAsync(Lifetime& lifetime, const 
     if (isSetNativeSize) target->SetNativeSize();
     if (onFinish) onFinish(sprite);
   };
-  return SpriteLoader::GetAsync(lifetime, atlasPath, spriteName, show, category);
+  return SpriteLoader::GetAsync(content, lifetime, atlasPath, spriteName, show, category);
 }
 
-std::optional<DownloadStatus> SpriteManager::GetAsync(Lifetime& lifetime, const std::string& atlasPath,
+std::optional<DownloadStatus> SpriteManager::GetAsync(ContentSystem& content, Lifetime& lifetime, const std::string& atlasPath,
                                                       const std::string& spriteName, int category, OnFinishLoadSprite onFinish) {
-  return SpriteLoader::GetAsync(lifetime, atlasPath, spriteName, std::move(onFinish), category);
+  return SpriteLoader::GetAsync(content, lifetime, atlasPath, spriteName, std::move(onFinish), category);
 }
 
-void SpriteManager::IsExists(Lifetime& lifetime, const std::string& key, std::function<void(bool)> onFinish) {
-  ContentSystem::Current().Load<Sprite>(key).Then(lifetime, [onFinish = std::move(onFinish)](const SpritePtr& sprite) {
+void SpriteManager::IsExists(ContentSystem& content, Lifetime& lifetime, const std::string& key,
+                             std::function<void(bool)> onFinish) {
+  content.Load<Sprite>(key).Then(lifetime, [onFinish = std::move(onFinish)](const SpritePtr& sprite) {
     if (onFinish) onFinish(sprite != nullptr);
   });
 }

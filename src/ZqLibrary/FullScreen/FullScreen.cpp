@@ -21,7 +21,7 @@ void ScreenSizeDetectioner::Update() {
 }
 
 void CanvasScalerAdjuster::Awake() {
-  ScreenSizeDetectioner& detectioner = ScreenSizeDetectioner::Instance();
+  ScreenSizeDetectioner& detectioner = ScreenSizeDetectioner::Instance(GetStage());
   detectioner.OnUpdatedScreen().Subscribe(lifetime_, [this](const UpdatedScreen& screen) { Adjust(screen); });
   Adjust(detectioner.Current());
 }

@@ -7,6 +7,11 @@
 #include "Core/DateTime.h"
 #include "Engine/Scene/Component.h"
 
+namespace Vorlan::Engine {
+class Application;
+class NotificationCenter;
+}  // namespace Vorlan::Engine
+
 /// Local notifications, which exist only while the app is in the background or closed.
 namespace Vorlan::ZqLibrary::LocalPush {
 
@@ -29,23 +34,26 @@ class INotificationSystem {
 /// The device's notifications, as the game uses them.
 namespace LocalPushNotification {
 
-void RegisterChannel(std::string channelId, std::string title, std::string description);
-void AllClear();
-void AddSchedule(std::string title, std::string message, DateTime fireTime, std::string channelId);
+void RegisterChannel(Engine::NotificationCenter& center, std::string channelId, std::string title, std::string description);
+void AllClear(Engine::NotificationCenter& center);
+void AddSchedule(Engine::NotificationCenter& center, std::string title, std::string message, DateTime fireTime,
+                 std::string channelId);
 
 }  // namespace LocalPushNotification
 
-/// Schedules its entries in their order, counting from the device's clock.
+/// Schedules its entries with `center` in their order, counting from the device's clock.
 class NotificationSystem final : public INotificationSystem {
  public:
   static constexpr const char* ChannelId = "Local Notification";
   static constexpr const char* ChannelName = "更新情報";
 
-  NotificationSystem(const IClock& clock, std::vector<NotificationEntry> entries) : clock_(clock), entries_(std::move(entries)) {}
+  NotificationSystem(Engine::NotificationCenter& center, const IClock& clock, std::vector<NotificationEntry> entries)
+      : center_(center), clock_(clock), entries_(std::move(entries)) {}
 
   void ResetAndScheduleLocalNotifications(bool pause) override;
 
  private:
+  Engine::NotificationCenter& center_;
   const IClock& clock_;
   std::vector<NotificationEntry> entries_;
 };
@@ -53,7 +61,8 @@ class NotificationSystem final : public INotificationSystem {
 /// Tells the system when the app leaves, returns or quits. The first one survives scene loads, and any other destroys itself.
 class NotificationBehaviour final : public Engine::Component {
  public:
-  void Initialize(INotificationSystem& system) { system_ = &system; }
+  /// From now on it tells `system` of what `app` does.
+  void Initialize(INotificationSystem& system, const Engine::Application& app);
 
  private:
   void Awake() override;

@@ -12,7 +12,7 @@ void Menu::Awake() {
 }
 
 void Menu::Update() {
-  if (IsActive()) OnUpdate(FrameLoop::Current().UnscaledDeltaTime());
+  if (IsActive()) OnUpdate(Loop().UnscaledDeltaTime());
 }
 
 Engine::Canvas& Menu::Canvas() const { return Object().Require<Engine::Canvas>(); }
@@ -77,9 +77,9 @@ void Menu::SetShown(bool shown) {
   Canvas().SetReceivesPointer(shown);
 }
 
-Routine Menu::OnForceShowRoutine(std::any) { co_await NextFrame(); }
+Routine Menu::OnForceShowRoutine(std::any) { co_await Next(Loop().After()); }
 
-Routine Menu::OnPreShowRoutine(std::any) { co_await NextFrame(); }
+Routine Menu::OnPreShowRoutine(std::any) { co_await Next(Loop().After()); }
 
 Routine Menu::OnShowRoutine(std::any) { return Animate(&ITransitionSystem::ShowTransition); }
 
@@ -89,7 +89,7 @@ Routine Menu::Animate(Routine (ITransitionSystem::*transition)()) {
   if (transitionSystem_) {
     co_await (*transitionSystem_.*transition)();
   } else {
-    co_await NextFrame();
+    co_await Next(Loop().After());
   }
 }
 

@@ -18,8 +18,8 @@ Routine MenuResourceLoader::Prepare(const MenuType& type, int objectsAFrame) {
 
 Task<IMenu*> MenuContentLoader::Load(MenuType type) {
   const std::string address = Format(pathFormat_, type);
-  const Engine::TemplatePtr source = co_await Callback<Engine::TemplatePtr>([address](const Emitter<Engine::TemplatePtr>& done) {
-    Engine::ContentSystem::Current().Load<Engine::Template>(address).Then(
+  const Engine::TemplatePtr source = co_await Callback<Engine::TemplatePtr>([this, address](const Emitter<Engine::TemplatePtr>& done) {
+    content_.Load<Engine::Template>(address).Then(
         done.Scope(), [done](const Engine::TemplatePtr& loaded) { done.OnNext(loaded); });
   });
   if (!source) Fail("The menu {} could not be loaded.", address);

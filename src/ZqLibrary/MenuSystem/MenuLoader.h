@@ -5,6 +5,10 @@
 
 #include "ZqLibrary/MenuSystem/IMenu.h"
 
+namespace Vorlan::Engine {
+class ContentSystem;
+}
+
 namespace Vorlan::ZqLibrary::MenuSystem {
 
 /// A kind of menu: the name of its template, such as "QuestMenu".
@@ -41,12 +45,14 @@ class MenuResourceLoader final : public IMenuLoader {
 /// Makes menus from templates of the downloadable content.
 class MenuContentLoader final : public IMenuLoader {
  public:
-  explicit MenuContentLoader(std::string pathFormat) : pathFormat_(std::move(pathFormat)) {}
+  MenuContentLoader(Engine::ContentSystem& content, std::string pathFormat)
+      : content_(content), pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
   /// A downloaded template is loaded anew for each menu, so there is nothing to keep.
   Routine Prepare(const MenuType& /*type*/, int /*objectsAFrame*/) override { co_return; }
 
  private:
+  Engine::ContentSystem& content_;
   std::string pathFormat_;
 };
 

@@ -98,8 +98,10 @@ void MenuSystem::Shown(const IMenu& menu) {
 Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
   // Each menu is read in pieces over a few frames, and begun only once a switch and the taps that end it are well past.
   constexpr int QuietFrames = 10;
+  const Engine::Stage* stage = menusRoot_.GetStage();
+  if (!stage) Fail("The menus' root {} is in no scene.", menusRoot_.Name());
   for (const MenuType& type : types) {
-    for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await NextFrame();
+    for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await Next(stage->Loop().After());
     if (!GetMenu(type)) co_await Attempt(menuCreator_->Prepare(type, MenuObjectsReadAFrame));
   }
 }

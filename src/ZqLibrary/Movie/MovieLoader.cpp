@@ -30,7 +30,7 @@ void IMovieLoader::Release() {
 }
 
 void MovieContentLoader::Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) {
-  Engine::ContentSystem::Current().Load<Engine::VideoClip>(path).Then(lifetime, std::move(onFinish));
+  content_.Load<Engine::VideoClip>(path).Then(lifetime, std::move(onFinish));
 }
 
 void MovieResourceLoader::Fetch(Lifetime&, const std::string& path, OnFinishLoadMovie onFinish) {

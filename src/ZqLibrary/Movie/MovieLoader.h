@@ -7,6 +7,10 @@
 #include "Core/Lifetime.h"
 #include "Engine/Video/VideoClip.h"
 
+namespace Vorlan::Engine {
+class ContentSystem;
+}
+
 namespace Vorlan::ZqLibrary::Movie {
 
 enum class LoadState { None, Loading, LoadCompleted, Discarded };
@@ -49,10 +53,13 @@ using MovieLoaderPtr = std::shared_ptr<IMovieLoader>;
 /// Loads an address of the downloadable content.
 class MovieContentLoader final : public IMovieLoader {
  public:
-  explicit MovieContentLoader(std::string address) : IMovieLoader("MovieContentLoader", std::move(address), false) {}
+  MovieContentLoader(Engine::ContentSystem& content, std::string address)
+      : IMovieLoader("MovieContentLoader", std::move(address), false), content_(content) {}
 
  private:
   void Fetch(Lifetime& lifetime, const std::string& path, OnFinishLoadMovie onFinish) override;
+
+  Engine::ContentSystem& content_;
 };
 
 /// Loads a video that is built into the app, at once. It counts as loaded once its answer has run.

@@ -17,14 +17,15 @@ namespace Vorlan::ZqLibrary::SceneSystem {
 using Engine::LoadMode;
 using Engine::Stage;
 
-Routine DefaultSceneManager::LoadSceneAsync(std::string sceneName) { return Stage::Current().LoadAsync(std::move(sceneName)); }
+Routine DefaultSceneManager::LoadSceneAsync(std::string sceneName) { return stage_.LoadAsync(std::move(sceneName)); }
 
 Routine DefaultSceneManager::AddSceneAsync(std::string sceneName) {
-  return Stage::Current().LoadAsync(std::move(sceneName), LoadMode::Additive);
+  return stage_.LoadAsync(std::move(sceneName), LoadMode::Additive);
 }
 
-SceneSystem::SceneSystem(ISceneManager* sceneManager) : sceneManager_(sceneManager ? *sceneManager : defaultManager_) {
-  Frames::EveryUpdate().Subscribe(lifetime_, [this] {
+SceneSystem::SceneSystem(Stage& stage, ISceneManager* sceneManager)
+    : stage_(stage), defaultManager_(stage), sceneManager_(sceneManager ? *sceneManager : defaultManager_) {
+  stage_.Loop().OnUpdate().Subscribe(lifetime_, [this] {
     if (!isLoading_ && currentScene_) currentScene_->Update();
   });
 }
@@ -43,7 +44,7 @@ void SceneSystem::AddScene(SceneType type, std::any parameter) {
 
 IScene& SceneSystem::GetOrCreate(SceneType type) {
   std::unique_ptr<IScene>& scene = cachedScenes_[type.id];
-  if (!scene) scene = type.create();
+  if (!scene) scene = type.create(stage_);
   return *scene;
 }
 
@@ -109,24 +110,23 @@ Routine SceneSystem::MoveCurtain(Routine (ISceneTransitionSystem::*move)()) {
   if (curtain_) {
     co_await (curtain_->*move)();
   } else {
-    co_await NextFrame();
+    co_await Next(stage_.Loop().After());
   }
 }
 
 Routine SceneSystem::AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked) {
   // Without a window nothing is drawn, and nothing is made aside.
-  const Engine::Stage& stage = Engine::Stage::Current();
-  if (!Engine::PicturesAhead::HasWindow(stage)) co_return;
-  const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
+  if (!Engine::PicturesAhead::HasWindow(stage_)) co_return;
+  const double until = stage_.Loop().UnscaledTime() + MostPictureWait;
   // The window draws the scene first, under the curtain or the loading screen, which begins the pictures that it lacks.
-  co_await NextFrame();
-  co_await Engine::AwaitPictures(stage, lacked, until - FrameLoop::Current().UnscaledTime());
+  co_await Next(stage_.Loop().After());
+  co_await Engine::AwaitPictures(stage_, lacked, until - stage_.Loop().UnscaledTime());
 }
 
 Routine SceneSystem::AwaitPicturesMadeForIt() {
-  const double until = FrameLoop::Current().UnscaledTime() + MostPictureWait;
-  while (Engine::PicturesAhead::IsMakingForLater(Engine::Stage::Current()) && FrameLoop::Current().UnscaledTime() < until)
-    co_await NextFrame();
+  const double until = stage_.Loop().UnscaledTime() + MostPictureWait;
+  while (Engine::PicturesAhead::IsMakingForLater(stage_) && stage_.Loop().UnscaledTime() < until)
+    co_await Next(stage_.Loop().After());
 }
 
 Routine SceneSystem::OnAWorker(std::function<void()> job) {
@@ -134,14 +134,13 @@ Routine SceneSystem::OnAWorker(std::function<void()> job) {
   // what its own cache of small blocks cannot serve.
   bool isDone = false;
   Lifetime working;
-  FrameLoop::Current().RunInBackground(working, std::move(job), [&isDone] { isDone = true; });
-  while (!isDone) co_await NextFrame();
+  stage_.Loop().RunInBackground(working, std::move(job), [&isDone] { isDone = true; });
+  while (!isDone) co_await Next(stage_.Loop().After());
 }
 
 Routine SceneSystem::AddAndMerge(std::string sceneName) {
   co_await sceneManager_.AddSceneAsync(sceneName);
-  Stage& stage = Stage::Current();
-  if (Engine::Scene* added = stage.FindScene(sceneName)) stage.Merge(stage.ActiveScene(), *added);
+  if (Engine::Scene* added = stage_.FindScene(sceneName)) stage_.Merge(stage_.ActiveScene(), *added);
 }
 
 }  // namespace Vorlan::ZqLibrary::SceneSystem

@@ -13,7 +13,8 @@
 
 namespace Vorlan::Engine {
 class Picture;
-}
+class Stage;
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::ZqLibrary::SceneSystem {
 
@@ -25,11 +26,16 @@ class ISceneManager {
   virtual Routine AddSceneAsync(std::string sceneName) = 0;
 };
 
-/// Loads through the engine alone.
+/// Loads through the engine alone, onto `stage`.
 class DefaultSceneManager final : public ISceneManager {
  public:
+  explicit DefaultSceneManager(Engine::Stage& stage) : stage_(stage) {}
+
   Routine LoadSceneAsync(std::string sceneName) override;
   Routine AddSceneAsync(std::string sceneName) override;
+
+ private:
+  Engine::Stage& stage_;
 };
 
 /// The curtain over a scene change.
@@ -42,14 +48,20 @@ class ISceneTransitionSystem {
   virtual Routine FinishTransition() = 0;
 };
 
-/// A class of scene, as a value.
+/// A class of scene, as a value. One whose constructor takes the stage is handed the one that it is loaded on.
 struct SceneType {
   std::type_index id;
-  std::unique_ptr<IScene> (*create)();
+  std::unique_ptr<IScene> (*create)(Engine::Stage& stage);
 
   template <std::derived_from<IScene> T>
   static SceneType Of() {
-    return {typeid(T), []() -> std::unique_ptr<IScene> { return std::make_unique<T>(); }};
+    return {typeid(T), [](Engine::Stage& stage) -> std::unique_ptr<IScene> {
+              if constexpr (std::constructible_from<T, Engine::Stage&>) {
+                return std::make_unique<T>(stage);
+              } else {
+                return std::make_unique<T>();
+              }
+            }};
   }
 };
 
@@ -76,8 +88,8 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   static constexpr float MostPictureWait = 0.5F;
   static constexpr int ObjectsLetGoAFrame = 800;
 
-  /// Without a `sceneManager` it uses the default one.
-  explicit SceneSystem(ISceneManager* sceneManager = nullptr);
+  /// Changes the scenes of `stage`, on its frame loop. Without a `sceneManager` it uses the default one.
+  explicit SceneSystem(Engine::Stage& stage, ISceneManager* sceneManager = nullptr);
   ~SceneSystem() override { Dispose(); }
 
   void SetTransitionSystem(ISceneTransitionSystem* transitionSystem) { curtain_ = transitionSystem; }
@@ -109,14 +121,15 @@ class SceneSystem final : public ISceneNotices, public Subscriber {
   Routine Change(IScene& scene, std::any parameter, bool isAdditive);
   Routine MoveCurtain(Routine (ISceneTransitionSystem::*move)());
   /// Waits, from the next frame, for the pictures that the new scene lacked, for `MostPictureWait` seconds at most.
-  static Routine AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked);
+  Routine AwaitPictures(std::vector<std::weak_ptr<const Engine::Picture>>& lacked);
   /// Waits for the pictures that the scene that goes had made for a later screen, behind the curtain, before the new scene is
   /// loaded: the screen that they were made for finds them there as it starts.
-  static Routine AwaitPicturesMadeForIt();
+  Routine AwaitPicturesMadeForIt();
   /// Runs a job that lets memory go on a worker, and waits for it.
-  static Routine OnAWorker(std::function<void()> job);
+  Routine OnAWorker(std::function<void()> job);
   Routine AddAndMerge(std::string sceneName);
 
+  Engine::Stage& stage_;
   DefaultSceneManager defaultManager_;
   ISceneManager& sceneManager_;
   ISceneTransitionSystem* curtain_ = nullptr;

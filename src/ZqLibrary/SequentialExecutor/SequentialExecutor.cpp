@@ -20,8 +20,8 @@ void SequentialExecutor::Update() {
   if (!Contain([&] { execution->Execute(); }) && nowExecution_ == execution) nowExecution_.reset();
 }
 
-void SequentialExecutor::AutoUpdate() {
-  if (!updates_.IsActive()) updates_ = Frames::EveryUpdate().Subscribe(lifetime_, [this] { Update(); });
+void SequentialExecutor::AutoUpdate(const FrameLoop& loop) {
+  if (!updates_.IsActive()) updates_ = loop.OnUpdate().Subscribe(lifetime_, [this] { Update(); });
 }
 
 }  // namespace Vorlan::ZqLibrary::SequentialExecutor

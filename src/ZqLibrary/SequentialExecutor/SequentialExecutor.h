@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "Core/FrameLoop.h"
 #include "Core/Reactive/Stream.h"
 
 namespace Vorlan::ZqLibrary::SequentialExecutor {
@@ -39,8 +40,8 @@ class SequentialExecutor {
   void Register(std::shared_ptr<IExecution> execution, int priority) { executions_.Enqueue(priority, std::move(execution)); }
   /// Starts the next step unless one is still running, or ends the run when there is none.
   void Update();
-  /// Calls `Update` every frame until the run ends.
-  void AutoUpdate();
+  /// Calls `Update` every frame of `loop` until the run ends.
+  void AutoUpdate(const FrameLoop& loop);
   /// Empties the queue. The running step goes on.
   void CancelAll() { executions_.Clear(); }
 

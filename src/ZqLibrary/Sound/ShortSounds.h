@@ -32,8 +32,9 @@ class ShortSound : public SoundBase {
   /// What a second play does to a sound that is still playing on the pool.
   enum class Repeat { Restart, Skip };
 
-  ShortSound(ISoundLoader& loader, AudioSourcePool pool, OneShotPlayer& oneShotPlayer, std::string_view volumeKey, Repeat repeat)
-      : SoundBase(loader, std::move(pool), volumeKey), oneShotPlayer_(oneShotPlayer), repeat_(repeat) {}
+  ShortSound(ISoundLoader& loader, AudioSourcePool pool, OneShotPlayer& oneShotPlayer, Engine::Preferences& store,
+             std::string_view volumeKey, Repeat repeat)
+      : SoundBase(loader, std::move(pool), store, volumeKey), oneShotPlayer_(oneShotPlayer), repeat_(repeat) {}
 
  private:
   Engine::Handle<OneShotPlayer> oneShotPlayer_;
@@ -43,8 +44,8 @@ class ShortSound : public SoundBase {
 /// Plays sound effects. One that still sounds starts over.
 class SoundSe final : public ShortSound {
  public:
-  SoundSe(ISoundLoader& loader, AudioSourcePool pool, OneShotPlayer& oneShotPlayer)
-      : ShortSound(loader, std::move(pool), oneShotPlayer, SoundVolumeSaveData::SeSaveKey, Repeat::Restart) {}
+  SoundSe(ISoundLoader& loader, AudioSourcePool pool, OneShotPlayer& oneShotPlayer, Engine::Preferences& store)
+      : ShortSound(loader, std::move(pool), oneShotPlayer, store, SoundVolumeSaveData::SeSaveKey, Repeat::Restart) {}
 
   /// Lets it play to the end of its round.
   void StopLoop(std::string_view filePath);
@@ -54,8 +55,8 @@ class SoundSe final : public ShortSound {
 /// Plays voices. One that still sounds is neither restarted nor doubled.
 class SoundVoice final : public ShortSound {
  public:
-  SoundVoice(ISoundLoader& loader, AudioSourcePool pool, OneShotPlayer& oneShotPlayer)
-      : ShortSound(loader, std::move(pool), oneShotPlayer, SoundVolumeSaveData::VoiceSaveKey, Repeat::Skip) {}
+  SoundVoice(ISoundLoader& loader, AudioSourcePool pool, OneShotPlayer& oneShotPlayer, Engine::Preferences& store)
+      : ShortSound(loader, std::move(pool), oneShotPlayer, store, SoundVolumeSaveData::VoiceSaveKey, Repeat::Skip) {}
 };
 
 }  // namespace Vorlan::ZqLibrary::Sound

@@ -33,8 +33,8 @@ class SoundBase {
   }
 
  protected:
-  SoundBase(ISoundLoader& loader, AudioSourcePool pool, std::string_view volumeKey)
-      : pool_(std::move(pool)), volume_(volumeKey), loader_(loader) {}
+  SoundBase(ISoundLoader& loader, AudioSourcePool pool, Engine::Preferences& store, std::string_view volumeKey)
+      : pool_(std::move(pool)), volume_(store, volumeKey), loader_(loader) {}
   ~SoundBase() = default;
 
   /// A free source with the clip and this channel's volume, not yet playing; null when there is none.

@@ -24,8 +24,8 @@ class SoundReleaseWatcher final : public Engine::Component {
 /// Plays one piece of music at a time; the last may still be fading out on another source. A clip is cached only while it plays.
 class SoundBgm final : public SoundBase {
  public:
-  SoundBgm(ISoundLoader& loader, AudioSourcePool pool, ISoundFadeController& fades)
-      : SoundBase(loader, std::move(pool), SoundVolumeSaveData::BgmSaveKey), fades_(fades) {}
+  SoundBgm(ISoundLoader& loader, AudioSourcePool pool, ISoundFadeController& fades, Engine::Preferences& store)
+      : SoundBase(loader, std::move(pool), store, SoundVolumeSaveData::BgmSaveKey), fades_(fades) {}
 
   /// Music that is playing already goes on, and a request made while other music loads is dropped.
   void Play(const std::string& filePath, const BgmOptions& options = {});

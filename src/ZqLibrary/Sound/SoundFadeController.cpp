@@ -17,13 +17,13 @@ void SoundFadeController::Initialize(float fadeInDuration, float fadeOutDuration
 void SoundFadeController::FadeIn(AudioSource& source, float targetVolume, std::function<void()> onCompleted) {
   CompleteFadeIn(source);
   source.SetVolume(0);
-  fades_.push_back({source, true, targetVolume, FrameLoop::Current().Time(), std::move(onCompleted)});
+  fades_.push_back({source, true, targetVolume, Loop().Time(), std::move(onCompleted)});
 }
 
 void SoundFadeController::FadeOut(AudioSource& source, std::function<void()> onCompleted) {
   if (!source.IsPlaying()) return;
   CompleteFadeIn(source);
-  fades_.push_back({source, false, source.Volume(), FrameLoop::Current().Time(), std::move(onCompleted)});
+  fades_.push_back({source, false, source.Volume(), Loop().Time(), std::move(onCompleted)});
 }
 
 void SoundFadeController::Complete(AudioSource& source) {
@@ -42,7 +42,7 @@ void SoundFadeController::Update() {
 
 float SoundFadeController::ProgressOf(const Fade& fade) const {
   const float duration = fade.isIn ? fadeInDuration_ : fadeOutDuration_;
-  const auto elapsed = static_cast<float>(FrameLoop::Current().Time() - fade.startTime);
+  const auto elapsed = static_cast<float>(Loop().Time() - fade.startTime);
   return duration > 0 ? elapsed / duration : std::numeric_limits<float>::max();
 }
 

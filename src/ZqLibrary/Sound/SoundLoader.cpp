@@ -9,9 +9,8 @@ namespace Vorlan::ZqLibrary::Sound {
 
 void SoundContentLoader::Load(Lifetime& lifetime, const std::string& fileName, OnFinish onFinish) {
   const std::string address = Format(addressFormat_, fileName);
-  Engine::ContentSystem& content = Engine::ContentSystem::Current();
-  if (content.HasProvider() && !content.Locate(address).empty()) {
-    content.Load<Engine::AudioClip>(address).Then(lifetime, std::move(onFinish));
+  if (content_.HasProvider() && !content_.Locate(address).empty()) {
+    content_.Load<Engine::AudioClip>(address).Then(lifetime, std::move(onFinish));
     return;
   }
   if (missing_.insert(address).second) Log::Warning("SoundContentLoader: there is no sound \"{}\".", address);

@@ -7,6 +7,10 @@
 #include "Core/Lifetime.h"
 #include "ZqLibrary/Sound/SoundOptions.h"
 
+namespace Vorlan::Engine {
+class ContentSystem;
+}
+
 namespace Vorlan::ZqLibrary::Sound {
 
 /// Turns a sound's path into its clip, which is released when the last holder drops it.
@@ -23,11 +27,13 @@ class ISoundLoader {
 class SoundContentLoader final : public ISoundLoader {
  public:
   /// "{0}" stands for the path.
-  explicit SoundContentLoader(std::string addressFormat) : addressFormat_(std::move(addressFormat)) {}
+  SoundContentLoader(Engine::ContentSystem& content, std::string addressFormat)
+      : content_(content), addressFormat_(std::move(addressFormat)) {}
 
   void Load(Lifetime& lifetime, const std::string& fileName, OnFinish onFinish) override;
 
  private:
+  Engine::ContentSystem& content_;
   std::string addressFormat_;
   std::set<std::string> missing_;
 };

@@ -10,11 +10,12 @@ namespace Vorlan::ZqLibrary::Sound {
 /// Owns the players of music, effects and voices. Their sources lie on `host`, which must last for as long as they are used.
 class SoundManager {
  public:
-  /// Loads from "Sounds/" of the downloadable content.
-  SoundManager(Engine::SceneObject& host, const BgmConfig& bgmConfig, const SeConfig& seConfig);
+  /// Loads from "Sounds/" of `content`. The volumes are kept in `store`.
+  SoundManager(Engine::SceneObject& host, Engine::Preferences& store, Engine::ContentSystem& content, const BgmConfig& bgmConfig,
+               const SeConfig& seConfig);
   /// `fades` keeps its own durations.
-  SoundManager(Engine::SceneObject& host, const BgmConfig& bgmConfig, const SeConfig& seConfig, ISoundFadeController& fades,
-               std::shared_ptr<ISoundLoader> loader);
+  SoundManager(Engine::SceneObject& host, Engine::Preferences& store, const BgmConfig& bgmConfig, const SeConfig& seConfig,
+               ISoundFadeController& fades, std::shared_ptr<ISoundLoader> loader);
 
   [[nodiscard]] SoundBgm& Bgm() { return bgm_; }
   [[nodiscard]] const SoundBgm& Bgm() const { return bgm_; }

@@ -6,16 +6,17 @@ namespace Vorlan::ZqLibrary::Sound {
 
 using Engine::Preferences;
 
-SoundVolumeSaveData::SoundVolumeSaveData(std::string_view channelKey)
-    : saveVolumeKey_(std::string(channelKey) + "Volume"), saveMuteKey_(std::string(channelKey) + "Mute") {}
+SoundVolumeSaveData::SoundVolumeSaveData(Preferences& store, std::string_view channelKey)
+    : store_(store),
+      saveVolumeKey_(std::string(channelKey) + "Volume"), saveMuteKey_(std::string(channelKey) + "Mute") {}
 
-float SoundVolumeSaveData::GetVolume() const { return Preferences::Current().GetFloat(saveVolumeKey_, 1); }
+float SoundVolumeSaveData::GetVolume() const { return store_.GetFloat(saveVolumeKey_, 1); }
 
-bool SoundVolumeSaveData::IsMute() const { return Preferences::Current().GetInt(saveMuteKey_) == 1; }
+bool SoundVolumeSaveData::IsMute() const { return store_.GetInt(saveMuteKey_) == 1; }
 
-void SoundVolumeSaveData::SetVolume(float volume) { Preferences::Current().SetFloat(saveVolumeKey_, volume); }
+void SoundVolumeSaveData::SetVolume(float volume) { store_.SetFloat(saveVolumeKey_, volume); }
 
-void SoundVolumeSaveData::SetMute(bool isMute) { Preferences::Current().SetInt(saveMuteKey_, isMute ? 1 : 0); }
+void SoundVolumeSaveData::SetMute(bool isMute) { store_.SetInt(saveMuteKey_, isMute ? 1 : 0); }
 
 void SoundVolume::UpdateVolume(float volume) {
   volume_ = volume;

@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace Vorlan::Engine {
+class Preferences;
+}
+
 namespace Vorlan::ZqLibrary::Sound {
 
 /// Where one channel's volume and mute flag lie in the preferences.
@@ -12,7 +16,7 @@ class SoundVolumeSaveData {
   static constexpr std::string_view SeSaveKey = "SoundSeVolume";
   static constexpr std::string_view VoiceSaveKey = "SoundVoiceVolume";
 
-  explicit SoundVolumeSaveData(std::string_view channelKey);
+  SoundVolumeSaveData(Engine::Preferences& store, std::string_view channelKey);
 
   [[nodiscard]] float GetVolume() const;
   [[nodiscard]] bool IsMute() const;
@@ -20,6 +24,7 @@ class SoundVolumeSaveData {
   void SetMute(bool isMute);
 
  private:
+  Engine::Preferences& store_;
   std::string saveVolumeKey_;
   std::string saveMuteKey_;
 };
@@ -27,7 +32,7 @@ class SoundVolumeSaveData {
 /// One channel's volume, from 0 to 1, and mute flag. Both are kept between runs.
 class SoundVolume {
  public:
-  explicit SoundVolume(std::string_view channelKey) : saveData_(channelKey) {}
+  SoundVolume(Engine::Preferences& store, std::string_view channelKey) : saveData_(store, channelKey) {}
 
   [[nodiscard]] float Volume() const { return volume_; }
   [[nodiscard]] bool IsMute() const { return isMute_; }

@@ -17,7 +17,7 @@ VORLAN_COMPONENT(SequencePlayerHelper);
 Routine IAnimationHelper::PlayToEnd(std::string stateName) {
   const Engine::Handle<IAnimationHelper> self(this);
   Play(std::move(stateName));
-  while (self && IsPlaying()) co_await NextFrame();
+  while (self && IsPlaying()) co_await Next(Loop().After());
 }
 
 void AnimationHelperBase::InitializeStoppedEvent(StoppedEvent action) {
@@ -62,7 +62,7 @@ void AnimatorHelper::Play(std::string stateName) {
 }
 
 Routine AnimatorHelper::DetectStop() {
-  while (GetAnimator().NormalizedTime() <= 1) co_await NextFrame();
+  while (GetAnimator().NormalizedTime() <= 1) co_await Next(Loop().After());
   Stop();
 }
 

@@ -31,6 +31,8 @@ class IAnimationHelper {
   virtual void SetEndFrame(std::string stateName) = 0;
   virtual void Play(std::string stateName) = 0;
   virtual void Stop() = 0;
+  /// The frame loop that runs it.
+  [[nodiscard]] virtual FrameLoop& Loop() const = 0;
 
   /// Plays the state and ends when it no longer plays.
   Routine PlayToEnd(std::string stateName);
@@ -41,6 +43,7 @@ class AnimationHelperBase : public Engine::Component, public IAnimationHelper {
  public:
   void InitializeStoppedEvent(StoppedEvent action) final;
   void AddStoppedEvent(StoppedEvent action) final;
+  [[nodiscard]] FrameLoop& Loop() const final { return Component::Loop(); }
 
  protected:
   void ReportStop() { stopped_.OnNext(stateName_); }

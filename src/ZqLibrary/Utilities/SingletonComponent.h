@@ -8,12 +8,11 @@ namespace Vorlan::ZqLibrary::Utilities {
 template <class T>
 class SingletonComponent : public Engine::Component {
  public:
-  /// The one in the loaded scenes, or else a new one on an object that is named after its class and survives loads.
-  static T& Instance() {
-    if (!instance_) instance_ = Engine::Stage::Current().FindComponent<T>();
+  /// The one in the stage's loaded scenes, or else a new one on an object that is named after its class and survives loads.
+  static T& Instance(Engine::Stage& stage) {
+    if (!instance_) instance_ = stage.FindComponent<T>();
     if (instance_) return *instance_;
-    Engine::SceneObject& object =
-        Engine::SceneObject::Create(std::string(Detail::TypeName<T>()), Engine::Stage::Current().ActiveScene());
+    Engine::SceneObject& object = Engine::SceneObject::Create(std::string(Detail::TypeName<T>()), stage.ActiveScene());
     object.SurviveLoads();
     instance_ = object.AddComponent<T>();
     return *instance_;

@@ -22,7 +22,7 @@ void WebViewObjectForPelcorn::Initialize(std::string_view trustedUrl, Handler ca
   View().SetTrustedOrigin(trustedUrl);
   if (callbackAction) View().OnMessage().Subscribe(lifetime_, std::move(callbackAction));
   if (loadedAction) View().OnLoaded().Subscribe(lifetime_, std::move(loadedAction));
-  Frames::EveryEndOfFrame().First().Subscribe(lifetime_, [this] { SetMargins(); });
+  Loop().OnEndOfFrame().First().Subscribe(lifetime_, [this] { SetMargins(); });
 }
 
 void WebViewObjectForPelcorn::LoadURL(const std::string& url, const Engine::HttpFields& headers) {

@@ -39,6 +39,10 @@ class AssetDownloaderTest : public testing::Test {
     Settle();
   }
 
+  AssetDownloader Made() {
+    return {ContentSystem::Current(), loop_, Application::Current(), HttpClient::Current(), global_};
+  }
+
   static std::string PathOf(std::string_view version, std::string_view name) {
     return fmt::format("/assetbundle/production/{}/Android/{}", version, name);
   }
@@ -81,7 +85,7 @@ class AssetDownloaderTest : public testing::Test {
   Global global_{Testing::SampleSettings(server_.Url())};
   FrameLoop loop_;
   Platform platform_{loop_, data_.Path(), install_.Path()};
-  AssetDownloader downloader_;
+  AssetDownloader downloader_ = Made();
   FileSet published_;
   ResourceLocations locations_;
   std::string events_;
@@ -167,7 +171,7 @@ TEST_F(AssetDownloaderTest, AContentUpdateDeletesTheBundlesThatItsCatalogueNoLon
 }
 
 TEST_F(AssetDownloaderTest, TheShippedCatalogueServesUntilAVersionReplacesItsContent) {
-  const auto getMap = [&] { return ZqLibrary::ContentDelivery::ObjectTemplateLoader::GetAsync(lifetime_, "B/Map", 0, {}); };
+  const auto getMap = [&] { return ZqLibrary::ContentDelivery::ObjectTemplateLoader::GetAsync(ContentSystem::Current(), lifetime_, "B/Map", 0, {}); };
   getMap();
   getMap();
   EXPECT_EQ(LoadText(), "shipped");
@@ -237,7 +241,7 @@ TEST_F(AssetDownloaderTest, AStoredBundleSpoiltInPlaceIsFetchedAgainInTheNextRun
     Settle();
     ASSERT_TRUE(isCleared);
     Files::Write(file, bytes);
-    const AssetDownloader nextRun;
+    const AssetDownloader nextRun = Made();
     EXPECT_EQ(LoadText(), "seven") << position;
     EXPECT_EQ(RequestsFor(".bundle"), requests + 1);
     EXPECT_EQ(Files::Read(file), stored->second);
@@ -283,7 +287,8 @@ TEST_F(AssetDownloaderTest, TheLibraryGroupsOperationsAndKeepsOneOverride) {
   downloader_.GetDownloadSize("NoSuchLabel");
   EXPECT_EQ(Settle(), "-1 ");
 
-  ZqLibrary::ContentDelivery::AssetDownloader library;
+  ZqLibrary::ContentDelivery::AssetDownloader library(ContentSystem::Current(), loop_, Application::Current(),
+                                                      HttpClient::Current());
   library.ReplaceWebRequestURL("Android", "Other");
   library.AddWebRequestURL("?key=1");
   library.CheckForCatalogUpdates([](const auto& outdated) { EXPECT_TRUE(outdated.empty()); });

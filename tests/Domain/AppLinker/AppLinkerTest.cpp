@@ -3,6 +3,7 @@
 #include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/AppLinker/UseCase/AppLinkerMenuTransition.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
+#include "Engine/Device/Browser.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/Fakes/HomeServiceStub.h"
 #include "Support/Fakes/UnitServiceStub.h"
@@ -58,7 +59,8 @@ TEST(AppLinks, TheCheckAgreesWithWhereALinkLeads) {
   Places places;
   Units units;
   AppLinkerModalDisplayer modals(places);
-  AppLinker linker(places, modals);
+  Engine::Browser browser;
+  AppLinker linker(places, modals, browser);
   const CheckAppLinkerTransition check(units);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);

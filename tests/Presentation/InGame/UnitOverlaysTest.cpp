@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Support/Fakes/EmptyContent.h"
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
@@ -333,7 +334,8 @@ class EffectIcons : public FieldFixture {
     return slots;
   }
 
-  Presentation::InGame::Service::ResourceLoader resources;
+  Testing::EmptyContent content;
+  Presentation::InGame::Service::ResourceLoader resources{content.Get()};
   Presentation::InGame::Service::EffectIconResourceLoader iconLoader{resources};
   EffectVfxNames names{.IconPath = "attack_up_effect_icon"};
   bool bound = (container.BindInstance<Presentation::InGame::Service::EffectIconResourceLoader>(iconLoader), true);

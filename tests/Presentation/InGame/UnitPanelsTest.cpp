@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Support/Fakes/EmptyContent.h"
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Engine/Graphics/Camera.h"
@@ -105,7 +106,8 @@ class BossPanel : public FieldFixture {
 
   [[nodiscard]] bool Shown() const { return gauge.ActiveSelf() && row.Object().ActiveSelf(); }
 
-  Presentation::InGame::Service::ResourceLoader resources;
+  Testing::EmptyContent content;
+  Presentation::InGame::Service::ResourceLoader resources{content.Get()};
   Presentation::InGame::Service::EffectIconResourceLoader iconLoader{resources};
   bool bound = (container.BindInstance<ISpawnedUnitList>(units),
                 container.BindInstance<Presentation::InGame::Service::EffectIconResourceLoader>(iconLoader), true);

@@ -19,7 +19,7 @@ void MountPackedContent(const std::filesystem::path& folder) {
   const std::string json = Files::Read(folder / fmt::format("catalog_{}.json", Application::Version())).value();
   ContentSystem& content = ContentSystem::Current();
   content.SetProvider(
-      std::make_unique<CustomAssetBundleProvider>(HttpClient::Current(), folder, Testing::SampleSettings().BundlePassword));
+      std::make_unique<CustomAssetBundleProvider>(FrameLoop::Current(), HttpClient::Current(), folder, Testing::SampleSettings().BundlePassword));
   content.AddLocator(std::make_shared<const Catalog>("Mounted", "/", json));
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "Core/Container.h"
 #include "Engine/Animation/Clip.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Logs/Logs.h"
@@ -51,10 +52,11 @@ class AssetManagersTest : public Testing::EngineTest {
   }
 
   std::optional<DownloadStatus> GetHero(int category = 0) {
-    return ObjectTemplateManager::GetAsync(lifetime_, "Prefabs/Hero", category,
+    return ObjectTemplateManager::GetAsync(content_, lifetime_, "Prefabs/Hero", category,
                                            [this](const auto& hero) { heroes_.push_back(hero); });
   }
 
+  ContentSystem& content_ = ContentSystem::Current();
   std::vector<ObjectTemplateAsset> heroes_;
   Image& image_ = Build<Image>("<Canvas><Image/></Canvas>");
 };
@@ -96,43 +98,45 @@ TEST_F(AssetManagersTest, AMissingOrBrokenAssetIsReportedAndTriedAgain) {
     Testing::ExpectErrorLog(std::string("prefab load end prefab null error : ") + key);
   }
   Testing::ExpectErrorLog("Prefabs/NoClip");
-  Build("<ExceptionHandler/>");
+  Container services;
+  services.BindInstance<ContentSystem>(content_);
+  Template::Parse("<ExceptionHandler/>", "Test")->Instantiate({.scene = &Stage::Current().ActiveScene(), .container = &services});
   Step();
   std::vector<std::string> failed;
   for (const char* path : {"Prefabs/Broken", "Prefabs/Broken", "../Prefabs/Hero", "/Prefabs/Hero", "Icons/../Prefabs/Hero"}) {
-    EXPECT_TRUE(ObjectTemplateManager::GetAsync(lifetime_, path, 0, {}, [&](const std::string& at) { failed.push_back(at); }));
+    EXPECT_TRUE(ObjectTemplateManager::GetAsync(content_, lifetime_, path, 0, {}, [&](const std::string& at) { failed.push_back(at); }));
     Step();
   }
   EXPECT_EQ(failed.size(), 5u);
-  AnimationClipManager::GetAsync(lifetime_, "Prefabs/NoClip", [](const auto&) { FAIL(); });
+  AnimationClipManager::GetAsync(content_, lifetime_, "Prefabs/NoClip", [](const auto&) { FAIL(); });
   Step();
   EXPECT_TRUE(Testing::WasLogged("animationClip load end animationClip null error : Prefabs/NoClip"));
 }
 
 TEST_F(AssetManagersTest, LoadsClipsDataAssetsAndAtlases) {
   std::string got;
-  AnimationClipManager::GetAsync(lifetime_, "Clips/Fade", [&](const AnimationClipPtr& clip) { got += clip->name; });
-  DataAssetManager::GetAsync<MapInformation>(lifetime_, "Maps/One",
+  AnimationClipManager::GetAsync(content_, lifetime_, "Clips/Fade", [&](const AnimationClipPtr& clip) { got += clip->name; });
+  DataAssetManager::GetAsync<MapInformation>(content_, lifetime_, "Maps/One",
                                              [&](const auto& map) { got += fmt::format(" {}", map->lines); });
   for (const char* name : {"l", "L"}) {
-    SpriteManager::GetAsync(lifetime_, "Sheets/Both", name, 0,
+    SpriteManager::GetAsync(content_, lifetime_, "Sheets/Both", name, 0,
                             [&](const SpritePtr& sprite) { got += sprite ? " " + sprite->Name() : " none"; });
   }
   for (const char* key : {"Icons/Small", "Maps/One"})
-    SpriteManager::IsExists(lifetime_, key, [&](bool is) { got += fmt::format(" {}", is); });
+    SpriteManager::IsExists(content_, lifetime_, key, [&](bool is) { got += fmt::format(" {}", is); });
   Step();
   EXPECT_EQ(got, "Fade 3 Large none true false");
 }
 
 TEST_F(AssetManagersTest, AnImageIsHiddenUntilItsLatestSpriteArrives) {
-  SpriteManager::GetAsync(lifetime_, "Icons/Large", "Large", &image_, {}, true);
+  SpriteManager::GetAsync(content_, lifetime_, "Icons/Large", "Large", &image_, {}, true);
   EXPECT_FALSE(image_.Enabled());
   Step();
   EXPECT_TRUE(image_.Enabled());
   EXPECT_EQ(image_.Object().Size().x, 90);
 
-  SpriteManager::GetAsync(lifetime_, "Icons/Small", "Small", &image_);
-  SpriteManager::GetAsync(lifetime_, "Icons/Large", "Large", &image_);
+  SpriteManager::GetAsync(content_, lifetime_, "Icons/Small", "Small", &image_);
+  SpriteManager::GetAsync(content_, lifetime_, "Icons/Large", "Large", &image_);
   Step();
   EXPECT_EQ(image_.GetSprite()->Name(), "Large");
 }
@@ -142,11 +146,11 @@ TEST_F(AssetManagersTest, AMissingImageOrSpriteIsLogged) {
   Testing::ExpectErrorLog("sprite load end sprite null error : B");
   Testing::ExpectErrorLog("sprite load end image null error : Large");
   const auto never = [](const SpritePtr&) { FAIL(); };
-  EXPECT_FALSE(SpriteManager::GetAsync(lifetime_, "Icons/Small", "A", nullptr, never));
-  SpriteManager::GetAsync(lifetime_, "Icons/Small", "B", &image_, never);
+  EXPECT_FALSE(SpriteManager::GetAsync(content_, lifetime_, "Icons/Small", "A", nullptr, never));
+  SpriteManager::GetAsync(content_, lifetime_, "Icons/Small", "B", &image_, never);
   Step();
   EXPECT_TRUE(image_.Enabled());
-  SpriteManager::GetAsync(lifetime_, "Icons/Large", "Large", &image_, never);
+  SpriteManager::GetAsync(content_, lifetime_, "Icons/Large", "Large", &image_, never);
   image_.Object().DestroyNow();
   Step();
 }

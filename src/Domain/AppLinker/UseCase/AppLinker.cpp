@@ -31,7 +31,7 @@ void AppLinker::Do(const Model::AppLinker& link) {
     case LinkType::Webview:
       return Log::Info("OpenWebview: {}", link.Link);
     case LinkType::Url:
-      return static_cast<void>(App::Extensions::CustomUrlOpener::Open(link.Link));
+      return static_cast<void>(App::Extensions::CustomUrlOpener::Open(browser_, link.Link));
     case LinkType::None:
       return;
   }

@@ -6,6 +6,10 @@
 #include "App/Menu.h"
 #include "Domain/AppLinker/Model/AppLinker.h"
 
+namespace Vorlan::Engine {
+class Browser;
+}
+
 namespace Vorlan::Domain::Profile::UseCase {
 class IModalProfileRenderable;
 }
@@ -42,7 +46,9 @@ using IAppLinkerModalDisplayer = AppLinkerModalDisplayer;
 
 class AppLinker final : public IAppLinker {
  public:
-  AppLinker(IAppLinkerMenuTransition& menus, IAppLinkerModalDisplayer& modals) : menus_(menus), modals_(modals) {}
+  /// Addresses go to `browser`.
+  AppLinker(IAppLinkerMenuTransition& menus, IAppLinkerModalDisplayer& modals, Engine::Browser& browser)
+      : menus_(menus), modals_(modals), browser_(browser) {}
   void Do(const Model::AppLinker& link) override;
 
  private:
@@ -50,6 +56,7 @@ class AppLinker final : public IAppLinker {
 
   IAppLinkerMenuTransition& menus_;
   IAppLinkerModalDisplayer& modals_;
+  Engine::Browser& browser_;
 };
 
 struct LinkCheck {

@@ -6,6 +6,7 @@
 #include "App/Sound/SoundPlayer.h"
 #include "Data/Repository/NgWordRepository.h"
 #include "Domain/Apps/UseCase/CheckAppVersion.h"
+#include "Engine/Device/Application.h"
 #include "Engine/Scene/Stage.h"
 #include "Engine/Template/Template.h"
 #include "Installation/ProjectContext.h"
@@ -48,7 +49,7 @@ void BindDeviceServices(Container& container) {
   container
       .BindLookup<NotificationBehaviour>([](Container& from) -> auto& {
         auto& behaviour = InstantiateSurviving<NotificationBehaviour>("Prefabs/App/DeviceServices", from);
-        behaviour.Initialize(from.Resolve<INotificationSystem>());
+        behaviour.Initialize(from.Resolve<INotificationSystem>(), from.Resolve<Engine::Application>());
         return behaviour;
       })
       .Eager();

@@ -71,7 +71,7 @@ Routine UnitLoader::LoadCutin(ResourceId id) {
   if (animator && path.empty()) co_return;
   Engine::VideoClipPtr movie;
   if (animator) {
-    ZqLibrary::Movie::MovieContentLoader loader(path);
+    ZqLibrary::Movie::MovieContentLoader loader(loaders_.content, path);
     movie = co_await Callback<Engine::VideoClipPtr>([&loader](const Emitter<Engine::VideoClipPtr>& done) {
       loader.Load(done.Scope(), [done](const Engine::VideoClipPtr& clip) { done.OnNext(clip); });
     });

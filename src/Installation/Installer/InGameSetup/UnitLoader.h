@@ -30,6 +30,7 @@ class UnitLoader final : public ISetup {
     Presentation::InGame::Service::ISoundPreLoader& sounds;
     Presentation::InGame::Service::IBehaviorTreeLoader& trees;
     Presentation::InGame::Service::IResourceLoader& resources;
+    Engine::ContentSystem& content;
   };
 
   /// Gives `cast` what it has loaded of who and what the battle shows.

@@ -17,7 +17,7 @@ ModalOption::ModalOption(const Screens& screens, App::Modal::IModalSystem& modal
                          const Domain::Menu::HomeMenu::UseCase::IOptionService& service,
                          Domain::Home::UseCase::IMenuTransition& menus, const Domain::User::Model::IUser& user,
                          const Domain::User::Model::AppPayAccount& appPay, const Domain::Apps::UseCase::ICheckAppVersion& version,
-                         View::IHeaderObservable& header, const Config::Global& settings)
+                         View::IHeaderObservable& header, const Config::Global& settings, Engine::Browser& browser)
     : screens_(screens),
       modals_(modals),
       scenes_(scenes),
@@ -26,7 +26,8 @@ ModalOption::ModalOption(const Screens& screens, App::Modal::IModalSystem& modal
       user_(user),
       appPay_(appPay),
       version_(version),
-      settings_(settings) {
+      settings_(settings),
+      browser_(browser) {
   header.OnClickOption().Subscribe(lifetime_, [this] { Render(std::make_shared<ModalOptionParameters>()); });
 }
 
@@ -59,7 +60,7 @@ void ModalOption::OnClick(OptionButtonType type) {
     case OptionButtonType::Password:
       return screens_.takeOver.ShowTakeOverCheck();
     case OptionButtonType::Inquiry:
-      if (App::Extensions::CustomUrlOpener::Open(settings_.InquiryURL(user_.UserID()))) return;
+      if (App::Extensions::CustomUrlOpener::Open(browser_, settings_.InquiryURL(user_.UserID()))) return;
       return screens_.messages.Render(MakeContactWithoutBrowserMessage(settings_.Settings().InquiryUrl, user_.UserID()));
     case OptionButtonType::Kenri:
       return screens_.messages.Render(std::make_shared<CloseMessageParameters>(
@@ -111,7 +112,7 @@ void ModalAppPay::Render(std::shared_ptr<ModalAppPayParameters> parameters) {
   Lifetime& modal = view->GetLifetime();
   view->OnClosed().Subscribe(modal, [parameters] { parameters->Close(); });
   view->OnCopy().Subscribe(modal, [this](const std::string& id) { clipboard_.SetText(id); });
-  view->OnOfficialWebsite().Subscribe(modal, [this] { App::Extensions::CustomUrlOpener::Open(settings_.SiteUrl()); });
+  view->OnOfficialWebsite().Subscribe(modal, [this] { App::Extensions::CustomUrlOpener::Open(browser_, settings_.SiteUrl()); });
 }
 
 void ModalSetting::Render(std::shared_ptr<ModalSettingParameters> parameters) {

@@ -20,8 +20,9 @@ class Global;
 }
 
 namespace Vorlan::Engine {
+class Browser;
 class Clipboard;
-}
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::Presentation::Home::Presenter {
 
@@ -53,7 +54,7 @@ class ModalOption final : public Domain::Menu::HomeMenu::UseCase::IModalOptionRe
               const Domain::Menu::HomeMenu::UseCase::IOptionService& service, Domain::Home::UseCase::IMenuTransition& menus,
               const Domain::User::Model::IUser& user, const Domain::User::Model::AppPayAccount& appPay,
               const Domain::Apps::UseCase::ICheckAppVersion& version, View::IHeaderObservable& header,
-              const Config::Global& settings);
+              const Config::Global& settings, Engine::Browser& browser);
 
   void Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::ModalOptionParameters> parameters) override;
 
@@ -73,6 +74,7 @@ class ModalOption final : public Domain::Menu::HomeMenu::UseCase::IModalOptionRe
   const Domain::User::Model::AppPayAccount& appPay_;
   const Domain::Apps::UseCase::ICheckAppVersion& version_;
   const Config::Global& settings_;
+  Engine::Browser& browser_;
   /// The menu opened last.
   Engine::Handle<App::Modal::AbstractModal> view_;
 };
@@ -95,8 +97,9 @@ class ModalSerialCode final : public Domain::Menu::HomeMenu::UseCase::IModalSeri
 /// Shows the id of the game's site, copies it and opens the site.
 class ModalAppPay final : public Domain::Menu::HomeMenu::UseCase::IModalAppPayRenderable, public Subscriber {
  public:
-  ModalAppPay(App::Modal::IModalSystem& modals, Engine::Clipboard& clipboard, const Config::Global& settings)
-      : modals_(modals), clipboard_(clipboard), settings_(settings) {}
+  ModalAppPay(App::Modal::IModalSystem& modals, Engine::Clipboard& clipboard, const Config::Global& settings,
+              Engine::Browser& browser)
+      : modals_(modals), clipboard_(clipboard), settings_(settings), browser_(browser) {}
 
   void Render(std::shared_ptr<Domain::Menu::HomeMenu::Model::ModalAppPayParameters> parameters) override;
 
@@ -104,6 +107,7 @@ class ModalAppPay final : public Domain::Menu::HomeMenu::UseCase::IModalAppPayRe
   App::Modal::IModalSystem& modals_;
   Engine::Clipboard& clipboard_;
   const Config::Global& settings_;
+  Engine::Browser& browser_;
 };
 
 /// Shows the device's settings and writes each change at once; the volumes also reach the sound player at once.

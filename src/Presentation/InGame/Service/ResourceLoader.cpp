@@ -26,7 +26,7 @@ SpritePtr ResourceLoader::LoadSprite(const std::string& atlasName, const std::st
 
 Routine ResourceLoader::LoadSpriteAsync(std::string atlasName, std::string spriteName, OnSprite onFinish) const {
   const SpritePtr sprite = co_await Callback<SpritePtr>([&](const Emitter<SpritePtr>& done) {
-    SpriteManager::GetAsync(done.Scope(), atlasName, spriteName, Category,
+    SpriteManager::GetAsync(content_, done.Scope(), atlasName, spriteName, Category,
                             [done](const SpritePtr& loaded) { done.OnNext(loaded); });
   });
   CallIfPresent(onFinish, sprite);
@@ -35,7 +35,7 @@ Routine ResourceLoader::LoadSpriteAsync(std::string atlasName, std::string sprit
 Routine ResourceLoader::LoadPrefabAsync(std::string path, OnTemplate onFinish, OnFailure onFailed) const {
   const TemplatePtr source = co_await Callback<TemplatePtr>([&](const Emitter<TemplatePtr>& done) {
     ObjectTemplateManager::GetAsync(
-        done.Scope(), path, Category, [done](const TemplatePtr& loaded) { done.OnNext(loaded); },
+        content_, done.Scope(), path, Category, [done](const TemplatePtr& loaded) { done.OnNext(loaded); },
         [done](const std::string&) { done.OnNext(nullptr); });
   });
   if (source) {

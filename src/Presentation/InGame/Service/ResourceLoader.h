@@ -7,6 +7,7 @@
 #include "Core/Routine.h"
 
 namespace Vorlan::Engine {
+class ContentSystem;
 class Sprite;
 class Template;
 }  // namespace Vorlan::Engine
@@ -21,9 +22,11 @@ using OnSprite = Completion<std::shared_ptr<const Engine::Sprite>>;
 /// Gets a message.
 using OnFailure = Completion<std::string>;
 
-/// The battle's access to the downloadable content, whose caches it shares.
+/// The battle's access to the downloadable content of `content`, whose caches it shares.
 class ResourceLoader {
  public:
+  explicit ResourceLoader(Engine::ContentSystem& content) : content_(content) {}
+
   /// From what is built into the app; null when it is not there.
   [[nodiscard]] std::shared_ptr<const Engine::Sprite> LoadSprite(const std::string& atlasName,
                                                                  const std::string& spriteName) const;
@@ -35,6 +38,9 @@ class ResourceLoader {
   Routine LoadIcon(const std::string& folder, const std::string& name, OnSprite onFinish) const;
   /// `LoadPrefabAsync` with a message that names the operation.
   Routine LoadFor(const char* operation, std::string path, OnTemplate onFinish, OnFailure onFailed) const;
+
+ private:
+  Engine::ContentSystem& content_;
 };
 using IResourceLoader = const ResourceLoader;
 

@@ -12,9 +12,9 @@ constexpr int ServerEntries = 4;
 constexpr std::string_view DisableKey = "SceneLoading";
 
 /// Clears the banner's picture name when the content has no such picture.
-Routine TestPicture(ConnectionModel& banner) {
-  const bool exists = co_await Callback<bool>([&banner](const Emitter<bool>& done) {
-    ZqLibrary::ContentDelivery::SpriteManager::IsExists(done.Scope(), banner.ImageName,
+Routine TestPicture(Engine::ContentSystem& content, ConnectionModel& banner) {
+  const bool exists = co_await Callback<bool>([&content, &banner](const Emitter<bool>& done) {
+    ZqLibrary::ContentDelivery::SpriteManager::IsExists(content, done.Scope(), banner.ImageName,
                                                         [done](bool found) { done.OnNext(found); });
   });
   if (!exists) banner.ImageName.clear();
@@ -52,7 +52,7 @@ void ConnectingScene::Show() {
 Routine ConnectingScene::BuildRotation() {
   ConnectionModels offered = entries_.GetBannerList();
   std::vector<Routine> tests;
-  for (ConnectionModel& banner : offered) tests.push_back(TestPicture(banner));
+  for (ConnectionModel& banner : offered) tests.push_back(TestPicture(content_, banner));
   co_await WhenAll(std::move(tests));
   std::erase_if(offered, [](const ConnectionModel& entry) { return entry.IsBanner && entry.ImageName.empty(); });
   Append(offered, entries_.GetTipsList());

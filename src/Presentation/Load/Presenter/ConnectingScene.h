@@ -8,6 +8,10 @@
 #include "Presentation/Load/View/ConnectingScene.h"
 #include "Presentation/Modal/Presenter/FrontScreen.h"
 
+namespace Vorlan::Engine {
+class ContentSystem;
+}
+
 namespace Vorlan::Presentation::Load::Presenter {
 
 /// Takes up to `count` entries, none twice, each with a chance in proportion to its weight.
@@ -16,8 +20,10 @@ Domain::Load::Model::ConnectionModels PickByWeight(Domain::Load::Model::Connecti
 /// Shows the loading screen with four of the server's banners and tips, and then the built-in ones.
 class ConnectingScene final : public Domain::Load::UseCase::IConnectingSceneRenderable {
  public:
-  ConnectingScene(App::Modal::IModalCanvasLayer& canvases, const Domain::Load::UseCase::ILoadService& entries, IRandom& random)
-      : screen_(canvases, "Prefabs/App/Connecting/Connecting_Scene"), entries_(entries), random_(random) {}
+  /// The banners' pictures are looked for in `content`.
+  ConnectingScene(App::Modal::IModalCanvasLayer& canvases, const Domain::Load::UseCase::ILoadService& entries, IRandom& random,
+                  Engine::ContentSystem& content)
+      : screen_(canvases, "Prefabs/App/Connecting/Connecting_Scene"), entries_(entries), random_(random), content_(content) {}
 
   void Prefetch() override;
   void Show() override;
@@ -31,6 +37,7 @@ class ConnectingScene final : public Domain::Load::UseCase::IConnectingSceneRend
   Modal::Presenter::FrontScreen<View::ConnectingScene> screen_;
   const Domain::Load::UseCase::ILoadService& entries_;
   IRandom& random_;
+  Engine::ContentSystem& content_;
   Lifetime building_;
 };
 

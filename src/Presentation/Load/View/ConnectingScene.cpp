@@ -18,7 +18,7 @@ Task<SpritePtr> PictureOf(ConnectionModel banner) {
   const std::string& path = banner.ImageName;
   if (banner.IsDefault) co_return Assets::FindSprite("Sprites/LoadingTips/" + path);
   co_return co_await Callback<SpritePtr>([&path](const Emitter<SpritePtr>& done) {
-    ZqLibrary::ContentDelivery::SpriteManager::GetAsync(done.Scope(), path, path.substr(path.rfind('/') + 1), 0,
+    ZqLibrary::ContentDelivery::SpriteManager::GetAsync(Engine::ContentSystem::Current(), done.Scope(), path, path.substr(path.rfind('/') + 1), 0,
                                                         [done](const SpritePtr& sprite) { done.OnNext(sprite); });
   });
 }

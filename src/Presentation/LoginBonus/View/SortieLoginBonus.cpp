@@ -108,7 +108,7 @@ void SortieLoginBonus::PlaceFigures() {
   // A missing hero or foe, or one whose figure fails to load, leaves an empty place, and the sheet is ready all the same.
   const auto counted = cellsLifetime_.Guard([this](const std::string&) { CountCompletion(); });
   if (sheet.Unit) {
-    UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(cellsLifetime_, sheet.Unit->UniType, sheet.Unit->ResourceId,
+    UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem::Current(), cellsLifetime_, sheet.Unit->UniType, sheet.Unit->ResourceId,
                                                           cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
                                                             unitFigure_ = Stand(figure, *unit_, true);
                                                             if (unitFigure_) {
@@ -128,7 +128,7 @@ void SortieLoginBonus::PlaceFigures() {
   if (!hasFoe) return CountCompletion();
   const Vector2 end = PositionOf(static_cast<int>(cells_.size()) - 1);
   enemy_->SetAnchoredPosition({end.x + 100, end.y});
-  UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(cellsLifetime_, sheet.UnitEnemy->ResourceId, sheet.UnitEnemy->GroundOrAir,
+  UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(Engine::ContentSystem::Current(), cellsLifetime_, sheet.UnitEnemy->ResourceId, sheet.UnitEnemy->GroundOrAir,
                                                      sheet.UnitEnemy->AttackActionType,
                                                      cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
                                                        enemyFigure_ = Stand(figure, *enemy_, false);

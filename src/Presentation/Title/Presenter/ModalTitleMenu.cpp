@@ -12,7 +12,7 @@ ModalTitleMenu::ModalTitleMenu(const Entries& entries, const ITitleMenuButtonObs
                                const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals,
                                Domain::Common::UseCase::IConfirmMessageRenderable& questions,
                                Domain::WebView::UseCase::IWebViewRenderable& webView, const App::GameStrings::IGameStrings& texts,
-                               App::Sound::ISoundPlayer& sound, const Config::Global& settings)
+                               App::Sound::ISoundPlayer& sound, const Config::Global& settings, Engine::Browser& browser)
     : entries_(entries),
       button_(button),
       user_(user),
@@ -21,7 +21,8 @@ ModalTitleMenu::ModalTitleMenu(const Entries& entries, const ITitleMenuButtonObs
       webView_(webView),
       texts_(texts),
       sound_(sound),
-      settings_(settings) {
+      settings_(settings),
+      browser_(browser) {
   entries_.userDataDelete.OnUserDataDeleteCompleted().Subscribe(lifetime_, [this, &userIdView] {
     entries_.nextScene.Reset();
     userIdView.Render("");
@@ -52,7 +53,7 @@ void ModalTitleMenu::Choose(TitleMenuType entry) {
 }
 
 void ModalTitleMenu::Contact() {
-  if (App::Extensions::CustomUrlOpener::Open(settings_.InquiryURL(user_.UserID()))) return;
+  if (App::Extensions::CustomUrlOpener::Open(browser_, settings_.InquiryURL(user_.UserID()))) return;
   modals_.Open(MakeContactWithoutBrowserMessage(settings_.Settings().InquiryUrl, user_.UserID()));
 }
 

@@ -7,6 +7,10 @@
 #include "Presentation/TakeOver/Presenter/ModalTakeOver.h"
 #include "Presentation/Title/Presenter/TitlePorts.h"
 
+namespace Vorlan::Engine {
+class Browser;
+}
+
 namespace Vorlan::Config {
 class Global;
 }
@@ -29,7 +33,7 @@ class ModalTitleMenu final : public Subscriber {
                  const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals,
                  Domain::Common::UseCase::IConfirmMessageRenderable& questions,
                  Domain::WebView::UseCase::IWebViewRenderable& webView, const App::GameStrings::IGameStrings& texts,
-                 App::Sound::ISoundPlayer& sound, const Config::Global& settings);
+                 App::Sound::ISoundPlayer& sound, const Config::Global& settings, Engine::Browser& browser);
 
   [[nodiscard]] Stream<> OnTapedTitleMenu() const { return button_.OnTapped(); }
   void Render();
@@ -55,6 +59,7 @@ class ModalTitleMenu final : public Subscriber {
   const App::GameStrings::IGameStrings& texts_;
   App::Sound::ISoundPlayer& sound_;
   const Config::Global& settings_;
+  Engine::Browser& browser_;
 };
 using IModalTitleMenuRenderable = ModalTitleMenu;
 

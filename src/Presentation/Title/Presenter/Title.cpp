@@ -19,8 +19,14 @@ Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, 
              IModalTitleMenuRenderable& menu, const Domain::Title::UseCase::ITitleService& service,
              const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
              App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey, Engine::Application& application,
-             Engine::Preferences& store)
-    : nextScene_(nextScene), service_(service), user_(user), modals_(modals), scenes_(scenes), application_(application) {
+             Engine::Preferences& store, Engine::Browser& browser)
+    : nextScene_(nextScene),
+      service_(service),
+      user_(user),
+      modals_(modals),
+      scenes_(scenes),
+      application_(application),
+      browser_(browser) {
   nextScene.ShowErrorMessage().Subscribe(lifetime_, [this](const std::string& message) {
     ShowError("エラー", message, [this] { scenes_.LoadScene(App::Scene::Splash); });
   });
@@ -47,8 +53,8 @@ Title::Title(Domain::Title::UseCase::INextScene& nextScene, ITitleRender& view, 
 
 void Title::ShowAppVersionUp(const std::string& storeUrl) {
   ShowError("アプリ更新", "最新のアプリがあります。\n更新して再起動をお願いいたします。",
-            [&application = application_, storeUrl] {
-              App::Extensions::CustomUrlOpener::Open(storeUrl);
+            [&application = application_, &browser = browser_, storeUrl] {
+              App::Extensions::CustomUrlOpener::Open(browser, storeUrl);
               application.Quit();
             });
 }

@@ -9,6 +9,7 @@
 
 namespace Vorlan::Engine {
 class Application;
+class Browser;
 class Preferences;
 }  // namespace Vorlan::Engine
 
@@ -21,7 +22,7 @@ class Title final : public Subscriber {
         IModalTitleMenuRenderable& menu, const Domain::Title::UseCase::ITitleService& service,
         const Domain::User::Model::IUser& user, App::Modal::IModalSystem& modals, App::SceneManager::ISceneSystem& scenes,
         App::Sound::ISoundPlayer& sound, App::BackKey::IBackKeyManager& backKey, Engine::Application& application,
-        Engine::Preferences& store);
+        Engine::Preferences& store, Engine::Browser& browser);
 
  private:
   [[nodiscard]] bool CanTapTitle() const { return nextScene_.IsIdle() && !modals_.Any() && !scenes_.IsLoading(); }
@@ -35,6 +36,7 @@ class Title final : public Subscriber {
   App::Modal::IModalSystem& modals_;
   App::SceneManager::ISceneSystem& scenes_;
   Engine::Application& application_;
+  Engine::Browser& browser_;
 };
 
 }  // namespace Vorlan::Presentation::Title::Presenter

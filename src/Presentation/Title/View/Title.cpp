@@ -30,7 +30,7 @@ void Title::Initialize(App::Sound::ISoundPlayer& sound) {
   if (imageName.empty()) return sound.PlayBgmWithId(Bgm::Title);
 
   // The built-in picture stays until the season's has come and its pixels are made, which without a connection is never.
-  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(lifetime_, "Sprites/TitleImage/" + imageName, imageName, 0,
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(*content_, lifetime_, "Sprites/TitleImage/" + imageName, imageName, 0,
                                                       [this](const Engine::SpritePtr& sprite) {
                                                         if (sprite) titleImage_->SetSpriteOnceRasterised(sprite);
                                                       });

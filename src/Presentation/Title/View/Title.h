@@ -6,8 +6,9 @@
 #include "Presentation/Title/Presenter/TitlePorts.h"
 
 namespace Vorlan::Engine {
+class ContentSystem;
 class Preferences;
-}
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::Presentation::Title::View {
 
@@ -18,7 +19,11 @@ class Title final : public Engine::Component, public Presenter::ITitleRender {
  public:
   static constexpr float BackdropFadeSeconds = 0.3F;
 
-  void Construct(const Engine::Preferences& store) { store_ = &store; }
+  /// The season's picture comes from `content`.
+  void Construct(const Engine::Preferences& store, Engine::ContentSystem& content) {
+    store_ = &store;
+    content_ = &content;
+  }
   [[nodiscard]] Stream<> OnTapedNextScene() const override { return nextSceneButton_->OnClick(); }
   void Initialize(App::Sound::ISoundPlayer& sound) override;
 
@@ -28,6 +33,7 @@ class Title final : public Engine::Component, public Presenter::ITitleRender {
   Engine::Ref<Engine::Button> nextSceneButton_{this, "nextSceneButton"};
   Engine::Ref<Engine::Image> titleImage_{this, "titleImage"};
   const Engine::Preferences* store_ = nullptr;
+  Engine::ContentSystem* content_ = nullptr;
   bool isBackdropLate_ = false;
   Lifetime fading_;
 };

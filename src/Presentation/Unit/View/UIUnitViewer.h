@@ -2,6 +2,7 @@
 
 #include "Domain/Unit/Model/BattleValues.h"
 #include "Domain/Unit/Model/ResourceId.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Template/Template.h"
 #include "Presentation/Unit/View/UISkeletonUnit.h"
 
@@ -28,16 +29,18 @@ class UIUnitViewer final : public Engine::Component {
   Engine::Handle<UIFort> fort_;
 };
 
-/// Loads the templates of figures from the downloadable content; the caller copies them. A missing one is only logged.
+/// Loads the templates of figures from the downloadable content of `content`; the caller copies them. A missing one is only
+/// logged.
 struct UiUnitResourceLoader {
   using OnFinish = std::function<void(const Engine::TemplatePtr&)>;
   /// Given the address that failed.
   using OnFailed = std::function<void(const std::string&)>;
 
-  static void LoadAllyUnitObjectTemplateAsync(Lifetime& lifetime, Domain::Unit::Model::UnitType type,
+  static void LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime, Domain::Unit::Model::UnitType type,
                                               const Domain::Unit::Model::ResourceId& id, OnFinish onFinish,
                                               OnFailed onFailed = {});
-  static void LoadEnemyObjectTemplateAsync(Lifetime& lifetime, const Domain::Unit::Model::ResourceId& id,
+  static void LoadEnemyObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime,
+                                           const Domain::Unit::Model::ResourceId& id,
                                            Domain::Unit::Model::GroundOrAir groundOrAir,
                                            Domain::Unit::Model::AttackActionType actionType, OnFinish onFinish,
                                            OnFailed onFailed = {});

@@ -7,8 +7,8 @@ namespace {
 
 using namespace Domain::AppLinker::Model;
 
-void OpenInBrowser(const AppLinker& link) {
-  if (link.LinkType == LinkType::Url) return static_cast<void>(App::Extensions::CustomUrlOpener::Open(link.Link));
+void OpenInBrowser(Engine::Browser& browser, const AppLinker& link) {
+  if (link.LinkType == LinkType::Url) return static_cast<void>(App::Extensions::CustomUrlOpener::Open(browser, link.Link));
   Log::Error("想定されていないタイプが設定されています：LinkType{}", EnumName(link.LinkType));
 }
 
@@ -24,6 +24,7 @@ void PageOpener::Open(const std::shared_ptr<WebViewParameters>& parameters) {
                                             }));
 }
 
-WebView::WebView(Modal::Presenter::IModalRenderable& modals) : pages_(modals, OpenInBrowser) {}
+WebView::WebView(Modal::Presenter::IModalRenderable& modals, Engine::Browser& browser)
+    : pages_(modals, [&browser](const AppLinker& link) { OpenInBrowser(browser, link); }) {}
 
 }  // namespace Vorlan::Presentation::WebView::Presenter

@@ -4,6 +4,10 @@
 #include "Domain/WebView/UseCase/WebViewPorts.h"
 #include "Presentation/Modal/Presenter/ModalPresenter.h"
 
+namespace Vorlan::Engine {
+class Browser;
+}
+
 namespace Vorlan::Presentation::WebView::Presenter {
 
 using Domain::Modal::Model::WebViewParameters;
@@ -25,7 +29,8 @@ class PageOpener {
 /// For any scene: its pages may only send the player to the browser.
 class WebView final : public Domain::WebView::UseCase::IWebViewRenderable {
  public:
-  explicit WebView(Modal::Presenter::IModalRenderable& modals);
+  /// Links go to `browser`.
+  WebView(Modal::Presenter::IModalRenderable& modals, Engine::Browser& browser);
   void Render(std::shared_ptr<WebViewParameters> parameters) override { pages_.Open(parameters); }
 
  private:

@@ -1,3 +1,4 @@
+#include "Support/Fakes/EmptyContent.h"
 #include "Domain/InGame/Model/Combat/Projectile.h"
 #include "Domain/InGame/Model/Combat/StandInAttacker.h"
 #include "Domain/InGame/Model/Flow/Bastion.h"
@@ -588,7 +589,8 @@ class EffectNodeTest : public NodeTest {
   Engine::Preferences store;
   Domain::User::Model::UserPreferences preferences{store};
   Service::InGameObjectTemplateInstantiater instantiater{container, stage};
-  Service::ResourceLoader loader;
+  Testing::EmptyContent content;
+  Service::ResourceLoader loader{content.Get()};
   NoSoundPreLoads appPreLoads;
   Service::SoundPreLoader soundPreLoads{appPreLoads};
   Service::VfxResourceLoader vfxLoader{loader, soundPreLoads};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "App/TouchSystem/TouchEnableManager.h"
+#include "App/TouchSystem/ITouchEnableManager.h"
 #include "Domain/User/Model/QuestAids.h"
 #include "Presentation/Menu/QuestMenu/Presenter/QuestLists.h"
 #include "Support/Fakes/HeaderStub.h"
@@ -103,6 +103,13 @@ struct Events final : Domain::Menu::CycleEventMenu::UseCase::ICycleEventService 
   std::map<int, std::vector<Domain::Quest::Model::QuestPtr>> quests;
 };
 
+/// The presenter takes the locks; what they switch is not its business.
+struct NoTouchLocks final : App::TouchSystem::ITouchEnableManager {
+  void Disable(std::string_view) override {}
+  void Enable(std::string_view) override {}
+  void Clear() override {}
+};
+
 class QuestGenresPresenter : public testing::Test {
  protected:
   Calls calls_;
@@ -111,7 +118,7 @@ class QuestGenresPresenter : public testing::Test {
   Book book_;
   Bar bar_{calls_};
   Header header_{calls_};
-  App::TouchSystem::TouchEnableManager touch_;
+  NoTouchLocks touch_;
   Events events_;
   EventModel::CycleEvent event_;
   Domain::User::Model::QuestSkipTicket tickets_;

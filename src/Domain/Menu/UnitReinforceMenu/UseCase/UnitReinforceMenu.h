@@ -8,8 +8,9 @@
 #include "Domain/Unit/UseCase/UnitDisplayers.h"
 
 namespace Vorlan::Engine {
+class Browser;
 class Preferences;
-}
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::Domain::Quest::UseCase {
 class IQuestService;
@@ -59,7 +60,9 @@ class CheckViewdTabUnlock {
 /// Opens the unisons and the videos that the player taps in the detail tab.
 class UnisonUnitListObserver final : public Subscriber {
  public:
-  UnisonUnitListObserver(Unit::UseCase::IUnisonUnitListDisplayer& displayer, const IUnisonInfoObservable& detail);
+  /// A video's link goes to `browser`.
+  UnisonUnitListObserver(Unit::UseCase::IUnisonUnitListDisplayer& displayer, const IUnisonInfoObservable& detail,
+                         Engine::Browser& browser);
 };
 
 using IUnitReinforceMenuTransition = UnitReinforceMenuTransition;

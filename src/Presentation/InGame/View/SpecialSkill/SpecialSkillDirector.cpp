@@ -1,6 +1,7 @@
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
 #include "App/SequentialExecutor/Executions.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Core/Heap.h"
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
@@ -82,7 +83,7 @@ void SpecialSkillCutinAnimator::Play() {
   if (isPlaying_) return;
   ReleaseMovie();
   if (const std::string path = VideoFilePath(); !path.empty()) {
-    movieLoader_ = std::make_shared<ZqLibrary::Movie::MovieContentLoader>(path);
+    movieLoader_ = std::make_shared<ZqLibrary::Movie::MovieContentLoader>(Engine::ContentSystem::Current(), path);
     moviePlayers_ = std::make_unique<ZqLibrary::Movie::VideoClipPlayers>(Object());
     if (videoImage_) moviePlayers_->SetTargetTexture(*videoImage_);
     moviePlayers_->OnPrepared().First().Subscribe(moviePrepared_, [this](Engine::VideoPlayer* video) { videoPlayer_ = video; });

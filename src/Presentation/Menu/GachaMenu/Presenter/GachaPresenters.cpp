@@ -157,8 +157,8 @@ void GachaTopBg::SetUnitInfo(int index, const Model::GachaFeature& feature) {
 PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
                        Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup,
                        View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals, const Config::Global& settings,
-                       const FrameLoop& loop)
-    : units_(units), modals_(modals), settings_(settings), loop_(loop) {
+                       const FrameLoop& loop, Engine::Browser& browser)
+    : units_(units), modals_(modals), settings_(settings), browser_(browser), loop_(loop) {
   info.OnTapped().Subscribe(lifetime_, [this, &detail, &pickup] {
     // The hero on show now.
     const auto* feature = pickup.CurrentGachaFeature();
@@ -171,7 +171,7 @@ PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::I
     Start(readying_, ReadyingDetail(shown.second.UnitId));
   });
   info.OnUrlTapped().Subscribe(lifetime_, [this](const std::string& videoId) {
-    if (const std::string page = VideoPage(settings_, videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(page);
+    if (const std::string page = VideoPage(settings_, videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(browser_, page);
   });
   info.OnNext().Subscribe(lifetime_, [&pickup] { pickup.NextPickup(); });
   info.OnPrev().Subscribe(lifetime_, [&pickup] { pickup.PrevPickup(); });

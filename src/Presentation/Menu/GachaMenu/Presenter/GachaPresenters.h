@@ -20,6 +20,10 @@
 #include "Presentation/Menu/GachaMenu/View/GachaWishList.h"
 #include "Presentation/Unit/View/SeriesImages.h"
 
+namespace Vorlan::Engine {
+class Browser;
+}
+
 /// The gacha menu's presenters: the top page, the roll buttons and their confirmations, the summon and the result's buttons.
 namespace Vorlan::inline Core {
 class FrameLoop;
@@ -119,7 +123,7 @@ class PickUpInfo final : public Subscriber {
   PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::IPickUpInfoObservable& info,
              Domain::Unit::UseCase::IUnitDetailRenderable& detail, View::IGachaTopPickupBgRenderer& pickup,
              View::IGachaTopPickupBgObservable& show, App::Modal::IModalSystem& modals, const Config::Global& settings,
-             const FrameLoop& loop);
+             const FrameLoop& loop, Engine::Browser& browser);
 
   /// A hero's detail is readied this many frames after the hero comes on show, past the first frames of its cut-in.
   static constexpr int ReadyDetailAfterFrames = 30;
@@ -135,6 +139,7 @@ class PickUpInfo final : public Subscriber {
   const Domain::Unit::UseCase::IUnitService& units_;
   App::Modal::IModalSystem& modals_;
   const Config::Global& settings_;
+  Engine::Browser& browser_;
   const FrameLoop& loop_;
   Lifetime readying_;
 };

@@ -88,7 +88,7 @@ void GachaTopPickupBg::LoadMovie(const std::vector<Model::GachaFeature>& feature
     }
     // A cut-in that fails to load leaves its hero with the picture alone.
     ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
-        loads_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(unit->Profile().ResourceId), 0,
+        Engine::ContentSystem::Current(), loads_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(unit->Profile().ResourceId), 0,
         [this, loadId, i](const Engine::TemplatePtr& cutin) { Loaded(loadId, i, cutin); },
         [this, loadId, i](const std::string&) { Loaded(loadId, i, nullptr); });
   }
@@ -99,7 +99,7 @@ void GachaTopPickupBg::Prefetch(const std::vector<Model::GachaFeature>& features
   if (features.empty() || !features.front().Unit) return;
   const std::int64_t unitId = features.front().UnitId;
   ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
-      readying_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(features.front().Unit->Profile().ResourceId), 0,
+      Engine::ContentSystem::Current(), readying_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(features.front().Unit->Profile().ResourceId), 0,
       [this, unitId](const Engine::TemplatePtr& cutin) {
         if (!cutin) return;
         auto& object = cutin->Instantiate(*movieRoot_);
