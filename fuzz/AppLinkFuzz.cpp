@@ -2,6 +2,7 @@
 #include "Domain/AppLinker/Model/MenuArguments.h"
 #include "Domain/AppLinker/UseCase/AppLinker.h"
 #include "Domain/Profile/UseCase/ProfileUpdate.h"
+#include "Engine/Device/Browser.h"
 #include "Fuzz.h"
 
 namespace {
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Menus menus;
   static Profile profile;
   static UseCase::AppLinkerModalDisplayer modals(profile);
-  static UseCase::AppLinker linker(menus, modals);
+  static Vorlan::Engine::Browser browser;
+  static UseCase::AppLinker linker(menus, modals, browser);
 
   const auto message = Model::WebViewCallbackResponse::Parse(Vorlan::Fuzz::Text(data, size));
   if (const auto link = message ? message->TranslationAppLinker() : std::nullopt) {

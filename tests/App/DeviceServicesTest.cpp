@@ -101,7 +101,8 @@ TEST_F(DeviceServices, MilestonesReachBothServicesOnceTheyAreReady) {
   Container services;
   services.BindInstance<AttributionService>(AttributionService::Current());
   services.BindInstance<Config::Global>(settings_);
-  Template::Parse("<AttributionInitializer/>", "Test")->Instantiate({.container = &services});
+  Template::Parse("<AttributionInitializer/>", "Test")
+      ->Instantiate({.scene = &Stage::Current().ActiveScene(), .container = &services});
   sink.Initialize();
   milestones.events.OnNext(FirstBoot);
   Step(2);

@@ -14,7 +14,7 @@ TEST_F(DebugDataInstaller, ChangesNothing) {
   parent->Bind<Service>();
   parent->Start();
   const auto source = Engine::Template::Parse(R"(<Panel name="Tried"><DebugDataInstaller/></Panel>)", "Test");
-  Engine::SceneObject& object = App::Context::Context::Instantiate(*source, *parent);
+  Engine::SceneObject& object = App::Context::Context::Instantiate(*source, *parent, Engine::Stage::Current().ActiveScene());
   Container* own = App::Context::Context::ContainerOf(object);
   ASSERT_NE(own, nullptr);
   EXPECT_NE(own, parent.get());

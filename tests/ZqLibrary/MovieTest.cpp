@@ -87,7 +87,8 @@ TEST_F(Movies, ALoadAskedForByItsOwnAnswerIsRefused) {
     const char* warning;
   } cases[] = {
       {std::make_shared<MovieResourceLoader>("Movie/Sample"), "MovieResourceLoader: Movie/Sample is already loading"},
-      {std::make_shared<MovieContentLoader>(Engine::ContentSystem::Current(), "Cutin"), "MovieContentLoader: Cutin is already load completed"},
+      {std::make_shared<MovieContentLoader>(Engine::ContentSystem::Current(), "Cutin"),
+       "MovieContentLoader: Cutin is already load completed"},
   };
   for (const auto& [loader, warning] : cases) {
     int answers = 0;

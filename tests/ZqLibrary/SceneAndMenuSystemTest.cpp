@@ -320,7 +320,8 @@ TEST_F(Systems, DownloadedMenusMayBeMissingOrUnwilling) {
   Testing::AllowErrorLog("Missing");
   Testing::MountContent({{"Menus/Plain.xml", R"(<Canvas component="PlainMenu"/>)"},
                          {"Menus/Shy.xml", R"(<Canvas component="PlainMenu" willing="false"/>)"}});
-  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>(Engine::ContentSystem::Current(), "Menus/{0}"));
+  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>(
+                                                       Engine::Stage::Current(), Engine::ContentSystem::Current(), "Menus/{0}"));
   for (const char* type : {"Missing", "Shy", "Plain"}) {
     EXPECT_FALSE(menus.IsShowMenu()) << type;
     menus.TransitionToMenu(type).Subscribe(lifetime_, [] {});
@@ -339,7 +340,9 @@ TEST_F(Systems, AMenuThatComesBackHasItsPicturesMadeAsideWhileTheOneBeforeItLeav
        {"Menus/Pictured.xml", R"(<Canvas component="PlainMenu"><Image name="Backdrop" anchor="fill"/></Canvas>)"}});
   for (const bool returns : {false, true}) {
     host_.Show();  // The offscreen window, whose textures the pictures go to.
-    MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuContentLoader>(Engine::ContentSystem::Current(), "Menus/{0}"));
+    MenuSystem::MenuSystem menus(
+        Build("<Object/>"),
+        std::make_unique<MenuSystem::MenuContentLoader>(Engine::Stage::Current(), Engine::ContentSystem::Current(), "Menus/{0}"));
     const auto go = [&](Stream<> change) {
       change.Subscribe(lifetime_, [] {});
       ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));
@@ -382,7 +385,7 @@ class NotingLoader final : public MenuSystem::IMenuLoader {
   std::optional<MenuSystem::MenuResourceLoader> builtIn;
 
  private:
-  MenuSystem::MenuContentLoader content_{Engine::ContentSystem::Current(), "Menus/{0}"};
+  MenuSystem::MenuContentLoader content_{Engine::Stage::Current(), Engine::ContentSystem::Current(), "Menus/{0}"};
 };
 
 /// Read ahead, a menu is prepared between switches, and only if not yet made.
@@ -417,7 +420,7 @@ class PicturingLoader final : public MenuSystem::IMenuLoader {
   Engine::SpritePtr picture;
 
  private:
-  MenuSystem::MenuResourceLoader builtIn_{"Menus/{0}"};
+  MenuSystem::MenuResourceLoader builtIn_{Engine::Stage::Current(), "Menus/{0}"};
 };
 
 /// A menu that a switch makes is posed where its entrance begins before the frame that makes it is drawn. Drawn at rest, it
@@ -452,7 +455,7 @@ TEST_F(Systems, AMenuOpenedBeforeItIsMadeStartsShowingInTheFrameOfTheRequest) {
   });
   auto owned = std::make_unique<NotingLoader>();
   NotingLoader& loader = *owned;
-  loader.builtIn.emplace("Menus/{0}");
+  loader.builtIn.emplace(Engine::Stage::Current(), "Menus/{0}");
   MenuSystem::MenuSystem menus(Build("<Object/>"), std::move(owned));
   std::vector<std::string> heard;
   menus.OnMenuChangeStart().Subscribe(lifetime_, [&](const MenuSystem::TransitionMenu&) { heard.push_back("change start"); });
@@ -475,7 +478,8 @@ TEST_F(Systems, ASwitchDuringAReturnIsRefused) {
   const Engine::Assets::Overlay files([](std::string_view path) {
     return path.starts_with("Menus/") ? std::optional<std::string>(R"(<Canvas component="PlainMenu"/>)") : std::nullopt;
   });
-  MenuSystem::MenuSystem menus(Build("<Object/>"), std::make_unique<MenuSystem::MenuResourceLoader>("Menus/{0}"));
+  MenuSystem::MenuSystem menus(Build("<Object/>"),
+                               std::make_unique<MenuSystem::MenuResourceLoader>(Engine::Stage::Current(), "Menus/{0}"));
   for (const char* type : {"A", "B"}) {
     menus.TransitionToMenu(type).Subscribe(lifetime_, [] {});
     ASSERT_TRUE(robot_.StepUntil([&] { return !menus.InTransition(); }));

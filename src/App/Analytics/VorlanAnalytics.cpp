@@ -23,8 +23,8 @@ std::string KeyOf(EventType type, const OrderedMap<EventType, std::string>& keys
 
 }  // namespace
 
-VorlanAnalytics::VorlanAnalytics(const IAnalyticsEventSource& sender, AnalyticsService& analytics, AttributionService& attribution,
-                                 const Config::Global& config)
+VorlanAnalytics::VorlanAnalytics(const IAnalyticsEventSource& sender, AnalyticsService& analytics,
+                                 AttributionService& attribution, const Config::Global& config)
     : analytics_(analytics), attribution_(attribution), attributionEvents_(config) {
   sender.OnAnalyticsEventList().Subscribe(lifetime_, [this](const std::vector<AnalyticsParameter>& events) {
     for (const AnalyticsParameter& event : events) SendEvent(event.EventType, event.Parameters);

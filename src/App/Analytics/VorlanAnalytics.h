@@ -14,8 +14,8 @@ class VorlanAnalytics final : public Subscriber, public IInitializable {
  public:
   using Parameters = OrderedMap<std::string, std::string>;
 
-  VorlanAnalytics(const IAnalyticsEventSource& sender, Engine::AnalyticsService& analytics, Engine::AttributionService& attribution,
-                  const Config::Global& config);
+  VorlanAnalytics(const IAnalyticsEventSource& sender, Engine::AnalyticsService& analytics,
+                  Engine::AttributionService& attribution, const Config::Global& config);
 
   void Initialize() override;
 

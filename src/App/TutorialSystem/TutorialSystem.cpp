@@ -52,17 +52,11 @@ SceneObject* FindShownIf(const Engine::Stage& stage, std::string_view path, cons
   return nullptr;
 }
 
-SceneObject* FindShownIf(std::string_view path, const std::function<bool(const SceneObject&)>& test) {
-  return FindShownIf(Engine::Stage::Current(), path, test);
-}
-
 SceneObject* FindShown(const Engine::Stage& stage, std::string_view path) {
   if (path.empty()) return nullptr;
   if (SceneObject* found = FindShownIf(stage, path, [](const SceneObject&) { return true; })) return found;
   return stage.Find(path);
 }
-
-SceneObject* FindShown(std::string_view path) { return FindShown(Engine::Stage::Current(), path); }
 
 bool MayLift(SceneObject& target) { return IsClearOfThePlayersOverlays(target) && !Engine::PrefetchSubtree(target); }
 

@@ -11,11 +11,8 @@ namespace Vorlan::App::TutorialSystem {
 /// The first object on show whose path ends in `path` ("OKButton", "Window/OKButton"), and failing that the first active one.
 /// A menu under another keeps its objects active with its canvas off, and a lesson points only at what the player sees.
 [[nodiscard]] Engine::SceneObject* FindShown(const Engine::Stage& stage, std::string_view path);
-[[nodiscard]] Engine::SceneObject* FindShown(std::string_view path);
 /// The first object on show whose path ends in `path` and that passes `test`; none if no such object is on show.
 [[nodiscard]] Engine::SceneObject* FindShownIf(const Engine::Stage& stage, std::string_view path,
-                                               const std::function<bool(const Engine::SceneObject&)>& test);
-[[nodiscard]] Engine::SceneObject* FindShownIf(std::string_view path,
                                                const std::function<bool(const Engine::SceneObject&)>& test);
 
 /// Whether a lesson may lift `target` over its shade now: it is clear of what the player opened (see

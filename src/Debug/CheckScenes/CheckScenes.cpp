@@ -185,7 +185,8 @@ void ScenarioTest::StartStory() {
   loading_ = std::make_unique<DummyLoading>(*loadingObject_);
   transition_ = std::make_unique<DummySceneTransition>(*scenes_);
   errorMessage_ = std::make_unique<DummyErrorMessage>(Loop());
-  adventure_ = std::make_unique<App::Scenario::AdventureManager>(GetStage(), *loading_, *errorMessage_, soundPlayer_, *transition_);
+  adventure_ =
+      std::make_unique<App::Scenario::AdventureManager>(GetStage(), *loading_, *errorMessage_, soundPlayer_, *transition_);
 
   App::Scenario::Parameter parameter;
   parameter.ScenarioParameters.Enqueue(

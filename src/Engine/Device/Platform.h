@@ -31,6 +31,7 @@ class Platform {
   /// Offers the services to the engine parts of `stage`, and shows their toasts on it.
   void Attach(Stage& stage);
 
+  [[nodiscard]] ContentSystem& Content() { return content_; }
   [[nodiscard]] Mixer& Sounds() { return mixer_; }
   [[nodiscard]] HttpClient& Http() { return http_; }
   [[nodiscard]] Browser& GetBrowser() { return browser_; }

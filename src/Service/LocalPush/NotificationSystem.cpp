@@ -73,8 +73,9 @@ NotificationSystem::NotificationSystem(IReadUserPreferences& preferences, const 
                                        const UserAttribute& attribute, const AutoQuestBattle& autoBattle,
                                        const IClock& deviceClock, Engine::NotificationCenter& center)
     : preferences_(preferences),
-      library_(center, deviceClock, {Login7Entry(gameTime), Login28Entry(gameTime), FullHealEntry(gameTime, preferences, attribute),
-                             AutoBattleEndEntry(gameTime, preferences, autoBattle), DailyMissionEntry(gameTime, preferences)}) {}
+      library_(center, deviceClock,
+               {Login7Entry(gameTime), Login28Entry(gameTime), FullHealEntry(gameTime, preferences, attribute),
+                AutoBattleEndEntry(gameTime, preferences, autoBattle), DailyMissionEntry(gameTime, preferences)}) {}
 
 void NotificationSystem::ResetAndScheduleLocalNotifications(bool pause) {
   if (preferences_.AllNotice()) library_.ResetAndScheduleLocalNotifications(pause);

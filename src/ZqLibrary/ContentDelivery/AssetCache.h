@@ -10,7 +10,15 @@
 #include "Engine/Content/ContentSystem.h"
 #include "ZqLibrary/ContentDelivery/DownloadStatus.h"
 
+namespace Vorlan::Engine {
+class Component;
+}
+
 namespace Vorlan::ZqLibrary::ContentDelivery {
+
+/// The content system of the device whose stage runs `component`, for a view that loads what it shows; an error for a component
+/// of a template, or on a stage without a device.
+[[nodiscard]] Engine::ContentSystem& ContentOf(const Engine::Component& component);
 
 /// Loads each asset of one kind once for a resource category, merges the requests that come while it loads, and keeps it until
 /// the category is cleared. An asset that someone still holds outlives that. The cache ends with the content system.

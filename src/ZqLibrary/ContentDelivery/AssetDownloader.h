@@ -27,7 +27,8 @@ class AssetDownloader {
   using OnFinish = std::function<void(const Result&)>;
 
   /// Stores catalogues under the data folder of `app`, downloads them with `http`, and measures sizes a frame of `loop` later.
-  AssetDownloader(Engine::ContentSystem& content, const FrameLoop& loop, const Engine::Application& app, Engine::IHttpClient& http);
+  AssetDownloader(Engine::ContentSystem& content, const FrameLoop& loop, const Engine::Application& app,
+                  Engine::IHttpClient& http);
 
   DownloadStatus InitializeAsync(OnFinish<Engine::CatalogPtr> onFinish);
   /// Gives the ids of the catalogues that have an update.

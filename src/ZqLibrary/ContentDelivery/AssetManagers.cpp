@@ -1,8 +1,17 @@
 #include "ZqLibrary/ContentDelivery/AssetManagers.h"
 
 #include "Core/Log.h"
+#include "Engine/Device/Platform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Stage.h"
 
 namespace Vorlan::ZqLibrary::ContentDelivery {
+
+Engine::ContentSystem& ContentOf(const Engine::Component& component) {
+  Engine::Platform* device = component.GetStage().Device();
+  if (!device) Fail("{} is on a stage without a device, which has no content.", component.Object().Name());
+  return device->Content();
+}
 
 std::optional<DownloadStatus> ObjectTemplateManager::GetAsync(Engine::ContentSystem& content, Lifetime& lifetime,
                                                               const std::string& path, int category,

@@ -3,8 +3,9 @@
 #include "Engine/Template/Template.h"
 #include "ZqLibrary/ContentDelivery/AssetCache.h"
 
-/// How screens get assets of the downloadable content, from the content system that they are handed. Every callback may be empty, runs inside the call when the asset is
-/// cached, and never runs after its lifetime. The game uses the resource category 0 throughout.
+/// How screens get assets of the downloadable content, from the content system that they are handed. Every callback may be empty,
+/// runs inside the call when the asset is cached, and never runs after its lifetime. The game uses the resource category 0
+/// throughout.
 namespace Vorlan::ZqLibrary::ContentDelivery {
 
 /// Copies are made with its `Instantiate`.

@@ -17,14 +17,14 @@ struct SpriteLoader : AssetCache<Engine::SpriteSheet> {
                                                 const std::string& spriteName, OnFinishLoadSprite onFinish, int category = 0);
 };
 
-/// How screens get sprites from the content system that they are handed. Every callback may be empty, runs inside the call when the atlas is cached, and never runs after its
-/// lifetime.
+/// How screens get sprites from the content system that they are handed. Every callback may be empty, runs inside the call when
+/// the atlas is cached, and never runs after its lifetime.
 struct SpriteManager {
   /// Hides the image until the sprite is in it. Of several requests for one image the last holds, as a reused list cell needs. A
   /// missing sprite is logged; the image then shows what it had, and `onFinish` is not called.
   static std::optional<DownloadStatus> GetAsync(Engine::ContentSystem& content, Lifetime& lifetime, const std::string& atlasPath,
-                                                const std::string& spriteName, Engine::Image* image, OnFinishLoadSprite onFinish = {},
-                                                bool isSetNativeSize = false, int category = 0);
+                                                const std::string& spriteName, Engine::Image* image,
+                                                OnFinishLoadSprite onFinish = {}, bool isSetNativeSize = false, int category = 0);
 
   /// Gives the sprite or null, and logs nothing.
   static std::optional<DownloadStatus> GetAsync(Engine::ContentSystem& content, Lifetime& lifetime, const std::string& atlasPath,

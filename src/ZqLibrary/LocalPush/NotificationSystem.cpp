@@ -17,8 +17,7 @@ VORLAN_COMPONENT(NotificationBehaviour);
 
 void LocalPushNotification::RegisterChannel(NotificationCenter& center, std::string channelId, std::string title,
                                             std::string description) {
-  center.RegisterChannel(
-      {std::move(channelId), std::move(title), std::move(description), Engine::Importance::High});
+  center.RegisterChannel({std::move(channelId), std::move(title), std::move(description), Engine::Importance::High});
 }
 
 void LocalPushNotification::AllClear(NotificationCenter& center) { center.CancelAll(); }

@@ -7,7 +7,8 @@
 
 namespace Vorlan::Engine {
 class ContentSystem;
-}
+class Stage;
+}  // namespace Vorlan::Engine
 
 namespace Vorlan::ZqLibrary::MenuSystem {
 
@@ -30,28 +31,31 @@ class IMenuLoader {
 /// once they would take a frame of tens of milliseconds.
 inline constexpr int MenuObjectsReadAFrame = 16;
 
-/// Makes menus from built-in templates, within the frame.
+/// Makes menus from built-in templates, within the frame, in the active scene of `stage`.
 class MenuResourceLoader final : public IMenuLoader {
  public:
-  explicit MenuResourceLoader(std::string pathFormat = MenuPathFormat) : pathFormat_(std::move(pathFormat)) {}
+  explicit MenuResourceLoader(Engine::Stage& stage, std::string pathFormat = MenuPathFormat)
+      : stage_(stage), pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
   /// Parses its template, which is kept.
   Routine Prepare(const MenuType& type, int objectsAFrame) override;
 
  private:
+  Engine::Stage& stage_;
   std::string pathFormat_;
 };
 
-/// Makes menus from templates of the downloadable content.
+/// Makes menus from templates of the downloadable content, in the active scene of `stage`.
 class MenuContentLoader final : public IMenuLoader {
  public:
-  MenuContentLoader(Engine::ContentSystem& content, std::string pathFormat)
-      : content_(content), pathFormat_(std::move(pathFormat)) {}
+  MenuContentLoader(Engine::Stage& stage, Engine::ContentSystem& content, std::string pathFormat)
+      : stage_(stage), content_(content), pathFormat_(std::move(pathFormat)) {}
   Task<IMenu*> Load(MenuType type) override;
   /// A downloaded template is loaded anew for each menu, so there is nothing to keep.
   Routine Prepare(const MenuType& /*type*/, int /*objectsAFrame*/) override { co_return; }
 
  private:
+  Engine::Stage& stage_;
   Engine::ContentSystem& content_;
   std::string pathFormat_;
 };

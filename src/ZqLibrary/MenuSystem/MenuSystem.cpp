@@ -21,8 +21,8 @@ void PrefetchPictures(const IMenu& menu) {
   Engine::Image::PrefetchWithin(root);
 }
 
-const Engine::Stage& StageOf(const Engine::SceneObject& menusRoot) {
-  const Engine::Stage* stage = menusRoot.GetStage();
+Engine::Stage& StageOf(const Engine::SceneObject& menusRoot) {
+  Engine::Stage* stage = menusRoot.GetStage();
   if (!stage) Fail("The menus' root {} is in no scene.", menusRoot.Name());
   return *stage;
 }
@@ -37,7 +37,7 @@ Routine Report(Routine work, Emitter<> caller) {
 
 MenuSystem::MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator)
     : menusRoot_(menusRoot),
-      menuCreator_(std::move(menuCreator)),
+      menuCreator_(menuCreator ? std::move(menuCreator) : std::make_unique<MenuResourceLoader>(StageOf(menusRoot))),
       readiedPictures_(StageOf(menusRoot), {.keeps = Engine::PicturesAhead::Keeps::UntilDrawn}) {
   menusInUse_.EndWith(lifetime_);
   readingAhead_.EndWith(lifetime_);
@@ -98,10 +98,9 @@ void MenuSystem::Shown(const IMenu& menu) {
 Routine MenuSystem::ReadEach(std::vector<MenuType> types) {
   // Each menu is read in pieces over a few frames, and begun only once a switch and the taps that end it are well past.
   constexpr int QuietFrames = 10;
-  const Engine::Stage* stage = menusRoot_.GetStage();
-  if (!stage) Fail("The menus' root {} is in no scene.", menusRoot_.Name());
+  const FrameLoop& loop = StageOf(menusRoot_).Loop();
   for (const MenuType& type : types) {
-    for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await Next(stage->Loop().After());
+    for (int quiet = 0; quiet < QuietFrames; quiet = InTransition() ? 0 : quiet + 1) co_await Next(loop.After());
     if (!GetMenu(type)) co_await Attempt(menuCreator_->Prepare(type, MenuObjectsReadAFrame));
   }
 }

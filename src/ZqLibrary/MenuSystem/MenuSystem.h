@@ -20,8 +20,8 @@ class MenuSystem final : public IMenuNotices, public Subscriber {
  public:
   static constexpr int CanvasMinimumOrder = 100;
 
-  explicit MenuSystem(Engine::SceneObject& menusRoot,
-                      std::unique_ptr<IMenuLoader> menuCreator = std::make_unique<MenuResourceLoader>());
+  /// Without a `menuCreator` it makes menus from the built-in templates.
+  explicit MenuSystem(Engine::SceneObject& menusRoot, std::unique_ptr<IMenuLoader> menuCreator = nullptr);
   ~MenuSystem() override { Dispose(); }
 
   /// Destroys all menus, which ends a running switch, and shows this one with no animation.

@@ -61,7 +61,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
   if (leaving) co_await Attempt(leaving->Terminate());
   // From here on what the new scene's frames draw and what its views ready is the new scene's: the change waits for the
   // pictures that those lack, and for nothing that is being made for anything else.
-  Engine::PicturesAhead pictures(Engine::Stage::Current());
+  Engine::PicturesAhead pictures(stage_);
   pictures.NoteFromNowOn();
   co_await Attempt(scene.BeforeLoadScene(std::move(parameter)));
   if (leaving) co_await AwaitPicturesMadeForIt();
@@ -93,7 +93,7 @@ Routine SceneSystem::Change(IScene& scene, std::any parameter, bool isAdditive) 
     // takes, the first of them those in which the new scene's pictures are made.
     std::vector<Routine> settling;
     settling.push_back(AwaitPictures(pictures.Lacked()));
-    settling.push_back(Engine::Template::LetUnusedGoOverFrames(FrameLoop::Current(), ObjectsLetGoAFrame));
+    settling.push_back(Engine::Template::LetUnusedGoOverFrames(stage_.Loop(), ObjectsLetGoAFrame));
     co_await Attempt(WhenAll(std::move(settling)));
     co_await Attempt(OnAWorker(Heap::GiveFreePagesBack));
     co_await Attempt(MoveCurtain(&ISceneTransitionSystem::FinishTransition));

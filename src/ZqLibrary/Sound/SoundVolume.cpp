@@ -7,8 +7,7 @@ namespace Vorlan::ZqLibrary::Sound {
 using Engine::Preferences;
 
 SoundVolumeSaveData::SoundVolumeSaveData(Preferences& store, std::string_view channelKey)
-    : store_(store),
-      saveVolumeKey_(std::string(channelKey) + "Volume"), saveMuteKey_(std::string(channelKey) + "Mute") {}
+    : store_(store), saveVolumeKey_(std::string(channelKey) + "Volume"), saveMuteKey_(std::string(channelKey) + "Mute") {}
 
 float SoundVolumeSaveData::GetVolume() const { return store_.GetFloat(saveVolumeKey_, 1); }
 

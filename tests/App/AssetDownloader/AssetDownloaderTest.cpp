@@ -39,9 +39,7 @@ class AssetDownloaderTest : public testing::Test {
     Settle();
   }
 
-  AssetDownloader Made() {
-    return {ContentSystem::Current(), loop_, Application::Current(), HttpClient::Current(), global_};
-  }
+  AssetDownloader Made() { return {ContentSystem::Current(), loop_, Application::Current(), HttpClient::Current(), global_}; }
 
   static std::string PathOf(std::string_view version, std::string_view name) {
     return fmt::format("/assetbundle/production/{}/Android/{}", version, name);
@@ -171,7 +169,9 @@ TEST_F(AssetDownloaderTest, AContentUpdateDeletesTheBundlesThatItsCatalogueNoLon
 }
 
 TEST_F(AssetDownloaderTest, TheShippedCatalogueServesUntilAVersionReplacesItsContent) {
-  const auto getMap = [&] { return ZqLibrary::ContentDelivery::ObjectTemplateLoader::GetAsync(ContentSystem::Current(), lifetime_, "B/Map", 0, {}); };
+  const auto getMap = [&] {
+    return ZqLibrary::ContentDelivery::ObjectTemplateLoader::GetAsync(ContentSystem::Current(), lifetime_, "B/Map", 0, {});
+  };
   getMap();
   getMap();
   EXPECT_EQ(LoadText(), "shipped");

@@ -607,7 +607,7 @@ TEST_F(TutorialBattleTest, WhatStandsOverTheFieldWhenALessonHoldsTheInputStillCl
   // The menu under it is the battle's, and stays held.
   robot_.Tap("WithdrawalAllyButton");
   robot_.StepSeconds(0.5F);
-  EXPECT_EQ(App::TutorialSystem::FindShown("ModalConfirm"), nullptr);
+  EXPECT_EQ(App::TutorialSystem::FindShown(Engine::Stage::Current(), "ModalConfirm"), nullptr);
 }
 
 // Likewise the quest's missions, which a guided quest's lessons may have carried from the home screen into the battle: the

@@ -53,7 +53,7 @@ class OptionMenu : public Testing::GameTest {
     presenter_.emplace(screens_, Get<App::Modal::IModalSystem>(), scenes_, options_, menus_, user_,
                        Get<Domain::User::Model::AppPayAccount>(), Get<Domain::Apps::UseCase::ICheckAppVersion>(),
                        Engine::Stage::Current().Find("Header")->Require<Presentation::Home::View::Header>(),
-                       Get<Config::Global>());
+                       Get<Config::Global>(), Get<Engine::Browser>());
     user_.SetFeatureShowUntilVersion("999.0.0");
   }
 

@@ -1,3 +1,4 @@
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Image.h"
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
@@ -30,7 +31,7 @@ class SpecialSkillCutinTest : public EngineTest {
         <Image id="videoImage" name="Video" anchor="fill"/>
       </Object></Canvas>)",
                                                                      video));
-    cutin.Initialize(sounds_, preferences_, state);
+    cutin.Initialize(sounds_, preferences_, Engine::ContentSystem::Current(), state);
     cutin.OnFinishPlayVideo().Subscribe(lifetime_, [this] { ++finished_; });
     return cutin;
   }
@@ -97,7 +98,7 @@ TEST_F(SpecialSkillCutinTest, ASkipWhileItsMovieLoadsTellsOfTheInterruptedLoad) 
         <sequence duration="0.01"/>
         <Image id="videoImage" name="Video" anchor="fill"/>
       </Object></Canvas>)");
-    cutin.Initialize(sounds_, preferences_);
+    cutin.Initialize(sounds_, preferences_, Engine::ContentSystem::Current());
     cutin.OnStartPlayVideo().Subscribe(lifetime_, [&started] { ++started; });
     cutin.Play();
     Step();  // The sequence is over: the movie is awaited.
@@ -124,7 +125,7 @@ TEST_F(SpecialSkillCutinTest, ItsPicturesAreMadeAheadAsItsFirstFrameShowsThem) {
       <Image name="Band" anchor="0.5 0.5" size="160 40"/>
       <Image name="Hero" anchor="0.5 0.5" size="80 80"/>
     </Object></Canvas>)");
-  cutin.Initialize(sounds_, preferences_);
+  cutin.Initialize(sounds_, preferences_, Engine::ContentSystem::Current());
   const auto band = std::make_shared<NotedSprite>();
   const auto hero = std::make_shared<NotedSprite>();
   cutin.Object().Find("Band")->Require<Engine::Image>().SetSprite(band);

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "Support/Fakes/EmptyContent.h"
 #include "Domain/InGame/Model/Ailment/Disorder.h"
 #include "Domain/InGame/Model/Combat/UnitDamageStatus.h"
 #include "Domain/InGame/Model/Deck/PlayerCost.h"
@@ -16,6 +15,7 @@
 #include "Presentation/InGame/View/Text/ReceivedDamageText.h"
 #include "Presentation/InGame/View/Text/ReceivedDamageTextSpawner.h"
 #include "Presentation/InGame/View/UnitGauges.h"
+#include "Support/Fakes/EmptyContent.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/Roots.h"
 
@@ -334,7 +334,7 @@ class EffectIcons : public FieldFixture {
     return slots;
   }
 
-  Testing::EmptyContent content;
+  Testing::EmptyContent content{loop};
   Presentation::InGame::Service::ResourceLoader resources{content.Get()};
   Presentation::InGame::Service::EffectIconResourceLoader iconLoader{resources};
   EffectVfxNames names{.IconPath = "attack_up_effect_icon"};

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "Support/Fakes/EmptyContent.h"
 #include "Core/Format.h"
 #include "Domain/InGame/Model/Skill/ActiveSkill.h"
 #include "Engine/Graphics/Camera.h"
@@ -11,6 +10,7 @@
 #include "Presentation/InGame/View/Hud/BossUI.h"
 #include "Presentation/InGame/View/Hud/SummaryDetails.h"
 #include "Presentation/InGame/View/Overhead.h"
+#include "Support/Fakes/EmptyContent.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/Roots.h"
 
@@ -106,7 +106,7 @@ class BossPanel : public FieldFixture {
 
   [[nodiscard]] bool Shown() const { return gauge.ActiveSelf() && row.Object().ActiveSelf(); }
 
-  Testing::EmptyContent content;
+  Testing::EmptyContent content{loop};
   Presentation::InGame::Service::ResourceLoader resources{content.Get()};
   Presentation::InGame::Service::EffectIconResourceLoader iconLoader{resources};
   bool bound = (container.BindInstance<ISpawnedUnitList>(units),

@@ -35,7 +35,8 @@ TEST_F(LoadingScreen, ABannerWithoutItsPictureStillMakesWayForTheNext) {
   Testing::AllowErrorLog("loading_tips_missing");
   screen_->Initialize({{.Title = "欠けた絵", .ImageName = "loading_tips_missing", .IsBanner = true, .IsDefault = true},
                        {.Title = "TIPS1", .Description = "一行目\\n二行目", .IsDefault = true},
-                       {.Title = "属性マス", .ImageName = "loading_tips_default_2", .IsBanner = true, .IsDefault = true}});
+                       {.Title = "属性マス", .ImageName = "loading_tips_default_2", .IsBanner = true, .IsDefault = true}},
+                      Engine::ContentSystem::Current());
   screen_->Show();
   Step();
   EXPECT_EQ(Showing(), "欠けた絵");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/FrameLoop.h"
 #include "Engine/Content/ContentSystem.h"
 #include "Engine/Net/Http.h"
 
@@ -8,6 +9,8 @@ namespace Vorlan::Testing {
 /// A content system that lists nothing, for a test of views whose pictures never come. It downloads nothing either.
 class EmptyContent {
  public:
+  explicit EmptyContent(const FrameLoop& loop) : content_(loop, http_, "no-catalogue.json") {}
+
   [[nodiscard]] Engine::ContentSystem& Get() { return content_; }
 
  private:
@@ -16,7 +19,7 @@ class EmptyContent {
   };
 
   Offline http_;
-  Engine::ContentSystem content_{http_, "no-catalogue.json"};
+  Engine::ContentSystem content_;
 };
 
 }  // namespace Vorlan::Testing

@@ -18,8 +18,8 @@ using namespace ZqLibrary::ContentDelivery;
 void MountPackedContent(const std::filesystem::path& folder) {
   const std::string json = Files::Read(folder / fmt::format("catalog_{}.json", Application::Version())).value();
   ContentSystem& content = ContentSystem::Current();
-  content.SetProvider(
-      std::make_unique<CustomAssetBundleProvider>(FrameLoop::Current(), HttpClient::Current(), folder, Testing::SampleSettings().BundlePassword));
+  content.SetProvider(std::make_unique<CustomAssetBundleProvider>(FrameLoop::Current(), HttpClient::Current(), folder,
+                                                                  Testing::SampleSettings().BundlePassword));
   content.AddLocator(std::make_shared<const Catalog>("Mounted", "/", json));
 }
 

@@ -104,7 +104,8 @@ TEST_F(AssetManagersTest, AMissingOrBrokenAssetIsReportedAndTriedAgain) {
   Step();
   std::vector<std::string> failed;
   for (const char* path : {"Prefabs/Broken", "Prefabs/Broken", "../Prefabs/Hero", "/Prefabs/Hero", "Icons/../Prefabs/Hero"}) {
-    EXPECT_TRUE(ObjectTemplateManager::GetAsync(content_, lifetime_, path, 0, {}, [&](const std::string& at) { failed.push_back(at); }));
+    EXPECT_TRUE(
+        ObjectTemplateManager::GetAsync(content_, lifetime_, path, 0, {}, [&](const std::string& at) { failed.push_back(at); }));
     Step();
   }
   EXPECT_EQ(failed.size(), 5u);

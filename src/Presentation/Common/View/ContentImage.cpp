@@ -22,7 +22,8 @@ void ContentImage::Load(const SpriteAddress& address, OnLoaded onLoaded, std::fu
     // frame that shows it does not wait for them.
     if (!Object().ActiveInHierarchy()) Engine::PrefetchSubtree(Object());
   };
-  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(Engine::ContentSystem::Current(), lifetime_.Renew(), address.AtlasName, address.SpriteName, 0, show);
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(ZqLibrary::ContentDelivery::ContentOf(*this), lifetime_.Renew(),
+                                                      address.AtlasName, address.SpriteName, 0, show);
 }
 
 void ContentImage::SetVisible(bool isVisible) {

@@ -51,7 +51,8 @@ void GlobalMenuButton::UpdateActive(GlobalButtonType type) {
 void GlobalMenuButton::SetEventView(const std::string& imageName) {
   pictureLoad_.Clear();
   if (imageName.empty() || !eventImage_) return ShowEventPicture(nullptr);
-  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(Engine::ContentSystem::Current(), pictureLoad_, "Sprites/02_UI/005_Quest/" + imageName, imageName, 0,
+  ZqLibrary::ContentDelivery::SpriteManager::GetAsync(ZqLibrary::ContentDelivery::ContentOf(*this), pictureLoad_,
+                                                      "Sprites/02_UI/005_Quest/" + imageName, imageName, 0,
                                                       [this](const Engine::SpritePtr& picture) { ShowEventPicture(picture); });
 }
 

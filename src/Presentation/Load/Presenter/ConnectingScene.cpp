@@ -60,7 +60,7 @@ Routine ConnectingScene::BuildRotation() {
   ConnectionModels rotation = PickByWeight(std::move(offered), ServerEntries, random_);
   random_.Shuffle(rotation);
   Append(rotation, entries_.GetDefaultList());
-  screen_->Initialize(std::move(rotation));
+  screen_->Initialize(std::move(rotation), content_);
   screen_->Show();
 }
 

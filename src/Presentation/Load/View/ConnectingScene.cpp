@@ -14,11 +14,11 @@ constexpr float FadeSeconds = 0.5F;
 
 std::string WithLineBreaks(const std::string& text) { return Text::Replace(text, "\\n", "\n"); }
 
-Task<SpritePtr> PictureOf(ConnectionModel banner) {
+Task<SpritePtr> PictureOf(ConnectionModel banner, Engine::ContentSystem& content) {
   const std::string& path = banner.ImageName;
   if (banner.IsDefault) co_return Assets::FindSprite("Sprites/LoadingTips/" + path);
-  co_return co_await Callback<SpritePtr>([&path](const Emitter<SpritePtr>& done) {
-    ZqLibrary::ContentDelivery::SpriteManager::GetAsync(Engine::ContentSystem::Current(), done.Scope(), path, path.substr(path.rfind('/') + 1), 0,
+  co_return co_await Callback<SpritePtr>([&path, &content](const Emitter<SpritePtr>& done) {
+    ZqLibrary::ContentDelivery::SpriteManager::GetAsync(content, done.Scope(), path, path.substr(path.rfind('/') + 1), 0,
                                                         [done](const SpritePtr& sprite) { done.OnNext(sprite); });
   });
 }
@@ -29,11 +29,11 @@ VORLAN_COMPONENT(ConnectingBanner);
 VORLAN_COMPONENT(ConnectingTips);
 VORLAN_COMPONENT(ConnectingScene);
 
-Routine ConnectingBanner::Show(ConnectionModel model) {
+Routine ConnectingBanner::Show(ConnectionModel model, Engine::ContentSystem& content) {
   title_->SetText(model.Title);
   description_->SetText(WithLineBreaks(model.Description));
   picture_->SetSprite(nullptr);
-  SpritePtr picture = co_await PictureOf(model);
+  SpritePtr picture = co_await PictureOf(model, content);
   picture_->SetSprite(std::move(picture));
 }
 
@@ -73,7 +73,8 @@ Routine ConnectingScene::LoadEntry() {
   banner_->SetActive(entry.IsBanner);
   tips_->SetActive(!entry.IsBanner);
   if (entry.IsBanner) {
-    co_await banner_->Show(entry);
+    if (!content_) Fail("The loading screen was given no content system.");
+    co_await banner_->Show(entry, *content_);
   } else {
     tips_->Show(entry);
   }

@@ -5,6 +5,10 @@
 #include "Engine/Ui/Image.h"
 #include "Presentation/Common/View/Indicators.h"
 
+namespace Vorlan::Engine {
+class ContentSystem;
+}
+
 namespace Vorlan::Presentation::Load::View {
 
 using Domain::Load::Model::ConnectionModel;
@@ -12,8 +16,8 @@ using Domain::Load::Model::ConnectionModel;
 /// A banner of the loading screen: a picture, a title and a description.
 class ConnectingBanner final : public Engine::Component {
  public:
-  /// Ends when the picture is there, or known to be missing.
-  Routine Show(ConnectionModel model);
+  /// Ends when the picture is there, or known to be missing. One that is not built in comes from `content`.
+  Routine Show(ConnectionModel model, Engine::ContentSystem& content);
 
  private:
   Engine::Ref<Engine::Image> picture_{this, "picture"};
@@ -33,7 +37,11 @@ class ConnectingTips final : public Engine::Component {
 /// The loading screen. It goes round its banners and tips, and takes up the round where it left it.
 class ConnectingScene final : public Engine::Component {
  public:
-  void Initialize(Domain::Load::Model::ConnectionModels models) { models_ = std::move(models); }
+  /// The banners' pictures that are not built in come from `content`.
+  void Initialize(Domain::Load::Model::ConnectionModels models, Engine::ContentSystem& content) {
+    models_ = std::move(models);
+    content_ = &content;
+  }
   /// Restarts nothing while it shows.
   void Show();
   void Hide();
@@ -55,6 +63,7 @@ class ConnectingScene final : public Engine::Component {
   Engine::Ref<Engine::CanvasGroup> entryArea_{this, "entryArea"};
   Engine::Field<float> switchIntervalSeconds_{this, "switchIntervalSeconds", 10};
   Domain::Load::Model::ConnectionModels models_;
+  Engine::ContentSystem* content_ = nullptr;
   std::size_t playCount_ = 0;
   Subscription rotation_;
   Lifetime entry_;

@@ -7,6 +7,7 @@
 #include "Core/FrameLoop.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Presentation/Unit/View/UIUnitViewer.h"
+#include "ZqLibrary/ContentDelivery/AssetCache.h"
 
 namespace Vorlan::Presentation::LoginBonus::View {
 
@@ -108,18 +109,18 @@ void SortieLoginBonus::PlaceFigures() {
   // A missing hero or foe, or one whose figure fails to load, leaves an empty place, and the sheet is ready all the same.
   const auto counted = cellsLifetime_.Guard([this](const std::string&) { CountCompletion(); });
   if (sheet.Unit) {
-    UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem::Current(), cellsLifetime_, sheet.Unit->UniType, sheet.Unit->ResourceId,
-                                                          cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
-                                                            unitFigure_ = Stand(figure, *unit_, true);
-                                                            if (unitFigure_) {
-                                                              unitFigure_->Animator().OnAttackImpact().Subscribe(
-                                                                  cellsLifetime_, [this] {
-                                                                    if (enemyFigure_) enemyFigure_->Animator().Damage(false);
-                                                                  });
-                                                            }
-                                                            CountCompletion();
-                                                          }),
-                                                          counted);
+    UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(
+        ZqLibrary::ContentDelivery::ContentOf(*this), cellsLifetime_, sheet.Unit->UniType, sheet.Unit->ResourceId,
+        cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
+          unitFigure_ = Stand(figure, *unit_, true);
+          if (unitFigure_) {
+            unitFigure_->Animator().OnAttackImpact().Subscribe(cellsLifetime_, [this] {
+              if (enemyFigure_) enemyFigure_->Animator().Damage(false);
+            });
+          }
+          CountCompletion();
+        }),
+        counted);
   } else {
     CountCompletion();
   }
@@ -128,13 +129,13 @@ void SortieLoginBonus::PlaceFigures() {
   if (!hasFoe) return CountCompletion();
   const Vector2 end = PositionOf(static_cast<int>(cells_.size()) - 1);
   enemy_->SetAnchoredPosition({end.x + 100, end.y});
-  UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(Engine::ContentSystem::Current(), cellsLifetime_, sheet.UnitEnemy->ResourceId, sheet.UnitEnemy->GroundOrAir,
-                                                     sheet.UnitEnemy->AttackActionType,
-                                                     cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
-                                                       enemyFigure_ = Stand(figure, *enemy_, false);
-                                                       CountCompletion();
-                                                     }),
-                                                     counted);
+  UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(
+      ZqLibrary::ContentDelivery::ContentOf(*this), cellsLifetime_, sheet.UnitEnemy->ResourceId, sheet.UnitEnemy->GroundOrAir,
+      sheet.UnitEnemy->AttackActionType, cellsLifetime_.Guard([this](const Engine::TemplatePtr& figure) {
+        enemyFigure_ = Stand(figure, *enemy_, false);
+        CountCompletion();
+      }),
+      counted);
 }
 
 Unit::View::UISkeletonUnit* SortieLoginBonus::Stand(const Engine::TemplatePtr& figure, Engine::SceneObject& place, bool isRight) {

@@ -2,6 +2,7 @@
 
 #include "App/TutorialSystem/Cutout.h"
 #include "App/TutorialSystem/TutorialInputModule.h"
+#include "App/TutorialSystem/TutorialSystem.h"
 #include "Core/FrameLoop.h"
 #include "Engine/Input/PointerEvent.h"
 #include "Engine/Scene/Stage.h"
@@ -15,7 +16,7 @@ using Domain::Tutorial::System::Model::TutorialPtr;
 using Engine::Handle;
 using Engine::SceneObject;
 
-SceneObject* FindActive(const std::string& path) { return App::TutorialSystem::FindShown(path); }
+using App::TutorialSystem::FindShown;
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void TutorialPresenter::Play(const TutorialPtr& step) {
   if (!step) return Log::Error("Tutorial is null.");
   const auto objects = step->TutorialObjects();
   if (!objects) return;
-  SceneObject* target = FindActive(objects->OriginalObjectName);
+  SceneObject* target = FindShown(stage_, objects->OriginalObjectName);
   if (!target) {
     Log::Error("Original object with name {} not found.", objects->OriginalObjectName);
     return Release(step);
@@ -62,7 +63,7 @@ void TutorialPresenter::Play(const TutorialPtr& step) {
 
   // A cell that its list shows only in part, such as a quest below the fourth at 16:9, is scrolled whole into view first.
   if (auto* list = target->GetComponentInParent<Engine::ScrollView>()) list->Reveal(*target);
-  SceneObject* copy = overlay_.Open(target, FindActive(objects->OtherObjectName), objects->OtherObjectSize);
+  SceneObject* copy = overlay_.Open(target, FindShown(stage_, objects->OtherObjectName), objects->OtherObjectSize);
   if (copy) {
     auto& swap = copy->AddComponent<App::TutorialSystem::ReplaceObject>();
     swap.Replace(target, copy);

@@ -11,6 +11,10 @@ namespace Vorlan::inline Core {
 class FrameLoop;
 }
 
+namespace Vorlan::Engine {
+class Stage;
+}
+
 namespace Vorlan::Presentation::Tutorial::Presenter {
 
 /// Lifts the control that a step points at above the dimmed overlay, so that it alone shows and answers, and puts it back when
@@ -18,8 +22,9 @@ namespace Vorlan::Presentation::Tutorial::Presenter {
 class TutorialPresenter final : public Domain::Tutorial::System::UseCase::ITutorialRenderable, public IInitializable {
  public:
   TutorialPresenter(App::TutorialSystem::ITutorialSystem& overlay, App::TutorialSystem::ITutorialCanvasLayerInitializer& canvas,
-                    Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& input, const FrameLoop& loop)
-      : overlay_(overlay), canvas_(canvas), input_(input), loop_(loop) {}
+                    Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& input, const FrameLoop& loop,
+                    const Engine::Stage& stage)
+      : overlay_(overlay), canvas_(canvas), input_(input), loop_(loop), stage_(stage) {}
 
   void Initialize() override;
   void Play(const Domain::Tutorial::System::Model::TutorialPtr& step) override;
@@ -36,6 +41,8 @@ class TutorialPresenter final : public Domain::Tutorial::System::UseCase::ITutor
   App::TutorialSystem::ITutorialCanvasLayerInitializer& canvas_;
   Domain::Tutorial::System::UseCase::ITutorialInputEnableManager& input_;
   const FrameLoop& loop_;
+  /// Where the steps' controls are looked for.
+  const Engine::Stage& stage_;
   std::shared_ptr<Highlight> current_;
   Lifetime releases_;
 };

@@ -113,7 +113,8 @@ void ModalEnemyList::ShowPreview(const Model::Enemy& enemy) {
   preview_ = {};
   const bool isFort = enemy.IsFort;
   ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
-      Engine::ContentSystem::Current(), previewLoad_, PreviewPath(enemy), 0, [this, isFort](const Engine::TemplatePtr& figure) {
+      ZqLibrary::ContentDelivery::ContentOf(*this), previewLoad_, PreviewPath(enemy), 0,
+      [this, isFort](const Engine::TemplatePtr& figure) {
         Engine::SceneObject& copy = figure->Instantiate({.scene = &GetStage().ActiveScene()});
         preview_ = Engine::Handle(copy);
         if (isFort) {

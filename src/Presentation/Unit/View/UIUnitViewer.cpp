@@ -52,14 +52,15 @@ void UIUnitViewer::Fit(Engine::SceneObject& figure, Vector2 size) {
   figure.SetLocalScale({scale, scale, 1});
 }
 
-void UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime, UnitType type, const ResourceId& id,
-                                                           OnFinish onFinish, OnFailed onFailed) {
-  ObjectTemplateManager::GetAsync(content, lifetime, AssetPaths::AllyFigure(AssetPaths::FigureUse::UI, {id, type}), 0, std::move(onFinish),
-                                  std::move(onFailed));
+void UiUnitResourceLoader::LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime, UnitType type,
+                                                           const ResourceId& id, OnFinish onFinish, OnFailed onFailed) {
+  ObjectTemplateManager::GetAsync(content, lifetime, AssetPaths::AllyFigure(AssetPaths::FigureUse::UI, {id, type}), 0,
+                                  std::move(onFinish), std::move(onFailed));
 }
 
-void UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime, const ResourceId& id, GroundOrAir groundOrAir,
-                                                        AttackActionType actionType, OnFinish onFinish, OnFailed onFailed) {
+void UiUnitResourceLoader::LoadEnemyObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime, const ResourceId& id,
+                                                        GroundOrAir groundOrAir, AttackActionType actionType, OnFinish onFinish,
+                                                        OnFailed onFailed) {
   const std::string path = AssetPaths::EnemyFigure(AssetPaths::FigureUse::UI, {id, groundOrAir, actionType});
   ObjectTemplateManager::GetAsync(content, lifetime, path, 0, std::move(onFinish), std::move(onFailed));
 }

@@ -36,9 +36,9 @@ struct UiUnitResourceLoader {
   /// Given the address that failed.
   using OnFailed = std::function<void(const std::string&)>;
 
-  static void LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime, Domain::Unit::Model::UnitType type,
-                                              const Domain::Unit::Model::ResourceId& id, OnFinish onFinish,
-                                              OnFailed onFailed = {});
+  static void LoadAllyUnitObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime,
+                                              Domain::Unit::Model::UnitType type, const Domain::Unit::Model::ResourceId& id,
+                                              OnFinish onFinish, OnFailed onFailed = {});
   static void LoadEnemyObjectTemplateAsync(Engine::ContentSystem& content, Lifetime& lifetime,
                                            const Domain::Unit::Model::ResourceId& id,
                                            Domain::Unit::Model::GroundOrAir groundOrAir,

@@ -1,4 +1,3 @@
-#include "Support/Fakes/EmptyContent.h"
 #include "Domain/InGame/Model/Combat/Projectile.h"
 #include "Domain/InGame/Model/Combat/StandInAttacker.h"
 #include "Domain/InGame/Model/Flow/Bastion.h"
@@ -16,6 +15,7 @@
 #include "Presentation/InGame/Service/InGameObjectTemplateInstantiater.h"
 #include "Presentation/InGame/View/Effect/EffectEmitter.h"
 #include "Presentation/InGame/View/Map/Map.h"
+#include "Support/Fakes/EmptyContent.h"
 #include "Support/Logs/Logs.h"
 #include "Support/Screen/Roots.h"
 
@@ -589,7 +589,7 @@ class EffectNodeTest : public NodeTest {
   Engine::Preferences store;
   Domain::User::Model::UserPreferences preferences{store};
   Service::InGameObjectTemplateInstantiater instantiater{container, stage};
-  Testing::EmptyContent content;
+  Testing::EmptyContent content{loop};
   Service::ResourceLoader loader{content.Get()};
   NoSoundPreLoads appPreLoads;
   Service::SoundPreLoader soundPreLoads{appPreLoads};

@@ -60,9 +60,8 @@ bool CheckViewdTabUnlock::Do(UnitReinforceTab tab) {
 UnisonUnitListObserver::UnisonUnitListObserver(Unit::UseCase::IUnisonUnitListDisplayer& displayer,
                                                const IUnisonInfoObservable& detail, Engine::Browser& browser) {
   detail.OnUnisonInfo().Subscribe(lifetime_, [&displayer](const Unit::Model::UnisonPtr& unison) { displayer.Do(*unison); });
-  detail.OnVideoLinkTap().Subscribe(lifetime_, [&browser](const std::string& url) {
-    App::Extensions::CustomUrlOpener::Open(browser, url);
-  });
+  detail.OnVideoLinkTap().Subscribe(lifetime_,
+                                    [&browser](const std::string& url) { App::Extensions::CustomUrlOpener::Open(browser, url); });
 }
 
 }  // namespace Vorlan::Domain::Menu::UnitReinforceMenu::UseCase

@@ -1,7 +1,6 @@
 #include "Presentation/InGame/View/SpecialSkill/SpecialSkillDirector.h"
 
 #include "App/SequentialExecutor/Executions.h"
-#include "Engine/Content/ContentSystem.h"
 #include "Core/Heap.h"
 #include "Core/Log.h"
 #include "Domain/InGame/Model/Ally/AllyUnit.h"
@@ -11,6 +10,7 @@
 #include "Engine/Animation/SequencePlayer.h"
 #include "Engine/Animation/Shaking.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Content/ContentSystem.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
@@ -49,11 +49,13 @@ SpecialSkillCutinAnimator::~SpecialSkillCutinAnimator() { ReleaseMovie(); }
 
 void SpecialSkillCutinAnimator::Initialize(App::Sound::ISoundPlayer& soundPlayer,
                                            const Domain::User::Model::IReadUserPreferences& readUserPreferences,
+                                           Engine::ContentSystem& content,
                                            const Battle::IInGameTutorialState* inGameTutorialState) {
   if (isInitialized_) return;
   isInitialized_ = true;
   soundPlayer_ = &soundPlayer;
   preferences_ = &readUserPreferences;
+  content_ = &content;
   sequence_ = Object().GetComponent<Engine::SequencePlayer>();
   if (sequence_) {
     sequence_->OnStopped().Subscribe(lifetime_, [this] { OnSequenceEnd(); });
@@ -82,8 +84,8 @@ float SpecialSkillCutinAnimator::SeVolume() const {
 void SpecialSkillCutinAnimator::Play() {
   if (isPlaying_) return;
   ReleaseMovie();
-  if (const std::string path = VideoFilePath(); !path.empty()) {
-    movieLoader_ = std::make_shared<ZqLibrary::Movie::MovieContentLoader>(Engine::ContentSystem::Current(), path);
+  if (const std::string path = VideoFilePath(); !path.empty() && content_) {
+    movieLoader_ = std::make_shared<ZqLibrary::Movie::MovieContentLoader>(*content_, path);
     moviePlayers_ = std::make_unique<ZqLibrary::Movie::VideoClipPlayers>(Object());
     if (videoImage_) moviePlayers_->SetTargetTexture(*videoImage_);
     moviePlayers_->OnPrepared().First().Subscribe(moviePrepared_, [this](Engine::VideoPlayer* video) { videoPlayer_ = video; });
@@ -362,7 +364,8 @@ void SpecialSkillDirector::Construct(const Domain::User::Model::IReadUserPrefere
                                      const Battle::IDeck& deck, Presenter::ISpecialSkillPresenter& specialSkillPresenter,
                                      const Service::IUnitResourceLoader& unitResourceLoader,
                                      App::Sound::ISoundPlayer& soundPlayer,
-                                     const Battle::IInGameTutorialState& inGameTutorialState, const Map& map) {
+                                     const Battle::IInGameTutorialState& inGameTutorialState, const Map& map,
+                                     Engine::ContentSystem& content) {
   readUserPreferences_ = &readUserPreferences;
   soundPlayer_ = &soundPlayer;
   specialSkillPresenter_ = &specialSkillPresenter;
@@ -380,13 +383,13 @@ void SpecialSkillDirector::Construct(const Domain::User::Model::IReadUserPrefere
   for (const Battle::ResourceId& id : resourceIds) {
     const std::string key = id.Value;
     StartRoutine(unitResourceLoader.LoadSpecialSkillCutinAnimatorPrefabAsync(
-        id, [this, key, &cutinParent, &soundPlayer, &readUserPreferences,
+        id, [this, key, &cutinParent, &soundPlayer, &readUserPreferences, &content,
              &inGameTutorialState](const std::shared_ptr<const Engine::Template>& source) {
           auto* cutin = source->Instantiate(cutinParent).GetComponent<SpecialSkillCutinAnimator>();
           if (!cutin) return Log::Error("The cut-in of {} has no SpecialSkillCutinAnimator at its root.", key);
           // The tutorial knows a hero's cut-in by this name.
           cutin->Object().SetName(key + "_SpecialSkill_Cutin(Clone)");
-          cutin->Initialize(soundPlayer, readUserPreferences, &inGameTutorialState);
+          cutin->Initialize(soundPlayer, readUserPreferences, content, &inGameTutorialState);
           specialSkillCutinAnimators_[key] = *cutin;
         }));
     StartRoutine(unitResourceLoader.LoadSpecialSkillAnimatorPrefabAsync(

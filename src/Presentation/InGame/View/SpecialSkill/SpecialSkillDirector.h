@@ -43,8 +43,9 @@ class SpecialSkillCutinAnimator final : public Engine::Component {
   ~SpecialSkillCutinAnimator() override;
 
   /// Only the first call counts. It hides the cut-in.
+  /// The movie comes from `content`.
   void Initialize(App::Sound::ISoundPlayer& soundPlayer, const Domain::User::Model::IReadUserPreferences& readUserPreferences,
-                  const Battle::IInGameTutorialState* inGameTutorialState = nullptr);
+                  Engine::ContentSystem& content, const Battle::IInGameTutorialState* inGameTutorialState = nullptr);
   /// Ignored while it plays.
   void Play();
   void Skip() { Finish(); }
@@ -83,6 +84,7 @@ class SpecialSkillCutinAnimator final : public Engine::Component {
 
   App::Sound::ISoundPlayer* soundPlayer_ = nullptr;
   const Domain::User::Model::IReadUserPreferences* preferences_ = nullptr;
+  Engine::ContentSystem* content_ = nullptr;
   Engine::SequencePlayer* sequence_ = nullptr;
   bool isInitialized_ = false;
   bool isPlaying_ = false;
@@ -202,7 +204,8 @@ class SpecialSkillDirector final : public Engine::Component {
  public:
   void Construct(const Domain::User::Model::IReadUserPreferences& readUserPreferences, const Battle::IDeck& deck,
                  Presenter::ISpecialSkillPresenter& specialSkillPresenter, const Service::IUnitResourceLoader& unitResourceLoader,
-                 App::Sound::ISoundPlayer& soundPlayer, const Battle::IInGameTutorialState& inGameTutorialState, const Map& map);
+                 App::Sound::ISoundPlayer& soundPlayer, const Battle::IInGameTutorialState& inGameTutorialState, const Map& map,
+                 Engine::ContentSystem& content);
 
   void Play(const Battle::SpecialSkillRequest& request);
   void SuppressBgmVolume();

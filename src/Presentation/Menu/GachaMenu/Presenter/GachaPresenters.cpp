@@ -171,7 +171,8 @@ PickUpInfo::PickUpInfo(const Domain::Unit::UseCase::IUnitService& units, View::I
     Start(readying_, ReadyingDetail(shown.second.UnitId));
   });
   info.OnUrlTapped().Subscribe(lifetime_, [this](const std::string& videoId) {
-    if (const std::string page = VideoPage(settings_, videoId); !page.empty()) App::Extensions::CustomUrlOpener::Open(browser_, page);
+    if (const std::string page = VideoPage(settings_, videoId); !page.empty())
+      App::Extensions::CustomUrlOpener::Open(browser_, page);
   });
   info.OnNext().Subscribe(lifetime_, [&pickup] { pickup.NextPickup(); });
   info.OnPrev().Subscribe(lifetime_, [&pickup] { pickup.PrevPickup(); });

@@ -88,7 +88,8 @@ void GachaTopPickupBg::LoadMovie(const std::vector<Model::GachaFeature>& feature
     }
     // A cut-in that fails to load leaves its hero with the picture alone.
     ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
-        Engine::ContentSystem::Current(), loads_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(unit->Profile().ResourceId), 0,
+        ZqLibrary::ContentDelivery::ContentOf(*this), loads_,
+        Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(unit->Profile().ResourceId), 0,
         [this, loadId, i](const Engine::TemplatePtr& cutin) { Loaded(loadId, i, cutin); },
         [this, loadId, i](const std::string&) { Loaded(loadId, i, nullptr); });
   }
@@ -99,7 +100,8 @@ void GachaTopPickupBg::Prefetch(const std::vector<Model::GachaFeature>& features
   if (features.empty() || !features.front().Unit) return;
   const std::int64_t unitId = features.front().UnitId;
   ZqLibrary::ContentDelivery::ObjectTemplateManager::GetAsync(
-      Engine::ContentSystem::Current(), readying_, Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(features.front().Unit->Profile().ResourceId), 0,
+      ZqLibrary::ContentDelivery::ContentOf(*this), readying_,
+      Domain::Unit::Model::AssetPaths::SpecialSkillCutIn(features.front().Unit->Profile().ResourceId), 0,
       [this, unitId](const Engine::TemplatePtr& cutin) {
         if (!cutin) return;
         auto& object = cutin->Instantiate(*movieRoot_);
@@ -165,7 +167,7 @@ Routine GachaTopPickupBg::Playing(App::Sound::ISoundPlayer& soundPlayer,
   while (!isLoadCompleted_) co_await Next(Loop().After());
   if (isReleased_ || gachaFeatures_.empty()) co_return;
   for (const Slot& slot : slots_) {
-    if (auto* cutin = slot.cutin.Get()) cutin->Initialize(soundPlayer, preferences);
+    if (auto* cutin = slot.cutin.Get()) cutin->Initialize(soundPlayer, preferences, ZqLibrary::ContentDelivery::ContentOf(*this));
   }
   // The first cut-in opens on large pictures of its own, which its first frames would wait for, keeping the last one on the
   // screen: they were begun as it came, and the show waits for them a few frames at most, and for nothing else being made.

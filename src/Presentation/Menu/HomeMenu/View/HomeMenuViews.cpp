@@ -139,11 +139,12 @@ void SelectUnit::Show(std::int64_t resourceId) {
   if (resourceId == 0) return unitImage_->SetVisible(false);
   const std::string name = Format("Unit_MainView_{0}", resourceId);
   const std::string key = Format("Sprites/01_character/Strond/UnitMainView/{0}", name);
-  ZqLibrary::ContentDelivery::SpriteManager::IsExists(Engine::ContentSystem::Current(), check_, key, [this, key, name](bool exists) {
-    if (!exists) return unitImage_->SetVisible(false);
-    unitImage_->Load({key, name});
-    unitImage_->SetVisible(true);
-  });
+  ZqLibrary::ContentDelivery::SpriteManager::IsExists(ZqLibrary::ContentDelivery::ContentOf(*this), check_, key,
+                                                      [this, key, name](bool exists) {
+                                                        if (!exists) return unitImage_->SetVisible(false);
+                                                        unitImage_->Load({key, name});
+                                                        unitImage_->SetVisible(true);
+                                                      });
 }
 
 void SelectUnits::Show(const std::array<std::int64_t, 3>& resourceIds, bool isHome) {

@@ -59,7 +59,8 @@ class ModalStageDetail final : public Modal::View::ModalView<StageDetailParamete
   /// The map's own data, when it comes; without them the template's blanks stay.
   void ShowMapInformation(const std::string& mapName) {
     ZqLibrary::ContentDelivery::DataAssetManager::GetAsync<Domain::Map::Model::MapInformation>(
-        Engine::ContentSystem::Current(), lifetime_, MapInformationFolder + mapName, [this](const std::shared_ptr<const Domain::Map::Model::MapInformation>& map) {
+        ZqLibrary::ContentDelivery::ContentOf(*this), lifetime_, MapInformationFolder + mapName,
+        [this](const std::shared_ptr<const Domain::Map::Model::MapInformation>& map) {
           if (!map) return;
           defenseLineText_->SetText(Format("{0}", map->DefenseLineCount));
           for (auto& mark : attributeObjects_) mark.SetActive(false);
