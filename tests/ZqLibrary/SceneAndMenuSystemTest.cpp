@@ -168,8 +168,7 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
     } else {
       scenes.LoadScene<PicturedScene<'A'>>(Engine::SpritePtr(gated));
     }
-    // The scene is read aside, so on a busy machine it may take the wall's time rather than a count of frames to be drawn; the
-    // gate gives way after five seconds.
+    // The scene is read aside, so on a busy machine it may take the wall's time rather than a count of frames to be drawn.
     for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
          !Testing::Pictures::IsMaking(*gated) && std::chrono::steady_clock::now() < until;) {
       frame();
@@ -184,7 +183,8 @@ TEST_F(Systems, AChangeWaitsForTheNewScenesPicturesButNotForEver) {
       Engine::RasterJobs::WaitUntilIdle();
       frame();
     } else {
-      for (int frames = 0; frames < 60 * SceneSystem::SceneSystem::MostPictureWait; ++frames) frame();
+      // Undrawn: once the curtain is open, a frame that shows the picture would wait for it after the window's longest hold.
+      for (int frames = 0; frames < 60 * SceneSystem::SceneSystem::MostPictureWait; ++frames) host_.Step();
       EXPECT_FALSE(gated->IsMade());
       gated->Open();
       Engine::RasterJobs::WaitUntilIdle();

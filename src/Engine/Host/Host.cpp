@@ -40,7 +40,9 @@ std::string CheckScreenSize(const std::string& text) {
 }
 
 Host::Host(const HostOptions& options)
-    : window_(options.display == Display::Window ? std::make_unique<Window>(options.display, options.size) : nullptr),
+    : window_(options.display == Display::Window ? std::make_unique<Window>(options.display, options.size, options.clock)
+                                                 : nullptr),
+      clock_(options.clock),
       platform_(loop_, options.dataFolder),
       events_(loop_),
       stage_(loop_, &events_) {
@@ -76,7 +78,7 @@ void Host::Run() {
 
 Window& Host::OpenWindow() {
   if (!window_) {
-    window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size());
+    window_ = std::make_unique<Window>(Display::Offscreen, Screen::Size(), clock_);
     stage_.SetPictures(&window_->Pictures());
   }
   return *window_;

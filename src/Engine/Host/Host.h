@@ -20,6 +20,8 @@ struct HostOptions {
   Display display = Display::Offscreen;
   Vector2 size = Screen::ReferenceSize;
   std::filesystem::path dataFolder;
+  /// The window's, by which its last frame stays for pictures being made.
+  Window::Clock clock = &std::chrono::steady_clock::now;
 };
 
 /// Reads "1334x750"; none for anything else, or for a size that no window can have.
@@ -54,6 +56,7 @@ class Host : public Ambient<Host> {
   Window& OpenWindow();
 
   std::unique_ptr<Window> window_;
+  Window::Clock clock_;  ///< For an offscreen window opened later.
   FrameLoop loop_;
   Platform platform_;
   EventSystem events_;  ///< Before the stage, whose text fields give up the focus as they go.

@@ -108,7 +108,7 @@ Window::VideoSystem::VideoSystem(Display display) {
 
 Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(Display display, Vector2 size) : video_(display), display_(display) {
+Window::Window(Display display, Vector2 size, Clock clock) : video_(display), display_(display), clock_(clock) {
   // Nothing is drawn by depth. Without a graphics card the device drops what it has still to draw in a tile of the screen that
   // an opaque triangle wholly covers, as a modal's window covers most of the menu beneath it, but only on a surface without
   // a depth buffer, which the library would otherwise ask for.
@@ -188,7 +188,7 @@ bool Window::Show(const Painter& paint) {
   RasterUpkeep::LetAbandonedGo(textures_);
   std::optional<DrawList> list(std::in_place, textures_, Size());
   if (RasterUpkeep::Rehearse(textures_, [&] { paint(*list); })) {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_();
     if (shown_ && now - heldSince_.value_or(now) < MostHeld) {
       heldSince_ = heldSince_.value_or(now);
       textures_.EndFrame();

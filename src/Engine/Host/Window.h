@@ -24,8 +24,10 @@ enum class Display {
 class Window final : private ITextureFactory {
  public:
   using Painter = std::function<void(DrawList&)>;
+  /// What the time is, by which the last frame stays for pictures: the system's steady clock, or one that a test steps.
+  using Clock = std::chrono::steady_clock::time_point (*)();
 
-  Window(Display display, Vector2 size);
+  Window(Display display, Vector2 size, Clock clock = &std::chrono::steady_clock::now);
   ~Window() override;
 
   /// In pixels.
@@ -39,7 +41,7 @@ class Window final : private ITextureFactory {
   /// are still being made aside, for up to `MostHeld`: the last whole frame stays meanwhile, and the game goes on rather than
   /// waiting for them. Answers whether it drew.
   bool Show(const Painter& paint);
-  /// The longest that the last frame stays for pictures being made. Past it, a frame waits for them.
+  /// The longest that the last frame stays for pictures being made, by its clock. Past it, a frame waits for them.
   static constexpr std::chrono::milliseconds MostHeld{250};
   /// Whether the last `Show` kept the frame before it for pictures still being made.
   [[nodiscard]] bool IsHolding() const { return heldSince_.has_value(); }
@@ -76,6 +78,7 @@ class Window final : private ITextureFactory {
   Owned<SDL_Renderer, Release> renderer_;
   RasterStore textures_{*this};
   std::optional<std::vector<DrawList::Batch>> shown_;
+  Clock clock_;
   /// Since when the last frame has stayed for pictures being made.
   std::optional<std::chrono::steady_clock::time_point> heldSince_;
 };

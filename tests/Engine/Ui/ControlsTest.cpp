@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include "Engine/Graphics/RasterStore.h"
@@ -355,16 +356,22 @@ TEST_F(ControlsTest, WhileANewPictureIsMadeAsideTheLastFrameStaysForAWhile) {
     Step();
     EXPECT_FALSE(host_.Show()) << "It drew a frame without the picture.";
     EXPECT_FALSE(gated->IsMade()) << "The frame waited for the picture.";
+    std::optional<std::jthread> opener;
     if (std::string_view(name) == "A") {
       gated->Open();
       RasterJobs::WaitUntilIdle();
     } else {
-      std::this_thread::sleep_for(Window::MostHeld);
-      const std::jthread opener([&gated] {
+      // By the window's clock, which here is the frame loop's: the last frame stays until it has stayed its longest,
+      const float longest = std::chrono::duration<float>(Window::MostHeld).count();
+      host_.Step(longest - FrameLoop::StandardDelta / 2);
+      EXPECT_FALSE(host_.Show()) << "It drew a frame without the picture.";
+      EXPECT_TRUE(host_.IsHoldingFrame());
+      // and the frame after that waits for the picture, which comes while it waits.
+      host_.Step();
+      opener.emplace([&gated] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         gated->Open();
       });
-      Step();
     }
     EXPECT_TRUE(host_.Show());
     EXPECT_TRUE(gated->IsMade());

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <string_view>
 
+#include "Core/FrameLoop.h"
 #include "Engine/Graphics/RasterJobs.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Template/Template.h"
@@ -51,8 +53,15 @@ class EngineTest : public testing::Test {
     }
   }
 
+  /// The window's clock here: the frame loop's time, so that the last frame stays for pictures being made aside for the same
+  /// frames however long the machine takes over them.
+  static std::chrono::steady_clock::time_point LoopTime() {
+    const std::chrono::duration<double> time(FrameLoop::Current().UnscaledTime());
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(time));
+  }
+
   TempFolder dataFolder_;
-  Engine::Host host_{{.dataFolder = dataFolder_.Path()}};
+  Engine::Host host_{{.dataFolder = dataFolder_.Path(), .clock = &LoopTime}};
   Robot robot_{host_};
   Lifetime lifetime_;
 };
