@@ -9,6 +9,7 @@
 #include "Support/Samples/Content.h"
 #include "Support/Screen/GameTest.h"
 #include "Support/Screen/GatedSprite.h"
+#include "Support/Screen/OwnPictures.h"
 #include "Support/Screen/Pictures.h"
 #include "ZqLibrary/SceneSystem/SceneSystem.h"
 
@@ -149,6 +150,7 @@ TEST_F(StoryScenes, TheFiguresStandFromTheFirstPageAndTheSpeakersIsLit) {
 // frames that wait for it. A picture whose pixels are made only once it is let stands for it, in the story's scene from the
 // frame that brings the scene in.
 TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
+  StopWindowClock();
   Testing::Robot drawn(host_, [](Engine::Host& host) {
     host.Step();
     host.Show();
@@ -173,24 +175,19 @@ TEST_F(StoryScenes, TheCurtainOpensOnTheFirstPageOnceItsPicturesAreMade) {
   ExpectNoFrameHeld(10, "the story");
 }
 
-// The page's own pictures alone hold the curtain: one being made aside for anything else, whose pixels come only once it is
-// let, is still being made as the curtain opens.
+// The page's own pictures alone hold the curtain: another view's, whose pixels come only once they are let, are still being made
+// as the curtain opens. They are made in turns, so that none keeps the page's from a machine's only worker.
 TEST_F(StoryScenes, TheCurtainWaitsForNoPictureBesideThePages) {
   Testing::Robot drawn(host_, [](Engine::Host& host) {
     host.Step();
     host.Show();
   });
   host_.Show();
-  const auto elsewhere = std::make_shared<Testing::GatedSprite>("Elsewhere");
   Play({"fitted_story"});
   ASSERT_TRUE(drawn.StepUntil([] { return Engine::Stage::Current().FindComponent<AbstractScenarioScene>() != nullptr; }));
-  Testing::Pictures::Begin(*elsewhere, 1);
-  ASSERT_TRUE(
-      drawn.StepUntil([this] { return !scenes_.IsLoading(); }, App::SceneManager::ScenarioScene::MostFirstPicturesWait / 2))
-      << "the curtain waited for a picture beside the page's";
-  EXPECT_TRUE(Testing::Pictures::IsMaking(*elsewhere));
-  elsewhere->Open();
-  Engine::RasterJobs::WaitUntilIdle();
+  Testing::GatedMeanwhile elsewhere(nullptr);
+  constexpr int MostWait = 60 * App::SceneManager::ScenarioScene::MostFirstPicturesWait / 2;
+  Testing::ExpectItWaitsForItsOwnAlone(elsewhere, MostWait, [this] { return !scenes_.IsLoading(); }, [&drawn] { drawn.Step(); });
 }
 
 // The auto indicator turns clockwise by its speed; the menu panel slides out to the side but for its button, and back.

@@ -18,6 +18,8 @@ namespace Vorlan::Testing {
 /// A test with the whole engine, in simulated time and with an empty data folder. Nothing is drawn unless it takes a screenshot.
 class EngineTest : public testing::Test {
  protected:
+  EngineTest() { isWindowClockStopped_ = false; }
+
   /// Puts a copy of the markup's root into the scene, under its own name.
   static Engine::SceneObject& Build(std::string_view xml) {
     const auto source = Engine::Template::Parse(xml, "Test");
@@ -56,10 +58,16 @@ class EngineTest : public testing::Test {
   /// The window's clock here: the frame loop's time, so that the last frame stays for pictures being made aside for the same
   /// frames however long the machine takes over them.
   static std::chrono::steady_clock::time_point LoopTime() {
+    if (isWindowClockStopped_) return {};
     const std::chrono::duration<double> time(FrameLoop::Current().UnscaledTime());
     return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(time));
   }
 
+  /// Has the last frame stay for pictures being made until they come, for a test whose pictures come only once it lets them
+  /// and which steps frames meanwhile: a frame past the window's longest hold would wait for them.
+  static void StopWindowClock() { isWindowClockStopped_ = true; }
+
+  static inline bool isWindowClockStopped_ = false;
   TempFolder dataFolder_;
   Engine::Host host_{{.dataFolder = dataFolder_.Path(), .clock = &LoopTime}};
   Robot robot_{host_};
