@@ -4,6 +4,7 @@
 #include "App/Modal/AbstractModal.h"
 #include "Domain/BackKey/Model/TitleBackParameters.h"
 #include "Domain/BackKey/UseCase/MenuBackKey.h"
+#include "Support/Fakes/RecordedModals.h"
 #include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Domain::BackKey::UseCase {
@@ -77,21 +78,10 @@ struct Scenes final : App::SceneManager::ISceneSystem {
 };
 
 /// Opens nothing, and keeps what it was asked to open.
-struct Modals final : App::Modal::IModalSystem, App::Modal::IObservable {
-  App::Modal::AbstractModal* Open(std::shared_ptr<App::Modal::Parameters> parameters) override {
-    opened.push_back(std::move(parameters));
-    return nullptr;
-  }
-  void ClosePrevious() override {}
-  bool Any() override { return false; }
-  bool Exists(const App::Modal::Parameters&) const override { return false; }
-  bool Exists(std::string_view) const override { return false; }
-  App::Modal::AbstractModal* FindModal(const std::type_info&) const override { return nullptr; }
+struct Modals final : Testing::KeptModals, App::Modal::IObservable {
   Stream<> OnOpen() const override { return {}; }
   Stream<> OnClose() const override { return {}; }
   Stream<App::Modal::AbstractModal*> OnOpenModal() const override { return {}; }
-
-  std::vector<std::shared_ptr<App::Modal::Parameters>> opened;
 };
 
 struct Key final : App::BackKey::IBackKeyEventHandler, App::Api::IAPIStatus {

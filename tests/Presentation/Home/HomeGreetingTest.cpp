@@ -5,6 +5,8 @@
 #include "Presentation/Home/Presenter/Home.h"
 #include "Support/Fakes/FixedGameTime.h"
 #include "Support/Fakes/HomeServiceStub.h"
+#include "Support/Fakes/RecordedModals.h"
+#include "Support/Fakes/ScreenMenus.h"
 #include "Support/Screen/EngineTest.h"
 
 namespace Vorlan::Presentation::Home {
@@ -13,38 +15,6 @@ namespace {
 using App::MenuManager::IMenu;
 using App::MenuManager::MenuParameter;
 using App::MenuManager::TransitionMenu;
-
-/// Stand-ins for the menus' screens, which are only ever compared.
-char tags[4];
-IMenu* const HomeScreen = reinterpret_cast<IMenu*>(&tags[0]);
-IMenu* const QuestScreen = reinterpret_cast<IMenu*>(&tags[1]);
-IMenu* const BonusScreen = reinterpret_cast<IMenu*>(&tags[2]);
-IMenu* const TeamScreen = reinterpret_cast<IMenu*>(&tags[3]);
-
-struct Menus final : App::MenuManager::IMenuSystemObservable {
-  bool IsMatchMenu(App::Menu menu, const IMenu* instance) const override {
-    switch (menu) {
-      case App::Menu::Home:
-        return instance == HomeScreen;
-      case App::Menu::Quest:
-        return instance == QuestScreen;
-      case App::Menu::LoginBonus:
-        return instance == BonusScreen;
-      case App::Menu::Team:
-        return instance == TeamScreen;
-      default:
-        return false;
-    }
-  }
-  Stream<MenuParameter> OnMenuParameterShowStarted() const override { return {}; }
-  Stream<IMenu*> OnMenuShowStarted() const override { return {}; }
-  Stream<IMenu*> OnMenuShowCompleted() const override { return {}; }
-  Stream<IMenu*> OnMenuHideCompleted() const override { return {}; }
-  Stream<TransitionMenu> OnMenuChangeStart() const override { return change; }
-  Stream<TransitionMenu> OnMenuChanged() const override { return changed; }
-  Subject<TransitionMenu> change;
-  Subject<TransitionMenu> changed;
-};
 
 /// Notes the menus asked for, and a flag passed with one.
 struct Transitions final : Domain::Home::UseCase::IMenuTransition {
@@ -101,19 +71,6 @@ struct Passes final : Domain::UsefulPass::UseCase::IModalUsefulPassRenderable {
   int shown = 0;
 };
 
-struct Modals final : App::Modal::IModalSystem {
-  App::Modal::AbstractModal* Open(std::shared_ptr<App::Modal::Parameters> parameters) override {
-    opened.push_back(parameters);
-    return nullptr;
-  }
-  void ClosePrevious() override {}
-  bool Any() override { return false; }
-  bool Exists(const App::Modal::Parameters&) const override { return false; }
-  bool Exists(std::string_view) const override { return false; }
-  App::Modal::AbstractModal* FindModal(const std::type_info&) const override { return nullptr; }
-  std::vector<std::shared_ptr<App::Modal::Parameters>> opened;
-};
-
 struct MenuSys final : App::MenuManager::IMenuSystem {
   Stream<> InitialSettingMenu(App::Menu, std::any) override { return {}; }
   Stream<> TransitionToMenu(App::Menu, std::any) override { return {}; }
@@ -148,14 +105,14 @@ class HomeGreeting : public Testing::EngineTest {
   }
   bool Marker() const { return Engine::Stage::Current().Find("HomeMenuChanged") != nullptr; }
 
-  Menus menus_;
+  Testing::ScreenMenus menus_{App::Menu::Home, App::Menu::Quest, App::Menu::LoginBonus, App::Menu::Team};
   Transitions transitions_;
   Bonus bonus_;
   Tutorial tutorial_;
   Title title_;
   Scenes scenes_;
   Passes passes_;
-  Modals modals_;
+  Testing::KeptModals modals_;
   MenuSys menuSystem_;
   Shops shopService_;
   Testing::HomeServiceStub home_;
@@ -172,29 +129,29 @@ class HomeGreeting : public Testing::EngineTest {
 // leaving of its menu brings the pop-ups; the marker that the lessons wait for comes with the first.
 TEST_F(HomeGreeting, TheLoginBonusWaitsForHomeAndTheLessonAndOpensOnce) {
   Make();
-  menus_.changed.OnNext({nullptr, QuestScreen});
+  menus_.changed.OnNext({nullptr, menus_.Screen(App::Menu::Quest)});
   bonus_.due = false;
-  menus_.changed.OnNext({QuestScreen, HomeScreen});
+  menus_.changed.OnNext({menus_.Screen(App::Menu::Quest), menus_.Screen(App::Menu::Home)});
   Step(3);
   EXPECT_TRUE(transitions_.log.empty()) << "at home with no bonus due";
   bonus_.due = true;
   tutorial_.running = true;
-  menus_.changed.OnNext({TeamScreen, HomeScreen});
+  menus_.changed.OnNext({menus_.Screen(App::Menu::Team), menus_.Screen(App::Menu::Home)});
   Step(5);
   EXPECT_TRUE(transitions_.log.empty()) << "during the lesson";
   tutorial_.running = false;
   Step();
   EXPECT_EQ(transitions_.log, (std::vector<std::string>{"to 14 true"}));
-  menus_.changed.OnNext({QuestScreen, HomeScreen});
+  menus_.changed.OnNext({menus_.Screen(App::Menu::Quest), menus_.Screen(App::Menu::Home)});
   Step(3);
   EXPECT_EQ(transitions_.log.size(), 1U) << "once a scene";
   EXPECT_FALSE(Marker());
   EXPECT_EQ(passes_.shown, 0);
 
-  menus_.changed.OnNext({BonusScreen, HomeScreen});
+  menus_.changed.OnNext({menus_.Screen(App::Menu::LoginBonus), menus_.Screen(App::Menu::Home)});
   EXPECT_TRUE(Marker());
   EXPECT_EQ(passes_.shown, 1);
-  menus_.changed.OnNext({BonusScreen, HomeScreen});
+  menus_.changed.OnNext({menus_.Screen(App::Menu::LoginBonus), menus_.Screen(App::Menu::Home)});
   EXPECT_EQ(passes_.shown, 2);
   EXPECT_TRUE(modals_.opened.empty());
 }

@@ -13,6 +13,7 @@
 #include "Presentation/Home/View/Header.h"
 #include "Support/Fakes/FixedGameTime.h"
 #include "Support/Fakes/HeaderStub.h"
+#include "Support/Fakes/ScreenMenus.h"
 #include "Support/Fakes/UnitServiceStub.h"
 #include "Support/Samples/Content.h"
 #include "Support/Screen/UiTest.h"
@@ -93,29 +94,11 @@ TEST_F(HomeShell, ASpanOfNothingShowsAnEmptyGauge) {
 TEST_F(HomeShell, TheHeaderAndItsProfileFollowEachMenuOnceItIsIn) {
   using App::MenuManager::IMenu;
   using App::MenuManager::TransitionMenu;
-  // Stand-ins for the menus' screens, which are only ever compared.
-  static char tags[4];
-  IMenu* const home = reinterpret_cast<IMenu*>(&tags[0]);
-  IMenu* const quest = reinterpret_cast<IMenu*>(&tags[1]);
-  IMenu* const panels = reinterpret_cast<IMenu*>(&tags[2]);
-  IMenu* const team = reinterpret_cast<IMenu*>(&tags[3]);
-  struct Menus final : App::MenuManager::IMenuSystemObservable {
-    bool IsMatchMenu(App::Menu menu, const IMenu* instance) const override {
-      return screens.contains(menu) && screens.at(menu) == instance;
-    }
-    Stream<App::MenuManager::MenuParameter> OnMenuParameterShowStarted() const override { return {}; }
-    Stream<IMenu*> OnMenuShowStarted() const override { return {}; }
-    Stream<IMenu*> OnMenuShowCompleted() const override { return {}; }
-    Stream<IMenu*> OnMenuHideCompleted() const override { return {}; }
-    Stream<TransitionMenu> OnMenuChangeStart() const override { return start; }
-    Stream<TransitionMenu> OnMenuChanged() const override { return changed; }
-
-    std::map<App::Menu, IMenu*> screens;
-    Subject<TransitionMenu> start;
-    Subject<TransitionMenu> changed;
-  } menus;
-  menus.screens = {
-      {App::Menu::Home, home}, {App::Menu::Quest, quest}, {App::Menu::PanelMission, panels}, {App::Menu::Team, team}};
+  Testing::ScreenMenus menus{App::Menu::Home, App::Menu::Quest, App::Menu::PanelMission, App::Menu::Team};
+  IMenu* const home = menus.Screen(App::Menu::Home);
+  IMenu* const quest = menus.Screen(App::Menu::Quest);
+  IMenu* const panels = menus.Screen(App::Menu::PanelMission);
+  IMenu* const team = menus.Screen(App::Menu::Team);
   struct View final : Testing::HeaderStub {
     void Visible(bool visible) override { shown.push_back(visible ? "shown" : "hidden"); }
     void VisibleProfile(bool visible) override { shown.push_back(visible ? "profile" : "no profile"); }

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Label.h"
 #include "Presentation/Home/Presenter/ItemList.h"
 #include "Presentation/Home/View/ModalItemList.h"
+#include "Support/Fakes/RecordedModals.h"
 #include "Support/Screen/UiTest.h"
 
 namespace Vorlan::Presentation::Home::View {
@@ -80,17 +81,15 @@ TEST_F(ItemListView, AnEmptyTabAndTheSubSkillTabLeaveTheDetailBlank) {
 }
 
 /// Opens the item list already on the screen, as the modal system would.
-struct ShownModal final : App::Modal::IModalSystem {
+struct ShownModal final : Testing::KeptModals {
   App::Modal::AbstractModal* Open(std::shared_ptr<App::Modal::Parameters> parameters) override {
     auto* modal = Engine::Stage::Current().FindComponent<ModalItemList>();
     modal->Initialize(std::move(parameters));
     return modal;
   }
-  void ClosePrevious() override {}
   bool Any() override { return true; }
-  bool Exists(const App::Modal::Parameters&) const override { return true; }
-  bool Exists(std::string_view) const override { return true; }
-  App::Modal::AbstractModal* FindModal(const std::type_info&) const override { return nullptr; }
+  bool Exists(const App::Modal::Parameters& /*parameters*/) const override { return true; }
+  bool Exists(std::string_view /*name*/) const override { return true; }
 };
 
 UserItemPtr Owned(ItemType type, std::string name, int amount) {

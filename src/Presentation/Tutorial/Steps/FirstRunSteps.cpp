@@ -226,18 +226,8 @@ std::string UnitOnField(const std::string& hero) { return InGame::View::AllyUnit
 /// The first-run lessons, their steps made to look at one stage, with what they ask of the player's progress.
 class Lessons final : Waits {
  public:
-  Lessons(const Engine::Stage& stage, const FrameLoop& loop, App::SceneManager::ISceneSystem& scenes,
-          Domain::SceneDTO::IInGameLoader& battles, const Domain::User::Model::UserTutorials& completed,
-          const Domain::User::Model::AutoQuestBattle& autoBattle, const App::Scenario::IAdventureManager& story,
-          const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits, Engine::Preferences& store)
-      : Waits(stage, loop),
-        scenes_(scenes),
-        battles_(battles),
-        completed_(completed),
-        autoBattle_(autoBattle),
-        story_(story),
-        newUnits_(newUnits),
-        store_(store) {}
+  Lessons(const Engine::Stage& stage, const FrameLoop& loop, const TutorialGroupsCreator::Progress& progress)
+      : Waits(stage, loop), progress_(progress) {}
 
   [[nodiscard]] std::vector<TutorialGroupPtr> Create() const;
 
@@ -274,10 +264,10 @@ class Lessons final : Waits {
   }
 
   [[nodiscard]] Wait SceneIs(std::string name) const {
-    return When([&scenes = scenes_, name = std::move(name)] { return scenes.SceneName() == name; });
+    return When([&scenes = progress_.scenes, name = std::move(name)] { return scenes.SceneName() == name; });
   }
   [[nodiscard]] Wait SceneIsNot(std::string name) const {
-    return When([&scenes = scenes_, name = std::move(name)] { return scenes.SceneName() != name; });
+    return When([&scenes = progress_.scenes, name = std::move(name)] { return scenes.SceneName() != name; });
   }
   [[nodiscard]] Wait AtHomeWith(std::string path) const { return All({SceneIs("Home"), Found(std::move(path))}); }
   [[nodiscard]] Wait NotPaused() const { return Gone("PauseView/View"); }
@@ -389,13 +379,7 @@ class Lessons final : Waits {
     steps.push_back(Make<Place>(InBattle(SelfClosing({position}, PlacementMarker(position, true), Found(UnitOnField(hero))))));
   }
 
-  App::SceneManager::ISceneSystem& scenes_;
-  Domain::SceneDTO::IInGameLoader& battles_;
-  const Domain::User::Model::UserTutorials& completed_;
-  const Domain::User::Model::AutoQuestBattle& autoBattle_;
-  const App::Scenario::IAdventureManager& story_;
-  const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits_;
-  Engine::Preferences& store_;
+  const TutorialGroupsCreator::Progress& progress_;
 };
 
 }  // namespace
@@ -403,16 +387,16 @@ class Lessons final : Waits {
 std::vector<TutorialGroupPtr> Lessons::Create() const {
   using namespace Domain::Tutorial::System::Model;
   // The story player reports a story a frame after it was asked for one, so a story step first waits for it to begin.
-  const auto storyPlayed = [&story = story_] {
+  const auto storyPlayed = [&story = progress_.story] {
     return Sequence({When([&story] { return story.IsPlaying(); }), When([&story] { return !story.IsPlaying(); })});
   };
-  auto& battles = battles_;
+  auto& battles = progress_.battles;
   const auto group = [](TutorialGroupType type, SkipConditionPtr condition, std::vector<TutorialPtr> steps, Scene scene) {
     return std::make_shared<TutorialGroup>(type, std::move(condition), std::move(steps), scene);
   };
   // The result's rewards are shown and no new hero waits to be announced over its buttons. A first clear that gives a hero opens
   // its close-up as the buttons show, a frame after the marker; the way home, lifted over the close-up, would leave it no tap.
-  const auto completedAndAnnounced = [this, &newUnits = newUnits_](int quest) {
+  const auto completedAndAnnounced = [this, &newUnits = progress_.newUnits](int quest) {
     return Sequence({Completed(quest), When([&newUnits] { return newUnits.Count() == 0; })});
   };
   const auto resultPicture = [](std::string title, std::string text, std::string image) {
@@ -447,17 +431,20 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
     AddSpecialSkill<IntroBattleTutorial08, IntroBattleTutorial09, IntroBattleTutorial10>(steps, "1015001201", 600, true);
     AddSpecialSkill<IntroBattleTutorial11, IntroBattleTutorial12, IntroBattleTutorial13>(steps, "1048003201", 400, true);
     groups.push_back(group(TutorialGroupType::IntroBattleTutorial,
-                           std::make_shared<IntroBattleEndSkipCondition>(store_, completed_), std::move(steps), Scene::Title));
+                           std::make_shared<IntroBattleEndSkipCondition>(progress_.store, progress_.completed), std::move(steps),
+                           Scene::Title));
   }
 
-  groups.push_back(group(TutorialGroupType::SummaryTutorial, std::make_shared<SummarySkipCondition>(store_, completed_),
+  groups.push_back(group(TutorialGroupType::SummaryTutorial,
+                         std::make_shared<SummarySkipCondition>(progress_.store, progress_.completed),
                          {
                              Make<SummaryTutorial01>(Watch(SceneIs("TutorialSummary"), SceneIsNot("TutorialSummary"))),
                              Make<SummaryTutorial02>(Typed(TutorialType::SummaryTutorial02, Watch(Now(), storyPlayed()))),
                          },
                          Scene::TutorialSummary));
 
-  groups.push_back(group(TutorialGroupType::FirstTeamSettingTutorial, std::make_shared<FirstTeamSettingSkipCondition>(completed_),
+  groups.push_back(group(TutorialGroupType::FirstTeamSettingTutorial,
+                         std::make_shared<FirstTeamSettingSkipCondition>(progress_.completed),
                          {
                              Make<FirstTeamSettingTutorial01>(Typed(TutorialType::FirstTeamSettingTutorial01,
                                                                     Watch(SceneIs("Home"), Leaving("ModalUnitAcquireCloseUp")))),
@@ -539,12 +526,13 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
             Make<FirstBattleTutorial18>(
                 ResultButton(Sequence({SeenThenGoneOnePollLater("ModalUnitAcquireCloseUp"), Completed(1)}))),
         });
-    groups.push_back(group(TutorialGroupType::FirstBattleTutorial, std::make_shared<FirstBattleSkipCondition>(completed_),
-                           std::move(steps), Scene::Home));
+    groups.push_back(group(TutorialGroupType::FirstBattleTutorial,
+                           std::make_shared<FirstBattleSkipCondition>(progress_.completed), std::move(steps), Scene::Home));
   }
 
   groups.push_back(
-      group(TutorialGroupType::AutoBattleStartTutorial, std::make_shared<AutoBattleStartSkipCondition>(completed_, autoBattle_),
+      group(TutorialGroupType::AutoBattleStartTutorial,
+            std::make_shared<AutoBattleStartSkipCondition>(progress_.completed, progress_.autoBattle),
             {
                 Make<AutoBattleStartTutorial01>(Message(
                     "オートバトル", "アプリを閉じていても自動でバトルを行う機能。\n寝ている間でもユニット強化や報酬獲得が可能。",
@@ -567,7 +555,7 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
             Scene::Home));
 
   groups.push_back(
-      group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(completed_),
+      group(TutorialGroupType::AutoBattleEndTutorial, std::make_shared<AutoBattleEndSkipCondition>(progress_.completed),
             {
                 Make<AutoBattleEndTutorial01>(Highlight("Buttons/AutoButton/Button", AtHomeWith("Buttons/AutoButton/Button"))),
                 Make<AutoBattleEndTutorial02>(Watch(Found("ModalAutoBattleResult"), Leaving("ModalAutoBattleResult"))),
@@ -579,7 +567,7 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
             Scene::Home));
 
   groups.push_back(
-      group(TutorialGroupType::FirstUnitReinforceTutorial, std::make_shared<FirstUnitReinforceSkipCondition>(completed_),
+      group(TutorialGroupType::FirstUnitReinforceTutorial, std::make_shared<FirstUnitReinforceSkipCondition>(progress_.completed),
             {
                 Make<FirstUnitReinforceTutorial01>(
                     Message("ユニットの強化", "ユニットには様々な種類の強化要素がある。\nまずは「ユニットレベル」の強化に挑戦。",
@@ -623,8 +611,8 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
     steps.push_back(Make<SecondBattleTutorial16>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<SecondBattleTutorial17>(
         ResultButton(Sequence({SeenThenGoneOnePollLater("ModalUnitAcquireCloseUp"), Completed(2)}))));
-    groups.push_back(group(TutorialGroupType::SecondBattleTutorial, std::make_shared<SecondBattleSkipCondition>(completed_),
-                           std::move(steps), Scene::Home));
+    groups.push_back(group(TutorialGroupType::SecondBattleTutorial,
+                           std::make_shared<SecondBattleSkipCondition>(progress_.completed), std::move(steps), Scene::Home));
   }
 
   {
@@ -644,8 +632,8 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
     AddPlacing<ThirdBattleTutorial13, ThirdBattleTutorial14>(steps, hero, "MeleePosition_C");
     steps.push_back(Make<ThirdBattleTutorial15>(Watch(Found("NewRecord"), Gone("NewRecord"))));
     steps.push_back(Make<ThirdBattleTutorial16>(ResultButton(completedAndAnnounced(3))));
-    groups.push_back(group(TutorialGroupType::ThirdBattleTutorial, std::make_shared<ThirdBattleSkipCondition>(completed_),
-                           std::move(steps), Scene::Home));
+    groups.push_back(group(TutorialGroupType::ThirdBattleTutorial,
+                           std::make_shared<ThirdBattleSkipCondition>(progress_.completed), std::move(steps), Scene::Home));
   }
 
   {
@@ -660,12 +648,12 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
                                       StartAnimation(), true)),
                                   Make<FourthBattleTutorial09>(ResultButton(completedAndAnnounced(4))),
                               });
-    groups.push_back(group(TutorialGroupType::FourthBattleTutorial, std::make_shared<FourthBattleSkipCondition>(completed_),
-                           std::move(steps), Scene::Home));
+    groups.push_back(group(TutorialGroupType::FourthBattleTutorial,
+                           std::make_shared<FourthBattleSkipCondition>(progress_.completed), std::move(steps), Scene::Home));
   }
 
   groups.push_back(group(
-      TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(completed_),
+      TutorialGroupType::VorlanStrondSelectTutorial, std::make_shared<VorlanStrondSelectSkipCondition>(progress_.completed),
       {
           Make<VorlanStrondSelectTutorial01>(Watch(Now(), SceneIs("Home"))),
           Make<VorlanStrondSelectTutorial02>(
@@ -676,8 +664,6 @@ std::vector<TutorialGroupPtr> Lessons::Create() const {
   return groups;
 }
 
-std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() {
-  return Lessons(stage_, loop_, scenes_, battles_, completed_, autoBattle_, story_, newUnits_, store_).Create();
-}
+std::vector<TutorialGroupPtr> TutorialGroupsCreator::Create() { return Lessons(stage_, loop_, progress_).Create(); }
 
 }  // namespace Vorlan::Presentation::Tutorial::Steps

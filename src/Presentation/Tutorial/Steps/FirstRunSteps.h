@@ -89,31 +89,28 @@ class LessonStep : public Domain::Tutorial::System::Model::AbstractTutorial {
 /// `stage`, and count time on `loop`.
 class TutorialGroupsCreator final : public Domain::Tutorial::System::UseCase::ITutorialGroupsCreator {
  public:
+  /// What the lessons ask of the player's progress and of the screens, besides the stage that they look at.
+  struct Progress {
+    App::SceneManager::ISceneSystem& scenes;
+    Domain::SceneDTO::IInGameLoader& battles;
+    const Domain::User::Model::UserTutorials& completed;
+    const Domain::User::Model::AutoQuestBattle& autoBattle;
+    const App::Scenario::IAdventureManager& story;
+    const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits;
+    Engine::Preferences& store;
+  };
+
   TutorialGroupsCreator(App::SceneManager::ISceneSystem& scenes, Domain::SceneDTO::IInGameLoader& battles,
                         const Domain::User::Model::UserTutorials& completed,
                         const Domain::User::Model::AutoQuestBattle& autoBattle, const App::Scenario::IAdventureManager& story,
                         const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits,
                         Engine::Preferences& store, const Engine::Stage& stage, const FrameLoop& loop)
-      : scenes_(scenes),
-        battles_(battles),
-        completed_(completed),
-        autoBattle_(autoBattle),
-        story_(story),
-        newUnits_(newUnits),
-        store_(store),
-        stage_(stage),
-        loop_(loop) {}
+      : progress_{scenes, battles, completed, autoBattle, story, newUnits, store}, stage_(stage), loop_(loop) {}
 
   [[nodiscard]] std::vector<Domain::Tutorial::System::Model::TutorialGroupPtr> Create() override;
 
  private:
-  App::SceneManager::ISceneSystem& scenes_;
-  Domain::SceneDTO::IInGameLoader& battles_;
-  const Domain::User::Model::UserTutorials& completed_;
-  const Domain::User::Model::AutoQuestBattle& autoBattle_;
-  const App::Scenario::IAdventureManager& story_;
-  const Domain::Notification::UseCase::IUnitNewGetNotificationDisplayer& newUnits_;
-  Engine::Preferences& store_;
+  Progress progress_;
   const Engine::Stage& stage_;
   const FrameLoop& loop_;
 };
